@@ -1,0 +1,67 @@
+"""Particles, lights and the plates of the result banners."""
+
+from palette import BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, WHITE, lighter
+from svg import (
+    arc, circle, document, frame, glow, halo, line, linear, mirrored, path, place, polar, polyline,
+    rect, spread, star,
+)
+
+
+def sparkle(size, fill=WHITE):
+    """A four-pointed glint round the origin."""
+    return place(0, 0, path("M0-10Q1-1 10 0Q1 1 0 10Q-1 1-10 0Q-1-1 0-10Z", fill), scale=size / 10)
+
+
+def coin():
+    return (
+        circle(0, 1.5, 29, BRASS_DARK)
+        + circle(0, -1, 29, GOLD)
+        + circle(0, -1, 22, linear("#D4A53F", BRASS_LIGHT), stroke=BRASS_DARK, stroke_width=1.2)
+        + path(star(5, 15, 6.5), BRASS_DARK)
+    )
+
+
+def rays(radius, colour, strength):
+    wedges = "".join(
+        polyline(((0, 0), polar(radius, angle - 5), polar(radius, angle + 5))) + "Z"
+        for angle in range(0, 360, 20)
+    )
+    return path(wedges, spread(radius, (0, colour, strength), (0.5, colour, strength / 2), (1, colour, 0)))
+
+
+def _ring():
+    """Brightest at its head, so that it reads as turning clockwise."""
+    haze = (line(arc(64, 30 + w * 3, 270), "#FFD666", w, stroke_opacity=0.07) for w in range(28, 4, -3))
+    core = (line(arc(64, start, 270), BRASS_LIGHT, 4, stroke_opacity=0.22) for start in range(0, 200, 20))
+    return "".join(haze) + "".join(core) + glow(-64, 0, 14, 14, WHITE)
+
+
+def _banner(top, bottom, rim, light, strength):
+    box = (22, 22, 596, 106, 53)
+    return (
+        halo(*box, light, 21, strength)
+        + rect(*box, linear(top, bottom), stroke=rim, stroke_width=2)
+        + frame(30, 30, 580, 90, 45, rim, 1, stroke_opacity=0.55)
+        + place(320, 75, mirrored(place(268, 0, sparkle(11, lighter(rim, 0.4)))))
+    )
+
+
+def pictures():
+    centred = {
+        "spark": (64, glow(0, 0, 24, 24, BRASS_LIGHT, 0.8) + sparkle(31)),
+        "star": (64, glow(0, 0, 32, 32, BRASS, 0.6) + path(star(5, 25, 11), GOLD)),
+        "coin": (64, coin()),
+        "confetti": (32, path("M-12-8Q0-12 12-5V7Q0 0-12 4Z", linear(WHITE, "#D8D8D8"))),
+        "glow": (128, glow(0, 0, 64, 64, WHITE)),
+        "rays": (512, rays(256, BRASS_LIGHT, 0.8)),
+        "ring": (160, _ring()),
+    }
+    for name, (size, drawing) in centred.items():
+        yield f"Effect/{name}", document(size, size, place(size / 2, size / 2, drawing))
+    banners = {
+        "win": ("#FAE29A", "#D3A23E", "#FFF4CB", "#FFD666", 0.6),
+        "lose": ("#7E1A2C", "#3D0B15", "#D4586B", "#C8203A", 0.4),
+        "draw": ("#3B4F5C", "#1A262E", "#A9BDC9", "#9FB8C8", 0.3),
+    }
+    for name, colours in banners.items():
+        yield f"Banner/{name}", document(640, 150, _banner(*colours))

@@ -1,0 +1,71 @@
+"""The table in each felt colour, and the shoe and tray that stand on it."""
+
+import cards
+from palette import BLACK, BRASS, FELTS, GOLD, NIGHT, WHITE, darker, lamplight, mix
+from svg import document, frame, halo, hatching, line, linear, path, place, radial, rect
+
+_RAIL = 55
+
+
+def _edge(out):
+    """The outline that runs the given distance outside the felt's edge, open at the top."""
+    rx, ry = 1160 + out, 460 + out
+    return f"M{1280 - rx} 0V600A{rx} {ry} 0 0 0 {1280 + rx} 600V0"
+
+
+def _band(inner, outer, colour, **style):
+    return path(f"{_edge(inner)}Z{_edge(outer)}Z", colour, fill_rule="evenodd", **style)
+
+
+def _table(lit, dark):
+    felt = radial(*lamplight(lit, dark), at=(0.5, 0.58), reach=0.6)
+    shade = (_band(-reach, 1, BLACK, fill_opacity=0.07) for reach in (24, 16, 10, 5))
+    # The rail is rounded by ever narrower and lighter bands.
+    wood = (
+        _band(3.6 * step, _RAIL - 4.6 * step, mix("#22130C", "#66412A", (step / 6) ** 1.4))
+        for step in range(7)
+    )
+    return (
+        rect(0, 0, 2560, 1440, 0, NIGHT)
+        + path(_edge(1), felt)
+        + _band(-47, -45, BRASS, fill_opacity=0.16)
+        + "".join(shade)
+        + "".join(wood)
+        + _band(-1.5, 1.5, "#C9A24E")
+        + _band(_RAIL - 1.5, _RAIL + 1.5, "#C9A24E")
+    )
+
+
+def _shoe():
+    edges = ((52, y, 188, y) for y in range(44, 84, 4))
+    wood = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
+    return (
+        halo(36, 20, 168, 216, 16, BLACK, 22, 0.55)
+        + rect(34, 12, 172, 226, 16, wood, stroke=BRASS, stroke_width=2.5)
+        + rect(48, 26, 144, 196, 6, "#120A06")
+        + rect(52, 40, 136, 64, 2, linear("#B9B19E", "#F6F0E1"))
+        + hatching(edges, "#8D8573", 0.9)
+        + rect(50, 28, 140, 12, 3, GOLD)
+        + place(52, 74, cards.back(), scale=(0.971, 0.83))
+        + path("M35 190V222Q35 238 51 238H86C86 196 154 196 154 238H189Q205 238 205 222V190Z", wood)
+        + line("M35 190H205V222Q205 238 189 238H154C154 196 86 196 86 238H51Q35 238 35 222Z", BRASS, 2.5)
+        + line("M44 198H196", BRASS, 1, stroke_opacity=0.5)
+    )
+
+
+def _discard():
+    return (
+        halo(38, 28, 164, 214, 16, BLACK, 14, 0.4)
+        + rect(38, 24, 164, 216, 16, BLACK, fill_opacity=0.35)
+        + frame(38, 22, 164, 216, 16, darker("#5A3722", 0.2), 12)
+        + frame(32, 16, 176, 228, 22, BRASS, 2)
+        + frame(44, 28, 152, 204, 10, BRASS, 1, stroke_opacity=0.6)
+        + path("M54 29H150L45 170V38Z", WHITE, fill_opacity=0.05)
+    )
+
+
+def pictures():
+    for name, colours in FELTS.items():
+        yield f"Table/{name}", document(2560, 1440, _table(*colours))
+    yield "Table/shoe", document(240, 260, _shoe())
+    yield "Table/discard", document(240, 260, _discard())
