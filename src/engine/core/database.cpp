@@ -1,0 +1,96 @@
+#include "engine/core/database.h"
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace quenby {
+namespace {
+
+void Bind(sqlite3_stmt* statement, int index, const Database::Cell& cell) {
+  if (const auto* whole = std::get_if<int64_t>(&cell)) {
+    sqlite3_bind_int64(statement, index, *whole);
+  } else if (const auto* real = std::get_if<double>(&cell)) {
+    sqlite3_bind_double(statement, index, *real);
+  } else if (const auto* text = std::get_if<std::string>(&cell)) {
+    sqlite3_bind_text64(statement, index, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+}
+
+Database::Cell Column(sqlite3_stmt* statement, int index) {
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_INTEGER:
+      return static_cast<int64_t>(sqlite3_column_int64(statement, index));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, index);
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      return std::string(text, sqlite3_column_bytes(statement, index));
+    }
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int code = sqlite3_open(path.c_str(), &connection);
+  _connection.reset(connection);
+  _open = code == SQLITE_OK || Fail();
+  if (!_open) return;
+  sqlite3_busy_timeout(connection, 250);
+  // Until the file proves sound, closing must not fold the journal into it.
+  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  _open = Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL");
+  std::string verdict;
+  _open = _open && Run("PRAGMA quick_check(1)", {},
+                       [&](std::span<const Cell> row) { verdict = std::get<std::string>(row[0]); });
+  if (_open && verdict != "ok") {
+    _open = false;
+    _lastCode = SQLITE_CORRUPT;
+    _lastError = verdict;
+  }
+  if (_open) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool Database::Run(const char* sql, std::initializer_list<Cell> arguments,
+                   const RowHandler& onRow) {
+  if (!_open) return false;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(_connection.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+    return Fail();
+  }
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement,
+                                                                        sqlite3_finalize);
+  int index = 0;
+  for (const Cell& argument : arguments) Bind(statement, ++index, argument);
+  int code;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (!onRow) continue;
+    std::vector<Cell> row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) row.push_back(Column(statement, i));
+    onRow(row);
+  }
+  return code == SQLITE_DONE || Fail();
+}
+
+bool Database::Transaction(const std::function<bool()>& work) {
+  if (!Run("BEGIN IMMEDIATE")) return false;
+  if (work() && Run("COMMIT")) return true;
+  sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool Database::IsDamaged() const {
+  return _lastCode == SQLITE_CORRUPT || _lastCode == SQLITE_NOTADB || _lastCode == SQLITE_ERROR;
+}
+
+bool Database::Fail() {
+  _lastCode = sqlite3_errcode(_connection.get());
+  _lastError = sqlite3_errmsg(_connection.get());
+  return false;
+}
+
+}  // namespace quenby

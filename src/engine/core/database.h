@@ -1,0 +1,43 @@
+// A small safe face on one SQLite file in WAL mode.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace quenby {
+
+class Database {
+ public:
+  using Cell = std::variant<std::monostate, int64_t, double, std::string>;
+  using RowHandler = std::function<void(std::span<const Cell>)>;
+
+  // Opens or creates the file. If that fails, so does every later call.
+  explicit Database(const std::string& path);
+
+  // Runs one statement with its `?` marks bound to `arguments`. False on any error.
+  bool Run(const char* sql, std::initializer_list<Cell> arguments = {},
+           const RowHandler& onRow = {});
+  // Commits what `work` did when it returns true, and otherwise undoes it.
+  bool Transaction(const std::function<bool()>& work);
+
+  const std::string& LastError() const { return _lastError; }
+  // Whether the last error says that the file's content is broken, as opposed to out of reach.
+  bool IsDamaged() const;
+
+ private:
+  bool Fail();
+
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  bool _open = false;
+  int _lastCode = 0;
+  std::string _lastError;
+};
+
+}  // namespace quenby

@@ -1,0 +1,113 @@
+#include "engine/core/file_store.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/log.h"
+
+namespace quenby {
+namespace {
+
+namespace fs = std::filesystem;
+using Cell = Database::Cell;
+
+[[noreturn]] void Refuse(const std::string& folder, const std::string& reason) {
+  throw StoreError("Quenby cannot keep your chips in " + folder + ": " + reason + ".");
+}
+
+Cell ToCell(const Store::Entry& entry) {
+  if (const auto* whole = std::get_if<int>(&entry)) return int64_t{*whole};
+  if (const auto* real = std::get_if<float>(&entry)) return double{*real};
+  if (const auto* text = std::get_if<std::string>(&entry)) return *text;
+  return {};
+}
+
+Store::Entry ToEntry(const Cell& cell) {
+  if (const auto* whole = std::get_if<int64_t>(&cell)) {
+    if (*whole == static_cast<int>(*whole)) return static_cast<int>(*whole);
+  }
+  if (const auto* real = std::get_if<double>(&cell)) return static_cast<float>(*real);
+  if (const auto* text = std::get_if<std::string>(&cell)) return *text;
+  return {};
+}
+
+}  // namespace
+
+FileStore::FolderLock::FolderLock(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) Refuse(folder, error.message());
+  _descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (_descriptor < 0) Refuse(folder, std::strerror(errno));
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+    close(_descriptor);
+    throw StoreError("Quenby is already running with the data in " + folder + ".");
+  }
+}
+
+FileStore::FolderLock::~FolderLock() {
+  close(_descriptor);
+}
+
+FileStore::FileStore(const std::string& folder) : _lock(folder) {
+  const std::string path = folder + "/" + FILE_NAME;
+  if (Load(path)) return;
+  if (!_database->IsDamaged()) Refuse(folder, _database->LastError());
+  Log::Error("the saved data is damaged: " + _database->LastError());
+  SetAside(path);
+  if (!Load(path)) Refuse(folder, _database->LastError());
+}
+
+bool FileStore::Load(const std::string& path) {
+  _database.emplace(path);
+  std::vector<std::pair<std::string, Entry>> rows;
+  const auto collect = [&](std::span<const Cell> row) {
+    if (const auto* key = std::get_if<std::string>(&row[0])) {
+      rows.emplace_back(*key, ToEntry(row[1]));
+    }
+  };
+  // Reading inside a write transaction also proves that later flushes are allowed.
+  const bool loaded = _database->Transaction([&] {
+    return _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
+           _database->Run("SELECT key, value FROM settings", {}, collect);
+  });
+  if (!loaded) return false;
+  for (auto& [key, entry] : rows) Adopt(std::move(key), std::move(entry));
+  return true;
+}
+
+void FileStore::SetAside(const std::string& path) {
+  _database.reset();
+  std::string target;
+  for (int number = 1; target.empty() || fs::exists(target); ++number) {
+    target = path + ".damaged-" + std::to_string(number);
+  }
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    std::error_code error;
+    if (fs::exists(path + suffix)) fs::rename(path + suffix, target + suffix, error);
+    if (error) Refuse(fs::path(path).parent_path(), error.message());
+  }
+  _setAsideAs = fs::path(target).filename();
+}
+
+bool FileStore::Write(const std::vector<Change>& changes) {
+  const bool written = _database->Transaction([&] {
+    for (const auto& [key, entry] : changes) {
+      const bool done =
+          std::holds_alternative<std::monostate>(*entry)
+              ? _database->Run("DELETE FROM settings WHERE key = ?", {std::string(key)})
+              : _database->Run("REPLACE INTO settings VALUES(?, ?)",
+                               {std::string(key), ToCell(*entry)});
+      if (!done) return false;
+    }
+    return true;
+  });
+  if (!written) Log::Error("could not save, will try again: " + _database->LastError());
+  return written;
+}
+
+}  // namespace quenby

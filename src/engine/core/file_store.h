@@ -1,0 +1,49 @@
+// The store that lasts: one SQLite file in the data folder, one transaction for each flush.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/database.h"
+#include "engine/core/store.h"
+
+namespace quenby {
+
+// Says, in words for the player, why the data folder cannot be used.
+struct StoreError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+class FileStore : public Store {
+ public:
+  static constexpr const char* FILE_NAME = "settings.db";
+
+  // Creates the folder if need be and holds it against other copies of the app. Throws StoreError.
+  explicit FileStore(const std::string& folder);
+
+  // The name that a damaged file was moved to before this store started afresh.
+  const std::optional<std::string>& SetAsideAs() const { return _setAsideAs; }
+
+ private:
+  // An exclusive lock that the system releases however the process ends.
+  class FolderLock {
+   public:
+    explicit FolderLock(const std::string& folder);
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock();
+
+   private:
+    int _descriptor;
+  };
+
+  bool Load(const std::string& path);
+  void SetAside(const std::string& path);
+  bool Write(const std::vector<Change>& changes) override;
+
+  FolderLock _lock;
+  std::optional<Database> _database;
+  std::optional<std::string> _setAsideAs;
+};
+
+}  // namespace quenby

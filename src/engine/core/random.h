@@ -1,0 +1,31 @@
+// The app's only source of chance. Seeded by the system unless Seed is called. Main thread only.
+#pragma once
+
+#include <cstdint>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace quenby::Random {
+
+void Seed(uint64_t seed);
+
+// A whole number from `low` up to but not including `high`; `low` when the range is empty.
+int Range(int low, int high);
+// A number from `low` up to `high`.
+double Range(double low, double high);
+
+template <class List>
+void Shuffle(List& list) {
+  for (int last = static_cast<int>(std::size(list)) - 1; last > 0; --last) {
+    std::swap(list[last], list[Range(0, last + 1)]);
+  }
+}
+
+// The lab's stacked deck: replaces the queue of card ids that the next draws must give.
+void ForceCards(std::vector<int> ids);
+// Takes the next id from that queue. Every draw of a card asks here first.
+std::optional<int> NextForcedCard();
+
+}  // namespace quenby::Random
