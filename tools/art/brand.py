@@ -20,8 +20,8 @@ def seal():
 
 def _logo():
     suits = (pip(suit, 36 * i - 54, 0, 22, BRASS) for i, suit in enumerate((0, 3, 1, 2)))
-    return text("Quenby", 320, 122, 156, GOLD, serif=True) + place(
-        320, 182, *suits, mirrored(line("M84 0H230", BRASS, 1.5))
+    return text("Quenby", 320, 114, 144, GOLD, serif=True) + place(
+        320, 186, *suits, mirrored(line("M84 0H230", BRASS, 1.5))
     )
 
 

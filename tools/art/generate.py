@@ -12,10 +12,11 @@ import cards
 import chips
 import effects
 import icons
+import slot
 import tables
 import tiles
 
-_SETS = (avatars, brand, cards, chips, effects, icons, tables, tiles)
+_SETS = (avatars, brand, cards, chips, effects, icons, slot, tables, tiles)
 
 
 def main():

@@ -37,16 +37,16 @@ def _table(lit, dark):
 
 
 def _shoe():
-    edges = ((52, y, 188, y) for y in range(44, 84, 4))
+    edges = ((57, y, 183, y) for y in range(43, 70, 3))
     wood = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
     return (
         halo(36, 20, 168, 216, 16, BLACK, 22, 0.55)
         + rect(34, 12, 172, 226, 16, wood, stroke=BRASS, stroke_width=2.5)
         + rect(48, 26, 144, 196, 6, "#120A06")
-        + rect(52, 40, 136, 64, 2, linear("#B9B19E", "#F6F0E1"))
+        + rect(57, 40, 126, 40, 2, linear("#B9B19E", "#F6F0E1"))
         + hatching(edges, "#8D8573", 0.9)
         + rect(50, 28, 140, 12, 3, GOLD)
-        + place(52, 74, cards.back(), scale=(0.971, 0.83))
+        + place(57, 60, cards.back(), scale=0.9)
         + path("M35 190V222Q35 238 51 238H86C86 196 154 196 154 238H189Q205 238 205 222V190Z", wood)
         + line("M35 190H205V222Q205 238 189 238H154C154 196 86 196 86 238H51Q35 238 35 222Z", BRASS, 2.5)
         + line("M44 198H196", BRASS, 1, stroke_opacity=0.5)
