@@ -1,0 +1,185 @@
+#include "cards/card_hand_ranker.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "cards/card_hand_comparer.h"
+#include "cards/card_tally.h"
+#include "cards/card_utils.h"
+
+namespace quenby::CardHandRanker {
+namespace {
+
+using namespace CardHandRank;
+
+constexpr int FIVE = CardHand::HAND_LIMIT;
+
+// Three of a kind or better.
+int RareValue(CardTally tally) {
+  if (tally.IsFiveAces()) return FIVE_ACES_RANK;
+  const bool isFlush = tally.IsFlush(FIVE);
+  if (tally.IsStraight(FIVE)) {
+    const int top = tally.IsJokerHighStraight(FIVE) ? 0 : tally.StraightTop(FIVE);
+    if (!isFlush) return STRAIGHT_RANK + top;
+    return top == CardRankNumber::Ace ? ROYAL_FLUSH_RANK : STRAIGHT_FLUSH_RANK + top;
+  }
+  if (tally.FoursOrFives()) return FOUR_OF_KIND_RANK + CardTally::Highest(tally.FoursOrFives());
+  const int three = CardTally::Highest(tally.Threes());
+  if (tally.Threes() && tally.Pairs()) return FULL_HOUSE_RANK + three;
+  return isFlush ? FLUSH_RANK + CardTally::Highest(tally.All()) : THREE_OF_KIND_RANK + three;
+}
+
+// 97 hands in 100 are high card, a pair or two pair; those take no branch that could be misguessed.
+[[gnu::always_inline]] inline int Value(CardTally tally) {
+  if (tally.Threes() | tally.FoursOrFives() | tally.IsFlush(FIVE) | tally.IsStraight(FIVE))
+      [[unlikely]] {
+    return RareValue(tally);
+  }
+  const CardTally::Ranks pairs = tally.Pairs();
+  const CardTally::Ranks allIfUnpaired = tally.All() & -CardTally::Ranks{pairs == 0};
+  const int pairCount = (pairs != 0) + CardTally::HasSeveral(pairs);
+  return pairCount * ONE_PAIR_RANK + CardTally::Highest(pairs | allIfUnpaired);
+}
+
+// One number that orders five-card hands as the comparer does: the value, the lower pair of two
+// pair, the cards. Its lowest bits are left free.
+constexpr int VALUE_SHIFT = 49;
+constexpr int LOWER_PAIR_SHIFT = 45;
+constexpr int FREE_BITS = 6;
+
+[[gnu::always_inline]] inline std::uint64_t Strength(CardTally tally) {
+  const std::uint64_t value = Value(tally);
+  // A flush from several decks may hold pairs, which count for nothing there.
+  const std::uint64_t lowerPair = CardTally::Lowest(tally.Pairs()) * (value < THREE_OF_KIND_RANK);
+  return value << VALUE_SHIFT | lowerPair << LOWER_PAIR_SHIFT | tally.CardOrder() << FREE_BITS;
+}
+
+// Tries every five of the ids that keep the first `keptCount`, by leaving out two positions. Six
+// ids are treated as seven whose last is always left out.
+CardHand BestFive(const CardIds& ids, size_t keptCount) {
+  constexpr size_t LAST = CardTally::CAPACITY - 1;
+  if (ids.size() <= FIVE) return CalculateHandRank(CardHand(ids));
+  if (ids.size() > CardTally::CAPACITY) return CardHand(ids);
+
+  std::array<CardTally, CardTally::CAPACITY> cards;
+  CardTally all;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    cards[i] = CardTally::OfCard<int>(ids, i);
+    all = all + cards[i];
+  }
+
+  // The free bits name the two positions, so that among equals the latest cards are left out.
+  std::uint64_t best = 0;
+  std::uint64_t second = 0;
+  for (size_t a = keptCount; a < LAST; ++a) {
+    const CardTally rest = all - cards[a];
+    for (size_t b = ids.size() > LAST ? a + 1 : LAST; b <= LAST; ++b) {
+      const std::uint64_t strength = Strength(rest - cards[b]) | a << 3 | b;
+      second = std::max(second, std::min(best, strength));
+      best = std::max(best, strength);
+    }
+  }
+
+  std::vector<Card> five(FIVE, Card(0));
+  const size_t a = best >> 3 & 7;
+  const size_t b = best & 7;
+  for (size_t i = 0; i < FIVE; ++i) five[i] = Card(ids[i + (i >= a) + (i + 1 >= b)]);
+  CardHand hand(std::move(five));
+  hand.SetHandRank(best >> VALUE_SHIFT);
+  if (second >> VALUE_SHIFT == best >> VALUE_SHIFT) CardHandComparer::ArrangeAfterTie(hand);
+  return hand;
+}
+
+// The cards that make a hand of that value, out of its sorted cards; nothing when all of them do.
+std::optional<std::vector<Card>> MadeCards(const CardHand& sorted, int value) {
+  std::vector<Card> cards = sorted.ListCard();
+  if (cards.empty()) return cards;
+  const auto keepRank = [&](Card model) {
+    std::erase_if(cards, [=](Card card) { return card.RankNumber() != model.RankNumber(); });
+    return cards;
+  };
+  const auto isPaired = [&](Card card) {
+    return card.Suit() != CardSuit::Null &&
+           std::ranges::count(sorted.ListCard(), card.Rank(), &Card::Rank) > 1;
+  };
+  switch (CardUtils::GetBareRank(value)) {
+    case HIGH_CARD_RANK:
+      return std::vector{*std::ranges::max_element(cards, {}, &Card::RankNumber)};
+    case ONE_PAIR_RANK:
+    case TWO_PAIR_RANK:
+      std::erase_if(cards, [&](Card card) { return !isPaired(card); });
+      return cards;
+    case THREE_OF_KIND_RANK:
+      return keepRank(cards[std::min<size_t>(2, cards.size() - 1)]);
+    case FOUR_OF_KIND_RANK:
+      return GetHighest4OfKind(sorted);
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+int CalculateValue(std::span<const int> listCardID) {
+  return Value(CardTally::Of(listCardID, FIVE));
+}
+
+CardHand CalculateHandRank(CardHand originHand) {
+  originHand.SetHandRank(Value(CardTally::Of<Card>(originHand.ListCard(), FIVE)));
+  return originHand;
+}
+
+CardHand CalculateHandRankFromListCardID(const CardIds& listCardID) {
+  return BestFive(listCardID, 0);
+}
+
+CardHand CalculateHandRankFromListCard(const std::vector<Card>& listCard) {
+  return BestFive(CardUtils::GetListCardIdFromCard(listCard), 0);
+}
+
+CardHand CalculateHandRankAucklandVariant(const CardIds& listCardID) {
+  return BestFive(listCardID, 2);
+}
+
+CardHand FindHighestHandRankInListHandRank(const std::vector<CardHand>& listHandRank) {
+  CardHand best;
+  for (const CardHand& hand : listHandRank) CardHandComparer::KeepBetter(best, hand);
+  return best;
+}
+
+PokerHandType FindHandTypeFromHand(const CardHand& hand) {
+  using enum PokerHandType;
+  static constexpr std::array TYPES{Highcard, OnePair,   TwoPair,    ThreeOfKind,   Straight,
+                                    Flush,    FullHouse, FourOfKind, StraightFlush, RoyalFlush};
+  const int value = hand.HandRank();
+  if (value >= FIVE_ACES_RANK) return FiveAce;
+  if (value >= SUPER_ROYAL_FLUSH_RANK) return SuperRoyal;
+  return TYPES[std::clamp(value, HIGH_CARD_RANK, ROYAL_FLUSH_RANK) / 100];
+}
+
+CardIds GetHighestCards(const CardIds& handCards, const CardHand& rank) {
+  CardHand sorted = handCards.size() == rank.ListCard().size() ? CardHand(handCards) : rank;
+  SortHandRank(sorted, true);
+  return CardUtils::GetListCardIdFromCard(
+      MadeCards(sorted, rank.HandRank()).value_or(sorted.ListCard()));
+}
+
+std::vector<Card> GetHighestCards(const std::vector<Card>& handCards, const CardHand& rank) {
+  CardHand sorted(handCards);
+  SortHandRank(sorted, false);
+  return MadeCards(sorted, rank.HandRank()).value_or(handCards);
+}
+
+std::vector<Card> GetHighest4OfKind(const CardHand& hand) {
+  const std::vector<Card>& cards = hand.ListCard();
+  if (cards.size() < FIVE) return cards;
+  const auto first = cards.begin() + (cards[0].Rank() == cards[1].Rank() ? 0 : 1);
+  return {first, first + 4};
+}
+
+bool CheckIsStraight(const CardHand& hand) {
+  return CardTally::Of<Card>(hand.ListCard(), FIVE).IsStraight(FIVE);
+}
+
+}  // namespace quenby::CardHandRanker

@@ -1,0 +1,189 @@
+#include "cards/card_hand_ranker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+
+#include "cards/card_hand_comparer.h"
+#include "cards/card_text.h"
+#include "cards/card_utils.h"
+
+namespace quenby {
+namespace {
+
+using namespace CardHandRanker;
+using CardHandComparer::ComparePokerRank;
+using enum CardHandCompareResult;
+
+CardHand Ranked(const std::string& cards) {
+  return CalculateHandRankFromListCardID(Ids(cards));
+}
+
+std::map<int, int> CountCategories(size_t size) {
+  std::map<int, int> counts;
+  ForEachHand(size, [&](const CardIds& ids) {
+    ++counts[CalculateHandRankFromListCardID(ids).HandRank() / 100];
+  });
+  return counts;
+}
+
+TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
+  const std::map<int, int> published{{9, 4},       {8, 36},     {7, 624},   {6, 3744},
+                                     {5, 5108},    {4, 10200},  {3, 54912}, {2, 123552},
+                                     {1, 1098240}, {0, 1302540}};
+  EXPECT_EQ(CountCategories(5), published);
+}
+
+// 134 million hands: run it with --gtest_also_run_disabled_tests after changing the evaluator.
+TEST(CardHandRanker, DISABLED_SevenCardFrequenciesAreThePublishedOnes) {
+  const std::map<int, int> published{{9, 4324},     {8, 37260},   {7, 224848},  {6, 3473184},
+                                     {5, 4047644},  {4, 6180020}, {3, 6461620}, {2, 31433400},
+                                     {1, 58627800}, {0, 23294460}};
+  EXPECT_EQ(CountCategories(7), published);
+}
+
+TEST(CardHandRanker, ValuesIncludeShortHandsShoesAndTheJoker) {
+  const std::pair<const char*, int> cases[]{{"As 2c 3d 4h 5s", 405},
+                                            {"Ts Jc Qd Kh As", 414},
+                                            {"Qs Kc Ad 2h 3s", 14},
+                                            {"Ah 2h 3h 4h 5h", 805},
+                                            {"9h Th Jh Qh Kh", 813},
+                                            {"Th Jh Qh Kh Ah", 900},
+                                            {"Ks Kc 2d 2h As", 213},
+                                            {"As Ac 2d 2h Ks", 214},
+                                            {"7d 5d 4d 3d 2d", 507},
+                                            {"3s 3c 3d Ah As", 603},
+                                            {"As Ac", 114},
+                                            {"5s", 5},
+                                            {"", 0},
+                                            {"2s 3s 4s 5s", 5},
+                                            {"As As Ac Ad Ah", 10000},
+                                            {"Ks Ks Kc Kd Kh", 713},
+                                            {"9s 9s 9s 4s 2s", 509},
+                                            {"9s 9s 9s 4s 4s", 609},
+                                            {"As Ac Ad Ah Jo", 714},
+                                            {"Jo 2c 3d 4h 5s", 5},
+                                            {"Jo 2s 4s 6s 9s", 509},
+                                            {"Jo Jo 3d 3h 9s", 203},
+                                            {"As Ks Qs Js Ts 2c 3c 4c", 0}};
+  for (const auto& [cards, value] : cases) EXPECT_EQ(Ranked(cards).HandRank(), value) << cards;
+}
+
+TEST(CardHandRanker, IdsThatAreNoCardsAreWorthNothing) {
+  EXPECT_EQ(CalculateValue(CardIds{999, 999, 999, 999, 999}), 0);
+  EXPECT_EQ(CalculateValue(CardIds{999, 999, 4, 5, 12}), 102);
+  EXPECT_EQ(CalculateHandRankFromListCardID({-400, 61, 2000000000, 70, 77, -9, 21}).HandRank(), 6);
+}
+
+// The best five found the long way: every five in turn, through the comparer.
+CardHand BestByComparing(const CardIds& ids, int keptCount) {
+  std::vector<CardHand> candidates;
+  const auto add = [&](const CardIds& positions) {
+    if (keptCount > 0 && positions[keptCount - 1] != keptCount - 1) return;
+    CardIds five;
+    for (const int position : positions) five.push_back(ids[position]);
+    candidates.push_back(CalculateHandRank(CardHand(five)));
+  };
+  ForEachHand(5, add, ids.size());
+  return FindHighestHandRankInListHandRank(candidates);
+}
+
+TEST(CardHandRanker, BestFiveHasTheCardsAndOrderThatComparingEveryFiveGives) {
+  std::mt19937 random(1);
+  // Drawing with replacement from a narrow range gives ties, repeated ids and rare hands.
+  for (const auto& [firstId, idCount] : {std::pair(0, 53), {0, 24}, {32, 21}, {0, 7}}) {
+    for (int round = 0; round < 10000; ++round) {
+      CardIds ids(6 + round % 2);
+      for (int& id : ids) id = firstId + random() % idCount;
+      ASSERT_EQ(CalculateHandRankFromListCardID(ids), BestByComparing(ids, 0))
+          << testing::PrintToString(ids);
+      ASSERT_EQ(CalculateHandRankAucklandVariant(ids), BestByComparing(ids, 2))
+          << testing::PrintToString(ids);
+    }
+  }
+}
+
+TEST(CardHandRanker, BestFivePrefersHoleCardsAmongEquals) {
+  EXPECT_EQ(Ranked("9h 2c Ks Kd 9s Ah Ac").GetListCardID(), Ids("9h Ks Kd Ah Ac"));
+  EXPECT_EQ(Ranked("9h 2c 9s 8d 7s 6h 5c").GetListCardID(), Ids("5c 6h 7s 8d 9h"));
+  EXPECT_EQ(CalculateHandRankAucklandVariant(Ids("2c 7d As Ks Qs Js Ts")).HandRank(), 14);
+}
+
+TEST(CardHandRanker, HighestCardsLeaveOutTheKickers) {
+  const std::pair<const char*, const char*> cases[]{{"9s Ac 4d 2h Js", "Ac"},
+                                                    {"9s Ac 4d 2h 9h Js Qd", "9s 9h"},
+                                                    {"Ks Kc 4d 4h 9s", "4d 4h Kc Ks"},
+                                                    {"As 7c 7d 7h 2s", "7d 7h 7c"},
+                                                    {"2s 7c 7d 7h 7s", "7c 7d 7h 7s"},
+                                                    {"As 5c 4d 3h 2s", "2s 3h 4d 5c As"},
+                                                    {"", ""}};
+  for (const auto& [cards, made] : cases) {
+    EXPECT_EQ(GetHighestCards(Ids(cards), Ranked(cards)), Ids(made)) << cards;
+  }
+  const CardHand acesUp = Ranked("4d As 9s 4h Ac");
+  EXPECT_EQ(CardHand(GetHighestCards(acesUp.ListCard(), acesUp)).GetListCardID(),
+            Ids("As Ac 4h 4d"));
+}
+
+TEST(CardHandRanker, TypesAndSimplifiedRanksCoverTheSpecialValues) {
+  const std::tuple<int, PokerHandType, int> cases[]{
+      {14, PokerHandType::Highcard, 0},        {102, PokerHandType::OnePair, 100},
+      {614, PokerHandType::FullHouse, 600},    {900, PokerHandType::RoyalFlush, 900},
+      {1900, PokerHandType::SuperRoyal, 1900}, {10000, PokerHandType::FiveAce, 0}};
+  for (const auto& [value, type, simplified] : cases) {
+    CardHand hand;
+    hand.SetHandRank(value);
+    EXPECT_EQ(FindHandTypeFromHand(hand), type) << value;
+    EXPECT_EQ(CardHandRank::SimplifiedHandRank(hand), simplified) << value;
+  }
+}
+
+TEST(CardHand, SlicesKeepTheValueAndRepeatedIdsNeedTheirOwnCards) {
+  const CardHand hand = Ranked("As Ac 3d 4h 9s");
+  const CardHand slice(hand, 4, 1);
+  EXPECT_EQ(slice.GetListCardID(), Ids("Ac 3d 4h"));
+  EXPECT_EQ(slice.HandRank(), 114);
+  EXPECT_TRUE(hand.IsSameHand(Ids("9s As")));
+  EXPECT_FALSE(hand.IsSameHand(Ids("As As")));
+}
+
+TEST(CardHandComparer, TellsExactly7462ClassesOfHandApart) {
+  const auto loses = [](const CardHand& a, const CardHand& b) {
+    return ComparePokerRank(a, b) == Lose;
+  };
+  std::set<CardHand, decltype(loses)> classes;
+  ForEachHand(5, [&](const CardIds& ids) { classes.insert(CalculateHandRankFromListCardID(ids)); });
+  EXPECT_EQ(classes.size(), 7462u);
+}
+
+TEST(CardHandComparer, BreaksTiesByTheRightCards) {
+  const std::pair<const char*, const char*> firstWins[]{
+      {"As Ac Kd 7h 3s", "Ad Ah Kc 7s 2s"}, {"As Ac Kd", "Ad Ah"},
+      {"9s 9c 9d Ah Ks", "9s 9c 9d Ah Qs"}, {"Ks Kc Qd Qh 3s", "Kd Kh Qs Qc 2s"},
+      {"Ks Kc Qd Qh 2s", "Kd Kh Js Jc As"}, {"As Js 9s 4s 3s", "Ah Jh 9h 4h 2h"},
+      {"3s 3c 3d Kh Ks", "3s 3c 3d Qh Qs"}, {"7s 7c 7d 7h 3s", "7s 7c 7d 7h 2s"},
+      {"2s 3c 4d 5h 6s", "As 2c 3d 4h 5s"}};
+  for (const auto& [better, worse] : firstWins) {
+    EXPECT_EQ(ComparePokerRank(Ranked(better), Ranked(worse)), Win) << better;
+    EXPECT_EQ(ComparePokerRank(Ranked(worse), Ranked(better)), Lose) << better;
+  }
+  EXPECT_EQ(ComparePokerRank(Ranked("As Kc"), Ranked("Ad Kh 9s 4c 2d")), Draw);
+  EXPECT_EQ(ComparePokerRank(CardHand(), CardHand()), Draw);
+}
+
+TEST(CardHandComparer, TheWheelCanBeTheSecondHighestStraight) {
+  const CardHand wheel = Ranked("As 2c 3d 4h 5s");
+  const auto against = [&](const char* cards) {
+    return ComparePokerRank(wheel, Ranked(cards), WheelOrder::SecondHighest);
+  };
+  EXPECT_EQ(against("9s Tc Jd Qh Ks"), Win);
+  EXPECT_EQ(against("Ts Jc Qd Kh As"), Lose);
+  EXPECT_EQ(against("Ah 2h 3s 4s 5d"), Draw);
+  EXPECT_EQ(ComparePokerRank(Ranked("9s Tc Jd Qh Ks"), wheel, WheelOrder::SecondHighest), Lose);
+}
+
+}  // namespace
+}  // namespace quenby
