@@ -1,0 +1,33 @@
+// The everyday button, and the base of the others.
+import QtQuick
+import Quenby
+
+TapArea {
+    id: control
+
+    property Gradient face: Theme.steel
+    property color rim: "#586C75"
+    property color textColor: Theme.ivory
+    property int textSize: Theme.textLarge
+
+    implicitWidth: 240
+    implicitHeight: 88
+    horizontalPadding: 16
+    topPadding: down ? 4 : 0
+    opacity: enabled ? 1 : 0.45
+
+    background: Rectangle {
+        radius: Theme.radius
+        gradient: control.face
+        border.color: control.rim
+        border.width: 1.5
+        opacity: control.down ? 0.7 : 1
+    }
+    contentItem: FitLabel {
+        color: control.textColor
+        font.pixelSize: control.textSize
+        font.weight: Font.Bold
+        horizontalAlignment: Text.AlignHCenter
+        markup: control.text
+    }
+}

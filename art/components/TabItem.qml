@@ -1,0 +1,36 @@
+// One of a group of tabs: siblings exclude each other.
+import QtQuick
+import Quenby
+
+TapArea {
+    id: control
+
+    property int textSize: Theme.textBody
+    property bool current: checked
+
+    implicitWidth: Math.max(140, tabMeasure.advanceWidth + 56)
+    horizontalPadding: 16
+    checkable: true
+    autoExclusive: true
+    opacity: enabled ? 1 : 0.45
+    Accessible.role: Accessible.PageTab
+
+    background: Rectangle {
+        radius: Theme.radius
+        color: control.down ? Theme.control : Theme.raised
+        gradient: control.current ? Theme.gold : null
+    }
+    contentItem: FitLabel {
+        color: control.current ? Theme.ink : Theme.ivory
+        font.pixelSize: control.textSize
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        text: control.text
+    }
+
+    TextMetrics {
+        id: tabMeasure
+        font: control.contentItem.font
+        text: control.text
+    }
+}

@@ -1,0 +1,43 @@
+// A slider. `text` is its accessible name.
+import QtQuick
+import QtQuick.Templates as T
+import Quenby
+
+T.Slider {
+    id: control
+
+    property string text
+
+    implicitWidth: 420
+    implicitHeight: Theme.touch
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: false
+    snapMode: T.Slider.SnapAlways
+    opacity: enabled ? 1 : 0.45
+    Accessible.name: text
+
+    background: Rectangle {
+        y: (control.height - height) / 2
+        width: control.width
+        height: 14
+        radius: 7
+        color: Theme.control
+
+        Rectangle {
+            width: control.handle.x + control.handle.width / 2
+            height: parent.height
+            radius: 7
+            color: Theme.brass
+        }
+    }
+    handle: Rectangle {
+        x: control.visualPosition * (control.width - width)
+        y: (control.height - height) / 2
+        width: 52
+        height: 52
+        radius: 26
+        color: control.pressed ? Theme.brassLight : Theme.ivory
+        border.color: Theme.brassDark
+        border.width: 4
+    }
+}
