@@ -1,0 +1,26 @@
+#include "services/cloud/cloud_client.h"
+
+namespace quenby {
+
+void CloudClient::Read(CloudPath path, OnAnswer done) {
+  Update(
+      {std::move(path)}, [](Values&) {},
+      [done = std::move(done)](const std::optional<Values>& values) {
+        if (done) done(values ? CloudAnswer(values->front()) : std::nullopt);
+      });
+}
+
+void CloudClient::Write(CloudPath path, CloudValue value) {
+  Update({std::move(path)}, [value = std::move(value)](Values& values) { values[0] = value; }, {});
+}
+
+CloudSubscription::CloudSubscription(CloudPath path, CloudClient::OnAnswer listener)
+    : Job(Kind::Subscription), _path(std::move(path)), _listener(std::move(listener)) {}
+
+void CloudSubscription::Report(const CloudAnswer& answer) {
+  if (!IsRunning() || (_last && *_last == answer)) return;
+  _last.emplace(answer);
+  _listener(answer);
+}
+
+}  // namespace quenby

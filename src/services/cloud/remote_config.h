@@ -1,0 +1,22 @@
+// The version gate of the remote configuration, and the switch for Ultimate Texas Hold'em. A
+// failed read changes nothing that is stored.
+#pragma once
+
+#include "engine/core/owner.h"
+
+namespace quenby::RemoteConfig {
+
+// Sets GameSetting::HaveNewConfig to whether the cloud's version differs from the stored one, and
+// stores it. Every table runs this as it opens.
+Sequence CheckConfigVersion(Owner& owner);
+// Whether that has ended at least once in this run.
+bool FinishCheckConfigVersion();
+
+// Asks the cloud, once a run, whether the multi-game edition lists Ultimate Texas Hold'em.
+Sequence CheckShowUltimatePokerQuenby(Owner& owner);
+bool ShowUltimateQuenby();
+
+// Forgets what this run has learnt.
+void Reset();
+
+}  // namespace quenby::RemoteConfig
