@@ -1,0 +1,39 @@
+// The events that cross from one part of the app to another. What a rules engine tells its own
+// table goes through that game's listener instead.
+#pragma once
+
+#include <map>
+
+#include "engine/core/decimal.h"
+#include "engine/core/event.h"
+
+namespace quenby::MessengerDefine {
+
+// A chip of the chip bar was tapped.
+inline constexpr Event<Decimal> ChipBetClick{"ChipBetClick"};
+
+// The wallet changed outside a round, so the table refreshes its balance.
+inline constexpr Event<> OnChangeBankroll{"OnChangeBankroll"};
+inline constexpr Event<> OnUserMoneyChange{"OnUserMoneyChange"};
+// The same after a refill or an advert's reward, when bets may be laid out.
+inline constexpr Event<> RequestGetMoneyAfterWatchAds{"RequestGetMoneyAfterWatchAds"};
+// The player accepted an advert for chips.
+inline constexpr Event<> WatchAdsReceiveMoney{"WatchAdsReceiveMoney"};
+inline constexpr Event<> OnFinishWatchRewarded{"OnFinishWatchRewarded"};
+// The wallet's count of free chips rose by this much. A permanent event.
+inline constexpr Event<Decimal> OnReceiveFreeChips{"OnReceiveFreeChips"};
+inline constexpr Event<> OnSlotMachineFinishCountReceiveTicket{
+    "OnSlotMachineFinishCountReceiveTicket"};
+
+// True when the player turned the offer down.
+inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanelWatchResult"};
+
+inline constexpr Event<> SideBetOnlyOptionChanged{"SideBetOnlyOptionChanged"};
+// Carries the new pay table: what each hand value pays.
+inline constexpr Event<std::map<int, int>> OnThreeCardPokerChangePairPlusPayOut{
+    "OnThreeCardPokerChangePairPlusPayOut"};
+inline constexpr Event<> ShuffleDecks{"ShuffleDecks"};
+inline constexpr Event<bool> OnPaigowCardChangePosition{"OnPaigowCardChangePosition"};
+inline constexpr Event<> OnClickGameRulePanel{"OnClickGameRulePanel"};
+
+}  // namespace quenby::MessengerDefine

@@ -1,0 +1,37 @@
+// What the shell needs of the open table, analytics and adverts.
+#pragma once
+
+#include "app/catalogue/game_type.h"
+#include "app/ports/port.h"
+
+namespace quenby {
+
+class TablePort : public Port<TablePort> {
+ public:
+  // The factor on the open table's waits.
+  virtual double GetGameSpeed() { return 1; }
+};
+
+class AnalyticsPort : public Port<AnalyticsPort> {
+ public:
+  virtual void LogOpenGame() {}
+  virtual void LogOpenIsolateGame() {}
+  virtual void LogOpenSlotMachine() {}
+  virtual void LogOpenStatPanel() {}
+  virtual void LogChatRequest() {}
+  virtual void LogShowRatePanel() {}
+  virtual void LogClickRatePanel() {}
+  virtual void LogClickRefuseRatePanel() {}
+};
+
+class AdsPort : public Port<AdsPort> {
+ public:
+  virtual void SetAdsId(GameType) {}
+  // The volumes of the effects and of the music, each 0 to 1.
+  virtual void SetAdsVolume(double, double) {}
+  virtual void CheckAndShowInterstitialAdsNotEnoughMoney() {}
+  // Shows an advert of the video network at once.
+  virtual void ForceShowHalvexInterstitial() {}
+};
+
+}  // namespace quenby

@@ -1,0 +1,31 @@
+// How amounts are written and rounded.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/decimal.h"
+
+namespace quenby::Utility {
+
+// The whole number up to 99,999, and the short form above that.
+std::string ConvertMoneyNormal(Decimal money);
+// The short form from 10,000 up, such as "12.3K" or "150M": one decimal, or with `showDecimal` all.
+std::string ConvertToKM(Decimal gold, bool showDecimal = false);
+
+// Half to even.
+inline Decimal RoundDecial(Decimal input, int count) {
+  return input.Round(count);
+}
+// These two cut toward zero: to `count` decimals, and to a multiple of `step`.
+double RoundFloat(double input, int count);
+double GetRoundedValue(double value, double step);
+// The step of a bet slider: `maxValue` / `factor`, cut to a multiple of ten when above ten.
+Decimal GetStepValue(Decimal maxValue, int factor);
+// `part` of `whole` in percent, cut to one decimal and without the sign: 5 of 47 is "10.6".
+std::string ConvertToPercentString(double part, double whole);
+
+// `colorCode` is six hex digits.
+std::string InsertColorToText(std::string_view text, std::string_view colorCode);
+
+}  // namespace quenby::Utility

@@ -1,0 +1,20 @@
+// The ways out of the app: store pages, the privacy policy, chat and mail.
+#pragma once
+
+#include <string>
+
+#include "app/constants/url_define.h"
+
+namespace quenby::Utility {
+
+// These two addresses are put together from several settings. Empty when the build lacks one.
+std::string GetRateLink();
+std::string GetMailLink();
+
+void MessageRequest();
+void MailTo();
+void RequestShowPrivacyPolicy();
+// The maker's page in the multi-game edition, and the app's own in a single-game edition.
+void RequestRate();
+
+}  // namespace quenby::Utility

@@ -1,0 +1,50 @@
+#include "app/util/panel_anim.h"
+
+#include <algorithm>
+
+#include "app/ports/ports.h"
+#include "engine/core/clock.h"
+
+namespace quenby::Utility {
+
+void AnimShow(View& owner, Node panel, std::function<void()> callBack) {
+  AnimShowSimpleFade(owner, panel);
+  Node sheet = panel;
+  for (const Node& child : panel.Children()) {
+    if (child.Name() == "sheet") sheet = child;
+  }
+  sheet.SetScale(0);
+  const Tween spring = owner.Scale(sheet, 1, 0.6).SetEase(Ease::OutBack);
+  if (callBack) spring.Then(std::move(callBack));
+}
+
+void AnimShowSimpleFade(View& owner, Node panel) {
+  panel.SetEnabled(true);
+  panel.SetAlpha(0);
+  panel.SetActive(true);
+  owner.Fade(panel, 1, 0.35);
+}
+
+void AnimHide(View& owner, Node panel, std::function<void()> callback) {
+  panel.SetEnabled(false);
+  owner.Fade(panel, 0, 0.5).Then([panel, callback = std::move(callback)] {
+    panel.SetEnabled(true);
+    callback ? callback() : panel.SetActive(false);
+  });
+}
+
+Sequence AnimUpdate(Owner&, double duration, std::function<void(double)> updateCallBack,
+                    std::function<void()> finalCallBack, double delay) {
+  if (delay > 0) co_await Wait(delay);
+  const double run = duration * TablePort::Get().GetGameSpeed();
+  const double interval = std::min(run, std::max(run / 30, 0.02));
+  const double start = Clock::RealTime();
+  for (double progress = 0; run > 0 && progress < 1;) {
+    progress = std::min((Clock::RealTime() - start) / run, 1.0);
+    updateCallBack(progress);
+    co_await Wait(interval);
+  }
+  if (finalCallBack) finalCallBack();
+}
+
+}  // namespace quenby::Utility

@@ -1,0 +1,30 @@
+// How every panel comes and goes. A panel that is leaving takes no taps.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/view.h"
+
+namespace quenby::Utility {
+
+// Fades in over 0.35 s and springs open over 0.6 s, after which `callBack` runs. A panel with a
+// child named "sheet" springs only that, so that its backdrop covers the screen from the start.
+void AnimShow(View& owner, Node panel, std::function<void()> callBack = {});
+void AnimShowSimpleFade(View& owner, Node panel);
+// Fades out over 0.5 s. Then it runs `callback`, or without one deactivates the panel. Showing the
+// panel again meanwhile calls both off.
+void AnimHide(View& owner, Node panel, std::function<void()> callback = {});
+
+// The same for a view's own node.
+inline void AnimShow(View& panel) {
+  AnimShow(panel, panel.GetNode());
+}
+inline void AnimHide(View& panel) {
+  AnimHide(panel, panel.GetNode());
+}
+
+// Reports progress up to exactly 1 over `duration` times the table's speed factor.
+Sequence AnimUpdate(Owner& owner, double duration, std::function<void(double)> updateCallBack,
+                    std::function<void()> finalCallBack = {}, double delay = 0);
+
+}  // namespace quenby::Utility
