@@ -1,7 +1,7 @@
 #include "cards/card_hand_comparer.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 
 #include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
@@ -24,40 +24,38 @@ bool HasKickers(int value) {
   return value >= ONE_PAIR_RANK && value < STRAIGHT_RANK;
 }
 
-CardHand WithoutDecidingRank(CardHand hand) {
-  const int made = GetSubRank(hand.HandRank());
-  std::erase_if(hand.ListCard(), [=](Card card) { return card.RankNumber() == made; });
-  return hand;
+// How many cards of each rank number the hand holds, the aces first, when cut down to its `size`
+// highest. Comparing two of these is comparing the cards from the top down.
+std::array<int, 13> CountFromTop(const CardHand& hand, int size) {
+  std::array<int, 13> counts{};
+  for (const Card card : hand.ListCard()) {
+    if (card.RankNumber() != 0) ++counts[CardRankNumber::Ace - card.RankNumber()];
+  }
+  for (int& count : counts) {
+    count = std::min(count, size);
+    size -= count;
+  }
+  return counts;
 }
 
-// The hand's `count` highest rank numbers, descending, filled up with zeros.
-std::vector<int> TopRanks(const CardHand& hand, size_t count) {
-  std::vector<int> ranks(hand.ListCard().size());
-  std::ranges::transform(hand.ListCard(), ranks.begin(), &Card::RankNumber);
-  std::ranges::sort(ranks, std::greater());
-  ranks.resize(count);
-  return ranks;
+// What is left of two pair without the higher one, ranked.
+CardHand LowerPair(CardHand hand) {
+  const int higher = GetSubRank(hand.HandRank());
+  std::erase_if(hand.ListCard(), [=](Card card) { return card.RankNumber() == higher; });
+  return CardHandRanker::CalculateHandRank(std::move(hand));
 }
 
 CardHandCompareResult CompareResultByRankIndex(const CardHand& rank0, const CardHand& rank1) {
   const int value = rank0.HandRank();
   if (value != rank1.HandRank()) return CompareValues(value, rank1.HandRank());
-
-  const size_t size0 = rank0.ListCard().size();
-  const size_t size1 = rank1.ListCard().size();
-  if (!HasKickers(value)) {
-    const size_t shared = std::min(size0, size1);
-    return CompareValues(TopRanks(rank0, shared), TopRanks(rank1, shared));
+  if (value > TWO_PAIR_RANK && value < THREE_OF_KIND_RANK) {
+    return ComparePokerRank(LowerPair(rank0), LowerPair(rank1));
   }
-
-  const CardHand rest0 = WithoutDecidingRank(rank0);
-  const CardHand rest1 = WithoutDecidingRank(rank1);
-  if (GetBareRank(value) == TWO_PAIR_RANK) {
-    return ComparePokerRank(CardHandRanker::CalculateHandRank(rest0),
-                            CardHandRanker::CalculateHandRank(rest1));
-  }
-  const size_t longer = std::max(size0, size1);  // Any kicker beats none.
-  return CompareValues(TopRanks(rest0, longer), TopRanks(rest1, longer));
+  // Any kicker beats none; other hands are compared only as far as the shorter one goes.
+  const int size0 = std::ssize(rank0.ListCard());
+  const int size1 = std::ssize(rank1.ListCard());
+  const int size = HasKickers(value) ? std::max(size0, size1) : std::min(size0, size1);
+  return CompareValues(CountFromTop(rank0, size), CountFromTop(rank1, size));
 }
 
 }  // namespace
