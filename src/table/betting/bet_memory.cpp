@@ -1,0 +1,39 @@
+#include "table/betting/bet_memory.h"
+
+#include "app/wallet/user_controller.h"
+
+namespace quenby {
+
+void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
+  _lastHand = stakes;
+  for (const BetPhase& phase : plan.phases) {
+    if (const Decimal stake = stakes[phase.spot]; stake > 0) {
+      _lastBets.Set(phase.spot, stake);
+      UserController::GetInstance().SetLastBet(phase.lastBetSlot, stake);
+    } else if (phase.lastBetFollowsAnte) {
+      _lastBets.Set(phase.spot, stakes[plan.phases.front().spot]);
+    }
+  }
+}
+
+Decimal BetMemory::LastBet(const BetPhase& phase) const {
+  const Decimal thisVisit = _lastBets[phase.spot];
+  return thisVisit > 0 ? thisVisit : UserController::GetInstance().LastBet(phase.lastBetSlot);
+}
+
+Stakes BetMemory::Rebet(const BettingPlan& plan) const {
+  Stakes stakes;
+  for (const BetPhase& phase : plan.phases) {
+    if (!phase.enabled) continue;
+    const bool isAnte = &phase == &plan.phases.front();
+    SetStake(stakes, phase, _lastHand && !isAnte ? (*_lastHand)[phase.spot] : LastBet(phase));
+  }
+  return stakes;
+}
+
+void SetStake(Stakes& stakes, const BetPhase& phase, Decimal amount) {
+  stakes.Set(phase.spot, amount);
+  for (const SpotId copy : phase.copies) stakes.Set(copy, amount);
+}
+
+}  // namespace quenby

@@ -1,0 +1,30 @@
+// What Last Bet and Rebet lay. The wallet keeps one amount for each slot across tables and runs;
+// the rest lasts for one visit to a table.
+#pragma once
+
+#include <optional>
+
+#include "table/betting/betting_plan.h"
+
+namespace quenby {
+
+class BetMemory {
+ public:
+  // Notes the stakes of a hand that is being dealt.
+  void Remember(const BettingPlan& plan, const Stakes& stakes);
+
+  // The last stake that this bet had; never 0.
+  Decimal LastBet(const BetPhase& phase) const;
+  // The last ante with exactly the side bets of the last hand, or before the first hand with every
+  // side bet's last stake. Bets that are disabled are left out.
+  Stakes Rebet(const BettingPlan& plan) const;
+
+ private:
+  Stakes _lastBets;
+  std::optional<Stakes> _lastHand;
+};
+
+// Sets a bet and its copies.
+void SetStake(Stakes& stakes, const BetPhase& phase, Decimal amount);
+
+}  // namespace quenby

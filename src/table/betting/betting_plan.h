@@ -1,0 +1,39 @@
+// Which bets a table takes before the deal, in the order in which it asks for them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "table/rules/stakes.h"
+
+namespace quenby {
+
+struct BetPhase {
+  SpotId spot;
+  // For its buttons: "Bet Six Card", "No Six Card".
+  std::string name;
+  // Which of the wallet's ten last bets remembers it.
+  int lastBetSlot;
+  bool enabled = true;
+  // Spots that always hold the same stake, as the blind does the ante.
+  std::vector<SpotId> copies = {};
+  // After a hand without this bet, Last Bet offers that hand's ante.
+  bool lastBetFollowsAnte = false;
+
+  bool operator==(const BetPhase&) const = default;
+};
+
+struct BettingPlan {
+  // The first is the ante, which a hand needs. With that disabled, side bets are played alone.
+  std::vector<BetPhase> phases;
+  // Seconds at normal speed: before a question, from the last answer to the deal, from Rebet to the
+  // deal, and from the end of a hand to an automatic rebet.
+  double askDelay = 0.25;
+  double dealDelay = 0.25;
+  double rebetDelay = 0.5;
+  double autoRebetDelay = 1;
+
+  bool operator==(const BettingPlan&) const = default;
+};
+
+}  // namespace quenby

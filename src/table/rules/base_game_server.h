@@ -1,0 +1,59 @@
+// The base of every rules engine: a shoe and the ledger of the hand. An engine sees no view and no
+// settings panel, so the same one plays on screen and in the lab.
+#pragma once
+
+#include "table/rules/jackpot_hand.h"
+#include "table/rules/round.h"
+#include "table/rules/shoe.h"
+
+namespace quenby {
+
+// What every table must hear from its engine, whatever the game.
+class RoundListener {
+ public:
+  virtual void OnRoundBegun() = 0;
+  virtual void OnJackpotDecided(JackpotHand hand) = 0;
+
+ protected:
+  ~RoundListener() = default;
+};
+
+class BaseGameServer {
+ public:
+  // What one more card could win, and what the hand loses without it.
+  struct HigherHandMoney {
+    Decimal winMoney;
+    Decimal loseMoney;
+  };
+
+  virtual ~BaseGameServer() = default;
+
+  Round& GetRound() { return _round; }
+  const Round& GetRound() const { return _round; }
+  void SetRoundListener(RoundListener* listener) { _roundListener = listener; }
+
+  virtual HigherHandMoney GetHigherHandRankWinMoney() const { return {}; }
+
+ protected:
+  // Begins a hand and debits its stakes. False, with nothing changed, while a hand is open or when
+  // nothing is staked.
+  [[nodiscard]] bool ResetStartGame(const Stakes& stakes);
+  // Begins a hand at a table where the stakes come later, as blinds do.
+  [[nodiscard]] bool ResetStartGame();
+
+  void GenerateCard(int deckCount) { _shoe.Fill(deckCount); }
+  int GetCardFromList(int deckCount = 1) { return _shoe.Draw(deckCount); }
+  CardIds DrawCards(int count, int deckCount = 1);
+
+  // Call it as soon as the jackpot's cards are in play. If this hand took the jackpot bet, a win is
+  // credited now and waits for the scene to show it.
+  void DecideJackpot(JackpotHand hand);
+
+  Round _round;
+  Shoe _shoe;
+
+ private:
+  RoundListener* _roundListener = nullptr;
+};
+
+}  // namespace quenby
