@@ -1,5 +1,7 @@
 #include "services/cloud/cloud_client.h"
 
+#include "engine/core/scheduler.h"
+
 namespace quenby {
 
 void CloudClient::Read(CloudPath path, OnAnswer done) {
@@ -12,6 +14,14 @@ void CloudClient::Read(CloudPath path, OnAnswer done) {
 
 void CloudClient::Write(CloudPath path, CloudValue value) {
   Update({std::move(path)}, [value = std::move(value)](Values& values) { values[0] = value; }, {});
+}
+
+void CloudClient::Answer(OnUpdated done, std::optional<Values> values) {
+  if (!done) return;
+  Scheduler::Post(
+      [self = Ref<CloudClient>(this), done = std::move(done), values = std::move(values)] {
+        if (self) done(values);
+      });
 }
 
 CloudSubscription::CloudSubscription(CloudPath path, CloudClient::OnAnswer listener)

@@ -11,7 +11,7 @@ namespace quenby {
 
 // Every call returns at once. Requests take effect in the order made, and their callbacks, which
 // may be empty, run on the main thread in a later frame, unless the client is gone by then.
-class CloudClient {
+class CloudClient : public Owner {
  public:
   using Values = std::vector<CloudValue>;
   using OnAnswer = std::function<void(const CloudAnswer&)>;
@@ -20,10 +20,8 @@ class CloudClient {
   // Gets the values as they now stand, or nothing after a failure.
   using OnUpdated = std::function<void(const std::optional<Values>&)>;
 
-  virtual ~CloudClient() = default;
-
-  // Reads, changes and writes back the nodes at `paths`, none inside another, as one step. It is
-  // applied at most once: a request whose reply was lost counts as failed and is not sent again.
+  // Reads, changes and writes back the nodes at `paths`, none inside another, as one step. A
+  // request whose reply was lost counts as failed, though it may have been applied.
   virtual void Update(std::vector<CloudPath> paths, Change change, OnUpdated done) = 0;
   // Reports the present value and then each new one, though it may skip to the latest. Losing the
   // connection is reported as a failure; the subscription then comes back by itself.
@@ -32,6 +30,10 @@ class CloudClient {
   void Read(CloudPath path, OnAnswer done);
   // Replaces the node and all below it. Writing nothing removes it.
   void Write(CloudPath path, CloudValue value);
+
+ protected:
+  // Calls `done` at the start of the next frame.
+  void Answer(OnUpdated done, std::optional<Values> values);
 };
 
 // The job behind CloudClient::Subscribe.

@@ -1,7 +1,6 @@
 #include "services/cloud/cloud_data_connector.h"
 
 #include "engine/core/lasting.h"
-#include "engine/core/scheduler.h"
 #include "services/cloud/server_data_key.h"
 
 namespace quenby::CloudDataConnector {
@@ -10,7 +9,7 @@ namespace {
 class Unreachable : public CloudClient {
  public:
   void Update(std::vector<CloudPath>, Change, OnUpdated done) override {
-    if (done) Scheduler::Post([done = std::move(done)] { done(std::nullopt); });
+    Answer(std::move(done), std::nullopt);
   }
   Task Subscribe(Owner&, CloudPath, OnAnswer) override { return {}; }
 };

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
-#include "engine/core/scheduler.h"
 #include "services/cloud/cloud_leaves.h"
 #include "services/cloud/server_data_key.h"
 #include "services/jackpot/jackpot_controller.h"
@@ -57,8 +56,7 @@ bool DeviceCloudClient::Open(const std::string& file) {
 }
 
 void DeviceCloudClient::Update(std::vector<CloudPath> paths, Change change, OnUpdated done) {
-  const std::optional<Values> values = Apply(paths, change);
-  if (done) Later([done = std::move(done), values] { done(values); });
+  Answer(std::move(done), Apply(paths, change));
 }
 
 Task DeviceCloudClient::Subscribe(Owner& owner, CloudPath path, OnAnswer listener) {
@@ -104,12 +102,6 @@ void DeviceCloudClient::Refresh(const std::shared_ptr<CloudSubscription>& subscr
   if (!subscription->IsRunning()) return;
   Read(subscription->Path(),
        [subscription](const CloudAnswer& answer) { subscription->Report(answer); });
-}
-
-void DeviceCloudClient::Later(std::function<void()> call) {
-  Scheduler::Post([life = Ref<Owner>(&_life), call = std::move(call)] {
-    if (life) call();
-  });
 }
 
 }  // namespace quenby

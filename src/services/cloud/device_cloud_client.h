@@ -23,11 +23,9 @@ class DeviceCloudClient : public CloudClient {
   bool Open(const std::string& file);
   std::optional<Values> Apply(const std::vector<CloudPath>& paths, const Change& change);
   void Refresh(const std::shared_ptr<CloudSubscription>& subscription);
-  void Later(std::function<void()> call);
 
   std::optional<Database> _database;
   std::vector<std::shared_ptr<CloudSubscription>> _subscriptions;
-  Owner _life;
 };
 
 }  // namespace quenby
