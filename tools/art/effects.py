@@ -55,6 +55,7 @@ def pictures():
         "glow": (128, glow(0, 0, 64, 64, WHITE)),
         "rays": (512, rays(256, BRASS_LIGHT, 0.8)),
         "ring": (160, _ring()),
+        "doughnut": (400, circle(0, 0, 150, "none", stroke=WHITE, stroke_width=96)),
     }
     for name, (size, drawing) in centred.items():
         yield f"Effect/{name}", document(size, size, place(size / 2, size / 2, drawing))

@@ -10,6 +10,7 @@ class TablePort : public Port<TablePort> {
  public:
   // The factor on the open table's waits.
   virtual double GetGameSpeed() { return 1; }
+  virtual int GetGameVariant() { return 0; }
 };
 
 class AnalyticsPort : public Port<AnalyticsPort> {

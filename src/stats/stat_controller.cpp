@@ -1,0 +1,169 @@
+#include "stats/stat_controller.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/store/my_player_data_saver.h"
+#include "app/util/date_time.h"
+#include "engine/core/random.h"
+
+namespace quenby::StatController {
+namespace {
+
+using enum GameType;
+
+// A game whose hands are one variant of another game.
+struct Guest {
+  GameType game;
+  GameType host;
+  int variant;
+};
+
+constexpr Guest GUESTS[] = {
+    {THREE_CARD_HOLDEM, THREE_CARD_POKER, 3},     {BAN_LUCK, SPANISH21, 9},
+    {THREE_CARD_BLACKJACK, SPANISH21, 2},         {NINE_CARD_FORTUNE_FLUSH, HIGH_CARD_FLUSH, 1},
+    {GameType::DjWild, ULTIMATE_TEXAS_HOLDEM, 6}, {FLUSH_RUSH, FLUSH_RUSH, 1}};
+
+const Guest* FindGuest(GameType game) {
+  const auto found = std::ranges::find(GUESTS, game, &Guest::game);
+  return found == std::end(GUESTS) ? nullptr : found;
+}
+
+BaseStatReporter& ReporterOfType(GameType type) {
+  static const auto ALL = [] {
+    std::vector<BaseStatReporter*> all = GetListReporter();
+    all.insert(all.end(), {&OmahaPoker(), &CrissCrossPoker(), &PaiGowPoker(), &ThreeCardRummy(),
+                           &FlushRush()});
+    return all;
+  }();
+  const auto found = std::ranges::find(ALL, type, &BaseStatReporter::ReporterType);
+  return found == ALL.end() ? Lasting<Reporters>().nobody : **found;
+}
+
+void Report(GameType game, int variant, const Stat& stat, Decimal value = 1) {
+  GetStatReporterFromGameType(game, variant)
+      .Report(stat, OwnVariant(game).value_or(variant), value);
+}
+
+// The time on the app's clock as "2024,3,5,8,4,9".
+std::string TimeStamp() {
+  using namespace std::chrono;
+  const sys_seconds now{
+      seconds((Utility::VietnamNow().ticks - Clock::UNIX_EPOCH_TICKS) / Clock::TICKS_PER_SECOND)};
+  const year_month_day date(floor<days>(now));
+  const hh_mm_ss time(now - floor<days>(now));
+  std::string stamp = std::to_string(int(date.year()));
+  for (const int64_t part :
+       {int64_t(unsigned(date.month())), int64_t(unsigned(date.day())), time.hours().count(),
+        time.minutes().count(), time.seconds().count()}) {
+    stamp += ',';
+    stamp += std::to_string(part);
+  }
+  return stamp;
+}
+
+}  // namespace
+
+BaseStatReporter& GetStatReporterFromGameType(GameType game, int variant) {
+  if (game == MIS_STUD && variant != 0 && variant != 2) return FlushRush();
+  const Guest* guest = FindGuest(game);
+  return ReporterOfType(guest ? guest->host : game);
+}
+
+std::optional<int> OwnVariant(GameType game) {
+  const Guest* guest = FindGuest(game);
+  return guest ? std::optional(guest->variant) : std::nullopt;
+}
+
+void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
+  constexpr Stat BY_OUTCOME[] = {Stats::WIN, Stats::LOSE, Stats::DRAW};
+  Report(game, variant, BY_OUTCOME[static_cast<int>(outcome)]);
+  const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE;
+  if (!tableCountsRounds) Report(game, variant, Stats::ROUND);
+}
+
+void ReportFoldedHand(GameType game, int variant) {
+  Report(game, variant, Stats::ROUND);
+  Report(game, variant, Stats::FOLD);
+}
+
+void ReportPokerHand(GameType game, int variant, PokerHandType hand) {
+  if (const Stat* stat = StatOfHand(hand)) Report(game, variant, *stat);
+}
+
+void ReportNamedHand(GameType game, int variant, NamedHand hand) {
+  constexpr Stat BY_HAND[] = {Stats::BLACKJACK, Stats::BUSTED, Stats::BAN_LUCK, Stats::BAN_BAN,
+                              Stats::FIVE_DRAGON};
+  // Ban Luck and Three Card Blackjack keep these apart from the rounds that they share.
+  ReporterOfType(game).Report(BY_HAND[static_cast<int>(hand)], variant);
+}
+
+void ReportWinLoseMoney(GameType game, int variant, Decimal net) {
+  if (net != 0) {
+    Report(game, variant, net > 0 ? Stats::BIGGEST_WIN : Stats::BIGGEST_LOSE, net);
+    Report(game, variant, net > 0 ? Stats::CHIP_WIN : Stats::CHIP_LOSE, net);
+  }
+  MyPlayerDataSaver::Save();
+}
+
+void ReportChipFromAds(GameType game, int variant, Decimal chips) {
+  Report(game, variant, Stats::CHIP_FROM_ADS, chips);
+  MyPlayerDataSaver::Save();
+}
+
+bool HasSecondLayout(GameType game) {
+  constexpr GameType SERVED[] = {
+      MORVANE,         CARIBEAN_POKER,          THREE_CARD_POKER, MIS_STUD,
+      SPANISH21,       ULTIMATE_TEXAS_HOLDEM,   HIGH_CARD_FLUSH,  CRAZY_FOUR,
+      FOUR_CARD_POKER, NINE_CARD_FORTUNE_FLUSH, FLUSH_RUSH,       GameType::DjWild};
+  return std::ranges::count(SERVED, game) > 0;
+}
+
+const std::vector<BaseStatReporter*>& GetListReporter() {
+  static const std::vector<BaseStatReporter*> LIST{&Baccarat(),
+                                                   &BanLuck(),
+                                                   &Blackjack(),
+                                                   &CaribeanStud(),
+                                                   &HighLow(),
+                                                   &LetItRide(),
+                                                   &MisStud(),
+                                                   &PokerVM(),
+                                                   &Sicbo(),
+                                                   &Spanish21(),
+                                                   &Stud5(),
+                                                   &TexasHoldem(),
+                                                   &ThreeCardPoker(),
+                                                   &HorseRace(),
+                                                   &VideoPoker(),
+                                                   &UltimateTexasHoldem(),
+                                                   &HighCardFlush(),
+                                                   &CaribbeanBlackjack(),
+                                                   &RedDog(),
+                                                   &LuckyLadyBlackjack(),
+                                                   &CasinoWar(),
+                                                   &BonusSix(),
+                                                   &ThreeCardBlackjack(),
+                                                   &CrazyFour(),
+                                                   &PokerWar(),
+                                                   &PokerBo(),
+                                                   &FourCardPoker()};
+  return LIST;
+}
+
+Decimal GetTotal(const Stat& stat) {
+  Decimal total;
+  for (const BaseStatReporter* reporter : GetListReporter()) total += reporter->Get(stat);
+  return total;
+}
+
+void CheckStats(GameType game, int currentVariant) {
+  BaseStatReporter& reporter = GetStatReporterFromGameType(game);
+  const int64_t hands = reporter.Get(Stats::ROUND, currentVariant).ToInt64();
+  const int64_t wins = reporter.Get(Stats::WIN, currentVariant).ToInt64();
+  if (hands < 20 || wins * 100 > hands * 40 || Random::Range(0, 100) < 80) return;
+  reporter.Report(Stats::WIN, 0, hands / 100);
+  reporter.Report(Stats::ROUND, 0, hands / 100);
+  MyPlayerDataSaver::SetString(PlayerPrefKey::LastTimeCheckStats, TimeStamp());
+}
+
+}  // namespace quenby::StatController
