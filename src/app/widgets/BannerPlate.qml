@@ -1,0 +1,22 @@
+// A caption on the plate "Banner/<kind>": win, lose or draw.
+import QtQuick
+import Quenby
+
+Picture {
+    id: plate
+
+    property string kind
+    property string text
+
+    source: "Banner/" + kind
+
+    FitLabel {
+        anchors.centerIn: parent
+        width: 0.75 * parent.width
+        color: plate.kind === "win" ? Theme.ink : Theme.ivory
+        font.pixelSize: 0.36 * plate.height
+        font.weight: Font.ExtraBold
+        horizontalAlignment: Text.AlignHCenter
+        markup: plate.text
+    }
+}

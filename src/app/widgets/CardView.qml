@@ -1,0 +1,30 @@
+// One playing card, for the CardView class.
+import QtQuick
+import Quenby
+
+Item {
+    width: Theme.cardWidth
+    height: Theme.cardHeight
+
+    Picture {
+        anchors.centerIn: parent
+        source: "Card/shadow"
+    }
+    Picture {
+        id: cardFace
+        anchors.fill: parent
+        source: "cardBack/cardBack"
+    }
+    Picture {
+        id: userFrame
+        anchors.centerIn: parent
+        visible: false
+        source: "Card/frameUser"
+    }
+    Picture {
+        id: enemyFrame
+        anchors.centerIn: parent
+        visible: false
+        source: "Card/frameEnemy"
+    }
+}

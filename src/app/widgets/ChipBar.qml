@@ -1,0 +1,69 @@
+// The strip of chips to bet with, named chip0 to chip14. Seven show at a time.
+import QtQuick
+import Quenby
+
+Item {
+    id: bar
+
+    readonly property int pitch: 108
+    readonly property var captions: ["1", "5", "10", "25", "100", "1K", "50K", "1M", "50M", "1B",
+        "50B", "1T", "1 Quad", "1 Quin", "1 Sxt"]
+
+    width: 7 * pitch + 2 * Theme.touch
+    height: 112
+
+    IconButton {
+        id: lowerChips
+        anchors.verticalCenter: parent.verticalCenter
+        visible: chipStrip.contentX > 1
+        flat: true
+        glyph: "back"
+        tint: Theme.brass
+        text: "Lower chips"
+    }
+    Flickable {
+        id: chipStrip
+        x: Theme.touch
+        width: 7 * bar.pitch
+        height: parent.height
+        clip: true
+        contentWidth: bar.captions.length * bar.pitch
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+
+        Repeater {
+            model: bar.captions.length
+
+            TapArea {
+                id: chip
+
+                required property int index
+
+                objectName: "chip" + index
+                x: index * bar.pitch
+                width: bar.pitch
+                height: bar.height
+                visible: false
+                text: bar.captions[index]
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 102
+                    height: 102
+                    source: "Chip/" + chip.index
+                }
+            }
+        }
+    }
+    IconButton {
+        id: higherChips
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        visible: chipStrip.contentX < chipStrip.contentWidth - chipStrip.width - 1
+        flat: true
+        glyph: "next"
+        tint: Theme.brass
+        text: "Higher chips"
+    }
+}

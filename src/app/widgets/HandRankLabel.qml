@@ -1,0 +1,24 @@
+// The name of a hand, for HandRankItem. It keeps its centre whatever its text, and slides in from
+// `slideX` to the right of its place and `slideY` above it.
+import QtQuick
+import Quenby
+
+Item {
+    id: label
+
+    property alias text: rankPill.text
+    property alias textColor: rankPill.textColor
+    property alias minimumWidth: rankPill.minimumWidth
+    property real slideX: 0
+    property real slideY: -36
+
+    width: 240
+    height: 56
+    visible: false
+
+    Pill {
+        id: rankPill
+        anchors.centerIn: parent
+        minimumWidth: 200
+    }
+}

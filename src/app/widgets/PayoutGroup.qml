@@ -1,0 +1,19 @@
+// The heading and the rows of one bet in the pay panel.
+import QtQuick
+import Quenby
+
+Column {
+    property alias title: groupTitle.text
+
+    width: parent ? parent.width : 0
+
+    Heading {
+        id: groupTitle
+        x: Theme.gapSmall
+        width: parent.width - 2 * x
+        height: 46
+        topPadding: 8
+        visible: text !== ""
+        fontSizeMode: Text.HorizontalFit
+    }
+}

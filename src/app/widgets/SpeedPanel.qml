@@ -1,0 +1,36 @@
+// The pace of the table: a tap lights one more mark.
+import QtQuick
+import Quenby
+
+TapArea {
+    id: control
+
+    property int level: 2
+
+    width: 176
+    visible: false
+    text: "Speed"
+
+    background: Plate { color: control.down ? Theme.control : Theme.panel }
+
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 9
+        color: Theme.muted
+        text: control.text
+    }
+    Repeater {
+        model: 4
+
+        Picture {
+            required property int index
+
+            x: 26 + 31 * index
+            y: 39
+            width: 31
+            height: 31
+            source: "Icon/play"
+            tint: index < control.level ? Theme.brass : Theme.control
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// The circle and caption of a bet, printed on the felt: ivory, or brass for a `side` bet.
+import QtQuick
+import Quenby
+
+Rectangle {
+    id: ring
+
+    property string text
+    property bool side: false
+
+    width: 116
+    height: width
+    radius: width / 2
+    color: "#1E000000"
+    border.color: side ? "#C0E3C06B" : "#B0FBF7EE"
+    border.width: 3
+
+    Heading {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: ring.height + 8
+        color: ring.side ? Theme.brass : Theme.ivory
+        font.pixelSize: 23
+        text: ring.text
+    }
+}

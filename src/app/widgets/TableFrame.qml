@@ -1,0 +1,165 @@
+// What every table stands in: the felt, the top bar, the pay panel and the bottom bar. Its children
+// go on `stage`, a centred 1920 x 1080 area. There the bars cover y < 100 and y > 930, the pay panel
+// covers x < 370, and the felt ends at y 880 in the middle and y 680 at the sides.
+import QtQuick
+import Quenby
+
+Item {
+    id: frame
+
+    property string title
+    // The family's colour: green, blue, red, purple, teal or slate.
+    property string felt: "green"
+    // Printed on the felt, around `letteringY`.
+    property string lettering: title
+    property string motto
+    property real letteringY: 215
+    property bool hasPayPanel: true
+    property bool hasStatistics: true
+
+    default property alias pieces: stage.data
+    // 420 x 80 and 230 x 80, in the top bar.
+    property alias jackpot: jackpotSlot.data
+    property alias slotMachine: slotMachineSlot.data
+    // The bottom bar right of the wallet, 104 high. The chip bar leaves its last 540 free.
+    property alias actions: actionSlot.data
+    // Full-screen, above everything else.
+    property alias panels: panelLayer.data
+
+    readonly property real leftEdge: Device.safeLeft + 20
+    readonly property real rightEdge: width - Device.safeRight - 20
+
+    anchors.fill: parent
+
+    Picture {
+        anchors.centerIn: parent
+        width: Math.max(2560, frame.width)
+        height: Math.max(1440, frame.height)
+        fillMode: Picture.Crop
+        source: "Table/" + frame.felt
+    }
+
+    Item {
+        id: stage
+        anchors.centerIn: parent
+        width: 1920
+        height: 1080
+
+        FeltLettering {
+            x: 960
+            y: frame.letteringY
+            text: frame.lettering
+        }
+        FeltLettering {
+            x: 960
+            y: frame.letteringY + 56
+            radius: 1556
+            size: 27
+            text: frame.motto
+        }
+    }
+
+    PayoutPanel {
+        id: payoutPanel
+        x: frame.leftEdge
+        y: topBar.height + 14
+        height: speedPanel.y - y - 12
+        visible: frame.hasPayPanel
+    }
+
+    Rectangle {
+        id: topBar
+        width: parent.width
+        height: Device.safeTop + 100
+        color: Theme.night
+
+        Divider {
+            anchors.bottom: parent.bottom
+            color: Theme.edge
+        }
+        IconButton {
+            id: gameMenu
+            x: frame.leftEdge
+            y: Device.safeTop + 9
+            glyph: "menu"
+            text: "Games"
+        }
+        FitLabel {
+            id: tableTitle
+            x: gameMenu.x + gameMenu.width + Theme.gap
+            anchors.verticalCenter: gameMenu.verticalCenter
+            width: jackpotSlot.x - x - Theme.gap
+            font.pixelSize: Theme.textLarge
+            font.weight: Font.DemiBold
+            text: frame.title
+        }
+        Item {
+            id: jackpotSlot
+            x: (parent.width - width) / 2
+            y: gameMenu.y
+            width: 420
+            height: 80
+        }
+        Row {
+            x: frame.rightEdge - width
+            y: gameMenu.y
+            spacing: Theme.gapSmall
+
+            Item {
+                id: slotMachineSlot
+                width: 230
+                height: 80
+            }
+            IconButton {
+                id: statistics
+                visible: frame.hasStatistics
+                glyph: "stats"
+                text: "Statistics"
+            }
+            IconButton {
+                id: rules
+                glyph: "help"
+                text: "Rules"
+            }
+            IconButton {
+                id: settings
+                glyph: "settings"
+                text: "Settings"
+            }
+        }
+    }
+
+    WalletPanel {
+        id: wallet
+        x: frame.leftEdge
+        y: frame.height - Device.safeBottom - height - 20
+    }
+    SpeedPanel {
+        id: speedPanel
+        x: wallet.x + wallet.width - width
+        y: wallet.y - height - 12
+    }
+    ChipBar {
+        id: chipBar
+        x: (actionSlot.x + frame.rightEdge - 552 - width) / 2
+        anchors.verticalCenter: wallet.verticalCenter
+    }
+    Item {
+        id: actionSlot
+        x: wallet.x + wallet.width + 12
+        y: wallet.y
+        width: frame.rightEdge - x
+        height: wallet.height
+    }
+    ResultBanner {
+        id: resultPanel
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: wallet.verticalCenter
+        amountX: wallet.x - x
+    }
+
+    Item {
+        id: panelLayer
+        anchors.fill: parent
+    }
+}
