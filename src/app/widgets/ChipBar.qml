@@ -48,6 +48,7 @@ Item {
                 text: bar.captions[index]
 
                 Picture {
+                    id: chipPicture
                     anchors.centerIn: parent
                     width: 102
                     height: 102

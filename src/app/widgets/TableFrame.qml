@@ -111,7 +111,7 @@ Item {
                 height: 80
             }
             IconButton {
-                id: statistics
+                id: stats
                 visible: frame.hasStatistics
                 glyph: "stats"
                 text: "Statistics"

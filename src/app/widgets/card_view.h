@@ -1,0 +1,74 @@
+// A playing card on the screen, on the felt or in a panel: its face or back, a tint, and a frame
+// for the player's cards or the opponent's. Its node is a CardView.qml.
+#pragma once
+
+#include <functional>
+
+#include "app/widgets/base_ui_controller.h"
+#include "cards/card.h"
+
+namespace quenby {
+
+class CardView : public BaseUiController {
+ public:
+  using Callback = std::function<void()>;
+
+  static constexpr double TIME_CARD_FLIP = 0.5;
+
+  explicit CardView(Node node) : BaseUiController(node) {}
+  // A new card, which lives as long as its node.
+  static CardView& Create(Node parent);
+
+  int ID() const { return _card.ID(); }
+  // Turns the card face down, and ends any turn that was under way.
+  void SetID(int id);
+  Card GetCard() const { return _card; }
+  bool IsCardBack() const { return _isCardBack; }
+
+  // These deal the card, with the sound, to the place, scale and rotation of a node.
+  Tween MoveToPos(Node destination, double timeMove, Callback callback = {});
+  // The same to a position in the card's parent, taking only scale and rotation from `transScale`.
+  Tween MoveToPos(Vec2 destinationPos, double timeMove, Node transScale, Callback callback = {});
+  Tween MoveToPosAndFlip(Node destination, double timeMove, Callback callback = {});
+
+  // Shows the side that is up. With `willAdjustColor`, a back is shaded and a face is not.
+  void ApplyImage(bool willAdjustColor = true);
+  void SetCardBack();
+  void ShowNoAnim();
+  // Face down, unshaded and without a frame.
+  void ResetCard();
+
+  // Turns the card face up at the table's speed. It ends as the face appears.
+  Sequence AnimFlipCard(double delay = 0);
+  // These two take the card's own flip time, whatever the table's speed.
+  Sequence ShowCard(bool doAnimateFlip, bool willPlaySound = true);
+  Sequence FoldCard(Callback callBack = {});
+  // 0 keeps the flip time.
+  void SetTimeFlipCard(double time);
+
+  // Dims a card that does not count, and takes its frame away.
+  void DoBlackoutEffect(bool doAnim);
+  // Dims it further and faster, for the small cards of seats and panels.
+  virtual void DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem);
+  virtual void DoNormalEffect(bool doAnim = false);
+  void DoNormalEffectNoAnimHightLight();
+  virtual void DoHightLightEffect(bool isMyUser);
+
+  void FadeAppear();
+  void AlphaZero();
+
+ private:
+  // Narrows the card to its edge and widens it again with the other side up.
+  Sequence TurnOver(bool toBack, double seconds, bool willPlaySound);
+  void HideFrames();
+  double FadeTime() const;
+
+  Image _face = Find<Image>("cardFace");
+  Node _userFrame = Find("userFrame");
+  Node _enemyFrame = Find("enemyFrame");
+  Card _card{-1};
+  bool _isCardBack = true;
+  double _flipTime = 0.455;
+};
+
+}  // namespace quenby

@@ -1,0 +1,95 @@
+#include "app/widgets/chip_bet_panel_controller.h"
+
+#include <algorithm>
+
+#include "app/constants/messenger_define.h"
+#include "app/wallet/user_controller.h"
+#include "app/widgets/chip_item.h"
+
+namespace quenby {
+namespace {
+
+// Where the strip stands for a balance above each bound.
+constexpr struct {
+  Decimal bound;
+  double fraction;
+} SCROLL_TARGETS[] = {
+    {Decimal::Pow10(12), 1}, {50'000'000'000, 0.73}, {Decimal::Pow10(9), 0.626},
+    {50'000'000, 0.502},     {1'000'000, 0.377},     {50'000, 0.251},
+    {1'000, 0.126},
+};
+// An arrow moves the strip by four chips.
+constexpr double ARROW_STEP = 0.5;
+
+double ScrollTarget(Decimal userMoney) {
+  for (const auto& [bound, fraction] : SCROLL_TARGETS) {
+    if (userMoney > bound) return fraction;
+  }
+  return 0;
+}
+
+}  // namespace
+
+ChipBetItem::ChipBetItem(Node node, Decimal amount) : View(node), _itemBetAmount(amount) {
+  Button(node).OnClick(*this, [this] { OnClick(); });
+}
+
+void ChipBetItem::OnClick() {
+  // Only the picture gives way, so that a quick second tap still finds the whole button.
+  const Node picture = Find("chipPicture");
+  Scale(picture, 0.6, 0.1).Then([this, picture] { Scale(picture, 1, 0.1); });
+  Messenger::Broadcast(MessengerDefine::ChipBetClick, _itemBetAmount);
+}
+
+void ChipBetItem::UpdateAvailabilityStatus(Decimal userMoney) {
+  Fade(GetNode(), userMoney >= _itemBetAmount ? 1 : 0.5, 0.35).SetEase(Ease::Linear);
+}
+
+ChipBetPanelController::ChipBetPanelController(Node node) : View(node) {
+  for (const Decimal amount : LIST_CHIP_BET_AMOUNT) {
+    _listChipBet.emplace_back(Find("chip" + std::to_string(_listChipBet.size())), amount);
+  }
+  Listen(MessengerDefine::ChipBetClick, [this](Decimal chip) { _lastClickedChipAmount = chip; });
+  OnClick("lowerChips", [this] { ScrollTo(_strip.Fraction() - ARROW_STEP); });
+  OnClick("higherChips", [this] { ScrollTo(_strip.Fraction() + ARROW_STEP); });
+}
+
+void ChipBetPanelController::InitListChipBet() {
+  _opening.StopAll();
+  AnimInitListChip(_opening, *this);
+}
+
+Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController& bar) {
+  bar.GetNode().SetEnabled(false);
+  for (ChipBetItem& chip : bar._listChipBet) chip.SetActive(false);
+  co_await Wait(0.1);
+
+  const Decimal bankRoll = UserController::GetInstance().BankRoll();
+  for (ChipBetItem& chip : bar._listChipBet) {
+    chip.SetActive(true);
+    chip.GetNode().SetAlpha(0.25);
+    chip.UpdateAvailabilityStatus(bankRoll);
+    co_await Wait(0.1);
+  }
+
+  bar.GetNode().SetEnabled(true);
+  bar._strip.SetFraction(0);
+  bar.UpdateChipBetAvailStatus(bankRoll, true);
+}
+
+void ChipBetPanelController::Show() {
+  SetActive(true);
+  if (_listChipBet[1].IsActive() && _listChipBet[2].IsActive()) return;
+  for (ChipBetItem& chip : _listChipBet) chip.SetActive(true);
+}
+
+void ChipBetPanelController::UpdateChipBetAvailStatus(Decimal userMoney, bool willScroll) {
+  if (willScroll || _lastClickedChipAmount > userMoney) ScrollTo(ScrollTarget(userMoney));
+  for (ChipBetItem& chip : _listChipBet) chip.UpdateAvailabilityStatus(userMoney);
+}
+
+void ChipBetPanelController::ScrollTo(double fraction) {
+  _strip.ScrollTo(*this, std::clamp(fraction, 0.0, 1.0), 0.45);
+}
+
+}  // namespace quenby

@@ -1,0 +1,22 @@
+#include "app/widgets/chip_item.h"
+
+#include <algorithm>
+
+namespace quenby {
+
+std::string ChipSpriteHolder::GetChipSprite(Decimal money) {
+  const auto found = std::ranges::find(LIST_CHIP_BET_AMOUNT, money);
+  const auto index = found == LIST_CHIP_BET_AMOUNT.end() ? 0 : found - LIST_CHIP_BET_AMOUNT.begin();
+  return "Chip/" + std::to_string(index);
+}
+
+ChipItem& ChipItem::Create(Node parent) {
+  return Template::Load("ChipItem").Create(parent).Attach<ChipItem>();
+}
+
+void ChipItem::UpdateChip(Decimal money, std::string_view sprite) {
+  _money = money;
+  _img.SetPicture(sprite);
+}
+
+}  // namespace quenby

@@ -1,0 +1,93 @@
+#include "app/widgets/game_result_panel.h"
+
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+constexpr Vec2 WIN_TEXT_START{-10.25, -58.25};
+constexpr Vec2 LOSE_START{0, 60};
+
+}  // namespace
+
+void GameResultPanel::ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade) {
+  AnimWinBanner(winMoney, timeDelayFade);
+  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Win);
+}
+
+void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
+  FadeIn(_lose);
+  _lose.SetOffset(LOSE_START);
+  Shift(_lose, {}, _speed);
+  if (!text.empty()) _lose.SetText(text);
+  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Lose);
+}
+
+void GameResultPanel::ShowDraw(GameType gameType) {
+  FadeIn(_draw);
+  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Draw);
+}
+
+void GameResultPanel::ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin) {
+  if (isTieWin) {
+    AnimWinBanner(winMoney, 2);
+    _winParticle.SetActive(true);
+  } else {
+    FadeIn(_draw);
+  }
+  if (gameType == GameType::BACCARAT) {
+    Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Draw);
+  }
+}
+
+void GameResultPanel::HideAll() {
+  for (const Node& banner : {Node(_win), Node(_lose), _draw}) HideItem(banner, 0);
+  HideItem(_winText, 0.69);
+  _winParticle.SetActive(false);
+}
+
+void GameResultPanel::HideAllImmediately() {
+  StopAll();
+  for (const Node& item : {Node(_win), Node(_lose), _draw, Node(_winText), _winParticle}) {
+    item.SetActive(false);
+  }
+  _winSparkle.Set("progress", 0);
+}
+
+Tween GameResultPanel::FadeIn(Node banner) {
+  HideAllImmediately();
+  banner.SetActive(true);
+  banner.SetAlpha(0);
+  return Fade(banner, 1, _speed).SetEase(Ease::OutCubic);
+}
+
+void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade) {
+  FadeIn(_win).Then([this, money, timeDelayFade] { AnimWinText(money, timeDelayFade); });
+  _win.SetText("You win " + Utility::ConvertMoneyNormal(money));
+  _win.SetScale(0.25);
+  Scale(_win, 1, _speed).SetEase(Ease::OutElastic);
+  Animate(0, 1, 1.5 * _speed, [this](double progress) { _winSparkle.Set("progress", progress); })
+      .SetEase(Ease::Linear)
+      .Idle();
+}
+
+void GameResultPanel::AnimWinText(Decimal money, double timeDelayFade) {
+  _winText.SetText("+" + Utility::ConvertMoneyNormal(money));
+  _winText.SetActive(true);
+  _winText.SetAlpha(0);
+  _winText.SetStretch({1, 1});
+  _winText.SetOffset(WIN_TEXT_START);
+  Fade(_winText, 1, 0.5 * _speed);
+  Shift(_winText, {WIN_TEXT_START.x, 0}, _speed).SetEase(Ease::OutBounce);
+  Stretch(_winText, {1.24, 1.15}, _speed).SetEase(Ease::OutElastic);
+  After(_speed * (0.75 + timeDelayFade), [this] {
+    Fade(_winText, 0, 0.85 * _speed).Then([this] { _winText.SetActive(false); });
+  });
+}
+
+void GameResultPanel::HideItem(Node item, double delay) {
+  if (!item.IsActive()) return;
+  Fade(item, 0, 0.5 * _speed).Delay(delay * _speed).Then([item] { item.SetActive(false); });
+}
+
+}  // namespace quenby

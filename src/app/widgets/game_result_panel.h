@@ -1,0 +1,46 @@
+// The banner that says how a hand ended. Its node is a ResultBanner.qml.
+#pragma once
+
+#include <string_view>
+
+#include "app/catalogue/game_type.h"
+#include "app/widgets/base_ui_controller.h"
+#include "engine/core/decimal.h"
+
+namespace quenby {
+
+enum class RoundResult { Win, Lose, Draw };
+
+// Showing a banner is what counts a round: the table hears this and tells the statistics.
+inline constexpr Event<GameType, RoundResult> RoundResultShown{"RoundResultShown"};
+
+class GameResultPanel : public BaseUiController {
+ public:
+  explicit GameResultPanel(Node node) : BaseUiController(node) {}
+
+  // `timeDelayFade` keeps the won amount up for longer.
+  void ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade = 0);
+  // An empty text keeps the caption.
+  void ShowLose(GameType gameType, std::string_view text = {});
+  void ShowDraw(GameType gameType);
+  // The win banner if the tie bet won, else the draw banner. Baccarat counts a draw either way.
+  void ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin);
+
+  void HideAll();
+  void HideAllImmediately();
+
+ private:
+  Tween FadeIn(Node banner);
+  void AnimWinBanner(Decimal money, double timeDelayFade);
+  void AnimWinText(Decimal money, double timeDelayFade);
+  void HideItem(Node item, double delay);
+
+  Text _win = Find<Text>("winBanner");
+  Text _lose = Find<Text>("loseBanner");
+  Node _draw = Find("drawBanner");
+  Text _winText = Find<Text>("winText");
+  Node _winSparkle = Find("winSparkle");
+  Node _winParticle = Find("winParticle");
+};
+
+}  // namespace quenby

@@ -1,0 +1,81 @@
+#include "app/widgets/hand_rank_item.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/text/hand_text.h"
+#include "cards/blackjack/blackjack_hand_ranker.h"
+#include "cards/high_card_flush_hand_ranker.h"
+
+namespace quenby {
+namespace {
+
+// By the hundreds of the hand's value.
+using FourCardNames = std::array<const char*, 8>;
+constexpr FourCardNames CRAZY_FOUR_NAMES{"High card", "One Pair", "Two Pair", "Straight",
+    "Flush", "Three of Kind", "Straight Flush", "Four of Kind"};
+constexpr FourCardNames PINEAPPLE_NAMES{"High card", "One Pair", "Two Pair", "Three of Kind",
+    "Flush", "Straight", "Straight Flush", "Four of Kind"};
+
+const char* NameOf(const CardHand& hand, const FourCardNames& names) {
+  return names[std::clamp<int>(hand.HandRank() / 100, 0, names.size() - 1)];
+}
+
+}  // namespace
+
+void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
+  ShowText(customRank);
+  const Node& label = GetNode();
+  label.SetOffset(_endOffset +
+                  Vec2{label.Get("slideX").AsDouble(), label.Get("slideY").AsDouble()});
+  Shift(label, _endOffset, 0.75 * _speed).SetEase(Ease::OutBack);
+  if (lifeTime > 0) _autoHide = AfterIdle(lifeTime, [this] { Dissmiss(); });
+}
+
+void HandRankItem::ShowPokerHandRank(const CardHand& rank, bool isThreeCard) {
+  ShowCustom(Utility::GetRankStringFromInt(rank.HandRank(), !isThreeCard));
+}
+
+void HandRankItem::ShowCrazyFourPokerRank(const CardHand& hand) {
+  ShowCustom(NameOf(hand, CRAZY_FOUR_NAMES));
+}
+
+void HandRankItem::ShowNoFlopPineappleRank(const CardHand& hand) {
+  ShowCustom(NameOf(hand, PINEAPPLE_NAMES));
+}
+
+void HandRankItem::ShowHighCardFlushRank(const HighCardFlushCardHand& hand) {
+  ShowHighCardFlushRank(static_cast<int>(hand.HighestFlush().size()));
+}
+
+void HandRankItem::ShowHighCardFlushRank(int count) {
+  ShowCustom(std::to_string(count) + " cards flush");
+}
+
+void HandRankItem::ShowHighCardFlushStraightFlushHand(int count) {
+  ShowCustom(std::to_string(count) + " cards straight flush");
+}
+
+void HandRankItem::ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType,
+                                     bool isForceShowPoint) {
+  if (rank.isBlackjack) {
+    ShowBlackjackString();
+    if (isUser) Messenger::Broadcast(UserBlackjackShown, gameType);
+    return;
+  }
+  const bool isBust = rank.point > 21;
+  ShowCustom(isBust && !isForceShowPoint ? "Bust" : std::to_string(rank.point));
+  if (isBust && isUser) Messenger::Broadcast(UserBustShown, gameType);
+}
+
+void HandRankItem::ShowBaccaratHankRank(int point) {
+  ShowText(std::to_string(point));
+}
+
+void HandRankItem::ShowText(std::string_view text) {
+  _autoHide.Stop();
+  Text(GetNode()).SetText(text);
+  SetActive(true);
+}
+
+}  // namespace quenby

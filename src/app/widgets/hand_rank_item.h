@@ -1,0 +1,54 @@
+// The name of a hand, which slides in beside its cards. Its node is a HandRankLabel.qml. A game
+// whose hands have names of their own shows them with ShowCustom.
+#pragma once
+
+#include <string_view>
+
+#include "app/catalogue/game_type.h"
+#include "app/widgets/base_ui_controller.h"
+#include "cards/card_hand.h"
+
+namespace quenby {
+
+struct BlackjackHandRank;
+class HighCardFlushCardHand;
+
+// The player's own blackjack or bust was named: the table hears it and tells the statistics.
+inline constexpr Event<GameType> UserBlackjackShown{"UserBlackjackShown"};
+inline constexpr Event<GameType> UserBustShown{"UserBustShown"};
+
+class HandRankItem : public BaseUiController {
+ public:
+  explicit HandRankItem(Node node) : BaseUiController(node) {}
+
+  // With a `lifeTime` above 0 the label hides itself after that many real seconds.
+  void ShowCustom(std::string_view customRank, double lifeTime = 0);
+
+  void ShowPokerHandRank(const CardHand& rank, bool isThreeCard = false);
+  void ShowCrazyFourPokerRank(const CardHand& hand);
+  void ShowNoFlopPineappleRank(const CardHand& hand);
+
+  void ShowHighCardFlushRank(const HighCardFlushCardHand& hand);
+  void ShowHighCardFlushRank(int count);
+  void ShowHighCardFlushStraightFlushHand(int count);
+
+  // `isForceShowPoint` gives a bust as its points.
+  void ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType,
+                         bool isForceShowPoint = false);
+  void ShowNoBlackjack() { ShowCustom("No Blackjack"); }
+  void ShowBlackjackString() { ShowCustom("Blackjack"); }
+  // Changes in place, without the slide.
+  void ShowBaccaratHankRank(int point);
+
+  void Dissmiss() { SetActive(false); }
+  // Later slides end this far above the label's place in the scene.
+  void ChangeEndPosY(double newValue) { _endOffset.y = newValue; }
+
+ private:
+  void ShowText(std::string_view text);
+
+  Vec2 _endOffset;
+  Task _autoHide;
+};
+
+}  // namespace quenby

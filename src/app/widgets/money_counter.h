@@ -1,0 +1,41 @@
+// A label on its way from one amount to another in even steps. It counts on while hidden, so it is
+// never left short of its target.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/decimal.h"
+#include "engine/core/owner.h"
+#include "engine/ui/controls.h"
+
+namespace quenby {
+
+class MoneyCounter : public Owner {
+ public:
+  struct Pace {
+    Decimal step;  // Signed.
+    double interval;
+    int mostSteps;
+    std::function<void()> onStep = {};
+  };
+
+  explicit MoneyCounter(Text label) : _label(std::move(label)) {}
+
+  Decimal Current() const { return _current; }
+  Decimal Target() const { return _target; }
+
+  // Counts from the last target, reached or not, in plain digits, and ends on `finalText`.
+  void Run(Decimal target, Pace pace, std::string finalText);
+  // Ends any count and rests at `value`, leaving the label as it is.
+  void Rest(Decimal value);
+
+ private:
+  Sequence Count(Pace pace, std::string finalText);
+
+  Text _label;
+  Decimal _current;
+  Decimal _target;
+};
+
+}  // namespace quenby

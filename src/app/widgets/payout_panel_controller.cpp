@@ -1,0 +1,71 @@
+#include "app/widgets/payout_panel_controller.h"
+
+#include "app/sound/sound_manager.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TIME_MOVE = 0.25;
+constexpr double LEAST_ANIMATED_SCROLL = 100;
+
+}  // namespace
+
+void PayoutTableItem::UpdateTextPayout(Decimal value) const {
+  SetPayText(value.Trimmed().ToString() + " to 1");
+}
+
+void PayoutTableItem::SetPayText(std::string_view text) const {
+  Set("pay", text);
+}
+
+void PayoutTableItem::HightLight(bool isWin) const {
+  Set("won", isWin);
+  Set("lost", !isWin);
+}
+
+void PayoutTableItem::Reset() const {
+  Set("won", false);
+  Set("lost", false);
+}
+
+Node PayoutPanelController::AddGroup(std::string_view title) {
+  return Template::Load("PayoutGroup").Create(_list.Find("content"), {{"title", title}});
+}
+
+PayoutTableItem PayoutPanelController::AddItem(Node group, std::string_view name) {
+  std::erase_if(_listItems, [](const PayoutTableItem& item) { return !item; });
+  return _listItems.emplace_back(Template::Load("PayRow").Create(group, {{"text", name}}));
+}
+
+void PayoutPanelController::ResetHightLight() {
+  ScrollToTop();
+  for (const PayoutTableItem& item : _listItems) item.Reset();
+}
+
+void PayoutPanelController::HightlightItem(PayoutTableItem item, bool isWin, bool willReset) {
+  if (willReset) ResetHightLight();
+  item.HightLight(isWin);
+}
+
+void PayoutPanelController::ScrollToItem(Node item) {
+  if (!item) return;
+  const double target = _list.FractionOf(item);
+  const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
+  if ((target - _list.Fraction()) * overflow > LEAST_ANIMATED_SCROLL) {
+    _list.ScrollTo(*this, target, 0.5 * _speed).Realtime();
+  } else {
+    _list.SetFraction(target);
+  }
+}
+
+void PayoutPanelController::Slide(bool open) {
+  SoundManager::PlayButtonTapSound();
+  Shift(_payOutTable, {0, open ? 0 : GetNode().Size().y}, TIME_MOVE).Then([this, open] {
+    _payOutTable.SetActive(open);
+  });
+  _payOutTable.SetActive(true);
+  _openButton.SetActive(!open);
+  _closeButton.SetActive(open);
+}
+
+}  // namespace quenby

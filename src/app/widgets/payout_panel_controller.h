@@ -1,0 +1,52 @@
+// The pay panel: a list that slides open and closed, lights the row that paid and scrolls to it.
+// Its node is a PayoutPanel.qml; its rows come from the PayoutSections that a table adds to it.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "app/widgets/base_ui_controller.h"
+#include "engine/core/decimal.h"
+
+namespace quenby {
+
+// One row. An empty handle stands for "no row" and is harmless.
+class PayoutTableItem : public Node {
+ public:
+  explicit PayoutTableItem(Node node = {}) : Node(std::move(node)) {}
+
+  void UpdateTextPayout(Decimal value) const;
+  // For a pay that is no plain ratio: "Push", "3 to 2".
+  void SetPayText(std::string_view text) const;
+  void HightLight(bool isWin) const;
+  void Reset() const;
+};
+
+class PayoutPanelController : public BaseUiController {
+ public:
+  explicit PayoutPanelController(Node node) : BaseUiController(node) {}
+
+  // A heading at the end of the list. Hiding the node hides its rows too.
+  Node AddGroup(std::string_view title);
+  PayoutTableItem AddItem(Node group, std::string_view name);
+
+  // Clears every row and goes back to the top.
+  virtual void ResetHightLight();
+  void HightlightItem(PayoutTableItem item, bool isWin, bool willReset);
+
+  // Brings a row or a group to the middle. Only a long way down is animated.
+  void ScrollToItem(Node item);
+  void ScrollToTop() { _list.SetFraction(0); }
+  void ScrollToBottom() { _list.SetFraction(1); }
+
+ private:
+  void Slide(bool open);
+
+  Node _payOutTable = Find("payOutTable");
+  ScrollView _list = Find<ScrollView>("payList");
+  Button _openButton = OnClick("openPays", [this] { Slide(true); });
+  Button _closeButton = OnClick("closePays", [this] { Slide(false); });
+  std::vector<PayoutTableItem> _listItems;
+};
+
+}  // namespace quenby

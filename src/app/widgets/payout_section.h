@@ -1,0 +1,71 @@
+// The rows of one bet in the pay panel, filled from the very table that pays it:
+//
+//   PayoutSection<BonusHand> _bonus{_payoutPanel, "Bonus", BONUS_PAYS, BonusHandName};
+//   _bonus.ShowHightLight(hand);
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/widgets/payout_panel_controller.h"
+#include "cards/pay_table.h"
+
+namespace quenby {
+
+template <class Key>
+class PayoutSection {
+ public:
+  using Namer = std::function<std::string(Key)>;
+
+  // A `lostName` adds a last row, which stands for every outcome that the table does not list.
+  PayoutSection(PayoutPanelController& panel, std::string_view title, const PayTable<Key>& pays,
+                Namer name, std::string lostName = "Other")
+      : _panel(panel),
+        _group(panel.AddGroup(title)),
+        _name(std::move(name)),
+        _lostName(std::move(lostName)) {
+    SetPays(pays);
+  }
+
+  // For a change of variant or option.
+  void SetPays(const PayTable<Key>& pays) {
+    for (const PayoutTableItem& row : _rows) row.Destroy();
+    _rows.clear();
+    _lost.Destroy();
+
+    _pays = pays;
+    for (const auto& [key, pay] : pays) {
+      _rows.emplace_back(_panel.AddItem(_group, _name(key))).UpdateTextPayout(pay);
+    }
+    if (_lostName.empty()) return;
+    _lost = _panel.AddItem(_group, _lostName);
+    _lost.SetPayText("Lose");
+  }
+  void SetActive(bool active) { _group.SetActive(active); }
+
+  // The outcome's own row, else the losing row.
+  PayoutTableItem Item(const Key& outcome) const {
+    const auto index = _pays.IndexOf(outcome);
+    return index ? _rows[*index] : _lost;
+  }
+  PayoutTableItem LostItem() const { return _lost; }
+
+  // Lights the outcome's row, as won if it pays, and scrolls to it.
+  void ShowHightLight(const Key& outcome, bool willReset = true) {
+    _panel.HightlightItem(Item(outcome), _pays.Pay(outcome) > 0, willReset);
+    _panel.ScrollToItem(Item(outcome));
+  }
+
+ private:
+  PayoutPanelController& _panel;
+  Node _group;
+  Namer _name;
+  std::string _lostName;
+  PayTable<Key> _pays;
+  std::vector<PayoutTableItem> _rows;
+  PayoutTableItem _lost;
+};
+
+}  // namespace quenby

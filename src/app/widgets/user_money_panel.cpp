@@ -1,0 +1,30 @@
+#include "app/widgets/user_money_panel.h"
+
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+// A change of ten chips or more takes ten steps; a smaller one creeps by fifths of a chip.
+constexpr int STEPS = 10;
+constexpr Decimal CREEP = 0.2_m;
+constexpr int MOST_STEPS = 50;
+
+}  // namespace
+
+void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
+  Show();
+  if (isWinMoney) SoundManager::PlayKachingSound();
+  Decimal step = (nextValue - _counter.Target()) / STEPS;
+  if (step.Abs() < 1) step = step > 0 ? CREEP : -CREEP;
+  const Decimal whole = nextValue.Round();
+  _counter.Run(nextValue, {step.Round(1), 0.05, MOST_STEPS},
+               _convertKM ? Utility::ConvertToKM(whole) : Utility::ConvertMoneyNormal(whole));
+}
+
+void UserMoneyPanel::SetMoney(Decimal money) {
+  _moneyText.SetText(Utility::ConvertMoneyNormal(money));
+}
+
+}  // namespace quenby

@@ -1,0 +1,46 @@
+// The bankroll and the bet in the bottom bar, which count to each new amount.
+#pragma once
+
+#include "app/widgets/money_counter.h"
+#include "engine/ui/view.h"
+
+namespace quenby {
+
+// Its node is a MoneyPanel.qml, or anything else with a label `moneyText`.
+class UserMoneyPanel : public View {
+ public:
+  explicit UserMoneyPanel(Node node) : View(node) {}
+
+  // Shows the panel and counts there from the last target. `isWinMoney` rings the till.
+  void UpdateMoneyValue(Decimal nextValue, bool isWinMoney = false);
+  void Inc(Decimal increasedValue) { UpdateMoneyValue(_counter.Target() + increasedValue); }
+  // Writes the label only: the next count still starts from the last target.
+  void SetMoney(Decimal money);
+  // Whether a count ends on the short form from 10,000 up.
+  void SetConvertKM(bool value) { _convertKM = value; }
+  // The amount that the count has reached.
+  Decimal GetCurrentBetMoney() const { return _counter.Current(); }
+
+  void Show() { SetActive(true); }
+  void Dismiss() { SetActive(false); }
+
+ private:
+  Text _moneyText = Find<Text>("moneyText");
+  MoneyCounter _counter{_moneyText};
+  bool _convertKM = false;
+};
+
+// A bet that shows only while there is one.
+class UserBetPanel {
+ public:
+  explicit UserBetPanel(Node node) : _panel(node) {}
+
+  void Show(Decimal money) { money == 0 ? Hide() : _panel.UpdateMoneyValue(money); }
+  void Hide() { _panel.Dismiss(); }
+  Decimal GetBetMoney() const { return _panel.GetCurrentBetMoney(); }
+
+ private:
+  UserMoneyPanel _panel;
+};
+
+}  // namespace quenby
