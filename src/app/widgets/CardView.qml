@@ -11,11 +11,6 @@ Item {
         source: "Card/shadow"
     }
     Picture {
-        id: cardFace
-        anchors.fill: parent
-        source: "cardBack/cardBack"
-    }
-    Picture {
         id: userFrame
         anchors.centerIn: parent
         visible: false
@@ -26,5 +21,10 @@ Item {
         anchors.centerIn: parent
         visible: false
         source: "Card/frameEnemy"
+    }
+    Picture {
+        id: cardFace
+        anchors.fill: parent
+        source: "cardBack/cardBack"
     }
 }

@@ -10,9 +10,21 @@
 
 namespace quenby {
 
-inline constexpr std::array<Decimal, 15> LIST_CHIP_BET_AMOUNT{
-    1, 5, 10, 25, 100, 1'000, 50'000, 1'000'000, 50'000'000, Decimal::Pow10(9), 50'000'000'000,
-    Decimal::Pow10(12), Decimal::Pow10(15), Decimal::Pow10(18), Decimal::Pow10(21)};
+inline constexpr std::array<Decimal, 15> LIST_CHIP_BET_AMOUNT{1,
+                                                              5,
+                                                              10,
+                                                              25,
+                                                              100,
+                                                              1'000,
+                                                              50'000,
+                                                              1'000'000,
+                                                              50'000'000,
+                                                              Decimal::Pow10(9),
+                                                              50'000'000'000,
+                                                              Decimal::Pow10(12),
+                                                              Decimal::Pow10(15),
+                                                              Decimal::Pow10(18),
+                                                              Decimal::Pow10(21)};
 
 namespace ChipSpriteHolder {
 

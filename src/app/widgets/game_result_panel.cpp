@@ -1,5 +1,6 @@
 #include "app/widgets/game_result_panel.h"
 
+#include "app/ports/stats_port.h"
 #include "app/text/money_text.h"
 
 namespace quenby {
@@ -12,7 +13,7 @@ constexpr Vec2 LOSE_START{0, 60};
 
 void GameResultPanel::ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade) {
   AnimWinBanner(winMoney, timeDelayFade);
-  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Win);
+  StatsPort::Get().ReportOutcome(gameType, HandOutcome::Win);
 }
 
 void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
@@ -20,12 +21,12 @@ void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
   _lose.SetOffset(LOSE_START);
   Shift(_lose, {}, _speed);
   if (!text.empty()) _lose.SetText(text);
-  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Lose);
+  StatsPort::Get().ReportOutcome(gameType, HandOutcome::Lose);
 }
 
 void GameResultPanel::ShowDraw(GameType gameType) {
   FadeIn(_draw);
-  Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Draw);
+  StatsPort::Get().ReportOutcome(gameType, HandOutcome::Draw);
 }
 
 void GameResultPanel::ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin) {
@@ -36,7 +37,7 @@ void GameResultPanel::ShowBaccaratTie(GameType gameType, Decimal winMoney, bool 
     FadeIn(_draw);
   }
   if (gameType == GameType::BACCARAT) {
-    Messenger::Broadcast(RoundResultShown, gameType, RoundResult::Draw);
+    StatsPort::Get().ReportOutcome(gameType, HandOutcome::Draw);
   }
 }
 
@@ -80,9 +81,8 @@ void GameResultPanel::AnimWinText(Decimal money, double timeDelayFade) {
   Fade(_winText, 1, 0.5 * _speed);
   Shift(_winText, {WIN_TEXT_START.x, 0}, _speed).SetEase(Ease::OutBounce);
   Stretch(_winText, {1.24, 1.15}, _speed).SetEase(Ease::OutElastic);
-  After(_speed * (0.75 + timeDelayFade), [this] {
-    Fade(_winText, 0, 0.85 * _speed).Then([this] { _winText.SetActive(false); });
-  });
+  After(_speed * (0.75 + timeDelayFade),
+        [this] { Fade(_winText, 0, 0.85 * _speed).Then([this] { _winText.SetActive(false); }); });
 }
 
 void GameResultPanel::HideItem(Node item, double delay) {

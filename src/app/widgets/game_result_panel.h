@@ -1,4 +1,5 @@
 // The banner that says how a hand ended. Its node is a ResultBanner.qml.
+// Showing one is what counts the round in the statistics.
 #pragma once
 
 #include <string_view>
@@ -8,11 +9,6 @@
 #include "engine/core/decimal.h"
 
 namespace quenby {
-
-enum class RoundResult { Win, Lose, Draw };
-
-// Showing a banner is what counts a round: the table hears this and tells the statistics.
-inline constexpr Event<GameType, RoundResult> RoundResultShown{"RoundResultShown"};
 
 class GameResultPanel : public BaseUiController {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/ports/stats_port.h"
 #include "app/text/hand_text.h"
 #include "cards/blackjack/blackjack_hand_ranker.h"
 #include "cards/high_card_flush_hand_ranker.h"
@@ -12,10 +13,11 @@ namespace {
 
 // By the hundreds of the hand's value.
 using FourCardNames = std::array<const char*, 8>;
-constexpr FourCardNames CRAZY_FOUR_NAMES{"High card", "One Pair", "Two Pair", "Straight",
-    "Flush", "Three of Kind", "Straight Flush", "Four of Kind"};
-constexpr FourCardNames PINEAPPLE_NAMES{"High card", "One Pair", "Two Pair", "Three of Kind",
-    "Flush", "Straight", "Straight Flush", "Four of Kind"};
+constexpr FourCardNames CRAZY_FOUR_NAMES{"High card",      "One Pair",    "Two Pair",
+                                         "Straight",       "Flush",       "Three of Kind",
+                                         "Straight Flush", "Four of Kind"};
+constexpr FourCardNames PINEAPPLE_NAMES{"High card", "One Pair", "Two Pair",       "Three of Kind",
+                                        "Flush",     "Straight", "Straight Flush", "Four of Kind"};
 
 const char* NameOf(const CardHand& hand, const FourCardNames& names) {
   return names[std::clamp<int>(hand.HandRank() / 100, 0, names.size() - 1)];
@@ -60,12 +62,12 @@ void HandRankItem::ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser,
                                      bool isForceShowPoint) {
   if (rank.isBlackjack) {
     ShowBlackjackString();
-    if (isUser) Messenger::Broadcast(UserBlackjackShown, gameType);
+    if (isUser) StatsPort::Get().ReportNamedHand(gameType, NamedHand::Blackjack);
     return;
   }
   const bool isBust = rank.point > 21;
   ShowCustom(isBust && !isForceShowPoint ? "Bust" : std::to_string(rank.point));
-  if (isBust && isUser) Messenger::Broadcast(UserBustShown, gameType);
+  if (isBust && isUser) StatsPort::Get().ReportNamedHand(gameType, NamedHand::Busted);
 }
 
 void HandRankItem::ShowBaccaratHankRank(int point) {

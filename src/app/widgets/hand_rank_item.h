@@ -13,10 +13,6 @@ namespace quenby {
 struct BlackjackHandRank;
 class HighCardFlushCardHand;
 
-// The player's own blackjack or bust was named: the table hears it and tells the statistics.
-inline constexpr Event<GameType> UserBlackjackShown{"UserBlackjackShown"};
-inline constexpr Event<GameType> UserBustShown{"UserBustShown"};
-
 class HandRankItem : public BaseUiController {
  public:
   explicit HandRankItem(Node node) : BaseUiController(node) {}
@@ -32,7 +28,7 @@ class HandRankItem : public BaseUiController {
   void ShowHighCardFlushRank(int count);
   void ShowHighCardFlushStraightFlushHand(int count);
 
-  // `isForceShowPoint` gives a bust as its points.
+  // Counts the player's blackjacks and busts. `isForceShowPoint` gives a bust as its points.
   void ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType,
                          bool isForceShowPoint = false);
   void ShowNoBlackjack() { ShowCustom("No Blackjack"); }

@@ -9,13 +9,14 @@ namespace {
 
 // The least value of each row.
 constexpr std::pair<int, PokerHandType> STANDARD_ROWS[] = {
-    {900, PokerHandType::RoyalFlush}, {801, PokerHandType::StraightFlush},
-    {701, PokerHandType::FourOfKind}, {601, PokerHandType::FullHouse},
-    {501, PokerHandType::Flush},      {401, PokerHandType::Straight},
+    {900, PokerHandType::RoyalFlush},  {801, PokerHandType::StraightFlush},
+    {701, PokerHandType::FourOfKind},  {601, PokerHandType::FullHouse},
+    {501, PokerHandType::Flush},       {401, PokerHandType::Straight},
     {301, PokerHandType::ThreeOfKind}, {201, PokerHandType::TwoPair},
 };
 
 std::string NameOf(PokerHandType type) {
+  if (type == PokerHandType::SuperRoyal) return "Super Royal";
   return Utility::GetHandTypeString(type, Utility::GetCurrentGameType());
 }
 

@@ -1,4 +1,5 @@
-// A word whose letters hop one after another for as long as it shows. Its node is a JumpingText.qml.
+// A word whose letters hop one after another for as long as it shows. Its node is a
+// JumpingText.qml.
 #pragma once
 
 #include <vector>

@@ -1,7 +1,10 @@
 #include "app/widgets/user_money_panel.h"
 
+#include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
+#include "app/wallet/bankroll_setting_panel.h"
+#include "app/wallet/user_controller.h"
 
 namespace quenby {
 namespace {
@@ -25,6 +28,17 @@ void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
 
 void UserMoneyPanel::SetMoney(Decimal money) {
   _moneyText.SetText(Utility::ConvertMoneyNormal(money));
+}
+
+UserMoneyPanelOnClick::UserMoneyPanelOnClick(Node button) : View(button) {
+  Button(button).OnClick(*this, [] {
+    SoundManager::PlayButtonTapSound();
+    if (UserController::GetInstance().EnableBankroll()) {
+      BankrollSettingPanel::Show(true, false);
+    } else {
+      DialogManager::ShowDialogClickUserMoneyPanel();
+    }
+  });
 }
 
 }  // namespace quenby

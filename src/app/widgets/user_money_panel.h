@@ -30,6 +30,12 @@ class UserMoneyPanel : public View {
   bool _convertKM = false;
 };
 
+// The tap on the bankroll: it opens the bankroll panel in bankroll mode, and else offers chips.
+class UserMoneyPanelOnClick : public View {
+ public:
+  explicit UserMoneyPanelOnClick(Node button);
+};
+
 // A bet that shows only while there is one.
 class UserBetPanel {
  public:
