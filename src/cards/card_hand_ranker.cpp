@@ -55,39 +55,79 @@ constexpr int FREE_BITS = 6;
   return value << VALUE_SHIFT | lowerPair << LOWER_PAIR_SHIFT | tally.CardOrder() << FREE_BITS;
 }
 
-// Tries every five of the ids that keep the first `keptCount`, by leaving out two positions. Six
-// ids are treated as seven whose last is always left out.
-CardHand BestFive(const CardIds& ids, size_t keptCount) {
-  constexpr size_t LAST = CardTally::CAPACITY - 1;
-  if (ids.size() <= FIVE) return CalculateHandRank(CardHand(ids));
-  if (ids.size() > CardTally::CAPACITY) return CardHand(ids);
+// Six or seven cards, each tallied. Six are treated as seven whose last is always left out.
+struct Deal {
+  static constexpr size_t LAST = CardTally::CAPACITY - 1;
 
   std::array<CardTally, CardTally::CAPACITY> cards;
   CardTally all;
-  for (size_t i = 0; i < ids.size(); ++i) {
-    cards[i] = CardTally::OfCard<int>(ids, i);
-    all = all + cards[i];
-  }
+  size_t standardCount = 0;
+};
 
-  // The free bits name the two positions, so that among equals the latest cards are left out.
+// The best five of a deal, named by the two positions that it leaves out.
+struct Choice {
+  size_t first;
+  size_t second;
+  int value;
+  bool isTied;  // Another five has the same value.
+};
+
+// Five deals of seven in six hold nothing above two pair. They need no search: the two lowest
+// unpaired cards go.
+std::optional<Choice> ChooseAtSight(const Deal& deal) {
+  const CardTally all = deal.all;
+  const CardTally::Ranks singles = all.Singles();
+  if ((deal.standardCount < CardTally::CAPACITY) | !CardTally::HasSeveral(singles) | all.Threes() |
+      all.FoursOrFives() | all.IsFlush(FIVE) | all.HoldsStraight()) {
+    return std::nullopt;
+  }
+  const CardTally::Ranks allButLowest = singles & (singles - 1);
+  const CardTally::Ranks lowestTwo = singles ^ (allButLowest & (allButLowest - 1));
+  unsigned positions = 0;
+  for (size_t i = 0; i <= Deal::LAST; ++i)
+    positions |= ((deal.cards[i].All() & lowestTwo) != 0) << i;
+  const size_t first = std::countr_zero(positions);
+  const size_t second = std::bit_width(positions) - 1;
+  return Choice{first, second, Value(all - deal.cards[first] - deal.cards[second]), true};
+}
+
+// Tries every five that keeps the first `keptCount` cards. The free bits of a strength name the two
+// positions, so that among equals the latest cards are left out.
+Choice ChooseBySearch(const Deal& deal, size_t size, size_t keptCount) {
   std::uint64_t best = 0;
-  std::uint64_t second = 0;
-  for (size_t a = keptCount; a < LAST; ++a) {
-    const CardTally rest = all - cards[a];
-    for (size_t b = ids.size() > LAST ? a + 1 : LAST; b <= LAST; ++b) {
-      const std::uint64_t strength = Strength(rest - cards[b]) | a << 3 | b;
-      second = std::max(second, std::min(best, strength));
+  std::uint64_t next = 0;
+  for (size_t a = keptCount; a < Deal::LAST; ++a) {
+    const CardTally rest = deal.all - deal.cards[a];
+    for (size_t b = size > Deal::LAST ? a + 1 : Deal::LAST; b <= Deal::LAST; ++b) {
+      const std::uint64_t strength = Strength(rest - deal.cards[b]) | a << 3 | b;
+      next = std::max(next, std::min(best, strength));
       best = std::max(best, strength);
     }
   }
+  return {best >> 3 & 7, best & 7, static_cast<int>(best >> VALUE_SHIFT),
+          next >> VALUE_SHIFT == best >> VALUE_SHIFT};
+}
+
+CardHand BestFive(const CardIds& ids, size_t keptCount) {
+  if (ids.size() <= FIVE) return CalculateHandRank(CardHand(ids));
+  if (ids.size() > CardTally::CAPACITY) return CardHand(ids);
+
+  Deal deal;
+  for (size_t i = 0; i < ids.size(); ++i) {
+    deal.cards[i] = CardTally::OfCard<int>(ids, i);
+    deal.all = deal.all + deal.cards[i];
+    deal.standardCount += ids[i] >= 0 && ids[i] < Card::DECK_SIZE;
+  }
+  const std::optional<Choice> atSight = keptCount == 0 ? ChooseAtSight(deal) : std::nullopt;
+  const Choice choice = atSight ? *atSight : ChooseBySearch(deal, ids.size(), keptCount);
 
   std::vector<Card> five(FIVE, Card(0));
-  const size_t a = best >> 3 & 7;
-  const size_t b = best & 7;
-  for (size_t i = 0; i < FIVE; ++i) five[i] = Card(ids[i + (i >= a) + (i + 1 >= b)]);
+  for (size_t i = 0; i < FIVE; ++i) {
+    five[i] = Card(ids[i + (i >= choice.first) + (i + 1 >= choice.second)]);
+  }
   CardHand hand(std::move(five));
-  hand.SetHandRank(best >> VALUE_SHIFT);
-  if (second >> VALUE_SHIFT == best >> VALUE_SHIFT) CardHandComparer::ArrangeAfterTie(hand);
+  hand.SetHandRank(choice.value);
+  if (choice.isTied) CardHandComparer::ArrangeAfterTie(hand);
   return hand;
 }
 

@@ -54,8 +54,9 @@ class CardTally {
     return other;
   }
 
-  // These read a hand of at most five cards.
+  // The ranks by how often they are held. Six of a rank also read as a pair, seven as three.
   Ranks All() const { return _ranks; }
+  Ranks Singles() const { return _ranks & ~(_ranks >> 1) & ~(_ranks >> 2) & ONES; }
   Ranks Pairs() const { return (_ranks >> 1) & ~_ranks & ONES; }
   Ranks Threes() const { return (_ranks >> 1) & _ranks & ONES; }
   Ranks FoursOrFives() const { return (_ranks >> 2) & ONES; }
@@ -78,6 +79,13 @@ class CardTally {
   }
   // The deciding rank of a straight.
   int StraightTop(int length) const { return IsAceLowStraight(length) ? length : Highest(_ranks); }
+
+  // Whether some five of these standard cards are a straight.
+  bool HoldsStraight() const {
+    Ranks held = (_ranks | _ranks >> 1 | _ranks >> 2) & ONES;
+    held |= held >> Shift(CardRankNumber::Ace) << Shift(1);
+    return held & held >> 3 & held >> 6 & held >> 9 & held >> 12;
+  }
 
   // Orders hands of one size as comparing their cards from the highest down does. Below 2^39.
   std::uint64_t CardOrder() const { return _ranks >> Shift(2); }

@@ -18,7 +18,8 @@ template <class Value>
 double AfterDraw(Cards hand, const Shoe& shoe, Value value) {
   double sum = 0;
   for (int point = ACE; point <= TEN; ++point) {
-    if (shoe.Count(point) > 0) sum += shoe.Chance(point) * value(hand.With(point), shoe.Without(point));
+    if (shoe.Count(point) > 0)
+      sum += shoe.Chance(point) * value(hand.With(point), shoe.Without(point));
   }
   return sum;
 }
@@ -31,7 +32,8 @@ Solver::Solver(const BlackjackTrainerRules& rules, int upCard)
       _shoe{rules.deck == rules.FOUR_OR_MORE_DECKS ? SHOE_DECKS : rules.deck, Cards().With(upCard)},
       _dealer(upCard, rules.hit17) {
   for (int passes = 0; ImproveHitting(); ++passes) {
-    if (passes == MAX_PASSES) throw std::runtime_error("No stable strategy: " + rules.GetFileName());
+    if (passes == MAX_PASSES)
+      throw std::runtime_error("No stable strategy: " + rules.GetFileName());
   }
 }
 
@@ -70,7 +72,8 @@ double Solver::Stand(Cards hand, const Shoe& shoe) {
 double Solver::Hit(Cards hand, const Shoe& shoe) {
   const auto [entry, isNew] = _hitValues.try_emplace({hand, shoe.dealt});
   if (isNew) {
-    entry->second = AfterDraw(hand, shoe, [this](Cards next, Shoe left) { return PlayOn(next, left); });
+    entry->second =
+        AfterDraw(hand, shoe, [this](Cards next, Shoe left) { return PlayOn(next, left); });
   }
   return entry->second;
 }
@@ -145,9 +148,11 @@ double Solver::Split(int point) {
   const auto play = [&](const auto& self, int open, int hands, int maxHands) -> double {
     if (open == 0) return 0;
     const int seen = 2 * hands - open - 2;
-    const double again = static_cast<double>(shoe.Count(point) - (hands - 2)) / (shoe.Size() - seen);
+    const double again =
+        static_cast<double>(shoe.Count(point) - (hands - 2)) / (shoe.Size() - seen);
     const double rest = self(self, open - 1, hands, maxHands);
-    const double onPair = hands < maxHands ? self(self, open + 1, hands + 1, maxHands) : paired + rest;
+    const double onPair =
+        hands < maxHands ? self(self, open + 1, hands + 1, maxHands) : paired + rest;
     return again * onPair + (1 - again) * (unpaired + rest);
   };
   const double once = play(play, 2, 2, 2);

@@ -72,8 +72,9 @@ std::string Chart::ToText(std::string_view title) const {
   for (const Section& section : SECTIONS) {
     addLine(section.heading, CardLabel);
     for (int key = section.firstKey; key <= section.lastKey; ++key) {
-      addLine(RowLabel(section.kind, key),
-              [&](int dealer) { return CODES[static_cast<int>(GetAction(section.kind, key, dealer))]; });
+      addLine(RowLabel(section.kind, key), [&](int dealer) {
+        return CODES[static_cast<int>(GetAction(section.kind, key, dealer))];
+      });
     }
   }
   return text;

@@ -27,11 +27,11 @@ class StrategyChart : public testing::Test {
 
 TEST_F(StrategyChart, All72AgreeOnThePlaysThatNoRuleChanges) {
   const std::tuple<const char*, const char*, BlackjackTrainerAction> cases[]{
-      {"Ts 2c", "2d", Hit},         {"9s 3c", "3d", Hit},       {"7s 5c", "4d", Stand},
-      {"Ks 2c", "6d", Stand},       {"As 7c", "9d", Hit},       {"7c As", "6d", DoubleStand},
-      {"6s 5c", "9d", DoubleHit},   {"8s 8c", "7d", Split},     {"As Ac", "Kd", Split},
-      {"Ts Kc", "6d", Stand},       {"As Kc", "Ad", Stand},     {"As 2c 4d", "7d", Hit},
-      {"As 6c Td", "7d", Stand},    {"Ts Kc 5d", "7d", None}};
+      {"Ts 2c", "2d", Hit},       {"9s 3c", "3d", Hit},    {"7s 5c", "4d", Stand},
+      {"Ks 2c", "6d", Stand},     {"As 7c", "9d", Hit},    {"7c As", "6d", DoubleStand},
+      {"6s 5c", "9d", DoubleHit}, {"8s 8c", "7d", Split},  {"As Ac", "Kd", Split},
+      {"Ts Kc", "6d", Stand},     {"As Kc", "Ad", Stand},  {"As 2c 4d", "7d", Hit},
+      {"As 6c Td", "7d", Stand},  {"Ts Kc 5d", "7d", None}};
   ASSERT_EQ(Rules::All().size(), 72u);
   for (const Rules& rules : Rules::All()) {
     SCOPED_TRACE(rules.GetFileName());
