@@ -50,6 +50,12 @@ std::vector<std::string> Store::Keys() const {
   return keys;
 }
 
+std::unique_ptr<Store> Store::Snapshot() const {
+  auto copy = std::make_unique<Store>();
+  for (const auto& [key, slot] : _slots) copy->Adopt(key, slot.entry);
+  return copy;
+}
+
 void Store::Set(std::string_view key, Entry entry) {
   auto found = _slots.find(key);
   if (found == _slots.end()) found = _slots.emplace(key, Slot{}).first;

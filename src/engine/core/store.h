@@ -30,6 +30,8 @@ class Store {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
   std::vector<std::string> Keys() const;
+  // The same values in a store that keeps nothing.
+  std::unique_ptr<Store> Snapshot() const;
 
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

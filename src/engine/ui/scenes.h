@@ -30,6 +30,8 @@ const std::string& CurrentName();
 // At the end of this frame, destroys the scene and its popups, drops the listeners of events that
 // are not permanent, and starts the named scene. The last request of a frame wins.
 void Load(std::string_view name);
+// The first half of a load, at once. For the engine, as the app closes.
+void Unload();
 
 // The layers from back to front. Each fills the screen, which is at least 1920 x 1080 units.
 Node Root();

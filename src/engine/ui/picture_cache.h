@@ -1,0 +1,24 @@
+// Pictures drawn from their vector sources at the size they are needed, and kept for next time.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+namespace quenby::PictureCache {
+
+struct Request {
+  QString source;
+  QSize pixels;
+  QRectF part;  // of the source, as fractions of its size
+  QRgb tint;
+  int degrees;  // how far it is swept in; 360 is whole
+
+  friend bool operator==(const Request&, const Request&) = default;
+};
+
+// Empty when there is no such picture.
+QSizeF NaturalSize(const QString& source);
+QImage Draw(const Request& request);
+
+}  // namespace quenby::PictureCache

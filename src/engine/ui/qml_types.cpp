@@ -1,0 +1,82 @@
+#include "engine/ui/qml_types.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <algorithm>
+
+#include "engine/core/rich_text.h"
+#include "engine/ui/qt_bridge.h"
+
+namespace quenby {
+
+Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &Picture::sourceChanged, this, [this] {
+    _naturalSize = PictureCache::NaturalSize(_source);
+    if (!_naturalSize.isEmpty()) setImplicitSize(_naturalSize.width(), _naturalSize.height());
+  });
+  for (const auto signal : {&Picture::sourceChanged, &Picture::tintChanged, &Picture::fillChanged,
+                            &Picture::detailChanged, &Picture::fillModeChanged}) {
+    connect(this, signal, this, &QQuickItem::update);
+  }
+  connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
+  connect(&Device::GetInstance(), &Device::changed, this, &QQuickItem::update);
+}
+
+void Picture::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // Nothing is drawn, or kept, for a picture that cannot be seen.
+  if (!isVisible() || _naturalSize.isEmpty() || size().isEmpty() || _fill <= 0) {
+    delete old;
+    return nullptr;
+  }
+
+  QRectF target = boundingRect(), part(0, 0, 1, 1);
+  if (_fillMode == Fit) {
+    target.setSize(_naturalSize.scaled(size(), Qt::KeepAspectRatio));
+    target.moveCenter(boundingRect().center());
+  } else if (_fillMode == Crop) {
+    const QSizeF whole = _naturalSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
+    part.setSize({width() / whole.width(), height() / whole.height()});
+    part.moveCenter({0.5, 0.5});
+  }
+  const QSize pixels = (target.size() * Device::GetInstance().scale * _detail).toSize();
+  const PictureCache::Request request{_source, pixels.expandedTo({1, 1}), part, _tint.rgba(),
+                                      qRound(std::min(_fill, 1.0) * 360)};
+
+  auto* node = static_cast<QSGImageNode*>(old);
+  if (!node) {
+    node = window()->createImageNode();
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+  }
+  if (!old || request != _shown) {
+    _shown = request;
+    node->setTexture(window()->createTextureFromImage(PictureCache::Draw(request)));
+    node->setSourceRect(QRectF({}, request.pixels));
+  }
+  node->setRect(target);
+  return node;
+}
+
+Device& Device::GetInstance() {
+  static Device device;
+  return device;
+}
+
+Device* Device::create(QQmlEngine*, QJSEngine*) {
+  QQmlEngine::setObjectOwnership(&GetInstance(), QQmlEngine::CppOwnership);
+  return &GetInstance();
+}
+
+QString Device::html(const QString& markup) const {
+  const std::string text = markup.toStdString();
+  return RichText::HasTags(text) ? ToQt(RichText::ToHtml(text)) : QString();
+}
+
+}  // namespace quenby

@@ -1,0 +1,80 @@
+// The types that the engine adds to QML; docs/scenes.md describes them.
+#pragma once
+
+#include <QColor>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+#include "engine/ui/picture_cache.h"
+
+namespace quenby {
+
+class Picture : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString source MEMBER _source NOTIFY sourceChanged)
+  Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
+  Q_PROPERTY(double fill MEMBER _fill NOTIFY fillChanged)
+  Q_PROPERTY(double detail MEMBER _detail NOTIFY detailChanged)
+  Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY fillModeChanged)
+
+ public:
+  enum FillMode { Fit, Crop, Stretch };
+  Q_ENUM(FillMode)
+
+  explicit Picture(QQuickItem* parent = nullptr);
+
+ signals:
+  void sourceChanged();
+  void tintChanged();
+  void fillChanged();
+  void detailChanged();
+  void fillModeChanged();
+
+ protected:
+  void geometryChange(const QRectF& now, const QRectF& before) override;
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+ private:
+  QString _source;
+  QColor _tint = Qt::white;
+  double _fill = 1;
+  double _detail = 1;
+  FillMode _fillMode = Fit;
+  QSizeF _naturalSize;
+  PictureCache::Request _shown{};
+};
+
+class Device : public QObject {
+  Q_OBJECT
+  QML_ELEMENT
+  QML_SINGLETON
+  Q_PROPERTY(double scale MEMBER scale NOTIFY changed)
+  Q_PROPERTY(bool portrait MEMBER portrait NOTIFY changed)
+  Q_PROPERTY(double safeLeft MEMBER safeLeft NOTIFY changed)
+  Q_PROPERTY(double safeRight MEMBER safeRight NOTIFY changed)
+  Q_PROPERTY(double safeTop MEMBER safeTop NOTIFY changed)
+  Q_PROPERTY(double safeBottom MEMBER safeBottom NOTIFY changed)
+
+ public:
+  static Device& GetInstance();
+  static Device* create(QQmlEngine*, QJSEngine*);
+
+  // The HTML of a label's markup, or nothing when it holds no tags.
+  Q_INVOKABLE QString html(const QString& markup) const;
+
+  double scale = 1;
+  bool portrait = false;
+  double safeLeft = 0;
+  double safeRight = 0;
+  double safeTop = 0;
+  double safeBottom = 0;
+
+ signals:
+  void changed();
+
+ private:
+  Device() = default;
+};
+
+}  // namespace quenby

@@ -1,0 +1,54 @@
+#include "launch/launch.h"
+
+#include <algorithm>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/wallet/user_controller.h"
+#include "engine/core/file_store.h"
+#include "engine/ui/platform.h"
+#include "engine/ui/scenes.h"
+#include "games/scene_list.h"
+
+namespace quenby {
+
+const std::vector<std::string>& TableNames() {
+  static const std::vector<std::string> names = [] {
+    RegisterTables();
+    auto scenes = Scenes::Names();
+    std::erase_if(scenes, [](const auto& name) { return !Utility::GetGameTypeFromSceneName(name); });
+    return scenes;
+  }();
+  return names;
+}
+
+void RequireTable(const std::string& scene) {
+  if (std::ranges::count(TableNames(), scene) > 0) return;
+  std::string message = "There is no table named \"" + scene + "\". The tables are:";
+  for (const std::string& name : TableNames()) message += " " + name;
+  throw UsageError(message);
+}
+
+Launch::Launch(const LaunchOptions& options) {
+  TableNames();
+  if (!options.game.empty()) RequireTable(options.game);
+
+  auto store = std::make_unique<FileStore>(options.dataFolder);
+  Store::Install(std::move(store));
+  Platform::SetDataFolder(options.dataFolder);
+  UserController::Reload();
+
+  _display.emplace(options.display);
+
+  Utility::SetIsolateGame(Utility::GetGameTypeFromSceneName(options.game));
+}
+
+Launch::~Launch() {
+  _display.reset();
+  Store::Install(nullptr);
+}
+
+void Launch::Run() {
+  _display->Run();
+}
+
+}  // namespace quenby

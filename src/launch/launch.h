@@ -1,0 +1,47 @@
+// Puts the layers together into the running app. The program and the lab both start here.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/ui/display.h"
+
+namespace quenby {
+
+struct LaunchOptions {
+  std::string dataFolder;
+  // The scene of a single-game edition; empty for the multi-game edition.
+  std::string game;
+  // The address of a shared cloud database; empty for the one on the device.
+  std::string cloudUrl;
+  // Offers the developer scenes and the console.
+  bool dev = false;
+  Display::Options display;
+};
+
+// An option that cannot be followed. The message says why.
+struct UsageError : std::runtime_error {
+  using runtime_error::runtime_error;
+};
+
+// The scene names of the tables that are built.
+const std::vector<std::string>& TableNames();
+// Throws UsageError unless there is such a table.
+void RequireTable(const std::string& scene);
+
+class Launch {
+ public:
+  // Opens the store and the window, and asks for the first scene. Throws UsageError or StoreError.
+  explicit Launch(const LaunchOptions& options);
+  ~Launch();
+
+  // Shows the window and plays until the app is told to close.
+  void Run();
+
+ private:
+  std::optional<Display> _display;
+};
+
+}  // namespace quenby

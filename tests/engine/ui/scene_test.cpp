@@ -1,0 +1,192 @@
+#include <gmock/gmock.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include "engine/ui/display.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
+#include "engine/ui/view.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr char STAGE[] = R"(
+import QtQuick
+import Quenby
+Item {
+    anchors.fill: parent
+    MouseArea { anchors.fill: parent }
+    Item {
+        id: panel
+        width: 400; height: 200; scale: 2; anchors.centerIn: parent
+        Picture { id: card; source: "Card/0"; anchors.centerIn: parent }
+        Words { id: caption }
+    }
+    Item { id: place; x: 100; y: 100; width: 100; height: 100; rotation: 10 }
+    PrimaryButton { id: go; x: 20; y: 900; text: "Go" }
+    ValueSlider { id: slider; x: 600; y: 900; width: 400; from: 0; to: 10; stepSize: 1 }
+    InputField { id: field; x: 1100; y: 900; width: 400 }
+    TouchArea { id: pad; x: 1600; y: 0; width: 200; height: 200 }
+    Flickable {
+        id: list
+        x: 1600; y: 300; width: 200; height: 300; contentHeight: rows.height; clip: true
+        Column { id: rows }
+    }
+    Component { id: row; Words { width: 200; height: 100 } }
+})";
+
+class Stage : public View {
+ public:
+  using View::View;
+
+  Sequence Deal() {
+    co_await Move(card, {100, 50}, 0.5);
+    caption.SetText("<b>Dealt</b> <i>1 < 2</i>");
+    co_await Wait(1);
+    caption.SetText("Done");
+  }
+
+  Node card = Find("panel/card");
+  Text caption = Find<Text>("caption");
+};
+
+// Covers the app with the stage above.
+void OnStage(const std::function<void(lab::Driver&, Stage&)>& body) {
+  RunApp({.width = 960, .height = 540}, [&](lab::Driver& app) {
+    QQmlComponent source(&Display::Engine());
+    source.setData(STAGE, QUrl("qrc:/Stage.qml"));
+    const Node root = Template(NodeState::Wrap(&source)).Create(Scenes::FunctionCanvas());
+    body(app, root.Attach<Stage>());
+  });
+}
+
+void ExpectNear(Vec2 actual, Vec2 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 0.01);
+  EXPECT_NEAR(actual.y, expected.y, 0.01);
+}
+
+TEST(Scene, ATapRunsASequenceWithATweenAndRichText) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    stage.OnClick("go", [&] { stage.Deal(); });
+    app.Tap("go");
+    app.Wait(0.5);
+    ExpectNear(stage.card.WorldPosition(), {200, 100});
+    EXPECT_THAT(app.Texts(), Contains("Dealt <i>1 < 2</i>"));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains("Done"));
+  });
+}
+
+TEST(Scene, HidingAnAncestorEndsSequencesButNotTweens) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    stage.Deal();
+    Scenes::FunctionCanvas().SetActive(false);
+    EXPECT_TRUE(stage.IsActive());
+    app.Wait(2);
+    EXPECT_EQ(stage.caption.GetText(), "");
+    ExpectNear(stage.card.Position(), {100, 50});
+  });
+}
+
+TEST(Scene, TheLastWriterOfAPropertyWins) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    bool beatenCalledBack = false;
+    stage.Fade(stage.card, 0, 1).Then([&] { beatenCalledBack = true; });
+    stage.Fade(stage.card, 0.5, 0.2);
+    stage.Move(stage.card, {100, 100}, 1);
+    stage.MoveY(stage.card, -40, 0.1);
+    stage.Scale(stage.card, 3, 0.1);
+    stage.Scale(stage.card, 2, 0.1).Delay(0.5);
+    stage.Spin(stage.card, 90, 1).Delay(0.2);
+    stage.card.SetRotation(350);
+    app.Wait(0.3);
+    EXPECT_EQ(stage.card.Scale(), 3);
+    stage.Rotate(stage.card, 10, 0.1);
+    app.Settle();
+    EXPECT_FALSE(beatenCalledBack);
+    EXPECT_EQ(stage.card.Alpha(), 0.5);
+    EXPECT_EQ(stage.card.Scale(), 2);
+    EXPECT_EQ(stage.card.Rotation(), 370);
+    ExpectNear(stage.card.Position(), {100, -40});
+  });
+}
+
+TEST(Scene, PlacesAreReachedAcrossParents) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    const Node place = stage.Find("place");
+    stage.MoveTo(stage.card, place, 0.1);
+    app.Settle();
+    ExpectNear(stage.card.WorldPosition(), {-810, 390});
+    stage.card.SetParent(stage.GetNode());
+    ExpectNear(stage.card.Position(), {-810, 390});
+    EXPECT_EQ(stage.card.Scale(), 2);
+  });
+}
+
+TEST(Scene, ControlsReportThePlayerAndTheCodeAlike) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    std::vector<double> values;
+    const auto slider = stage.Find<Slider>("slider");
+    slider.OnChanged(stage, [&](double value) { values.push_back(value); });
+    slider.SetValue(3);
+    app.Slide("slider", 7);
+    EXPECT_THAT(values, ElementsAre(3, 7));
+
+    app.Type("field", "Zoë <b>");
+    EXPECT_EQ(stage.Find<TextInput>("field").GetText(), "Zoë <b>");
+
+    Vec2 released;
+    stage.Find<DragArea>("pad").OnRelease(stage, [&](Vec2 point) { released = point; });
+    app.Drag("pad", -50, 20);
+    ExpectNear(released, {640, 400});
+
+    std::vector<Node> rows;
+    for (int i = 0; i < 10; ++i) {
+      const Value::Map text{{"markup", "Row " + std::to_string(i)}};
+      rows.push_back(stage.Find<Template>("row").Create(stage.Find("rows"), text));
+    }
+    stage.Find<ScrollView>("list").ScrollTo(stage, rows[6], 0.2);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Row 5") && app.Shows("Row 7"));
+    EXPECT_FALSE(app.Shows("Row 3") || app.Shows("Row 9"));
+  });
+}
+
+TEST(Scene, WhatIsGoneIsHarmlessAndWhatIsMissingIsLoud) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    stage.Find("nothing").SetActive(true);
+    EXPECT_THAT(app.TakeFaults(), ElementsAre(HasSubstr("nothing")));
+
+    const Ref<Stage> ref = &stage;
+    const Text caption = stage.caption;
+    stage.Deal();
+    stage.OnClick("go", [&] { stage.GetNode().Destroy(); });
+    app.Play({"go"});
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(caption);
+    caption.SetText("nobody hears this");
+    EXPECT_EQ(caption.Position(), Vec2{});
+  });
+}
+
+TEST(Scene, AStillScreenDrawsNoFrames) {
+  OnStage([](lab::Driver& app, Stage& stage) {
+    Scenes::Root().SetActive(false);
+    while (app.Draw()) {
+    }
+    app.Wait(1);
+    EXPECT_FALSE(app.Draw());
+    stage.Deal();
+    app.Step();
+    EXPECT_TRUE(app.Draw());
+  });
+}
+
+}  // namespace
+}  // namespace quenby

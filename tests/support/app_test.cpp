@@ -1,0 +1,45 @@
+#include "support/app_test.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "engine/core/file_store.h"
+
+namespace quenby {
+
+void InOwnProcess(const std::function<void()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      body();
+    } catch (const std::exception& error) {
+      ADD_FAILURE() << error.what();
+    }
+    std::exit(testing::Test::HasFailure());
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_FALSE(WIFSIGNALED(status)) << "killed by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failures above";
+}
+
+void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {
+  InOwnProcess([&] {
+    lab::Driver app(options);
+    app.Settle();
+    body(app);
+    for (const std::string& fault : app.TakeFaults()) ADD_FAILURE() << fault;
+  });
+}
+
+void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write) {
+  FileStore store(folder.Path());
+  write(store);
+  EXPECT_TRUE(store.Flush());
+}
+
+}  // namespace quenby

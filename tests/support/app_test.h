@@ -1,0 +1,31 @@
+// Tests that work the whole app:
+//
+//   TEST(Wallet, SurvivesARestart) {
+//     const lab::TempFolder data;
+//     RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) { app.SetBankroll(77); });
+//     RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) { EXPECT_EQ(app.Bankroll(), 77); });
+//   }
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/store.h"
+#include "lab/driver.h"
+#include "lab/temp_folder.h"
+
+namespace quenby {
+
+// Runs `body` in a process of its own, so it changes no singleton and no variable of the caller's.
+// Its failed expectations, an exception or a crash fail the test.
+void InOwnProcess(const std::function<void()>& body);
+
+// Launches the app in a process of its own, lets it settle, runs `body` and closes it. Any fault
+// that the app logs fails the test.
+void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body);
+
+// Writes stored values for a later RunApp on the same folder.
+void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);
+
+}  // namespace quenby

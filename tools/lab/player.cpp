@@ -1,0 +1,116 @@
+#include "lab/player.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/wallet/user_controller.h"
+#include "engine/core/file_store.h"
+#include "engine/core/lasting.h"
+#include "engine/core/random.h"
+#include "launch/launch.h"
+
+namespace quenby::lab {
+namespace {
+
+using Description = PlayerEntry::Description;
+using Descriptions = std::map<std::string, Description>;
+
+void RequireAmong(const std::string& name, const std::vector<std::string>& known, const char* kind) {
+  if (std::ranges::count(known, name) > 0) return;
+  std::string message = std::string("unknown ") + kind + " \"" + name + "\"; known:";
+  for (const std::string& entry : known) message += " " + entry;
+  throw UsageError(message);
+}
+
+const Description& Check(const Plan& plan) {
+  std::vector<std::string> scenes;
+  for (const auto& [scene, description] : Lasting<Descriptions>()) scenes.push_back(scene);
+  RequireAmong(plan.scene, scenes, "scene");
+  const Description& description = Lasting<Descriptions>().at(plan.scene);
+  for (const auto& [name, amount] : plan.stakes) {
+    RequireAmong(name, description.stakes, "stake");
+    if (amount < 0) throw UsageError("the stake " + name + " is negative");
+  }
+  for (const std::string& name : plan.play) RequireAmong(name, description.decisions, "decision");
+  if (plan.variant < 0 || plan.variant >= description.variants) {
+    throw UsageError(plan.scene + " has no variant " + std::to_string(plan.variant));
+  }
+  return description;
+}
+
+void InstallSettings(const Plan& plan, const std::string& dataFolder) {
+  auto store = dataFolder.empty() ? std::make_unique<Store>() : FileStore(dataFolder).Snapshot();
+  for (const auto& [key, text] : plan.settings) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const bool whole = error == std::errc() && end == text.data() + text.size();
+    whole ? store->SetInt(key, number) : store->SetString(key, text);
+  }
+  Store::Install(std::move(store));
+  UserController::Reload();
+}
+
+// A player at a table, with a bankroll that covers any raise.
+class Seat {
+ public:
+  Seat(const Plan& plan, const std::string& dataFolder) {
+    const Description& description = Check(plan);
+    InstallSettings(plan, dataFolder);
+    Utility::SetCurrentGameType(Utility::GetGameTypeFromSceneName(plan.scene));
+    for (const auto& [name, amount] : plan.stakes) _bankroll += amount * 100;
+    _bankroll = std::min(_bankroll, UserController::CAP / 2);
+    _player = description.make(plan);
+  }
+
+  ~Seat() {
+    Random::ForceCards({});
+    Utility::SetCurrentGameType(std::nullopt);
+  }
+
+  Decimal PlayRound() {
+    UserController& wallet = UserController::GetInstance();
+    wallet.SetBankRoll(_bankroll);
+    _player->PlayRound();
+    return wallet.BankRoll() - _bankroll;
+  }
+
+ private:
+  Decimal _bankroll = 10'000;
+  std::unique_ptr<Player> _player;
+};
+
+}  // namespace
+
+Decimal Plan::Stake(std::string_view name) const {
+  const auto found = stakes.find(name);
+  return found == stakes.end() ? 0 : found->second;
+}
+
+PlayerEntry::PlayerEntry(Description description) {
+  Lasting<Descriptions>()[description.scene] = description;
+}
+
+Decimal PlayRound(const Plan& plan, std::vector<int> cards, const std::string& dataFolder) {
+  Seat seat(plan, dataFolder);
+  Random::ForceCards(std::move(cards));
+  return seat.PlayRound().Trimmed();
+}
+
+Odds MeasureOdds(const Plan& plan, int64_t rounds, const std::string& dataFolder) {
+  Seat seat(plan, dataFolder);
+  const auto start = std::chrono::steady_clock::now();
+  double mean = 0, spread = 0;  // Welford's running mean and sum of squared deviations
+  for (int64_t played = 1; played <= rounds; ++played) {
+    const double net = seat.PlayRound().ToDouble();
+    const double deviation = net - mean;
+    mean += deviation / played;
+    spread += deviation * (net - mean);
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  return {mean, rounds > 1 ? std::sqrt(spread / (rounds - 1) / rounds) : 0, rounds / took.count()};
+}
+
+}  // namespace quenby::lab

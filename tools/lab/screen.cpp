@@ -1,0 +1,145 @@
+#include "lab/screen.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <algorithm>
+#include <map>
+#include <optional>
+
+#include "engine/core/rich_text.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/display.h"
+#include "engine/ui/node_state.h"
+
+namespace quenby::lab {
+namespace {
+
+constexpr double FAINTEST_VISIBLE = 0.02;
+
+struct Shown {
+  QQuickItem* item;
+  QRectF rect;  // what clipping leaves of it
+  bool visible;  // a transparent item still takes touches
+};
+
+bool IsText(const QQuickItem* item) {
+  return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
+}
+
+bool TakesTouches(const QQuickItem* item) {
+  return item->acceptedMouseButtons() & Qt::LeftButton && item->isEnabled() &&
+         !item->inherits("QQuickText");
+}
+
+// Lists the wanted items from back to front.
+void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const QQuickItem*),
+             std::vector<Shown>& list) {
+  if (!item->isVisible()) return;
+  opacity *= item->opacity();
+  const bool listed = wanted(item);
+  if (listed || item->clip()) {
+    const QRectF rect = item->mapRectToScene(item->boundingRect()) & clip;
+    if (listed && !rect.isEmpty()) list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
+    if (item->clip()) clip = rect;
+    if (clip.isEmpty()) return;
+  }
+  auto children = item->childItems();
+  if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+  }
+  for (QQuickItem* child : std::as_const(children)) Collect(child, clip, opacity, wanted, list);
+}
+
+std::vector<Shown> Collect(QQuickItem* root, bool (*wanted)(const QQuickItem*)) {
+  NodeState::Lay(root);
+  std::vector<Shown> list;
+  Collect(root, QRectF({}, Display::Window().size()), 1, wanted, list);
+  return list;
+}
+
+std::string TextOf(QQuickItem* item) {
+  if (item->inherits("QQuickTextInput")) return item->property("displayText").toString().toStdString();
+  return RichText::Strip(Text(NodeState::Wrap(item)).GetText());
+}
+
+std::vector<std::string> TextsBelow(QQuickItem* root) {
+  std::vector<std::string> texts;
+  for (const Shown& shown : Collect(root, IsText)) {
+    if (std::string text = TextOf(shown.item); shown.visible && !text.empty()) texts.push_back(text);
+  }
+  return texts;
+}
+
+std::optional<Control::Kind> KindOf(QQuickItem* item) {
+  using enum Control::Kind;
+  if (item->inherits("QQuickAbstractButton") || item->inherits("QQuickComboBox")) return Button;
+  if (item->inherits("QQuickSlider")) return Slider;
+  if (item->inherits("QQuickTextInput")) return Field;
+  if (item->inherits("QQuickFlickable")) {
+    const bool overflows = item->property("contentHeight").toDouble() > item->height() + 1 ||
+                           item->property("contentWidth").toDouble() > item->width() + 1;
+    return overflows ? std::optional(Scroller) : std::nullopt;
+  }
+  // An area without a name is only there to keep touches from what lies behind it.
+  const bool named = item->inherits("QQuickMouseArea") && !NodeState::NameOf(item).empty();
+  return named ? std::optional(Area) : std::nullopt;
+}
+
+// A point at which a touch reaches list[index], trying its middle first.
+std::optional<QPoint> FindOpening(const std::vector<Shown>& list, size_t index, bool scrolls) {
+  const Shown& target = list[index];
+  for (const double across : {0.5, 0.12, 0.88}) {
+    for (const double down : {0.5, 0.2, 0.8}) {
+      const QPoint point = QPointF(target.rect.x() + across * target.rect.width(),
+                                   target.rect.y() + down * target.rect.height())
+                               .toPoint();
+      const auto takes = [&](const Shown& shown) {
+        return shown.rect.contains(point) && shown.item->contains(shown.item->mapFromScene(point));
+      };
+      const auto covers = [&](const Shown& other) {
+        return takes(other) && !(scrolls && target.item->isAncestorOf(other.item));
+      };
+      if (takes(target) && std::none_of(list.begin() + index + 1, list.end(), covers)) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string CaptionOf(QQuickItem* item, Control::Kind kind) {
+  if (kind == Control::Kind::Scroller) return "";
+  if (kind == Control::Kind::Slider) return item->property("value").toString().toStdString();
+  const std::string text = RichText::Strip(item->property("text").toString().toStdString());
+  if (kind != Control::Kind::Field && !text.empty()) return text;
+  std::string joined;
+  for (const std::string& part : TextsBelow(item)) joined += (joined.empty() ? "" : " ") + part;
+  return joined;
+}
+
+}  // namespace
+
+std::vector<Control> VisibleControls() {
+  const auto list = Collect(Display::Window().contentItem(), TakesTouches);
+  std::vector<Control> controls;
+  std::map<std::string, int> uses;
+  for (size_t i = 0; i < list.size(); ++i) {
+    QQuickItem* item = list[i].item;
+    const auto kind = list[i].visible ? KindOf(item) : std::nullopt;
+    const auto point = kind ? FindOpening(list, i, kind == Control::Kind::Scroller) : std::nullopt;
+    if (!point) continue;
+    const std::string caption = CaptionOf(item, *kind);
+    std::string name = NodeState::NameOf(item);
+    if (name.empty()) name = caption.empty() ? "unnamed" : caption;
+    std::ranges::replace(name, ' ', '_');
+    if (const int use = ++uses[name]; use > 1) name += "#" + std::to_string(use);
+    const QRect rect = list[i].rect.toRect();
+    controls.push_back({name, caption, *kind, rect.x(), rect.y(), rect.width(), rect.height(),
+                        point->x(), point->y(), NodeState::Wrap(item)});
+  }
+  return controls;
+}
+
+std::vector<std::string> VisibleTexts() {
+  return TextsBelow(Display::Window().contentItem());
+}
+
+}  // namespace quenby::lab

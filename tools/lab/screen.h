@@ -1,0 +1,28 @@
+// What a player could see and touch in the window right now.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/node.h"
+
+namespace quenby::lab {
+
+struct Control {
+  enum class Kind { Button, Slider, Field, Scroller, Area };
+
+  // The id or objectName. A second control of the same name is "name#2".
+  std::string name;
+  std::string caption;
+  Kind kind;
+  // In window pixels: the visible part, and a point of it that nothing covers.
+  int x, y, width, height;
+  int touchX, touchY;
+  Node node;
+};
+
+// In drawing order.
+std::vector<Control> VisibleControls();
+std::vector<std::string> VisibleTexts();
+
+}  // namespace quenby::lab
