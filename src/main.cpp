@@ -35,7 +35,8 @@ std::optional<LaunchOptions> ReadOptions(const QStringList& arguments) {
   for (const char* name : {"dev", "help", "version"}) parser.addOption(QCommandLineOption(name));
   if (!parser.parse(arguments)) throw UsageError(parser.errorText().toStdString());
   if (!parser.positionalArguments().empty()) {
-    throw UsageError("Unexpected argument '" + parser.positionalArguments()[0].toStdString() + "'.");
+    throw UsageError("Unexpected argument '" + parser.positionalArguments()[0].toStdString() +
+                     "'.");
   }
   if (parser.isSet("help") || parser.isSet("version")) {
     parser.isSet("help") ? PrintHelp() : void(std::puts("Quenby " QUENBY_VERSION));

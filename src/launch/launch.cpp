@@ -15,7 +15,8 @@ const std::vector<std::string>& TableNames() {
   static const std::vector<std::string> names = [] {
     RegisterTables();
     auto scenes = Scenes::Names();
-    std::erase_if(scenes, [](const auto& name) { return !Utility::GetGameTypeFromSceneName(name); });
+    std::erase_if(scenes,
+                  [](const auto& name) { return !Utility::GetGameTypeFromSceneName(name); });
     return scenes;
   }();
   return names;

@@ -26,8 +26,9 @@ int Pixels(const std::string& text) {
 Value::List Describe(const std::vector<Control>& controls) {
   Value::List list;
   for (const Control& c : controls) {
-    list.push_back(Value::Map{
-        {"name", c.name}, {"caption", c.caption}, {"rect", Value::List{c.x, c.y, c.width, c.height}}});
+    list.push_back(Value::Map{{"name", c.name},
+                              {"caption", c.caption},
+                              {"rect", Value::List{c.x, c.y, c.width, c.height}}});
   }
   return list;
 }
@@ -107,7 +108,8 @@ int DriveCommand(const Words& words) {
     } catch (const std::runtime_error& error) {
       answer = {{"ok", false}, {"error", error.what()}};
     }
-    if (const auto faults = app.TakeFaults(); !faults.empty()) answer.emplace_back("faults", faults);
+    if (const auto faults = app.TakeFaults(); !faults.empty())
+      answer.emplace_back("faults", faults);
     PrintLine(answer);
   }
   return 0;

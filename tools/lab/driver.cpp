@@ -95,7 +95,8 @@ Driver::Driver(const DriveOptions& options) : _parts(std::make_unique<Parts>()) 
   Platform::SetUrlOpener([this](const std::string& url) { _parts->openedUrls.push_back(url); });
   _parts->usesNetwork = !options.cloudUrl.empty();
   _parts->launch.emplace(LaunchOptions{
-      .dataFolder = options.dataFolder.empty() ? _parts->folder.emplace().Path() : options.dataFolder,
+      .dataFolder =
+          options.dataFolder.empty() ? _parts->folder.emplace().Path() : options.dataFolder,
       .game = options.game,
       .cloudUrl = options.cloudUrl,
       .dev = options.dev,
@@ -150,7 +151,8 @@ bool Driver::CanTap(const std::string& name) const {
 }
 
 bool Driver::Shows(const std::string& part) const {
-  return std::ranges::any_of(Texts(), [&](const auto& text) { return text.find(part) != text.npos; });
+  return std::ranges::any_of(Texts(),
+                             [&](const auto& text) { return text.find(part) != text.npos; });
 }
 
 Control Driver::Require(const std::string& name) const {

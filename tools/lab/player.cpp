@@ -18,7 +18,8 @@ namespace {
 using Description = PlayerEntry::Description;
 using Descriptions = std::map<std::string, Description>;
 
-void RequireAmong(const std::string& name, const std::vector<std::string>& known, const char* kind) {
+void RequireAmong(const std::string& name, const std::vector<std::string>& known,
+                  const char* kind) {
   if (std::ranges::count(known, name) > 0) return;
   std::string message = std::string("unknown ") + kind + " \"" + name + "\"; known:";
   for (const std::string& entry : known) message += " " + entry;

@@ -18,7 +18,7 @@ constexpr double FAINTEST_VISIBLE = 0.02;
 
 struct Shown {
   QQuickItem* item;
-  QRectF rect;  // what clipping leaves of it
+  QRectF rect;   // what clipping leaves of it
   bool visible;  // a transparent item still takes touches
 };
 
@@ -58,14 +58,16 @@ std::vector<Shown> Collect(QQuickItem* root, bool (*wanted)(const QQuickItem*)) 
 }
 
 std::string TextOf(QQuickItem* item) {
-  if (item->inherits("QQuickTextInput")) return item->property("displayText").toString().toStdString();
+  if (item->inherits("QQuickTextInput"))
+    return item->property("displayText").toString().toStdString();
   return RichText::Strip(Text(NodeState::Wrap(item)).GetText());
 }
 
 std::vector<std::string> TextsBelow(QQuickItem* root) {
   std::vector<std::string> texts;
   for (const Shown& shown : Collect(root, IsText)) {
-    if (std::string text = TextOf(shown.item); shown.visible && !text.empty()) texts.push_back(text);
+    if (std::string text = TextOf(shown.item); shown.visible && !text.empty())
+      texts.push_back(text);
   }
   return texts;
 }

@@ -26,7 +26,8 @@ struct ScrollAxis {
     const double before = number(vertical ? "topMargin" : "leftMargin");
     const double after = number(vertical ? "bottomMargin" : "rightMargin");
     start = number(vertical ? "originY" : "originX") - before;
-    range = std::max(0.0, number(vertical ? "contentHeight" : "contentWidth") + before + after - view);
+    range =
+        std::max(0.0, number(vertical ? "contentHeight" : "contentWidth") + before + after - view);
   }
 
   const char* Property() const { return vertical ? "contentY" : "contentX"; }
@@ -40,7 +41,8 @@ void WriteFraction(const Node& node, double fraction) {
   node.Set(axis.Property(), axis.start + axis.range * std::clamp(fraction, 0.0, 1.0));
 }
 
-Task OnTouch(const Node& node, const char* signal, Owner& owner, std::function<void(Vec2)> handler) {
+Task OnTouch(const Node& node, const char* signal, Owner& owner,
+             std::function<void(Vec2)> handler) {
   return node.On(signal, owner, [node, handler = std::move(handler)](const Value::List& point) {
     const Vec2 size = node.Size();
     const Vec2 local{point[0].AsDouble() - size.x / 2, size.y / 2 - point[1].AsDouble()};

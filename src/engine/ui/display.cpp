@@ -43,7 +43,8 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   const bool ours = message.contains("qrc:/") || message.contains("<Unknown File>") ||
                     message.startsWith("QQ") || category.startsWith("qt.svg") ||
                     category.startsWith("qt.qml");
-  const bool chatter = type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR");
+  const bool chatter =
+      type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR");
   Log::Write(chatter ? Log::Level::Info
              : ours  ? Log::Level::Fault
                      : Log::Level::Warning,
@@ -56,7 +57,8 @@ bool HasGraphicsCard() {
   QOffscreenSurface surface;
   surface.create();
   if (!context.create() || !context.makeCurrent(&surface)) return false;
-  const QByteArray name(reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
+  const QByteArray name(
+      reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER)));
   return !name.contains("llvmpipe") && !name.contains("softpipe");
 }
 
@@ -191,8 +193,8 @@ void Display::Run() {
   for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
     std::signal(number, [](int) { stopRequested = 1; });
   }
-  QObject::connect(&_parts->application, &QGuiApplication::applicationStateChanged,
-                   &_parts->canvas, [](Qt::ApplicationState state) {
+  QObject::connect(&_parts->application, &QGuiApplication::applicationStateChanged, &_parts->canvas,
+                   [](Qt::ApplicationState state) {
                      if (state != Qt::ApplicationActive) Suspend();
                    });
 

@@ -210,7 +210,8 @@ void Node::SetColor(Color color) const {
 
 void Node::Keep(std::unique_ptr<Owner> owner) const {
   // Without a node the view is still handed out, so it must not be freed under its caller.
-  const Node keeper = Expect(bool(*this), "a view is attached to no node") ? *this : Scenes::LastingCanvas();
+  const Node keeper =
+      Expect(bool(*this), "a view is attached to no node") ? *this : Scenes::LastingCanvas();
   keeper._state->kept.push_back(std::move(owner));
 }
 

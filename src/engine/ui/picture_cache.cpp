@@ -58,7 +58,8 @@ QImage Render(const Request& request) {
   QImage image(request.pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const QSizeF whole(image.width() / request.part.width(), image.height() / request.part.height());
-  const QRectF target({-request.part.x() * whole.width(), -request.part.y() * whole.height()}, whole);
+  const QRectF target({-request.part.x() * whole.width(), -request.part.y() * whole.height()},
+                      whole);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   if (IsFile(request.source)) {
@@ -125,7 +126,8 @@ QImage Draw(const Request& request) {
   }
   // A downloaded file may be replaced under the same name.
   if (!IsFile(request.source)) {
-    cache.insert(request, std::make_unique<QImage>(image).release(), image.sizeInBytes() / 1024 + 1);
+    cache.insert(request, std::make_unique<QImage>(image).release(),
+                 image.sizeInBytes() / 1024 + 1);
   }
   return image;
 }

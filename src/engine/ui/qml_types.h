@@ -1,9 +1,9 @@
 // The types that the engine adds to QML; docs/scenes.md describes them.
 #pragma once
 
+#include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QQuickItem>
-#include <QtQml/qqmlregistration.h>
 
 #include "engine/ui/picture_cache.h"
 

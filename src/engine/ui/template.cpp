@@ -29,9 +29,10 @@ Node Template::Create(Node parent, const Value::Map& properties) const {
   if (!component || !parentItem) return {};
 
   QQmlContext* context = component->creationContext();
-  QObject* object = component->isReady()
-                        ? component->beginCreate(context ? context : Display::Engine().rootContext())
-                        : nullptr;
+  QObject* object =
+      component->isReady()
+          ? component->beginCreate(context ? context : Display::Engine().rootContext())
+          : nullptr;
   if (object) {
     object->setParent(parentItem);
     if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(parentItem);
