@@ -1,4 +1,4 @@
-#include "bench_ranking.h"
+#include "lab/bench_ranking.h"
 
 #include <algorithm>
 #include <chrono>

@@ -11,5 +11,6 @@ using Words = std::vector<std::string>;
 int DriveCommand(const Words& words);
 int RoundCommand(const Words& words);
 int OddsCommand(const Words& words);
+int RankCommand(const Words& words);
 
 }  // namespace quenby::lab

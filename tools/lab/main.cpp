@@ -23,6 +23,7 @@ constexpr Command COMMANDS[] = {
     {"odds", OddsCommand,
      "SCENE [--variant N] [--set KEY=VALUE]... --stake NAME=AMOUNT... --play A,B,...|STRATEGY "
      "--rounds N"},
+    {"rank", RankCommand, "< lines of ID ID ... | ID ID ..."},
 };
 
 void PrintUsage(std::FILE* out) {
