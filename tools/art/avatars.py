@@ -32,7 +32,10 @@ def _hat(colour, brim):
     return (
         path("M-19-16L-16-36Q-8-41 0-37Q8-41 16-36L19-16Z", shaded(colour))
         + rect(-18.5, -23, 37, 7, 0, darker(RED))
-        + path(f"M{-brim}-22Q0-10 {brim}-22Q{brim - 6}-9 0-10Q{6 - brim}-9 {-brim}-22Z", darker(colour, 0.15))
+        + path(
+            f"M{-brim}-22Q0-10 {brim}-22Q{brim - 6}-9 0-10Q{6 - brim}-9 {-brim}-22Z",
+            darker(colour, 0.15),
+        )
     )
 
 
@@ -67,14 +70,22 @@ _SITTERS = (
     ("#D98A8A", _lady(_TAN, _RAVEN, faces.long_hair, RED)),
     ("#D9A441", _gentleman(_DEEP, _RAVEN, "#4F2C8A", faces.beard("#3A3138", 5))),
     ("#5A7FD0", _lady(faces.FAIR, _BLOND, faces.bob, "#14604A")),
-    ("#C4683A", _gentleman(_TAN, _CHESTNUT, "#4A3524", faces.moustache(_CHESTNUT), _hat("#C9A06A", 36))),
+    (
+        "#C4683A",
+        _gentleman(_TAN, _CHESTNUT, "#4A3524", faces.moustache(_CHESTNUT), _hat("#C9A06A", 36)),
+    ),
     ("#4FAE86", _lady(_BROWN, _RAVEN, _curls, "#E8A426")),
     ("#7A66B8", _gentleman(faces.FAIR, _SILVER, "#3A4554", faces.beard(_SILVER, 8), _glasses())),
     ("#3E9C6E", _lady(faces.FAIR, _GINGER, faces.long_hair, "#1D3F86")),
     ("#C94A5E", _gentleman(_OLIVE, _RAVEN, "#D9D4C7", _shades())),
     ("#B067A8", _lady(_TAN, _SILVER, _bun, "#3B2566", _glasses())),
     ("#6F8CA3", _gentleman(_BROWN, _RAVEN, INK, _hat("#39404E", 29))),
-    ("#E0B060", _lady(_OLIVE, _RAVEN, faces.bob, "#0F7078", circle(15, -19, 6, RED), circle(15, -19, 2, IVORY))),
+    (
+        "#E0B060",
+        _lady(
+            _OLIVE, _RAVEN, faces.bob, "#0F7078", circle(15, -19, 6, RED), circle(15, -19, 2, IVORY)
+        ),
+    ),
 )
 
 

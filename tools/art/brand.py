@@ -4,7 +4,18 @@ from palette import BLACK, BRASS, BRASS_LIGHT, FELTS, GOLD, NIGHT, lamplight
 from props import fan
 from suits import pip
 from svg import (
-    circle, document, frame, line, mirrored, path, place, radial, rect, ring, star, text,
+    circle,
+    document,
+    frame,
+    line,
+    mirrored,
+    path,
+    place,
+    radial,
+    rect,
+    ring,
+    star,
+    text,
 )
 
 

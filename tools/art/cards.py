@@ -4,8 +4,23 @@ import courts
 from palette import BLACK, BRASS, BRASS_LIGHT, GOLD, IVORY, WHITE, darker, lighter
 from suits import COLOURS, pip
 from svg import (
-    around, circle, document, frame, halo, hatching, line, linear, mirrored, path, place, polar,
-    radial, rect, ring, star, text,
+    around,
+    circle,
+    document,
+    frame,
+    halo,
+    hatching,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    radial,
+    rect,
+    ring,
+    star,
+    text,
 )
 
 WIDTH, HEIGHT, CORNER = 140, 196, 12
@@ -135,7 +150,9 @@ def back(name="cardBack"):
 
 def _highlight(colour, rim):
     box = (17, 17, WIDTH + 6, HEIGHT + 6, CORNER + 3)
-    return halo(*box, colour, 16, 0.8) + frame(18.5, 18.5, WIDTH + 3, HEIGHT + 3, CORNER + 1.5, rim, 4)
+    return halo(*box, colour, 16, 0.8) + frame(
+        18.5, 18.5, WIDTH + 3, HEIGHT + 3, CORNER + 1.5, rim, 4
+    )
 
 
 def _shadow():

@@ -29,7 +29,9 @@ _DENOMINATIONS = (
 def _label(label, colour):
     if " " in label:
         first, second = label.split()
-        return text(first, 0, 1, 28 if len(first) < 3 else 17, colour) + text(second, 0, 16, 14, colour)
+        return text(first, 0, 1, 28 if len(first) < 3 else 17, colour) + text(
+            second, 0, 16, 14, colour
+        )
     size = {1: 36, 2: 31, 3: 24}[len(label)]
     return text(label, 0, size * 0.36, size, colour)
 
@@ -38,20 +40,17 @@ def _chip(label, clay, spots, count, centre):
     paper, ink = centre
     half = 66 / count
     butt = dict(stroke_linecap="butt")
-    return (
-        circle(0, 1.5, 54, darker(clay, 0.5))
-        + place(
-            0,
-            -1,
-            circle(0, 0, 54, linear(lighter(clay, 0.14), darker(clay, 0.16))),
-            around(count, line(arc(47.5, -half, half), spots, 13, **butt)),
-            around(count, circle(0, -47.5, 1.7, spots, transform=f"rotate({180 / count:g})")),
-            ring(0, 0, 53.3, linear((0, WHITE, 0.55), (0.5, WHITE, 0), (1, BLACK, 0.3)), 1.4),
-            ring(0, 0, 40.5, darker(clay, 0.25), 1.2),
-            ring(0, 0, 36.3, spots, 1.4, stroke_dasharray="4.5 3.1", **butt),
-            circle(0, 0, 32, paper, stroke=darker(clay, 0.35), stroke_width=1.2),
-            _label(label, ink),
-        )
+    return circle(0, 1.5, 54, darker(clay, 0.5)) + place(
+        0,
+        -1,
+        circle(0, 0, 54, linear(lighter(clay, 0.14), darker(clay, 0.16))),
+        around(count, line(arc(47.5, -half, half), spots, 13, **butt)),
+        around(count, circle(0, -47.5, 1.7, spots, transform=f"rotate({180 / count:g})")),
+        ring(0, 0, 53.3, linear((0, WHITE, 0.55), (0.5, WHITE, 0), (1, BLACK, 0.3)), 1.4),
+        ring(0, 0, 40.5, darker(clay, 0.25), 1.2),
+        ring(0, 0, 36.3, spots, 1.4, stroke_dasharray="4.5 3.1", **butt),
+        circle(0, 0, 32, paper, stroke=darker(clay, 0.35), stroke_width=1.2),
+        _label(label, ink),
     )
 
 
@@ -74,7 +73,14 @@ def _token(first, second, enamel):
         circle(0, 1.5, 54, darker(BRASS_DARK))
         + circle(0, -1, 54, GOLD)
         + place(0, -1, path(star(24, 51, 45), BRASS_DARK, fill_opacity=0.55))
-        + circle(0, -1, 42, linear(lighter(enamel, 0.1), darker(enamel)), stroke=BRASS_LIGHT, stroke_width=2)
+        + circle(
+            0,
+            -1,
+            42,
+            linear(lighter(enamel, 0.1), darker(enamel)),
+            stroke=BRASS_LIGHT,
+            stroke_width=2,
+        )
         + text(first, 0, -2, 24 if len(first) < 5 else 17, WHITE)
         + text(second, 0, 21, 24, BRASS_LIGHT)
     )

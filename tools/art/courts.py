@@ -81,7 +81,9 @@ def king(suit):
         + faces.face(faces.FAIR, darker(dress.beard, 0.2))
         + faces.beard(dress.beard, 20)
         + path("M-21-18C-27-56 27-56 21-18Z", shaded(dress.robe))
-        + path("M-20-16L-28-46L-18-34L-13-50L-6-35L0-56L6-35L13-50L18-34L28-46L20-16Z", GOLD, **_EDGED)
+        + path(
+            "M-20-16L-28-46L-18-34L-13-50L-6-35L0-56L6-35L13-50L18-34L28-46L20-16Z", GOLD, **_EDGED
+        )
         + mirrored(circle(28, -47, 2.8, IVORY, **_EDGED), circle(13, -51, 2.8, IVORY, **_EDGED))
         + circle(0, -58, 3.6, dress.robe, **_EDGED)
         + path("M-22-22Q0-27 22-22L20.5-12Q0-17-20.5-12Z", GOLD, **_EDGED)
@@ -114,7 +116,10 @@ def queen(suit):
         + faces.long_hair(dress.hair)
         + faces.neck(faces.FAIR)
         + path("M-20 39H20L26 66H-26Z", faces.FAIR)
-        + path("M-50 100C-54 62-46 44-20 38Q-20 56 0 60Q20 56 20 38C46 44 54 62 50 100Z", shaded(dress.robe))
+        + path(
+            "M-50 100C-54 62-46 44-20 38Q-20 56 0 60Q20 56 20 38C46 44 54 62 50 100Z",
+            shaded(dress.robe),
+        )
         + path("M-18 54Q0 64 18 54L10 100H-10Z", shaded(dress.trim))
         + mirrored(
             line("M20 39Q20 56 0 60M18 54L10 100", BRASS, 2.4),
@@ -173,7 +178,11 @@ def jack(suit):
         + ruff
         + faces.face(faces.FAIR, dress.hair)
         + faces.swept_fringe(dress.hair)
-        + path("M-10-26C-18-50 2-68 28-64C22-60 22-56 18-53L21-52C14-42 2-38-10-26Z", "#FFFFFF", **_EDGED)
+        + path(
+            "M-10-26C-18-50 2-68 28-64C22-60 22-56 18-53L21-52C14-42 2-38-10-26Z",
+            "#FFFFFF",
+            **_EDGED,
+        )
         + line("M-10-28C-8-46 6-58 22-62", BRASS, 1)
         + path("M-21-15C-38-22-26-40-2-41C20-43 40-30 22-17Z", shaded(dress.robe))
         + path("M-22-21Q0-28 22-23L21-15Q0-20-21-13Z", dress.trim, stroke=BRASS, stroke_width=1.2)

@@ -2,8 +2,22 @@
 
 from palette import BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, WHITE, lighter
 from svg import (
-    arc, circle, document, frame, glow, halo, line, linear, mirrored, path, place, polar, polyline,
-    rect, spread, star,
+    arc,
+    circle,
+    document,
+    frame,
+    glow,
+    halo,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    polyline,
+    rect,
+    spread,
+    star,
 )
 
 
@@ -26,13 +40,20 @@ def rays(radius, colour, strength):
         polyline(((0, 0), polar(radius, angle - 5), polar(radius, angle + 5))) + "Z"
         for angle in range(0, 360, 20)
     )
-    return path(wedges, spread(radius, (0, colour, strength), (0.5, colour, strength / 2), (1, colour, 0)))
+    return path(
+        wedges, spread(radius, (0, colour, strength), (0.5, colour, strength / 2), (1, colour, 0))
+    )
 
 
 def _ring():
     """Brightest at its head, so that it reads as turning clockwise."""
-    haze = (line(arc(64, 30 + w * 3, 270), "#FFD666", w, stroke_opacity=0.07) for w in range(28, 4, -3))
-    core = (line(arc(64, start, 270), BRASS_LIGHT, 4, stroke_opacity=0.22) for start in range(0, 200, 20))
+    haze = (
+        line(arc(64, 30 + w * 3, 270), "#FFD666", w, stroke_opacity=0.07) for w in range(28, 4, -3)
+    )
+    core = (
+        line(arc(64, start, 270), BRASS_LIGHT, 4, stroke_opacity=0.22)
+        for start in range(0, 200, 20)
+    )
     return "".join(haze) + "".join(core) + glow(-64, 0, 14, 14, WHITE)
 
 

@@ -21,7 +21,9 @@ _SPEAKER = _solid("M6 19H13L23 10V38L13 29H6Z")
 
 _ICONS = {
     "menu": "".join(rect(x, y, 15, 15, 4, WHITE) for x in (7, 26) for y in (7, 26)),
-    "stats": rect(7, 25, 9, 17, 2, WHITE) + rect(19.5, 6, 9, 36, 2, WHITE) + rect(32, 16, 9, 26, 2, WHITE),
+    "stats": rect(7, 25, 9, 17, 2, WHITE)
+    + rect(19.5, 6, 9, 36, 2, WHITE)
+    + rect(32, 16, 9, 26, 2, WHITE),
     "help": _stroke("M15 16C15 5 33 5 33 16C33 23 24 22 24 30", 5.5) + _dots(3.5, (24, 39.5)),
     "settings": place(24, 24, ring(0, 0, 11.5, WHITE, 8), around(8, rect(-4, -21, 8, 9, 2, WHITE))),
     "close": _stroke("M12 12L36 36M36 12L12 36", 5),
@@ -45,14 +47,18 @@ _ICONS = {
     "chart": _stroke("M7 7V41H41M15 31L23 21L30 27L40 13"),
     "pie": _solid("M21 10A16 16 0 1 0 38 27H21ZM28 5A16 16 0 0 1 43 20H28Z"),
     "user": _dots(9, (24, 15)) + _solid("M9 41C9 25 39 25 39 41Z"),
-    "wallet": frame(6, 13, 36, 27, 5, WHITE, 4) + _stroke("M11 12L33 6V12M42 22H33A4.5 4.5 0 0 0 33 31H42", 3.5),
-    "gift": _stroke("M7 16H41V24H7ZM10 24V41H38V24M24 16V41M24 16C8 16 16-2 24 16C32-2 40 16 24 16", 3.5),
+    "wallet": frame(6, 13, 36, 27, 5, WHITE, 4)
+    + _stroke("M11 12L33 6V12M42 22H33A4.5 4.5 0 0 0 33 31H42", 3.5),
+    "gift": _stroke(
+        "M7 16H41V24H7ZM10 24V41H38V24M24 16V41M24 16C8 16 16-2 24 16C32-2 40 16 24 16", 3.5
+    ),
     "video": frame(5, 10, 38, 28, 6, WHITE, 4) + _solid("M20 19L30 24L20 29Z"),
     "refresh": _stroke("M39 28A15.5 15.5 0 1 1 37 15M39 6V17H28", 4.5),
     "trash": _stroke("M8 13H40M18 12V7H30V12M12 14L14 41H34L36 14M21 21V33M27 21V33", 3.5),
     "link": _stroke("M20 10H9V39H38V28M28 7H41V20M40 8L22 26"),
     "mail": frame(5, 10, 38, 28, 5, WHITE, 4) + _stroke("M8 14L24 27L40 14"),
-    "cards": place(30, 24, rect(-11, -16, 22, 32, 4, WHITE), turn=12) + _stroke("M17 10L6 13L13 39", 3.5),
+    "cards": place(30, 24, rect(-11, -16, 22, 32, 4, WHITE), turn=12)
+    + _stroke("M17 10L6 13L13 39", 3.5),
     "hint": _stroke("M18 33C18 27 11 26 11 18C11 1 37 1 37 18C37 26 30 27 30 33ZM19 41H29"),
     "lock": rect(9, 20, 30, 23, 5, WHITE) + _stroke("M16 20V14C16 3 32 3 32 14V20"),
     "book": _stroke("M24 13Q16 7 5 10V37Q16 34 24 40Q32 34 43 37V10Q32 7 24 13V40", 3.5),

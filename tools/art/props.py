@@ -4,8 +4,21 @@ import cards
 import chips
 from palette import BLACK, BRASS, BRASS_DARK, GOLD, INK, IVORY, RED, WHITE, darker, shaded
 from svg import (
-    arc, around, circle, ellipse, frame, glow, line, linear, mirrored, path, place, polar, rect,
-    ring, text,
+    arc,
+    around,
+    circle,
+    ellipse,
+    frame,
+    glow,
+    line,
+    linear,
+    mirrored,
+    path,
+    place,
+    polar,
+    rect,
+    ring,
+    text,
 )
 
 _SUIT_LETTERS = "scdh"
@@ -73,7 +86,12 @@ def die(value, x, y, turn):
 
 def wheel(x, y):
     pockets = (
-        line(arc(54, 20 * i, 20 * i + 20), (RED, INK)[i % 2] if i else "#1C9E5E", 22, stroke_linecap="butt")
+        line(
+            arc(54, 20 * i, 20 * i + 20),
+            (RED, INK)[i % 2] if i else "#1C9E5E",
+            22,
+            stroke_linecap="butt",
+        )
         for i in range(18)
     )
     return place(
@@ -116,7 +134,10 @@ def dog(x, y):
     return place(
         x,
         y,
-        path("M0-44C30-44 36-20 34 4C32 30 18 44 0 44C-18 44-32 30-34 4C-36-20-30-44 0-44Z", shaded(coat)),
+        path(
+            "M0-44C30-44 36-20 34 4C32 30 18 44 0 44C-18 44-32 30-34 4C-36-20-30-44 0-44Z",
+            shaded(coat),
+        ),
         path("M0-30C6-30 4-6 14 4C28 20 18 40 0 40C-18 40-28 20-14 4C-4-6-6-30 0-30Z", IVORY),
         rect(-6, 24, 12, 19, 6, "#F07C90"),
         mirrored(
@@ -165,7 +186,9 @@ def swords(x, y):
 
 def crown(x, y):
     outline = "M-28 18L-36-16L-16 0L0-26L16 0L36-16L28 18Z"
-    jewels = mirrored(circle(36, -17, 4, IVORY)) + circle(0, -27, 4.5, IVORY) + circle(0, 7, 4.5, RED)
+    jewels = (
+        mirrored(circle(36, -17, 4, IVORY)) + circle(0, -27, 4.5, IVORY) + circle(0, 7, 4.5, RED)
+    )
     return place(x, y, path(outline, GOLD), rect(-29, 20, 58, 7, 3, GOLD), jewels)
 
 
@@ -187,7 +210,9 @@ def mortarboard(x, y):
 
 def screen():
     """The face of a video poker machine, filling a tile."""
-    keys = (rect(38 + 50 * i, 150, 44, 22, 5, GOLD if i % 2 == 0 else shaded(RED)) for i in range(5))
+    keys = (
+        rect(38 + 50 * i, 150, 44, 22, 5, GOLD if i % 2 == 0 else shaded(RED)) for i in range(5)
+    )
     return (
         rect(24, 26, 272, 112, 12, linear("#16308F", "#0A1650"))
         + frame(24, 26, 272, 112, 12, BRASS, 3)

@@ -27,7 +27,9 @@ def _leaf(x, y, turn):
 
 def _apple():
     skin = "#E02838"
-    outline = "M0-32C22-50 58-36 56 4C54 40 30 68 10 60Q0 56-10 60C-30 68-54 40-56 4C-58-36-22-50 0-32Z"
+    outline = (
+        "M0-32C22-50 58-36 56 4C54 40 30 68 10 60Q0 56-10 60C-30 68-54 40-56 4C-58-36-22-50 0-32Z"
+    )
     return (
         path(outline, _ripe(skin), **_rim(skin))
         + line("M0-28Q-1-48-11-60", "#5A3722", 6)
@@ -38,9 +40,20 @@ def _apple():
 
 def _lemon():
     peel = "#FAD421"
-    outline = "M-68 0Q-68-8-58-12C-42-56 42-56 58-12Q68-8 68 0Q68 8 58 12C42 56-42 56-58 12Q-68 8-68 0Z"
-    pores = (circle(x, y, 1.8, darker(peel, 0.25)) for x, y in ((26, 18), (36, 10), (14, 28), (38, 21)))
-    return place(0, 2, path(outline, _ripe(peel), **_rim(peel)), *pores, _shine("M-38-14Q-24-32 0-32"), turn=-24)
+    outline = (
+        "M-68 0Q-68-8-58-12C-42-56 42-56 58-12Q68-8 68 0Q68 8 58 12C42 56-42 56-58 12Q-68 8-68 0Z"
+    )
+    pores = (
+        circle(x, y, 1.8, darker(peel, 0.25)) for x, y in ((26, 18), (36, 10), (14, 28), (38, 21))
+    )
+    return place(
+        0,
+        2,
+        path(outline, _ripe(peel), **_rim(peel)),
+        *pores,
+        _shine("M-38-14Q-24-32 0-32"),
+        turn=-24,
+    )
 
 
 def _watermelon():
@@ -85,9 +98,16 @@ def _seven():
 
 def _raspberry():
     juice = "#C22A86"
-    rows = ((46, (0,)), (32, (-22, 22)), (28, (0,)), (10, (-34, 34, -12, 12)), (-12, (-36, 36, -13, 13)))
+    rows = (
+        (46, (0,)),
+        (32, (-22, 22)),
+        (28, (0,)),
+        (10, (-34, 34, -12, 12)),
+        (-12, (-36, 36, -13, 13)),
+    )
     drupes = (
-        circle(x, y, 15, _ripe(juice), **_rim(juice, 2)) + circle(x - 5, y - 5, 3, WHITE, fill_opacity=0.7)
+        circle(x, y, 15, _ripe(juice), **_rim(juice, 2))
+        + circle(x - 5, y - 5, 3, WHITE, fill_opacity=0.7)
         for y, columns in rows
         for x in columns
     )
@@ -96,9 +116,15 @@ def _raspberry():
 
 def _clover():
     green = "#25B055"
-    blade = path("M0 0C-14-12-30-22-28-42C-26-58-6-60 0-45C6-60 26-58 28-42C30-22 14-12 0 0Z", _ripe(green), **_rim(green))
+    blade = path(
+        "M0 0C-14-12-30-22-28-42C-26-58-6-60 0-45C6-60 26-58 28-42C30-22 14-12 0 0Z",
+        _ripe(green),
+        **_rim(green),
+    )
     vein = line("M0-8V-34", lighter(green, 0.5), 2)
-    return line("M0 0Q0 44 14 64", darker(green, 0.45), 7) + place(0, -4, around(4, blade, vein), turn=45)
+    return line("M0 0Q0 44 14 64", darker(green, 0.45), 7) + place(
+        0, -4, around(4, blade, vein), turn=45
+    )
 
 
 def _bell():

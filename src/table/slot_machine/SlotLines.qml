@@ -1,0 +1,15 @@
+// The five pay lines, in order. As a `guide` they are all drawn, without the frames round symbols.
+import QtQuick
+import Quenby
+
+Item {
+    property bool guide: false
+
+    anchors.fill: parent
+
+    SlotLine { row: -1; colour: "#2E86F0" }
+    SlotLine { row: 0; colour: "#F0A000" }
+    SlotLine { row: 1; colour: "#1FAE62" }
+    SlotLine { slope: 1; colour: "#E8408C" }
+    SlotLine { slope: -1; colour: "#9558F0" }
+}

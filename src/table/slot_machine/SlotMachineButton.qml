@@ -1,0 +1,69 @@
+// Opens the slot machine. It shows the spins that are left and the time until the next free ones.
+import QtQuick
+import Quenby
+
+TapArea {
+    id: control
+
+    property int spins: 0
+
+    implicitWidth: 230
+    text: "Slot machine"
+
+    background: Plate { color: control.down ? Theme.control : Theme.panel }
+
+    Rectangle {
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 76
+        height: 44
+        radius: 8
+        color: Theme.ivory
+
+        Row {
+            anchors.centerIn: parent
+            spacing: -7
+
+            Repeater {
+                model: 3
+
+                Picture {
+                    width: 29
+                    height: 36
+                    fillMode: Picture.Stretch
+                    source: "Slot/seven"
+                }
+            }
+        }
+        Rectangle {
+            id: notice
+            x: parent.width - 11
+            y: -8
+            width: 18
+            height: 18
+            radius: 9
+            visible: control.spins > 0
+            color: Theme.red
+            border.color: Theme.brassLight
+            border.width: 2
+        }
+    }
+    FitLabel {
+        x: 106
+        y: 10
+        width: control.width - x - 10
+        height: 32
+        font.pixelSize: Theme.textNote
+        font.weight: Font.DemiBold
+        text: control.spins + (control.spins === 1 ? " spin" : " spins")
+    }
+    FitLabel {
+        id: countdown
+        x: 106
+        y: 41
+        width: control.width - x - 10
+        height: 28
+        color: Theme.muted
+        font.pixelSize: Theme.textSmall
+    }
+}

@@ -1,0 +1,51 @@
+#include "table/slot_machine/slot_machine_time_counter.h"
+
+#include "app/store/player_pref_key.h"
+#include "app/util/date_time.h"
+#include "support/app_test.h"
+#include "table/slot_machine/slot_machine_server.h"
+
+namespace quenby {
+namespace {
+
+using namespace SlotMachineTimeCounter;
+
+TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
+  struct Case {
+    const char* lastReward;
+    bool due;
+    const char* countdown;
+  };
+  // It is 1 March 2024, 07:00:05 on the app's calendar.
+  static constexpr Case CASES[]{
+      {"", true, "23:59:55"},
+      {"2024,2,29,23,0,0", true, "23:59:55"},
+      {"2023,12,31,8,0,0", true, "23:59:55"},
+      {"2024,3,1,6,59,59", true, "23:59:55"},
+      {"2024,3,1,7,0,0", false, "23:59:55"},
+      {"2024,3,2,1,0,0", false, "47:59:55"},
+      {"2024,3,1", true, "23:59:55"},
+      {"2025,2,30,8,0,0", true, "23:59:55"},
+      {"2024,3,1,8,x,0", true, "23:59:55"},
+  };
+  InOwnProcess([] {
+    constexpr int64_t NOW = 1'709'251'205;
+    Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(NOW).ticks);
+    for (const auto& [lastReward, due, countdown] : CASES) {
+      SCOPED_TRACE(lastReward);
+      Store::Install(std::make_unique<Store>());
+      Store& store = Store::GetInstance();
+      store.SetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket, lastReward);
+      CheckAndReward();
+      CheckAndReward();
+      EXPECT_EQ(SlotMachineServer::GetTicketCount(), due ? 30 : 0);
+      EXPECT_EQ(store.GetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket),
+                due ? "2024,3,1,7,0,5" : lastReward);
+      EXPECT_EQ(CountdownText(GetTimeSpanLeft()), countdown);
+    }
+  });
+  EXPECT_EQ(CountdownText(307), "5:7");
+}
+
+}  // namespace
+}  // namespace quenby
