@@ -16,6 +16,7 @@ quenby_link(SUPPORT_MAIL "The support mail address")
 quenby_link(MAIL_SUBJECT "The subject line of a mail to support")
 quenby_link(STORE_DETAILS "The store address to which a package id is appended")
 quenby_link(PACKAGE_ID "This app's package id in the store")
+quenby_link(DEFAULT_GAME_ICON "The icon of one of the maker's games that names none")
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/links/build_links.h CONTENT "@link_defines@" @ONLY)
 target_include_directories(quenby_options INTERFACE ${PROJECT_BINARY_DIR}/links)

@@ -17,7 +17,10 @@ def media(generated, *fonts):
 
 
 def scenes(tools, source, module, *paths):
-    """Texts keep their paths below src/. QML files become the flat module Quenby, compiled."""
+    """Texts keep their paths below src/. QML files become the flat module Quenby, compiled.
+
+    A table's texts are also found by the name of its scene, as in Games/Morvane/rules.md.
+    """
     files = {str(p.relative_to(source)): p for p in paths if p.suffix != ".qml"}
     qmldir = ["module Quenby", "typeinfo engine.qmltypes", "depends QtQuick"]
     module.mkdir(parents=True, exist_ok=True)
@@ -32,6 +35,8 @@ def scenes(tools, source, module, *paths):
             copy.write_text(text, encoding="utf-8")
             run(tools / "qmlcachegen", "--only-bytecode", "-o", bytecode, path)
         files |= {alias: copy, f"{alias}c": bytecode}
+        if path.is_relative_to(source / "games"):
+            files |= {f"Games/{path.stem}/{md.name}": md for md in path.parent.glob("*.md")}
         kind = "singleton " if "pragma Singleton" in text else ""
         qmldir.append(f"{kind}{path.stem} 1.0 {path.name}")
     for stale in set(module.glob("*.qml*")) - set(files.values()) - {module / "engine.qmltypes"}:

@@ -5,6 +5,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/file_store.h"
+#include "engine/ui/audio.h"
 #include "engine/ui/platform.h"
 #include "engine/ui/scenes.h"
 #include "games/scene_list.h"
@@ -49,6 +50,7 @@ Launch::~Launch() {
 }
 
 void Launch::Run() {
+  Audio::Open();
   _display->Run();
 }
 

@@ -17,5 +17,6 @@ inline std::string SUPPORT_MAIL = QUENBY_SUPPORT_MAIL;
 inline std::string MAIL_SUBJECT = QUENBY_MAIL_SUBJECT;
 inline std::string STORE_DETAILS = QUENBY_STORE_DETAILS;
 inline std::string PACKAGE_ID = QUENBY_PACKAGE_ID;
+inline std::string DEFAULT_GAME_ICON = QUENBY_DEFAULT_GAME_ICON;
 
 }  // namespace quenby::UrlDefine

@@ -1,15 +1,17 @@
 // Plays every sound of the app: effects by name, and the music as a random playlist.
 // What is heard is the volume of a slider, gated by that slider's switch and by the master switch.
+// The switches, the volumes and the playlist live in the store.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
 #include "app/sound/audio_name.h"
+#include "engine/core/owner.h"
 
 namespace quenby {
 
-class SoundManager {
+class SoundManager : public Owner {
  public:
   static SoundManager& GetInstance();
 
@@ -40,18 +42,33 @@ class SoundManager {
   // Sets the master switch, and the other two with it.
   void UpdateOverallSoundStatus(bool on);
 
-  // The player moved a slider to `value`, from 0 to 1. Raising one turns its switch on.
+  // Where the sliders stand, from 0 to 1. Raising one turns its switch on.
+  double SFXVolume() const;
+  double BgMusicVolume() const;
   void UpdateSFXVolume(double value);
   void UpdateBgMusicVolume(double value);
 
-  // The playlist, as track numbers.
+  // The playlist, as track numbers. It is never empty.
+  std::vector<int> ListBackgroundMusic() const;
   void SetListBackgroundMusic(const std::vector<int>& list);
-  // Plays random tracks of the playlist until stopped.
-  void LoopBackgroundSound();
+
+  // For every table as it opens: the first of a run starts the playlist, five seconds later.
+  void StartBackgroundMusic();
+  // Goes on to a new random track of the playlist, and keeps going.
   void ChangeBackgroundTrack();
-  // Plays one track once, and returns its length in seconds.
+  // Plays one track in place of the playlist, and returns its length in seconds.
   double PlayBackgroundMusic(int index);
   void StopBackgroundMusic();
+
+ private:
+  Sequence LoopBackgroundSound(double delay);
+  double PlayTrack(int index);
+  void SetSwitch(std::string_view key, bool on);
+  void ApplyVolumes();
+  double HeardSFXVolume() const;
+
+  double _lastTimePlayCash = -1;
+  bool _didStartMusic = false;
 };
 
 }  // namespace quenby

@@ -56,4 +56,10 @@ void RequestRate() {
   Open(GetRateLink());
 }
 
+void OpenStorePage(const std::string& link) {
+  for (const char* scheme : {"https://", "http://", "market://", "itms-apps://"}) {
+    if (link.starts_with(scheme)) Open(link);
+  }
+}
+
 }  // namespace quenby::Utility

@@ -16,5 +16,7 @@ void MailTo();
 void RequestShowPrivacyPolicy();
 // The maker's page in the multi-game edition, and the app's own in a single-game edition.
 void RequestRate();
+// For an address from outside: opens only a web or store link.
+void OpenStorePage(const std::string& link);
 
 }  // namespace quenby::Utility

@@ -11,6 +11,11 @@ constexpr double DARK = 111.0 / 255;
 
 }  // namespace
 
+void HandRankTextItem::SetSpeed(double speed) {
+  BaseUiController::SetSpeed(speed);
+  _contentSizeFitter.SetSpeed(speed);
+}
+
 void HandRankTextItem::Show(bool anim, bool willApplyCurrentColor) {
   SetActive(true);
   if (anim) Fade(GetNode(), 1, 0.5 * _speed);
@@ -23,6 +28,7 @@ void HandRankTextItem::Show(bool anim, bool willApplyCurrentColor) {
 void HandRankTextItem::Dismiss(bool anim) {
   if (anim) {
     Fade(GetNode(), 0, 0.5 * _speed).Then([this] { SetActive(false); });
+    _contentSizeFitter.AnimDismiss();
   } else {
     SetActive(false);
     GetNode().SetAlpha(0);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "app/widgets/advance_text_content_size_fitter.h"
 #include "app/widgets/base_ui_controller.h"
 #include "app/widgets/money_run_animation.h"
 #include "cards/card_hand.h"
@@ -13,6 +14,8 @@ namespace quenby {
 class HandRankTextItem : public BaseUiController {
  public:
   explicit HandRankTextItem(Node node) : BaseUiController(node) {}
+
+  void SetSpeed(double speed) override;
 
   // `willApplyCurrentColor` undoes a DoBlackOut.
   void Show(bool anim, bool willApplyCurrentColor);
@@ -37,6 +40,7 @@ class HandRankTextItem : public BaseUiController {
   Node _backgroundImage = Find("tagBackground");
   Node _pushBackgroundImage = Find("pushBackground");
   Text _text = Find<Text>("tagText");
+  AdvanceTextContentSizeFitter _contentSizeFitter{Find("tagBox"), _text, 56};
   MoneyRunAnimation _moneyRunAnimation{_text};
   Style _style;
 };

@@ -4,6 +4,7 @@
 #include <QResource>
 
 #include "engine/core/log.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/qt_bridge.h"
 
 // The two packs that the build links in; see cmake/Resources.cmake.
@@ -27,6 +28,11 @@ std::string Text(std::string_view path) {
   const auto bytes = Bytes(path);
   Expect(bytes.has_value(), "there is no resource " + std::string(path));
   return std::string(bytes.value_or(""));
+}
+
+bool IsPictureFile(const std::string& path) {
+  // The size comes first: it refuses a picture too large to decode safely.
+  return !PictureCache::NaturalSize(ToQt(path)).isEmpty() && !QImage(ToQt(path)).isNull();
 }
 
 std::vector<std::string> List(std::string_view folder) {

@@ -16,6 +16,8 @@ void Mount();
 std::optional<std::string_view> Bytes(std::string_view path);
 // The same as a string. A missing file is a fault and gives "".
 std::string Text(std::string_view path);
+// Whether a downloaded file, by its absolute path, is one that a `Picture` can show.
+bool IsPictureFile(const std::string& path);
 // The paths of the files directly in a folder, sorted.
 std::vector<std::string> List(std::string_view folder);
 

@@ -1,0 +1,102 @@
+// Pages of prose behind a column of tabs, for TextPanelWithToggleTabItem. With several groups of
+// tabs, a row above chooses the group. With a `confirmText` it is a chooser with a `confirm` button.
+import QtQuick
+import Quenby
+
+ModalPanel {
+    id: panel
+
+    property string confirmText
+    property var groups: []
+    property int groupIndex: 0
+    // The group that carries the now-playing mark.
+    property int markedGroup: -1
+    property list<string> tabs
+    property int tabIndex: 0
+    property alias blocks: pageText.blocks
+
+    signal groupTapped(int index)
+    signal tabTapped(int index)
+
+    panelWidth: 1640
+    panelHeight: 980
+
+    ListView {
+        id: groupList
+        width: parent.width
+        height: count > 1 ? Theme.touch : 0
+        visible: count > 1
+        clip: true
+        orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        spacing: Theme.gapSmall
+        model: panel.groups
+        currentIndex: panel.groupIndex
+        highlightMoveDuration: 0
+        highlightRangeMode: ListView.ApplyRange
+        preferredHighlightBegin: 160
+        preferredHighlightEnd: width - 160
+        delegate: TabItem {
+            required property int index
+            required property string modelData
+
+            objectName: "group" + index
+            text: modelData
+            textSize: Theme.textNote
+            checkable: false
+            current: index === panel.groupIndex
+            onClicked: panel.groupTapped(index)
+
+            Rectangle {
+                x: 10
+                y: 10
+                width: 14
+                height: 14
+                radius: 7
+                visible: parent.index === panel.markedGroup
+                color: Theme.felt
+            }
+        }
+    }
+    ScrollArea {
+        id: tabScroll
+        y: groupList.visible ? groupList.height + Theme.gap : 0
+        width: panel.tabs.length > 1 ? 400 : 0
+        height: parent.height - y
+        visible: width > 0
+        spacing: Theme.gapSmall
+
+        Repeater {
+            model: panel.tabs
+
+            TabItem {
+                required property int index
+                required property string modelData
+
+                objectName: "tab" + index
+                width: parent ? parent.width : 0
+                text: modelData
+                checkable: false
+                current: index === panel.tabIndex
+                onClicked: panel.tabTapped(index)
+            }
+        }
+    }
+    ScrollArea {
+        id: textScroll
+        x: tabScroll.visible ? tabScroll.width + Theme.gap : 0
+        y: tabScroll.y
+        width: parent.width - x
+        height: (confirm.visible ? confirm.y - Theme.gap : parent.height) - y
+
+        PageText { id: pageText }
+    }
+    PrimaryButton {
+        id: confirm
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 380
+        visible: text !== ""
+        text: panel.confirmText
+    }
+}

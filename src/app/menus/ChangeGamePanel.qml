@@ -1,0 +1,77 @@
+// The multi-game edition's menu.
+import QtQuick
+import Quenby
+
+ModalPanel {
+    id: menu
+
+    property var games: []
+
+    signal chosen(int game)
+
+    title: "Choose a game"
+    panelWidth: 1640
+    panelHeight: 980
+    tools: [
+        IconButton {
+            id: rate
+            glyph: "star"
+            text: "Rate"
+        },
+        IconButton {
+            id: contact
+            glyph: "mail"
+            text: "Contact"
+        },
+        IconButton {
+            id: allStats
+            glyph: "stats"
+            text: "Statistics"
+        },
+        IconButton {
+            id: changeLog
+            glyph: "list"
+            text: "What's new"
+        },
+        IconButton {
+            id: about
+            glyph: "info"
+            text: "About"
+        }
+    ]
+
+    ChoiceRow {
+        id: tabs
+        itemWidth: (parent.width - 3 * spacing) / 4
+        model: ["All games", "Poker", "Blackjack", "Other"]
+        prefix: "gameTab"
+    }
+    ScrollArea {
+        id: gameScroll
+        y: tabs.height + Theme.gap
+        width: parent.width + gutter
+        height: parent.height - y
+
+        Grid {
+            id: gameGrid
+            width: parent.width
+            columns: 4
+            spacing: Theme.gap
+
+            Repeater {
+                model: menu.games
+
+                ChangeGAmePanelGameIcon {
+                    width: (gameGrid.width + gameGrid.spacing) / gameGrid.columns - gameGrid.spacing
+                    onClicked: menu.chosen(modelData.key)
+                }
+            }
+        }
+    }
+    TextLabel {
+        anchors.centerIn: gameScroll
+        visible: menu.games.length === 0
+        color: Theme.muted
+        text: "No tables of this kind are open yet."
+    }
+}

@@ -1,0 +1,111 @@
+#include "app/menus/change_game_panel_controller.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/info/change_log.h"
+#include "app/info/rule_panels.h"
+#include "app/menus/link_button.h"
+#include "app/ports/stats_port.h"
+#include "app/sound/sound_manager.h"
+#include "app/start/my_scene_manager.h"
+#include "app/util/links.h"
+#include "app/util/panel_anim.h"
+#include "engine/core/lasting.h"
+#include "engine/ui/scenes.h"
+
+namespace quenby {
+namespace {
+
+enum class Tab { All, Poker, Blackjack, Other };
+
+// Outlasts the menu, which goes with its table.
+struct MenuMemory {
+  Tab currentTab = Tab::All;
+};
+
+Tab TabOf(GameType game) {
+  using enum GameType;
+  switch (game) {
+    case BLACKJACK:
+    case BAN_LUCK:
+    case SPANISH21:
+    case CARIBBEAN_BLACKJACK:
+    case LUCKY_LADY_BLACKJACK:
+    case BLACKJACK_TRAINER:
+    case THREE_CARD_BLACKJACK:
+      return Tab::Blackjack;
+    case SICBO:
+    case BACCARAT:
+    case HIGH_LOW:
+    case HORSE_RACE:
+    case WAR:
+    case RED_DOG:
+    case THREE_CARD_RUMMY:
+      return Tab::Other;
+    default:
+      return Tab::Poker;
+  }
+}
+
+Value Tile(GameType game, const std::string& scene) {
+  return Value::Map{{"key", static_cast<int>(game)},
+                    {"name", "tile" + scene},
+                    {"title", Utility::GetGameNameFromGameType(game)},
+                    {"picture", "Tile/" + scene},
+                    {"playing", scene == Scenes::CurrentName()},
+                    {"isNew", game == ChangeLogManager::NEWEST_GAME}};
+}
+
+}  // namespace
+
+ChangeGamePanelController& ChangeGamePanelController::GetInstance() {
+  return Scenes::Popup<ChangeGamePanelController>("ChangeGamePanel");
+}
+
+ChangeGamePanelController::ChangeGamePanelController(Node node) : View(node) {
+  _tabs.SetIndex(static_cast<int>(Lasting<MenuMemory>().currentTab));
+  _tabs.OnChanged(*this, [this](int index) {
+    SoundManager::PlayButtonTapSound();
+    OnClickTabItems(index);
+  });
+  node.On("chosen", *this, [this](const Value::List& arguments) {
+    OnClickGame(static_cast<GameType>(arguments[0].AsInt()));
+  });
+  OnClick("close", [this] { Hide(); });
+  OnClick("allStats", [] { StatsPort::Get().OpenAllGames(); });
+  OnClick("about", AboutPanel::Open);
+  OnClick("changeLog", ChangeLogManager::ForceShow);
+  BindLink(*this, "rate", UrlDefine::ANDROID_APP_LINK);
+  BindLink(*this, "contact", UrlDefine::MESSAGE_REQUEST);
+}
+
+void ChangeGamePanelController::Show(bool showUltimate) {
+  SoundManager::PlayButtonTapSound();
+  _showUltimate = showUltimate;
+  OnClickTabItems(_tabs.Index());
+  Utility::AnimShow(*this);
+}
+
+void ChangeGamePanelController::Hide() {
+  SoundManager::PlayButtonTapSound();
+  Utility::AnimHide(*this);
+}
+
+void ChangeGamePanelController::OnClickTabItems(int index) {
+  const Tab tab = Lasting<MenuMemory>().currentTab = static_cast<Tab>(index);
+  Value::List tiles;
+  for (const std::string& scene : Scenes::Names()) {
+    const auto game = Utility::GetGameTypeFromSceneName(scene);
+    if (!game || (game == GameType::ULTIMATE_TEXAS_HOLDEM && !_showUltimate)) continue;
+    if (tab == Tab::All || tab == TabOf(*game)) tiles.push_back(Tile(*game, scene));
+  }
+  GetNode().Set("games", tiles);
+  _scrollBar.SetFraction(0);
+}
+
+void ChangeGamePanelController::OnClickGame(GameType game) {
+  if (game == Utility::GetCurrentGameType()) return;
+  SoundManager::PlayButtonTapSound();
+  Utility::AnimHide(*this, GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
+}
+
+}  // namespace quenby
