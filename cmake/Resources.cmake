@@ -63,16 +63,28 @@ quenby_pack(media ARGS ${QUENBY_GENERATED} ${fonts} DEPENDS ${packs}/art.stamp $
 quenby_pack(scenes ARGS ${PROJECT_SOURCE_DIR}/src ${QUENBY_QML_MODULE} ${scene_files}
             DEPENDS ${scene_files})
 
+get_target_property(qmllint Qt6::qmllint LOCATION)
+add_custom_target(
+  lint-qml
+  COMMAND sh -c "ls *.qml | xargs -P 8 -n 16 ${qmllint} -I .."
+  WORKING_DIRECTORY ${QUENBY_QML_MODULE}
+  DEPENDS quenby_pack_scenes quenby_ui
+  VERBATIM)
+
 # Registers the QML types of a header with the module, and describes them for the linter.
 function(quenby_qml_types target header)
   cmake_path(ABSOLUTE_PATH header)
   cmake_path(GET header PARENT_PATH folder)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/qml_types)
+  file(GLOB qt_types ${Qt6_DIR}/../../metatypes/qt6core_*.json ${Qt6_DIR}/../../metatypes/qt6qml_*.json
+       ${Qt6_DIR}/../../metatypes/qt6quick_*.json)
+  list(JOIN qt_types , qt_types)
   add_custom_command(
     OUTPUT ${out}_moc.cpp ${out}_registration.cpp ${QUENBY_QML_MODULE}/engine.qmltypes
     COMMAND Qt6::moc "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Qml,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
             --output-json -o ${out}_moc.cpp ${header}
     COMMAND Qt6::qmltyperegistrar --import-name=Quenby --major-version=1 --minor-version=0
+            --foreign-types=${qt_types}
             --generate-qmltypes=${QUENBY_QML_MODULE}/engine.qmltypes -o ${out}_registration.cpp
             ${out}_moc.cpp.json
     DEPENDS ${header}

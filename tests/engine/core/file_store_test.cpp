@@ -1,0 +1,101 @@
+#include "engine/core/file_store.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileStoreTest : public testing::Test {
+ protected:
+  lab::TempFolder folder;
+  const std::string& path = folder.Path();
+  const std::string file = path + "/" + FileStore::FILE_NAME;
+};
+
+TEST_F(FileStoreTest, KeepsWhatWasFlushedWithItsKind) {
+  {
+    FileStore store(path);
+    store.SetInt("int", -7);
+    store.SetFloat("float", 2);
+    store.SetString("it's; --", "12");
+    store.SetInt("deleted", 1);
+    store.Flush();
+    store.DeleteKey("deleted");
+    store.Flush();
+    store.SetInt("int", 8);
+  }
+  const FileStore store(path);
+  EXPECT_EQ(store.GetInt("int"), -7);
+  EXPECT_EQ(store.GetFloat("float"), 2);
+  EXPECT_EQ(store.GetString("it's; --"), "12");
+  EXPECT_EQ(store.GetInt("it's; --", 5), 5);
+  EXPECT_EQ(store.GetInt("float", 5), 5);
+  EXPECT_FALSE(store.HasKey("deleted"));
+}
+
+TEST_F(FileStoreTest, RefusesASecondCopyAndAnUnusableFolder) {
+  const FileStore first(path);
+  EXPECT_THROW(FileStore{path}, StoreError);
+  EXPECT_THROW(FileStore{file + "/below a file"}, StoreError);
+}
+
+TEST_F(FileStoreTest, SetsEachDamagedFileAsideUntouched) {
+  PrepareStore(folder, [](Store& store) { store.SetString("long", std::string(50'000, 'x')); });
+  fs::resize_file(file, 9000);
+  EXPECT_EQ(FileStore(path).SetAsideAs(), "settings.db.damaged-1");
+  std::ofstream(file) << std::string(500, '?');
+  EXPECT_EQ(FileStore(path).SetAsideAs(), "settings.db.damaged-2");
+  EXPECT_EQ(FileStore(path).SetAsideAs(), std::nullopt);
+  EXPECT_EQ(fs::file_size(file + ".damaged-1"), 9000u);
+  EXPECT_EQ(fs::file_size(file + ".damaged-2"), 500u);
+}
+
+TEST_F(FileStoreTest, AFailedFlushKeepsItsValuesForTheNext) {
+  InOwnProcess([&] {
+    FileStore store(path);
+    store.SetString("large", std::string(1'000'000, 'x'));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{100'000, roomy.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const bool flushedWhileFull = store.Flush();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    EXPECT_FALSE(flushedWhileFull);
+    EXPECT_TRUE(store.Flush());
+  });
+  EXPECT_EQ(FileStore(path).GetString("large").size(), 1'000'000u);
+}
+
+TEST_F(FileStoreTest, AKillLeavesOneWholeFlush) {
+  for (int kills = 0; kills < 20; ++kills) {
+    const pid_t child = fork();
+    if (child == 0) {
+      FileStore store(path);
+      for (int count = store.GetInt("0") + 1;; ++count) {
+        for (int key = 0; key < 50; ++key) store.SetInt(std::to_string(key), count);
+        store.Flush();
+      }
+    }
+    usleep(1000 + kills * 1300);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const FileStore store(path);
+    ASSERT_EQ(store.SetAsideAs(), std::nullopt);
+    ASSERT_EQ(store.GetInt("0"), store.GetInt("49"));
+  }
+}
+
+}  // namespace
+}  // namespace quenby
