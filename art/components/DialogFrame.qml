@@ -11,6 +11,7 @@ Backdrop {
     // A picture above the text, such as "Icon/gift".
     property string picture
     property real panelWidth: 920
+    property int textSize: Theme.textLarge
     default property alias buttons: dialogButtons.data
 
     Accessible.role: Accessible.Dialog
@@ -52,7 +53,7 @@ Backdrop {
                 id: message
                 width: parent.width
                 bottomPadding: Theme.gapSmall
-                font.pixelSize: Theme.textLarge
+                font.pixelSize: dialog.textSize
                 horizontalAlignment: Text.AlignHCenter
             }
             Row {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/start/entry_scene.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/file_store.h"
 #include "engine/ui/audio.h"
@@ -35,17 +36,21 @@ Launch::Launch(const LaunchOptions& options) {
   if (!options.game.empty()) RequireTable(options.game);
 
   auto store = std::make_unique<FileStore>(options.dataFolder);
+  const std::optional<std::string> damagedStore = store->SetAsideAs();
   Store::Install(std::move(store));
   Platform::SetDataFolder(options.dataFolder);
   UserController::Reload();
 
   _display.emplace(options.display);
 
-  Utility::SetIsolateGame(Utility::GetGameTypeFromSceneName(options.game));
+  _persistent.emplace();
+  if (damagedStore) _persistent->ReportDamagedStore(*damagedStore);
+  if (!TableNames().empty()) EntryScene::Load(Utility::GetGameTypeFromSceneName(options.game));
 }
 
 Launch::~Launch() {
   _display.reset();
+  _persistent.reset();  // after the table, whose last credits it saves
   Store::Install(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/start/thing_go_across_scene.h"
 #include "engine/ui/display.h"
 
 namespace quenby {
@@ -42,6 +43,7 @@ class Launch {
 
  private:
   std::optional<Display> _display;
+  std::optional<ThingGoAcrossScene> _persistent;
 };
 
 }  // namespace quenby

@@ -2,8 +2,6 @@
 // table goes through that game's listener instead.
 #pragma once
 
-#include <map>
-
 #include "engine/core/decimal.h"
 #include "engine/core/event.h"
 
@@ -25,13 +23,9 @@ inline constexpr Event<Decimal> OnReceiveFreeChips{"OnReceiveFreeChips"};
 inline constexpr Event<> OnSlotMachineFinishCountReceiveTicket{
     "OnSlotMachineFinishCountReceiveTicket"};
 
-// True when the player turned the offer down.
+// True when the player takes the offer of one more card.
 inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanelWatchResult"};
 
-inline constexpr Event<> SideBetOnlyOptionChanged{"SideBetOnlyOptionChanged"};
-// Carries the new pay table: what each hand value pays.
-inline constexpr Event<std::map<int, int>> OnThreeCardPokerChangePairPlusPayOut{
-    "OnThreeCardPokerChangePairPlusPayOut"};
 inline constexpr Event<> ShuffleDecks{"ShuffleDecks"};
 inline constexpr Event<bool> OnPaigowCardChangePosition{"OnPaigowCardChangePosition"};
 inline constexpr Event<> OnClickGameRulePanel{"OnClickGameRulePanel"};

@@ -9,12 +9,12 @@ namespace quenby::Utility {
 
 void AnimShow(View& owner, Node panel, std::function<void()> callBack) {
   AnimShowSimpleFade(owner, panel);
-  Node sheet = panel;
+  Node box = panel;
   for (const Node& child : panel.Children()) {
-    if (child.Name() == "sheet") sheet = child;
+    if (child.Name() == "box") box = child;
   }
-  sheet.SetScale(0);
-  const Tween spring = owner.Scale(sheet, 1, 0.6).SetEase(Ease::OutBack);
+  box.SetScale(0);
+  const Tween spring = owner.Scale(box, 1, 0.6).SetEase(Ease::OutBack);
   if (callBack) spring.Then(std::move(callBack));
 }
 

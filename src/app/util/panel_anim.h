@@ -8,7 +8,7 @@
 namespace quenby::Utility {
 
 // Fades in over 0.35 s and springs open over 0.6 s, after which `callBack` runs. A panel with a
-// child named "sheet" springs only that, so that its backdrop covers the screen from the start.
+// child named "box" springs only that, so that its backdrop covers the screen from the start.
 void AnimShow(View& owner, Node panel, std::function<void()> callBack = {});
 void AnimShowSimpleFade(View& owner, Node panel);
 // Fades out over 0.5 s. Then it runs `callback`, or without one deactivates the panel. Showing the

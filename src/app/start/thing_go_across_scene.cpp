@@ -1,0 +1,58 @@
+#include "app/start/thing_go_across_scene.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/ports/cloud_port.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/text/money_text.h"
+#include "engine/core/clock.h"
+#include "engine/core/rich_text.h"
+#include "engine/core/store.h"
+#include "engine/ui/platform.h"
+#include "engine/ui/scenes.h"
+
+namespace quenby {
+namespace {
+
+constexpr double CLOUD_START_DELAY = 0.075;
+constexpr double AUTOSAVE_INTERVAL = 7.5;
+
+}  // namespace
+
+ThingGoAcrossScene::ThingGoAcrossScene() : _lastTimeSave(Clock::Time()) {
+  AfterRealtime(CLOUD_START_DELAY, [] { CloudPort::Get().Init(); });
+  Every(Clock::FRAME_TIME, [this] { AutoSave(); });
+  Listen(Platform::Suspending, MyPlayerDataSaver::Save);
+
+  Messenger::MarkAsPermanent(MessengerDefine::OnReceiveFreeChips.name);
+  Listen(MessengerDefine::OnReceiveFreeChips, [](Decimal chips) {
+    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(chips) + " chip",
+                        GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG);
+  });
+}
+
+ThingGoAcrossScene::~ThingGoAcrossScene() {
+  MyPlayerDataSaver::Save();
+}
+
+void ThingGoAcrossScene::ReportDamagedStore(std::string keptAs) {
+  _damageNotice = Listen(Scenes::Loaded, [this, keptAs](const std::string& scene) {
+    if (!Utility::GetGameTypeFromSceneName(scene)) return;
+    DialogManager::Show(
+        "Your saved chips and settings could not be read, so the game has started afresh.\n"
+        "<size=28>The damaged file was kept as " +
+        RichText::Escape(keptAs) + "</size>");
+    _damageNotice.Stop();
+  });
+}
+
+void ThingGoAcrossScene::AutoSave() {
+  if (!MyPlayerDataSaver::DidChange() && !Store::GetInstance().LastFlushFailed()) return;
+  if (Clock::Time() - _lastTimeSave <= AUTOSAVE_INTERVAL) return;
+  MyPlayerDataSaver::Save();
+  _lastTimeSave = Clock::Time();
+}
+
+}  // namespace quenby

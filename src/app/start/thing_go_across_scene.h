@@ -1,0 +1,26 @@
+// What lasts from launch to exit: it starts the cloud client, keeps the store saved, and gives the
+// notices that belong to no one table.
+#pragma once
+
+#include <string>
+
+#include "engine/core/owner.h"
+
+namespace quenby {
+
+class ThingGoAcrossScene : public Owner {
+ public:
+  ThingGoAcrossScene();
+  ~ThingGoAcrossScene() override;
+
+  // Tells the player, once a table is open, that a damaged store was moved to `keptAs`.
+  void ReportDamagedStore(std::string keptAs);
+
+ private:
+  void AutoSave();
+
+  double _lastTimeSave;
+  Task _damageNotice;
+};
+
+}  // namespace quenby

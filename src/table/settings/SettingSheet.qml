@@ -1,0 +1,135 @@
+// A table's settings and its variant chooser, for SettingSheet, which fills in the rows.
+import QtQuick
+import Quenby
+
+Item {
+    id: sheet
+
+    property int page
+    property bool hasPayTables
+    property bool hasVariants
+    property string variantName
+
+    anchors.fill: parent
+
+    ModalPanel {
+        id: settingPanel
+        visible: false
+        title: "Settings"
+        panelWidth: 1400
+        panelHeight: 1000
+        tools: Repeater {
+            model: ["Table", "Pay tables", "Sound"]
+
+            TabItem {
+                required property int index
+                required property string modelData
+
+                objectName: "settingsTab" + index
+                width: 220
+                visible: index !== 1 || sheet.hasPayTables
+                text: modelData
+                checkable: false
+                current: index === sheet.page
+                onClicked: sheet.page = index
+            }
+        }
+
+        ScrollArea {
+            id: optionPage
+            anchors.fill: parent
+            visible: sheet.page === 0
+
+            SettingRow {
+                height: 112
+                visible: sheet.hasVariants
+                text: "Game variant"
+
+                TextLabel {
+                    height: changeVariant.height
+                    rightPadding: Theme.gapSmall
+                    color: Theme.brassLight
+                    font.weight: Font.DemiBold
+                    text: sheet.variantName
+                }
+                SecondaryButton {
+                    id: changeVariant
+                    height: Theme.touch
+                    textSize: Theme.textBody
+                    text: "Change"
+                }
+            }
+        }
+        ScrollArea {
+            id: payPage
+            anchors.fill: parent
+            visible: sheet.page === 1
+            spacing: Theme.gapLarge
+        }
+        ScrollArea {
+            anchors.fill: parent
+            visible: sheet.page === 2
+
+            SoundSettingPage {
+                id: soundSettings
+                width: parent.width
+            }
+        }
+    }
+    TabbedTextPanel {
+        id: variantChooser
+        visible: false
+        title: "Game variants"
+        confirmText: "Play this variant"
+    }
+
+    Component {
+        id: rangeRow
+
+        SettingRow {
+            id: range
+
+            property string valueText
+
+            TextLabel {
+                height: rangeSlider.height
+                rightPadding: Theme.gapSmall
+                color: Theme.brassLight
+                font.weight: Font.DemiBold
+                text: range.valueText
+            }
+            ValueSlider {
+                id: rangeSlider
+                width: 520
+                text: range.text
+            }
+        }
+    }
+    Component {
+        id: choiceRow
+
+        SettingRow {
+            height: Math.max(112, rowChoices.height + Theme.gap)
+
+            ChoiceRow {
+                id: rowChoices
+                width: Math.min(model.length, 3) * (itemWidth + spacing) - spacing
+                itemWidth: 270
+            }
+        }
+    }
+    Component {
+        id: linkRow
+
+        SettingRow {
+            height: 112
+
+            SecondaryButton {
+                id: rowLink
+                height: Theme.touch
+                textSize: Theme.textBody
+                text: "Change"
+            }
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "table/settings/base_setting_panel.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/start/my_scene_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "engine/ui/scenes.h"
+#include "table/settings/setting_sheet.h"
+
+namespace quenby {
+namespace {
+
+void Fire(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+Variants OnlyBuilt(Variants variants) {
+  for (VariantGroup& group : variants.groups) {
+    std::erase_if(group.variants, [](const Variant& variant) {
+      return !Scenes::Has(Utility::GetGameSceneNameFromGameType(variant.table));
+    });
+  }
+  std::erase_if(variants.groups, [](const VariantGroup& group) { return group.variants.empty(); });
+  return variants;
+}
+
+}  // namespace
+
+int BaseSettingPanel::CurrentGameVariant() {
+  return Instance ? Instance->GameVariant() : 0;
+}
+
+BaseSettingPanel::BaseSettingPanel(Variants variants)
+    : _variants(OnlyBuilt(std::move(variants))), _variant(_variants.Starting()) {
+  Instance = this;
+  SoundManager::GetInstance().StartBackgroundMusic();
+}
+
+void BaseSettingPanel::Add(decltype(SettingRow::option) option, Condition shownWhen) {
+  _rows.push_back({std::move(option), std::move(shownWhen)});
+}
+
+bool BaseSettingPanel::IsOn(const SwitchOption& option) const {
+  return std::ranges::any_of(_rows, [&](const SettingRow& row) {
+    const auto* offered = std::get_if<SwitchOption>(&row.option);
+    return offered && offered->key == option.key && row.IsShown() && offered->IsOn();
+  });
+}
+
+void BaseSettingPanel::Show() {
+  Sheet().Show(SettingSheet::Page::Options);
+}
+
+void BaseSettingPanel::ShowPayTables() {
+  Sheet().Show(SettingSheet::Page::PayTables);
+}
+
+void BaseSettingPanel::OnClickGameVariants() {
+  Sheet().ShowVariants();
+}
+
+// Made on first use, so that a table opens without it.
+SettingSheet& BaseSettingPanel::Sheet() {
+  if (_sheet) return *_sheet;
+  SettingSheet::Listener listener{
+      .onChange = [this] { Fire(_hooks.onChange); },
+      .onDismiss = [this] { Fire(_hooks.onDismiss); },
+      .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this)};
+  const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
+  _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
+  _sheet->SetVariant(_variant);
+  return *_sheet;
+}
+
+void BaseSettingPanel::OnClickOKChangeGameVariant(const VariantGroup& group,
+                                                  const Variant& chosen) {
+  if (!_variants.groupKey.empty()) MyPlayerDataSaver::SetInt(_variants.groupKey, group.id);
+  MyPlayerDataSaver::SetInt(_variants.key, chosen.stored);
+  MyPlayerDataSaver::Save();
+
+  _nextVariant.reset();
+  if (chosen.IsSameAs(_variant)) return;
+  _nextVariant = chosen;
+  if (_hooks.isGamePlaying && _hooks.isGamePlaying()) {
+    DialogManager::ShowChangeTakeEffectNextHand();
+  } else {
+    CheckChangeGameVariant();
+  }
+}
+
+bool BaseSettingPanel::CheckChangeGameVariant() {
+  const std::optional<Variant> next = std::exchange(_nextVariant, std::nullopt);
+  if (!next) return false;
+  if (next->table != _variant.table) {
+    MySceneManager::LoadSceneFromGameType(next->table);
+    return true;
+  }
+  _variant = *next;
+  _sheet->SetVariant(_variant);
+  Fire(_hooks.onVariantChange);
+  Fire(_hooks.onChange);
+  return true;
+}
+
+}  // namespace quenby

@@ -1,0 +1,84 @@
+// A table's settings: its options, its variant, and the panel that shows them. A table only lists
+// what it offers; the panel needs no place in its scene.
+//
+//   MySettingPanel::MySettingPanel() {
+//     Add(BONUS_BET);
+//     Add(BONUS_PAYS, [this] { return GameVariant() != 2; });
+//     Add(SharedOptions::AutoRebet());
+//   }
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/owner.h"
+#include "table/settings/setting_row.h"
+#include "table/settings/shared_options.h"
+#include "table/settings/variants.h"
+
+namespace quenby {
+
+class SettingSheet;
+
+class BaseSettingPanel : public Owner {
+ public:
+  // What the settings need of their table. Any may be left out.
+  struct TableHooks {
+    std::function<bool()> isGamePlaying = {};
+    // After any option or the variant has changed. An option may change during a hand.
+    std::function<void()> onChange = {};
+    // After the variant has changed, before onChange. Never during a hand.
+    std::function<void()> onVariantChange = {};
+    std::function<void()> onDismiss = {};
+  };
+
+  static inline Ref<BaseSettingPanel> Instance;
+  // 0 while no table is open.
+  static int CurrentGameVariant();
+
+  // Everything can be read at once: no hook fires for the starting values.
+  explicit BaseSettingPanel(Variants variants = Variants::OfThisTable());
+  void SetHooks(TableHooks hooks) { _hooks = std::move(hooks); }
+
+  using Condition = std::function<bool()>;
+  // Rows show in the order in which they are added; pay tables have a page of their own.
+  void Add(decltype(SettingRow::option) option, Condition shownWhen = {});
+  template <class Key>
+  void Add(const PayTableOption<Key>& option, Condition shownWhen = {}) {
+    Add(ToPayGrid(option), std::move(shownWhen));
+  }
+
+  // Off unless the option was added, its row is shown, and the player has it on.
+  bool IsOn(const SwitchOption& option) const;
+  bool EnableShowHandRank() const { return IsOn(SharedOptions::ShowHandRank()); }
+  bool EnableShowCardAfterFold() const { return IsOn(SharedOptions::ShowCardAfterFold()); }
+  bool EnableJackPot() const { return IsOn(SharedOptions::Jackpot()); }
+  bool AutoRebet() const { return IsOn(SharedOptions::AutoRebet()); }
+
+  int GameVariant() const { return _variant.number; }
+  const std::string& GameVariantName() const { return _variant.page.title; }
+  const std::vector<std::string>& VariantNames() const { return _variants.names; }
+  // Applies a variant that was confirmed during the hand. Every table calls it as a hand ends.
+  // True when it did, in which case another table may be on its way.
+  bool CheckChangeGameVariant();
+
+  void Show();
+  // Opens the panel at its pay tables, or straight at the variant chooser.
+  void ShowPayTables();
+  void OnClickGameVariants();
+
+ private:
+  SettingSheet& Sheet();
+  void OnClickOKChangeGameVariant(const VariantGroup& group, const Variant& chosen);
+
+  Variants _variants;
+  Variant _variant;
+  std::optional<Variant> _nextVariant;
+  std::vector<SettingRow> _rows;
+  TableHooks _hooks;
+  Ref<SettingSheet> _sheet;
+};
+
+}  // namespace quenby

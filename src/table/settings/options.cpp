@@ -1,0 +1,21 @@
+#include "table/settings/options.h"
+
+#include "app/store/my_player_data_saver.h"
+
+namespace quenby {
+
+bool SwitchOption::IsOn() const {
+  return MyPlayerDataSaver::GetBool(key, defaultValue);
+}
+
+int RangeOption::Value() const {
+  const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
+  return value >= from && value <= to ? value : defaultValue;
+}
+
+int ChoiceOption::Value() const {
+  const int last = firstValue + static_cast<int>(choices.size()) - 1;
+  return RangeOption{key, name, firstValue, last, defaultValue}.Value();
+}
+
+}  // namespace quenby

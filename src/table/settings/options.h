@@ -1,0 +1,81 @@
+// The kinds of option that a table offers. Each describes one stored value and its row in the
+// settings panel, and reads the store when asked, so it also serves where there is no panel.
+// A stored value that is not on offer reads as the default.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "cards/pay_table.h"
+
+namespace quenby {
+
+struct SwitchOption {
+  std::string key;
+  std::string name;
+  std::string note = {};
+  bool defaultValue = true;
+
+  bool IsOn() const;
+};
+
+// A whole number on a slider.
+struct RangeOption {
+  std::string key;
+  std::string name;
+  int from;
+  int to;
+  int defaultValue;
+  int step = 1;
+  // The words for a value, when the number alone won't do.
+  std::function<std::string(int)> describe = {};
+
+  int Value() const;
+};
+
+// One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.
+struct ChoiceOption {
+  std::string key;
+  std::string name;
+  std::vector<std::string> choices;
+  int defaultValue = 0;
+  int firstValue = 0;
+
+  int Value() const;
+  int Index() const { return Value() - firstValue; }
+};
+
+// One of several pay tables for a bet, written as the panel shows them: a column for each table.
+template <class Key>
+struct PayTableOption {
+  struct Line {
+    Key key;
+    std::string name;
+    std::vector<Decimal> pays;
+  };
+
+  std::string key;
+  std::string name;
+  std::vector<Line> lines;
+  int defaultValue = 0;
+  int firstValue = 0;
+
+  ChoiceOption AsChoice() const {
+    std::vector<std::string> titles;
+    while (titles.size() < lines.front().pays.size()) {
+      titles.push_back("Table " + std::to_string(titles.size() + 1));
+    }
+    return {key, name, titles, defaultValue, firstValue};
+  }
+
+  PayTable<Key> Chosen() const {
+    const int column = AsChoice().Index();
+    std::vector<typename PayTable<Key>::Row> rows;
+    for (const Line& line : lines) rows.push_back({line.key, line.pays.at(column)});
+    return PayTable<Key>(std::move(rows));
+  }
+};
+
+}  // namespace quenby

@@ -1,0 +1,193 @@
+#include "table/settings/setting_sheet.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/util/panel_anim.h"
+#include "app/wallet/bankroll_setting_panel.h"
+#include "app/widgets/card_custom_panel.h"
+
+namespace quenby {
+namespace {
+
+void PlayTap() {
+  SoundManager::GetInstance().PlaySoundTap();
+}
+
+// The name of an option's control: "Six Card bet" is optionSixCardBet.
+std::string ControlName(std::string_view caption) {
+  std::string name = "option";
+  bool wordStart = true;
+  for (const unsigned char c : caption) {
+    if (std::isalnum(c)) name += static_cast<char>(wordStart ? std::toupper(c) : c);
+    wordStart = c == ' ';
+  }
+  return name;
+}
+
+}  // namespace
+
+SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
+                           std::vector<VariantGroup> groups, Listener listener)
+    : View(node),
+      _rows(std::move(rows)),
+      _groups(std::move(groups)),
+      _listener(std::move(listener)) {
+  _rows.push_back(
+      {SettingLink{"Card back", "The pattern on the back of the deck", CardCustomPanel::Open}});
+  _rows.push_back({SettingLink{"Bankroll", "How much of your money you bring to the table",
+                               [] { BankrollSettingPanel::Show(true, false); }},
+                   BankrollSettingPanel::IsOffered});
+  for (const SettingRow& row : _rows) {
+    _rowNodes.push_back(
+        std::visit([this](const auto& option) { return Build(option); }, row.option));
+  }
+
+  std::vector<TextPanelWithToggleTabItem::Group> tabs;
+  for (const VariantGroup& group : _groups) {
+    tabs.push_back({group.name, {}});
+    for (const Variant& variant : group.variants) tabs.back().pages.push_back(variant.page);
+  }
+  node.Set("hasVariants", tabs.size() > 1 || (tabs.size() == 1 && tabs[0].pages.size() > 1));
+  _chooser.SetGroups(std::move(tabs));
+
+  OnClick("settingPanel/close", [this] { Dismiss(); });
+  OnClick("changeVariant", [this] { ShowVariants(); });
+  OnClick("variantChooser/confirm", [this] { ConfirmVariant(); });
+}
+
+void SettingSheet::SetVariant(const Variant& variant) {
+  GetNode().Set("variantName", variant.page.title);
+  for (size_t group = 0; group < _groups.size(); ++group) {
+    for (size_t tab = 0; tab < _groups[group].variants.size(); ++tab) {
+      if (!_groups[group].variants[tab].IsSameAs(variant)) continue;
+      _groupIndex = static_cast<int>(group);
+      _tabIndex = static_cast<int>(tab);
+    }
+  }
+  Refresh();
+}
+
+void SettingSheet::Show(Page page) {
+  PlayTap();
+  GetNode().BringToFront();
+  GetNode().Set("page", static_cast<int>(page));
+  Refresh();
+  Utility::AnimShow(*this, _panel);
+  _soundSettingPanel.Show();
+}
+
+void SettingSheet::ShowVariants() {
+  PlayTap();
+  GetNode().BringToFront();
+  _chooser.Init(_tabIndex, {}, _groupIndex);
+  _chooser.Show();
+}
+
+void SettingSheet::ConfirmVariant() {
+  PlayTap();
+  _chooser.Dissmiss(false);
+  const VariantGroup& group = _groups.at(_chooser.CurrentGameIndex());
+  _listener.onVariant(group, group.variants.at(_chooser.CurrentIndex()));
+}
+
+void SettingSheet::Dismiss() {
+  PlayTap();
+  _soundSettingPanel.OnClose();
+  MyPlayerDataSaver::Save();
+  Utility::AnimHide(*this, _panel);
+  _listener.onDismiss();
+}
+
+void SettingSheet::OnChanged() {
+  PlayTap();
+  _listener.onChange();
+  Refresh();
+}
+
+void SettingSheet::Refresh() {
+  bool hasPayTables = false;
+  for (size_t i = 0; i < _rows.size(); ++i) {
+    const bool shown = _rows[i].IsShown();
+    _rowNodes[i].SetActive(shown);
+    hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
+  }
+  GetNode().Set("hasPayTables", hasPayTables);
+  if (!hasPayTables && GetNode().Get("page").AsInt() == static_cast<int>(Page::PayTables)) {
+    GetNode().Set("page", static_cast<int>(Page::Options));
+  }
+}
+
+Node SettingSheet::Build(const SwitchOption& option) {
+  const Toggle row(
+      Template::Load("SwitchRow")
+          .Create(_options,
+                  {{"text", option.name}, {"note", option.note}, {"checked", option.IsOn()}}));
+  row.SetName(ControlName(option.name));
+  row.OnChanged(*this, [this, &option](bool on) {
+    MyPlayerDataSaver::SetBool(option.key, on);
+    OnChanged();
+  });
+  return row;
+}
+
+Node SettingSheet::Build(const RangeOption& option) {
+  const Node row = Find<Template>("rangeRow").Create(_options, {{"text", option.name}});
+  const auto showValue = [&option, row] {
+    const int value = option.Value();
+    row.Set("valueText", option.describe ? option.describe(value) : std::to_string(value));
+  };
+  const auto slider = row.Find<Slider>("rangeSlider");
+  slider.SetName(ControlName(option.name));
+  slider.SetRange(option.from, option.to, option.step);
+  slider.SetValue(option.Value());
+  slider.OnChanged(*this, [this, &option, showValue](double value) {
+    MyPlayerDataSaver::SetInt(option.key, static_cast<int>(std::lround(value)));
+    showValue();
+    OnChanged();
+  });
+  showValue();
+  return row;
+}
+
+Node SettingSheet::Build(const ChoiceOption& option) {
+  const Node row = Find<Template>("choiceRow").Create(_options, {{"text", option.name}});
+  Bind(row.Find<Dropdown>("rowChoices"), option);
+  return row;
+}
+
+Node SettingSheet::Build(const PayGrid& grid) {
+  const Value::List columns(grid.columns.begin(), grid.columns.end());
+  const Node row =
+      Template::Load("PayTableChooser")
+          .Create(Find("payPage/content"),
+                  {{"text", grid.choice.name}, {"hands", grid.hands}, {"pays", columns}});
+  Bind(Dropdown(row), grid.choice);
+  return row;
+}
+
+Node SettingSheet::Build(const SettingLink& link) {
+  const Node row =
+      Find<Template>("linkRow").Create(_options, {{"text", link.name}, {"note", link.note}});
+  const auto button = row.Find<Button>("rowLink");
+  button.SetName(ControlName(link.name));
+  button.OnClick(*this, [&link] {
+    PlayTap();
+    link.open();
+  });
+  return row;
+}
+
+void SettingSheet::Bind(Dropdown choices, const ChoiceOption& option) {
+  choices.Set("prefix", ControlName(option.name));
+  choices.SetOptions(option.choices);
+  choices.SetIndex(option.Index());
+  choices.OnChanged(*this, [this, &option](int index) {
+    MyPlayerDataSaver::SetInt(option.key, option.firstValue + index);
+    OnChanged();
+  });
+}
+
+}  // namespace quenby

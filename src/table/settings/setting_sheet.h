@@ -1,0 +1,60 @@
+// The settings panel as the player sees it: a page of options, one of pay tables, one of sound, and
+// the variant chooser. It stores each option as it changes.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/info/text_panel_with_toggle_tab_item.h"
+#include "app/sound/sound_setting_panel.h"
+#include "engine/ui/view.h"
+#include "table/settings/setting_row.h"
+#include "table/settings/variants.h"
+
+namespace quenby {
+
+class SettingSheet : public View {
+ public:
+  enum class Page { Options, PayTables, Sound };
+
+  struct Listener {
+    std::function<void()> onChange;
+    std::function<void()> onDismiss;
+    std::function<void(const VariantGroup&, const Variant&)> onVariant;
+  };
+
+  SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
+               Listener listener);
+
+  void SetVariant(const Variant& variant);
+  void Show(Page page);
+  void ShowVariants();
+
+ private:
+  Node Build(const SwitchOption& option);
+  Node Build(const RangeOption& option);
+  Node Build(const ChoiceOption& option);
+  Node Build(const PayGrid& grid);
+  Node Build(const SettingLink& link);
+  void Bind(Dropdown choices, const ChoiceOption& option);
+
+  void OnChanged();
+  void Refresh();
+  void Dismiss();
+  void ConfirmVariant();
+
+  std::vector<SettingRow> _rows;
+  std::vector<Node> _rowNodes;
+  std::vector<VariantGroup> _groups;
+  Listener _listener;
+  // Where the chooser has the variant in play.
+  int _groupIndex = 0;
+  int _tabIndex = 0;
+
+  Node _panel = Find("settingPanel");
+  Node _options = Find("optionPage/content");
+  SoundSettingPanel _soundSettingPanel{Find("soundSettings")};
+  TextPanelWithToggleTabItem _chooser{Find("variantChooser")};
+};
+
+}  // namespace quenby
