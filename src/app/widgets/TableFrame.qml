@@ -10,10 +10,10 @@ Item {
     property string title
     // The family's colour: green, blue, red, purple, teal or slate.
     property string felt: "green"
-    // Printed on the felt, around `letteringY`.
+    // Printed on the felt, with its lowest letters standing on `letteringY`.
     property string lettering: title
     property string motto
-    property real letteringY: 215
+    property real letteringY: 246
     property bool hasPayPanel: true
     property bool hasStatistics: true
 
@@ -46,16 +46,14 @@ Item {
         height: 1080
 
         FeltLettering {
-            x: 960
             y: frame.letteringY
-            text: frame.lettering
+            text: frame.lettering.toUpperCase()
         }
         FeltLettering {
-            x: 960
-            y: frame.letteringY + 56
-            radius: 1556
+            y: frame.letteringY + 52
+            radius: 1552
             size: 27
-            text: frame.motto
+            text: frame.motto.toUpperCase()
         }
     }
 

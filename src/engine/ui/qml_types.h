@@ -45,6 +45,32 @@ class Picture : public QQuickItem {
   PictureCache::Request _shown{};
 };
 
+class ArcText : public QQuickItem {
+  Q_OBJECT
+  QML_ELEMENT
+  Q_PROPERTY(QString text MEMBER _text NOTIFY changed)
+  Q_PROPERTY(QString family MEMBER _family NOTIFY changed)
+  Q_PROPERTY(double size MEMBER _size NOTIFY changed)
+  Q_PROPERTY(double radius MEMBER _radius NOTIFY changed)
+  Q_PROPERTY(QColor color MEMBER _color NOTIFY changed)
+
+ public:
+  explicit ArcText(QQuickItem* parent = nullptr);
+
+ signals:
+  void changed();
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+ private:
+  QString _text;
+  QString _family;
+  double _size = 48;
+  double _radius = 1000;
+  QColor _color = Qt::white;
+};
+
 class Device : public QObject {
   Q_OBJECT
   QML_ELEMENT

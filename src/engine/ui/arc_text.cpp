@@ -1,0 +1,75 @@
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QQuickWindow>
+#include <QSGImageNode>
+#include <algorithm>
+
+#include "engine/ui/qml_types.h"
+
+namespace quenby {
+namespace {
+
+// Letters are laid out at this size and then scaled, which keeps hinting out of their spacing.
+constexpr int LAYOUT_SIZE = 100;
+constexpr double TRACKING = 0.17 * LAYOUT_SIZE;
+
+// The letters round a circle whose lowest point is the origin.
+QPainterPath Outline(const QString& text, QFont font, double size, double span, double radius) {
+  font.setPixelSize(LAYOUT_SIZE);
+  const QFontMetricsF metrics(font);
+  double length = 0;
+  for (const QChar letter : text) length += metrics.horizontalAdvance(letter) + TRACKING;
+  const double scale = std::min(size / LAYOUT_SIZE, span / length);
+
+  QPainterPath outline;
+  outline.setFillRule(Qt::WindingFill);
+  double along = (TRACKING - length) / 2;
+  for (const QChar letter : text) {
+    const double advance = metrics.horizontalAdvance(letter);
+    QPainterPath glyph;
+    glyph.addText(-advance / 2, 0, font, letter);
+    QTransform place;
+    place.translate(0, -radius).rotateRadians(-(along + advance / 2) * scale / radius);
+    place.translate(0, radius).scale(scale, scale);
+    outline.addPath(place.map(glyph));
+    along += advance + TRACKING;
+  }
+  return outline;
+}
+
+}  // namespace
+
+ArcText::ArcText(QQuickItem* parent) : QQuickItem(parent) {
+  setFlag(ItemHasContents);
+  connect(this, &ArcText::changed, this, &QQuickItem::update);
+  connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+  connect(&Device::GetInstance(), &Device::changed, this, &QQuickItem::update);
+}
+
+QSGNode* ArcText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  if (_text.trimmed().isEmpty() || width() <= 0) return nullptr;
+
+  const double scale = Device::GetInstance().scale;
+  const QPainterPath outline = QTransform::fromScale(scale, scale)
+                                   .map(Outline(_text, QFont(_family), _size, width(), _radius));
+  const QRect box = outline.boundingRect().toAlignedRect();
+  QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(-box.topLeft());
+  painter.fillPath(outline, _color);
+  painter.end();
+
+  QSGImageNode* node = window()->createImageNode();
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setTexture(window()->createTextureFromImage(image));
+  node->setSourceRect(image.rect());
+  node->setRect({boundingRect().center() + QPointF(box.topLeft()) / scale, QSizeF(box.size()) / scale});
+  return node;
+}
+
+}  // namespace quenby

@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+
+#include "app/constants/messenger_define.h"
+#include "app/ports/stats_port.h"
+#include "app/widgets/chip_bet_panel_controller.h"
+#include "app/widgets/chip_item.h"
+#include "app/widgets/game_result_panel.h"
+#include "app/widgets/poker_payout_section.h"
+#include "app/widgets/speed_panel_controller.h"
+#include "app/widgets/user_money_panel.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+
+void OnFrame(const std::function<void(lab::Driver&, Node)>& body) {
+  RunOnStage(R"(TableFrame { title: "Test Poker"; motto: "Pays three to two" })", body);
+}
+
+TEST(ChipBar, OpensDimsAndScrollsByTheBalance) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& bar = frame.Find("chipBar").Attach<ChipBetPanelController>();
+    const auto strip = frame.Find<ScrollView>("chipStrip");
+    std::vector<Decimal> taps;
+    bar.Listen(MessengerDefine::ChipBetClick, [&](Decimal chip) { taps.push_back(chip); });
+
+    app.SetBankroll(1000);
+    bar.InitListChipBet();
+    app.Wait(0.5);
+    EXPECT_FALSE(app.CanTap("chip0"));
+    bar.Dissmiss();  // must not cut the opening short
+    app.Settle();
+    bar.Show();
+    EXPECT_EQ(frame.Find("chip5").Alpha(), 1);
+    EXPECT_EQ(frame.Find("chip6").Alpha(), 0.5);
+    app.Play({"chip0", "chip6", "higherChips", "higherChips", "chip14"});
+    EXPECT_THAT(taps, ElementsAre(1, 50'000, Decimal::Pow10(21)));
+
+    const auto scrollFor = [&](Decimal money, bool willScroll) {
+      bar.UpdateChipBetAvailStatus(money, willScroll);
+      app.Settle();
+      return strip.Fraction();
+    };
+    EXPECT_NEAR(scrollFor(1001, false), 0.126, 1e-6) << "the last chip has become too dear";
+    app.Play({"chip1"});
+    EXPECT_NEAR(scrollFor(1000, false), 0.126, 1e-6);
+    EXPECT_NEAR(scrollFor(1000, true), 0, 1e-6);
+    EXPECT_NEAR(scrollFor(Decimal::Pow10(12), true), 0.73, 1e-6);
+  });
+}
+
+TEST(ChipSprites, OnlyAnExactDenominationHasItsOwn) {
+  EXPECT_EQ(ChipSpriteHolder::GetChipSprite(50'000.0_m), "Chip/6");
+  EXPECT_EQ(ChipSpriteHolder::GetChipSprite(Decimal::Pow10(21)), "Chip/14");
+  EXPECT_EQ(ChipSpriteHolder::GetChipSprite(5'000), "Chip/0");
+}
+
+TEST(SpeedPanel, WrapsAndIsKeptForEachGame) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    const Node node = frame.Find("speedPanel");
+    std::vector<double> factors;
+    SpeedPanelController panel(node, GameType::BLACKJACK,
+                               [&] { factors.push_back(panel.SpeedFactor()); });
+    panel.Show();
+    app.Play({"speedPanel", "speedPanel", "speedPanel"});
+    using testing::DoubleNear;
+    EXPECT_THAT(factors, ElementsAre(DoubleNear(0.725, 1e-9), DoubleNear(0.45, 1e-9),
+                                     DoubleNear(1.55, 1e-9)));
+    EXPECT_EQ(SpeedPanelController(node, GameType::BLACKJACK).GetCurrentSpeed(), 0);
+    EXPECT_EQ(SpeedPanelController(node, GameType::BACCARAT).GetCurrentSpeed(), 2);
+  });
+}
+
+TEST(UserMoneyPanel, EndsOnItsTargetAndEveryAmountFits) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    for (const char* name : {"userMoneyPanel", "currentBetPanel"}) {
+      UserMoneyPanel panel(frame.Find(name));
+      const auto label = panel.Find<Text>("moneyText");
+      panel.UpdateMoneyValue(1000);
+      EXPECT_EQ(label.GetText(), "100");
+      panel.Inc(5);
+      panel.Dismiss();
+      app.Settle();
+      EXPECT_EQ(label.GetText(), "1005");
+
+      for (const Decimal amount : {99'999_m, -99'999'999_m, 888'888_m, Decimal::Pow10(27)}) {
+        panel.UpdateMoneyValue(amount);
+        for (int tick = 0; tick < 12; ++tick, app.Wait(0.05)) {
+          app.Draw();
+          EXPECT_LE(label.Get("contentWidth").AsDouble(), label.Size().x) << label.GetText();
+        }
+        EXPECT_EQ(panel.GetCurrentBetMoney(), amount);
+      }
+    }
+  });
+}
+
+TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    struct Tally : StatsPort {
+      void ReportOutcome(GameType, HandOutcome outcome) override { outcomes.push_back(outcome); }
+      std::vector<HandOutcome> outcomes;
+    };
+    StatsPort::Plug(std::make_unique<Tally>());
+    auto& panel = frame.Find("resultPanel").Attach<GameResultPanel>();
+
+    panel.ShowWin(GameType::MORVANE, 1250);
+    app.Wait(1.5);
+    EXPECT_TRUE(app.Shows("You win 1250") && app.Shows("+1250"));
+
+    // Nothing left over from an earlier banner may hide or adorn the next one.
+    panel.ShowWin(GameType::MORVANE, 30);
+    panel.ShowLose(GameType::MORVANE, "Folded");
+    panel.HideAll();
+    panel.ShowLose(GameType::MORVANE);
+    app.Wait(1.5);
+    EXPECT_TRUE(app.Shows("Folded"));
+    EXPECT_FALSE(app.Shows("30"));
+
+    panel.ShowBaccaratTie(GameType::BACCARAT, 80, true);
+    panel.ShowBaccaratTie(GameType::MORVANE, 0, false);
+    panel.HideAll();
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Push"));
+    using enum HandOutcome;
+    EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).outcomes,
+                ElementsAre(Win, Win, Lose, Lose, Draw));
+  });
+}
+
+TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    using enum PokerHandType;
+    const PayTable<PokerHandType> pays{{RoyalFlush, 100}, {FourOfKind, 40}, {FullHouse, 8},
+                                       {Flush, 6},        {Straight, 4},    {ThreeOfKind, 1.5_m}};
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    PokerPayoutSection first(panel, "First", pays), second(panel, "Second", pays),
+        third(panel, "Third", {{Flush, 77}, {Straight, 66}});
+    EXPECT_TRUE(app.Shows("1.5 to 1"));
+    EXPECT_FALSE(app.Shows("66 to 1"));
+
+    first.ShowHightLight(OnePair);
+    EXPECT_TRUE(first.LostItem().Get("lost").AsBool());
+    third.ShowHightLight(Straight);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("66 to 1"));
+    EXPECT_TRUE(third.Item(Straight).Get("won").AsBool());
+    EXPECT_FALSE(first.LostItem().Get("lost").AsBool());
+
+    EXPECT_EQ(first.GetItemStandardPoker(10'000, 0), first.Item(RoyalFlush));
+    EXPECT_EQ(first.GetItemStandardPoker(114, 300), first.LostItem());
+    EXPECT_FALSE(first.GetItemStandardPoker(114, 0));
+
+    panel.ResetHightLight();
+    first.SetPays({{RoyalFlush, 250}});
+    app.Play({"closePays"});
+    EXPECT_FALSE(app.Shows(" to 1"));
+    app.Play({"openPays"});
+    EXPECT_TRUE(app.Shows("250 to 1") && app.Shows("66 to 1"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "app/wallet/user_controller.h"
+#include "app/widgets/card_custom_panel.h"
+#include "app/widgets/card_view.h"
+#include "app/widgets/custom_slider.h"
+#include "app/widgets/drop_down_panel_controller.h"
+#include "app/widgets/hand_rank_item.h"
+#include "app/widgets/hand_rank_text_item.h"
+#include "app/widgets/hight_light_button.h"
+#include "app/widgets/more_game_effect.h"
+#include "app/widgets/rich_text_item.h"
+#include "app/widgets/text_jump.h"
+#include "engine/core/scheduler.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+
+// Every different text that a label shows until the app is at rest.
+std::vector<std::string> Watch(lab::Driver& app, Node label) {
+  std::vector<std::string> seen{Text(label).GetText()};
+  while (Scheduler::IsBusy()) {
+    app.Step();
+    if (Text(label).GetText() != seen.back()) seen.push_back(Text(label).GetText());
+  }
+  return seen;
+}
+
+TEST(CardView, TurnsOverAndComesBackCleanWhenReused) {
+  RunOnStage("Item { anchors.fill: parent }", [](lab::Driver& app, Node stage) {
+    CardView& card = CardView::Create(stage);
+    const auto picture = [&] { return card.Find("cardFace").Get("source").AsString(); };
+    card.SetID(52);
+    card.AnimFlipCard();
+    app.Wait(0.2);
+    EXPECT_EQ(picture(), "cardBack/cardBack");
+    card.SetActive(false);
+    app.Settle();
+    EXPECT_EQ(picture(), "JokerCard");
+    EXPECT_EQ(card.GetNode().Stretch(), (Vec2{1, 1}));
+
+    // A turn or a fade from the card's last use must not reach into its next.
+    card.SetActive(true);
+    card.DoHightLightEffect(true);
+    card.DoNormalEffect(true);
+    card.ShowCard(true);
+    app.Wait(0.1);
+    card.SetID(7);
+    card.DoHightLightEffect(true);
+    app.Settle();
+    EXPECT_EQ(picture(), "cardBack/cardBack");
+    EXPECT_EQ(card.GetNode().Stretch(), (Vec2{1, 1}));
+    EXPECT_TRUE(card.Find("userFrame").IsActive());
+
+    CardCustomPanel::Open();
+    app.Settle();
+    app.Play({"cardBack3", "close"});
+    card.FoldCard();
+    EXPECT_EQ(picture(), "Card/7");
+    app.Settle();
+    EXPECT_EQ(picture(), "cardBack/CardBack3");
+
+    UserController::GetInstance().SetCustomCardBackName("../nonsense");
+    card.ResetCard();
+    EXPECT_EQ(picture(), "cardBack/cardBack");
+  });
+}
+
+TEST(MoneyRunAnimation, CountsInEvenStepsFromItsLastTarget) {
+  RunOnStage("TextLabel {}", [](lab::Driver& app, Node label) {
+    MoneyRunAnimation money(label, false);
+    money.UpdateMoneyValue(100);
+    EXPECT_THAT(Watch(app, label), ElementsAre("7", "14", "21", "28", "36", "43", "50", "57", "64",
+                                               "71", "78", "85", "92", "99", "100"));
+    money.UpdateMoneyNoAnim(1000);
+    money.Inc(140);
+    money.Inc(140);
+    EXPECT_EQ(Watch(app, label).front(), "1150");
+    EXPECT_EQ(money.GetCurrentMoneyValue(), 1280);
+    money.UpdateMoneyValue(-5);
+    EXPECT_EQ(Watch(app, label).back(), "0");
+  });
+}
+
+TEST(RichTextItem, TypesAndErasesWholeLetters) {
+  RunOnStage("MessageLabel {}", [](lab::Driver& app, Node label) {
+    RichTextItem item(label);
+    item.ShowNotQualified();
+    item.ShowCustomTextAnim1("<b>A♠</b> up");
+    EXPECT_THAT(Watch(app, label), ElementsAre("", "A", "A♠", "A♠ ", "A♠ u", "<b>A♠</b> up"));
+    item.AnimDismiss1();
+    EXPECT_THAT(Watch(app, label), ElementsAre("<b>A♠</b> up", "A♠ up", "♠ u", " ", ""));
+    EXPECT_TRUE(item.IsActive());
+    item.AnimDismiss1();
+    app.Settle();
+    EXPECT_FALSE(item.IsActive());
+  });
+}
+
+TEST(HandLabels, AnOldTimerOrFadeDoesNotHideANewText) {
+  constexpr char LABELS[] = "Item { HandRankLabel { id: label } HandRankTag { id: tag; y: 99 } }";
+  RunOnStage(LABELS, [](lab::Driver& app, Node stage) {
+    HandRankItem label(stage.Find("label"));
+    HandRankTextItem tag(stage.Find("tag"));
+    CardHand hand;
+    hand.SetHandRank(509);
+    label.ShowCustom("Soon gone", 1);
+    label.ShowCrazyFourPokerRank(hand);
+    tag.Dismiss(true);
+    tag.ShowRedHandRank(hand);
+    app.Wait(2);
+    EXPECT_THAT(app.Texts(), ElementsAre("Three of Kind", "Flush"));
+    label.ShowCustom("Soon gone", 1);
+    tag.Dismiss(true);
+    app.Wait(2);
+    EXPECT_THAT(app.Texts(), ElementsAre());
+  });
+}
+
+TEST(CustomSlider, StaysExactAtAnySize) {
+  RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
+    CustomSlider slider(node);
+    slider.InitThenShow(100, 1000);
+    app.Play({"plus"});
+    EXPECT_EQ(slider.GetCurrentValue(), 600);
+
+    const Decimal most = Decimal::Pow10(27) + 7;
+    slider.InitThenShow(1, most, 3);
+    app.Play({"plus"});
+    EXPECT_EQ(slider.GetCurrentValue(), 5 * Decimal::Pow10(25) + 3);
+    app.Slide("slider", 1);
+    app.Play({"plus"});
+    EXPECT_EQ(slider.GetCurrentValue(), most);
+  });
+}
+
+TEST(DropDown, AGreyedItemIsReportedButNotChosen) {
+  RunOnStage(R"(DropList { model: ["1", "5", "25"] })", [](lab::Driver& app, Node node) {
+    DropDownPanelController list(node);
+    std::vector<bool> reports;
+    list.SetCallBack([&](bool enabled) { reports.push_back(enabled); });
+    list.Show(2);
+    app.Play({"option2", "option1"});
+    EXPECT_THAT(reports, ElementsAre(false, true));
+    EXPECT_EQ(list.GetCurrentIndex(), 1);
+    EXPECT_FALSE(app.CanTap("option0"));
+  });
+}
+
+TEST(EndlessEffects, MoveWithoutKeepingTheAppBusy) {
+  constexpr char EFFECTS[] =
+      R"(Item { JumpingText { id: word; text: "Hi" } TextLabel { id: more } GlowButton { id: lit } })";
+  RunOnStage(EFFECTS, [](lab::Driver& app, Node stage) {
+    stage.Find("word").Attach<TextJump>();
+    stage.Find("more").Attach<MoreGameEffect>();
+    stage.Find("lit").Attach<HIghtLightButton>().StartHightLight();
+    app.Wait(0.2);
+    EXPECT_FALSE(Scheduler::IsBusy());
+    EXPECT_GT(stage.Find("letter").Offset().y, 0);
+    EXPECT_NEAR(stage.Find("more").GetColor().r, 0.8, 0.05);
+    EXPECT_LT(stage.Find("litLook").Alpha(), 1);
+  });
+}
+
+}  // namespace
+}  // namespace quenby
