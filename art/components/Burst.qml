@@ -1,12 +1,13 @@
 // Coins, stars and confetti thrown up from a point as `progress` runs from 0 to 1. With `looping`
 // it plays by itself while visible. The pieces are made on first use.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
 Item {
     id: burst
 
-    property real progress: 0
+    property real progress
     property bool looping: false
     property int count: 30
     property real reach: 520

@@ -1,5 +1,6 @@
 // Tabs or choices made from a list of texts. They are named <prefix>0, <prefix>1 and so on, and
 // wrap if the row is given a width.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -1,5 +1,6 @@
 // A drop-down list, whose items are named <prefix>0, <prefix>1 and so on. It opens over its
 // siblings, so inside a scroll area use a ChoiceRow.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -13,7 +13,7 @@ Rectangle {
     width: parent ? parent.width : 0
     height: 40
     radius: 10
-    color: "transparent"
+    color: won || lost ? "white" : "transparent"
     gradient: won ? Theme.gold : lost ? Theme.ruby : null
 
     FitLabel {

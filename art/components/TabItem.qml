@@ -30,7 +30,9 @@ TapArea {
 
     TextMetrics {
         id: tabMeasure
-        font: control.contentItem.font
+        font.family: Theme.sans
+        font.pixelSize: control.textSize
+        font.weight: Font.DemiBold
         text: control.text
     }
 }

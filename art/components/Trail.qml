@@ -6,7 +6,7 @@ import Quenby
 Item {
     id: trail
 
-    property real progress: 0
+    property real progress
     property bool looping: true
 
     width: 150

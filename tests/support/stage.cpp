@@ -12,8 +12,7 @@ namespace quenby {
 void RunOnStage(const std::string& qml, const std::function<void(lab::Driver&, Node)>& body) {
   RunApp({.width = 960, .height = 540}, [&](lab::Driver& app) {
     // The open scene would hear the stage's events, and its controls would take the stage's names.
-    for (const Node& scene : Scenes::Root().Children()) scene.Destroy();
-    app.Step();
+    Scenes::Unload();
     QQmlComponent source(&Display::Engine());
     source.setData(QByteArray::fromStdString("import QtQuick\nimport Quenby\n" + qml),
                    QUrl("qrc:/Stage.qml"));

@@ -1,4 +1,5 @@
 // The chooser of the card back. Its choices are named cardBack0, cardBack1 and so on.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

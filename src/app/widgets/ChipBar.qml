@@ -1,4 +1,5 @@
 // The strip of chips to bet with, named chip0 to chip14. Seven show at a time.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -6,8 +6,11 @@ SecondaryButton {
     id: control
 
     textColor: litLook.visible && litLook.opacity > 0.5 ? Theme.ink : Theme.ivory
+    background: null
 
-    background: Item {
+    Item {
+        anchors.fill: parent
+        z: -1
         opacity: control.down ? 0.7 : 1
 
         Plate {

@@ -1,4 +1,5 @@
 // A word set letter by letter, for TextJump.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -1,4 +1,5 @@
 // The pace of the table: a tap lights one more mark.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -1,13 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "engine/ui/view.h"
-#include "support/app_test.h"
+#include "support/stage.h"
 
 namespace quenby {
 namespace {
@@ -17,8 +14,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char STAGE[] = R"(
-import QtQuick
-import Quenby
 Item {
     anchors.fill: parent
     MouseArea { anchors.fill: parent }
@@ -58,12 +53,7 @@ class Stage : public View {
 
 // Covers the app with the stage above.
 void OnStage(const std::function<void(lab::Driver&, Stage&)>& body) {
-  RunApp({.width = 960, .height = 540}, [&](lab::Driver& app) {
-    QQmlComponent source(&Display::Engine());
-    source.setData(STAGE, QUrl("qrc:/Stage.qml"));
-    const Node root = Template(NodeState::Wrap(&source)).Create(Scenes::FunctionCanvas());
-    body(app, root.Attach<Stage>());
-  });
+  RunOnStage(STAGE, [&](lab::Driver& app, Node root) { body(app, root.Attach<Stage>()); });
 }
 
 void ExpectNear(Vec2 actual, Vec2 expected) {
