@@ -68,7 +68,8 @@ QSGNode* ArcText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->setFiltering(QSGTexture::Linear);
   node->setTexture(window()->createTextureFromImage(image));
   node->setSourceRect(image.rect());
-  node->setRect({boundingRect().center() + QPointF(box.topLeft()) / scale, QSizeF(box.size()) / scale});
+  node->setRect(
+      {boundingRect().center() + QPointF(box.topLeft()) / scale, QSizeF(box.size()) / scale});
   return node;
 }
 
