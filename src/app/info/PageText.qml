@@ -1,4 +1,5 @@
 // A page of prose: see text_page.h.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -1,5 +1,6 @@
 // Pages of prose behind a column of tabs, for TextPanelWithToggleTabItem. With several groups of
 // tabs, a row above chooses the group. With a `confirmText` it is a chooser with a `confirm` button.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -37,6 +38,8 @@ ModalPanel {
         preferredHighlightBegin: 160
         preferredHighlightEnd: width - 160
         delegate: TabItem {
+            id: groupTab
+
             required property int index
             required property string modelData
 
@@ -53,7 +56,7 @@ ModalPanel {
                 width: 14
                 height: 14
                 radius: 7
-                visible: parent.index === panel.markedGroup
+                visible: groupTab.index === panel.markedGroup
                 color: Theme.felt
             }
         }

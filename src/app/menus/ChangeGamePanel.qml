@@ -1,4 +1,5 @@
 // The multi-game edition's menu.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

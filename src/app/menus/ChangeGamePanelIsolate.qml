@@ -1,4 +1,5 @@
 // A single-game edition's menu. The about page stands in for the statistics when it is given text.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

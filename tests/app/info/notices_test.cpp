@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/url_define.h"
+#include "app/info/change_log.h"
+#include "app/info/loading_spinner.h"
+#include "app/info/more_game_guide_panel.h"
+#include "app/info/rate_panel.h"
+#include "app/wallet/user_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+
+bool AsksForRatingAfter(lab::Driver& app, int rounds) {
+  for (int i = 0; i < rounds; ++i) RatePanel::IncreaseCounter();
+  RatePanel::RequestShow();
+  app.Settle();
+  return app.CanTap("later");
+}
+
+TEST(RatePanel, AsksAfter51RoundsAndTwoDaysUntilRated) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    UrlDefine::APP_PAGE = "https://store.test/maker";
+    EXPECT_FALSE(AsksForRatingAfter(app, 50));
+    ASSERT_TRUE(AsksForRatingAfter(app, 1));
+    app.Play({"later"});
+    app.AdvanceDate(47);
+    EXPECT_FALSE(AsksForRatingAfter(app, 51));
+    app.AdvanceDate(2);
+    ASSERT_TRUE(AsksForRatingAfter(app, 0));
+    app.Play({"rate"});
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre("https://store.test/maker"));
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    UrlDefine::APP_PAGE = "https://store.test/maker";
+    app.AdvanceDate(500);
+    EXPECT_FALSE(AsksForRatingAfter(app, 51));
+  });
+}
+
+TEST(RatePanel, NeverAsksWithoutAStorePage) {
+  RunApp({}, [](lab::Driver& app) {
+    UrlDefine::APP_PAGE.clear();
+    EXPECT_FALSE(AsksForRatingAfter(app, 51));
+  });
+}
+
+TEST(ChangeLog, NineCardFortuneFlushSharesTheNewsOfHighCardFlush) {
+  RunApp({}, [](lab::Driver& app) {
+    using ChangeLogPanelIsolate::Novelty;
+    Utility::SetCurrentGameType(GameType::NINE_CARD_FORTUNE_FLUSH);
+    Owner table;
+    std::vector<Novelty> opened;
+    ChangeLogPanelIsolate::CheckAndShow(table, [&](Novelty where) { opened.push_back(where); });
+    app.Wait(6);
+    app.Play({"Show me"});
+    EXPECT_THAT(opened, ElementsAre(Novelty::Settings));
+    EXPECT_EQ(Store::GetInstance().GetInt("High Card FlushAppVersionCode"), 14);
+  });
+}
+
+TEST(Notices, TheGuideLeavesAndTheSpinnerHoldsTaps) {
+  RunApp({}, [](lab::Driver& app) {
+    LoadingSpinner::Show();
+    Utility::ShowMoreGameGuide();
+    app.Settle();
+    EXPECT_FALSE(UserController::GetInstance().CanShowMoreGameGuide());
+    EXPECT_FALSE(app.CanTap("ok"));
+    LoadingSpinner::Hide();
+    app.Play({"ok"});
+    EXPECT_FALSE(app.Shows("More tables await"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <set>
+
+#include "app/sound/music_tracks.h"
+#include "app/sound/sound_manager.h"
+#include "app/sound/sound_setting_panel.h"
+#include "engine/core/scheduler.h"
+#include "engine/ui/mixer.h"
+#include "engine/ui/scenes.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string Track(int index) {
+  return "Sounds/Music/track" + std::to_string(index) + ".wav";
+}
+
+struct Ear : AudioOutput {
+  Ear() { Audio::SetOutput(this); }
+  ~Ear() override { Audio::SetOutput(nullptr); }
+
+  void PlayEffect(std::string_view path, double volume) override {
+    EXPECT_GT(Audio::Length(path), 0) << path;
+    effects.push_back(volume);
+  }
+  void PlayMusic(std::string_view path, int) override { tracks.emplace_back(path); }
+  void StopMusic() override {}
+  void SetMusicVolume(double volume) override { musicVolume = volume; }
+
+  std::vector<double> effects;
+  std::vector<std::string> tracks;
+  double musicVolume = -1;
+};
+
+// The page alone, opened as a table's settings would open it.
+SoundSettingPanel& OpenPage(lab::Driver& app) {
+  const Node page = Template::Load("SoundSettingPage").Create(Scenes::FunctionCanvas());
+  auto& panel = page.Attach<SoundSettingPanel>();
+  panel.Init();
+  panel.Show();
+  app.Settle();
+  return panel;
+}
+
+lab::DriveOptions TallWindow(const std::string& dataFolder = {}) {
+  return {.dataFolder = dataFolder, .width = 960, .height = 800};
+}
+
+TEST(Sounds, EveryEffectExistsAndEveryTrackLoopsAtAnEvenLevel) {
+  InOwnProcess([] {
+    using namespace AudioName;
+    Ear ear;
+    for (const char* name : {BUTTON_TAP,
+                             COIN,
+                             RECEIVE_GOLD,
+                             KA_CHING,
+                             KEYBOARD_TYPING,
+                             KEYBOARD_TYPING2,
+                             KID_WIN,
+                             NO_NAME_WIN,
+                             CARD_DEAL,
+                             CARD_SLIDE,
+                             CARD_FLIP,
+                             CHIP_MOVE,
+                             START_GAME,
+                             MY_TURN,
+                             WIN,
+                             LOSE,
+                             DRAW,
+                             DING,
+                             SICBO_SHAKE,
+                             SLOT_MACHINE_BLING,
+                             SLOT_MACHINE_SPIN}) {
+      SoundManager::GetInstance().PlaySoundEffect(name);
+    }
+    EXPECT_EQ(ear.effects.size(), 21u);
+  });
+  for (int track = 0; track < std::ssize(MUSIC_TRACKS); ++track) {
+    const Clip clip = Clip::Load(Track(track));
+    ASSERT_GT(clip.Seconds(), 20) << track;
+    double energy = 0;
+    for (size_t i = 0; i < clip.Frames(); ++i) energy += std::pow(clip.At(i), 2);
+    EXPECT_NEAR(10 * std::log10(energy / clip.Frames()), -25, 1) << track;
+    EXPECT_NEAR(clip.At(clip.Frames() - 1), clip.At(0), 0.02) << track;
+  }
+}
+
+TEST(SoundManager, ScalesAndThinsEffects) {
+  InOwnProcess([] {
+    Ear ear;
+    SoundManager& sound = SoundManager::GetInstance();
+    sound.UpdateSFXVolume(0.5);
+    sound.PlaySoundTap();  // too soon after the start
+    sound.PlaySoundEffect(AudioName::WIN, 0.2);
+    for (int i = 0; i < 30; ++i) SoundManager::PlayCashSound();
+    Scheduler::Advance(11);
+    sound.PlaySoundTap();
+    EXPECT_THAT(ear.effects, ElementsAre(0.375, 0.05, 0.175));
+  });
+}
+
+TEST(SoundManager, PlaysALongPlaylistWithoutRepeatsAndStartsItOnce) {
+  InOwnProcess([] {
+    Ear ear;
+    SoundManager& sound = SoundManager::GetInstance();
+    sound.SetListBackgroundMusic({9, 7, 5, 3, 1});
+    sound.StartBackgroundMusic();
+    Scheduler::Advance(4.9);
+    EXPECT_THAT(ear.tracks, IsEmpty());
+    sound.StartBackgroundMusic();
+    Scheduler::Advance(20);
+    EXPECT_EQ(ear.tracks.size(), 1u);
+    EXPECT_EQ(ear.musicVolume, 0.625);
+
+    Scheduler::Advance(12'000);
+    EXPECT_EQ(std::ranges::adjacent_find(ear.tracks), ear.tracks.end());
+    EXPECT_THAT(std::set(ear.tracks.begin(), ear.tracks.end()),
+                ElementsAre(Track(1), Track(3), Track(5), Track(7), Track(9)));
+  });
+}
+
+TEST(SoundManager, ReadsDamagedSettingsAsTheirDefaults) {
+  InOwnProcess([] {
+    for (const char* list : {"", "3,x", "3,10", "-1", "1,,2"}) {
+      Store::GetInstance().SetString("BgmList", list);
+      EXPECT_EQ(SoundManager::GetInstance().ListBackgroundMusic().size(), 10u) << list;
+    }
+    Store::GetInstance().SetInt("SFXVolume", 4000);
+    EXPECT_EQ(SoundManager::GetInstance().SFXVolume(), 1);
+  });
+}
+
+TEST(SoundPage, SilenceOutlastsARestart) {
+  const struct {
+    const char* what;
+    void (*silence)(lab::Driver&);
+    size_t effectsHeard;
+    double musicVolume;
+  } CASES[] = {
+      {"master", [](lab::Driver& app) { app.Tap("overallSound"); }, 0, 0},
+      {"effects", [](lab::Driver& app) { app.Tap("effectsSwitch"); }, 0, 0.625},
+      {"music", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 1, 0},
+      {"music slider",
+       [](lab::Driver& app) {
+         app.Slide("musicVolume", 0);
+         app.Play({"overallSound", "overallSound"});
+       },
+       1, 0},
+  };
+  for (const auto& test : CASES) {
+    SCOPED_TRACE(test.what);
+    const lab::TempFolder data;
+    RunApp(TallWindow(data.Path()), [&](lab::Driver& app) {
+      OpenPage(app);
+      test.silence(app);
+    });
+    RunApp(TallWindow(data.Path()), [&](lab::Driver& app) {
+      Ear ear;
+      OpenPage(app);
+      app.Wait(12);
+      ear.effects.clear();
+      SoundManager::PlayDingSound();
+      EXPECT_EQ(ear.effects.size(), test.effectsHeard);
+      EXPECT_EQ(ear.musicVolume, test.musicVolume);
+    });
+  }
+}
+
+TEST(SoundPage, SetsVolumesPreviewsTracksAndKeepsThePlaylist) {
+  RunApp(TallWindow(), [](lab::Driver& app) {
+    Ear ear;
+    SoundSettingPanel& page = OpenPage(app);
+    app.Slide("musicVolume", 85);
+    app.Tap("musicDown");
+    EXPECT_TRUE(app.Shows("80%"));
+    EXPECT_DOUBLE_EQ(ear.musicVolume, 0.5);
+
+    const auto close = [&] {
+      ear.tracks.clear();
+      page.OnClose();
+      page.Show();
+      return Store::GetInstance().GetString("BgmList");
+    };
+    app.Play({"track3", "track3"});
+    EXPECT_EQ(close(), "");
+    EXPECT_THAT(ear.tracks, IsEmpty());
+
+    app.Play({"preview2", "preview7"});
+    EXPECT_THAT(ear.tracks, ElementsAre(Track(2), Track(7)));
+    EXPECT_EQ(close(), "");
+    EXPECT_EQ(ear.tracks.size(), 1u);
+
+    app.Play({"track5", "track6"});
+    EXPECT_EQ(close(), "0,1,2,3,4,7,8,9");
+
+    app.Play({"track0", "track1", "track2", "track3", "track4", "track7", "track8", "track9"});
+    EXPECT_EQ(close(), "0");
+    EXPECT_THAT(ear.tracks, ElementsAre(Track(0)));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
