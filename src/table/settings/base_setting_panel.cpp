@@ -18,7 +18,7 @@ void Fire(const std::function<void()>& hook) {
   if (hook) hook();
 }
 
-Variants OnlyBuilt(Variants variants) {
+TableVariants OnlyBuilt(TableVariants variants) {
   for (VariantGroup& group : variants.groups) {
     std::erase_if(group.variants, [](const Variant& variant) {
       return !Scenes::Has(Utility::GetGameSceneNameFromGameType(variant.table));
@@ -34,7 +34,7 @@ int BaseSettingPanel::CurrentGameVariant() {
   return Instance ? Instance->GameVariant() : 0;
 }
 
-BaseSettingPanel::BaseSettingPanel(Variants variants)
+BaseSettingPanel::BaseSettingPanel(TableVariants variants)
     : _variants(OnlyBuilt(std::move(variants))), _variant(_variants.Starting()) {
   Instance = this;
   SoundManager::GetInstance().StartBackgroundMusic();

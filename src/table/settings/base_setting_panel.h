@@ -39,7 +39,7 @@ class BaseSettingPanel : public Owner {
   static int CurrentGameVariant();
 
   // Everything can be read at once: no hook fires for the starting values.
-  explicit BaseSettingPanel(Variants variants = Variants::OfThisTable());
+  explicit BaseSettingPanel(TableVariants variants = TableVariants::OfThisTable());
   void SetHooks(TableHooks hooks) { _hooks = std::move(hooks); }
 
   using Condition = std::function<bool()>;
@@ -73,7 +73,7 @@ class BaseSettingPanel : public Owner {
   SettingSheet& Sheet();
   void OnClickOKChangeGameVariant(const VariantGroup& group, const Variant& chosen);
 
-  Variants _variants;
+  TableVariants _variants;
   Variant _variant;
   std::optional<Variant> _nextVariant;
   std::vector<SettingRow> _rows;

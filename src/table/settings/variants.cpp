@@ -10,13 +10,13 @@ namespace {
 
 std::vector<std::string> NamesOf(GameType table) {
   std::vector<std::string> names;
-  for (const Variant& variant : Variants::Of(table)) names.push_back(variant.page.title);
+  for (const Variant& variant : TableVariants::Of(table)) names.push_back(variant.page.title);
   return names;
 }
 
 }  // namespace
 
-std::vector<Variant> Variants::Of(GameType table, std::string soleName) {
+std::vector<Variant> TableVariants::Of(GameType table, std::string soleName) {
   std::vector<TextPage> pages = LoadGamePages(table, "variants.md");
   if (pages.empty()) {
     const std::string game = Utility::GetGameNameFromGameType(table);
@@ -30,13 +30,13 @@ std::vector<Variant> Variants::Of(GameType table, std::string soleName) {
   return variants;
 }
 
-Variants Variants::OfThisTable() {
+TableVariants TableVariants::OfThisTable() {
   const GameType table = Utility::GetCurrentGameType();
   const std::string game = Utility::GetGameName();
   return {PlayerPrefKey::GameVariantOption + game, NamesOf(table), {{game, Of(table)}}};
 }
 
-Variant Variants::Starting() const {
+Variant TableVariants::Starting() const {
   const GameType table = Utility::GetCurrentGameType();
   const int stored = MyPlayerDataSaver::GetInt(key);
   std::optional<Variant> first;
@@ -50,7 +50,7 @@ Variant Variants::Starting() const {
   return first ? *first : Of(table).front();
 }
 
-Variants CrossGameVariants() {
+TableVariants CrossGameVariants() {
   using enum GameType;
   constexpr size_t DJ_WILD_VARIANT = 6;
   constexpr int CRAZY_FOUR_STORED = 3;
@@ -58,11 +58,11 @@ Variants CrossGameVariants() {
   std::vector<VariantGroup> groups;
   for (const GameType table : {ULTIMATE_TEXAS_HOLDEM, THREE_CARD_POKER, MIS_STUD, CARIBEAN_POKER,
                                LET_IT_RIDE, FOUR_CARD_POKER, POKER_Bo}) {
-    groups.push_back({Utility::GetGameNameFromGameType(table), Variants::Of(table),
+    groups.push_back({Utility::GetGameNameFromGameType(table), TableVariants::Of(table),
                       static_cast<int>(groups.size())});
     if (table != FOUR_CARD_POKER) continue;
     // Crazy Four has a table of its own, but is offered as one more Four Card variant.
-    Variant crazyFour = Variants::Of(CRAZY_FOUR, "Crazy Four").front();
+    Variant crazyFour = TableVariants::Of(CRAZY_FOUR, "Crazy Four").front();
     crazyFour.stored = CRAZY_FOUR_STORED;
     groups.back().variants.push_back(std::move(crazyFour));
   }

@@ -27,11 +27,11 @@ struct VariantGroup {
   int id = 0;
 };
 
-struct Variants {
+struct TableVariants {
   // The variants of `table`. Without a variants.md that is one, named `soleName`.
   static std::vector<Variant> Of(GameType table, std::string soleName = "Standard");
   // The current table's own variants, stored for it alone.
-  static Variants OfThisTable();
+  static TableVariants OfThisTable();
 
   // The stored choice if it is played at the current table, and otherwise that table's first.
   Variant Starting() const;
@@ -46,6 +46,6 @@ struct Variants {
 };
 
 // The variants of all the ante-and-play poker tables, grouped by game and stored under one key.
-Variants CrossGameVariants();
+TableVariants CrossGameVariants();
 
 }  // namespace quenby

@@ -32,11 +32,11 @@ class PokerMVServer : public BaseGameServerPoker {
 
   MorvaneRound GetCurrentRound() const { return _currentRound; }
   const CardIds& GetListUserCard() const { return _cards.listUserCard; }
-  // The bet that is on offer now: where it goes and what it costs.
-  MorvaneBettingPhase GetBetSpot() const;
+  // What a bet costs now.
   Decimal GetBetMoney() const;
 
  private:
+  MorvaneBettingPhase GetBetSpot() const;
   void NextStreet();
   void Showdown();
   void SettleMainBets(CardHandCompareResult result, const CardHand& userHand);

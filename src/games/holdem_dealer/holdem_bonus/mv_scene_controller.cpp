@@ -1,0 +1,232 @@
+#include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/info/more_game_guide_panel.h"
+#include "app/sound/sound_manager.h"
+#include "app/wallet/user_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum MorvaneBettingPhase;
+
+const Spots MAIN_BETS{Ante, FlopBet, TurnBet, RiverBet};
+
+const RevealScript REVEAL = [] {
+  using enum RevealStep;
+  return RevealScript{
+      .won = {{ShowText, 1.5},
+              {PayStacks},
+              {HideText},
+              {ShowWinPanel, 2.25},
+              {SweepChips},
+              {HideWinPanel, 1.5}},
+      .lost = {{ShowText, 1.5}, {SweepChips, 1}, {HideText, 1}},
+  };
+}();
+
+const RevealScript C5_REVEAL = [] {
+  using enum RevealStep;
+  return RevealScript{
+      .won = {{ShowText, 1.5},
+              {HideText},
+              {PayStacks, 0.5},
+              {ShowWinPanel, 2.25},
+              {SweepChips},
+              {HideWinPanel, 1.5}},
+      .lost = REVEAL.lost,
+  };
+}();
+
+}  // namespace
+
+MvSceneController::MvSceneController(Node node)
+    : SpotTableScene(node),
+      _chipController(node, {{Ante, "anteSpot"},
+                             {Bonus, "bonusSpot"},
+                             {SixCard, "sixCardSpot"},
+                             {C5, "c5Spot"},
+                             {FlopBet, "flopSpot"},
+                             {TurnBet, "turnSpot"},
+                             {RiverBet, "riverSpot"}}) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem});
+}
+
+BettingPlan MvSceneController::GetBettingPlan() const {
+  return {
+      .phases =
+          {{Ante, "Ante", 0},
+           {Bonus, "Bonus", 1, _settingPanel.EnableBonusBet(), {}, /*lastBetFollowsAnte=*/true},
+           {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+           {C5, "C5", 2, _settingPanel.EnableC5Bet()}},
+      .askDelay = 0.2,
+      .dealDelay = 0.2,
+  };
+}
+
+void MvSceneController::ApplyOptions() {
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+}
+
+Sequence MvSceneController::StartGameResponse(PokerVMStartGameModel model) {
+  MoveTrailTo(FlopBet);
+  co_await _cardController.AnimateStartGame(model);
+  co_await Beat(0.825);
+  OfferDecision();
+  if (_settingPanel.EnableTrainMode()) {
+    _buttons.ShowHint(model.isHintFold ? "fold" : "bet");
+  }
+}
+
+Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
+  ShowRaise(FlopBet, 2);
+  MoveTrailTo(TurnBet);
+  co_await _cardController.ShowBoard(3, 0.2);
+  co_await Beat(0.75);
+  co_await AnimWinJackpot();
+  ShowUserHand(userHand);
+  OfferDecision();
+}
+
+Sequence MvSceneController::AnimTurnRound(CardHand userHand) {
+  ShowRaise(TurnBet);
+  MoveTrailTo(RiverBet);
+  co_await _cardController.ShowBoard(4, 0);
+  co_await Beat(1);
+  ShowUserHand(userHand);
+  OfferDecision();
+}
+
+Sequence MvSceneController::RiverRoundResponse(PokerVMGameResultModel model) {
+  ShowRaise(RiverBet);
+  co_await _cardController.ShowBoard(5, 0);
+  co_await Beat(1);
+  ShowUserHand(model.userHandRank);
+  co_await AnimGameResult(model);
+}
+
+Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
+  _trail.Dissmiss();
+  co_await Beat(0.75);
+  _cardController.ShowDealerCard();
+  co_await Beat(1.5);
+  co_await AnimBonusBet(model.sideBets.bonus);
+
+  _cardController.ShowHighestCard(model.dealerHandRank, false);
+  co_await Beat(0.5);
+  _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank);
+  const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
+  co_await Beat(goesToKickers ? 3.35 : 2);
+  co_await AnimMainBets(model.compareResult);
+  ReportHandPoker(model.userHandRank);
+  UserController::GetInstance().LogHighestHand(model.userHandRank.GetListCardID(),
+                                               model.userHandRank.HandRank(), _gameType);
+
+  co_await AnimSixCardBet(model.sideBets.sixCard);
+  co_await AnimC5Bet(model.sideBets.c5);
+  _cardController.AnimMoveAllCardToPot();
+  co_await Beat(1.5);
+  FinishHand({});
+}
+
+Sequence MvSceneController::AnimMainBets(CardHandCompareResult result) {
+  if (result == CardHandCompareResult::Win) {
+    SoundManager::PlayWinSoundEffect();
+    _gameResultPanel.ShowWin(_gameType, Returned(MAIN_BETS), 2.5);
+    PayWins(MAIN_BETS);
+  } else if (result == CardHandCompareResult::Lose) {
+    SoundManager::PlayLostSound();
+    _gameResultPanel.ShowLose(_gameType);
+    SweepChips(MAIN_BETS);
+  } else {
+    SoundManager::PlayDrawSound();
+    _gameResultPanel.ShowDraw(_gameType);
+  }
+  co_await Beat(2);
+
+  _userHandRankItem.Dissmiss();
+  _dealerHandRankItem.Dissmiss();
+  Collect(MAIN_BETS);
+  const bool moreToShow = GetRound().StakeOn(SixCard) > 0 || GetRound().StakeOn(C5) > 0;
+  if (moreToShow && result != CardHandCompareResult::Lose) co_await Beat(2.95);
+  _gameResultPanel.HideAll();
+}
+
+Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
+  _trail.Dissmiss();
+  ReportFold();
+  Collect(MAIN_BETS);
+  const bool showsAll = sideBets.bonus.betMoney > 0 || sideBets.sixCard.betMoney > 0 ||
+                        _settingPanel.EnableShowCardAfterFold();
+  if (showsAll || sideBets.c5.betMoney > 0) {
+    co_await _cardController.ShowBoard(5, 0.3);
+    co_await Beat(0.3);
+    if (showsAll) co_await _cardController.ShowDealerCard();
+    co_await Beat(showsAll ? 1.75 : 1.5);
+  }
+  co_await AnimBonusBet(sideBets.bonus);
+  co_await AnimSixCardBet(sideBets.sixCard);
+  co_await AnimC5Bet(sideBets.c5);
+  co_await _cardController.AnimMoveAllCardToPot();
+  FinishHand({.showAds = false, .autoRebet = false});
+}
+
+Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
+  if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
+  const SideBetReveal reveal{Bonus, GetBonusWinText(bonus.winType, _server.GetListUserCard()),
+                             "No Bonus Win", bonus.winMoney};
+  co_await RevealSideBet(reveal, REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence MvSceneController::AnimSixCardBet(SixCardBonusResult sixCard) {
+  if (sixCard.betMoney == 0) co_return;
+  _cardController.ShowHighestSixCardPlayer(sixCard.hand, sixCard.winMoney > 0);
+  co_await Beat(0.75);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  co_await Beat(1.25);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  const SideBetReveal reveal{SixCard, "Six Card Win", "No Six Card Win"};
+  co_await RevealSideBet(reveal, REVEAL);
+  _userHandRankItem.Dissmiss();
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5) {
+  co_await Beat(0.125);
+  if (c5.betMoney == 0) co_return;
+  _cardController.ShowHighestCard(c5.hand, c5.winMoney > 0);
+  co_await Beat(0.75);
+  _userHandRankItem.ShowPokerHandRank(c5.hand);
+  co_await Beat(1.25);
+  _payoutTable.c5.HightLight(c5.hand);
+  const SideBetReveal reveal{C5, "C5 Win", "No C5 Win", c5.winMoney};
+  co_await RevealSideBet(reveal, C5_REVEAL);
+  _userHandRankItem.Dissmiss();
+}
+
+void MvSceneController::OfferDecision() {
+  const bool mayCheck = _server.GetCurrentRound() != MorvaneRound::Flop;
+  _buttons.Show(
+      {mayCheck ? Choice::Check([this] { _server.RequestCheck(); })
+                : Choice::Fold([this] { _server.RequestFold(); }),
+       Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this] { _server.RequestBet(); })});
+}
+
+void MvSceneController::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowHighestCard(hand, true);
+  _userHandRankItem.ShowPokerHandRank(hand);
+}
+
+void MvSceneController::FinishHand(RoundEnd how) {
+  CloseRound(how);
+  const UserController& user = UserController::GetInstance();
+  if (Utility::IsQuenbyApp() && !user.DidPlayOtherGame() && user.CanShowMoreGameGuide()) {
+    Utility::ShowMoreGameGuide();
+  }
+}
+
+}  // namespace quenby

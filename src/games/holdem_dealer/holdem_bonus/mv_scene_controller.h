@@ -1,0 +1,48 @@
+// The Texas Hold'em Bonus table: decisions in, timed sequences out.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "games/holdem_dealer/holdem_bonus/mv_views.h"
+#include "games/holdem_dealer/holdem_bonus/poker_mv_server.h"
+#include "games/holdem_dealer/holdem_bonus/poker_mv_setting_panel.h"
+#include "table/jackpot/morvane_jackpot_controller.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class MvSceneController : public SpotTableScene, private PokerMVServer::Client {
+ public:
+  explicit MvSceneController(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void ApplyOptions() override;
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
+
+  Sequence StartGameResponse(PokerVMStartGameModel model) override;
+  Sequence FlopRoundResponse(CardHand userHand) override;
+  Sequence AnimTurnRound(CardHand userHand) override;
+  Sequence RiverRoundResponse(PokerVMGameResultModel model) override;
+  Sequence AnimFoldAndRestart(MvSideBetResults sideBets) override;
+
+  Sequence AnimGameResult(PokerVMGameResultModel model);
+  Sequence AnimMainBets(CardHandCompareResult result);
+  Sequence AnimBonusBet(MvSideBetResults::Bonus bonus);
+  Sequence AnimSixCardBet(SixCardBonusResult sixCard);
+  Sequence AnimC5Bet(MvSideBetResults::C5 c5);
+
+  void OfferDecision();
+  void ShowUserHand(const CardHand& hand);
+  void FinishHand(RoundEnd how);
+
+  PokerMVSettingPanel _settingPanel;
+  PokerMVServer _server{*this};
+  BaseChipController _chipController;
+  CardViewController _cardController{GetNode()};
+  HandRankItem _userHandRankItem{Find("userHand")};
+  HandRankItem _dealerHandRankItem{Find("dealerHand")};
+  PokerMVPayoutTable _payoutTable{_payoutPanel};
+  MorvaneJackpotController _jackPotPanel{Find("jackpotPanel"), GameType::MORVANE};
+};
+
+}  // namespace quenby

@@ -1,0 +1,63 @@
+// The betting and decision buttons, for ButtonGroup. Places count from the right.
+import QtQuick
+import Quenby
+
+Item {
+    id: bar
+
+    // Each has a `name` and a `caption`, and may be `main` or `fold`.
+    property var choices: []
+    property string hint
+    readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
+
+    signal tapped(int place)
+
+    anchors.fill: parent
+
+    Repeater {
+        model: 6
+
+        SecondaryButton {
+            id: button
+
+            required property int index
+            readonly property var choice: bar.choices[index] ?? { name: "", caption: "" }
+            // A tap meant for Check, Clear or the main button must never land on Fold.
+            readonly property int place: choice.fold ? Math.max(index, 2) : index
+
+            objectName: choice.name
+            x: bar.width - width - place * bar.pitch
+            width: bar.pitch - Theme.gap
+            height: bar.height
+            visible: index < bar.choices.length
+            text: choice.caption
+            face: choice.main ? Theme.gold : choice.fold ? Theme.ruby : Theme.steel
+            rim: choice.main ? "#FFF0BE" : choice.fold ? "#E8667A" : "#586C75"
+            textColor: choice.main ? Theme.ink : Theme.ivory
+            onClicked: bar.tapped(index)
+            // A press that began on one choice must not end on the next.
+            onObjectNameChanged: {
+                enabled = false
+                enabled = true
+            }
+
+            Pill {
+                id: hintMark
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 48
+                visible: bar.hint !== "" && bar.hint === button.choice.name
+                text: "Hint ▾"
+                textColor: Theme.brassLight
+                textSize: Theme.textNote
+
+                SequentialAnimation on y {
+                    running: hintMark.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: -56; to: -70; duration: 500; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: -70; to: -56; duration: 500; easing.type: Easing.InQuad }
+                }
+            }
+        }
+    }
+}

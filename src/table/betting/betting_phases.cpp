@@ -1,0 +1,168 @@
+#include "table/betting/betting_phases.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/dialogs/dialog_manager.h"
+#include "app/wallet/user_controller.h"
+
+namespace quenby {
+namespace {
+
+constexpr size_t ANTE = 0;
+constexpr double NOTICE_TIME = 5;
+
+BettingPlan ReadPlan(const BettingPhases::Table& table) {
+  BettingPlan plan = table.GetBettingPlan();
+  // With every side bet off too, playing them alone would leave nothing to bet on.
+  if (std::ranges::none_of(plan.phases, &BetPhase::enabled)) plan.phases[ANTE].enabled = true;
+  return plan;
+}
+
+}  // namespace
+
+void BettingPhases::Open() {
+  _plan = ReadPlan(_table);
+  Restart();
+}
+
+void BettingPhases::OpenWithRebet() {
+  _plan = ReadPlan(_table);
+  _phase = *EnabledFrom(ANTE);
+  Wait(_plan.autoRebetDelay, [this] { Rebet(); });
+}
+
+void BettingPhases::Revise() {
+  if (_state == State::Closed) return;
+  const SpotId current = Phase().spot;
+  const BettingPlan former = std::exchange(_plan, ReadPlan(_table));
+  if (_plan == former) return;
+
+  Stakes kept;
+  for (const BetPhase& phase : _plan.phases) {
+    if (phase.enabled) SetStake(kept, phase, _stakes[phase.spot]);
+  }
+  const bool lacksAnte = _plan.phases[ANTE].enabled && kept[_plan.phases[ANTE].spot] == 0;
+  if (lacksAnte || kept.Total() > UserController::GetInstance().BankRoll()) return Restart();
+
+  const auto same = std::ranges::find(_plan.phases, current, &BetPhase::spot);
+  const bool stays = same != _plan.phases.end() && same->enabled;
+  _phase = stays ? same - _plan.phases.begin() : *EnabledFrom(ANTE);
+  Lay(kept);
+  stays&& _state == State::Entering ? Enter(_phase) : Ask(_phase);
+}
+
+void BettingPhases::AddChip(Decimal chip) {
+  if (_state == State::Entering) TrySetStake(_stakes[Phase().spot] + chip);
+}
+
+std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
+  for (; phase < _plan.phases.size(); ++phase) {
+    if (_plan.phases[phase].enabled) return phase;
+  }
+  return std::nullopt;
+}
+
+void BettingPhases::Restart() {
+  Lay({});
+  Ask(*EnabledFrom(ANTE));
+}
+
+void BettingPhases::Ask(size_t phase) {
+  _phase = phase;
+  if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
+  std::vector<Choice> choices{
+      SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
+  if (phase == EnabledFrom(ANTE)) choices.insert(choices.begin(), RebetChoice());
+  Become(State::Asking, choices);
+}
+
+void BettingPhases::Enter(size_t phase) {
+  _phase = phase;
+  if (_stakes[Phase().spot] > 0) {
+    const bool isLast = !EnabledFrom(phase + 1);
+    const auto finish = [this] { Finish(); };
+    return Become(State::Entering, {{"clear", "Clear", [this] { TrySetStake(0); }},
+                                    isLast ? Choice::Main("deal", "Deal", finish)
+                                           : Choice::Main("ok", "OK", finish)});
+  }
+  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase())); };
+  if (phase == ANTE) {
+    Become(State::Entering, {{"lastBet", "Last Bet", lastBet}, RebetChoice()});
+  } else {
+    Become(State::Entering, {SkipChoice(), Choice::Main("lastBet", "Last Bet", lastBet)});
+  }
+}
+
+void BettingPhases::Finish() {
+  if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
+    _phase = *next;
+    Wait(_plan.askDelay, [this] { Ask(_phase); });
+  } else if (_stakes.Total() == 0) {
+    DialogManager::Show("You need to have at least 1 bet!", NOTICE_TIME);
+    Restart();
+  } else {
+    DealAfter(_plan.dealDelay);
+  }
+}
+
+void BettingPhases::Rebet() {
+  const Stakes stakes = _memory.Rebet(_plan);
+  if (stakes.Total() == 0 || !_table.CanBet(stakes.Total())) return Restart();
+  Lay(stakes);
+  DealAfter(_plan.rebetDelay);
+}
+
+void BettingPhases::DealAfter(double seconds) {
+  Wait(seconds, [this] {
+    // Tested again, since the player can lower the bankroll while chips lie on the felt.
+    if (!_table.CanBet(_stakes.Total())) return RefuseDeal();
+    Become(State::Closed);
+    _memory.Remember(_plan, _stakes);
+    _table.Deal(std::exchange(_stakes, {}));
+  });
+}
+
+void BettingPhases::RefuseDeal() {
+  const bool wasRefilled = _stakes.Total() <= UserController::GetInstance().BankRoll();
+  wasRefilled ? Ask(_phase) : Restart();
+}
+
+void BettingPhases::Wait(double seconds, std::function<void()> next) {
+  Become(State::Waiting);
+  After(seconds * _table.GetGameSpeed(), std::move(next));
+}
+
+void BettingPhases::Become(State state, std::vector<Choice> choices) {
+  StopAll();
+  _state = state;
+  _buttons.Show(std::move(choices));
+  _table.ShowPhase(Phase().spot, state == State::Entering);
+}
+
+void BettingPhases::TrySetStake(Decimal amount) {
+  Stakes stakes = _stakes;
+  SetStake(stakes, Phase(), amount);
+  if (amount == 0 || _table.CanBet(stakes.Total())) Lay(stakes);
+  Enter(_phase);
+}
+
+void BettingPhases::Lay(const Stakes& stakes) {
+  const Stakes former = std::exchange(_stakes, stakes);
+  for (const SpotId spot : former.Spots()) {
+    if (stakes[spot] == 0) _table.ShowStake(spot, 0);
+  }
+  for (const SpotId spot : stakes.Spots()) {
+    if (stakes[spot] != former[spot]) _table.ShowStake(spot, stakes[spot]);
+  }
+}
+
+Choice BettingPhases::RebetChoice() {
+  return Choice::Main("rebet", "Rebet", [this] { Rebet(); });
+}
+
+Choice BettingPhases::SkipChoice() {
+  return {"noBet", "No " + Phase().name, [this] { Finish(); }};
+}
+
+}  // namespace quenby

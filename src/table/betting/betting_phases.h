@@ -1,0 +1,73 @@
+// Everything between two hands: the ante, each side bet's question and entry, Clear, Last Bet,
+// Rebet and the deal. No money moves here. Only one step is ever pending, and every change of state
+// cancels it, so a hand is dealt once whatever is tapped.
+#pragma once
+
+#include "table/betting/bet_memory.h"
+#include "table/betting/button_group.h"
+
+namespace quenby {
+
+class BettingPhases : public Owner {
+ public:
+  // The table, as betting needs it.
+  class Table {
+   public:
+    virtual BettingPlan GetBettingPlan() const = 0;
+    // Whether the bankroll covers `total`. Tells the player if not.
+    virtual bool CanBet(Decimal total) = 0;
+    virtual void ShowStake(SpotId spot, Decimal stake) = 0;
+    virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
+    // The stakes are above 0 and covered.
+    virtual void Deal(const Stakes& stakes) = 0;
+    virtual double GetGameSpeed() const = 0;
+
+   protected:
+    ~Table() = default;
+  };
+
+  BettingPhases(Table& table, ButtonGroup& buttons) : _table(table), _buttons(buttons) {}
+
+  void Open();
+  // Opens, and after a pause rebets.
+  void OpenWithRebet();
+  // Follows a change of option or variant: stakes that it leaves no way to settle go back.
+  void Revise();
+  // Ignored unless a spot is taking chips.
+  void AddChip(Decimal chip);
+
+  // What lies on the felt and has not been debited yet.
+  Decimal LaidTotal() const { return _stakes.Total(); }
+
+ private:
+  enum class State { Closed, Waiting, Asking, Entering };
+
+  const BetPhase& Phase() const { return _plan.phases[_phase]; }
+  std::optional<size_t> EnabledFrom(size_t phase) const;
+
+  void Restart();
+  void Ask(size_t phase);
+  void Enter(size_t phase);
+  void Finish();
+  void Rebet();
+  void DealAfter(double seconds);
+  void RefuseDeal();
+
+  void Wait(double seconds, std::function<void()> next);
+  void Become(State state, std::vector<Choice> choices = {});
+  void TrySetStake(Decimal amount);
+  void Lay(const Stakes& stakes);
+
+  Choice RebetChoice();
+  Choice SkipChoice();
+
+  Table& _table;
+  ButtonGroup& _buttons;
+  BettingPlan _plan;
+  BetMemory _memory;
+  Stakes _stakes;
+  State _state = State::Closed;
+  size_t _phase = 0;
+};
+
+}  // namespace quenby

@@ -1,0 +1,58 @@
+#include "table/betting/button_group.h"
+
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+
+Choice Choice::Main(std::string name, std::string caption, std::function<void()> action) {
+  return {std::move(name), std::move(caption), std::move(action), Look::Main};
+}
+
+Choice Choice::Bet(std::string name, const std::string& caption, Decimal cost,
+                   std::function<void()> action) {
+  return {std::move(name), caption + " " + Utility::ConvertMoneyNormal(cost), std::move(action),
+          Look::Main, cost};
+}
+
+Choice Choice::Check(std::function<void()> action) {
+  return {"check", "Check", std::move(action)};
+}
+
+Choice Choice::Fold(std::function<void()> action) {
+  return {"fold", "Fold", std::move(action), Look::Fold};
+}
+
+ButtonGroup::ButtonGroup(Node node, std::function<bool(Decimal)> canAfford)
+    : View(node), _canAfford(std::move(canAfford)) {
+  node.On("tapped", *this, [this](const Value::List& arguments) { OnTap(arguments[0].AsInt()); });
+}
+
+void ButtonGroup::Show(std::vector<Choice> choices) {
+  // The bar counts its places from the right.
+  _choices.assign(choices.rbegin(), choices.rend());
+  Value::List places;
+  for (const Choice& choice : _choices) {
+    places.push_back(Value::Map{{"name", choice.name},
+                                {"caption", choice.caption},
+                                {"main", choice.look == Choice::Look::Main},
+                                {"fold", choice.look == Choice::Look::Fold}});
+  }
+  GetNode().Set("choices", places);
+  ShowHint("");
+}
+
+void ButtonGroup::ShowHint(std::string_view name) {
+  GetNode().Set("hint", name);
+}
+
+void ButtonGroup::OnTap(size_t place) {
+  if (place >= _choices.size()) return;
+  const Choice choice = _choices[place];
+  SoundManager::PlayButtonTapSound();
+  if (choice.cost > 0 && !_canAfford(choice.cost)) return;
+  HideAll();
+  choice.action();
+}
+
+}  // namespace quenby

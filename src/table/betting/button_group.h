@@ -1,0 +1,51 @@
+// The buttons that the player may tap now (QML: ActionBar). A tap takes the whole group away before
+// its action runs, so nothing is decided twice, and a choice that costs chips is refused, with the
+// group left standing, unless the bankroll covers it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/decimal.h"
+#include "engine/ui/view.h"
+
+namespace quenby {
+
+struct Choice {
+  // Main is brass. Fold is red, and stands clear of the places that other buttons use.
+  enum class Look { Plain, Main, Fold };
+
+  std::string name;  // Of the control; also what a hint points at.
+  std::string caption;
+  std::function<void()> action;
+  Look look = Look::Plain;
+  Decimal cost = 0;
+
+  static Choice Main(std::string name, std::string caption, std::function<void()> action);
+  // The main button of a bet, with its cost after the caption.
+  static Choice Bet(std::string name, const std::string& caption, Decimal cost,
+                    std::function<void()> action);
+  static Choice Check(std::function<void()> action);
+  static Choice Fold(std::function<void()> action);
+};
+
+class ButtonGroup : public View {
+ public:
+  // `canAfford` tells the player when the answer is no.
+  ButtonGroup(Node node, std::function<bool(Decimal)> canAfford);
+
+  // Up to six, from left to right, so the main one comes last.
+  void Show(std::vector<Choice> choices);
+  void HideAll() { Show({}); }
+  // Bounces a mark over the named button until the group changes; "" removes it.
+  void ShowHint(std::string_view name);
+
+ private:
+  void OnTap(size_t place);
+
+  std::function<bool(Decimal)> _canAfford;
+  std::vector<Choice> _choices;
+};
+
+}  // namespace quenby

@@ -1,0 +1,37 @@
+// Where a table's cards are drawn, with the shoe they come from and the tray they go to.
+import QtQuick
+import Quenby
+
+Item {
+    id: cards
+
+    property point shoeAt: Qt.point(1790, 225)
+    property point discardAt: Qt.point(1610, 225)
+
+    anchors.fill: parent
+
+    Picture {
+        anchors.centerIn: shoeCard
+        width: 180
+        height: 195
+        source: "Table/shoe"
+    }
+    Picture {
+        anchors.centerIn: discardCard
+        width: 180
+        height: 195
+        source: "Table/discard"
+    }
+    Item {
+        id: shoeCard
+        x: cards.shoeAt.x
+        y: cards.shoeAt.y
+        scale: 0.7
+    }
+    Item {
+        id: discardCard
+        x: cards.discardAt.x
+        y: cards.discardAt.y
+        scale: 0.7
+    }
+}

@@ -1,0 +1,120 @@
+#include "table/cards/base_card_controller.h"
+
+#include <algorithm>
+
+namespace quenby {
+namespace {
+
+// Each id marks one card only, since a shoe of several decks repeats them.
+void Mark(CardView& card, CardIds& ids, bool isWin) {
+  const auto id = std::ranges::find(ids, card.ID());
+  if (id == ids.end()) return card.DoBlackoutEffect(true);
+  ids.erase(id);
+  card.DoHightLightEffect(isWin);
+}
+
+}  // namespace
+
+CardViews operator+(CardViews first, const CardViews& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+CardViews Slice(const CardViews& cards, size_t first, size_t count) {
+  return {cards.begin() + std::min(first, cards.size()),
+          cards.begin() + std::min(first + count, cards.size())};
+}
+
+std::vector<Node> PlacesOf(Node row) {
+  std::vector<Node> places = row.Children();
+  std::erase_if(places, [](const Node& child) { return child.Name() != "place"; });
+  return places;
+}
+
+BaseCardController::BaseCardController(Node scene) : BaseUiController(scene.Find("cardLayer")) {}
+
+void BaseCardController::SetSpeed(double speed) {
+  BaseUiController::SetSpeed(speed);
+  for (CardView* card : _listCard) card->SetSpeed(speed);
+}
+
+Sequence BaseCardController::AnimMoveAllCardToPot() {
+  _listUserCard.clear();
+  _listDealerCard.clear();
+  co_await MoveListCardToPot(_onTable);
+  co_await Wait(0.25 * _speed);
+}
+
+Sequence BaseCardController::MoveListCardToPot(CardViews listCard) {
+  std::erase_if(listCard, [this](CardView* card) { return !std::erase(_onTable, card); });
+  for (CardView* card : listCard) {
+    card->GetNode().BringToFront();
+    card->DoNormalEffect(true);
+    card->MoveToPos(_trapPos, _timeCardMove * _speed, [card] { card->SetActive(false); });
+    co_await Wait(_timeCardMove * _sweepGap * _speed);
+  }
+}
+
+void BaseCardController::ResetHightLight() {
+  for (CardView* card : _onTable) card->DoNormalEffect(true);
+}
+
+CardView& BaseCardController::GetCard(int id) {
+  const auto free = std::ranges::find_if_not(_listCard, &CardView::IsActive);
+  CardView& card =
+      free != _listCard.end() ? **free : *_listCard.emplace_back(&CardView::Create(GetNode()));
+  card.SetActive(true);
+  card.SetSpeed(_speed);
+  card.SetID(id);
+  card.DoNormalEffect(false);
+  card.GetNode().PlaceAt(_holePos);
+  card.GetNode().BringToFront();
+  _onTable.push_back(&card);
+  return card;
+}
+
+void BaseCardController::MoveCardToPos(CardView& card, Node place) {
+  card.MoveToPos(place, _timeCardMove * _speed);
+}
+
+CardView& BaseCardController::DealCard(int id, Node place) {
+  CardView& card = GetCard(id);
+  MoveCardToPos(card, place);
+  return card;
+}
+
+Sequence BaseCardController::DealRow(CardViews& list, CardIds ids, Node row, double gap) {
+  const std::vector<Node> places = PlacesOf(row);
+  for (const int id : ids) {
+    list.push_back(&DealCard(id, places.at(list.size())));
+    co_await Wait(gap * _speed);
+  }
+}
+
+Sequence BaseCardController::FlipCards(CardViews cards, double gap) {
+  std::erase_if(cards, [](const CardView* card) { return !card->IsCardBack(); });
+  for (CardView* card : cards) {
+    card->AnimFlipCard();
+    if (card != cards.back()) co_await Wait(gap * _speed);
+  }
+}
+
+void BaseCardController::MarkCards(const CardViews& cards, CardIds ids, bool isWin) {
+  for (CardView* card : cards) Mark(*card, ids, isWin);
+}
+
+Sequence BaseCardController::AnimShowHighestCardFromListID(CardIds listHighestID, bool isWin,
+                                                           CardViews listCard,
+                                                           bool willResetHightLight,
+                                                           double interval) {
+  if (willResetHightLight) {
+    for (CardView* card : listCard) card->DoNormalEffect(true);
+    co_await Wait(0.2 * _speed);
+  }
+  for (CardView* card : listCard) {
+    Mark(*card, listHighestID, isWin);
+    co_await Wait(interval * _speed);
+  }
+}
+
+}  // namespace quenby

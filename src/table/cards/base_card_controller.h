@@ -1,0 +1,65 @@
+// A table's cards (QML: CardLayer): dealt from the shoe, turned, lit, and swept to the discards.
+// A table's own controller says which card goes where. Times are at normal speed.
+#pragma once
+
+#include <vector>
+
+#include "app/widgets/base_ui_controller.h"
+#include "app/widgets/card_view.h"
+#include "cards/card.h"
+
+namespace quenby {
+
+using CardViews = std::vector<CardView*>;
+
+CardViews operator+(CardViews first, const CardViews& second);
+// `count` cards of a list, from position `first`.
+CardViews Slice(const CardViews& cards, size_t first, size_t count);
+// The places of a CardRow, from the left.
+std::vector<Node> PlacesOf(Node row);
+
+class BaseCardController : public BaseUiController {
+ public:
+  explicit BaseCardController(Node scene);
+
+  void SetSpeed(double speed) override;
+
+  // Sweeps every card on the table, and empties the player's and the dealer's lists.
+  Sequence AnimMoveAllCardToPot();
+  // The cards are free once they arrive, so take them out of your own lists.
+  Sequence MoveListCardToPot(CardViews listCard);
+  void ResetHightLight();
+
+ protected:
+  // A face-down card in the shoe.
+  CardView& GetCard(int id);
+  void MoveCardToPos(CardView& card, Node place);
+  CardView& DealCard(int id, Node place);
+  // Deals face down onto the next free places of a CardRow, with `gap` after each card, and adds
+  // the cards to `list`.
+  Sequence DealRow(CardViews& list, CardIds ids, Node row, double gap);
+  // Turns those that are face down, with `gap` between them. It ends as the last begins to turn.
+  Sequence FlipCards(CardViews cards, double gap);
+
+  // Frames the cards that have these ids and dims the others. The player's frame marks a win.
+  void MarkCards(const CardViews& cards, CardIds ids, bool isWin);
+  // The same one card at a time.
+  Sequence AnimShowHighestCardFromListID(CardIds listHighestID, bool isWin, CardViews listCard,
+                                         bool willResetHightLight = false, double interval = 0.15);
+
+  const CardViews& CardsOnTable() const { return _onTable; }
+
+  double _timeCardMove = 0.35;
+  // Between two cards of a sweep, as a share of a card's move.
+  double _sweepGap = 0.5;
+  CardViews _listUserCard;
+  CardViews _listDealerCard;
+
+ private:
+  Node _holePos = Find("shoeCard");
+  Node _trapPos = Find("discardCard");
+  CardViews _listCard;
+  CardViews _onTable;
+};
+
+}  // namespace quenby

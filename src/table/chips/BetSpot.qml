@@ -1,0 +1,25 @@
+// Where one bet lies, with its stake written under its name. A wider spot holds several stacks.
+import QtQuick
+import Quenby
+
+SpotRing {
+    id: spot
+
+    property string amount
+    // The middle of the spot.
+    property point at
+
+    x: at.x - width / 2
+    y: at.y - height / 2
+    height: 116
+    radius: height / 2
+
+    TextLabel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: spot.height + 35
+        font.pixelSize: Theme.textNote
+        font.weight: Font.Bold
+        color: Theme.brassLight
+        text: spot.amount
+    }
+}

@@ -1,0 +1,34 @@
+// Where a table's chips are drawn, and the places they fly between.
+import QtQuick
+
+Item {
+    id: chips
+
+    // Open felt for the middles of the stacks that a side bet or the jackpot pays.
+    property rect winArea: Qt.rect(1500, 400, 260, 120)
+
+    anchors.fill: parent
+
+    Item {
+        id: playerChips
+        x: 760
+        y: 1010
+    }
+    Item {
+        id: dealerChips
+        x: 960
+        y: 70
+    }
+    Item {
+        id: jackpotChips
+        x: 960
+        y: 40
+    }
+    Item {
+        id: winChips
+        x: chips.winArea.x
+        y: chips.winArea.y
+        width: chips.winArea.width
+        height: chips.winArea.height
+    }
+}

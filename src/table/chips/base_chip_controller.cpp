@@ -1,0 +1,134 @@
+#include "table/chips/base_chip_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/constants/game_setting.h"
+#include "table/chips/jackpot_show.h"
+
+namespace quenby {
+namespace {
+
+constexpr int WIN_COLUMNS = 5;
+constexpr int WIN_ROWS = 4;
+constexpr double TIME_BETWEEN_WINS = 0.15;
+
+}  // namespace
+
+BaseChipController::BaseChipController(Node scene, SpotNames spots)
+    : ChipMover(scene.Find("chipLayer")) {
+  for (const auto& [spot, name] : spots) _spots.try_emplace(spot, scene.Find(name), *this);
+}
+
+void BaseChipController::AddChipBet(SpotId spot, Decimal money) {
+  (*this)[spot].Add(StartPos(), money);
+}
+
+void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count) {
+  (*this)[spot].AddStacks(StartPos(), moneyEach, count);
+}
+
+void BaseChipController::SetBet(SpotId spot, Decimal money) {
+  if (money < (*this)[spot].Money()) MoveChipToUser({spot}, false);
+  if (const Decimal missing = money - (*this)[spot].Money(); missing > 0) AddChipBet(spot, missing);
+}
+
+void BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
+  (*this)[spot].Pay(DealerPos(), winMoney);
+}
+
+Sequence BaseChipController::AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,
+                                               bool willAddBasePos) {
+  if (betMoney <= 0) co_return;
+  std::vector<Vec2> places = WinPositions();
+  const int64_t room = std::ssize(places) + willAddBasePos;
+  const int64_t times = (winMoney / betMoney).ToInt64();
+  const Decimal moneyEach = times > room ? winMoney / room : betMoney;
+  for (int64_t i = 0; i < std::min(times, room); ++i) {
+    if (willAddBasePos && i == 0) {
+      AddChipWin(spot, moneyEach);
+    } else {
+      (*this)[spot].Include(AddChip(DealerPos(), places[i - willAddBasePos], moneyEach));
+    }
+    co_await Wait(TIME_BETWEEN_WINS * _speed);
+  }
+}
+
+double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
+  const ChipList chips = Take(spots);
+  const double extra = 0.5 * static_cast<double>(chips.size() / 30);
+  MoveChipsToTargetPos(chips, StartPos(), isWinChip, 1 + extra);
+  return extra;
+}
+
+void BaseChipController::MoveChipToDealer(const Spots& spots) {
+  MoveChipsToTargetPos(Take(spots), DealerPos(), false);
+}
+
+void BaseChipController::MoveAllChipToUser(bool isWinChip) {
+  MoveChipsToTargetPos(TakeAll(), StartPos(), isWinChip);
+}
+
+void BaseChipController::MoveAllChipToDealer() {
+  MoveChipsToTargetPos(TakeAll(), DealerPos(), false);
+}
+
+void BaseChipController::Reset() {
+  StopSequences();
+  Remove(TakeAll());
+}
+
+void BaseChipController::BetJackPot() {
+  const ChipList chips = GetListChipFromMoney(GameSetting::JackpotBetMoney);
+  for (ChipItem* chip : chips) {
+    chip->GetNode().SetPosition(StartPos());
+    chip->GetNode().SetAlpha(1);
+  }
+  MoveChipsToTargetPos(chips, PositionOf(_jackPotPos), false);
+}
+
+Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
+  const JackpotShow show = GetJackpotShow(hand, money);
+  const std::vector<Vec2> places = WinPositions();
+  const int count = static_cast<int>(std::min(show.share, 1.0) * places.size());
+  for (int i = 0; i < count; ++i) {
+    const ChipList stack = AddChip(PositionOf(_jackPotPos), places[i], (money / count).Truncate());
+    _listChipJackPot.insert(_listChipJackPot.end(), stack.begin(), stack.end());
+    co_await Wait(show.interval * _speed);
+  }
+}
+
+void BaseChipController::MoveJackpotChip(double time) {
+  MoveChipsToTargetPos(std::exchange(_listChipJackPot, {}), StartPos(), true, time);
+}
+
+ChipList BaseChipController::Take(const Spots& spots) {
+  ChipList chips;
+  for (const SpotId spot : spots) {
+    const ChipList taken = (*this)[spot].Take();
+    chips.insert(chips.end(), taken.begin(), taken.end());
+  }
+  return chips;
+}
+
+ChipList BaseChipController::TakeAll() {
+  for (auto& [id, spot] : _spots) spot.Take();
+  _listChipJackPot.clear();
+  return ChipsOnTable();
+}
+
+// A heap that fills its area from the front row back, every other row set off by half a place.
+std::vector<Vec2> BaseChipController::WinPositions() const {
+  const Vec2 size = _winArea.Size();
+  const Vec2 corner = PositionOf(_winArea) - size * 0.5;
+  std::vector<Vec2> places;
+  for (int row = 0; row < WIN_ROWS; ++row) {
+    for (int column = 0; column < WIN_COLUMNS; ++column) {
+      places.push_back(corner + Vec2{size.x * (column + row % 2 * 0.5) / (WIN_COLUMNS - 0.5),
+                                     size.y * row / (WIN_ROWS - 1)});
+    }
+  }
+  return places;
+}
+
+}  // namespace quenby

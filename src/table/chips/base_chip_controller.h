@@ -1,0 +1,65 @@
+// A table's chips (QML: ChipLayer): its bet spots, and the ways between them, the player, the
+// dealer and the jackpot. It moves pictures only; the money is in the round.
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "table/chips/bet_spot.h"
+#include "table/rules/jackpot_hand.h"
+#include "table/rules/stakes.h"
+
+namespace quenby {
+
+using Spots = std::vector<SpotId>;
+
+class BaseChipController : public ChipMover {
+ public:
+  // Each bet with the name of its BetSpot in the scene.
+  using SpotNames = std::initializer_list<std::pair<SpotId, std::string_view>>;
+
+  BaseChipController(Node scene, SpotNames spots);
+
+  BetSpot& operator[](SpotId spot) { return _spots.at(spot); }
+  // Where the player's chips and the dealer's come from and go to.
+  Vec2 StartPos() const { return PositionOf(_startPos); }
+  Vec2 DealerPos() const { return PositionOf(_dealerPos); }
+
+  void AddChipBet(SpotId spot, Decimal money);
+  void AddChipStacks(SpotId spot, Decimal moneyEach, int count);
+  // Brings a spot to an amount: adds what is missing, or returns its chips and lays it anew.
+  void SetBet(SpotId spot, Decimal money);
+
+  // Pays beside the bet.
+  void AddChipWin(SpotId spot, Decimal winMoney);
+  // Pays in the open part of the felt: a stack of the bet for each time it was won, or where those
+  // would not fit an equal share on each place. `willAddBasePos` starts on the spot itself.
+  Sequence AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,
+                             bool willAddBasePos = false);
+
+  // Returns the seconds, at normal speed, by which a large pile outlasts the usual pause.
+  double MoveChipToUser(const Spots& spots, bool isWinChip);
+  void MoveChipToDealer(const Spots& spots);
+  void MoveAllChipToUser(bool isWinChip);
+  void MoveAllChipToDealer();
+  // Clears the table at once. Chips that are on their way off fly on.
+  void Reset() override;
+
+  void BetJackPot();
+  Sequence AddChipJackPot(JackpotHand hand, Decimal money);
+  void MoveJackpotChip(double time);
+
+ private:
+  ChipList Take(const Spots& spots);
+  ChipList TakeAll();
+  std::vector<Vec2> WinPositions() const;
+
+  std::map<SpotId, BetSpot> _spots;
+  Node _startPos = Find("playerChips");
+  Node _dealerPos = Find("dealerChips");
+  Node _jackPotPos = Find("jackpotChips");
+  Node _winArea = Find("winChips");
+  ChipList _listChipJackPot;
+};
+
+}  // namespace quenby

@@ -1,0 +1,34 @@
+// A table with bet spots, for SpotTableScene: the frame with its cards, chips, buttons and texts.
+// A table adds its BetSpots, CardRows and labels, which lie under the cards unless given a `z`.
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    property alias shoeAt: cardLayer.shoeAt
+    property alias discardAt: cardLayer.discardAt
+    property alias winArea: chipLayer.winArea
+
+    actions: [
+        ActionBar { id: actionBar },
+        SideBetTexts {
+            id: sideBetTexts
+            x: table.width / 2 - parent.x
+        }
+    ]
+
+    Trail {
+        id: trail
+        z: 1
+        visible: false
+    }
+    CardLayer {
+        id: cardLayer
+        z: 2
+    }
+    ChipLayer {
+        id: chipLayer
+        z: 3
+    }
+}

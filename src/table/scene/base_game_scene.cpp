@@ -1,0 +1,253 @@
+#include "table/scene/base_game_scene.h"
+
+#include <utility>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/info/rate_panel.h"
+#include "app/ports/ports.h"
+#include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/wallet/advert_reward.h"
+#include "app/wallet/bankroll_setting_panel.h"
+#include "cards/card_hand_ranker.h"
+#include "engine/core/log.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
+#include "services/cloud/remote_config.h"
+#include "stats/stat_controller.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/higher_hand/higher_hand_rank_panel.h"
+#include "table/jackpot/base_jackpot_panel_controller.h"
+#include "table/rules/better_hands.h"
+#include "table/rules/poker_bonuses.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+namespace {
+
+class OpenTable : public TablePort {
+ public:
+  double GetGameSpeed() override {
+    return BaseGameScene::Instance ? BaseGameScene::Instance->GetGameSpeed() : 1;
+  }
+  int GetGameVariant() override {
+    return BaseGameScene::Instance ? BaseGameScene::Instance->GetGameVariant() : 0;
+  }
+};
+
+}  // namespace
+
+BaseGameScene::BaseGameScene(Node node)
+    : View(node),
+      _gameType(Utility::GetCurrentGameType()),
+      _speedPanel(Find("speedPanel"), _gameType, [this] { OnSpeedPanelValueChanged(); }) {
+  Instance = this;
+  TablePort::Plug(std::make_unique<OpenTable>());
+  UserController::GetInstance().UpdateMoney();
+  AnalManager::GetInstance().LogSessionStart();
+  if (Utility::IsQuenbyApp()) AdsManager::SetAdsId(GameType::QUENBY);
+}
+
+BaseGameScene::~BaseGameScene() {
+  AnalManager::GetInstance().LogSessionEnd();
+}
+
+int BaseGameScene::GetGameVariant() const {
+  return _baseSettingPanel ? _baseSettingPanel->GameVariant() : 0;
+}
+
+void BaseGameScene::SetController(BaseGameServer& server, BaseSettingPanel& settings,
+                                  BaseChipController* chips,
+                                  BaseJackpotPanelController* jackpotPanel) {
+  _baseServer = &server;
+  _baseSettingPanel = &settings;
+  _baseChipController = chips;
+  _baseJackPotPanel = jackpotPanel;
+  server.SetRoundListener(this);
+  settings.SetHooks({.isGamePlaying = [this] { return _isGamePlaying; },
+                     .onChange = [this] { OnOptionsChanged(); },
+                     .onVariantChange = [this] { ExecuteChangeVariant(); }});
+  OnClick("settings", [&settings] { settings.Show(); });
+  if (chips) Pace({chips});
+}
+
+void BaseGameScene::Pace(std::initializer_list<BaseUiController*> views) {
+  _pacedViews.insert(_pacedViews.end(), views);
+}
+
+void BaseGameScene::OnStart() {
+  AddCommonListeners();
+  if (_baseJackPotPanel) _baseJackPotPanel->Init();
+  OnSpeedPanelValueChanged();
+  ExecuteChangeVariant();
+  ApplyOptions();
+  AfterRealtime(0.3, [this] { CheckConfig(); });
+  AfterRealtime(0.71, [this] { FinishStart(); });
+  AnimOpening();
+}
+
+void BaseGameScene::AddCommonListeners() {
+  using namespace MessengerDefine;
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] { UpdateBettingUI(true); });
+  }
+  Listen(WatchAdsReceiveMoney, [this] {
+    AdsManager::GetInstance().CheckAndShowInterstitialAdsNotEnoughMoney();
+    RequestGetMoneyAfterWatchAds();
+  });
+  Listen(OnFinishWatchRewarded, [this] { RequestGetMoneyAfterWatchAds(); });
+  Listen(ChipBetClick, [this](Decimal chip) { OnChipBetClick(chip); });
+  Listen(HigherHandRankPanelWatchResult, [this](bool accepted) {
+    if (accepted) return OnSuccessWatchAdsHigherHandRankPanel();
+    DialogManager::Show("You canceled", GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG);
+  });
+}
+
+Sequence BaseGameScene::AnimOpening() {
+  co_await Wait(0.25);
+  _chipBetPanel.InitListChipBet();
+  co_await Wait(0.2);
+  UpdateBettingUI();
+  co_await Wait(1.25);
+  OnOpened();
+  AnalManager::GetInstance().LogRoundStart();
+}
+
+Sequence BaseGameScene::CheckConfig() {
+  co_await RemoteConfig::CheckConfigVersion(*this);
+  if (Utility::IsQuenbyApp()) RemoteConfig::CheckShowUltimatePokerQuenby(*this);
+  if (GameSetting::HaveNewConfig) AdsManager::GetInstance().CheckConfig();
+}
+
+void BaseGameScene::FinishStart() {
+  BankrollSettingPanel::CheckAndShow();
+  SoundManager::PlayStartGameSound();
+  if (Utility::IsQuenbyApp() && _gameType != GameType::MORVANE) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+  }
+  _finishInit = true;
+}
+
+void BaseGameScene::OnSpeedPanelValueChanged() {
+  _speed = GetGameSpeed();
+  for (BaseUiController* view : _pacedViews) view->SetSpeed(_speed);
+}
+
+void BaseGameScene::OnOptionsChanged() {
+  ApplyOptions();
+}
+
+void BaseGameScene::RequestGetMoneyAfterWatchAds() {
+  UserController& user = UserController::GetInstance();
+  const Decimal amount = GetWatchAdsMoney();
+  user.Credit(amount);
+  StatController::ReportChipFromAds(_gameType, GetGameVariant(), amount);
+  user.SetChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+}
+
+Decimal BaseGameScene::GetTotalBet() const {
+  Decimal total = GetLaidBet();
+  if (!_isGamePlaying) return total;
+  for (const SpotId spot : GetRound().Spots()) {
+    if (!_shownSpots.contains(spot)) total += GetRound().StakeOn(spot);
+  }
+  return total;
+}
+
+bool BaseGameScene::CanAfford(Decimal amount) {
+  if (amount <= UserController::GetInstance().BankRoll()) return true;
+  DialogManager::ShowNotEnoughMoney(amount);
+  UpdateBettingUI();
+  return false;
+}
+
+void BaseGameScene::UpdateBettingUI(bool willScrollChipBetPanel) {
+  _willScrollChips |= willScrollChipBetPanel;
+  if (!_refresh.IsRunning()) _refresh = RefreshMoney();
+}
+
+// Once a frame at most, so that the panels never count through a state that is half made.
+Sequence BaseGameScene::RefreshMoney() {
+  co_await EndOfFrame();
+  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet();
+  for (const JackpotWin& win : _jackpotWins) balance -= win.money;
+  for (const SpotId spot : GetRound().Spots()) {
+    if (_isGamePlaying && !_shownSpots.contains(spot)) balance -= GetRound()[spot].returned;
+  }
+  _userMoneyPanel.UpdateMoneyValue(balance);
+  _currentBetMoneyPanel.UpdateMoneyValue(GetTotalBet());
+  _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
+}
+
+void BaseGameScene::MarkShown(SpotId spot) {
+  if (_shownSpots.insert(spot).second) UpdateBettingUI();
+}
+
+void BaseGameScene::OnRoundBegun() {
+  Expect(!_isGamePlaying, "a hand began before the last one had ended");
+  _isGamePlaying = true;
+  _tookJackpotBet = false;
+  _shownSpots.clear();
+  _speedPanel.Show();
+  BetJackPot();
+  UpdateBettingUI();
+  AfterRealtime(0, MyPlayerDataSaver::Save);
+}
+
+void BaseGameScene::ShowCanHaveHigherHandPanel(const CardIds& listCard,
+                                               const CardIds& listCardLeft) {
+  const auto [winMoney, loseMoney] = _baseServer->GetHigherHandRankWinMoney();
+  HigherHandRankPanel& panel = HigherHandRankPanel::GetInstance();
+  panel.SetInfo(GetHaveHigherRankThanStraight(listCard, listCardLeft), winMoney, loseMoney,
+                CardHandRanker::Sorted(listCard), listCardLeft);
+  panel.Show();
+}
+
+void BaseGameScene::ReportHandPoker(const CardHand& hand) {
+  const bool isRoyal = hand.HandRank() >= CardHandRank::ROYAL_FLUSH_RANK;
+  StatController::ReportPokerHand(
+      _gameType, GetGameVariant(),
+      isRoyal ? PokerHandType::RoyalFlush : CardHandRanker::FindHandTypeFromHand(hand));
+}
+
+void BaseGameScene::ReportHand3Card(const CardHand& hand) {
+  using enum PokerHandType;
+  // In the order of ThreeCardBonusWinType.
+  static constexpr PokerHandType TYPES[] = {RoyalFlush, StraightFlush, ThreeOfKind, Straight,
+                                            Flush,      OnePair,       Highcard};
+  StatController::ReportPokerHand(_gameType, GetGameVariant(),
+                                  TYPES[static_cast<int>(GetThreeCardBonusWinType(hand))]);
+}
+
+void BaseGameScene::ReportFold() {
+  StatController::ReportFoldedHand(_gameType, GetGameVariant());
+}
+
+void BaseGameScene::RequestShowRatePanel(bool didWin) {
+  RatePanel::IncreaseCounter();
+  if (didWin) RatePanel::RequestShow();
+}
+
+bool BaseGameScene::EndRound(bool showAds) {
+  if (!Expect(_isGamePlaying, "a hand was ended twice")) return false;
+  _baseServer->GetRound().Finish();
+  const Decimal net = GetRound().Net();
+  StatController::ReportWinLoseMoney(_gameType, GetGameVariant(), net);
+  AnalManager::GetInstance().LogRoundEnd();
+  if (showAds) {
+    AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
+    RequestShowRatePanel(net >= 0);
+  }
+  _isGamePlaying = false;
+  _jackpotWins.clear();
+  _speedPanel.Dissmiss();
+  _baseSettingPanel->CheckChangeGameVariant();
+  UpdateBettingUI(true);
+  return true;
+}
+
+}  // namespace quenby

@@ -1,0 +1,138 @@
+// The base of every table's scene controller, on a TableFrame: the opening, the money panels, the
+// speed, the jackpot, and the beginning and end of each hand.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <set>
+
+#include "app/catalogue/game_type.h"
+#include "app/widgets/base_ui_controller.h"
+#include "app/widgets/chip_bet_panel_controller.h"
+#include "app/widgets/game_result_panel.h"
+#include "app/widgets/speed_panel_controller.h"
+#include "app/widgets/user_money_panel.h"
+#include "cards/card_hand.h"
+#include "table/rules/base_game_server.h"
+
+namespace quenby {
+
+class BaseChipController;
+class BaseJackpotPanelController;
+class BaseSettingPanel;
+
+class BaseGameScene : public View, private RoundListener {
+ public:
+  static inline Ref<BaseGameScene> Instance;
+
+  ~BaseGameScene() override;
+
+  // From the moment the engine begins a hand until EndRound.
+  bool IsGamePlaying() const { return _isGamePlaying; }
+  bool FinishInit() const { return _finishInit; }
+  // The factor on every wait.
+  virtual double GetGameSpeed() const { return _speedPanel.SpeedFactor(); }
+  int GetGameVariant() const;
+
+ protected:
+  explicit BaseGameScene(Node node);
+
+  // For the table's constructor. A table with a jackpot has chips too.
+  void SetController(BaseGameServer& server, BaseSettingPanel& settings,
+                     BaseChipController* chips = nullptr,
+                     BaseJackpotPanelController* jackpotPanel = nullptr);
+  // These views follow the table's speed from now on.
+  void Pace(std::initializer_list<BaseUiController*> views);
+  // A wait at the table's speed.
+  Pause Beat(double seconds) const { return Wait(seconds * _speed); }
+
+  // The table has finished opening and may take bets.
+  virtual void OnOpened() = 0;
+  // At the opening, and between hands when the player has chosen another variant.
+  virtual void ExecuteChangeVariant() {}
+  // After that, and whenever an option changes, even during a hand: hand them to engine and views.
+  virtual void ApplyOptions() {}
+  virtual void OnOptionsChanged();
+  virtual void OnChipBetClick(Decimal) {}
+  virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
+  virtual void RequestGetMoneyAfterWatchAds();
+
+  // Chips that lie on the felt before the deal, and are still in the bankroll.
+  virtual Decimal GetLaidBet() const { return 0; }
+  // What the bet panel shows: those, and the hand's stakes whose result has not been shown.
+  virtual Decimal GetTotalBet() const;
+  // Whether the bankroll covers a debit. If not, the player is offered chips.
+  bool CanAfford(Decimal amount);
+  // Brings both money panels and the chip bar up to date at the end of this frame. The balance
+  // holds back what has been credited but not yet shown.
+  void UpdateBettingUI(bool willScrollChipBetPanel = false);
+  // The player has seen how this bet came out.
+  void MarkShown(SpotId spot);
+  const Round& GetRound() const { return _baseServer->GetRound(); }
+  const BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
+  BaseChipController& Chips() { return *_baseChipController; }
+
+  // Whether a hand that begins now takes the jackpot bet, and so can win.
+  virtual bool OffersJackpot() const;
+  // Taken as each hand begins. Call it for a further bet in the same hand, as at a split.
+  void BetJackPot();
+  bool HasJackpotToShow() const { return !_jackpotWins.empty(); }
+  // Shows the oldest win that the engine has decided, if any.
+  Sequence AnimWinJackpot();
+
+  // Offers one more card from those that are left. Yes ends in
+  // OnSuccessWatchAdsHigherHandRankPanel.
+  void ShowCanHaveHigherHandPanel(const CardIds& listCard, const CardIds& listCardLeft);
+
+  void ReportHandPoker(const CardHand& hand);
+  void ReportHand3Card(const CardHand& hand);
+  // Counts a round and a fold, for a hand that gets no result banner.
+  void ReportFold();
+  void RequestShowRatePanel(bool didWin);
+  // Ends the hand, once: reports its money, then with `showAds` the advert and the rate prompt,
+  // then applies a variant that was chosen meanwhile. False if no hand was being played.
+  bool EndRound(bool showAds = true);
+
+  const GameType _gameType;
+  double _speed = 1;
+  UserMoneyPanel _userMoneyPanel{Find("userMoneyPanel")};
+  UserMoneyPanel _currentBetMoneyPanel{Find("currentBetPanel")};
+  ChipBetPanelController _chipBetPanel{Find("chipBar")};
+  SpeedPanelController _speedPanel;
+  GameResultPanel _gameResultPanel{Find("resultPanel")};
+
+ private:
+  struct JackpotWin {
+    JackpotHand hand;
+    Decimal money;
+    std::string message;
+  };
+
+  void OnStart() final;
+  void AddCommonListeners();
+  Sequence AnimOpening();
+  Sequence CheckConfig();
+  void FinishStart();
+  void OnSpeedPanelValueChanged();
+  Sequence RefreshMoney();
+
+  void OnRoundBegun() final;
+  void OnJackpotDecided(JackpotHand hand) final;
+
+  UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
+  BaseGameServer* _baseServer = nullptr;
+  BaseSettingPanel* _baseSettingPanel = nullptr;
+  BaseChipController* _baseChipController = nullptr;
+  BaseJackpotPanelController* _baseJackPotPanel = nullptr;
+  std::vector<BaseUiController*> _pacedViews{&_gameResultPanel};
+
+  bool _finishInit = false;
+  bool _isGamePlaying = false;
+  bool _tookJackpotBet = false;
+  std::set<SpotId> _shownSpots;
+  std::deque<JackpotWin> _jackpotWins;
+  Task _refresh;
+  bool _willScrollChips = false;
+};
+
+}  // namespace quenby

@@ -1,0 +1,63 @@
+// The jackpot's part in a hand: the bet as it begins, a win as it is decided, and the show.
+#include "app/constants/game_setting.h"
+#include "app/dialogs/dialog_manager.h"
+#include "services/analytics/anal_manager.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/chips/jackpot_show.h"
+#include "table/jackpot/base_jackpot_panel_controller.h"
+#include "table/scene/base_game_scene.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+bool BaseGameScene::OffersJackpot() const {
+  return Settings().EnableJackPot();
+}
+
+void BaseGameScene::BetJackPot() {
+  if (!_baseJackPotPanel || !OffersJackpot()) return;
+  _tookJackpotBet = true;
+  _baseServer->GetRound().Debit(GameSetting::JackpotBetMoney);
+  _baseJackPotPanel->BetJackpot();
+  _baseChipController->BetJackPot();
+  UpdateBettingUI();
+}
+
+void BaseGameScene::OnJackpotDecided(JackpotHand hand) {
+  if (!_tookJackpotBet) return;
+  BaseJackpotPanelController& panel = *_baseJackPotPanel;
+  JackpotWin win{hand};
+  if (const auto* type = std::get_if<PokerJackpotType>(&hand)) {
+    win.money = panel.GetPokerJackpotWinMoney(*type);
+    win.message = panel.GetDescriptionPoker(*type);
+  } else {
+    win.money = panel.GetBlackjackJackpotWinMoney(std::get<BlackjackJackPot>(hand));
+    win.message = panel.GetDescriptionBlackjack(std::get<BlackjackJackPot>(hand));
+  }
+  if (win.money <= 0) return;
+  _baseServer->GetRound().Credit(win.money);
+  panel.DoReward(win.money);
+  std::visit([](auto type) { AnalManager::GetInstance().LogJackPotWin(type); }, hand);
+  _jackpotWins.push_back(win);
+}
+
+Sequence BaseGameScene::AnimWinJackpot() {
+  if (!HasJackpotToShow()) co_return;
+  const JackpotWin win = _jackpotWins.front();
+  const JackpotShow show = GetJackpotShow(win.hand, win.money);
+
+  const auto isRead = std::make_shared<bool>(false);
+  const auto onClose = [isRead] { *isRead = true; };
+  DialogManager::Show(win.message, 0, onClose, false, onClose);
+  WaitUntil closed([isRead] { return *isRead; });
+  co_await closed;
+
+  co_await _baseChipController->AddChipJackPot(win.hand, win.money);
+  co_await Beat(show.pause);
+  _baseChipController->MoveJackpotChip(show.chipTime);
+  co_await Beat(1 + show.chipTime);
+  if (HasJackpotToShow()) _jackpotWins.pop_front();
+  UpdateBettingUI();
+}
+
+}  // namespace quenby

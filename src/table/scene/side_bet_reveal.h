@@ -1,0 +1,46 @@
+// How a table shows a side bet's result, as data: its steps, each with the wait that follows it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "table/rules/stakes.h"
+
+namespace quenby {
+
+enum class RevealStep {
+  ShowText,
+  HideText,
+  PayBeside,  // One stack of the winnings beside the bet.
+  PayStacks,  // Stacks of the stake on the open felt; waited for.
+  FloatAmount,
+  ShowWinPanel,
+  HideWinPanel,
+  SweepChips,  // To the player or to the dealer, as the bet came out.
+  ShowBalance,
+};
+
+struct RevealBeat {
+  RevealStep step;
+  double wait = 0;  // Seconds at normal speed.
+};
+
+// The round says which of the three is played. Whatever it leaves out, the reveal ends with the
+// chips gone, the texts hidden and the balance right.
+struct RevealScript {
+  std::vector<RevealBeat> won;
+  std::vector<RevealBeat> lost;
+  std::vector<RevealBeat> pushed = {};
+};
+
+struct SideBetReveal {
+  SpotId spot;
+  std::string wonText;
+  std::string lostText;
+  // For the win panel and the floating amount; by default the winnings with the stake.
+  std::optional<Decimal> amount = {};
+  std::string pushedText = {};
+};
+
+}  // namespace quenby

@@ -1,0 +1,167 @@
+#include "table/scene/spot_table_scene.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "services/analytics/anal_manager.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TIME_BETWEEN_WINS = 0.2;
+
+}  // namespace
+
+SpotTableScene::SpotTableScene(Node node)
+    : BaseGameScene(node),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
+  Pace({&_miscController, &_payoutPanel});
+}
+
+void SpotTableScene::MoveTrailTo(SpotId spot) {
+  _trail.MoveToPos(Chips()[spot].Place());
+}
+
+void SpotTableScene::ShowRaise(SpotId spot, int stackCount) {
+  const Decimal missing = GetRound().StakeOn(spot) - Chips()[spot].Money();
+  if (missing <= 0) return;
+  if (stackCount > 1) {
+    Chips().AddChipStacks(spot, missing / stackCount, stackCount);
+  } else {
+    Chips().AddChipBet(spot, missing);
+  }
+  UpdateBettingUI();
+}
+
+Sequence SpotTableScene::PayWins(Spots spots) {
+  for (const SpotId spot : spots) {
+    const Decimal winMoney = GetRound()[spot].Net();
+    if (winMoney <= 0) continue;
+    Chips().AddChipWin(spot, winMoney);
+    co_await Beat(TIME_BETWEEN_WINS);
+  }
+}
+
+double SpotTableScene::SweepChips(const Spots& spots) {
+  Spots kept, lost;
+  bool isWin = false;
+  for (const SpotId spot : spots) {
+    (GetRound()[spot].returned > 0 ? kept : lost).push_back(spot);
+    isWin |= GetRound()[spot].Net() > 0;
+  }
+  Chips().MoveChipToDealer(lost);
+  return Chips().MoveChipToUser(kept, isWin);
+}
+
+double SpotTableScene::Collect(const Spots& spots) {
+  for (const SpotId spot : spots) MarkShown(spot);
+  return SweepChips(spots);
+}
+
+Decimal SpotTableScene::Returned(const Spots& spots) const {
+  Decimal total;
+  for (const SpotId spot : spots) total += GetRound()[spot].returned;
+  return total;
+}
+
+Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {
+  const Round::Bet bet = GetRound()[reveal.spot];
+  if (bet.stake == 0 && bet.returned == 0) co_return;
+  Expect(bet.settled, "a bet was revealed before it was settled");
+  const auto& beats = bet.Net() > 0 ? script.won : bet.Net() < 0 ? script.lost : script.pushed;
+  for (const RevealBeat beat : beats) {
+    co_await Play(beat.step, reveal);
+    if (beat.wait > 0) co_await Beat(beat.wait);
+  }
+  HideTexts();
+  _miscController.HideWinPanel();
+  Collect({reveal.spot});
+}
+
+Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
+  using enum RevealStep;
+  const Round::Bet bet = GetRound()[reveal.spot];
+  const Decimal amount = reveal.amount.value_or(bet.returned);
+  double extra = 0;
+  switch (step) {
+    case ShowText:
+      SpotTableScene::ShowText(reveal);
+      break;
+    case HideText:
+      HideTexts();
+      break;
+    case PayBeside:
+      Chips().AddChipWin(reveal.spot, bet.Net());
+      break;
+    case PayStacks:
+      co_await Chips().AddChipWinSidebet(reveal.spot, bet.Net(), bet.stake);
+      break;
+    case FloatAmount:
+      _miscController.ShowTempWinObject(amount);
+      break;
+    case ShowWinPanel:
+      _miscController.ShowWinPanel(amount);
+      break;
+    case HideWinPanel:
+      _miscController.HideWinPanel();
+      break;
+    case SweepChips:
+      extra = SpotTableScene::SweepChips({reveal.spot});
+      break;
+    case ShowBalance:
+      MarkShown(reveal.spot);
+      break;
+  }
+  if (extra > 0) co_await Beat(extra);
+}
+
+void SpotTableScene::ShowText(const SideBetReveal& reveal) {
+  const Decimal net = GetRound()[reveal.spot].Net();
+  _miscController.Reset();
+  if (net > 0) {
+    _miscController.ShowTextWin(reveal.wonText);
+  } else if (net < 0) {
+    _miscController.ShowNoWinObject(reveal.lostText);
+  } else {
+    _miscController.ShowPushObject(reveal.pushedText);
+  }
+}
+
+void SpotTableScene::HideTexts() {
+  _miscController.HideTextWin();
+  _miscController.HideNoWinObject();
+  _miscController.HidePushObject();
+}
+
+void SpotTableScene::CloseRound(RoundEnd how) {
+  Chips().Reset();
+  _miscController.Reset();
+  _gameResultPanel.HideAllImmediately();
+  _payoutPanel.ResetHightLight();
+  if (!EndRound(how.showAds)) return;
+  how.autoRebet&& Settings().AutoRebet() ? _betting.OpenWithRebet() : _betting.Open();
+}
+
+void SpotTableScene::OnOptionsChanged() {
+  BaseGameScene::OnOptionsChanged();
+  _betting.Revise();
+}
+
+void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
+  Chips().SetBet(spot, stake);
+  UpdateBettingUI(stake == 0);
+}
+
+void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
+  MoveTrailTo(spot);
+  takesChips ? _chipBetPanel.Show() : _chipBetPanel.Dissmiss();
+}
+
+void SpotTableScene::Deal(const Stakes& stakes) {
+  AnalManager::GetInstance().LogStartGame();
+  _trail.Dissmiss();
+  RequestStartGame(stakes);
+}
+
+}  // namespace quenby

@@ -1,0 +1,74 @@
+// A table whose bets lie on spots, on a SpotTable: it runs the betting phases, and shows each bet's
+// result from the round. A table adds its plan, its engine and the sequences of its hand.
+#pragma once
+
+#include "app/widgets/payout_panel_controller.h"
+#include "table/betting/betting_phases.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/scene/base_game_scene.h"
+#include "table/scene/side_bet_reveal.h"
+#include "table/views/base_misc_controller.h"
+#include "table/views/base_trail_controller.h"
+
+namespace quenby {
+
+class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
+ public:
+  double GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
+
+ protected:
+  struct RoundEnd {
+    bool showAds = true;
+    bool autoRebet = true;  // If the player has turned it on.
+  };
+
+  explicit SpotTableScene(Node node);
+
+  // Read whenever betting opens or an option changes.
+  BettingPlan GetBettingPlan() const override = 0;
+  // Asks the engine for a hand. The chips lie on their spots, and the bankroll covers them.
+  virtual void RequestStartGame(const Stakes& stakes) = 0;
+
+  void MoveTrailTo(SpotId spot);
+  // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
+  void ShowRaise(SpotId spot, int stackCount = 1);
+  // Lays each bet's winnings beside it.
+  Sequence PayWins(Spots spots);
+  // Sends each bet's chips to whoever has won them. Returns the extra seconds that large piles
+  // take.
+  double SweepChips(const Spots& spots);
+  // Sweeps, and lets the money panels show the result.
+  double Collect(const Spots& spots);
+  // What these bets have given back, stakes included.
+  Decimal Returned(const Spots& spots) const;
+  // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
+  Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
+
+  // Clears the table of all but its cards and labels, ends the hand and returns to betting.
+  void CloseRound(RoundEnd how);
+  void CloseRound() { CloseRound({}); }
+
+  ButtonGroup _buttons;
+  BaseMiscController _miscController{GetNode()};
+  BaseTrailController _trail{Find("trail")};
+  PayoutPanelController _payoutPanel{Find("payoutPanel")};
+
+ private:
+  void OnOpened() override { _betting.Open(); }
+  void OnOptionsChanged() override;
+  void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
+  Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
+
+  bool CanBet(Decimal total) override { return CanAfford(total); }
+  void ShowStake(SpotId spot, Decimal stake) override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
+  void Deal(const Stakes& stakes) override;
+
+  Sequence Play(RevealStep step, SideBetReveal reveal);
+  void ShowText(const SideBetReveal& reveal);
+  void HideTexts();
+
+  BettingPhases _betting{*this, _buttons};
+};
+
+}  // namespace quenby

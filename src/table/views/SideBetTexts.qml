@@ -1,0 +1,82 @@
+// The captions and amounts of a side bet, for BaseMiscController. They stand side by side in the
+// bottom bar, where they hide no card.
+import QtQuick
+import Quenby
+
+Item {
+    component Caption: Plate {
+        id: caption
+
+        property string text
+        property alias textColor: captionText.color
+
+        width: Math.max(320, captionText.implicitWidth + 96)
+        height: 104
+        radius: height / 2
+        color: Theme.panel
+        border.color: textColor
+        border.width: 2
+
+        TextLabel {
+            id: captionText
+            anchors.centerIn: parent
+            font.pixelSize: lineCount > 1 ? Theme.textBody : Theme.textTitle
+            font.weight: Font.Bold
+            horizontalAlignment: Text.AlignHCenter
+            markup: caption.text
+        }
+    }
+
+    height: 104
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+
+        Caption {
+            id: winCaption
+            textColor: Theme.brassLight
+        }
+        Caption {
+            id: loseCaption
+            textColor: Theme.bad
+        }
+        Caption {
+            id: pushCaption
+            textColor: Theme.ivory
+        }
+        Plate {
+            id: winPanel
+            width: 380
+            height: 104
+            radius: height / 2
+            gradient: Theme.gold
+
+            Picture {
+                x: 26
+                anchors.verticalCenter: parent.verticalCenter
+                source: "Effect/coin"
+            }
+            FitLabel {
+                id: winAmount
+                x: 96
+                width: parent.width - 136
+                height: parent.height
+                color: Theme.ink
+                font.pixelSize: Theme.textHuge
+                font.weight: Font.ExtraBold
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+    }
+    TextLabel {
+        id: floatingWin
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -70
+        color: Theme.good
+        font.pixelSize: Theme.textTitle
+        font.weight: Font.ExtraBold
+        style: Text.Outline
+        styleColor: Theme.night
+    }
+}

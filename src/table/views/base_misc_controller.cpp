@@ -1,0 +1,71 @@
+#include "table/views/base_misc_controller.h"
+
+#include "app/text/hand_text.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TIME_FADE = 0.5;
+constexpr double PUSH_LIFE = TIME_FADE + 1.95;
+constexpr double FLOATING_LIFE = TIME_FADE + 1.75;
+constexpr Vec2 FLOATING_START{0, -70};
+
+}  // namespace
+
+BaseMiscController::BaseMiscController(Node scene) : BaseUiController(scene.Find("sideBetTexts")) {
+  Reset();
+}
+
+void BaseMiscController::Reset() {
+  StopAll();
+  for (const Caption* caption : {&_winText, &_loseText, &_pushText, &_winPanel, &_moneyWinTmp}) {
+    caption->text.SetActive(false);
+  }
+}
+
+void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismiss) {
+  Show(_winText, text, timeAutoDismiss);
+}
+
+void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss) {
+  Show(_pushText, text, autoDismiss ? PUSH_LIFE : 0);
+}
+
+void BaseMiscController::ShowPokerHand(const CardHand& hand, bool isWin, bool isFiveCard,
+                                       std::string_view prefix) {
+  const std::string name = hand.HandRank() == CardHandRank::SUPER_ROYAL_FLUSH_RANK
+                               ? "Super Royal Flush"
+                               : Utility::GetRankStringFromInt(hand.HandRank(), isFiveCard);
+  Show(isWin ? _winText : _loseText, prefix.empty() ? name : std::string(prefix) + "\n" + name);
+}
+
+void BaseMiscController::ShowWinPanel(Decimal money) {
+  if (!_winPanel.text.IsActive()) _moneyWinText.UpdateMoneyNoAnim(0);
+  FadeIn(_winPanel, 0);
+  _moneyWinText.UpdateMoneyValue(money);
+}
+
+void BaseMiscController::ShowTempWinObject(Decimal money) {
+  Show(_moneyWinTmp, money.ToString(), FLOATING_LIFE);
+  _moneyWinTmp.text.SetOffset(FLOATING_START);
+  Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
+}
+
+void BaseMiscController::Show(Caption& caption, std::string_view text, double lifeTime) {
+  caption.text.SetText(text);
+  FadeIn(caption, lifeTime);
+}
+
+void BaseMiscController::FadeIn(Caption& caption, double lifeTime) {
+  if (!caption.text.IsActive()) caption.text.SetAlpha(0);
+  caption.text.SetActive(true);
+  Fade(caption.text, 1, TIME_FADE * _speed);
+  caption.dismissal.Stop();
+  if (lifeTime > 0) caption.dismissal = After(lifeTime * _speed, [&] { Hide(caption); });
+}
+
+void BaseMiscController::Hide(Caption& caption) {
+  Fade(caption.text, 0, TIME_FADE * _speed).Then([&caption] { caption.text.SetActive(false); });
+}
+
+}  // namespace quenby

@@ -1,0 +1,54 @@
+// What a table says about a side bet (QML: SideBetTexts): the win, lose and push captions, the win
+// panel with its counting amount, and a floating amount. Times are at normal speed.
+#pragma once
+
+#include <string_view>
+
+#include "app/widgets/base_ui_controller.h"
+#include "app/widgets/money_run_animation.h"
+#include "cards/card_hand.h"
+
+namespace quenby {
+
+class BaseMiscController : public BaseUiController {
+ public:
+  explicit BaseMiscController(Node scene);
+
+  // Hides everything at once.
+  void Reset();
+
+  // With `timeAutoDismiss` above 0 the caption leaves by itself.
+  void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
+  void HideTextWin() { Hide(_winText); }
+  void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
+  void HideNoWinObject() { Hide(_loseText); }
+  void ShowPushObject(std::string_view text, bool autoDismiss = false);
+  void HidePushObject() { Hide(_pushText); }
+  // The hand's name as the win or the lose caption, under `prefix` if there is one.
+  void ShowPokerHand(const CardHand& hand, bool isWin, bool isFiveCard,
+                     std::string_view prefix = {});
+
+  // Counts from 0, or from the amount that the panel still shows.
+  void ShowWinPanel(Decimal money);
+  void HideWinPanel() { Hide(_winPanel); }
+  void ShowTempWinObject(Decimal money);
+
+ private:
+  struct Caption {
+    Text text;
+    Task dismissal = {};
+  };
+
+  void Show(Caption& caption, std::string_view text, double lifeTime = 0);
+  void FadeIn(Caption& caption, double lifeTime);
+  void Hide(Caption& caption);
+
+  Caption _winText{Find<Text>("winCaption")};
+  Caption _loseText{Find<Text>("loseCaption")};
+  Caption _pushText{Find<Text>("pushCaption")};
+  Caption _winPanel{Find<Text>("winPanel")};
+  Caption _moneyWinTmp{Find<Text>("floatingWin")};
+  MoneyRunAnimation _moneyWinText{Find("winAmount")};
+};
+
+}  // namespace quenby

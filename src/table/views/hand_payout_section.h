@@ -1,0 +1,21 @@
+// The pay rows of bets whose tables are keyed by a hand's category base, as those of the six-card
+// and three-card bonuses are.
+#pragma once
+
+#include "app/widgets/payout_section.h"
+#include "cards/card_hand.h"
+
+namespace quenby {
+
+class HandPayoutSection : public PayoutSection<int> {
+ public:
+  enum class Scale { FiveCard, ThreeCard };
+
+  HandPayoutSection(PayoutPanelController& panel, std::string_view title, const PayTable<int>& pays,
+                    Scale scale = Scale::FiveCard);
+
+  // Lights the hand's row, or the losing row.
+  void HightLight(const CardHand& hand);
+};
+
+}  // namespace quenby
