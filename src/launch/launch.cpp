@@ -34,6 +34,7 @@ void RequireTable(const std::string& scene) {
 Launch::Launch(const LaunchOptions& options) {
   TableNames();
   if (!options.game.empty()) RequireTable(options.game);
+  Services::Check(options);
 
   auto store = std::make_unique<FileStore>(options.dataFolder);
   const std::optional<std::string> damagedStore = store->SetAsideAs();
@@ -42,6 +43,7 @@ Launch::Launch(const LaunchOptions& options) {
   UserController::Reload();
 
   _display.emplace(options.display);
+  _services.emplace(options);
 
   _persistent.emplace();
   if (damagedStore) _persistent->ReportDamagedStore(*damagedStore);
@@ -49,6 +51,7 @@ Launch::Launch(const LaunchOptions& options) {
 }
 
 Launch::~Launch() {
+  _services.reset();
   _display.reset();
   _persistent.reset();  // after the table, whose last credits it saves
   Store::Install(nullptr);

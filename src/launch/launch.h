@@ -8,6 +8,7 @@
 
 #include "app/start/thing_go_across_scene.h"
 #include "engine/ui/display.h"
+#include "launch/services.h"
 
 namespace quenby {
 
@@ -43,6 +44,7 @@ class Launch {
 
  private:
   std::optional<Display> _display;
+  std::optional<Services> _services;
   std::optional<ThingGoAcrossScene> _persistent;
 };
 

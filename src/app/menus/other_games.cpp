@@ -121,7 +121,7 @@ Sequence CheckNewGame(Owner& owner) {
   CloudAnswer announced, record;
   co_await Read(owner, "IsolateCurrentNewGame", 1, announced);
   const int item = Utility::ParseInt(announced.text);
-  if (item == MyPlayerDataSaver::GetInt(Key::IsolateNewGameItemID)) co_return;
+  if (announced.failed || item == MyPlayerDataSaver::GetInt(Key::IsolateNewGameItemID)) co_return;
 
   co_await Read(owner, std::to_string(item), 0.2, record);
   const int id = IdOf(record, {"name", "storeUrl"});
@@ -142,7 +142,8 @@ Sequence RefreshList(Owner& owner, Refresh& result) {
   co_await WaitIdle(0.1);
   const int local = NewestItem();
   const int server = std::max(0, Utility::ParseInt(version.text));
-  if (local == server) co_return;
+  if (version.failed) result = Refresh::NotDue;  // the kept list serves until the next try
+  if (version.failed || local == server) co_return;
 
   // A first fetch is the largest, and lets the table settle.
   if (local == 0) co_await WaitIdle(6);

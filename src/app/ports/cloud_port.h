@@ -16,6 +16,7 @@ namespace quenby {
 struct CloudAnswer {
   std::string text;                           // a plain value, to be read with ParseInt and its kin
   std::map<std::string, std::string> fields;  // the plain values of a record
+  bool failed = false;  // the read did not get through, so what is stored should stay
 };
 
 class CloudPort : public Port<CloudPort> {

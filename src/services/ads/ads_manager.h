@@ -38,6 +38,7 @@ class AdsManager : public Owner {
 
   // Begins afresh, and sets the providers up a moment later. Until then nothing is shown.
   void Start(NetworkMaker makeNetwork);
+  void Stop();
 
   // The gate at the end of a round, closed until ForceShowAds. True when an advert was asked for.
   bool CheckAndShowInterstitialAds(bool isLose);

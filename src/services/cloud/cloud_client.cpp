@@ -8,7 +8,7 @@ void CloudClient::Read(CloudPath path, OnAnswer done) {
   Update(
       {std::move(path)}, [](Values&) {},
       [done = std::move(done)](const std::optional<Values>& values) {
-        if (done) done(values ? CloudAnswer(values->front()) : std::nullopt);
+        if (done) done(values ? CloudResult(values->front()) : std::nullopt);
       });
 }
 
@@ -27,7 +27,7 @@ void CloudClient::Answer(OnUpdated done, std::optional<Values> values) {
 CloudSubscription::CloudSubscription(CloudPath path, CloudClient::OnAnswer listener)
     : Job(Kind::Subscription), _path(std::move(path)), _listener(std::move(listener)) {}
 
-void CloudSubscription::Report(const CloudAnswer& answer) {
+void CloudSubscription::Report(const CloudResult& answer) {
   if (!IsRunning() || (_last && *_last == answer)) return;
   _last.emplace(answer);
   _listener(answer);

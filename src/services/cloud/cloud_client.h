@@ -14,7 +14,7 @@ namespace quenby {
 class CloudClient : public Owner {
  public:
   using Values = std::vector<CloudValue>;
-  using OnAnswer = std::function<void(const CloudAnswer&)>;
+  using OnAnswer = std::function<void(const CloudResult&)>;
   // Edits the values in place. It runs again whenever another device got in first.
   using Change = std::function<void(Values&)>;
   // Gets the values as they now stand, or nothing after a failure.
@@ -43,12 +43,12 @@ class CloudSubscription : public Job {
 
   const CloudPath& Path() const { return _path; }
   // Passes an answer on, unless it repeats the last one or the subscription has ended.
-  void Report(const CloudAnswer& answer);
+  void Report(const CloudResult& answer);
 
  private:
   CloudPath _path;
   CloudClient::OnAnswer _listener;
-  std::optional<CloudAnswer> _last;
+  std::optional<CloudResult> _last;
 };
 
 }  // namespace quenby

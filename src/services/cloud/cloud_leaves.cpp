@@ -35,7 +35,7 @@ std::string Encode(const CloudValue& value) {
   return value.As<double>() && looksWhole ? text + ".0" : text;
 }
 
-CloudAnswer Decode(const std::string& json) {
+CloudResult Decode(const std::string& json) {
   const QJsonArray array =
       QJsonDocument::fromJson(QByteArray::fromStdString('[' + json + ']')).array();
   if (array.size() != 1) return std::nullopt;
@@ -78,7 +78,7 @@ CloudValue ListIfNumbered(CloudValue::Record record) {
 }
 
 // Entries below a key hide a plain value at the key itself.
-CloudAnswer Assemble(const Span& span, const Entries& stored, int depth = 0) {
+CloudResult Assemble(const Span& span, const Entries& stored, int depth = 0) {
   if (depth > MAX_DEPTH) return std::nullopt;
   CloudValue::Record record;
   for (auto entry = stored.lower_bound(span.first);
@@ -86,7 +86,7 @@ CloudAnswer Assemble(const Span& span, const Entries& stored, int depth = 0) {
     const std::string childKey = entry->first.substr(0, entry->first.find('/', span.first.size()));
     const std::string word = Unescape(childKey.substr(span.first.size()));
     if (record.contains(word)) continue;
-    CloudAnswer child = Assemble(SpanOf(childKey), stored, depth + 1);
+    CloudResult child = Assemble(SpanOf(childKey), stored, depth + 1);
     if (!child) return std::nullopt;
     record[word] = std::move(*child);
   }
@@ -112,7 +112,7 @@ std::optional<Plan> PlanUpdate(const std::vector<Span>& spans, const Entries& st
                                const CloudClient::Change& change) {
   Plan plan;
   for (const Span& span : spans) {
-    CloudAnswer value = Assemble(span, stored);
+    CloudResult value = Assemble(span, stored);
     if (!value) return std::nullopt;
     plan.values.push_back(std::move(*value));
   }

@@ -1,9 +1,8 @@
 #include "services/cloud/cloud_value.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
-#include <utility>
+
+#include "app/text/parse.h"
 
 namespace quenby {
 
@@ -25,20 +24,15 @@ std::string CloudValue::ToText() const {
 }
 
 int64_t CloudValue::ToLong() const {
-  const std::string text = ToText();
-  const char* end = text.data() + text.size();
-  int64_t whole = 0;
-  return std::from_chars(text.data(), end, whole).ptr == end ? whole : 0;
+  return Utility::ParseLong(ToText());
 }
 
 int CloudValue::ToInt() const {
-  const int64_t whole = ToLong();
-  return std::in_range<int>(whole) ? static_cast<int>(whole) : 0;
+  return Utility::ParseInt(ToText());
 }
 
 bool CloudValue::ToBool() const {
-  return std::ranges::equal(ToText(), std::string_view("true"),
-                            [](unsigned char a, char b) { return std::tolower(a) == b; });
+  return Utility::ParseBool(ToText());
 }
 
 bool CloudValue::operator==(const CloudValue& other) const {

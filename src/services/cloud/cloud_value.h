@@ -55,6 +55,6 @@ class CloudValue {
 };
 
 // What a read brings: absent when it failed, which is not the same as a node that holds nothing.
-using CloudAnswer = std::optional<CloudValue>;
+using CloudResult = std::optional<CloudValue>;
 
 }  // namespace quenby

@@ -101,7 +101,7 @@ std::optional<CloudClient::Values> DeviceCloudClient::Apply(const std::vector<Cl
 void DeviceCloudClient::Refresh(const std::shared_ptr<CloudSubscription>& subscription) {
   if (!subscription->IsRunning()) return;
   Read(subscription->Path(),
-       [subscription](const CloudAnswer& answer) { subscription->Report(answer); });
+       [subscription](const CloudResult& answer) { subscription->Report(answer); });
 }
 
 }  // namespace quenby

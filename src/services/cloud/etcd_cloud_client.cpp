@@ -30,11 +30,11 @@ class EtcdCloudClient::Watch : public CloudSubscription,
     if (!IsRunning() || std::exchange(_reading, true)) return;
     _stale = false;
     _client.Read(Path(),
-                 [self = shared_from_this()](const CloudAnswer& answer) { self->OnRead(answer); });
+                 [self = shared_from_this()](const CloudResult& answer) { self->OnRead(answer); });
   }
 
  private:
-  void OnRead(const CloudAnswer& answer) {
+  void OnRead(const CloudResult& answer) {
     _reading = false;
     if (!IsRunning()) return;
     if (!answer) {

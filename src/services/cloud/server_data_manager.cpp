@@ -14,7 +14,7 @@ constexpr TransactionId ID_LIMIT = (TransactionId{1} << 62) - 1;
 struct Transactions {
   struct Entry {
     bool finished = false;
-    CloudAnswer answer;
+    CloudResult answer;
   };
 
   TransactionId lastId = 0;
@@ -29,9 +29,9 @@ TransactionId Request(const CloudPath& path, CloudValue (*keep)(const CloudValue
   TransactionId& lastId = Lasting<Transactions>().lastId;
   lastId = (lastId + 1) % ID_LIMIT;
   Entries()[lastId] = {};
-  CloudDataConnector::GetData(path, [id = lastId, keep](const CloudAnswer& answer) {
+  CloudDataConnector::GetData(path, [id = lastId, keep](const CloudResult& answer) {
     if (!Entries().contains(id)) return;
-    Entries()[id] = {true, answer ? CloudAnswer(keep(*answer)) : std::nullopt};
+    Entries()[id] = {true, answer ? CloudResult(keep(*answer)) : std::nullopt};
   });
   return lastId;
 }
@@ -62,7 +62,7 @@ bool IsInited() {
   return !CloudDataConnector::RootName().empty();
 }
 
-Sequence RequestGet(Owner&, CloudAnswer& result, CloudPath path, double step) {
+Sequence RequestGet(Owner&, CloudResult& result, CloudPath path, double step) {
   // Leaves no entry behind when the owner goes away meanwhile.
   const struct Pending {
     TransactionId id;
@@ -88,9 +88,9 @@ void Forget(TransactionId id) {
   Entries().erase(id);
 }
 
-CloudAnswer GetObject(TransactionId id, bool willDelete) {
+CloudResult GetObject(TransactionId id, bool willDelete) {
   if (!IsFinish(id)) return std::nullopt;
-  CloudAnswer answer = Entries()[id].answer;
+  CloudResult answer = Entries()[id].answer;
   if (willDelete || !answer) Forget(id);
   return answer;
 }

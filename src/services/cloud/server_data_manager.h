@@ -2,7 +2,7 @@
 // In a sequence, RequestGet does all of that:
 //
 //   const CloudPath path{ServerDataKey::Config, ServerDataKey::ConfigVersion};
-//   CloudAnswer version;
+//   CloudResult version;
 //   co_await ServerDataManager::RequestGet(*this, version, path, 0.3);
 //   if (version) Keep(version->ToInt());
 #pragma once
@@ -24,7 +24,7 @@ void Init(bool isTestServer);
 bool IsInited();
 
 // Reads the path, looking for the answer every `step` seconds. `result` must outlive the wait.
-Sequence RequestGet(Owner& owner, CloudAnswer& result, CloudPath path, double step = 1);
+Sequence RequestGet(Owner& owner, CloudResult& result, CloudPath path, double step = 1);
 
 TransactionId RequestGetData(const CloudPath& path);
 // A read whose value says whether the path holds data.
@@ -35,7 +35,7 @@ void Forget(TransactionId id);
 
 // `willDelete` forgets a finished transaction; a failed one is forgotten either way. Only
 // GetObject tells a failure from a value of 0, false or nothing.
-CloudAnswer GetObject(TransactionId id, bool willDelete);
+CloudResult GetObject(TransactionId id, bool willDelete);
 int64_t GetLong(TransactionId id, bool willDelete);
 int GetInt(TransactionId id, bool willDelete);
 bool GetBool(TransactionId id, bool willDelete);
@@ -53,7 +53,7 @@ void IncreaseBy(int64_t amount, const CloudPath& path);
 // Calls back with each value of kind T that the path takes, and drops everything else.
 template <class T>
 Task RequestSubcribeData(Owner& owner, std::function<void(T)> callback, const CloudPath& path) {
-  return CloudDataConnector::Subscribe(owner, path, [callback](const CloudAnswer& answer) {
+  return CloudDataConnector::Subscribe(owner, path, [callback](const CloudResult& answer) {
     if (const T* value = answer ? answer->As<T>() : nullptr) callback(*value);
   });
 }

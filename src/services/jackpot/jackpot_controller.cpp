@@ -51,7 +51,7 @@ PokerJackpotType HandTypeToPokerJackpotType(PokerHandType handType) {
 
 Task RequestSubcribeOverall(Owner& owner, std::function<void(int64_t)> callBack) {
   CloudDataConnector::Update({Counter()}, StartIfAbsent);
-  return CloudDataConnector::Subscribe(owner, Counter(), [callBack](const CloudAnswer& answer) {
+  return CloudDataConnector::Subscribe(owner, Counter(), [callBack](const CloudResult& answer) {
     if (!answer) {
       Log::Error("The live jackpot cannot be read.");
     } else if (const auto* value = answer->As<int64_t>()) {

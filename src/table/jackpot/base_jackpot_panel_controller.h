@@ -1,13 +1,13 @@
-// The jackpot in a table's top bar (QML: JackpotPanel). It follows the shared counter once the
-// cloud has given a value, and until then keeps one of its own on the device.
+// The jackpot in a table's top bar (QML: JackpotPanel).
 #pragma once
 
-#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/decimal.h"
 #include "engine/ui/view.h"
-#include "services/jackpot/jackpot_types.h"
+#include "table/jackpot/jackpot_pool.h"
+#include "table/jackpot/jackpot_prizes.h"
 
 namespace quenby {
 
@@ -15,8 +15,8 @@ class BaseJackpotPanelController : public View {
  public:
   explicit BaseJackpotPanelController(Node node);
 
-  // Starts following the jackpot. It may be called again, as when a variant changes the game.
-  virtual void Init();
+  // Sets the game's key and rules. It may be called again, as when a variant changes the game.
+  virtual void Init() = 0;
 
   // Adds one bet to the jackpot. The caller looks at the option, debits it and flies the chip.
   void BetJackpot();
@@ -30,33 +30,22 @@ class BaseJackpotPanelController : public View {
   std::string GetDescriptionBlackjack(BlackjackJackPot type) const;
 
  protected:
-  enum class Prizes { Poker, Aces };
-
   // `key` is the ServerDataKey of the game's own counter, or "" for none.
-  void SetJackpotKey(std::string key) { _jackPotKey = std::move(key); }
+  void SetJackpotKey(std::string key) { _pool.SetKey(std::move(key)); }
   // What the info panel lists, and its line on the cards that count.
-  void SetRules(Prizes prizes, std::string ruleText);
+  void SetRules(std::span<const JackpotPrize> prizes, std::string ruleText);
 
  private:
-  Sequence GoLive();
-  void ReduceBy(int64_t amount);
-  void OnValueChanged(int64_t value);
-  void Restart();
-  int64_t GetMaxValue() const;
-  Decimal Amount() const;
+  Decimal WinOf(const JackpotPrize& prize) const;
+  std::string Describe(const JackpotPrize& prize) const;
   void Redraw();
   void OnClickInfo();
 
   Text _valueText = Find<Text>("jackpotValue");
-  std::string _jackPotKey;
-  Prizes _prizes = Prizes::Poker;
+  std::span<const JackpotPrize> _prizes = POKER_JACKPOT_PRIZES;
   std::string _ruleText;
-  int64_t _currentValue = 0;
-  int64_t _maxValue = 999'999;
-  bool _started = false;
-  bool _isLiveJackpot = false;
-  // Hiding the panel, as the jackpot option does, must not end the link to the cloud.
-  Owner _link;
+  Ref<View> _infoPanel;
+  JackpotPool _pool{[this] { Redraw(); }};
 };
 
 }  // namespace quenby

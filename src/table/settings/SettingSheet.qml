@@ -128,7 +128,6 @@ Item {
                 id: rowLink
                 height: Theme.touch
                 textSize: Theme.textBody
-                text: "Change"
             }
         }
     }

@@ -22,6 +22,7 @@ struct SettingLink {
   std::string name;
   std::string note;
   std::function<void()> open;
+  std::string action = "Change";
 };
 
 struct SettingRow {

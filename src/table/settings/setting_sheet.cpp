@@ -8,6 +8,7 @@
 #include "app/util/panel_anim.h"
 #include "app/wallet/bankroll_setting_panel.h"
 #include "app/widgets/card_custom_panel.h"
+#include "services/accounts/create_user_panel_controller.h"
 
 namespace quenby {
 namespace {
@@ -40,6 +41,9 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
   _rows.push_back({SettingLink{"Bankroll", "How much of your money you bring to the table",
                                [] { BankrollSettingPanel::Show(true, false); }},
                    BankrollSettingPanel::IsOffered});
+  _rows.push_back(
+      {SettingLink{"Online account", "A name and an avatar of your own",
+                   [] { CreateUserPanelController::GetInstance().Show(true); }, "Create"}});
   for (const SettingRow& row : _rows) {
     _rowNodes.push_back(
         std::visit([this](const auto& option) { return Build(option); }, row.option));
@@ -173,6 +177,7 @@ Node SettingSheet::Build(const SettingLink& link) {
       Find<Template>("linkRow").Create(_options, {{"text", link.name}, {"note", link.note}});
   const auto button = row.Find<Button>("rowLink");
   button.SetName(ControlName(link.name));
+  button.SetText(link.action);
   button.OnClick(*this, [&link] {
     PlayTap();
     link.open();

@@ -1,0 +1,109 @@
+#include "services/ads/halvex_ads_manager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "app/constants/messenger_define.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+
+namespace quenby {
+namespace {
+
+using enum GameType;
+
+// The editions with a unit of their own. The others share one.
+constexpr GameType OWN_UNIT[] = {QUENBY,           MORVANE,
+                                 CARIBEAN_POKER,   BLACKJACK,
+                                 BAN_LUCK,         TEXAS_HOLDEM,
+                                 BACCARAT,         PAI_GOW_POKER,
+                                 THREE_CARD_POKER, HIGH_LOW,
+                                 LET_IT_RIDE,      MIS_STUD,
+                                 SPANISH21,        CARIBBEAN_BLACKJACK,
+                                 OMAHA_POKER,      RED_DOG,
+                                 VIDEO_POKER,      ULTIMATE_TEXAS_HOLDEM,
+                                 HIGH_CARD_FLUSH,  BLACKJACK_TRAINER,
+                                 CRAZY_FOUR};
+
+constexpr double QUIET_AFTER_LAUNCH = 20;
+
+std::map<AdFormat, std::string> unitIds;
+
+AdUnit Unit(AdFormat format) {
+  return {format, unitIds[format]};
+}
+
+std::string NumberOf(GameType game) {
+  return std::to_string(static_cast<int>(game));
+}
+
+}  // namespace
+
+void HalvexAdsManager::SetAdsId(GameType game) {
+  const bool own = std::ranges::count(OWN_UNIT, game) > 0;
+  unitIds[AdFormat::Interstitial] = "interstitial-" + (own ? NumberOf(game) : "shared");
+  Log::Info("SetAdsId: " + NumberOf(game));
+}
+
+void HalvexAdsManager::SetRewardedInterstitialAdsId(GameType game) {
+  if (game == SPANISH21 || game == HIGH_CARD_FLUSH) {
+    unitIds[AdFormat::RewardedInterstitial] = "rewarded-interstitial-" + NumberOf(game);
+  }
+  Log::Info("SetRewardedInterstitialAdsId: " + NumberOf(game));
+}
+
+HalvexAdsManager::HalvexAdsManager(std::unique_ptr<AdNetwork> network)
+    : AdsTemplate(std::move(network)) {
+  _network->Initialize({}, [](bool) { Log::Info("halvex initCompleteAction"); });
+}
+
+bool HalvexAdsManager::IsInterstitialAdsAvailable() {
+  if (_network->CanShow(AdFormat::Interstitial)) return true;
+  LoadInterstitialAds();
+  return false;
+}
+
+void HalvexAdsManager::ShowInterstitialAds() {
+  if (!IsInterstitialAdsAvailable() || Clock::Time() < QUIET_AFTER_LAUNCH) return;
+  _network->Show(Unit(AdFormat::Interstitial), [](AdNetwork::Outcome outcome) {
+    if (outcome == AdNetwork::Outcome::Failed) Log::Error("The interstitial ad failed to open.");
+  });
+  _countReloadInterstitialAds = 0;
+  AfterIdle(5, [this] { LoadInterstitialAds(); });
+}
+
+void HalvexAdsManager::LoadInterstitialAds() {
+  if (_network->CanShow(AdFormat::Interstitial)) return;
+  ++_countReloadInterstitialAds;
+  Log::Info("Loading the interstitial ad.");
+  _network->Load(Unit(AdFormat::Interstitial), [this](bool loaded) {
+    // One chain of retries, however often the player asks meanwhile.
+    _retry.Stop();
+    if (!loaded) _retry = RetryLoad();
+  });
+}
+
+Sequence HalvexAdsManager::RetryLoad() {
+  co_await WaitIdle(7);
+  if (_countReloadInterstitialAds >= MAX_RETRY_RELOAD_ADS) {
+    co_await WaitIdle(69);
+    _countReloadInterstitialAds = 0;
+  }
+  LoadInterstitialAds();
+}
+
+void HalvexAdsManager::ShowRewardedAds(AdFormat format) {
+  _network->Show(Unit(format), [](AdNetwork::Outcome outcome) {
+    if (outcome == AdNetwork::Outcome::Watched) {
+      Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
+    }
+  });
+}
+
+void HalvexAdsManager::LoadRewardedAds(AdFormat format) {
+  _network->Load(Unit(format), [](bool loaded) {
+    if (!loaded) Log::Info("Rewarded ad failed to load an ad with error : no fill");
+  });
+}
+
+}  // namespace quenby

@@ -1,0 +1,26 @@
+// The video advert provider: interstitials only, with one placement for sound and one for silence.
+#pragma once
+
+#include "services/ads/ads_template.h"
+
+namespace quenby {
+
+// It loads after a show and when the muting changes, and gives up after three failures.
+class VantorAdsManager : public AdsTemplate {
+ public:
+  explicit VantorAdsManager(std::unique_ptr<AdNetwork> network);
+
+  void SetAdsVolume(double volume) override;
+  bool IsInterstitialAdsAvailable() override { return _finishInit && _isInterstitialAvailable; }
+  void ShowInterstitialAds() override;
+  void LoadInterstitialAds() override;
+
+ private:
+  AdUnit Placement() const;
+
+  bool _muted = false;
+  bool _finishInit = false;
+  bool _isInterstitialAvailable = false;
+};
+
+}  // namespace quenby
