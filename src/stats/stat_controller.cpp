@@ -111,6 +111,10 @@ void ReportChipFromAds(GameType game, int variant, Decimal chips) {
   MyPlayerDataSaver::Save();
 }
 
+bool KeepsStatistics(GameType game) {
+  return &GetStatReporterFromGameType(game) != &Lasting<Reporters>().nobody;
+}
+
 bool HasSecondLayout(GameType game) {
   constexpr GameType SERVED[] = {
       MORVANE,         CARIBEAN_POKER,          THREE_CARD_POKER, MIS_STUD,

@@ -31,6 +31,7 @@ void ReportNamedHand(GameType game, int variant, NamedHand hand);
 void ReportWinLoseMoney(GameType game, int variant, Decimal net);
 void ReportChipFromAds(GameType game, int variant, Decimal chips);
 
+bool KeepsStatistics(GameType game);
 // Whether the second layout, with its variant tabs, shows this game.
 bool HasSecondLayout(GameType game);
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int NO_BEST_HAND = 0;
 constexpr int NO_LOWEST_HAND = 99999;
 constexpr int CARDS_ON_RECORD = 5;
+constexpr int CARDS_IN_DECK = 52;
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void StatSheet::LowestHand() {
 void StatSheet::StoredHand(std::string label, std::string_view cardKey) {
   StatRow row{StatRow::Kind::Hand, std::move(label)};
   for (int i = 0; i < CARDS_ON_RECORD; ++i) {
-    row.cards.push_back(MyPlayerDataSaver::GetInt(KeyOfGame(cardKey) + std::to_string(i), 0));
+    row.cards.push_back(MyPlayerDataSaver::GetIndex(KeyOfGame(cardKey) + std::to_string(i), CARDS_IN_DECK));
   }
   _rows.push_back(std::move(row));
 }

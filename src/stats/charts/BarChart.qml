@@ -1,0 +1,52 @@
+// Amounts side by side, as bars that grow from the left.
+import QtQuick
+import Quenby
+
+ChartCard {
+    id: chart
+
+    Column {
+        x: Theme.gapLarge
+        y: 92
+        width: chart.width - 2 * x
+
+        Repeater {
+            model: chart.entries
+
+            Item {
+                id: entry
+
+                required property var modelData
+                required property int index
+                readonly property real grown: chart.growth[index] ?? 0
+
+                width: parent ? parent.width : 0
+                height: 76
+                opacity: Math.min(1, 2 * grown)
+
+                FitLabel {
+                    id: barName
+                    width: 370
+                    height: parent.height
+                    font.pixelSize: 32
+                    text: entry.modelData.name
+                }
+                Rectangle {
+                    id: bar
+                    x: barName.width + Theme.gap
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.max(6, (entry.width - x - 40) * entry.modelData.share * entry.grown)
+                    height: 48
+                    radius: 10
+                    color: entry.modelData.share > 0 ? chart.colourOf(entry.index) : Theme.control
+                }
+                TextLabel {
+                    x: bar.x + bar.width + 16
+                    height: parent.height
+                    font.weight: Font.Bold
+                    text: chart.figures[entry.index] ?? ""
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,15 @@
+// The four charts that compare the games.
+import QtQuick
+import Quenby
+
+ScrollArea {
+    spacing: Theme.gap
+
+    PieChart { id: totalChart }
+    PieChart { id: winChart }
+    PieChart { id: loseChart }
+    BarChart {
+        id: biggestWinChart
+        caption: "Biggest win"
+    }
+}

@@ -1,0 +1,65 @@
+#include "stats/charts/chart.h"
+
+#include <algorithm>
+
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+constexpr double GROW_TIME = 0.5;
+
+}  // namespace
+
+void Chart::UpdatePie(std::string_view caption, ChartEntries slices) {
+  Decimal total;
+  for (const ChartEntry& slice : slices) total += slice.value;
+  GetNode().Set("caption", std::string(caption) + total.ToString());
+  GetNode().Set("total", Utility::ConvertMoneyNormal(total));
+  Update(std::move(slices), total, 0.1);
+}
+
+void Chart::UpdateBars(ChartEntries bars) {
+  // The longest bar leaves a seventh of the scale for its figure.
+  const Decimal fullScale = bars.empty() ? 0 : bars.front().value / 6 * 7;
+  Update(std::move(bars), fullScale, 0.2);
+}
+
+void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger) {
+  StopAll();
+  _entries = std::move(entries);
+  _stagger = stagger;
+  _revealed = false;
+  Value::List model;
+  double start = 0;
+  for (const auto& [name, value, isRest] : _entries) {
+    const double share = fullScale > 0 ? (value / fullScale).ToDouble() : 0;
+    const std::string percent = Utility::ConvertToPercentString(value.ToDouble(), fullScale.ToDouble()) + "%";
+    model.push_back(Value::Map{{"name", name}, {"share", share}, {"start", start}, {"percent", percent}, {"isRest", isRest}});
+    start += share;
+  }
+  ShowAt(0);
+  GetNode().Set("entries", model);
+}
+
+void Chart::Reveal() {
+  if (std::exchange(_revealed, true)) return;
+  // A stagger longer than the last entry needs, so that rounding cannot leave it short.
+  const double seconds = GROW_TIME + _stagger * static_cast<double>(_entries.size());
+  Animate(0, seconds, seconds, [this](double now) { ShowAt(now); }).SetEase(Ease::Linear);
+}
+
+void Chart::ShowAt(double seconds) {
+  Value::List growth, figures;
+  for (const ChartEntry& entry : _entries) {
+    const double left = 1 - std::clamp(seconds / GROW_TIME, 0.0, 1.0);
+    const double grown = 1 - left * left;
+    growth.push_back(grown);
+    figures.push_back(Utility::ConvertMoneyNormal(entry.value * Decimal::FromDouble(grown)));
+    seconds -= _stagger;
+  }
+  GetNode().Set("growth", growth);
+  GetNode().Set("figures", figures);
+}
+
+}  // namespace quenby

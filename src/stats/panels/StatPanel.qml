@@ -1,0 +1,115 @@
+// The multi-game edition's window: the statistics and the rules of every game.
+import QtQuick
+import Quenby
+
+ModalPanel {
+    id: panel
+
+    // Whether the chosen game is the one that was added last, and not tried yet.
+    property bool newGame: false
+
+    panelWidth: 1840
+    panelHeight: 1020
+    tools: ChoiceRow {
+        id: pageTabs
+        itemWidth: 210
+        prefix: "page"
+        model: ["Statistics", "Rules"]
+    }
+
+    // The developer's control lies unseen on the title.
+    TapArea {
+        id: cheat
+        y: -120
+        width: 200
+        text: panel.title
+    }
+    ScrollArea {
+        id: gameList
+        width: 440
+        height: parent.height
+        spacing: Theme.gapSmall
+    }
+    Component {
+        id: gameToggle
+
+        TabItem {
+            id: toggle
+
+            property bool marked: false
+
+            width: parent ? parent.width : 0
+            checkable: false
+
+            NewMark { visible: toggle.marked }
+        }
+    }
+    Item {
+        x: gameList.width + Theme.gapSmall
+        width: parent.width - x + Theme.gapSmall
+        height: footer.height > 0 ? footer.y - Theme.gap : parent.height
+
+        StatList {
+            id: statRows
+            anchors.fill: parent
+        }
+        ChartPage {
+            id: charts
+            anchors.fill: parent
+        }
+        ScrollArea {
+            id: rulePage
+            anchors.fill: parent
+
+            PageText { id: ruleText }
+        }
+    }
+    Row {
+        id: footer
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.gapSmall
+        anchors.bottom: parent.bottom
+        height: visibleChildren.length > 0 ? 88 : 0
+        spacing: Theme.gap
+
+        SecondaryButton {
+            id: contact
+            width: 300
+            text: "Contact us"
+        }
+        SecondaryButton {
+            id: rate
+            width: 300
+            text: "Rate us"
+        }
+        SecondaryButton {
+            id: learnToPlay
+            width: 300
+            text: "Learn to play"
+        }
+        PrimaryButton {
+            id: playNow
+            width: 340
+            height: 88
+            text: "Play"
+
+            NewMark { visible: panel.newGame }
+        }
+    }
+
+    component NewMark: Rectangle {
+        x: parent.width - width - 6
+        y: 4
+        width: 70
+        height: 28
+        radius: 14
+        color: Theme.red
+
+        TextLabel {
+            anchors.centerIn: parent
+            font.pixelSize: Theme.textSmall
+            font.weight: Font.Bold
+            text: "NEW"
+        }
+    }
+}

@@ -1,0 +1,43 @@
+// The multi-game edition's window: a column of games, and the statistics or the rules of the one
+// chosen. "All Game", which is GameType::QUENBY here, shows the charts.
+#pragma once
+
+#include <vector>
+
+#include "app/catalogue/game_type.h"
+#include "stats/charts/stat_panel_visual_stat_controller.h"
+#include "stats/panels/stat_list.h"
+
+namespace quenby {
+
+class StatPanelController : public View {
+ public:
+  enum class Page { Statistics, Rules };
+
+  static StatPanelController& GetInstance();
+
+  explicit StatPanelController(Node node);
+
+  // A game that the column lacks opens on "All Game".
+  void OnClickShow(GameType game, Page page = Page::Statistics);
+
+ private:
+  void OnClickToggle(size_t index);
+  void Refresh();
+  void ShowStat();
+  void ShowRule();
+  void ShowFooter();
+  void OnClickPlayNow();
+  void OnClickCheat();
+
+  ScrollView _gameList = Find<ScrollView>("gameList");
+  std::vector<Button> _toggles;
+  Dropdown _pageTabs = Find<Dropdown>("pageTabs");
+  StatList _statRows{Find("statRows")};
+  StatPanelVisualStatController _visualController{Find("charts")};
+  ScrollView _rulePage = Find<ScrollView>("rulePage");
+  size_t _chosen = 0;
+  int _cheatCount = 0;
+};
+
+}  // namespace quenby

@@ -1,0 +1,44 @@
+#include "stats/panels/stat_panel_isolate_controller.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/ports/ports.h"
+#include "services/analytics/anal_manager.h"
+#include "stats/pages/stat_pages.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+
+bool StatPanelIsolateController::ShowIn(Node place) {
+  const GameType game = Utility::GetCurrentGameType();
+  if (StatController::HasSecondLayout(game) || !StatController::KeepsStatistics(game)) return false;
+  static Ref<StatPanelIsolateController> panel;
+  if (!panel) {
+    panel = &Template::Load("StatPanelIsolate").Create(place).Attach<StatPanelIsolateController>();
+  }
+  place.SetActive(true);
+  panel->SetData();
+  return true;
+}
+
+StatPanelIsolateController::StatPanelIsolateController(Node node)
+    : View(node), _myGameType(Utility::GetCurrentGameType()) {
+  _title.SetText(Utility::GetGameNameFromGameType(_myGameType));
+  OnClick("resetStats", [this] { OnClickReset(); });
+}
+
+void StatPanelIsolateController::SetData() {
+  StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
+  _rows.CountUp(StatPages::SingleGame(_myGameType));
+  if (_myGameType == GameType::LET_IT_RIDE) AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
+}
+
+void StatPanelIsolateController::OnClickReset() {
+  const auto reset = [this] {
+    StatPages::ResetSingleGame(_myGameType);
+    SetData();
+  };
+  DialogManager::Show("Are you sure to reset your hand statistic?", 5, reset, true);
+}
+
+}  // namespace quenby

@@ -1,0 +1,26 @@
+// The statistics in a single-game edition's side menu, for games without the second layout.
+#pragma once
+
+#include "app/catalogue/game_type.h"
+#include "stats/panels/stat_list.h"
+
+namespace quenby {
+
+class StatPanelIsolateController : public View {
+ public:
+  // Makes the panel in `place`, unless it is there already, and fills it. False when the open
+  // game has no such page.
+  static bool ShowIn(Node place);
+
+  explicit StatPanelIsolateController(Node node);
+
+ private:
+  void SetData();
+  void OnClickReset();
+
+  Text _title = Find<Text>("statTitle");
+  StatList _rows{Find("statRows")};
+  GameType _myGameType;
+};
+
+}  // namespace quenby

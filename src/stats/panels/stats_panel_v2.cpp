@@ -1,0 +1,69 @@
+#include "stats/panels/stats_panel_v2.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/util/panel_anim.h"
+#include "engine/ui/scenes.h"
+#include "stats/pages/stat_pages.h"
+#include "stats/panels/stat_panel_controller.h"
+
+namespace quenby {
+
+StatsPanelV2& StatsPanelV2::GetInstance() {
+  return Scenes::Popup<StatsPanelV2>("StatsPanelV2");
+}
+
+StatsPanelV2::StatsPanelV2(Node node) : View(node) {
+  SetActive(false);
+  for (const Dropdown& choice : {_variantTabs, _timeRanges}) {
+    choice.OnChanged(*this, [this](int) {
+      SoundManager::PlayButtonTapSound();
+      ShowPage();
+    });
+  }
+  OnClick("close", [this] { Utility::AnimHide(*this); });
+  OnClick("reset", [this] { OnClickReset(); });
+  OnClick("allGames", [this] {
+    Utility::AnimHide(*this);
+    StatPanelController::GetInstance().OnClickShow(GameType::QUENBY);
+  }).SetActive(Utility::IsQuenbyApp());
+}
+
+void StatsPanelV2::InitListVariant(GameType gameType, std::vector<std::string> variantNames) {
+  _currentGameType = gameType;
+  if (variantNames.size() > 1) {
+    variantNames.insert(variantNames.begin(), "All variants");
+  } else {
+    variantNames = {"Standard rule"};
+  }
+  GetNode().Set("title", Utility::GetGameNameFromGameType(gameType) + " statistics");
+  _variantTabs.Set("model", variantNames);
+}
+
+void StatsPanelV2::OnClickOpenPanel() {
+  GetNode().BringToFront();
+  Utility::AnimShow(*this);
+  ShowPage();
+}
+
+// The first tab is all the variants.
+int StatsPanelV2::Variant() const {
+  return _variantTabs.Index() - 1;
+}
+
+void StatsPanelV2::ShowPage() {
+  using enum StatReporterTimeRange;
+  const auto range = _timeRanges.Index() == 0 ? AllTime : CurrentSession;
+  _detailInfoPanel.Show(StatPages::Detail(_currentGameType, Variant(), range));
+}
+
+void StatsPanelV2::OnClickReset() {
+  const auto reset = [this] {
+    StatPages::ResetDetail(_currentGameType, Variant());
+    ShowPage();
+  };
+  DialogManager::Show("Are you sure to delete all recorded statistic of this game?", 10, reset, true);
+}
+
+}  // namespace quenby
