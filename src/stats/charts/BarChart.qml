@@ -1,4 +1,5 @@
 // Amounts side by side, as bars that grow from the left.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

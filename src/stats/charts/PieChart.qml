@@ -1,4 +1,5 @@
 // Shares of a total, as a ring and its legend.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

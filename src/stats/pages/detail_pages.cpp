@@ -1,4 +1,5 @@
 // The pages of the second layout: hands, chips, and then what the player was dealt.
+#include "cards/blackjack/blackjack_variant.h"
 #include "stats/pages/stat_pages.h"
 #include "stats/pages/stat_sheet.h"
 #include "stats/stat_controller.h"
@@ -15,8 +16,11 @@ constexpr int FLUSH_RUSH_VARIANT = 1, BIG_RAISE_STUD = 2;
 constexpr int NO_FLOP_PINEAPPLE = 2;
 constexpr int NINE_CARDS = 1;
 constexpr int DJ_WILD = 6;
-constexpr int FREE_BET = 1, THREE_CARDS = 2, DOUBLE_UP = 4, BAN_LUCK_VARIANT = 9,
-              DOUBLE_MADNESS = 10;
+constexpr int FREE_BET = int(BlackjackVariant::FreeBetBlackjack);
+constexpr int THREE_CARDS = int(BlackjackVariant::ThreeCardBlackjack);
+constexpr int DOUBLE_UP = int(BlackjackVariant::DoubleUp);
+constexpr int BAN_LUCK_VARIANT = int(BlackjackVariant::BanLuck);
+constexpr int DOUBLE_MADNESS = int(BlackjackVariant::DoubleMadness);
 
 constexpr PokerHandType THREE_CARD_HANDS[] = {RoyalFlush, StraightFlush, ThreeOfKind, Straight,
                                               Flush,      OnePair,       Highcard};

@@ -84,7 +84,7 @@ bool IsNew(GameType game) {
 TextPage RulesOf(GameType game) {
   if (game == QUENBY) return LoadPages("stats/panels/all_games.md").at(0);
   TextPage rules;
-  for (const TextPage& page : LoadRules(game)) {
+  for (const TextPage& page : LoadGamePages(game)) {
     rules.blocks.push_back({TextBlock::Kind::Heading, {page.title}});
     rules.blocks.insert(rules.blocks.end(), page.blocks.begin(), page.blocks.end());
   }

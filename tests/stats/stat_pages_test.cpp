@@ -1,0 +1,223 @@
+#include "stats/pages/stat_pages.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/random.h"
+#include "stats/charts/chart_data.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using enum GameType;
+using namespace StatController;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using Texts = std::vector<std::string>;
+
+constexpr auto ALL_TIME = StatReporterTimeRange::AllTime;
+constexpr int ALL = StatPages::ALL_VARIANTS;
+
+Texts Read(const StatRows& rows) {
+  Texts texts;
+  for (const StatRow& row : rows) {
+    if (row.kind == StatRow::Kind::Separator) continue;
+    const std::string gap = row.label.ends_with(' ') ? "" : " ";
+    texts.push_back(row.label + gap + (row.kind == StatRow::Kind::Ratio ? row.RatioText() : row.value.ToString()));
+  }
+  return texts;
+}
+
+Texts Detail(GameType game, int variant) {
+  return Read(StatPages::Detail(game, variant, ALL_TIME));
+}
+
+void Play(GameType game, int variant, int wins, int losses) {
+  while (wins-- > 0) ReportOutcome(game, variant, HandOutcome::Win);
+  while (losses-- > 0) ReportOutcome(game, variant, HandOutcome::Lose);
+}
+
+// The reporters last as long as their process, so each test has one of its own.
+void Fresh(const std::function<void(Store&)>& body) {
+  InOwnProcess([&] {
+    Store::Install(std::make_unique<Store>());
+    body(Store::GetInstance());
+  });
+}
+
+TEST(Statistics, EveryReportIsStoredAtOnceUnderItsLastingKey) {
+  Fresh([](Store& store) {
+    Baccarat().ReportRound(0, 2);
+    Play(THREE_CARD_HOLDEM, 0, 1, 0);
+    Spanish21().ReportFold(1, 2);
+    Spanish21().ReportHandPoint(10, 12);
+    Spanish21().ReportHandPoint(10, 22);
+    HighCardFlush().ReportHighHand(2, 2, StatReportHighCardFlush::HandType::Straight);
+    ReportNamedHand(BAN_LUCK, 9, NamedHand::FiveDragon);
+    ReportNamedHand(BLACKJACK, 4, NamedHand::Busted);
+    RedDog().ReportSpreadCount(7);
+    FlushRush().ReportHand(MisStudFlushRushWinType::Lose);
+    ThreeCardBlackjack().ReportAcePlus(6);
+    Play(BOSTON_5, 0, 1, 1);
+
+    std::map<std::string, int> stored;
+    for (const std::string& key : store.Keys()) stored[key] = store.GetInt(key);
+    EXPECT_EQ(stored, (std::map<std::string, int>{{"StatReportBaccarat_totalRound", 2},
+        {"StatReporterThreeCardPoker3_totalWin", 1}, {"StatReporterThreeCardPoker3_totalRound", 1},
+        {"StatReportSpanish211_totalFold", 3}, {"StatReportSpanish2110_handPoints15", 1},
+        {"StatReportHighCardFlush2_listStraight3", 1}, {"StatReportBanBan_totalFiveDragon", 1},
+        {"StatReportBlackjack_totalBusted", 1}, {"StatReporterRedDog_spreadCount4", 1},
+        {"StatReportFlushRush_handHankCount8", 1}, {"StatReportThreeCardBlackjack_noAce", 1}}));
+  });
+}
+
+TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
+  Fresh([](Store&) {
+    for (const GameType game : {TEXAS_HOLDEM, OMAHA_POKER, STUD5, SICBO, HORSE_RACE, WAR, POKER_WAR,
+          CARIBBEAN_BLACKJACK, LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY}) {
+      EXPECT_EQ(GetStatReporterFromGameType(game).ReporterType(), game);
+    }
+    for (const GameType host : {THREE_CARD_POKER, SPANISH21, HIGH_CARD_FLUSH}) Play(host, 0, 0, 5);
+    for (const GameType guest : {THREE_CARD_HOLDEM, BAN_LUCK, THREE_CARD_BLACKJACK, NINE_CARD_FORTUNE_FLUSH}) {
+      Play(guest, 0, 2, 1);
+      EXPECT_THAT(Read(StatPages::MultiGame(guest)), Contains("Wins: 2/3"));
+    }
+    // This table counts the round before its banner shows.
+    ThreeCardRummy().ReportRound(0);
+    Play(THREE_CARD_RUMMY, 0, 1, 0);
+    EXPECT_THAT(Read(StatPages::SingleGame(THREE_CARD_RUMMY)), Contains("Wins: 1/1"));
+
+    for (int i = 0; i < 3; ++i) ReportFoldedHand(MORVANE, 0);
+    Play(MORVANE, 0, 1, 0);
+    EXPECT_THAT(Read(StatPages::MultiGame(MORVANE)),
+                ElementsAre("Hands: 4/31", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4", "Biggest Win: 0"));
+  });
+}
+
+TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
+  Fresh([](Store& store) {
+    store.SetString("StatReportCaribeanStud_biggestWin", "1000000000000000000000001");
+    for (const Decimal net : {500_m, -50_m, 800.5_m, -20_m, 300_m}) ReportWinLoseMoney(CARIBEAN_POKER, 1, net);
+    ReportWinLoseMoney(CARIBEAN_POKER, 0, -70);
+    EXPECT_THAT(Detail(CARIBEAN_POKER, 1), IsSupersetOf({"Biggest Win: 800.5", "Biggest Lose: -50", "Total Chip Won: 1600.5", "Total Chip Loss: -70"}));
+    EXPECT_THAT(Detail(CARIBEAN_POKER, ALL), IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Lose: -70", "Total Chip Loss: -140"}));
+    EXPECT_THAT(Read(StatPages::Detail(CARIBEAN_POKER, ALL, StatReporterTimeRange::CurrentSession)), Contains("Biggest Win: 800.5"));
+  });
+}
+
+TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
+  Fresh([](Store&) {
+    for (const int variant : {0, 1, 2, 9, 10}) Play(SPANISH21, variant, variant + 1, 0);
+    for (int i = 0; i < 3; ++i) Spanish21().ReportDouble(1);
+    Spanish21().ReportRedouble(1);
+    Spanish21().ReportFreeDouble(1);
+    EXPECT_THAT(Detail(SPANISH21, ALL), IsSupersetOf({"Hand played: 3", "Wins: 3/3", "Redouble 1/3"}));
+    EXPECT_THAT(Detail(SPANISH21, 1), IsSupersetOf({"Hands played of this variant: 2/3", "Free double 1/2"}));
+    EXPECT_THAT(Detail(SPANISH21, 2), IsSupersetOf({"Hands played of this variant: 3/6", "Folded 0/3"}));
+    EXPECT_EQ(Detail(SPANISH21, 2).back(), "15 or less points 0/3");
+    EXPECT_THAT(Detail(SPANISH21, 9), Contains("Hands played of this variant: 10/10"));
+
+    Play(MIS_STUD, 0, 1, 0);
+    Play(MIS_STUD, 1, 2, 1);
+    FlushRush().ReportHand(MisStudFlushRushWinType::Flush5);
+    EXPECT_THAT(Detail(MIS_STUD, ALL), Contains("Wins: 3/4"));
+    EXPECT_THAT(Detail(MIS_STUD, 1), IsSupersetOf({"Hands played of this variant: 3/4", "5 cards flush 1/3"}));
+
+    Play(ULTIMATE_TEXAS_HOLDEM, 0, 1, 0);
+    ReportPokerHand(ULTIMATE_TEXAS_HOLDEM, 0, PokerHandType::Flush);
+    Play(ULTIMATE_TEXAS_HOLDEM, 6, 2, 0);
+    ReportFoldedHand(ULTIMATE_TEXAS_HOLDEM, 6);
+    StatController::DjWild().ReportFlush(0);
+    StatController::DjWild().ReportFiveWild();
+    EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, ALL), Contains("Flush 2/2"));
+    EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 0), Contains("Flush 1/1"));
+    EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 6), IsSupersetOf({"Five Wilds 1/2", "Flush 1/2"}));
+
+    Play(HIGH_CARD_FLUSH, 1, 2, 0);
+    for (const int length : {7, 9}) HighCardFlush().ReportHighHand(length, 1, StatReportHighCardFlush::HandType::Flush);
+    EXPECT_THAT(Detail(HIGH_CARD_FLUSH, ALL), Contains("7+ cards flush 2/2"));
+    EXPECT_THAT(Detail(HIGH_CARD_FLUSH, 1), IsSupersetOf({"9 cards flush 1/2", "7 cards flush 1/2"}));
+  });
+}
+
+TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
+  Fresh([](Store& store) {
+    const auto pages = [] {
+      return std::vector{Read(StatPages::SingleGame(VIDEO_POKER)), Read(StatPages::SingleGame(BAN_LUCK)),
+          Read(StatPages::SingleGame(OMAHA_POKER)), Read(StatPages::MultiGame(WAR)), Detail(MIS_STUD, 1),
+          Detail(ULTIMATE_TEXAS_HOLDEM, 6)};
+    };
+    Play(SPANISH21, 0, 1, 0);
+    const auto blank = pages();
+    for (const GameType game : {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild}) Play(game, 0, 1, 1);
+    VideoPoker().ReportJacksOrBetter();
+    BanLuck().ReportBanBan();
+    CasinoWar().ReportTie();
+    StatController::DjWild().ReportWildHand();
+    store.SetInt("Omaha PokerPokerLowestHandRank", 7);
+    const auto played = pages();
+    for (size_t i = 0; i < blank.size(); ++i) EXPECT_NE(played[i], blank[i]);
+
+    for (const GameType game : {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR}) StatPages::ResetSingleGame(game);
+    StatPages::ResetDetail(MIS_STUD, ALL);
+    StatPages::ResetDetail(ULTIMATE_TEXAS_HOLDEM, ALL);
+    EXPECT_EQ(pages(), blank);
+    EXPECT_EQ(FlushRush().Get(Stats::WIN, 1, StatReporterTimeRange::CurrentSession), 0);
+    EXPECT_EQ(Spanish21().Get(Stats::WIN), 1);
+  });
+}
+
+TEST(Statistics, OldFiguresAreWipedOnceAndOnlyForTheSecondLayout) {
+  Fresh([](Store&) {
+    for (int visit = 0; visit < 2; ++visit) {
+      for (const GameType game : {THREE_CARD_POKER, BACCARAT}) {
+        Play(game, 0, 1, 0);
+        GetStatReporterFromGameType(game).CheckResetOldValue();
+      }
+    }
+    EXPECT_EQ(ThreeCardPoker().Get(Stats::WIN), 1);
+    EXPECT_EQ(Baccarat().Get(Stats::WIN), 2);
+  });
+}
+
+TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {
+  Fresh([](Store& store) {
+    Random::Seed(1);
+    Clock::SetUtcTicks(Clock::UNIX_EPOCH_TICKS + 1709600649 * Clock::TICKS_PER_SECOND);
+    Play(PAI_GOW_POKER, 1, 81, 119);
+    Play(PAI_GOW_POKER, 2, 80, 120);
+    Play(PAI_GOW_POKER, 3, 0, 19);
+    for (int i = 0; i < 100; ++i) CheckStats(PAI_GOW_POKER, i % 2 ? 1 : 3);
+    EXPECT_FALSE(store.HasKey("LastTimeCheckStats"));
+
+    for (int i = 0; i < 1000; ++i) CheckStats(PAI_GOW_POKER, 2);
+    EXPECT_NEAR(PaiGowPoker().Get(Stats::WIN, 0).ToDouble(), 2 * 200, 80);
+    EXPECT_EQ(PaiGowPoker().Get(Stats::ROUND, 0), PaiGowPoker().Get(Stats::WIN, 0));
+    EXPECT_EQ(store.GetString("LastTimeCheckStats"), "2024,3,5,8,4,9");
+  });
+}
+
+TEST(Statistics, APieNamesTheLargestGamesAndAddsUpToItsTotal) {
+  Fresh([](Store&) {
+    EXPECT_TRUE(ChartData::Pie(Stats::WIN, 3).empty());
+    Play(TEXAS_HOLDEM, 0, 9, 0);
+    Play(MORVANE, 0, 4, 0);
+    Play(BLACKJACK, 0, 4, 0);
+    Play(RED_DOG, 0, 2, 0);
+    Play(THREE_CARD_POKER, 1, 1, 0);
+    Texts slices;
+    for (const ChartEntry& slice : ChartData::Pie(Stats::WIN, 3)) slices.push_back(slice.name + " " + slice.value.ToString());
+    EXPECT_THAT(slices, ElementsAre("Texas Hold'em 9", "Blackjack 4", "Texas Hold'em Bonus 4", "Other 3"));
+  });
+}
+
+TEST(Statistics, APercentageHasOneDecimalAndIsZeroWithoutATotal) {
+  const auto percent = [](int count, int total) { return StatRow{StatRow::Kind::Ratio, "", count, total}.PercentText(); };
+  EXPECT_THAT((Texts{percent(30, 100), percent(2, 3), percent(0, 0), percent(3, 0)}), ElementsAre("30.0%", "66.7%", "0%", "0%"));
+}
+
+}  // namespace
+}  // namespace quenby
