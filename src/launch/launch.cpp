@@ -10,6 +10,7 @@
 #include "engine/ui/platform.h"
 #include "engine/ui/scenes.h"
 #include "games/scene_list.h"
+#include "stats/stats_adapter.h"
 
 namespace quenby {
 
@@ -44,6 +45,7 @@ Launch::Launch(const LaunchOptions& options) {
 
   _display.emplace(options.display);
   _services.emplace(options);
+  StatsPort::Plug(std::make_unique<StatsAdapter>());
 
   _persistent.emplace();
   if (damagedStore) _persistent->ReportDamagedStore(*damagedStore);

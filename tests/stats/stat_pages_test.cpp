@@ -26,7 +26,8 @@ Texts Read(const StatRows& rows) {
   for (const StatRow& row : rows) {
     if (row.kind == StatRow::Kind::Separator) continue;
     const std::string gap = row.label.ends_with(' ') ? "" : " ";
-    texts.push_back(row.label + gap + (row.kind == StatRow::Kind::Ratio ? row.RatioText() : row.value.ToString()));
+    texts.push_back(row.label + gap +
+                    (row.kind == StatRow::Kind::Ratio ? row.RatioText() : row.value.ToString()));
   }
   return texts;
 }
@@ -66,22 +67,29 @@ TEST(Statistics, EveryReportIsStoredAtOnceUnderItsLastingKey) {
     std::map<std::string, int> stored;
     for (const std::string& key : store.Keys()) stored[key] = store.GetInt(key);
     EXPECT_EQ(stored, (std::map<std::string, int>{{"StatReportBaccarat_totalRound", 2},
-        {"StatReporterThreeCardPoker3_totalWin", 1}, {"StatReporterThreeCardPoker3_totalRound", 1},
-        {"StatReportSpanish211_totalFold", 3}, {"StatReportSpanish2110_handPoints15", 1},
-        {"StatReportHighCardFlush2_listStraight3", 1}, {"StatReportBanBan_totalFiveDragon", 1},
-        {"StatReportBlackjack_totalBusted", 1}, {"StatReporterRedDog_spreadCount4", 1},
-        {"StatReportFlushRush_handHankCount8", 1}, {"StatReportThreeCardBlackjack_noAce", 1}}));
+                                                  {"StatReporterThreeCardPoker3_totalWin", 1},
+                                                  {"StatReporterThreeCardPoker3_totalRound", 1},
+                                                  {"StatReportSpanish211_totalFold", 3},
+                                                  {"StatReportSpanish2110_handPoints15", 1},
+                                                  {"StatReportHighCardFlush2_listStraight3", 1},
+                                                  {"StatReportBanBan_totalFiveDragon", 1},
+                                                  {"StatReportBlackjack_totalBusted", 1},
+                                                  {"StatReporterRedDog_spreadCount4", 1},
+                                                  {"StatReportFlushRush_handHankCount8", 1},
+                                                  {"StatReportThreeCardBlackjack_noAce", 1}}));
   });
 }
 
 TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
   Fresh([](Store&) {
-    for (const GameType game : {TEXAS_HOLDEM, OMAHA_POKER, STUD5, SICBO, HORSE_RACE, WAR, POKER_WAR,
-          CARIBBEAN_BLACKJACK, LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY}) {
+    for (const GameType game :
+         {TEXAS_HOLDEM, OMAHA_POKER, STUD5, SICBO, HORSE_RACE, WAR, POKER_WAR, CARIBBEAN_BLACKJACK,
+          LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY}) {
       EXPECT_EQ(GetStatReporterFromGameType(game).ReporterType(), game);
     }
     for (const GameType host : {THREE_CARD_POKER, SPANISH21, HIGH_CARD_FLUSH}) Play(host, 0, 0, 5);
-    for (const GameType guest : {THREE_CARD_HOLDEM, BAN_LUCK, THREE_CARD_BLACKJACK, NINE_CARD_FORTUNE_FLUSH}) {
+    for (const GameType guest :
+         {THREE_CARD_HOLDEM, BAN_LUCK, THREE_CARD_BLACKJACK, NINE_CARD_FORTUNE_FLUSH}) {
       Play(guest, 0, 2, 1);
       EXPECT_THAT(Read(StatPages::MultiGame(guest)), Contains("Wins: 2/3"));
     }
@@ -93,18 +101,25 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
     for (int i = 0; i < 3; ++i) ReportFoldedHand(MORVANE, 0);
     Play(MORVANE, 0, 1, 0);
     EXPECT_THAT(Read(StatPages::MultiGame(MORVANE)),
-                ElementsAre("Hands: 4/31", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4", "Biggest Win: 0"));
+                ElementsAre("Hands: 4/31", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4",
+                            "Biggest Win: 0"));
   });
 }
 
 TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
   Fresh([](Store& store) {
     store.SetString("StatReportCaribeanStud_biggestWin", "1000000000000000000000001");
-    for (const Decimal net : {500_m, -50_m, 800.5_m, -20_m, 300_m}) ReportWinLoseMoney(CARIBEAN_POKER, 1, net);
+    for (const Decimal net : {500_m, -50_m, 800.5_m, -20_m, 300_m})
+      ReportWinLoseMoney(CARIBEAN_POKER, 1, net);
     ReportWinLoseMoney(CARIBEAN_POKER, 0, -70);
-    EXPECT_THAT(Detail(CARIBEAN_POKER, 1), IsSupersetOf({"Biggest Win: 800.5", "Biggest Lose: -50", "Total Chip Won: 1600.5", "Total Chip Loss: -70"}));
-    EXPECT_THAT(Detail(CARIBEAN_POKER, ALL), IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Lose: -70", "Total Chip Loss: -140"}));
-    EXPECT_THAT(Read(StatPages::Detail(CARIBEAN_POKER, ALL, StatReporterTimeRange::CurrentSession)), Contains("Biggest Win: 800.5"));
+    EXPECT_THAT(Detail(CARIBEAN_POKER, 1),
+                IsSupersetOf({"Biggest Win: 800.5", "Biggest Lose: -50", "Total Chip Won: 1600.5",
+                              "Total Chip Loss: -70"}));
+    EXPECT_THAT(Detail(CARIBEAN_POKER, ALL),
+                IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Lose: -70",
+                              "Total Chip Loss: -140"}));
+    EXPECT_THAT(Read(StatPages::Detail(CARIBEAN_POKER, ALL, StatReporterTimeRange::CurrentSession)),
+                Contains("Biggest Win: 800.5"));
   });
 }
 
@@ -114,9 +129,12 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     for (int i = 0; i < 3; ++i) Spanish21().ReportDouble(1);
     Spanish21().ReportRedouble(1);
     Spanish21().ReportFreeDouble(1);
-    EXPECT_THAT(Detail(SPANISH21, ALL), IsSupersetOf({"Hand played: 3", "Wins: 3/3", "Redouble 1/3"}));
-    EXPECT_THAT(Detail(SPANISH21, 1), IsSupersetOf({"Hands played of this variant: 2/3", "Free double 1/2"}));
-    EXPECT_THAT(Detail(SPANISH21, 2), IsSupersetOf({"Hands played of this variant: 3/6", "Folded 0/3"}));
+    EXPECT_THAT(Detail(SPANISH21, ALL),
+                IsSupersetOf({"Hand played: 3", "Wins: 3/3", "Redouble 1/3"}));
+    EXPECT_THAT(Detail(SPANISH21, 1),
+                IsSupersetOf({"Hands played of this variant: 2/3", "Free double 1/2"}));
+    EXPECT_THAT(Detail(SPANISH21, 2),
+                IsSupersetOf({"Hands played of this variant: 3/6", "Folded 0/3"}));
     EXPECT_EQ(Detail(SPANISH21, 2).back(), "15 or less points 0/3");
     EXPECT_THAT(Detail(SPANISH21, 9), Contains("Hands played of this variant: 10/10"));
 
@@ -124,7 +142,8 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     Play(MIS_STUD, 1, 2, 1);
     FlushRush().ReportHand(MisStudFlushRushWinType::Flush5);
     EXPECT_THAT(Detail(MIS_STUD, ALL), Contains("Wins: 3/4"));
-    EXPECT_THAT(Detail(MIS_STUD, 1), IsSupersetOf({"Hands played of this variant: 3/4", "5 cards flush 1/3"}));
+    EXPECT_THAT(Detail(MIS_STUD, 1),
+                IsSupersetOf({"Hands played of this variant: 3/4", "5 cards flush 1/3"}));
 
     Play(ULTIMATE_TEXAS_HOLDEM, 0, 1, 0);
     ReportPokerHand(ULTIMATE_TEXAS_HOLDEM, 0, PokerHandType::Flush);
@@ -137,22 +156,29 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 6), IsSupersetOf({"Five Wilds 1/2", "Flush 1/2"}));
 
     Play(HIGH_CARD_FLUSH, 1, 2, 0);
-    for (const int length : {7, 9}) HighCardFlush().ReportHighHand(length, 1, StatReportHighCardFlush::HandType::Flush);
+    for (const int length : {7, 9})
+      HighCardFlush().ReportHighHand(length, 1, StatReportHighCardFlush::HandType::Flush);
     EXPECT_THAT(Detail(HIGH_CARD_FLUSH, ALL), Contains("7+ cards flush 2/2"));
-    EXPECT_THAT(Detail(HIGH_CARD_FLUSH, 1), IsSupersetOf({"9 cards flush 1/2", "7 cards flush 1/2"}));
+    EXPECT_THAT(Detail(HIGH_CARD_FLUSH, 1),
+                IsSupersetOf({"9 cards flush 1/2", "7 cards flush 1/2"}));
   });
 }
 
 TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
   Fresh([](Store& store) {
     const auto pages = [] {
-      return std::vector{Read(StatPages::SingleGame(VIDEO_POKER)), Read(StatPages::SingleGame(BAN_LUCK)),
-          Read(StatPages::SingleGame(OMAHA_POKER)), Read(StatPages::MultiGame(WAR)), Detail(MIS_STUD, 1),
-          Detail(ULTIMATE_TEXAS_HOLDEM, 6)};
+      return std::vector{Read(StatPages::SingleGame(VIDEO_POKER)),
+                         Read(StatPages::SingleGame(BAN_LUCK)),
+                         Read(StatPages::SingleGame(OMAHA_POKER)),
+                         Read(StatPages::MultiGame(WAR)),
+                         Detail(MIS_STUD, 1),
+                         Detail(ULTIMATE_TEXAS_HOLDEM, 6)};
     };
     Play(SPANISH21, 0, 1, 0);
     const auto blank = pages();
-    for (const GameType game : {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild}) Play(game, 0, 1, 1);
+    for (const GameType game :
+         {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild})
+      Play(game, 0, 1, 1);
     VideoPoker().ReportJacksOrBetter();
     BanLuck().ReportBanBan();
     CasinoWar().ReportTie();
@@ -161,7 +187,8 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
     const auto played = pages();
     for (size_t i = 0; i < blank.size(); ++i) EXPECT_NE(played[i], blank[i]);
 
-    for (const GameType game : {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR}) StatPages::ResetSingleGame(game);
+    for (const GameType game : {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR})
+      StatPages::ResetSingleGame(game);
     StatPages::ResetDetail(MIS_STUD, ALL);
     StatPages::ResetDetail(ULTIMATE_TEXAS_HOLDEM, ALL);
     EXPECT_EQ(pages(), blank);
@@ -209,14 +236,19 @@ TEST(Statistics, APieNamesTheLargestGamesAndAddsUpToItsTotal) {
     Play(RED_DOG, 0, 2, 0);
     Play(THREE_CARD_POKER, 1, 1, 0);
     Texts slices;
-    for (const ChartEntry& slice : ChartData::Pie(Stats::WIN, 3)) slices.push_back(slice.name + " " + slice.value.ToString());
-    EXPECT_THAT(slices, ElementsAre("Texas Hold'em 9", "Blackjack 4", "Texas Hold'em Bonus 4", "Other 3"));
+    for (const ChartEntry& slice : ChartData::Pie(Stats::WIN, 3))
+      slices.push_back(slice.name + " " + slice.value.ToString());
+    EXPECT_THAT(slices,
+                ElementsAre("Texas Hold'em 9", "Blackjack 4", "Texas Hold'em Bonus 4", "Other 3"));
   });
 }
 
 TEST(Statistics, APercentageHasOneDecimalAndIsZeroWithoutATotal) {
-  const auto percent = [](int count, int total) { return StatRow{StatRow::Kind::Ratio, "", count, total}.PercentText(); };
-  EXPECT_THAT((Texts{percent(30, 100), percent(2, 3), percent(0, 0), percent(3, 0)}), ElementsAre("30.0%", "66.7%", "0%", "0%"));
+  const auto percent = [](int count, int total) {
+    return StatRow{StatRow::Kind::Ratio, "", count, total}.PercentText();
+  };
+  EXPECT_THAT((Texts{percent(30, 100), percent(2, 3), percent(0, 0), percent(3, 0)}),
+              ElementsAre("30.0%", "66.7%", "0%", "0%"));
 }
 
 }  // namespace

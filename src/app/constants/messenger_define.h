@@ -26,6 +26,9 @@ inline constexpr Event<> OnSlotMachineFinishCountReceiveTicket{
 // True when the player takes the offer of one more card.
 inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanelWatchResult"};
 
+// The newest game was opened for the first time, so its rules are shown.
+inline constexpr Event<> OnReceiveNewGamePlayed{"OnReceiveNewGamePlayed"};
+
 inline constexpr Event<> ShuffleDecks{"ShuffleDecks"};
 inline constexpr Event<bool> OnPaigowCardChangePosition{"OnPaigowCardChangePosition"};
 inline constexpr Event<> OnClickGameRulePanel{"OnClickGameRulePanel"};

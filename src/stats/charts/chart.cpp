@@ -34,8 +34,13 @@ void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger) {
   double start = 0;
   for (const auto& [name, value, isRest] : _entries) {
     const double share = fullScale > 0 ? (value / fullScale).ToDouble() : 0;
-    const std::string percent = Utility::ConvertToPercentString(value.ToDouble(), fullScale.ToDouble()) + "%";
-    model.push_back(Value::Map{{"name", name}, {"share", share}, {"start", start}, {"percent", percent}, {"isRest", isRest}});
+    const std::string percent =
+        Utility::ConvertToPercentString(value.ToDouble(), fullScale.ToDouble()) + "%";
+    model.push_back(Value::Map{{"name", name},
+                               {"share", share},
+                               {"start", start},
+                               {"percent", percent},
+                               {"isRest", isRest}});
     start += share;
   }
   ShowAt(0);

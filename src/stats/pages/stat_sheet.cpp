@@ -84,7 +84,8 @@ void StatSheet::LowestHand() {
 void StatSheet::StoredHand(std::string label, std::string_view cardKey) {
   StatRow row{StatRow::Kind::Hand, std::move(label)};
   for (int i = 0; i < CARDS_ON_RECORD; ++i) {
-    row.cards.push_back(MyPlayerDataSaver::GetIndex(KeyOfGame(cardKey) + std::to_string(i), CARDS_IN_DECK));
+    row.cards.push_back(
+        MyPlayerDataSaver::GetIndex(KeyOfGame(cardKey) + std::to_string(i), CARDS_IN_DECK));
   }
   _rows.push_back(std::move(row));
 }

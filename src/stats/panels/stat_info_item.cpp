@@ -13,10 +13,14 @@ constexpr double COUNT_TIME = 1;
 
 std::string ValueText(const StatRow& row) {
   switch (row.kind) {
-    case Kind::Ratio: return row.RatioText();
-    case Kind::Number: return row.value.Round().ToString();
-    case Kind::Money: return Utility::ConvertMoneyNormal(row.value);
-    default: return {};
+    case Kind::Ratio:
+      return row.RatioText();
+    case Kind::Number:
+      return row.value.Round().ToString();
+    case Kind::Money:
+      return Utility::ConvertMoneyNormal(row.value);
+    default:
+      return {};
   }
 }
 
@@ -50,7 +54,10 @@ Sequence StatInfoItem::CountRatio(StatRow row) {
   for (double elapsed = 0; elapsed < COUNT_TIME; elapsed += Clock::DeltaTime()) {
     // The total races ahead of the count, and falls back when both land.
     const Decimal progress = Decimal::FromDouble(elapsed / COUNT_TIME);
-    _count.SetText(ValueText({Kind::Ratio, {}, (row.value * progress).Truncate(), (row.total * progress * 2).Truncate()}));
+    _count.SetText(ValueText({Kind::Ratio,
+                              {},
+                              (row.value * progress).Truncate(),
+                              (row.total * progress * 2).Truncate()}));
     GetNode().Set("share", row.Share() * elapsed / COUNT_TIME);
     co_await NextFrame();
   }
@@ -61,10 +68,12 @@ Sequence StatInfoItem::CountRatio(StatRow row) {
 
 Sequence StatInfoItem::CountFigure(StatRow row) {
   _count.SetText("0");
-  co_await Utility::RunAnimMoney(*this, 0, row.value, COUNT_TIME, [this, kind = row.kind](Decimal running) {
-    _count.SetText(ValueText({kind, {}, running}));
-  });
-  _count.SetText(row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round()) : ValueText(row));
+  co_await Utility::RunAnimMoney(*this, 0, row.value, COUNT_TIME,
+                                 [this, kind = row.kind](Decimal running) {
+                                   _count.SetText(ValueText({kind, {}, running}));
+                                 });
+  _count.SetText(row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round())
+                                         : ValueText(row));
 }
 
 }  // namespace quenby

@@ -9,7 +9,8 @@ void StatList::CountUp(const StatRows& rows) {
 
 void StatList::Fill(const StatRows& rows, void (StatInfoItem::*show)(const StatRow&)) {
   while (_listStatItem.size() < rows.size()) {
-    _listStatItem.push_back(&Template::Load("StatInfoItem").Create(_content).Attach<StatInfoItem>());
+    _listStatItem.push_back(
+        &Template::Load("StatInfoItem").Create(_content).Attach<StatInfoItem>());
   }
   for (size_t i = 0; i < _listStatItem.size(); ++i) {
     if (i < rows.size()) {

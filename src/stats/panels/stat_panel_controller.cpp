@@ -77,7 +77,8 @@ bool IsBuilt(GameType game) {
 
 // Sic Bo's first roll sets the flag.
 bool IsNew(GameType game) {
-  return game == SICBO && IsBuilt(game) && !MyPlayerDataSaver::GetBool(PlayerPrefKey::DidPlayNewGame);
+  return game == SICBO && IsBuilt(game) &&
+         !MyPlayerDataSaver::GetBool(PlayerPrefKey::DidPlayNewGame);
 }
 
 // A game's pages of rules, one below the other.
@@ -88,7 +89,9 @@ TextPage RulesOf(GameType game) {
     rules.blocks.push_back({TextBlock::Kind::Heading, {page.title}});
     rules.blocks.insert(rules.blocks.end(), page.blocks.begin(), page.blocks.end());
   }
-  if (rules.blocks.empty()) rules.blocks = {{TextBlock::Kind::Paragraph, {"This table is not open yet. Its rules will be here when it is."}}};
+  if (rules.blocks.empty())
+    rules.blocks = {{TextBlock::Kind::Paragraph,
+                     {"This table is not open yet. Its rules will be here when it is."}}};
   return rules;
 }
 
@@ -103,7 +106,9 @@ StatPanelController::StatPanelController(Node node) : View(node) {
   const auto sample = Find<Template>("gameToggle");
   for (const Entry& entry : ENTRIES) {
     const Button toggle(sample.Create(_gameList.Find("content"), {{"text", NameOf(entry.game)}}));
-    toggle.SetName("statsOf" + (entry.game == QUENBY ? "All" : Utility::GetGameSceneNameFromGameType(entry.game)));
+    toggle.SetName("statsOf" + (entry.game == QUENBY
+                                    ? "All"
+                                    : Utility::GetGameSceneNameFromGameType(entry.game)));
     toggle.OnClick(*this, [this, index = _toggles.size()] { OnClickToggle(index); });
     _toggles.push_back(toggle);
   }
@@ -125,7 +130,8 @@ void StatPanelController::OnClickShow(GameType game, Page page) {
   _chosen = 0;
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const GameType listed = ENTRIES[i].game;
-    _toggles[i].SetActive(listed != ULTIMATE_TEXAS_HOLDEM || listed == game || RemoteConfig::ShowUltimateQuenby());
+    _toggles[i].SetActive(listed != ULTIMATE_TEXAS_HOLDEM || listed == game ||
+                          RemoteConfig::ShowUltimateQuenby());
     _toggles[i].Set("marked", IsNew(listed));
     if (listed == game && game != PAI_GOW_POKER) _chosen = i;
   }
@@ -172,7 +178,8 @@ void StatPanelController::ShowStat() {
 
 void StatPanelController::ShowRule() {
   const Entry& entry = ENTRIES[_chosen];
-  GetNode().Set("title", entry.ruleTitle.empty() ? NameOf(entry.game) : std::string(entry.ruleTitle));
+  GetNode().Set("title",
+                entry.ruleTitle.empty() ? NameOf(entry.game) : std::string(entry.ruleTitle));
   Find("ruleText").Set("blocks", ToValue(RulesOf(entry.game)));
   _rulePage.SetFraction(0);
 }

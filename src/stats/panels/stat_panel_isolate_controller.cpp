@@ -30,7 +30,8 @@ StatPanelIsolateController::StatPanelIsolateController(Node node)
 void StatPanelIsolateController::SetData() {
   StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
   _rows.CountUp(StatPages::SingleGame(_myGameType));
-  if (_myGameType == GameType::LET_IT_RIDE) AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
+  if (_myGameType == GameType::LET_IT_RIDE)
+    AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
 }
 
 void StatPanelIsolateController::OnClickReset() {

@@ -10,7 +10,7 @@
 
 namespace quenby {
 
-StatsButton::StatsButton(Node button, std::function<std::vector<std::string>()> variantNames)
+StatsButton::StatsButton(Node button, std::vector<std::string> variantNames)
     : View(button), _variantNames(std::move(variantNames)) {
   const GameType game = Utility::GetCurrentGameType();
   SetActive(Utility::IsQuenbyApp() || StatController::KeepsStatistics(game));
@@ -27,7 +27,7 @@ void StatsButton::Open() {
   const GameType game = Utility::GetCurrentGameType();
   if (StatController::HasSecondLayout(game)) {
     StatsPanelV2& panel = StatsPanelV2::GetInstance();
-    panel.InitListVariant(game, _variantNames());
+    panel.InitListVariant(game, _variantNames);
     panel.OnClickOpenPanel();
   } else if (Utility::IsQuenbyApp()) {
     StatPanelController::GetInstance().OnClickShow(game);

@@ -2,7 +2,6 @@
 // the game, and what the statistics do as a table starts.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,12 +11,12 @@ namespace quenby {
 
 class StatsButton : public View {
  public:
-  StatsButton(Node button, std::function<std::vector<std::string>()> variantNames);
+  StatsButton(Node button, std::vector<std::string> variantNames);
 
  private:
   void Open();
 
-  std::function<std::vector<std::string>()> _variantNames;
+  std::vector<std::string> _variantNames;
 };
 
 }  // namespace quenby

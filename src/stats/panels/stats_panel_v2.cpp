@@ -63,7 +63,8 @@ void StatsPanelV2::OnClickReset() {
     StatPages::ResetDetail(_currentGameType, Variant());
     ShowPage();
   };
-  DialogManager::Show("Are you sure to delete all recorded statistic of this game?", 10, reset, true);
+  DialogManager::Show("Are you sure to delete all recorded statistic of this game?", 10, reset,
+                      true);
 }
 
 }  // namespace quenby

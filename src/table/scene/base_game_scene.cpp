@@ -16,6 +16,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/analytics/anal_manager.h"
 #include "services/cloud/remote_config.h"
+#include "stats/panels/stats_button.h"
 #include "stats/stat_controller.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/higher_hand/higher_hand_rank_panel.h"
@@ -70,6 +71,7 @@ void BaseGameScene::SetController(BaseGameServer& server, BaseSettingPanel& sett
                      .onChange = [this] { OnOptionsChanged(); },
                      .onVariantChange = [this] { ExecuteChangeVariant(); }});
   OnClick("settings", [&settings] { settings.Show(); });
+  Find("stats").Attach<StatsButton>(settings.VariantNames());
   if (chips) Pace({chips});
 }
 
