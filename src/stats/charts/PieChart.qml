@@ -59,6 +59,22 @@ ChartCard {
                 }
             }
         }
+        // A gap at the start of each slice.
+        Repeater {
+            model: pie.entries.length > 1 ? pie.entries : []
+
+            Rectangle {
+                required property var modelData
+
+                x: 198
+                width: 4
+                height: 200
+                antialiasing: true
+                color: pie.color
+                rotation: modelData.start * 360
+                transformOrigin: Item.Bottom
+            }
+        }
         FitLabel {
             anchors.centerIn: parent
             width: 170

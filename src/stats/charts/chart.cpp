@@ -33,9 +33,9 @@ void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger) {
   Value::List model;
   double start = 0;
   for (const auto& [name, value, isRest] : _entries) {
-    const double share = fullScale > 0 ? (value / fullScale).ToDouble() : 0;
-    const std::string percent =
-        Utility::ConvertToPercentString(value.ToDouble(), fullScale.ToDouble()) + "%";
+    const Decimal part = fullScale > 0 ? value / fullScale : 0;
+    const double share = part.ToDouble();
+    const std::string percent = ((part * 1000).Floor() / 10).Trimmed().ToString() + "%";
     model.push_back(Value::Map{{"name", name},
                                {"share", share},
                                {"start", start},

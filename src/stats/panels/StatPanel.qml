@@ -22,7 +22,7 @@ ModalPanel {
         id: cheat
         y: -120
         width: 200
-        text: panel.title
+        text: "Title"
     }
     ScrollArea {
         id: gameList
@@ -45,7 +45,7 @@ ModalPanel {
         }
     }
     Item {
-        x: gameList.width + Theme.gapSmall
+        x: gameList.width + Theme.gap
         width: parent.width - x + Theme.gapSmall
         height: footer.height > 0 ? footer.y - Theme.gap : parent.height
 

@@ -6,12 +6,12 @@ Item {
     anchors.fill: parent
 
     FitLabel {
-        id: statTitle
         width: resetStats.x - Theme.gap
         height: Theme.touch
         color: Theme.brassLight
         font.pixelSize: Theme.textLarge
         font.weight: Font.DemiBold
+        text: "Your statistics"
     }
     DangerButton {
         id: resetStats

@@ -21,9 +21,8 @@ ModalPanel {
         anchors.top: periodHeading.bottom
         anchors.topMargin: Theme.gapSmall
         itemWidth: 194
-        textSize: Theme.textNote
         prefix: "range"
-        model: ["All time", "This session"]
+        model: ["All time", "Session"]
     }
     Heading {
         id: variantHeading
@@ -56,7 +55,7 @@ ModalPanel {
     }
     StatList {
         id: detail
-        x: tabScroll.width + Theme.gapSmall
+        x: tabScroll.width + Theme.gap
         width: parent.width - x + gutter / 2
         height: parent.height
     }

@@ -1,5 +1,7 @@
 #include "stats/panels/stat_panel_isolate_controller.h"
 
+#include <algorithm>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/ports/ports.h"
@@ -8,6 +10,16 @@
 #include "stats/stat_controller.h"
 
 namespace quenby {
+namespace {
+
+using enum GameType;
+
+// The pages that run the win-rate top-up before they read their figures.
+constexpr GameType TOPPED_UP[] = {BLACKJACK, BAN_LUCK,          TEXAS_HOLDEM,    PAI_GOW_POKER,
+                                  HIGH_LOW,  LET_IT_RIDE,       OMAHA_POKER,     VIDEO_POKER,
+                                  POKER_Bo,  CRISS_CROSS_POKER, THREE_CARD_RUMMY};
+
+}  // namespace
 
 bool StatPanelIsolateController::ShowIn(Node place) {
   const GameType game = Utility::GetCurrentGameType();
@@ -23,15 +35,15 @@ bool StatPanelIsolateController::ShowIn(Node place) {
 
 StatPanelIsolateController::StatPanelIsolateController(Node node)
     : View(node), _myGameType(Utility::GetCurrentGameType()) {
-  _title.SetText(Utility::GetGameNameFromGameType(_myGameType));
   OnClick("resetStats", [this] { OnClickReset(); });
 }
 
 void StatPanelIsolateController::SetData() {
-  StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
+  if (std::ranges::count(TOPPED_UP, _myGameType) > 0) {
+    StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
+  }
   _rows.CountUp(StatPages::SingleGame(_myGameType));
-  if (_myGameType == GameType::LET_IT_RIDE)
-    AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
+  if (_myGameType == LET_IT_RIDE) AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
 }
 
 void StatPanelIsolateController::OnClickReset() {

@@ -18,7 +18,6 @@ class StatPanelIsolateController : public View {
   void SetData();
   void OnClickReset();
 
-  Text _title = Find<Text>("statTitle");
   StatList _rows{Find("statRows")};
   GameType _myGameType;
 };
