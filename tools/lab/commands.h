@@ -11,6 +11,8 @@ using Words = std::vector<std::string>;
 int DriveCommand(const Words& words);
 int RoundCommand(const Words& words);
 int OddsCommand(const Words& words);
+int SoakCommand(const Words& words);
+int BenchCommand(const Words& words);
 int RankCommand(const Words& words);
 
 }  // namespace quenby::lab

@@ -2,6 +2,7 @@
 
 #include <QAnimationDriver>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QThread>
@@ -83,6 +84,7 @@ struct Driver::Parts {
   }};
   std::vector<std::string> openedUrls;
   bool usesNetwork = false;
+  qint64 lastStepNanoseconds = 0;
   std::optional<Launch> launch;
   std::optional<VirtualAnimations> animations;
   std::optional<FrameGate> gate;
@@ -112,12 +114,19 @@ Driver::Driver(const DriveOptions& options) : _parts(std::make_unique<Parts>()) 
 
 Driver::~Driver() = default;
 
+double Driver::LastStepMilliseconds() const {
+  return static_cast<double>(_parts->lastStepNanoseconds) / 1e6;
+}
+
 void Driver::Step() {
+  QElapsedTimer timer;
+  timer.start();
   Scheduler::Step();
   if (_parts->animations->isRunning()) _parts->animations->advance();
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   NodeState::Lay(Display::Window().contentItem());
+  _parts->lastStepNanoseconds = timer.nsecsElapsed();
   if (_parts->usesNetwork) {
     QThread::usleep(500);  // a real server needs some real time
     QCoreApplication::processEvents();
@@ -129,10 +138,14 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::Settle() {
+  Settle([this] { Step(); }, [] { return false; });
+}
+
+void Driver::Settle(const std::function<void()>& step, const std::function<bool()>& enough) {
   const double limit = Clock::RealTime() + SETTLE_LIMIT;
-  for (int quiet = 0; quiet < QUIET_FRAMES; quiet = Scheduler::IsBusy() ? 0 : quiet + 1) {
+  for (int quiet = 0; quiet < QUIET_FRAMES && !enough(); quiet = Scheduler::IsBusy() ? 0 : quiet + 1) {
     if (Clock::RealTime() > limit) throw Failure("the app is still busy after 120 s");
-    Step();
+    step();
   }
 }
 
@@ -248,19 +261,21 @@ void Driver::Open(const std::string& scene) {
   Step();
 }
 
-bool Driver::Draw() {
-  // A request for a frame waits on a short timer of the platform's.
-  QQuickWindow& window = Display::Window();
-  FrameGate& gate = *_parts->gate;
-  for (const QDeadlineTimer deadline(20); !gate.wanted && !deadline.hasExpired();) {
+bool Driver::WantsFrame() {
+  // The request waits on a short timer of the platform's.
+  for (const QDeadlineTimer deadline(50); !_parts->gate->wanted && !deadline.hasExpired();) {
     QCoreApplication::processEvents();
   }
-  if (!std::exchange(gate.wanted, false)) return false;
+  return _parts->gate->wanted;
+}
+
+void Driver::Draw() {
+  FrameGate& gate = *_parts->gate;
+  gate.wanted = false;
   gate.open = true;
   QEvent request(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&window, &request);
+  QCoreApplication::sendEvent(&Display::Window(), &request);
   gate.open = false;
-  return true;
 }
 
 void Driver::Shot(const std::string& file) {

@@ -38,6 +38,9 @@ class Driver {
   void Wait(double seconds);
   // Until the app waits for the player.
   void Settle();
+  // The same for a caller that steps the frames itself, and may have `enough` sooner.
+  static void Settle(const std::function<void()>& step, const std::function<bool()>& enough);
+  double LastStepMilliseconds() const;
   // Steps in real time, for what a real server answers.
   void WaitFor(const std::function<bool()>& holds, double realSeconds = 20);
 
@@ -66,8 +69,10 @@ class Driver {
   const std::string& Scene() const;
   void Open(const std::string& scene);
 
-  // Draws a frame as the window would; false when nothing had changed, so none was needed.
-  bool Draw();
+  // Whether the window has asked for a frame since the last one was drawn.
+  bool WantsFrame();
+  // Draws what has changed, as the window would.
+  void Draw();
   void Shot(const std::string& file);
 
   // The faults logged since the last call, and the links opened so far.

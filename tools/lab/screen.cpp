@@ -117,7 +117,17 @@ std::string CaptionOf(QQuickItem* item, Control::Kind kind) {
   return joined;
 }
 
+int CountBelow(const QQuickItem* item) {
+  int count = 1;
+  for (const QQuickItem* child : item->childItems()) count += CountBelow(child);
+  return count;
+}
+
 }  // namespace
+
+int CountNodes() {
+  return CountBelow(Display::Window().contentItem());
+}
 
 std::vector<Control> VisibleControls() {
   const auto list = Collect(Display::Window().contentItem(), TakesTouches);

@@ -24,5 +24,7 @@ struct Control {
 // In drawing order.
 std::vector<Control> VisibleControls();
 std::vector<std::string> VisibleTexts();
+// Every item in the window, shown or not.
+int CountNodes();
 
 }  // namespace quenby::lab

@@ -168,13 +168,12 @@ TEST(Scene, WhatIsGoneIsHarmlessAndWhatIsMissingIsLoud) {
 TEST(Scene, AStillScreenDrawsNoFrames) {
   OnStage([](lab::Driver& app, Stage& stage) {
     Scenes::Root().SetActive(false);
-    while (app.Draw()) {
-    }
+    while (app.WantsFrame()) app.Draw();
     app.Wait(1);
-    EXPECT_FALSE(app.Draw());
+    EXPECT_FALSE(app.WantsFrame());
     stage.Deal();
     app.Step();
-    EXPECT_TRUE(app.Draw());
+    EXPECT_TRUE(app.WantsFrame());
   });
 }
 

@@ -1,0 +1,204 @@
+#include "lab/restless_player.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby::lab {
+namespace {
+
+// After this many moves without a round the player gets chips and stays at the table; after the
+// second number it gives up.
+constexpr int STUCK_AFTER = 120;
+constexpr int DEAD_END_AFTER = 4000;
+constexpr size_t TRAIL_LENGTH = 25;
+constexpr Decimal FRESH_BANKROLL = 5000;
+
+// The parts of the table frame that are about something other than the hand.
+constexpr std::array FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
+constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back", "later"};
+
+bool IsInside(Node node, std::string_view name) {
+  for (; node; node = node.Parent()) {
+    if (node.Name() == name) return true;
+  }
+  return false;
+}
+
+bool IsFramePart(const Control& control) {
+  return std::ranges::any_of(FRAME_PARTS, [&](auto name) { return IsInside(control.node, name); });
+}
+
+bool IsWayOut(const Control& control) {
+  return std::ranges::any_of(WAYS_OUT, [&](auto name) { return control.name.starts_with(name); });
+}
+
+// While a panel is open, the top bar is out of reach.
+bool IsTableInReach(const std::vector<Control>& controls) {
+  return std::ranges::count(controls, "gameMenu", &Control::name) > 0;
+}
+
+bool IsPlaying() {
+  return BaseGameScene::Instance && BaseGameScene::Instance->IsGamePlaying();
+}
+
+}  // namespace
+
+RestlessPlayer::RestlessPlayer(Driver& app, std::string scene, uint64_t seed, Habits habits)
+    : _app(app), _scene(std::move(scene)), _dice(seed), _habits(std::move(habits)) {}
+
+void RestlessPlayer::PlayRound(bool mayLeave) {
+  _roundEnded = false;
+  for (int moves = 0; !_roundEnded; ++moves) {
+    if (moves == DEAD_END_AFTER) throw Failure("dead end: no control leads to another round");
+    const bool stuck = moves >= STUCK_AFTER;
+    if (moves % STUCK_AFTER == 0) MindTheBankroll(stuck);
+    Move(mayLeave && !stuck, stuck);
+    if (_app.Scene() != _scene) {
+      Settle();
+      _app.Open(_scene);
+    }
+  }
+}
+
+void RestlessPlayer::ReturnToTable() {
+  for (int moves = 0; moves < DEAD_END_AFTER; ++moves) {
+    Settle();
+    const auto controls = _app.Controls();
+    if (IsTableInReach(controls)) return;
+    controls.empty() ? Wait(1) : Use(ChooseInPanel(controls, true));
+  }
+  throw Failure("dead end: a panel cannot be closed");
+}
+
+std::string RestlessPlayer::Trail() const {
+  std::string text;
+  for (const std::string& move : _trail) text += (text.empty() ? "" : " ") + move;
+  return text;
+}
+
+bool RestlessPlayer::Chance(double probability) {
+  return static_cast<double>(_dice() >> 11) * 0x1p-53 < probability;
+}
+
+int RestlessPlayer::Pick(size_t count) {
+  return static_cast<int>(_dice() % count);
+}
+
+void RestlessPlayer::Step() {
+  const Ref<BaseGameScene> table = BaseGameScene::Instance;
+  _wasPlaying = _wasPlaying || IsPlaying();
+  _app.Step();
+  // A hand that goes with its scene was abandoned, not played.
+  if (table && _wasPlaying && !IsPlaying()) _roundEnded = true;
+  _wasPlaying = IsPlaying();
+  if (_habits.onFrame) _habits.onFrame();
+}
+
+void RestlessPlayer::Wait(double seconds) {
+  for (auto frames = std::llround(seconds / Clock::FRAME_TIME); frames > 0; --frames) Step();
+}
+
+// A table that rebets by itself may play on without ever resting, so a round's end also ends this.
+void RestlessPlayer::Settle() {
+  const bool hadEnded = _roundEnded;
+  _app.Settle([this] { Step(); }, [&] { return _roundEnded && !hadEnded; });
+}
+
+void RestlessPlayer::Move(bool mayLeave, bool stuck) {
+  const bool hurried = _habits.restless && Chance(0.2);
+  hurried ? Wait(Pick(40) * Clock::FRAME_TIME) : Settle();
+  if (_roundEnded) return;
+
+  auto controls = _app.Controls();
+  if (!IsTableInReach(controls)) {
+    if (controls.empty()) return Wait(1);  // an advert's countdown
+    const bool wantsOut = !_habits.restless || ++_movesInPanel > Pick(stuck ? 6 : 14);
+    if (!mayLeave) {
+      std::erase_if(controls, [](const Control& c) { return c.name.starts_with("play"); });
+    }
+    if (!controls.empty()) Use(ChooseInPanel(controls, wantsOut));
+    return;
+  }
+  _movesInPanel = 0;
+  if (!hurried && _habits.onRest) _habits.onRest();
+
+  const Control* choice = ChoosePlay(controls);
+  if (!choice && !hurried && IsPlaying()) {
+    Wait(30);
+    controls = _app.Controls();
+    if (IsPlaying() && !_roundEnded && IsTableInReach(controls) && !ChoosePlay(controls)) {
+      throw Failure("dead end: a hand is being played and nothing is offered");
+    }
+    return;
+  }
+  if (_habits.restless && Chance(stuck ? 0.3 : choice ? 0.025 : 0.1)) {
+    std::erase_if(controls, [&](const Control& c) {
+      return !IsFramePart(c) || (!mayLeave && c.name == "gameMenu");
+    });
+    choice = controls.empty() ? nullptr : &controls[Pick(controls.size())];
+  }
+  if (choice) Use(*choice);
+}
+
+void RestlessPlayer::Use(const Control& control) {
+  if (_trail.size() == TRAIL_LENGTH) _trail.erase(_trail.begin());
+  _trail.push_back(control.name);
+  const double fraction = Pick(11) / 10.0;
+  switch (control.kind) {
+    case Control::Kind::Slider: {
+      const double from = control.node.Get("from").AsDouble();
+      return _app.Slide(control.name, Lerp(from, control.node.Get("to").AsDouble(), fraction));
+    }
+    case Control::Kind::Scroller:
+      return _app.Scroll(control.name, fraction);
+    case Control::Kind::Field:
+      return _app.Type(control.name, std::array{"", "ann", "a/b <b>", "12345"}[Pick(4)]);
+    case Control::Kind::Area:
+      if (Chance(0.5)) return _app.Drag(control.name, Pick(200) - 100, Pick(300) - 100);
+      [[fallthrough]];
+    case Control::Kind::Button:
+      _wasPlaying = IsPlaying();
+      _app.Tap(control);
+      if (!_habits.restless || !Chance(0.1)) return;
+      Wait(Pick(4) * Clock::FRAME_TIME);
+      _trail.back() += "*2";
+      _app.Tap(control);
+  }
+}
+
+const Control& RestlessPlayer::ChooseInPanel(const std::vector<Control>& controls, bool wantsOut) {
+  std::vector<const Control*> ways;
+  for (const Control& control : controls) {
+    if (wantsOut && IsWayOut(control)) ways.push_back(&control);
+  }
+  return ways.empty() || Chance(0.02) ? controls[Pick(controls.size())] : *ways[Pick(ways.size())];
+}
+
+// Mostly a button; now and then a chip, more often a small one.
+const Control* RestlessPlayer::ChoosePlay(const std::vector<Control>& controls) {
+  std::vector<const Control*> buttons, chips;
+  for (const Control& control : controls) {
+    if (!IsFramePart(control)) (IsInside(control.node, "chipBar") ? chips : buttons).push_back(&control);
+  }
+  if (!chips.empty() && (buttons.empty() || Chance(0.3))) {
+    const bool any = _habits.restless && Chance(0.15);
+    return chips[Pick(any ? chips.size() : std::min<size_t>(chips.size(), 4))];
+  }
+  return buttons.empty() ? nullptr : buttons[Pick(buttons.size())];
+}
+
+void RestlessPlayer::MindTheBankroll(bool stuck) {
+  if (stuck || !_habits.restless) {
+    if (_app.Bankroll() < FRESH_BANKROLL) _app.SetBankroll(FRESH_BANKROLL);
+  } else if (!IsPlaying() && Chance(0.03)) {
+    _app.SetBankroll(std::array<Decimal, 5>{0, 3, 60, FRESH_BANKROLL, Decimal::Pow10(24)}[Pick(5)]);
+  } else if (Chance(0.005)) {
+    _app.AdvanceDate(24);
+  }
+}
+
+}  // namespace quenby::lab

@@ -1,0 +1,56 @@
+// One player for every table. It knows no rules: it taps what the screen offers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "lab/driver.h"
+
+namespace quenby::lab {
+
+class RestlessPlayer {
+ public:
+  struct Habits {
+    // Taps twice and during animations, wanders into panels and options, and goes broke.
+    bool restless = true;
+    // Called after every frame.
+    std::function<void()> onFrame;
+    // Called whenever the app has come to rest on the table.
+    std::function<void()> onRest;
+  };
+
+  RestlessPlayer(Driver& app, std::string scene, uint64_t seed, Habits habits);
+
+  // Throws Failure at a dead end.
+  void PlayRound(bool mayLeave);
+  // Closes whatever covers the table, and waits for it to rest.
+  void ReturnToTable();
+  // Its last few moves, for a report.
+  std::string Trail() const;
+
+ private:
+  bool Chance(double probability);
+  int Pick(size_t count);
+  void Step();
+  void Wait(double seconds);
+  void Settle();
+
+  void Move(bool mayLeave, bool stuck);
+  void Use(const Control& control);
+  const Control& ChooseInPanel(const std::vector<Control>& controls, bool wantsOut);
+  const Control* ChoosePlay(const std::vector<Control>& controls);
+  void MindTheBankroll(bool stuck);
+
+  Driver& _app;
+  std::string _scene;
+  std::mt19937_64 _dice;  // its own, so that its choices don't shift the cards
+  Habits _habits;
+  std::vector<std::string> _trail;
+  bool _wasPlaying = false;
+  bool _roundEnded = false;
+  int _movesInPanel = 0;
+};
+
+}  // namespace quenby::lab

@@ -1,0 +1,100 @@
+#include "lab/soak.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "app/text/money_text.h"
+#include "engine/ui/scenes.h"
+#include "lab/restless_player.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby::lab {
+namespace {
+
+// Only the jackpot bet may overdraw, and a split takes it a second time.
+constexpr Decimal DEEPEST_OVERDRAFT = -4;
+
+// Tells a count that keeps growing from one that only has its ups and downs.
+class GrowthWatch {
+ public:
+  GrowthWatch(std::string what, int (*count)()) : _what(std::move(what)), _count(count) {}
+
+  void Sample() { _samples.push_back(_count()); }
+
+  // Growing means that the lowest count of each quarter lies well above the last quarter's.
+  void Check() const {
+    const auto quarter = std::ssize(_samples) / 4;
+    if (quarter < 10) return;
+    std::array<int, 4> lowest;
+    for (int i = 0; i < 4; ++i) {
+      lowest[i] = *std::min_element(&_samples[i * quarter], &_samples[i * quarter] + quarter);
+      if (i > 0 && lowest[i] - lowest[i - 1] < std::max<int>(quarter / 4, 8)) return;
+    }
+    // Panels that are made once, on first use, come in a few large steps; a leak comes steadily.
+    int rises = 0, highest = _samples[0];
+    for (const int sample : _samples) {
+      rises += sample > highest;
+      highest = std::max(highest, sample);
+    }
+    if (rises < std::max<int>(quarter / 2, 30)) return;
+    throw Failure(_what + " keep growing: from " + std::to_string(lowest[0]) + " to " +
+                  std::to_string(lowest[3]));
+  }
+
+ private:
+  std::string _what;
+  int (*_count)();
+  std::vector<int> _samples;
+};
+
+void CheckBalance(const Driver& app) {
+  const auto table = BaseGameScene::Instance;
+  if (!table || table->IsGamePlaying()) return;
+  const Text label = table->FindOptional<Text>("userMoneyPanel/moneyText");
+  if (!label.IsShown()) return;
+  const Decimal balance = (app.Bankroll() - table->GetLaidBet()).Round();
+  const std::string shown = label.GetText();
+  if (shown != Utility::ConvertMoneyNormal(balance) && shown != Utility::ConvertToKM(balance)) {
+    throw Failure("the balance shows " + shown + " and should be " + balance.ToString());
+  }
+}
+
+void CheckOverdraft(const Driver& app) {
+  if (app.Bankroll() < DEEPEST_OVERDRAFT) {
+    throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
+  }
+}
+
+}  // namespace
+
+SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
+  RestlessPlayer player(
+      app, scene, seed,
+      {.onFrame = [&] { CheckOverdraft(app); }, .onRest = [&] { CheckBalance(app); }});
+  std::array watches{
+      GrowthWatch("nodes", CountNodes),
+      GrowthWatch("sequences", [] { return Job::Count(Job::Kind::Sequence); }),
+      GrowthWatch("tweens", [] { return Job::Count(Job::Kind::Tween); }),
+      GrowthWatch("timers", [] { return Job::Count(Job::Kind::Timer); }),
+      GrowthWatch("subscriptions", [] { return Job::Count(Job::Kind::Subscription); })};
+
+  SoakResult result;
+  try {
+    for (; result.rounds < rounds && result.faults.empty(); ++result.rounds) {
+      // It comes and goes in the first half. In the second it stays, so that a leak adds up.
+      const bool stays = result.rounds >= rounds / 2;
+      player.PlayRound(!stays);
+      if (stays) std::ranges::for_each(watches, &GrowthWatch::Sample);
+      result.faults = app.TakeFaults();
+    }
+    std::ranges::for_each(watches, &GrowthWatch::Check);
+  } catch (const Failure& failure) {
+    result.faults = app.TakeFaults();
+    result.faults.push_back(failure.what());
+  }
+  if (!result.faults.empty()) result.faults.back() += " (after: " + player.Trail() + ")";
+  return result;
+}
+
+}  // namespace quenby::lab
