@@ -91,7 +91,8 @@ void MeasurePlay(Driver& app, uint64_t seed) {
 }
 
 void RunProbe(const std::string& probe, uint64_t seed) {
-  if (probe == "bare-start") return DrawBareFirstFrame(WIDTH, HEIGHT, [] { Answer({Milliseconds()}); });
+  if (probe == "bare-start")
+    return DrawBareFirstFrame(WIDTH, HEIGHT, [] { Answer({Milliseconds()}); });
   if (probe == "bare-frame") return Answer({MeasureBareFrame(WIDTH, HEIGHT)});
   if (probe != "start" && probe != "play") throw UsageError("unknown probe " + probe);
   Driver app({.width = WIDTH, .height = HEIGHT, .seed = seed});

@@ -143,7 +143,8 @@ void Driver::Settle() {
 
 void Driver::Settle(const std::function<void()>& step, const std::function<bool()>& enough) {
   const double limit = Clock::RealTime() + SETTLE_LIMIT;
-  for (int quiet = 0; quiet < QUIET_FRAMES && !enough(); quiet = Scheduler::IsBusy() ? 0 : quiet + 1) {
+  for (int quiet = 0; quiet < QUIET_FRAMES && !enough();
+       quiet = Scheduler::IsBusy() ? 0 : quiet + 1) {
     if (Clock::RealTime() > limit) throw Failure("the app is still busy after 120 s");
     step();
   }

@@ -182,7 +182,8 @@ const Control& RestlessPlayer::ChooseInPanel(const std::vector<Control>& control
 const Control* RestlessPlayer::ChoosePlay(const std::vector<Control>& controls) {
   std::vector<const Control*> buttons, chips;
   for (const Control& control : controls) {
-    if (!IsFramePart(control)) (IsInside(control.node, "chipBar") ? chips : buttons).push_back(&control);
+    if (!IsFramePart(control))
+      (IsInside(control.node, "chipBar") ? chips : buttons).push_back(&control);
   }
   if (!chips.empty() && (buttons.empty() || Chance(0.3))) {
     const bool any = _habits.restless && Chance(0.15);

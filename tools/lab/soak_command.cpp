@@ -45,14 +45,16 @@ int SoakTable(const Arguments& arguments, const std::string& table, int rounds) 
 int SoakCommand(const Words& words) {
   const Arguments arguments(words, 1, {"rounds", "edition", "shot"});
   const auto rounds = static_cast<int>(ToInteger(arguments.Require("rounds"), 1, INT_MAX));
-  if (const auto edition = arguments.Get("edition", "multi"); edition != "multi" && edition != "single") {
+  if (const auto edition = arguments.Get("edition", "multi");
+      edition != "multi" && edition != "single") {
     throw UsageError("--edition is multi or single");
   }
   const std::string& scene = arguments.Positional(0);
   if (scene != "all") RequireTable(scene);
 
   // One data folder serves one app at a time.
-  const size_t atOnce = arguments.Has("data") ? 1 : std::max(1U, std::thread::hardware_concurrency());
+  const size_t atOnce =
+      arguments.Has("data") ? 1 : std::max(1U, std::thread::hardware_concurrency());
   std::map<pid_t, std::string> running;
   bool clean = true;
   const auto reap = [&] {

@@ -33,6 +33,8 @@ class BaseGameScene : public View, private RoundListener {
   // The factor on every wait.
   virtual double GetGameSpeed() const { return _speedPanel.SpeedFactor(); }
   int GetGameVariant() const;
+  // Chips that lie on the felt before the deal, and are still in the bankroll.
+  virtual Decimal GetLaidBet() const { return 0; }
 
  protected:
   explicit BaseGameScene(Node node);
@@ -57,8 +59,6 @@ class BaseGameScene : public View, private RoundListener {
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
   virtual void RequestGetMoneyAfterWatchAds();
 
-  // Chips that lie on the felt before the deal, and are still in the bankroll.
-  virtual Decimal GetLaidBet() const { return 0; }
   // What the bet panel shows: those, and the hand's stakes whose result has not been shown.
   virtual Decimal GetTotalBet() const;
   // Whether the bankroll covers a debit. If not, the player is offered chips.
