@@ -2,11 +2,12 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 
 namespace quenby {
 
 void RegisterTables() {
-  // Scenes::Register<Controller>(SceneName::X);
+  Scenes::Register<MvSceneController>(SceneName::Morvane);
 }
 
 }  // namespace quenby

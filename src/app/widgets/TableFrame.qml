@@ -14,6 +14,9 @@ Item {
     property string lettering: title
     property string motto
     property real letteringY: 246
+    // The lettering fades during a hand, so that cards may lie on it.
+    property bool inPlay: false
+    property real letteringOpacity: inPlay ? 0.12 : 1
     property bool hasPayPanel: true
     property bool hasStatistics: true
 
@@ -31,6 +34,8 @@ Item {
 
     anchors.fill: parent
 
+    Behavior on letteringOpacity { NumberAnimation { duration: 500 } }
+
     Picture {
         anchors.centerIn: parent
         width: Math.max(2560, frame.width)
@@ -47,10 +52,12 @@ Item {
 
         FeltLettering {
             y: frame.letteringY
+            opacity: frame.letteringOpacity
             text: frame.lettering.toUpperCase()
         }
         FeltLettering {
             y: frame.letteringY + 52
+            opacity: frame.letteringOpacity
             radius: 1552
             size: 27
             text: frame.motto.toUpperCase()

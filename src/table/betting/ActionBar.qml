@@ -1,4 +1,5 @@
 // The betting and decision buttons, for ButtonGroup. Places count from the right.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -10,7 +10,7 @@ namespace quenby {
 namespace {
 
 constexpr int WIN_COLUMNS = 5;
-constexpr int WIN_ROWS = 4;
+constexpr int WIN_ROWS = BaseChipController::WIN_PLACES / WIN_COLUMNS;
 constexpr double TIME_BETWEEN_WINS = 0.15;
 
 }  // namespace

@@ -18,6 +18,9 @@ class BaseChipController : public ChipMover {
   // Each bet with the name of its BetSpot in the scene.
   using SpotNames = std::initializer_list<std::pair<SpotId, std::string_view>>;
 
+  // How many stacks fit on the open part of the felt.
+  static constexpr int WIN_PLACES = 20;
+
   BaseChipController(Node scene, SpotNames spots);
 
   BetSpot& operator[](SpotId spot) { return _spots.at(spot); }

@@ -195,6 +195,7 @@ void BaseGameScene::OnRoundBegun() {
   _tookJackpotBet = false;
   _shownSpots.clear();
   _speedPanel.Show();
+  GetNode().Set("inPlay", true);
   BetJackPot();
   UpdateBettingUI();
   AfterRealtime(0, MyPlayerDataSaver::Save);
@@ -247,6 +248,7 @@ bool BaseGameScene::EndRound(bool showAds) {
   _isGamePlaying = false;
   _jackpotWins.clear();
   _speedPanel.Dissmiss();
+  GetNode().Set("inPlay", false);
   _baseSettingPanel->CheckChangeGameVariant();
   UpdateBettingUI(true);
   return true;

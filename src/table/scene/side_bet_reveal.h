@@ -14,10 +14,11 @@ enum class RevealStep {
   HideText,
   PayBeside,  // One stack of the winnings beside the bet.
   PayStacks,  // Stacks of the stake on the open felt; waited for.
+  PayStakes,  // The same, but a win too large for the felt is not shown in full.
   FloatAmount,
   ShowWinPanel,
   HideWinPanel,
-  SweepChips,  // To the player or to the dealer, as the bet came out.
+  Sweep,  // To the player or to the dealer, as the bet came out.
   ShowBalance,
 };
 

@@ -86,7 +86,7 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
   double extra = 0;
   switch (step) {
     case ShowText:
-      SpotTableScene::ShowText(reveal);
+      ShowRevealText(reveal);
       break;
     case HideText:
       HideTexts();
@@ -97,6 +97,10 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
     case PayStacks:
       co_await Chips().AddChipWinSidebet(reveal.spot, bet.Net(), bet.stake);
       break;
+    case PayStakes:
+      co_await Chips().AddChipWinSidebet(
+          reveal.spot, std::min(bet.Net(), bet.stake * BaseChipController::WIN_PLACES), bet.stake);
+      break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);
       break;
@@ -106,8 +110,8 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
     case HideWinPanel:
       _miscController.HideWinPanel();
       break;
-    case SweepChips:
-      extra = SpotTableScene::SweepChips({reveal.spot});
+    case Sweep:
+      extra = SweepChips({reveal.spot});
       break;
     case ShowBalance:
       MarkShown(reveal.spot);
@@ -116,7 +120,7 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
   if (extra > 0) co_await Beat(extra);
 }
 
-void SpotTableScene::ShowText(const SideBetReveal& reveal) {
+void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
   const Decimal net = GetRound()[reveal.spot].Net();
   _miscController.Reset();
   if (net > 0) {

@@ -65,7 +65,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void Deal(const Stakes& stakes) override;
 
   Sequence Play(RevealStep step, SideBetReveal reveal);
-  void ShowText(const SideBetReveal& reveal);
+  void ShowRevealText(const SideBetReveal& reveal);
   void HideTexts();
 
   BettingPhases _betting{*this, _buttons};

@@ -9,34 +9,24 @@ namespace quenby {
 namespace {
 
 using enum MorvaneBettingPhase;
+using enum RevealStep;
 
 const Spots MAIN_BETS{Ante, FlopBet, TurnBet, RiverBet};
 
-const RevealScript REVEAL = [] {
-  using enum RevealStep;
-  return RevealScript{
-      .won = {{ShowText, 1.5},
-              {PayStacks},
-              {HideText},
-              {ShowWinPanel, 2.25},
-              {SweepChips},
-              {HideWinPanel, 1.5}},
-      .lost = {{ShowText, 1.5}, {SweepChips, 1}, {HideText, 1}},
-  };
-}();
-
-const RevealScript C5_REVEAL = [] {
-  using enum RevealStep;
-  return RevealScript{
-      .won = {{ShowText, 1.5},
-              {HideText},
-              {PayStacks, 0.5},
-              {ShowWinPanel, 2.25},
-              {SweepChips},
-              {HideWinPanel, 1.5}},
-      .lost = REVEAL.lost,
-  };
-}();
+// clang-format off
+const RevealScript BONUS_REVEAL{
+    .won = {{ShowText, 1.5}, {PayStakes}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
+            {HideWinPanel, 1.5}},
+    .lost = {{ShowText, 1.5}, {Sweep, 1}, {HideText, 1}}};
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowText, 1.5}, {PayStacks}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
+            {HideWinPanel, 1.5}},
+    .lost = BONUS_REVEAL.lost};
+const RevealScript C5_REVEAL{
+    .won = {{ShowText, 1.5}, {HideText}, {PayStakes, 0.5}, {ShowWinPanel, 2.25}, {Sweep},
+            {HideWinPanel, 1.5}},
+    .lost = BONUS_REVEAL.lost};
+// clang-format on
 
 }  // namespace
 
@@ -178,7 +168,7 @@ Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
   const SideBetReveal reveal{Bonus, GetBonusWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};
-  co_await RevealSideBet(reveal, REVEAL);
+  co_await RevealSideBet(reveal, BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
 }
 
@@ -190,7 +180,7 @@ Sequence MvSceneController::AnimSixCardBet(SixCardBonusResult sixCard) {
   co_await Beat(1.25);
   _payoutTable.sixCard.HightLight(sixCard.hand);
   const SideBetReveal reveal{SixCard, "Six Card Win", "No Six Card Win"};
-  co_await RevealSideBet(reveal, REVEAL);
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
 }

@@ -1,0 +1,164 @@
+#include <gmock/gmock.h>
+
+#include "app/constants/messenger_define.h"
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using testing::Contains;
+
+// The player flops a flush, which beats the dealer's two pair.
+const CardIds FLUSH = Ids("Ah Kh Qd 9c  Qh 9h 2h Tc 4s");
+const CardIds RUBBISH = Ids("7s 2d Ac Ad  Kh Qs 9c 4d 3h");
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "Morvane"}, [&](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// An ante of 25, and 10 on each side bet.
+void DealWithSideBets(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "enterBet",
+            "chip2", "deal"});
+}
+
+void DealAnteOnly(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+}
+
+void SetJackpot(bool on) {
+  Store::GetInstance().SetInt(SharedOptions::Jackpot().key, on);
+}
+
+Decimal StatOf(const Stat& stat) {
+  return StatController::PokerVM().Get(stat);
+}
+
+TEST(MvSceneController, ShowsEachWinOnlyAsItIsRevealed) {
+  AtTable([](lab::Driver& app) {
+    DealWithSideBets(app, FLUSH);
+    app.Play({"bet"});
+    EXPECT_TRUE(app.Shows("You have Flush and won 100 chip from jackpot!"));
+    EXPECT_THAT(app.Texts(), Contains("893"));
+    app.Play({"dialogOk", "bet"});
+    app.Tap("bet");
+
+    const Decimal net = -2 + 100 + 125 + 250 + 150 + 60;
+    EXPECT_EQ(app.Bankroll(), 1000 + net);
+    app.Wait(2);
+    EXPECT_THAT(app.Texts(), Contains("943"));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains("1683"));
+    EXPECT_EQ(StatOf(Stats::CHIP_WIN), net);
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+    EXPECT_EQ(StatOf(Stats::FLUSH), 1);
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+TEST(MvSceneController, LeavingKeepsWhatIsDecidedAndForfeitsTheRest) {
+  AtTable([](lab::Driver& app) {
+    DealWithSideBets(app, FLUSH);
+    app.Tap("fold");
+    app.Open("Morvane");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 + 250 + 150 + 60);
+
+    app.SetBankroll(1000);
+    DealWithSideBets(app, FLUSH);
+    app.Tap("bet");
+    app.Open("Morvane");
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 55 - 50 + 100);
+  });
+}
+
+TEST(MvSceneController, TheJackpotPaysExactlyWhenItsBetWasTaken) {
+  AtTable([](lab::Driver& app) {
+    for (const bool atTheDeal : {false, true}) {
+      app.SetBankroll(1000);
+      SetJackpot(atTheDeal);
+      DealAnteOnly(app, FLUSH);
+      SetJackpot(!atTheDeal);
+      app.Play({"bet"});
+      EXPECT_EQ(app.Bankroll(), 925 + (atTheDeal ? 98 : 0));
+      if (atTheDeal) app.Play({"dialogOk"});
+      app.Play({"check", "check"});
+    }
+  });
+}
+
+TEST(MvSceneController, ChipsReceivedDuringAHandAreNoWinningsAndLeaveItsStakes) {
+  AtTable([](lab::Driver& app) {
+    app.SetBankroll(30);
+    UserController::GetInstance().RechargeRefillMoney();
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet"});
+    EXPECT_TRUE(app.Shows("You received 9352 chips"));
+    app.Play({"dialogOk"});
+    for (int advert = 0; advert < 2; ++advert) {
+      Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
+      app.Settle();
+      app.Play({"dialogOk"});
+    }
+    app.Play({"bet", "check", "check"});
+    EXPECT_EQ(app.Bankroll(), 30 + 3 * 9352 - 77);
+    EXPECT_EQ(StatOf(Stats::CHIP_LOSE), -77);
+    EXPECT_EQ(StatOf(Stats::CHIP_FROM_ADS), 2 * 9352);
+  });
+}
+
+TEST(MvSceneController, AFoldEndsTheHandAndIsRememberedForRebet) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, RUBBISH);
+    EXPECT_FALSE(app.Shows("Hint"));
+    app.Play({"fold"});
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(StatOf(Stats::FOLD), 1);
+    EXPECT_EQ(StatOf(Stats::CHIP_LOSE), -27);
+
+    Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
+    app.Cards(RUBBISH);
+    app.Play({"rebet", "bet", "check", "check"});
+    EXPECT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 27 - 77 - 27);
+  });
+}
+
+TEST(MvSceneController, TurningABetOffReturnsItsChips) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip4"});
+    EXPECT_THAT(app.Texts(), Contains("875"));
+    app.Play({"settings", "Bonus bet", "close"});
+    EXPECT_THAT(app.Texts(), Contains("975"));
+    app.Play({"ok"});
+    EXPECT_TRUE(app.CanTap("Bet Six Card"));
+  });
+}
+
+TEST(MvSceneController, TheSingleGameEditionHintsAtTheBetterButton) {
+  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
+    if (!app.CanTap("chip3")) app.Play({"OK"});
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    const std::pair<const char*, const char*> hints[] = {
+        {"7s 2d", "fold"}, {"4s 3d", "fold"}, {"8s 2d", "bet"}, {"7s 2s", "bet"}, {"2s 2d", "bet"}};
+    for (const auto& [hole, hint] : hints) {
+      DealAnteOnly(app, Ids(hole));
+      EXPECT_EQ(bar.Get("hint").AsString(), hint) << hole;
+      app.Play({"fold"});
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quenby

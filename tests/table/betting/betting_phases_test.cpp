@@ -1,0 +1,118 @@
+#include "table/betting/betting_phases.h"
+
+#include <gmock/gmock.h>
+
+#include "app/wallet/user_controller.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+enum Spot { Ante, Blind, Trips, Pair };
+using Hand = std::vector<Decimal>;
+
+// An ante with a blind, and two side bets.
+struct FakeTable : BettingPhases::Table {
+  BettingPlan GetBettingPlan() const override { return plan; }
+  bool CanBet(Decimal total) override {
+    if (total <= UserController::GetInstance().BankRoll()) return true;
+    refused.push_back(total);
+    return false;
+  }
+  void ShowStake(SpotId spot, Decimal stake) override { felt[spot.index] = stake; }
+  void ShowPhase(SpotId, bool) override {}
+  void Deal(const Stakes& stakes) override {
+    dealt.push_back({stakes[Ante], stakes[Blind], stakes[Trips], stakes[Pair]});
+    felt = Hand(4);
+  }
+  double GetGameSpeed() const override { return 1; }
+
+  BettingPlan plan{{{Ante, "Ante", 0, true, {Blind}}, {Trips, "Trips", 1}, {Pair, "Pair", 2}}};
+  Hand felt = Hand(4);
+  std::vector<Decimal> refused;
+  std::vector<Hand> dealt;
+};
+
+void WithBetting(const std::function<void(lab::Driver&, FakeTable&, BettingPhases&)>& body) {
+  RunOnStage("Item { Item { width: 1400; height: 104; ActionBar { id: bar } } }",
+             [&](lab::Driver& app, Node stage) {
+               FakeTable table;
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               BettingPhases betting(table, buttons);
+               app.SetBankroll(150);
+               betting.Open();
+               body(app, table, betting);
+             });
+}
+
+TEST(BettingPhases, TestAStakeAgainstWhatItReallyDebits) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    betting.AddChip(100);
+    betting.AddChip(25);
+    app.Play({"ok"});
+    betting.AddChip(5);  // while the question stands
+    app.Play({"enterBet"});
+    betting.AddChip(100);
+    betting.AddChip(1);
+    app.Play({"clear", "lastBet", "ok", "noBet"});
+    EXPECT_THAT(table.refused, ElementsAre(200, 151));
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{25, 25, 44, 0}));
+  });
+}
+
+TEST(BettingPhases, RebetLeavesOutWhatIsOffAndARefusalReturnsToBetting) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    betting.OpenWithRebet();
+    app.Settle();
+    EXPECT_THAT(table.refused, ElementsAre(4 * 44));
+    table.plan.phases[1].enabled = false;
+    betting.Revise();
+    app.Play({"rebet"});
+
+    // Later rebets repeat the last hand, so a bet that has come back on stays out.
+    table.plan.phases[1].enabled = true;
+    betting.OpenWithRebet();
+    app.Settle();
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{44, 44, 0, 44}, Hand{44, 44, 0, 44}));
+  });
+}
+
+TEST(BettingPhases, AChangeOfOptionReturnsDeadStakesAndCancelsAPendingDeal) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    betting.AddChip(10);
+    app.Play({"ok", "noBet", "enterBet", "lastBet"});
+    app.Tap("deal");
+    table.plan.phases[0].copies = {};
+    table.plan.phases[2].enabled = false;
+    betting.Revise();
+    app.Settle();
+    EXPECT_THAT(table.dealt, IsEmpty());
+    EXPECT_EQ(table.felt, (Hand{10, 0, 0, 0}));
+    app.Play({"ok", "noBet"});
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{10, 0, 0, 0}));
+  });
+}
+
+TEST(BettingPhases, NothingIsDealtWithoutAStakeOrWithoutCover) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    betting.AddChip(10);
+    table.plan.phases[0].enabled = false;
+    betting.Revise();
+    EXPECT_EQ(betting.LaidTotal(), 0);
+    app.Play({"noBet", "noBet"});
+    EXPECT_TRUE(app.Shows("You need to have at least 1 bet!"));
+
+    app.Play({"dialogOk", "enterBet", "lastBet", "ok"});
+    app.SetBankroll(43);
+    app.Play({"noBet"});
+    EXPECT_THAT(table.dealt, IsEmpty());
+    EXPECT_EQ(table.felt, Hand(4));
+    EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
