@@ -21,9 +21,8 @@ Item {
     property bool hasStatistics: true
 
     default property alias pieces: stage.data
-    // 420 x 80 and 230 x 80, in the top bar.
+    // 420 x 80, in the top bar.
     property alias jackpot: jackpotSlot.data
-    property alias slotMachine: slotMachineSlot.data
     // The bottom bar right of the wallet, 104 high. The chip bar leaves its last 540 free.
     property alias actions: actionSlot.data
     // Full-screen, above everything else.

@@ -14,6 +14,7 @@
 #include "app/widgets/user_money_panel.h"
 #include "cards/card_hand.h"
 #include "table/rules/base_game_server.h"
+#include "table/slot_machine/slot_machine_button.h"
 
 namespace quenby {
 
@@ -120,6 +121,7 @@ class BaseGameScene : public View, private RoundListener {
   void OnJackpotDecided(JackpotHand hand) final;
 
   UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
+  SlotMachineButton _slotMachineButton{Find("slotMachineSlot")};
   BaseGameServer* _baseServer = nullptr;
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;

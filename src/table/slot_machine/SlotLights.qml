@@ -1,5 +1,6 @@
 // Bulbs along this item's edge, clockwise from the top left. `litCount` of them shine, from
 // `firstLit` on.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

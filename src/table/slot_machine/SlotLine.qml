@@ -1,5 +1,6 @@
 // A pay line across the reels, which lights from the left as `lit` runs from 0 to 1. It crosses the
 // middle reel `row` rows below the centre, and drops by `slope` rows from one reel to the next.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -9,14 +10,15 @@ Item {
     property int row: 0
     property int slope: 0
     property color colour
-    property real lit: parent.guide ? 1 : 0
+    property bool guide: false
+    property real lit: guide ? 1 : 0
     readonly property real reelPitch: parent.width / 3
     readonly property real rowPitch: parent.height / 3
 
     anchors.fill: parent
 
     Repeater {
-        model: line.parent.guide ? 0 : 3
+        model: line.guide ? 0 : 3
 
         Rectangle {
             required property int index

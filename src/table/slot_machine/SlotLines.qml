@@ -3,13 +3,15 @@ import QtQuick
 import Quenby
 
 Item {
+    id: all
+
     property bool guide: false
 
     anchors.fill: parent
 
-    SlotLine { row: -1; colour: "#2E86F0" }
-    SlotLine { row: 0; colour: "#F0A000" }
-    SlotLine { row: 1; colour: "#1FAE62" }
-    SlotLine { slope: 1; colour: "#E8408C" }
-    SlotLine { slope: -1; colour: "#9558F0" }
+    SlotLine { row: -1; colour: "#2E86F0"; guide: all.guide }
+    SlotLine { row: 0; colour: "#F0A000"; guide: all.guide }
+    SlotLine { row: 1; colour: "#1FAE62"; guide: all.guide }
+    SlotLine { slope: 1; colour: "#E8408C"; guide: all.guide }
+    SlotLine { slope: -1; colour: "#9558F0"; guide: all.guide }
 }

@@ -7,6 +7,7 @@ TapArea {
 
     property int spins: 0
 
+    objectName: "slotMachine"
     implicitWidth: 230
     text: "Slot machine"
 

@@ -1,5 +1,6 @@
 // One reel: a window of three rows on a strip of `symbols`, with symbol `position` at its top.
 // Only the four symbols that can be seen exist.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

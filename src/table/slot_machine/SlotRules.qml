@@ -1,4 +1,5 @@
 // The slot machine's rules. Each of `pays` has three `pictures`, empty for any symbol, and a `pay`.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

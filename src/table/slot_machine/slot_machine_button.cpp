@@ -7,8 +7,8 @@
 
 namespace quenby {
 
-SlotMachineButton::SlotMachineButton(Node node) : View(node) {
-  Button(node).OnClick(*this, [] {
+SlotMachineButton::SlotMachineButton(Node place) : View(Template::Load("SlotMachineButton").Create(place)) {
+  Button(GetNode()).OnClick(*this, [] {
     SlotMachineGameController::Show();
     AnalManager::GetInstance().LogOpenSlotMachine();
   });

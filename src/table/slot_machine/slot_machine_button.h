@@ -9,7 +9,8 @@ namespace quenby {
 
 class SlotMachineButton : public View {
  public:
-  explicit SlotMachineButton(Node node);
+  // Makes the button inside `place`.
+  explicit SlotMachineButton(Node place);
 
  private:
   void CheckNoticeSlotMachine();

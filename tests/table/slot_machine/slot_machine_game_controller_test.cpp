@@ -1,0 +1,118 @@
+#include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scenes.h"
+#include "support/app_test.h"
+#include "table/slot_machine/slot_machine_server.h"
+
+namespace quenby {
+namespace {
+
+using SlotMachineServer::GetTicketCount;
+
+std::string Display(const char* name) {
+  return Scenes::FunctionCanvas().Find<Text>(name).GetText();
+}
+
+// Makes the next spin one that pays.
+void SeedAWin() {
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  uint64_t seed = 0;
+  do {
+    Random::Seed(++seed);
+    SlotMachineServer::IncreaseTicket(1, true);
+  } while (SlotMachineServer::RequestStartGame(SLOT_STAKE).wins.size() < 2);
+  UserController::GetInstance().SetBankRoll(bankroll);
+  Random::Seed(seed);
+}
+
+TEST(SlotMachine, TheDailyRewardComesOnceADayAlsoAcrossARestart) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    UserController& user = UserController::GetInstance();
+    EXPECT_TRUE(app.Shows("30 spins"));
+    EXPECT_EQ(user.TimeRefillMoney(), 20);
+
+    user.SetTimeRefillMoney(3);
+    app.Play({"slotMachine"});  // a second countdown
+    app.AdvanceDate(20.9);
+    app.Wait(3);
+    EXPECT_EQ(GetTicketCount(), 30);
+    app.AdvanceDate(0.2);
+    app.Wait(3);
+    EXPECT_EQ(Display("spinsLeft"), "60");
+    EXPECT_EQ(user.TimeRefillMoney(), 20);
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.AdvanceDate(22);
+    app.Wait(3);
+    EXPECT_EQ(GetTicketCount(), 60);
+  });
+}
+
+TEST(SlotMachine, OnlyAPullAtRestSpendsATicket) {
+  RunApp({}, [](lab::Driver& app) {
+    SlotMachineServer::IncreaseTicket(93, false);
+    app.Play({"slotMachine"});
+    EXPECT_EQ(Display("spinsLeft"), "99");
+
+    app.Drag("lever", 0, -150);
+    EXPECT_EQ(GetTicketCount(), 123);
+    app.Drag("lever", 0, 150);
+    EXPECT_FALSE(app.CanTap("lever"));
+    EXPECT_FALSE(app.CanTap("closeSlot"));
+    app.Settle();
+    app.Play({"lever", "slotRules", "close"});
+    EXPECT_EQ(GetTicketCount(), 121);
+
+    app.Tap("closeSlot");
+    EXPECT_FALSE(app.CanTap("lever"));
+    app.Settle();
+    app.Play({"slotMachine", "lever", "closeSlot"});
+    EXPECT_EQ(GetTicketCount(), 120);
+  });
+}
+
+TEST(SlotMachine, AWinIsShownWhenTheReelsStopAndKeptIfTheTableIsLeftFirst) {
+  RunApp({}, [](lab::Driver& app) {
+    const Decimal before = app.Bankroll();
+    app.Play({"slotMachine"});
+    SeedAWin();
+    app.Tap("lever");
+    const Decimal won = app.Bankroll() - before;
+    EXPECT_GT(won, 0);
+    app.Wait(3);
+    EXPECT_EQ(Display("win"), "0");
+    app.Settle();
+    EXPECT_EQ(Display("win"), won.ToString());
+    EXPECT_TRUE(app.Shows(app.Bankroll().ToString()));
+
+    SeedAWin();
+    app.Tap("lever");
+    app.Wait(1);
+    app.Open("Morvane");
+    EXPECT_EQ(app.Bankroll(), before + 2 * won);
+    app.Settle();
+    app.Play({"slotMachine", "lever", "closeSlot"});
+  });
+}
+
+TEST(SlotMachine, OffersThreeSpinsForAnAdvertWhenNoneIsLeft) {
+  RunApp({}, [](lab::Driver& app) {
+    SlotMachineServer::IncreaseTicket(-30, true);
+    app.Play({"slotMachine", "lever"});
+    EXPECT_TRUE(app.Shows("Not enough spin"));
+    app.Wait(6);
+    EXPECT_EQ(Display("spinsLeft"), "00");
+
+    app.Play({"lever", "dialogOk"});
+    EXPECT_TRUE(app.Shows("Received 3 spin!"));
+    EXPECT_EQ(Display("spinsLeft"), "03");
+    app.Play({"dialogOk"});
+    EXPECT_EQ(Display("spinsLeft"), "02");
+    EXPECT_TRUE(app.CanTap("lever"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
