@@ -7,7 +7,8 @@
 
 namespace quenby {
 
-SlotMachineButton::SlotMachineButton(Node place) : View(Template::Load("SlotMachineButton").Create(place)) {
+SlotMachineButton::SlotMachineButton(Node place)
+    : View(Template::Load("SlotMachineButton").Create(place)) {
   Button(GetNode()).OnClick(*this, [] {
     SlotMachineGameController::Show();
     AnalManager::GetInstance().LogOpenSlotMachine();
