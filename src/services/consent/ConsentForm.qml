@@ -5,7 +5,7 @@ import Quenby
 DialogFrame {
     title: "Your privacy"
     picture: "Icon/lock"
-    panelWidth: 1040
+    panelWidth: 1120
     text: "Quenby is free because it shows adverts now and then. May they be chosen with the help "
           + "of information from this device? The games are the same whichever you answer."
 

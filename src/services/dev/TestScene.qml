@@ -13,7 +13,7 @@ ModalPanel {
     color: Theme.night
     title: "Workbench"
     panelWidth: 1700
-    panelHeight: 1000
+    panelHeight: 920
 
     Column {
         width: parent.width

@@ -1,0 +1,146 @@
+#include "services/cloud/etcd_cloud_client.h"
+
+#include <deque>
+
+#include "engine/core/log.h"
+#include "etcd_server.h"
+#include "support/app_test.h"
+#include "support/canned_server.h"
+
+namespace quenby {
+namespace {
+
+using Values = CloudClient::Values;
+
+const CloudPath OVERALL{"Production", "Jackpot", "Current", "Overall"};
+const CloudPath MORVANE{"Production", "Jackpot", "Current", "Morvane"};
+
+TEST(EtcdCloudClient, TwentyDevicesBettingAtOnceLoseNoUpdate) {
+  WithNetwork([] {
+    constexpr int DEVICES = 20, BETS = 200;
+    const EtcdServer server;
+    std::deque<EtcdCloudClient> devices;
+    int answered = 0, attempts = 0;
+    const auto bet = [&](Values& counters) {
+      ++attempts;
+      for (CloudValue& counter : counters) counter = counter.ToLong() + 2;
+    };
+    for (int device = 0; device < DEVICES; ++device) {
+      auto& client = devices.emplace_back(EtcdSettings{server.Url()});
+      for (int i = 0; i < BETS; ++i) {
+        client.Update({OVERALL, MORVANE}, bet, [&](const auto&) { ++answered; });
+      }
+    }
+    Await([&] { return answered == DEVICES * BETS; });
+    EXPECT_GT(attempts, answered) << "the devices never met";
+    EXPECT_EQ(ReadNow(devices[0], OVERALL)->ToLong(), 2 * DEVICES * BETS);
+    EXPECT_EQ(ReadNow(devices[1], MORVANE)->ToLong(), 2 * DEVICES * BETS);
+  });
+}
+
+TEST(EtcdCloudClient, AnUpdateNoticesARemovalMadeMeanwhile) {
+  WithNetwork([] {
+    const EtcdServer server;
+    EtcdCloudClient client({server.Url()});
+    client.Write({"count"}, 10);
+    client.Update(
+        {{"count"}},
+        [&](Values& values) {
+          if (values[0].Exists()) server.Control("del count");
+          values[0] = values[0].ToLong() + 1;
+        },
+        {});
+    EXPECT_EQ(ReadNow(client, {"count"})->ToLong(), 1);
+  });
+}
+
+TEST(EtcdCloudClient, GarbageIsAFailedRead) {
+  WithNetwork([] {
+    // The key is "k", and each value is in base 64.
+    const auto holding = [](const QByteArray& value) {
+      return R"({"header":{"revision":"2"},"responses":[{"response_range":{"kvs":[{"key":"aw==",)"
+             R"("value":")" + value + R"("}]}},{"response_range":{}}]})";
+    };
+    CannedServer server;
+    EtcdCloudClient client({server.Url()});
+    const QByteArray garbage[] = {
+        "",
+        "<html>Sign in to the hotel's network</html>",
+        "{}",
+        R"({"header":{"revision":"2"},"responses":[]})",
+        R"({"header":{"revision":"2"},"responses":[1,2]})",
+        holding("!!!"),
+        holding(QByteArray("12 monkeys").toBase64()),
+        holding(QByteArray("1,2").toBase64()),
+        holding("NDI=") + QByteArray(5 << 20, ' '),
+    };
+    for (const QByteArray& body : garbage) {
+      server.body = body;
+      EXPECT_FALSE(ReadNow(client, {"k"})) << body.left(150).toStdString();
+    }
+    server.body = holding("NDI=");
+    EXPECT_TRUE(ReadNow(client, {"k"}) == CloudValue(42));
+  });
+}
+
+TEST(EtcdCloudClient, ChecksTheCertificateAndKeepsToThePlayersRights) {
+  WithNetwork([] {
+    EtcdServer server(true);
+    for (const char* command : {
+             "put Production/Config/ConfigVersion 7",
+             "role add player",
+             "role grant-permission player --prefix read Production/Config",
+             "role grant-permission player --prefix readwrite Production/Jackpot/Current",
+             "user add player:open-sesame",
+             "user grant-role player player",
+             "user add root:other",
+             "auth enable",
+         }) {
+      ASSERT_TRUE(server.Control(command)) << command;
+    }
+    const Log::Listener eavesdropper([](Log::Level, const std::string& line) {
+      EXPECT_EQ(line.find("sesame"), std::string::npos) << line;
+    });
+    const CloudPath version{"Production", "Config", "ConfigVersion"};
+    const EtcdSettings shutOut[] = {
+        {server.Url(), "player", "open-sesame"},  // does not trust the certificate
+        {server.Url(), "player", "shut-sesame", server.Certificate()},
+        {server.Url(), "", "", server.Certificate()},
+    };
+    for (const EtcdSettings& settings : shutOut) {
+      EtcdCloudClient client(settings);
+      EXPECT_FALSE(ReadNow(client, version));
+    }
+
+    EtcdCloudClient player({server.Url(), "player", "open-sesame", server.Certificate()});
+    player.Write(version, 8);
+    EXPECT_TRUE(ReadNow(player, version) == CloudValue(7));
+
+    // A restart ends both the login and the watch.
+    Owner owner;
+    CloudResult seen;
+    player.Subscribe(owner, OVERALL, [&](const CloudResult& now) { seen = now; });
+    Await([&] { return seen.has_value(); });
+    server.Kill();
+    server.Start();
+    for (const int value : {6000, 6002}) {
+      player.Write(OVERALL, value);
+      Await([&] { return seen == CloudValue(value); });
+    }
+  });
+}
+
+TEST(EtcdSettings, RefuseWhatWouldExposeALogin) {
+  EXPECT_FALSE(EtcdSettings({"https://example.org:2379", "player", "secret"}).Problem());
+  EXPECT_FALSE(EtcdSettings({"http://127.0.0.1:2379", "player", "secret"}).Problem());
+  EXPECT_TRUE(EtcdSettings({"http://example.org:2379", "player", "secret"}).Problem());
+  EXPECT_TRUE(EtcdSettings({"https://player:secret@example.org"}).Problem());
+  EXPECT_TRUE(EtcdSettings({"file:///etc/passwd"}).Problem());
+}
+
+TEST(SharedJackpot, TheTablePlaysOnWhileTheServerIsDeadAndFindsItAgain) {
+  WithServerProcess;
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,104 @@
+#include "services/cloud/server_data_manager.h"
+
+#include "app/constants/game_setting.h"
+#include "app/store/my_player_data_saver.h"
+#include "engine/core/scheduler.h"
+#include "services/cloud/remote_config.h"
+#include "support/app_test.h"
+#include "support/test_cloud.h"
+
+namespace quenby {
+namespace {
+
+using namespace ServerDataManager;
+
+TransactionId Finished(TransactionId id) {
+  EXPECT_FALSE(IsFinish(id));
+  Scheduler::Step();
+  EXPECT_TRUE(IsFinish(id));
+  return id;
+}
+
+TEST(ServerDataManager, ReadsLenientlyAndForgetsWhenTold) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    Init(true);  // too late to change the root
+    const struct {
+      CloudValue value;
+      int64_t asLong;
+      int asInt;
+      bool asBool;
+    } cases[] = {{"42", 42, 42, false}, {1, 1, 1, false},   {3'000'000'000, 3'000'000'000, 0, false},
+                 {"True", 0, 0, true},  {true, 0, 0, true}, {1.5, 0, 0, false},
+                 {{}, 0, 0, false}};
+    for (const auto& [value, asLong, asInt, asBool] : cases) {
+      SCOPED_TRACE(value.ToText());
+      cloud.Put({"node"}, value);
+      EXPECT_EQ(GetBool(Finished(KeyExist({"node"})), true), value.Exists());
+      const TransactionId id = Finished(RequestGetData({"node"}));
+      EXPECT_EQ(GetInt(id, false), asInt);
+      EXPECT_EQ(GetBool(id, false), asBool);
+      EXPECT_EQ(GetLong(id, true), asLong);
+      EXPECT_FALSE(IsFinish(id));
+    }
+    cloud.network = TestCloud::Network::Down;
+    EXPECT_FALSE(GetObject(Finished(RequestGetData({"node"})), false));
+  });
+}
+
+TEST(ServerDataManager, CountsAndReportsOnlyWholeNumbers) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    Owner owner;
+    std::vector<int64_t> heard;
+    RequestSubcribeData<int64_t>(owner, [&](int64_t value) { heard.push_back(value); }, {"node"});
+    const std::pair<CloudValue, CloudValue> cases[] = {
+        {10, 13}, {"10", "10"}, {{}, {}}, {INT64_MAX - 1, INT64_MAX}};
+    for (const auto& [before, after] : cases) {
+      cloud.Put({"node"}, before);
+      ReduceBy(2, {"node"});
+      IncreaseBy(5, {"node"});
+      EXPECT_TRUE(cloud.Get({"node"}) == after) << before.ToText();
+    }
+    Scheduler::Step();
+    heard.resize(3);
+    EXPECT_EQ(heard, (std::vector<int64_t>{10, 8, 13}));
+  });
+}
+
+TEST(RemoteConfig, ANewVersionCountsOnceAndAFailedReadNotAtAll) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    Owner table;
+    const auto isNew = [&] {
+      RemoteConfig::CheckConfigVersion(table);
+      Scheduler::Advance(0.5);
+      return GameSetting::HaveNewConfig;
+    };
+    EXPECT_FALSE(isNew());
+    cloud.Put({"Config", "ConfigVersion"}, 8);
+    EXPECT_TRUE(isNew());
+    EXPECT_FALSE(isNew());
+    cloud.network = TestCloud::Network::Down;
+    EXPECT_FALSE(isNew());
+    EXPECT_EQ(MyPlayerDataSaver::GetInt("ConfigVersion"), 8);
+  });
+}
+
+TEST(RemoteConfig, TheUltimateSwitchIsReadOnceARun) {
+  for (const int first : {1, 2}) {
+    InOwnProcess([first] {
+      TestCloud& cloud = TestCloud::Install();
+      Owner table;
+      for (const int value : {first, 3 - first}) {
+        cloud.Put({"Config", "QuenbyShowUlti"}, value);
+        RemoteConfig::CheckShowUltimatePokerQuenby(table);
+        Scheduler::Advance(1.5);
+        EXPECT_EQ(RemoteConfig::ShowUltimateQuenby(), first == 1);
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,75 @@
+#include <QImage>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/ui/scenes.h"
+#include "services/cloud/server_data_manager.h"
+#include "services/dev/my_console_log.h"
+#include "services/dev/workbench.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+TEST(DeveloperTools, ExistOnlyWhenAskedForAndThenWorkOnTheTestRoot) {
+  RunApp({}, [](lab::Driver& app) {
+    EXPECT_FALSE(app.CanTap("toggleLog"));
+    EXPECT_FALSE(Scenes::Has("TestScene"));
+    EXPECT_EQ(CloudDataConnector::RootName(), "Production");
+  });
+  RunApp({.dev = true}, [](lab::Driver& app) {
+    app.Play({"toggleLog", "openTestCloud", "adConfig"});
+    EXPECT_EQ(CloudDataConnector::RootName(), "Test");
+    const auto rates = ServerDataManager::RequestGetData({"Config", "RateShowAdsOnLose"});
+    app.Step();
+    EXPECT_TRUE(ServerDataManager::GetList(rates) == CloudValue::List(37, 66));
+
+    app.Play({"toggleLog", "openTestScene", "cardFaces"});
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("Total 30875"));
+    EXPECT_TRUE(app.Shows("Total 47040"));
+    app.Play({"close"});
+    EXPECT_EQ(app.Scene(), "Morvane");
+  });
+}
+
+TEST(MyConsoleLog, ListsLinesFromAnyThreadWithinItsBound) {
+  RunApp({.dev = true}, [](lab::Driver& app) {
+    app.Play({"toggleLog", "clearLog"});
+    std::thread([] {
+      Log::Warning("a warning");
+      Log::Info("from afar");
+    }).join();
+    EXPECT_FALSE(app.Shows("from afar"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows("a warning"));
+    EXPECT_FALSE(app.CanTap("from afar"));
+    app.Play({"rayCast", "from afar", "closeDetail"});
+
+    for (int i = 0; i < 500; ++i) Log::Info("line " + std::to_string(i));
+    app.Settle();
+    const auto lines = Scenes::LastingCanvas().Find("lines/content").Children();
+    EXPECT_EQ(lines.size(), MyConsoleLog::MAX_LINES);
+    EXPECT_EQ(Text(lines.back()).GetText(), "line 499");
+  });
+}
+
+TEST(Workbench, TrimsExactlyTheWhiteMargin) {
+  InOwnProcess([] {
+    const lab::TempFolder folder;
+    const std::string source = folder.Path() + "/in.png", target = folder.Path() + "/out.png";
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    picture.save(source.c_str());
+    EXPECT_FALSE(Workbench::TrimImage(source, target));
+
+    picture.setPixelColor(2, 0, Qt::red);
+    picture.setPixelColor(5, 3, Qt::blue);
+    picture.save(source.c_str());
+    ASSERT_TRUE(Workbench::TrimImage(source, target));
+    EXPECT_TRUE(QImage(target.c_str()) == picture.copy(2, 0, 4, 4));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
