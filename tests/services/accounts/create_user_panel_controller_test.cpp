@@ -62,8 +62,9 @@ TEST(CreateUserPanel, KeepsTheCloudsAvatarsUntilTheirVersionChanges) {
       cloud.network = run.network;
       cloud.Put({"User", "Config", "UserPhoto", "Version"}, run.version);
       for (int i = 0; i < run.listed; ++i) {
-        cloud.Put({"User", "Config", "UserPhoto", "Mapper", "UserPhotoVersion-" + std::to_string(i)},
-                  "nowhere");
+        cloud.Put(
+            {"User", "Config", "UserPhoto", "Mapper", "UserPhotoVersion-" + std::to_string(i)},
+            "nowhere");
       }
       OpenPopup(app);
       OpenPopup(app);

@@ -49,13 +49,13 @@ TEST(AnalManager, NamesTheGameAndTimesRoundsAndSessions) {
     Utility::SetIsolateGame(GameType::THREE_CARD_POKER);
     analytics.LogJackPotWin(BlackjackJackPot::TWO_SUITED_A);
 
-    EXPECT_THAT(EventsIn(folder.Path() + "/events"),
-                testing::ElementsAre("Misc|OpenGame|CaribbeanStud",
-                                     "ThreeCardPoker|StartGame|StartGame",
-                                     "ThreeCardPoker|RoundTime|125", "ThreeCardPoker|RoundTime|3",
-                                     "PokerJackPot|QUENBY-Three Card Poker|RoyalFlush",
-                                     "ThreeCardPoker|Session|131-15.5K",
-                                     "BlackjackJackPot|Isolate-Three Card Poker|TWO_SUITED_A"));
+    EXPECT_THAT(
+        EventsIn(folder.Path() + "/events"),
+        testing::ElementsAre("Misc|OpenGame|CaribbeanStud", "ThreeCardPoker|StartGame|StartGame",
+                             "ThreeCardPoker|RoundTime|125", "ThreeCardPoker|RoundTime|3",
+                             "PokerJackPot|QUENBY-Three Card Poker|RoyalFlush",
+                             "ThreeCardPoker|Session|131-15.5K",
+                             "BlackjackJackPot|Isolate-Three Card Poker|TWO_SUITED_A"));
   });
 }
 

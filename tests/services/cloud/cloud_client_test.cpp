@@ -76,7 +76,10 @@ TEST_P(CloudClients, UpdateSeveralNodesAndAnswerLater) {
     std::optional<Values> result;
     client.Write({"left"}, 5);
     client.Update(
-        {{"left"}, {"right"}}, [](Values& values) { values = {{}, values[0].ToLong() + 1}; },
+        {{"left"}, {"right"}},
+        [](Values& values) {
+          values = {{}, values[0].ToLong() + 1};
+        },
         [&](const auto& values) { result = values; });
     EXPECT_FALSE(result);
     EXPECT_TRUE(ReadNow(client, {"left"}) == CloudValue());

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "etcd_server.h"
+#include "services/cloud/cloud_data_connector.h"
 #include "support/app_test.h"
 #include "support/canned_server.h"
 
@@ -43,13 +44,12 @@ TEST(EtcdCloudClient, AnUpdateNoticesARemovalMadeMeanwhile) {
     const EtcdServer server;
     EtcdCloudClient client({server.Url()});
     client.Write({"count"}, 10);
-    client.Update(
-        {{"count"}},
-        [&](Values& values) {
-          if (values[0].Exists()) server.Control("del count");
-          values[0] = values[0].ToLong() + 1;
-        },
-        {});
+    client.Update({{"count"}},
+                  [&](Values& values) {
+                    if (values[0].Exists()) server.Control("del count");
+                    values[0] = values[0].ToLong() + 1;
+                  },
+                  {});
     EXPECT_EQ(ReadNow(client, {"count"})->ToLong(), 1);
   });
 }
@@ -59,7 +59,8 @@ TEST(EtcdCloudClient, GarbageIsAFailedRead) {
     // The key is "k", and each value is in base 64.
     const auto holding = [](const QByteArray& value) {
       return R"({"header":{"revision":"2"},"responses":[{"response_range":{"kvs":[{"key":"aw==",)"
-             R"("value":")" + value + R"("}]}},{"response_range":{}}]})";
+             R"("value":")" +
+             value + R"("}]}},{"response_range":{}}]})";
     };
     CannedServer server;
     EtcdCloudClient client({server.Url()});
@@ -139,7 +140,31 @@ TEST(EtcdSettings, RefuseWhatWouldExposeALogin) {
 }
 
 TEST(SharedJackpot, TheTablePlaysOnWhileTheServerIsDeadAndFindsItAgain) {
-  WithServerProcess;
+  RunApp({}, [](lab::Driver& app) {
+    EtcdServer server;
+    server.Control("put Production/Jackpot/Current/Overall 7000");
+    CloudDataConnector::Install(std::make_unique<EtcdCloudClient>(EtcdSettings{server.Url()}));
+    CloudDataConnector::Init(false);
+    app.Open("Morvane");
+    const auto jackpotReaches = [&](const char* amount) {
+      app.WaitFor([&] { return app.Shows(amount); }, 60);
+      app.Settle();
+    };
+    jackpotReaches("7000");
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    jackpotReaches("7002");
+
+    server.Kill();
+    const Decimal before = app.Bankroll();
+    app.Play({"fold", "rebet", "fold"});
+    EXPECT_EQ(app.Bankroll(), before - 25 - 2);
+
+    server.Start();
+    for (const char* amount : {"8000", "9000"}) {
+      server.Control(QString("put Production/Jackpot/Current/Overall ") + amount);
+      jackpotReaches(amount);
+    }
+  });
 }
 
 }  // namespace

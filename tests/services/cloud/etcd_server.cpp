@@ -66,9 +66,10 @@ EtcdServer::EtcdServer(bool tls) : _tls(tls), _url((tls ? "https://" : "http://"
 }
 
 void EtcdServer::Start() {
-  QString arguments = "--data-dir data --unsafe-no-fsync --bcrypt-cost 4 --heartbeat-interval 20 "
-                      "--election-timeout 100 --listen-peer-urls http://" + FreeAddress() +
-                      " --listen-client-urls " + _url + " --advertise-client-urls " + _url;
+  QString arguments =
+      "--data-dir data --unsafe-no-fsync --bcrypt-cost 4 --heartbeat-interval 20 "
+      "--election-timeout 100 --listen-peer-urls http://" +
+      FreeAddress() + " --listen-client-urls " + _url + " --advertise-client-urls " + _url;
   if (_tls) arguments += " --cert-file cert.pem --key-file key.pem";
   _process.setWorkingDirectory(QString::fromStdString(_folder.Path()));
   _process.setStandardErrorFile(QProcess::nullDevice());

@@ -28,9 +28,10 @@ TEST(ServerDataManager, ReadsLenientlyAndForgetsWhenTold) {
       int64_t asLong;
       int asInt;
       bool asBool;
-    } cases[] = {{"42", 42, 42, false}, {1, 1, 1, false},   {3'000'000'000, 3'000'000'000, 0, false},
-                 {"True", 0, 0, true},  {true, 0, 0, true}, {1.5, 0, 0, false},
-                 {{}, 0, 0, false}};
+    } cases[] = {
+        {"42", 42, 42, false}, {1, 1, 1, false},   {3'000'000'000, 3'000'000'000, 0, false},
+        {"True", 0, 0, true},  {true, 0, 0, true}, {1.5, 0, 0, false},
+        {{}, 0, 0, false}};
     for (const auto& [value, asLong, asInt, asBool] : cases) {
       SCOPED_TRACE(value.ToText());
       cloud.Put({"node"}, value);

@@ -50,8 +50,8 @@ TEST(JackpotPool, StartsWithinItsBoundsWhateverTheCloudHolds) {
   const struct {
     CloudValue overall, max;
     int64_t expected;
-  } cases[] = {{{}, {}, 5002},         {6'000'000, {}, 5'000'000}, {6'000'000, 5000, 5'000'000},
-               {9000, 8000, 8000},     {5000, 8000, 5000},         {-7, 8000, 5002}};
+  } cases[] = {{{}, {}, 5002},     {6'000'000, {}, 5'000'000}, {6'000'000, 5000, 5'000'000},
+               {9000, 8000, 8000}, {5000, 8000, 5000},         {-7, 8000, 5002}};
   for (const auto& [overall, max, expected] : cases) {
     InOwnProcess([&] {
       TestCloud& cloud = TestCloud::Install();
