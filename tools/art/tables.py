@@ -22,8 +22,8 @@ def _table(lit, dark):
     shade = (_band(-reach, 1, BLACK, fill_opacity=0.07) for reach in (24, 16, 10, 5))
     # The rail is rounded by ever narrower and lighter bands.
     wood = (
-        _band(3.6 * step, _RAIL - 4.6 * step, mix("#22130C", "#66412A", (step / 6) ** 1.4))
-        for step in range(7)
+        _band(2.4 * step, _RAIL - 3.1 * step, mix("#22130C", "#5E3B26", (step / 9) ** 1.4))
+        for step in range(10)
     )
     return (
         rect(0, 0, 2560, 1440, 0, NIGHT)

@@ -34,7 +34,7 @@ Item {
     Column {
         x: puller.armX - width / 2
         y: puller.height / 2 + 124
-        opacity: lever.enabled && puller.lift > 0.9 ? 1 : 0
+        opacity: puller.enabled && puller.lift > 0.9 ? 1 : 0
 
         Heading { text: "Pull" }
         Picture {

@@ -50,7 +50,7 @@ Item {
     }
     // A lamp beside each end of the line.
     Repeater {
-        model: [-1, 1]
+        model: line.guide ? [] : [-1, 1]
 
         Rectangle {
             required property int modelData

@@ -1,4 +1,4 @@
-// The five pay lines, in order. As a `guide` they are all drawn, without the frames round symbols.
+// The five pay lines, in order. As a `guide` they are all drawn, without frames or lamps.
 import QtQuick
 import Quenby
 

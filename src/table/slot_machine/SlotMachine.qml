@@ -3,7 +3,7 @@ import QtQuick
 import Quenby
 
 Backdrop {
-    color: "#E6040809"
+    color: "#F2040809"
     Accessible.role: Accessible.Dialog
     Accessible.name: "Bonus slot machine"
 
@@ -77,7 +77,7 @@ Backdrop {
         Figure { id: spinsLeft; x: 60; width: 200; font.letterSpacing: 4 }
         Caption { x: 740; width: 200; text: "Free in" }
         Figure { id: nextReward; x: 752; width: 176; font.pixelSize: Theme.textLarge }
-        Caption { x: 280; width: 440; text: "Win" }
+        Caption { x: 280; width: 440; text: "Win"; opacity: Math.max(0, 3 - 2 * win.scale) }
         Figure { id: win; x: 300; width: 400; color: Theme.brassLight; text: "0" }
 
         SlotLineEffects {
@@ -88,15 +88,15 @@ Backdrop {
         }
         IconButton {
             id: slotRules
-            x: -110
-            y: 20
+            x: -120
+            y: 100
             glyph: "help"
             text: "Rules"
         }
         IconButton {
             id: closeSlot
-            x: 1030
-            y: 20
+            x: 1040
+            y: 100
             glyph: "close"
             text: "Close"
         }

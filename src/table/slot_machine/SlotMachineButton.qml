@@ -21,20 +21,13 @@ TapArea {
         radius: 8
         color: Theme.ivory
 
-        Row {
+        TextLabel {
             anchors.centerIn: parent
-            spacing: -7
-
-            Repeater {
-                model: 3
-
-                Picture {
-                    width: 29
-                    height: 36
-                    fillMode: Picture.Stretch
-                    source: "Slot/seven"
-                }
-            }
+            color: Theme.red
+            font.pixelSize: 32
+            font.weight: Font.ExtraBold
+            text: "777"
+            Accessible.ignored: true
         }
         Rectangle {
             id: notice

@@ -68,18 +68,31 @@ ModalPanel {
         }
     }
     Column {
+        id: notes
         x: payGrid.width + Theme.gapLarge
         width: parent.width - x
         spacing: 14
 
         Heading { text: "Five lines" }
-        Rectangle {
-            x: 46
-            width: parent.width - 92
-            height: 190
-            radius: Theme.radiusSmall
-            color: Theme.well
+        Item {
+            width: parent.width
+            height: 260
 
+            Grid {
+                columns: 3
+                spacing: 6
+
+                Repeater {
+                    model: 9
+
+                    Rectangle {
+                        width: (notes.width - 12) / 3
+                        height: 82
+                        radius: Theme.radiusSmall
+                        color: Theme.raised
+                    }
+                }
+            }
             SlotLines { guide: true }
         }
         Paragraph {

@@ -23,7 +23,7 @@ SlotMachinePuller::SlotMachinePuller(Node node, std::function<void()> onPull)
 }
 
 void SlotMachinePuller::SetArmed(bool armed) {
-  _grip.SetEnabled(armed);
+  GetNode().SetEnabled(armed);
 }
 
 Sequence SlotMachinePuller::AnimatePull() {
@@ -41,7 +41,7 @@ void SlotMachinePuller::OnDrag(Vec2 finger) {
 
 void SlotMachinePuller::OnRelease(Vec2 finger) {
   SwingTo(REST, 0.25).SetEase(Ease::OutBack);
-  if (finger.y - _startDragPosY <= TAP_SLOP && _grip.IsEnabled()) _onPull();
+  if (finger.y - _startDragPosY <= TAP_SLOP && GetNode().IsEnabled()) _onPull();
 }
 
 Tween SlotMachinePuller::SwingTo(double height, double seconds) {
