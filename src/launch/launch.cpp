@@ -49,7 +49,7 @@ Launch::Launch(const LaunchOptions& options) {
 
   _persistent.emplace();
   if (damagedStore) _persistent->ReportDamagedStore(*damagedStore);
-  if (!TableNames().empty()) EntryScene::Load(Utility::GetGameTypeFromSceneName(options.game));
+  EntryScene::Load(Utility::GetGameTypeFromSceneName(options.game));
 }
 
 Launch::~Launch() {

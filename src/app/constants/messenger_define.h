@@ -31,6 +31,5 @@ inline constexpr Event<> OnReceiveNewGamePlayed{"OnReceiveNewGamePlayed"};
 
 inline constexpr Event<> ShuffleDecks{"ShuffleDecks"};
 inline constexpr Event<bool> OnPaigowCardChangePosition{"OnPaigowCardChangePosition"};
-inline constexpr Event<> OnClickGameRulePanel{"OnClickGameRulePanel"};
 
 }  // namespace quenby::MessengerDefine

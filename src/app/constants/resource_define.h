@@ -5,9 +5,6 @@ namespace quenby::ResourceDefine {
 
 inline constexpr char BANKROLL_PANEL_PATH[] = "prefab/BankrollSettingPanel";
 inline constexpr char CHANGE_LOG_PREFAB_PATH[] = "prefab/ChangeLogPanel";
-inline constexpr char CREATE_USER_PANEL_PATH[] = "prefab/CreateUserPanel";
-inline constexpr char DIALOG_MANAGER_PATH[] = "prefab/DialogManager";
-inline constexpr char GAME_RULE[] = "prefab/GameRulePanel";
 inline constexpr char HIGHER_HAND_RANK_PANEL_PATH[] = "prefab/HigherHandRankPanel";
 inline constexpr char ISOLATE_CHANGE_LOG_PREFAB_PATH[] = "prefab/IsolateChangeLogPanel";
 inline constexpr char LOADING_PREFAB_PATH[] = "prefab/Loadding";

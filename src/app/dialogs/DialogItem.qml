@@ -9,7 +9,7 @@ DialogFrame {
     // The caption of a third button, if there is one.
     property string extraText
 
-    panelWidth: 1120
+    panelWidth: 1280
 
     SecondaryButton {
         id: dialogCancel

@@ -26,7 +26,7 @@ ModalPanel {
     }
 
     title: "Choose your bankroll"
-    closable: false
+    closable: !firstTime
     panelWidth: 1400
     panelHeight: 960
     tools: IconButton {

@@ -1,6 +1,7 @@
 #include "app/wallet/bankroll_setting_panel.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "app/catalogue/game_catalogue.h"
@@ -9,12 +10,12 @@
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
-#include "app/text/money_count.h"
 #include "app/text/money_text.h"
 #include "app/text/parse.h"
 #include "app/util/panel_anim.h"
 #include "app/wallet/advert_reward.h"
 #include "app/wallet/bankroll_option.h"
+#include "app/widgets/money_run_animation.h"
 #include "engine/ui/scenes.h"
 
 namespace quenby::BankrollSettingPanel {
@@ -35,7 +36,7 @@ class Panel : public View {
  private:
   void OnTap(std::string_view name, std::function<void()> handler);
   void InitData();
-  void CountTo(std::string_view label, Decimal amount);
+  void CountTo(const std::string& label, Decimal amount);
   void UpdateOptionItem(BankrollOption option);
   void OnClickOptionItem(BankrollOption option);
   void OnInputBankrollValueChange();
@@ -50,6 +51,7 @@ class Panel : public View {
   bool _didWarn = false;
   TextInput _inputFixedNumber = Find<TextInput>("fixedAmount");
   Text _fixedBankrollText = Find<Text>("bankrollAmount0");
+  std::map<std::string, MoneyRunAnimation> _moneyLabels;
   Node _helpPanel = Find("helpPanel");
 };
 
@@ -68,7 +70,7 @@ Panel::Panel(Node node) : View(node) {
   OnTap("bankrollHelp", [this] { Utility::AnimShow(*this, _helpPanel); });
   OnTap("closeHelp", [this] { Utility::AnimHide(*this, _helpPanel); });
   OnTap("moreChips", [this] { OnClickGetMoreChip(); });
-  OnTap("bankrollOk", [this] { OnClickOK(); });
+  for (const char* button : {"bankrollOk", "close"}) OnTap(button, [this] { OnClickOK(); });
 }
 
 void Panel::OnTap(std::string_view name, std::function<void()> handler) {
@@ -94,7 +96,6 @@ void Panel::InitData() {
   ShowFixedAmount(StoredFixedBankroll());
   OnEndInputBankroll();
 
-  StopSequences();
   const Decimal money = Wallet().Money();
   CountTo("currentChips", money);
   for (int quarters = 1; quarters < BANKROLL_OPTION_COUNT; ++quarters) {
@@ -105,8 +106,8 @@ void Panel::InitData() {
   CountTo("freeChips", Wallet().ChipFromFreeBankroll());
 }
 
-void Panel::CountTo(std::string_view label, Decimal amount) {
-  Utility::RunAnimMoney(*this, Find<Text>(label), 0, amount, "", "", 0.5);
+void Panel::CountTo(const std::string& label, Decimal amount) {
+  _moneyLabels.try_emplace(label, Find(label)).first->second.UpdateMoneyValue(amount);
 }
 
 void Panel::UpdateOptionItem(BankrollOption option) {

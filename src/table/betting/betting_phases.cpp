@@ -36,7 +36,9 @@ void BettingPhases::Revise() {
   if (_state == State::Closed) return;
   const SpotId current = Phase().spot;
   const BettingPlan former = std::exchange(_plan, ReadPlan(_table));
-  if (_plan == former) return;
+  if (_plan == former &&
+      (LaidTotal() == 0 || LaidTotal() <= UserController::GetInstance().BankRoll()))
+    return;
 
   Stakes kept;
   for (const BetPhase& phase : _plan.phases) {

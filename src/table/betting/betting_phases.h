@@ -31,7 +31,7 @@ class BettingPhases : public Owner {
   void Open();
   // Opens, and after a pause rebets.
   void OpenWithRebet();
-  // Follows a change of option or variant: stakes that it leaves no way to settle go back.
+  // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Ignored unless a spot is taking chips.
   void AddChip(Decimal chip);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/constants/messenger_define.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
 #include "table/settings/base_setting_panel.h"
@@ -17,6 +18,7 @@ SpotTableScene::SpotTableScene(Node node)
     : BaseGameScene(node),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   Pace({&_miscController, &_payoutPanel});
+  Listen(MessengerDefine::OnChangeBankroll, [this] { _betting.Revise(); });
 }
 
 void SpotTableScene::MoveTrailTo(SpotId spot) {

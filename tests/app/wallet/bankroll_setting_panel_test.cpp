@@ -1,0 +1,80 @@
+#include "app/wallet/bankroll_setting_panel.h"
+
+#include "app/dialogs/dialog_manager.h"
+#include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// 10,000 chips, of which 2,500 were at the table.
+void PrepareReserve(const lab::TempFolder& data, int option, bool askAtStart) {
+  PrepareStore(data, [&](Store& store) {
+    store.SetString(PlayerPrefKey::UserMoney, "10000");
+    store.SetString(PlayerPrefKey::UserBankRoll, "2500");
+    store.SetInt(PlayerPrefKey::BankrollUserOption, option);
+    store.SetInt(PlayerPrefKey::AskBankrollGameStartOption, askAtStart);
+  });
+}
+
+TEST(Bankroll, ATableStartLeavesNoChipsOutOfReach) {
+  const struct {
+    const char* game;
+    int option;
+    Decimal bankroll;
+  } cases[] = {{"", 1, 10'000},      {"Morvane", 0, 2500},   {"Morvane", 2, 5000},
+               {"Morvane", 3, 7500}, {"Morvane", 4, 10'000}, {"Morvane", 9, 10'000}};
+  for (const auto& start : cases) {
+    const lab::TempFolder data;
+    PrepareReserve(data, start.option, false);
+    RunApp({.game = start.game, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      EXPECT_EQ(app.Money(), 10'000);
+      EXPECT_EQ(app.Bankroll(), start.bankroll) << "option " << start.option;
+      EXPECT_FALSE(app.CanTap("bankrollOk"));
+      if (start.bankroll == 10'000) return;
+
+      const int refills = UserController::GetInstance().TimeRefillMoney();
+      DialogManager::ShowNotEnoughMoney(9000);
+      app.Settle();
+      app.Play({"dialogOk", "bankrollOption4", "dialogOk", "bankrollOk"});
+      EXPECT_EQ(app.Bankroll(), 10'000);
+      EXPECT_EQ(UserController::GetInstance().TimeRefillMoney(), refills);
+    });
+  }
+}
+
+TEST(Bankroll, AFixedAmountIsLimitedToTheMoneyAndSurvivesARestart) {
+  const lab::TempFolder data;
+  PrepareReserve(data, 4, true);
+  const lab::DriveOptions options{.game = "Morvane", .dataFolder = data.Path()};
+  RunApp(options, [](lab::Driver& app) {
+    EXPECT_FALSE(app.CanTap("moreChips"));
+    app.Type("fixedAmount", "99999");
+    app.Play({"bankrollOk"});
+    EXPECT_EQ(app.Bankroll(), 10'000);
+
+    app.Play({"settings", "optionBankroll", "askAtStart"});
+    app.Type("fixedAmount", "600");
+    app.Play({"moreChips", "dialogOk", "dialogOk", "bankrollOk"});
+    EXPECT_EQ(app.Bankroll(), 600);
+    EXPECT_EQ(app.Money(), 10'000 + 9371);
+  });
+  RunApp(options, [](lab::Driver& app) {
+    EXPECT_FALSE(app.CanTap("bankrollOk"));
+    EXPECT_EQ(app.Bankroll(), 600);
+    EXPECT_EQ(app.Money(), 10'000 + 9371);
+  });
+}
+
+TEST(Bankroll, ASmallerOneReturnsChipsThatItCannotCover) {
+  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
+    app.Play({"1K", "settings", "optionBankroll", "bankrollOption1", "bankrollOk", "close"});
+    EXPECT_EQ(app.Bankroll(), 586);
+    EXPECT_TRUE(app.Shows("586"));
+    EXPECT_FALSE(app.CanTap("clear"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,110 @@
+#include "table/settings/base_setting_poker_panel.h"
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/my_player_data_saver.h"
+#include "engine/ui/scenes.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+const RangeOption SHUFFLE{"Shuffle", "Shuffle", 0, 85, 50, 5};
+const ChoiceOption TRIPS{"Trips", "Trips", {"Low", "High"}, 1, 1};
+
+// Two variants at a Red Dog table, and a third at Texas Hold'em Bonus.
+TableVariants MixedVariants() {
+  using enum GameType;
+  Utility::SetCurrentGameType(RED_DOG);
+  if (!Scenes::Has(SceneName::RedDog)) Scenes::Register(SceneName::RedDog, [](Node) {});
+  return {"Variant",
+          {"Plain", "Fancy"},
+          {{"Here", {{RED_DOG, 0, 0, {"Plain", {}}}, {RED_DOG, 1, 1, {"Fancy", {}}}}},
+           {"There", {{MORVANE, 0, 2, {"Bonus", {}}}}}}};
+}
+
+TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    BaseSettingPokerPanel settings;
+    settings.Add(SharedOptions::SixCardBet());
+    settings.Add(SharedOptions::SixCardPays(), [&] { return settings.EnableSixCardBet(); });
+    settings.Add(SHUFFLE);
+    settings.Add(TRIPS);
+    int changes = 0;
+    settings.SetHooks({.onChange = [&] { ++changes; }});
+    EXPECT_FALSE(settings.EnableJackPot()) << "not offered";
+    EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(1900), 20'000);
+
+    settings.Show();
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("changeVariant"));
+    app.Slide("optionShuffle", 30);
+    changes = 0;
+    app.Play(
+        {"optionTrips1", "settingsTab1", "optionSixCardPays1", "settingsTab0", "optionSixCardBet"});
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(app.CanTap("settingsTab1"));
+    app.Play({"close"});
+    EXPECT_FALSE(app.Shows("Shuffle"));
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
+    EXPECT_EQ(SHUFFLE.Value(), 30);
+    EXPECT_EQ(TRIPS.Value(), 2);
+    EXPECT_FALSE(MyPlayerDataSaver::GetBool("Texas Hold'em BonusSixCardOption", true));
+    EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(900), 2000);
+    MyPlayerDataSaver::SetInt("SixCardPayTableTexas Hold'em Bonus", 4);
+    EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(1900), 20'000) << "out of range";
+  });
+}
+
+TEST(Settings, AVariantChosenDuringAHandWaitsForItsEnd) {
+  RunApp({}, [](lab::Driver& app) {
+    MyPlayerDataSaver::SetInt("Variant", 5);
+    BaseSettingPanel settings(MixedVariants());
+    EXPECT_EQ(settings.GameVariant(), 0);
+    bool playing = true;
+    int changes = 0;
+    settings.SetHooks(
+        {.isGamePlaying = [&] { return playing; }, .onVariantChange = [&] { ++changes; }});
+    settings.Show();
+    app.Settle();
+
+    // Choosing the variant in play again takes the wish back.
+    app.Play({"changeVariant", "tab1", "confirm", "dialogOk", "changeVariant", "tab0", "confirm"});
+    EXPECT_FALSE(settings.CheckChangeGameVariant());
+
+    app.Play({"changeVariant", "tab1", "confirm"});
+    EXPECT_TRUE(app.Shows("Your change will take effect on next hand!"));
+    EXPECT_EQ(settings.GameVariant(), 0);
+    EXPECT_EQ(MixedVariants().Starting().number, 1) << "a restart would apply it";
+    playing = false;
+    EXPECT_TRUE(settings.CheckChangeGameVariant());
+    EXPECT_EQ(BaseSettingPanel::CurrentGameVariant(), 1);
+
+    app.Play({"dialogOk", "changeVariant", "tab0", "confirm"});
+    EXPECT_EQ(settings.GameVariant(), 0);
+    EXPECT_EQ(changes, 2);
+
+    int loads = 0;
+    settings.Listen(Scenes::Loaded, [&](const std::string&) { ++loads; });
+    app.Play({"changeVariant", "group1", "confirm"});
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt("Variant"), 2);
+  });
+}
+
+TEST(Settings, CrazyFourIsTheLastFourCardVariant) {
+  InOwnProcess([] {
+    const TableVariants variants = CrossGameVariants();
+    EXPECT_EQ(variants.groups.at(5).variants.back().table, GameType::CRAZY_FOUR);
+    MyPlayerDataSaver::SetInt("GameVariantOption", variants.groups[5].variants.back().stored);
+    for (const GameType table : {GameType::CRAZY_FOUR, GameType::FOUR_CARD_POKER}) {
+      Utility::SetCurrentGameType(table);
+      EXPECT_EQ(variants.Starting().table, table);
+      EXPECT_EQ(variants.Starting().number, 0);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quenby
