@@ -69,7 +69,7 @@ ModalPanel {
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapSmall
         anchors.bottom: parent.bottom
-        height: visibleChildren.length > 0 ? 88 : 0
+        height: contact.visible || rate.visible || learnToPlay.visible || playNow.visible ? 88 : 0
         spacing: Theme.gap
 
         SecondaryButton {

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
+#include "engine/ui/scenes.h"
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using Texts = std::vector<std::string>;
+using testing::ElementsAre;
+
+// What stands to the right of a label.
+Texts Row(const lab::Driver& app, const std::string& label, int cells = 1) {
+  const Texts texts = app.Texts();
+  const auto found = std::ranges::find(texts, label);
+  return texts.end() - found > cells ? Texts(found + 1, found + 1 + cells) : Texts{};
+}
+
+// With an ante of 25.
+void Deal(lab::Driver& app) {
+  UserController::GetInstance().SetDidPlayOtherGame();
+  Store::GetInstance().SetInt(SharedOptions::Jackpot().key, false);
+  app.Cards(Ids("Ah Kh Qd 9c  Qh 9h 2h Tc 4s"));
+  app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+}
+
+TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
+  const lab::TempFolder data;
+  const lab::DriveOptions options{.table = "Morvane", .dataFolder = data.Path()};
+  RunApp(options, [](lab::Driver& app) {
+    Deal(app);
+    app.Play({"bet", "check", "check"});
+  });
+  RunApp(options, [](lab::Driver& app) {
+    Deal(app);
+    app.Play({"fold", "stats"});
+    EXPECT_THAT(Row(app, "Wins: ", 2), ElementsAre("1/2", "50.0%"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("75"));
+    EXPECT_THAT(Row(app, "Total Chip Loss: "), ElementsAre("-25"));
+    app.Play({"range1"});
+    EXPECT_THAT(Row(app, "Folded: "), ElementsAre("1/1"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("0"));
+
+    app.Play({"allGames"});
+    EXPECT_TRUE(app.Shows("Total hands: 2"));
+    EXPECT_THAT(Row(app, "Texas Hold'em Bonus:", 2), ElementsAre("2", "100%"));
+    app.Play({"statsOfMorvane"});
+    EXPECT_THAT(Row(app, "Folded: ", 2), ElementsAre("1/2", "50.0%"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("75"));
+
+    // A question left alone is a refusal.
+    app.Play({"close", "stats", "range0", "reset"});
+    app.Wait(11);
+    EXPECT_THAT(Row(app, "Hand played: "), ElementsAre("2"));
+    app.Play({"reset", "dialogOk"});
+    EXPECT_THAT(Row(app, "Wins: ", 2), ElementsAre("0/0", "0%"));
+  });
+  RunApp(options, [](lab::Driver& app) {
+    app.Play({"stats"});
+    EXPECT_THAT(Row(app, "Hand played: "), ElementsAre("0"));
+  });
+}
+
+TEST(StatPanels, TheMultiGamePanelShowsRulesAndOffersOnlyTablesThatExist) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    Messenger::Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("dealer"));
+    app.Play({"playNow"});
+    EXPECT_TRUE(app.Shows("You are currently playing this game"));
+    app.Play({"dialogOk", "statsOfBanLuck"});
+    EXPECT_EQ(app.CanTap("playNow"), Scenes::Has("BanLuck"));
+
+    app.Play({"statsOfAll"});
+    EXPECT_FALSE(app.CanTap("playNow"));
+    for (int tap = 1; tap <= 8; ++tap) {
+      app.Play({"cheat"});
+      EXPECT_EQ(app.Shows("force show ads"), tap == 8);
+    }
+  });
+}
+
+TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
+  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
+    Utility::SetCurrentGameType(GameType::HIGH_LOW);
+    StatController::ReportOutcome(GameType::HIGH_LOW, 0, HandOutcome::Lose);
+    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -40);
+    StatController::HighLow().ReportHighestStreak(6);
+    app.Play({"stats"});
+    EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/1", "100.0%"));
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
+    app.Play({"resetStats", "dialogOk"});
+    EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
