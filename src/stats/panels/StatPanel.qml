@@ -47,7 +47,7 @@ ModalPanel {
     Item {
         x: gameList.width + Theme.gap
         width: parent.width - x + Theme.gapSmall
-        height: footer.height > 0 ? footer.y - Theme.gap : parent.height
+        height: parent.height - (footer.used ? 88 + Theme.gap : 0)
 
         StatList {
             id: statRows
@@ -66,10 +66,14 @@ ModalPanel {
     }
     Row {
         id: footer
+
+        readonly property bool used: contact.visible || rate.visible || learnToPlay.visible
+                                     || playNow.visible
+
         anchors.right: parent.right
         anchors.rightMargin: Theme.gapSmall
         anchors.bottom: parent.bottom
-        height: contact.visible || rate.visible || learnToPlay.visible || playNow.visible ? 88 : 0
+        height: 88
         spacing: Theme.gap
 
         SecondaryButton {
