@@ -2,9 +2,10 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/messenger_define.h"
-#include "engine/ui/scenes.h"
+#include "app/menus/game_menu.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/settings/shared_options.h"
@@ -69,6 +70,11 @@ TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
 
 TEST(StatPanels, TheMultiGamePanelShowsRulesAndOffersOnlyTablesThatExist) {
   RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats"});
+    EXPECT_THAT(Row(app, "Hands: "), ElementsAre("0/0"));
+
     Messenger::Broadcast(MessengerDefine::OnReceiveNewGamePlayed);
     app.Settle();
     EXPECT_TRUE(app.Shows("dealer"));

@@ -65,8 +65,6 @@ class BaseStatReporter {
   void ReportDraw(int variant, int more = 0) { Report(Stats::DRAW, variant, more + 1); }
 
   // Losses are negative amounts.
-  void ReportChipWin(Decimal value, int variant) { Report(Stats::CHIP_WIN, variant, value); }
-  void ReportChipLose(Decimal value, int variant) { Report(Stats::CHIP_LOSE, variant, value); }
   void ReportBiggestWin(Decimal win, int variant) { Report(Stats::BIGGEST_WIN, variant, win); }
   void ReportBiggestLose(Decimal loss, int variant) { Report(Stats::BIGGEST_LOSE, variant, loss); }
 
