@@ -38,7 +38,10 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
   opacity *= item->opacity();
   const bool listed = wanted(item);
   if (listed || item->clip()) {
-    const QRectF rect = item->mapRectToScene(item->boundingRect()) & clip;
+    // A text field's bounding rectangle is only that of its text, which may be empty.
+    const bool isField = item->inherits("QQuickTextInput");
+    const QRectF bounds = isField ? QRectF({}, item->size()) : item->boundingRect();
+    const QRectF rect = item->mapRectToScene(bounds) & clip;
     if (listed && !rect.isEmpty()) list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
     if (item->clip()) clip = rect;
     if (clip.isEmpty()) return;

@@ -80,7 +80,7 @@ ModalPanel {
         color: Theme.muted
         font.pixelSize: Theme.textNote
         text: panel.accountId === ""
-              ? "An account records your bankroll and your best balance. You can play without one."
+              ? "It records your bankroll and best balance. You can play without one."
               : "This device has the account " + panel.accountId + ". A new one takes its place."
     }
     PrimaryButton {

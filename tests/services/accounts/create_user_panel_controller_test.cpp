@@ -23,7 +23,7 @@ TEST(CreateUserPanel, MakesAnAccountFromTheSettings) {
     cloud.Put({"User", "Mapper", "Email", "ann@x"}, "UID-0");
     app.SetBankroll(Decimal::Pow10(25));
     app.Play({"settings"});
-    app.Scroll("optionPage", 1);
+    if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
     app.Play({"optionOnlineAccount", "avatar3"});
     app.Type("userName", "ann");
     app.Type("password", "open-sesame");

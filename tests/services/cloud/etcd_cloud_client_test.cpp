@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "app/wallet/user_controller.h"
 #include "engine/core/log.h"
 #include "etcd_server.h"
 #include "services/cloud/cloud_data_connector.h"
@@ -145,6 +146,7 @@ TEST(SharedJackpot, TheTablePlaysOnWhileTheServerIsDeadAndFindsItAgain) {
     server.Control("put Production/Jackpot/Current/Overall 7000");
     CloudDataConnector::Install(std::make_unique<EtcdCloudClient>(EtcdSettings{server.Url()}));
     CloudDataConnector::Init(false);
+    UserController::GetInstance().SetDidPlayOtherGame();
     app.Open("Morvane");
     const auto jackpotReaches = [&](const char* amount) {
       app.WaitFor([&] { return app.Shows(amount); }, 60);
