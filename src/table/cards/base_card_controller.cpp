@@ -5,6 +5,8 @@
 namespace quenby {
 namespace {
 
+constexpr double TIME_IN_TRAY = 1;
+
 // Each id marks one card only, since a shoe of several decks repeats them.
 void Mark(CardView& card, CardIds& ids, bool isWin) {
   const auto id = std::ranges::find(ids, card.ID());
@@ -50,7 +52,12 @@ Sequence BaseCardController::MoveListCardToPot(CardViews listCard) {
   for (CardView* card : listCard) {
     card->GetNode().BringToFront();
     card->DoNormalEffect(true);
-    card->MoveToPos(_trapPos, _timeCardMove * _speed, [card] { card->SetActive(false); });
+    card->MoveToPos(_trapPos, _timeCardMove * _speed, [this, card] {
+      card->ResetCard();
+      Fade(card->GetNode(), 0, TIME_IN_TRAY * _speed).SetEase(Ease::InExpo).Then([card] {
+        card->SetActive(false);
+      });
+    });
     co_await Wait(_timeCardMove * _sweepGap * _speed);
   }
 }
@@ -64,6 +71,7 @@ CardView& BaseCardController::GetCard(int id) {
   CardView& card =
       free != _listCard.end() ? **free : *_listCard.emplace_back(&CardView::Create(GetNode()));
   card.SetActive(true);
+  card.GetNode().SetAlpha(1);
   card.SetSpeed(_speed);
   card.SetID(id);
   card.DoNormalEffect(false);

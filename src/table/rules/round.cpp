@@ -17,14 +17,13 @@ void Round::Finish() {
 }
 
 void Round::Stake(SpotId spot, Decimal amount) {
-  Bet& bet = BetOn(spot);
-  if (!Expect(_isOpen && !bet.settled && amount >= 0, "a stake on a bet that is closed")) return;
-  bet.stake += amount;
-  Debit(amount);
+  Debit(Record(spot, amount));
 }
 
 void Round::Stake(const Stakes& stakes) {
-  for (const SpotId spot : stakes.Spots()) Stake(spot, stakes[spot]);
+  Decimal total;
+  for (const SpotId spot : stakes.Spots()) total += Record(spot, stakes[spot]);
+  Debit(total);
 }
 
 void Round::Settle(SpotId spot, Decimal net) {
@@ -64,6 +63,13 @@ std::vector<SpotId> Round::Spots() const {
     if (_bets[index].stake > 0 || _bets[index].returned > 0) spots.emplace_back(index);
   }
   return spots;
+}
+
+Decimal Round::Record(SpotId spot, Decimal amount) {
+  Bet& bet = BetOn(spot);
+  if (!Expect(_isOpen && !bet.settled && amount >= 0, "a stake on a bet that is closed")) return 0;
+  bet.stake += amount;
+  return amount;
 }
 
 Round::Bet& Round::BetOn(SpotId spot) {

@@ -53,6 +53,8 @@ class Round {
   Decimal Net() const { return _net; }
 
  private:
+  // Adds to a bet, and returns what is to be debited for it.
+  Decimal Record(SpotId spot, Decimal amount);
   Bet& BetOn(SpotId spot);
 
   std::vector<Bet> _bets;

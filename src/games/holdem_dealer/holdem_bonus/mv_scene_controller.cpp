@@ -30,15 +30,7 @@ const RevealScript C5_REVEAL{
 
 }  // namespace
 
-MvSceneController::MvSceneController(Node node)
-    : SpotTableScene(node),
-      _chipController(node, {{Ante, "anteSpot"},
-                             {Bonus, "bonusSpot"},
-                             {SixCard, "sixCardSpot"},
-                             {C5, "c5Spot"},
-                             {FlopBet, "flopSpot"},
-                             {TurnBet, "turnSpot"},
-                             {RiverBet, "riverSpot"}}) {
+MvSceneController::MvSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
   Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem});
 }
@@ -110,6 +102,9 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
   _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank);
   const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
   co_await Beat(goesToKickers ? 3.35 : 2);
+  if (model.compareResult == CardHandCompareResult::Win) {
+    _cardController.ShowHighestCard(model.userHandRank, true);
+  }
   co_await AnimMainBets(model.compareResult);
   ReportHandPoker(model.userHandRank);
   UserController::GetInstance().LogHighestHand(model.userHandRank.GetListCardID(),

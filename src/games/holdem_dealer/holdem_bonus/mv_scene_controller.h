@@ -37,7 +37,7 @@ class MvSceneController : public SpotTableScene, private PokerMVServer::Client {
 
   PokerMVSettingPanel _settingPanel;
   PokerMVServer _server{*this};
-  BaseChipController _chipController;
+  ChipController _chipController{GetNode()};
   CardViewController _cardController{GetNode()};
   HandRankItem _userHandRankItem{Find("userHand")};
   HandRankItem _dealerHandRankItem{Find("dealerHand")};

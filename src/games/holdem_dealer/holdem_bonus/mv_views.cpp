@@ -7,6 +7,8 @@
 namespace quenby {
 namespace {
 
+using enum MorvaneBettingPhase;
+
 std::string BonusRowName(PokerVMBonusBetWinType kind) {
   static constexpr const char* NAMES[] = {"AA & dealer AA",  "AA",          "AK suited",
                                           "AQ, AJ suited",   "AK unsuited", "KK, QQ, JJ",
@@ -15,6 +17,15 @@ std::string BonusRowName(PokerVMBonusBetWinType kind) {
 }
 
 }  // namespace
+
+ChipController::ChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {Bonus, "bonusSpot"},
+                                 {SixCard, "sixCardSpot"},
+                                 {C5, "c5Spot"},
+                                 {FlopBet, "flopSpot"},
+                                 {TurnBet, "turnSpot"},
+                                 {RiverBet, "riverSpot"}}) {}
 
 CardViewController::CardViewController(Node scene)
     : BaseCardController(scene),

@@ -1,12 +1,18 @@
-// The cards, pay rows and texts of Texas Hold'em Bonus.
+// The chips, cards, pay rows and texts of Texas Hold'em Bonus.
 #pragma once
 
 #include "games/holdem_dealer/holdem_bonus/mv_records.h"
 #include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "table/cards/base_card_controller_poker.h"
+#include "table/chips/base_chip_controller.h"
 #include "table/views/hand_payout_section.h"
 
 namespace quenby {
+
+class ChipController : public BaseChipController {
+ public:
+  explicit ChipController(Node scene);
+};
 
 class CardViewController : public BaseCardController {
  public:
