@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     color: Theme.glass
     radius: Theme.radius
     border.color: Theme.edge

@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     required property Flickable view
 
     parent: view

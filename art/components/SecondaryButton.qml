@@ -16,7 +16,7 @@ TapArea {
     topPadding: down ? 4 : 0
     opacity: enabled ? 1 : 0.45
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius
         gradient: control.face
         border.color: control.rim

@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     id: track
 
     property bool on
@@ -12,7 +12,7 @@ Rectangle {
     radius: 28
     color: on ? Theme.brass : Theme.control
 
-    Rectangle {
+    Box {
         x: track.on ? 49 : 5
         y: 5
         width: 46

@@ -15,7 +15,7 @@ TapArea {
     opacity: enabled ? 1 : 0.45
     Accessible.role: Accessible.PageTab
 
-    background: Rectangle {
+    background: Box {
         radius: Theme.radius
         color: control.down ? Theme.control : Theme.raised
         gradient: control.current ? Theme.gold : null

@@ -16,21 +16,21 @@ T.Slider {
     opacity: enabled ? 1 : 0.45
     Accessible.name: text
 
-    background: Rectangle {
+    background: Box {
         y: (control.height - height) / 2
         width: control.width
         height: 14
         radius: 7
         color: Theme.control
 
-        Rectangle {
+        Box {
             width: control.handle.x + control.handle.width / 2
             height: parent.height
             radius: 7
             color: Theme.brass
         }
     }
-    handle: Rectangle {
+    handle: Box {
         x: control.visualPosition * (control.width - width)
         y: (control.height - height) / 2
         width: 52

@@ -29,7 +29,7 @@ Column {
             width: page.width
             height: lead + cells.height
 
-            Rectangle {
+            Box {
                 y: block.lead
                 width: parent.width
                 height: cells.height

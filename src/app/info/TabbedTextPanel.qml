@@ -50,7 +50,7 @@ ModalPanel {
             current: index === panel.groupIndex
             onClicked: panel.groupTapped(index)
 
-            Rectangle {
+            Box {
                 x: 10
                 y: 10
                 width: 14

@@ -70,7 +70,7 @@ ModalPanel {
                     border.width: 2
                 }
 
-                Rectangle {
+                Box {
                     x: 28
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
@@ -80,7 +80,7 @@ ModalPanel {
                     border.color: Theme.brass
                     border.width: 3
 
-                    Rectangle {
+                    Box {
                         anchors.centerIn: parent
                         width: 24
                         height: 24

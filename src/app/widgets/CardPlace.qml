@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     property bool outlined: true
 
     width: Theme.cardWidth

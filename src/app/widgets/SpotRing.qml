@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     id: ring
 
     property string text

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/private/qquickrectangle_p.h>
 #include <QColor>
 #include <QQuickItem>
 
@@ -69,6 +70,19 @@ class ArcText : public QQuickItem {
   double _size = 48;
   double _radius = 1000;
   QColor _color = Qt::white;
+};
+
+// A Rectangle whose round corners stay smooth on the software renderer, which would otherwise
+// draw them at canvas size and stretch them to the window's.
+class Box : public QQuickRectangle {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  using QQuickRectangle::QQuickRectangle;
+
+ protected:
+  QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 };
 
 class Device : public QObject {

@@ -10,7 +10,7 @@ TapArea {
     checkable: true
     autoExclusive: true
 
-    background: Rectangle {
+    background: Box {
         radius: width / 2
         color: Theme.raised
         border.color: control.checked ? Theme.brassLight : "transparent"
@@ -23,7 +23,7 @@ TapArea {
         anchors.margins: 9
         opacity: control.checked ? 1 : 0.75
     }
-    Rectangle {
+    Box {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: 44

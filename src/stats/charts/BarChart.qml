@@ -32,7 +32,7 @@ ChartCard {
                     font.pixelSize: 32
                     text: entry.modelData.name
                 }
-                Rectangle {
+                Box {
                     id: bar
                     x: barName.width + Theme.gap
                     anchors.verticalCenter: parent.verticalCenter

@@ -3,7 +3,7 @@
 import QtQuick
 import Quenby
 
-Rectangle {
+Box {
     id: card
 
     property alias caption: cardCaption.text

@@ -102,7 +102,7 @@ ChartCard {
                 height: 62
                 opacity: pie.growth[index] ?? 0
 
-                Rectangle {
+                Box {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 28
                     height: 28

@@ -17,13 +17,13 @@ Item {
     width: parent ? parent.width : 0
     height: separator ? 15 : cards.length > 0 ? 132 : 58
 
-    Rectangle {
+    Box {
         anchors.fill: parent
         visible: !row.separator && !row.heading
         radius: Theme.radiusSmall
         color: Theme.raised
 
-        Rectangle {
+        Box {
             width: Math.max(2 * radius, parent.width * row.share)
             height: parent.height
             visible: row.share > 0

@@ -101,7 +101,7 @@ ModalPanel {
         }
     }
 
-    component NewMark: Rectangle {
+    component NewMark: Box {
         x: parent.width - width - 6
         y: 4
         width: 70

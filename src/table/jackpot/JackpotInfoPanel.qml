@@ -56,7 +56,7 @@ ModalPanel {
             Repeater {
                 model: panel.prizes
 
-                Rectangle {
+                Box {
                     id: prize
 
                     required property var modelData

@@ -37,7 +37,7 @@ TapArea {
         Repeater {
             model: 3
 
-            Rectangle {
+            Box {
                 width: 10
                 height: 10
                 radius: 5

@@ -70,7 +70,7 @@ Item {
                     border.width: 2
                 }
 
-                Rectangle {
+                Box {
                     x: 6
                     y: 6
                     width: parent.width - 12

@@ -20,7 +20,7 @@ Item {
     Repeater {
         model: line.guide ? 0 : 3
 
-        Rectangle {
+        Box {
             required property int index
 
             x: (index + 0.5) * line.reelPitch - width / 2
@@ -34,7 +34,7 @@ Item {
             border.width: 5
         }
     }
-    Rectangle {
+    Box {
         x: 0.5 * line.reelPitch
         y: (1.5 + line.row - line.slope) * line.rowPitch - height / 2
         width: line.lit * 2 * Math.hypot(line.reelPitch, line.slope * line.rowPitch)
@@ -52,7 +52,7 @@ Item {
     Repeater {
         model: line.guide ? [] : [-1, 1]
 
-        Rectangle {
+        Box {
             required property int modelData
 
             x: line.width / 2 + modelData * (line.width / 2 + 32) - width / 2

@@ -13,7 +13,7 @@ TapArea {
 
     background: Plate { color: control.down ? Theme.control : Theme.panel }
 
-    Rectangle {
+    Box {
         x: 14
         anchors.verticalCenter: parent.verticalCenter
         width: 76
@@ -29,7 +29,7 @@ TapArea {
             text: "777"
             Accessible.ignored: true
         }
-        Rectangle {
+        Box {
             id: notice
             x: parent.width - 11
             y: -8

@@ -22,7 +22,7 @@ ModalPanel {
         Repeater {
             model: rules.pays
 
-            Rectangle {
+            Box {
                 id: payRow
 
                 required property var modelData
@@ -85,7 +85,7 @@ ModalPanel {
                 Repeater {
                     model: 9
 
-                    Rectangle {
+                    Box {
                         width: (notes.width - 12) / 3
                         height: 82
                         radius: Theme.radiusSmall
