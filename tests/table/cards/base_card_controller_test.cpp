@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "support/stage.h"
+#include "table/cards/base_card_controller_poker.h"
+#include "table/rules/poker_bonuses.h"
+
+namespace quenby {
+namespace {
+
+struct Cards : BaseCardControllerPoker {
+  using BaseCardControllerPoker::BaseCardControllerPoker;
+
+  Sequence Play(Node row, CardIds five, int sixth) {
+    co_await DealRow(_listUserCard, five, row, 0.1);
+    co_await FlipCards(_listUserCard, 0.1);
+    co_await AnimSixCard(_listDealerCard, _listUserCard, sixth, 0.3);
+    five.push_back(sixth);
+    co_await ShowHighestCardSixCard(GetSixCardBonusHandRank(five), true, _listUserCard);
+  }
+
+  CardIds Lit() const {
+    CardIds ids;
+    for (const CardView* card : _listUserCard) {
+      if (card->Find("userFrame").IsShown()) ids.push_back(card->ID());
+    }
+    return ids;
+  }
+
+  double X(int index) const { return _listUserCard[index]->GetNode().Position().x; }
+};
+
+TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
+  RunOnStage(R"(Item { width: 1920; height: 1080
+                       CardRow { id: row; at: Qt.point(960, 600); count: 5 }
+                       CardLayer { id: cardLayer } })",
+             [](lab::Driver& app, Node stage) {
+               Cards cards(stage);
+               cards.Play(stage.Find("row"), Ids("As Ks Qs Js Ts"), Ids("9s")[0]);
+               app.Settle();
+               EXPECT_EQ(cards.Lit(), Ids("As Ks Qs Js Ts 9s"));
+               EXPECT_NEAR(cards.X(0), -cards.X(5), 0.01);
+               EXPECT_NEAR(cards.X(5) - cards.X(4), cards.X(1) - cards.X(0), 0.01);
+               const size_t nodes = cards.GetNode().Children().size();
+
+               cards.AnimMoveAllCardToPot();
+               app.Settle();
+               cards.Play(stage.Find("row"), Ids("7s 2d Kc 7h 4s"), Ids("7d")[0]);
+               app.Settle();
+               EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
+               EXPECT_EQ(cards.GetNode().Children().size(), nodes);
+             });
+}
+
+}  // namespace
+}  // namespace quenby
