@@ -58,7 +58,6 @@ class AdsPlug : public AdsPort {
   void CheckAndShowInterstitialAdsNotEnoughMoney() override {
     _ads.CheckAndShowInterstitialAdsNotEnoughMoney();
   }
-  void ForceShowHalvexInterstitial() override { _ads.ForceShowInterstitialAds(AdProvider::HALVEX); }
 
   AdsManager& _ads = AdsManager::GetInstance();
 };

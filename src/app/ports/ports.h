@@ -31,8 +31,6 @@ class AdsPort : public Port<AdsPort> {
   // The volumes of the effects and of the music, each 0 to 1.
   virtual void SetAdsVolume(double, double) {}
   virtual void CheckAndShowInterstitialAdsNotEnoughMoney() {}
-  // Shows an advert of the video network at once.
-  virtual void ForceShowHalvexInterstitial() {}
 };
 
 }  // namespace quenby

@@ -43,9 +43,4 @@ bool ShowUltimateQuenby() {
   return learnt.showUltimate.value_or(false);
 }
 
-void Reset() {
-  learnt = {};
-  GameSetting::HaveNewConfig = false;
-}
-
 }  // namespace quenby::RemoteConfig

@@ -16,7 +16,4 @@ bool FinishCheckConfigVersion();
 Sequence CheckShowUltimatePokerQuenby(Owner& owner);
 bool ShowUltimateQuenby();
 
-// Forgets what this run has learnt.
-void Reset();
-
 }  // namespace quenby::RemoteConfig
