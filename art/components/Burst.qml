@@ -27,7 +27,7 @@ Item {
     Item {
         anchors.centerIn: parent
         visible: burst.progress > 0 && burst.progress < 1
-        opacity: Math.min(1, 10 * burst.progress, 3 * (1 - burst.progress))
+        opacity: Math.min(1, 10 * burst.progress, 5 * (1 - burst.progress))
 
         Repeater {
             model: burst.used ? burst.count : 0
@@ -45,6 +45,7 @@ Item {
                 height: width
                 rotation: angle * 400 * burst.progress
                 source: burst.pictures[index % burst.pictures.length]
+                tint: source === "Effect/confetti" ? [Theme.bad, Theme.good, Theme.brass][index % 3] : "white"
             }
         }
     }

@@ -11,4 +11,12 @@ Backdrop {
         anchors.centerIn: parent
         source: "Effect/ring"
     }
+    JumpingText {
+        id: loadingWord
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: spinner.bottom
+        anchors.topMargin: Theme.gap
+        jumpHeight: 16
+        text: "Loading"
+    }
 }

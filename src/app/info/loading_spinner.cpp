@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/constants/resource_define.h"
+#include "app/widgets/text_jump.h"
 #include "engine/ui/scenes.h"
 
 namespace quenby {
@@ -19,6 +20,7 @@ LoadingSpinner& Spinner() {
 
 LoadingSpinner::LoadingSpinner(Node node) : View(node) {
   node.SetLayer(TOP_LAYER);
+  Find("loadingWord").Attach<TextJump>();
   EveryFrame([this](double seconds) {
     _spinner.SetRotation(std::fmod(_spinner.Rotation() + seconds * DEGREES_A_SECOND, 360));
   });

@@ -21,7 +21,7 @@ Item {
     Burst {
         id: winSparkle
         anchors.centerIn: parent
-        count: 22
+        count: 28
     }
     BannerPlate {
         id: winBanner
@@ -42,13 +42,13 @@ Item {
     }
     FitLabel {
         id: winText
-        x: banner.amountX + 24
-        y: -50
-        width: 170
+        x: banner.amountX + 26
+        y: -57
+        width: 140
         height: 56
         visible: false
         color: Theme.good
-        font.pixelSize: Theme.textTitle
+        font.pixelSize: Theme.textLarge
         font.weight: Font.ExtraBold
         horizontalAlignment: Text.AlignHCenter
     }

@@ -8,7 +8,7 @@ TapArea {
 
     property int level: 2
 
-    width: 176
+    width: 158
     visible: false
     text: "Speed"
 
@@ -26,7 +26,7 @@ TapArea {
         Picture {
             required property int index
 
-            x: 26 + 31 * index
+            x: 18 + 31 * index
             y: 39
             width: 31
             height: 31

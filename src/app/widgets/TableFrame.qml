@@ -31,35 +31,38 @@ Item {
     readonly property real leftEdge: Device.safeLeft + 20
     readonly property real rightEdge: width - Device.safeRight - 20
 
+    function printed(words: string): string {
+        return words.toUpperCase().replace(/'/g, "’")
+    }
+
     anchors.fill: parent
 
     Behavior on letteringOpacity { NumberAnimation { duration: 500 } }
 
     Picture {
-        anchors.centerIn: parent
-        width: Math.max(2560, frame.width)
-        height: Math.max(1440, frame.height)
-        fillMode: Picture.Crop
+        anchors.centerIn: stage
         source: "Table/" + frame.felt
     }
 
     Item {
         id: stage
         anchors.centerIn: parent
+        // On a tall screen the table comes down toward the player, and the room goes to the felt.
+        anchors.verticalCenterOffset: Math.min(100, (frame.height - height) / 2)
         width: 1920
         height: 1080
 
         FeltLettering {
             y: frame.letteringY
             opacity: frame.letteringOpacity
-            text: frame.lettering.toUpperCase()
+            text: frame.printed(frame.lettering)
         }
         FeltLettering {
             y: frame.letteringY + 52
             opacity: frame.letteringOpacity
             radius: 1552
             size: 27
-            text: frame.motto.toUpperCase()
+            text: frame.printed(frame.motto)
         }
     }
 

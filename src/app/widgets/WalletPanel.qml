@@ -3,34 +3,34 @@ import QtQuick
 import Quenby
 
 Plate {
-    width: 400
+    width: 344
     height: 104
     color: Theme.panel
 
     TapArea {
         id: bankroll
-        width: 224
+        width: 186
         height: parent.height
         opacity: down ? 0.6 : 1
         text: "Bankroll"
 
         MoneyPanel {
             id: userMoneyPanel
-            x: Theme.gap
-            width: 188
+            x: 20
+            width: 154
             caption: bankroll.text
         }
     }
     Divider {
-        x: 224
+        x: 186
         y: 18
         width: 2
         height: parent.height - 36
     }
     MoneyPanel {
         id: currentBetPanel
-        x: 246
-        width: 140
+        x: 204
+        width: 128
         caption: "Bet"
         color: Theme.brass
     }
