@@ -3,8 +3,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
 #include "engine/core/file_store.h"
 
 namespace quenby {
@@ -28,6 +31,18 @@ void InOwnProcess(const std::function<void()>& body) {
 }
 
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {
+  RunAppWithNews(options, [&](lab::Driver& app) {
+    Store::GetInstance().SetInt(PlayerPrefKey::AppVersionCode, INT_MAX);
+    for (int game = 0; game <= static_cast<int>(GameType::DjWild); ++game) {
+      const std::string name = Utility::GetGameNameFromGameType(static_cast<GameType>(game));
+      Store::GetInstance().SetInt(name + PlayerPrefKey::AppVersionCode, INT_MAX);
+    }
+    body(app);
+  });
+}
+
+void RunAppWithNews(const lab::DriveOptions& options,
+                    const std::function<void(lab::Driver&)>& body) {
   InOwnProcess([&] {
     lab::Driver app(options);
     app.Settle();

@@ -22,8 +22,12 @@ namespace quenby {
 void InOwnProcess(const std::function<void()>& body);
 
 // Launches the app in a process of its own, lets it settle, runs `body` and closes it. Any fault
-// that the app logs fails the test.
+// that the app logs fails the test. The notices of what is new count as read.
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body);
+
+// The same with those notices, which cover the table when they come.
+void RunAppWithNews(const lab::DriveOptions& options,
+                    const std::function<void(lab::Driver&)>& body);
 
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);

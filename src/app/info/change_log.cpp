@@ -35,7 +35,7 @@ constexpr GameNews NEWS[] = {
     {THREE_CARD_POKER, 11, Novelty::Settings},
     {LET_IT_RIDE, 6, Novelty::Settings},
     {MIS_STUD, 11, Novelty::ThirdVariant},
-    {SPANISH21, 37, Novelty::EndOfSettings},
+    {SPANISH21, 37, Novelty::PayTables},
     {OMAHA_POKER, 3, Novelty::None},
     {ULTIMATE_TEXAS_HOLDEM, 34, Novelty::Settings},
     {HIGH_CARD_FLUSH, 14, Novelty::Settings},

@@ -28,7 +28,7 @@ bool TakeFirstStart();
 namespace ChangeLogPanelIsolate {
 
 // Where the player finds what the notice tells of.
-enum class Novelty { None, Settings, EndOfSettings, ThirdVariant };
+enum class Novelty { None, Settings, PayTables, ThirdVariant };
 
 // Shows the notice five seconds from now, once for each version of the game. Its button calls
 // `open`.

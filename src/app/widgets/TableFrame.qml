@@ -98,7 +98,6 @@ Item {
             width: jackpotSlot.x - x - Theme.gap
             font.pixelSize: Theme.textLarge
             font.weight: Font.DemiBold
-            text: frame.title
         }
         Item {
             id: jackpotSlot

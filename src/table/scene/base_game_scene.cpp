@@ -120,6 +120,7 @@ Sequence BaseGameScene::AnimOpening() {
 
 Sequence BaseGameScene::CheckConfig() {
   co_await RemoteConfig::CheckConfigVersion(*this);
+  _menus.OnConfigChecked();
   if (Utility::IsQuenbyApp()) RemoteConfig::CheckShowUltimatePokerQuenby(*this);
   if (GameSetting::HaveNewConfig) AdsManager::GetInstance().CheckConfig();
 }

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "app/catalogue/game_type.h"
+#include "app/info/playing_panel.h"
 #include "app/widgets/base_ui_controller.h"
 #include "app/widgets/chip_bet_panel_controller.h"
 #include "app/widgets/game_result_panel.h"
@@ -15,6 +16,7 @@
 #include "cards/card_hand.h"
 #include "table/rules/base_game_server.h"
 #include "table/slot_machine/slot_machine_button.h"
+#include "table/scene/table_menus.h"
 
 namespace quenby {
 
@@ -101,6 +103,7 @@ class BaseGameScene : public View, private RoundListener {
   ChipBetPanelController _chipBetPanel{Find("chipBar")};
   SpeedPanelController _speedPanel;
   GameResultPanel _gameResultPanel{Find("resultPanel")};
+  PlayingPanel _playingPanel{Find("tableTitle")};
 
  private:
   struct JackpotWin {
@@ -122,6 +125,7 @@ class BaseGameScene : public View, private RoundListener {
 
   UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
   SlotMachineButton _slotMachineButton{Find("slotMachineSlot")};
+  TableMenus _menus{GetNode()};
   BaseGameServer* _baseServer = nullptr;
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;

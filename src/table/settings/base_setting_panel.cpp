@@ -59,8 +59,8 @@ void BaseSettingPanel::ShowPayTables() {
   Sheet().Show(SettingSheet::Page::PayTables);
 }
 
-void BaseSettingPanel::OnClickGameVariants() {
-  Sheet().ShowVariants();
+void BaseSettingPanel::OnClickGameVariants(std::optional<int> tab) {
+  Sheet().ShowVariants(tab);
 }
 
 // Made on first use, so that a table opens without it.

@@ -67,7 +67,7 @@ class BaseSettingPanel : public Owner {
   void Show();
   // Opens the panel at its pay tables, or straight at the variant chooser.
   void ShowPayTables();
-  void OnClickGameVariants();
+  void OnClickGameVariants(std::optional<int> tab = {});
 
  private:
   SettingSheet& Sheet();

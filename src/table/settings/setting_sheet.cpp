@@ -83,10 +83,10 @@ void SettingSheet::Show(Page page) {
   _soundSettingPanel.Show();
 }
 
-void SettingSheet::ShowVariants() {
+void SettingSheet::ShowVariants(std::optional<int> tab) {
   PlayTap();
   GetNode().BringToFront();
-  _chooser.Init(_tabIndex, {}, _groupIndex);
+  _chooser.Init(tab.value_or(_tabIndex), {}, _groupIndex);
   _chooser.Show();
 }
 

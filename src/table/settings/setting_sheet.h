@@ -28,7 +28,8 @@ class SettingSheet : public View {
 
   void SetVariant(const Variant& variant);
   void Show(Page page);
-  void ShowVariants();
+  // At the variant in force, unless another tab is given.
+  void ShowVariants(std::optional<int> tab = {});
 
  private:
   Node Build(const SwitchOption& option);

@@ -50,7 +50,7 @@ TEST(RatePanel, NeverAsksWithoutAStorePage) {
 }
 
 TEST(ChangeLog, NineCardFortuneFlushSharesTheNewsOfHighCardFlush) {
-  RunApp({}, [](lab::Driver& app) {
+  RunAppWithNews({}, [](lab::Driver& app) {
     using ChangeLogPanelIsolate::Novelty;
     Utility::SetCurrentGameType(GameType::NINE_CARD_FORTUNE_FLUSH);
     Owner table;

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/url_define.h"
+#include "app/info/text_page.h"
+#include "app/menus/game_menu.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scenes.h"
+#include "launch/launch.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Scrolls the menu until the tile is in reach, if it is there at all.
+bool FindTile(lab::Driver& app, const std::string& scene) {
+  const auto list = Scenes::FunctionCanvas().Find<ScrollView>("gameScroll");
+  for (int tenth = 0; tenth <= 10; ++tenth) {
+    list.SetFraction(tenth / 10.0);
+    if (app.CanTap("tile" + scene)) return true;
+  }
+  return false;
+}
+
+TEST(GameMenu, EveryTableHasRulesAndALiveTileUnderOneTab) {
+  RunApp({}, [](lab::Driver& app) {
+    for (const std::string& scene : TableNames()) {
+      SCOPED_TRACE(scene);
+      EXPECT_THAT(LoadGamePages(*Utility::GetGameTypeFromSceneName(scene)), Not(IsEmpty()));
+      const bool isOpen = app.Scene() == scene;
+      GameMenu::Open(true);
+      app.Settle();
+      int tabs = 0;
+      for (const char* tab : {"gameTab1", "gameTab2", "gameTab3"}) {
+        app.Play({tab});
+        tabs += FindTile(app, scene);
+      }
+      EXPECT_EQ(tabs, 1);
+      app.Play({"gameTab0"});
+      ASSERT_TRUE(FindTile(app, scene));
+      app.Play({"tile" + scene});
+      EXPECT_EQ(app.Scene(), scene);
+      EXPECT_EQ(app.CanTap("gameTab0"), isOpen) << "only the open table's tile leaves the menu up";
+    }
+  });
+}
+
+TEST(GameMenu, TheChangeLogShowsAtTheSecondStartOnly) {
+  const lab::TempFolder data;
+  for (const bool shows : {false, true, false}) {
+    RunAppWithNews({.dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Wait(2);
+      EXPECT_EQ(app.Shows("What's new"), shows);
+    });
+  }
+}
+
+TEST(GameMenu, EveryPanelOfTheMultiGameEditionOpensAndCloses) {
+  RunApp({}, [](lab::Driver& app) {
+    UrlDefine::ANDROID_APP_LINK = "market://quenby";
+    UrlDefine::MESSAGE_REQUEST.clear();
+    app.Play({"gameMenu", "rate", "about"});
+    EXPECT_TRUE(app.Shows("play money"));
+    app.Play({"close", "changeLog", "ok"});
+    EXPECT_FALSE(app.CanTap("contact"));
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre("market://quenby"));
+
+    app.Play({"close", "rules", "tab1"});
+    EXPECT_TRUE(app.Shows(LoadGamePages(GameType::MORVANE)[1].title));
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("gameMenu"));
+  });
+}
+
+TEST(GameMenu, ASingleGameEditionHasItsOwnMenuAndNews) {
+  const lab::TempFolder data;
+  RunAppWithNews({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Wait(6);
+    app.Play({"Show me"});
+    EXPECT_TRUE(app.Shows("Settings"));
+  });
+  RunAppWithNews({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    UrlDefine::MESSAGE_REQUEST = "https://chat.test/maker";
+    UrlDefine::SUPPORT_MAIL.clear();
+    app.Open("Morvane");
+    app.Wait(6);
+    app.Play({"rules", "tab1", "close", "gameMenu"});
+    EXPECT_FALSE(app.CanTap("gameTab0"));
+    app.Play({"contact", "messenger"});
+    EXPECT_FALSE(app.CanTap("mail"));
+    app.Play({"closeContact", "close"});
+    EXPECT_THAT(app.OpenedUrls(), ElementsAre("https://chat.test/maker"));
+    EXPECT_TRUE(app.CanTap("gameMenu"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
