@@ -45,14 +45,13 @@ void CardFlip(Wave&, Foley& foley) {
   foley.Thud(0.068, 0.4);
 }
 
-// A few chips drop on a stack, and the last one chatters to rest.
+// One chip drops on a stack and chatters to rest. A bet plays it for each of its chips.
 void ChipMove(Wave&, Foley& foley) {
-  constexpr struct {
-    double at, gain;
-  } HITS[] = {{0, 0.85},    {0.011, 0.35}, {0.047, 1},   {0.06, 0.3}, {0.091, 0.8},
-              {0.124, 0.5}, {0.148, 0.33}, {0.165, 0.2}, {0.177, 0.1}};
-  foley.Thud(0, 0.3);
-  for (const auto& hit : HITS) foley.Chip(hit.at, hit.gain);
+  foley.Thud(0, 0.25);
+  foley.Chip(0, 1);
+  foley.Chip(0.021, 0.55);
+  foley.Chip(0.037, 0.28);
+  foley.Chip(0.048, 0.12);
 }
 
 void CoinDrop(Wave&, Foley& foley) {
@@ -183,7 +182,7 @@ constexpr Effect EFFECTS[] = {
     {"Genera_DealCard", CardDeal, -23},
     {"cardSlide", CardSlide, -24},
     {"CARD_FLIP", CardFlip, -24},
-    {"CHIP_MOVE", ChipMove, -22},
+    {"CHIP_MOVE", ChipMove, -27},
     {"startGame", StartGame, -16, 0.25},
     {"General_MyTurn", MyTurn, -19, 0.25},
     {"win", Win, -16, 0.3},
