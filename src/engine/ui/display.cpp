@@ -43,9 +43,9 @@ void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QStri
   const bool ours = message.contains("qrc:/") || message.contains("<Unknown File>") ||
                     message.startsWith("QQ") || category.startsWith("qt.svg") ||
                     category.startsWith("qt.qml");
-  const bool chatter =
-      type == QtDebugMsg || type == QtInfoMsg || message.contains("XDG_RUNTIME_DIR") ||
-      message.startsWith("PulseAudioService");
+  const bool chatter = type == QtDebugMsg || type == QtInfoMsg ||
+                       message.contains("XDG_RUNTIME_DIR") ||
+                       message.startsWith("PulseAudioService");
   Log::Write(chatter ? Log::Level::Info
              : ours  ? Log::Level::Fault
                      : Log::Level::Warning,

@@ -15,8 +15,8 @@
 #include "app/widgets/user_money_panel.h"
 #include "cards/card_hand.h"
 #include "table/rules/base_game_server.h"
-#include "table/slot_machine/slot_machine_button.h"
 #include "table/scene/table_menus.h"
+#include "table/slot_machine/slot_machine_button.h"
 
 namespace quenby {
 
