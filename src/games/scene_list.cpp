@@ -2,12 +2,16 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/classic/blackjack_scene_controller.h"
+#include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 
 namespace quenby {
 
 void RegisterTables() {
   Scenes::Register<MvSceneController>(SceneName::Morvane);
+  Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
+  Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
 }
 
 }  // namespace quenby

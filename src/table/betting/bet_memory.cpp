@@ -26,7 +26,11 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
   for (const BetPhase& phase : plan.phases) {
     if (!phase.enabled) continue;
     const bool isAnte = &phase == &plan.phases.front();
-    SetStake(stakes, phase, _lastHand && !isAnte ? (*_lastHand)[phase.spot] : LastBet(phase));
+    if (!_lastHand || isAnte) {
+      SetStake(stakes, phase, LastBet(phase));
+    } else {
+      SetStake(stakes, phase, (phase.rebetOutlastsSkip ? _lastBets : *_lastHand)[phase.spot]);
+    }
   }
   return stakes;
 }

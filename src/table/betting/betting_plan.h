@@ -19,6 +19,8 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
+  // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
+  bool rebetOutlastsSkip = false;
 
   bool operator==(const BetPhase&) const = default;
 };

@@ -33,6 +33,12 @@ void BaseChipController::SetBet(SpotId spot, Decimal money) {
   if (const Decimal missing = money - (*this)[spot].Money(); missing > 0) AddChipBet(spot, missing);
 }
 
+void BaseChipController::MoveBet(SpotId from, SpotId to) {
+  BetSpot& source = (*this)[from];
+  (*this)[to].Add(PositionOf(source.Place()), source.Money());
+  Remove(source.Take());
+}
+
 void BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
   (*this)[spot].Pay(DealerPos(), winMoney);
 }

@@ -16,7 +16,7 @@ using Spots = std::vector<SpotId>;
 class BaseChipController : public ChipMover {
  public:
   // Each bet with the name of its BetSpot in the scene.
-  using SpotNames = std::initializer_list<std::pair<SpotId, std::string_view>>;
+  using SpotNames = std::vector<std::pair<SpotId, std::string_view>>;
 
   // How many stacks fit on the open part of the felt.
   static constexpr int WIN_PLACES = 20;
@@ -32,6 +32,8 @@ class BaseChipController : public ChipMover {
   void AddChipStacks(SpotId spot, Decimal moneyEach, int count);
   // Brings a spot to an amount: adds what is missing, or returns its chips and lays it anew.
   void SetBet(SpotId spot, Decimal money);
+  // Slides a stake to another spot.
+  void MoveBet(SpotId from, SpotId to);
 
   // Pays beside the bet.
   void AddChipWin(SpotId spot, Decimal winMoney);

@@ -1,0 +1,74 @@
+#include "games/blackjack/classic/blackjack_scene_controller.h"
+
+#include "services/cloud/server_data_key.h"
+
+namespace quenby {
+
+using enum Spanish21BetingPhase;
+
+BlackjackSceneController::BlackjackSceneController(Node node)
+    : ClassicBlackjackScene(node,
+                            {.jackpotKey = ServerDataKey::Blackjack,
+                             .shuffleNotice = 2.45,
+                             .beforeBlackjack = 1.55,
+                             .blackjackShown = 3,
+                             .beforeDoubleCard = 0.75,
+                             .afterDouble = 0.23,
+                             .resultShown = 2,
+                             .announcesNoBlackjack = false,
+                             .bannerCountsStake = true},
+                            {{MatchDealerUp, "matchUpSpot"},
+                             {MatchDealerDown, "matchDownSpot"},
+                             {SideBet213, "spot213"},
+                             {SideBetAnyPair, "anyPairSpot"},
+                             {Hot3, "hot3Spot"}}) {
+  SetServer(_server);
+}
+
+BettingPlan BlackjackSceneController::GetBettingPlan() const {
+  const BlackjackSettings& settings = _server.GetSettings();
+  return {
+      .phases = {{Ante, "Ante", 0},
+                 {MatchDealerUp, "Match Up", 1, settings.enableMatchDealerUp},
+                 {MatchDealerDown, "Match Down", 2, settings.enableMatchDealerDown},
+                 {SideBet213, "21+3", 3, settings.enable213},
+                 {SideBetAnyPair, "Any Pair", 4, settings.enableAnyPair},
+                 {Hot3, "Hot 3", 5, settings.enableHot3}},
+      .dealDelay = 0.15,
+      .rebetDelay = 0,
+      .autoRebetDelay = 0.5,
+  };
+}
+
+void BlackjackSceneController::ApplyOptions() {
+  ClassicBlackjackScene::ApplyOptions();
+  _payoutTable.Update(_server.GetSettings());
+}
+
+Sequence BlackjackSceneController::AnimOpening(BlackjackDealCardResponse deal) {
+  const BlackjackServer::SideBetResults& results = _server.GetSideBetResults();
+  const bool hasSideBets = GetTotalBet() > deal.anteMoney;
+  co_await Beat(hasSideBets ? 2.25 : 1.5);
+  co_await Reveal(MatchDealerUp, results.matchDealerUp);
+  co_await Reveal(SideBet213, results.sideBet213);
+  co_await Reveal(SideBetAnyPair, results.anyPair);
+  co_await Reveal(Hot3, results.hot3);
+
+  MoveTrailTo(Ante);
+  co_await Beat(0.75);
+  ShowUserRank(BlackjackPot::MAIN, deal.userHandRank);
+  co_await AnimDealerCheck(deal);
+}
+
+bool BlackjackSceneController::NeedsDealerCard() {
+  return AlwaysShowsDealerCard() || GetRound().StakeOn(MatchDealerDown) > 0;
+}
+
+Sequence BlackjackSceneController::AnimLateSideBets() {
+  if (GetRound().StakeOn(MatchDealerDown) == 0) co_return;
+  _gameResultPanel.HideAll();
+  co_await Beat(0.75);
+  co_await Reveal(MatchDealerDown, _server.GetSideBetResults().matchDealerDown);
+}
+
+}  // namespace quenby

@@ -1,0 +1,130 @@
+// The ways in which a classic round ends. Each finishes in the one clean-up.
+#include "app/sound/sound_manager.h"
+#include "games/blackjack/classic/classic_blackjack_scene.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+int ScoreOf(const BlackjackResultResponse& round) {
+  int score = 0;
+  for (const BlackjackResult hand : round.result) {
+    score += (hand == BlackjackResult::WIN) - (hand == BlackjackResult::LOSE);
+  }
+  return score;
+}
+
+}  // namespace
+
+Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
+  const int upCard = Server().GetDealerUpCard();
+  _trail.Dissmiss();
+  co_await Beat(_style.beforeBlackjack);
+  if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
+    co_await AnimShowDealerCard();
+  }
+  const int score = ScoreOf(Server().GetResult());
+  ShowBanner(score, Returned(HandSpots()));
+  PayWins(HandSpots());
+  co_await Beat(score > 0 ? _style.blackjackShown : 2);
+  Collect(HandSpots());
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+Sequence ClassicBlackjackScene::AnimGameResult() {
+  const BlackjackResultResponse& round = Server().GetResult();
+  const std::vector<BlackjackPot> pots = Server().GetListPlayingPot();
+  const bool isSplit = pots.size() > 1;
+  _trail.Dissmiss();
+  for (const BlackjackPot pot : pots) {
+    co_await AnimAcesJackpot(static_cast<int>(pot), Server().GetListUserCard(pot));
+  }
+
+  if (!round.listDealerMove.empty()) {
+    co_await AnimateDealerDrawCard();
+    co_await Beat(isSplit ? 2 : 1);
+  } else if (AlwaysShowsDealerCard()) {
+    co_await AnimShowDealerCard();
+  }
+
+  Decimal net;
+  for (const Decimal winMoney : round.winMoney) net += winMoney;
+  ShowBanner(ScoreOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
+  PayWins(HandSpots());
+  co_await Beat(_style.resultShown);
+  Collect(HandSpots());
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+Sequence ClassicBlackjackScene::AnimSurrender() {
+  StatReportBlackjack& reporter = _gameType == GameType::BLACKJACK
+                                      ? StatController::Blackjack()
+                                      : StatController::LuckyLadyBlackjack();
+  reporter.ReportRound(0);
+  reporter.ReportSurrender(0);
+
+  _trail.Dissmiss();
+  const Decimal forfeit = -GetRound()[Spanish21BetingPhase::Ante].Net();
+  Collect(HandSpots());
+  co_await Beat(0.675);
+  Chips().AddChip(Chips().StartPos(), Chips().DealerPos(), forfeit);
+  co_await Beat(0.325);
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+// The pause between two cards grows with the dealer's total.
+Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
+  const BlackjackResultResponse& round = Server().GetResult();
+  const std::vector<BlackjackHandRank>& moves = round.listDealerMove;
+  _cardController.ShowDealerCard();
+  co_await Beat(0.95);
+  ShowDealerRank(moves[1]);
+  co_await Beat(0.5);
+  for (size_t i = 2; i < moves.size(); ++i) {
+    _cardController.DealDealerCard(round.listDealerCard[i]);
+    co_await Beat(0.7);
+    ShowDealerRank(moves[i]);
+    if (i + 1 < moves.size()) co_await Beat(moves[i].point / 10.0 + 0.6);
+  }
+}
+
+Sequence ClassicBlackjackScene::AnimShowDealerCard() {
+  if (_cardController.IsDealerCardShown()) co_return;
+  _cardController.ShowDealerCard();
+  co_await Beat(1);
+  ShowDealerRank(Server().GetDealerRank());
+  co_await Beat(1);
+}
+
+// After a split the banner goes by hands won and lost, not by money.
+void ClassicBlackjackScene::ShowBanner(int score, Decimal winMoney) {
+  if (score > 0) {
+    SoundManager::PlayWinSoundEffect();
+    _gameResultPanel.ShowWin(_gameType, winMoney, 2.5);
+  } else if (score < 0) {
+    SoundManager::PlayLostSound();
+    _gameResultPanel.ShowLose(_gameType);
+  } else {
+    SoundManager::PlayDrawSound();
+    _gameResultPanel.ShowDraw(_gameType);
+  }
+}
+
+Spots ClassicBlackjackScene::HandSpots() {
+  Spots spots;
+  for (const BlackjackPot pot : Server().GetListPlayingPot()) {
+    spots.insert(spots.end(), {SpotsOf(pot).bet, SpotsOf(pot).doubles});
+  }
+  return spots;
+}
+
+Sequence ClassicBlackjackScene::CleanUpAndShowUIAfterGame() {
+  for (HandRankItem& label : _userHandRank) label.Dissmiss();
+  if (NeedsDealerCard()) co_await AnimShowDealerCard();
+  co_await AnimLateSideBets();
+  _dealerHandRank.Dissmiss();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+}  // namespace quenby

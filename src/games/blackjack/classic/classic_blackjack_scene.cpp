@@ -1,0 +1,168 @@
+// The deal and the player's decisions. The end of the round is in classic_blackjack_results.cpp.
+#include "games/blackjack/classic/classic_blackjack_scene.h"
+
+namespace quenby {
+namespace {
+
+using enum BlackjackPot;
+using enum BlackjackSpot;
+
+constexpr SpotId ANTE = Spanish21BetingPhase::Ante;
+
+BaseChipController::SpotNames WithHandSpots(BaseChipController::SpotNames spots) {
+  spots.insert(spots.end(), {{ANTE, "anteSpot"},
+                             {AnteDouble, "anteDoubleSpot"},
+                             {Insurrance, "insuranceSpot"},
+                             {Split0, "splitSpot0"},
+                             {Split0Double, "splitDoubleSpot0"},
+                             {Split1, "splitSpot1"},
+                             {Split1Double, "splitDoubleSpot1"}});
+  return spots;
+}
+
+}  // namespace
+
+ClassicBlackjackScene::ClassicBlackjackScene(Node node, const Style& style,
+                                             BaseChipController::SpotNames sideBets)
+    : BaseBlackjackScene(node, BlackjackKeySet::Classic, style.jackpotKey,
+                         WithHandSpots(std::move(sideBets)),
+                         {"userCards", "splitCards0", "splitCards1"}),
+      _style(style) {
+  for (HandRankItem& label : _userHandRank) Pace({&label});
+}
+
+Sequence ClassicBlackjackScene::AnimStartGame(BlackjackDealCardResponse deal) {
+  _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
+  co_await AnimOpening(deal);
+  if (deal.userHandRank.isBlackjack) {
+    co_await AnimPlayerBlackjack();
+  } else {
+    Proceed();
+  }
+}
+
+Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) {
+  if (deal.userHandRank.isBlackjack) co_return;
+  if (deal.isDealerHaveAce) co_await AnimInsurrance();
+  if (!deal.isDealerHaveTen) co_return;
+
+  const bool isBlackjack = deal.dealerHandRank.isBlackjack;
+  _dealerHandRank.ShowCustom("Checking for blackjack");
+  co_await Beat(1);
+  co_await _cardController.AnimateCheckBjDealer(isBlackjack);
+  if (!isBlackjack && _style.announcesNoBlackjack) {
+    _dealerHandRank.ShowNoBlackjack();
+    co_await Beat(1);
+  }
+  _dealerHandRank.Dissmiss();
+}
+
+Sequence ClassicBlackjackScene::AnimInsurrance() {
+  _dealerHandRank.ShowCustom("Dealer have ace!");
+  MoveTrailTo(Insurrance);
+  _insurrance.reset();
+  _buttonController.ShowInsurrance(Server().GetInsurranceMoney(),
+                                   [this](bool isBet) { Server().RequestInsurranceBet(isBet); });
+  WaitUntil answered([this] { return _insurrance.has_value(); });
+  co_await answered;
+
+  const BlackjackInsurranceResponse answer = *_insurrance;
+  const Spots insurance{Insurrance};
+  _trail.Dissmiss();
+  ShowRaise(Insurrance);
+  if (answer.isBetInsurrance) co_await Beat(0.7);
+  _dealerHandRank.Dissmiss();
+  co_await _cardController.AnimateCheckBjDealer(answer.isDealerHaveBlackjack);
+
+  if (answer.isDealerHaveBlackjack) {
+    ShowDealerRank(answer.dealerHand);
+    co_await Beat(0.75);
+    PayWins(insurance);
+    if (answer.isBetInsurrance) co_await Beat(1);
+  } else {
+    _dealerHandRank.ShowNoBlackjack();
+    co_await Beat(1);
+  }
+  Collect(insurance);
+  if (answer.isBetInsurrance) co_await Beat(answer.isDealerHaveBlackjack ? 0.5 : 0.75);
+  if (!answer.isDealerHaveBlackjack) _dealerHandRank.Dissmiss();
+}
+
+void ClassicBlackjackScene::OnAction(BlackjackAction action) {
+  // The second hand plays for the jackpot too, and split aces finish it at once.
+  if (action == BlackjackAction::Split) BetJackPot();
+  Server().RequestAction(action);
+}
+
+Sequence ClassicBlackjackScene::AnimHit(BlackjackHitResponse hit) {
+  _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
+  co_await Beat(1);
+  ShowUserRank(hit.pot, hit.rank);
+  if (hit.isFinish) co_await Beat(hit.pot == MAIN ? 2 : 0.3);
+  Proceed();
+}
+
+Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
+  ShowRaise(SpotsOf(hit.pot).doubles);
+  co_await Beat(_style.beforeDoubleCard);
+  _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
+  co_await Beat(1.3);
+  ShowUserRank(hit.pot, hit.rank);
+  if (hit.isFinish) co_await Beat(hit.pot == MAIN ? _style.afterDouble : 0.5);
+  Proceed();
+}
+
+Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
+  _trail.Dissmiss();
+  _userHandRank[static_cast<int>(MAIN)].Dissmiss();
+  _cardController.AnimSplitCard(static_cast<int>(MAIN), static_cast<int>(SPLIT0),
+                                static_cast<int>(SPLIT1));
+  Chips().MoveBet(ANTE, Split0);
+  MarkShown(ANTE);
+  ShowRaise(Split1);
+  co_await Beat(0.5);
+
+  co_await _cardController.DealUserCard(static_cast<int>(SPLIT0), split.listCardSplit0[1]);
+  co_await Beat(0.3);
+  ShowUserRank(SPLIT0, split.rank0);
+  co_await Beat(0.75);
+  co_await _cardController.DealUserCard(static_cast<int>(SPLIT1), split.listCardSplit1[1]);
+  co_await Beat(0.3);
+  ShowUserRank(SPLIT1, split.rank1);
+  co_await Beat(0.25);
+  Proceed();
+}
+
+// The pause keeps a second tap on Stand from falling on the next hand.
+Sequence ClassicBlackjackScene::AnimStand() {
+  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await Beat(0.3);
+  Proceed();
+}
+
+void ClassicBlackjackScene::OnDeckShuffle() {
+  _dealerHandRank.ShowCustom("The deck was shuffled", _style.shuffleNotice * _speed);
+}
+
+void ClassicBlackjackScene::Proceed() {
+  const BlackjackServer& server = Server();
+  if (server.GetStage() == BlackjackServer::Stage::Over) {
+    AnimGameResult();
+    return;
+  }
+  MoveTrailTo(SpotsOf(server.GetCurrentPot()).bet);
+  const Decimal cost = server.GetCurrentPotBetMoney();
+  if (server.GetDoubleCount() == 0) {
+    _buttonController.ShowFlopButton(server.GetListAvailableAction(), cost);
+  } else {
+    _buttonController.ShowDoubleDownRescuseButton(server.IsOffered(BlackjackAction::Double),
+                                                  server.GetDoubleCount() - 1,
+                                                  server.GetSettings().redoubleCount, cost);
+  }
+}
+
+// Both tables count their blackjacks and busts in classic Blackjack's statistics.
+void ClassicBlackjackScene::ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank) {
+  _userHandRank[static_cast<int>(pot)].ShowBlackjackRank(rank, true, GameType::BLACKJACK);
+}
+
+}  // namespace quenby

@@ -1,0 +1,80 @@
+// A round of classic blackjack on a ClassicBlackjackTable, from the deal to the clean-up. The two
+// tables that play it add their side bets, and their own pace.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "games/blackjack/classic/blackjack_server.h"
+#include "games/blackjack/shared/base_blackjack_scene.h"
+#include "games/blackjack/shared/blackjack_button_controller.h"
+
+namespace quenby {
+
+class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServer::Client {
+ protected:
+  // Times are seconds at normal speed.
+  struct Style {
+    const char* jackpotKey;
+    double shuffleNotice;
+    double beforeBlackjack;
+    double blackjackShown;
+    double beforeDoubleCard;
+    double afterDouble;
+    double resultShown;
+    bool announcesNoBlackjack;  // Also after a look under a ten.
+    bool bannerCountsStake;     // Of one hand that wins without a blackjack.
+  };
+
+  ClassicBlackjackScene(Node node, const Style& style, BaseChipController::SpotNames sideBets);
+
+  virtual BlackjackServer& Server() = 0;
+  // From the first card's flight to the first decision: the side bets, the hand's value and
+  // AnimDealerCheck, in the table's order.
+  virtual Sequence AnimOpening(BlackjackDealCardResponse deal) = 0;
+  // Whether a hole card that the round did not need is turned all the same.
+  virtual bool AlwaysShowsDealerCard() { return false; }
+  virtual bool NeedsDealerCard() { return AlwaysShowsDealerCard(); }
+  // After the result, with the cards still on the table.
+  virtual Sequence AnimLateSideBets() { return {}; }
+  void ApplyOptions() override { Server().SetSettings(_settingPanel.Load()); }
+
+  // Insurance under an ace, and the look under an ace or a ten. A player's blackjack needs neither.
+  Sequence AnimDealerCheck(BlackjackDealCardResponse deal);
+  void ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank);
+
+ private:
+  void RequestStartGame(const Stakes& stakes) final { Server().RequestDeal(stakes); }
+  void OnAction(BlackjackAction action);
+
+  Sequence AnimStartGame(BlackjackDealCardResponse deal) final;
+  void OnInsurranceBetResponse(BlackjackInsurranceResponse answer) final { _insurrance = answer; }
+  Sequence AnimHit(BlackjackHitResponse hit) final;
+  Sequence AnimDouble(BlackjackHitResponse hit) final;
+  Sequence AnimSplit(BlackjackSplitResponse split) final;
+  Sequence AnimStand() final;
+  Sequence AnimSurrender() final;
+  void OnDeckShuffle() final;
+
+  Sequence AnimInsurrance();
+  // Offers the next decision, or else shows how the round ended.
+  void Proceed();
+
+  Sequence AnimPlayerBlackjack();
+  Sequence AnimGameResult();
+  Sequence AnimateDealerDrawCard();
+  Sequence AnimShowDealerCard();
+  void ShowBanner(int score, Decimal winMoney);
+  Spots HandSpots();
+  Sequence CleanUpAndShowUIAfterGame();
+
+  const Style _style;
+  BlackjackButtonController _buttonController{_buttons,
+                                              [this](BlackjackAction action) { OnAction(action); }};
+  std::array<HandRankItem, 3> _userHandRank{HandRankItem(Find("userHand")),
+                                            HandRankItem(Find("splitHand0")),
+                                            HandRankItem(Find("splitHand1"))};
+  std::optional<BlackjackInsurranceResponse> _insurrance;
+};
+
+}  // namespace quenby

@@ -1,0 +1,102 @@
+#include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
+
+#include "services/cloud/server_data_key.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using Reporter = StatReportLuckyLadyBlackjack;
+
+struct Win {
+  const char* row;
+  const char* caption;
+  void (Reporter::*report)();
+};
+
+// In the order of LuckyLadyWinType.
+constexpr Win WINS[] = {
+    {"Q♥ Q♥ & dealer BJ", "Queens of Heart \n& dealer has BJ", &Reporter::ReportQheartDealerBJ},
+    {"Q♥ Q♥", "Queens of Heart", &Reporter::ReportQheart},
+    {"Matched 20", "Matched 20", &Reporter::ReportMatch20},
+    {"Suited 20", "Suited 20", &Reporter::ReportSuit20},
+    {"Unsuited 20", "Unsuited 20", &Reporter::ReportUnSuit20},
+};
+
+const Win& WinOf(LuckyLadyWinType winType) {
+  return WINS[static_cast<int>(winType)];
+}
+
+const RevealScript REVEAL = [] {
+  using enum RevealStep;
+  return RevealScript{
+      .won =
+          {{ShowText, 1.5}, {PayStacks, 0.5}, {FloatAmount, 0.65}, {ShowWinPanel, 1}, {Sweep, 2.5}},
+      .lost = {{ShowText, 1.3}, {Sweep, 0.75}},
+  };
+}();
+
+}  // namespace
+
+LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
+    : ClassicBlackjackScene(node,
+                            {.jackpotKey = ServerDataKey::LuckyLadyBlackjack,
+                             .shuffleNotice = 2.15,
+                             .beforeBlackjack = 2.5,
+                             .blackjackShown = 2,
+                             .beforeDoubleCard = 0,
+                             .afterDouble = 2.2,
+                             .resultShown = 3,
+                             .announcesNoBlackjack = true,
+                             .bannerCountsStake = false},
+                            {{BlackjackSpot::LuckyLady, "luckyLadySpot"}}),
+      _payoutTable(_payoutPanel, "Lucky Lady", LUCKY_LADY_PAYS,
+                   [](LuckyLadyWinType winType) { return WinOf(winType).row; }) {
+  SetServer(_server);
+}
+
+BettingPlan LuckyLadyBlackjackSceneController::GetBettingPlan() const {
+  return {
+      .phases = {{Spanish21BetingPhase::Ante, "Ante", 0},
+                 {.spot = BlackjackSpot::LuckyLady,
+                  .name = "Lucky Lady",
+                  .lastBetSlot = 1,
+                  .rebetOutlastsSkip = true}},
+      .askDelay = 0.15,
+      .dealDelay = 0,
+      .rebetDelay = 0,
+  };
+}
+
+Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardResponse deal) {
+  const LuckyLadyResult result = _server.GetLuckyLadyResult();
+  // What two queens of hearts pay would give the hole card away, so the dealer looks first.
+  const bool checksFirst = result.winType <= LuckyLadyWinType::Q_HEART;
+  if (result.betMoney > 0) {
+    co_await Beat(3);
+    if (checksFirst) co_await AnimDealerCheck(deal);
+    co_await AnimLuckyLady(result);
+  }
+  MoveTrailTo(Spanish21BetingPhase::Ante);
+  if (!checksFirst) co_await Beat(1.25);
+  ShowUserRank(BlackjackPot::MAIN, deal.userHandRank);
+  co_await Beat(0.5);
+  if (!checksFirst) co_await AnimDealerCheck(deal);
+}
+
+Sequence LuckyLadyBlackjackSceneController::AnimLuckyLady(LuckyLadyResult result) {
+  SideBetReveal reveal{BlackjackSpot::LuckyLady, "", "Lost Lucky Lady"};
+  if (result.winMoney > 0) {
+    const Win& win = WinOf(result.winType);
+    reveal.wonText = win.caption;
+    Reporter& reporter = StatController::LuckyLadyBlackjack();
+    reporter.ReportBiggestWin(result.winMoney, 0);
+    (reporter.*win.report)();
+  }
+  MoveTrailTo(BlackjackSpot::LuckyLady);
+  _payoutTable.ShowHightLight(result.winType);
+  co_await RevealSideBet(reveal, REVEAL);
+  co_await Beat(0.5);
+}
+
+}  // namespace quenby

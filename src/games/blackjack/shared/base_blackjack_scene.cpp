@@ -1,0 +1,63 @@
+#include "games/blackjack/shared/base_blackjack_scene.h"
+
+#include "games/blackjack/shared/aces_jackpot.h"
+#include "games/blackjack/shared/blackjack_side_bet_texts.h"
+
+namespace quenby {
+namespace {
+
+const RevealScript REVEAL = [] {
+  using enum RevealStep;
+  return RevealScript{
+      .won = {{ShowText, 1.7},
+              {PayStacks},
+              {FloatAmount, 0.65},
+              {ShowWinPanel, 1.45},
+              {ShowBalance},
+              {Sweep}},
+      .lost = {{ShowText, 1.7}},
+  };
+}();
+
+}  // namespace
+
+BaseBlackjackScene::BaseBlackjackScene(Node node, BlackjackKeySet keySet, const char* jackpotKey,
+                                       BaseChipController::SpotNames spots,
+                                       std::initializer_list<std::string_view> handNames)
+    : SpotTableScene(node),
+      _settingPanel(keySet),
+      _jackPotController(Find("jackpotPanel"), jackpotKey),
+      _chipController(node, spots),
+      _cardController(node, handNames) {
+  Pace({&_cardController, &_dealerHandRank});
+}
+
+void BaseBlackjackScene::SetServer(BaseGameServer& server) {
+  SetController(server, _settingPanel, &_chipController, &_jackPotController);
+}
+
+Sequence BaseBlackjackScene::AnimAcesJackpot(int pot, CardIds cards) {
+  if (!HasJackpotToShow() || GetJackpotType(cards) == BlackjackJackPot::NONE) co_return;
+  co_await _cardController.HighLightCard(pot);
+  co_await Beat(1.5);
+  co_await AnimWinJackpot();
+  _cardController.ResetHightLight();
+}
+
+Sequence BaseBlackjackScene::AnimSideBet(BlackjackPayoutPanelController& pays,
+                                         Spanish21BetingPhase bet, int winType) {
+  if (GetRound().StakeOn(bet) == 0) co_return;
+  MoveTrailTo(bet);
+  co_await Beat(0.77);
+  After(0.65 * _speed, [&pays, bet, winType] { pays.ShowHightLightSideBet(bet, winType); });
+  const std::string caption = GetSideBetCaption(bet, winType);
+  const SideBetReveal reveal{bet, caption, caption};
+  co_await RevealSideBet(reveal, REVEAL);
+  co_await Beat(0.57);
+}
+
+void BaseBlackjackScene::ShowDealerRank(const BlackjackHandRank& rank) {
+  _dealerHandRank.ShowBlackjackRank(rank, false, _gameType);
+}
+
+}  // namespace quenby

@@ -1,0 +1,40 @@
+// What the blackjack tables share whatever their engine: settings, jackpot, chips, cards, the
+// dealer's label, and the showing of an aces jackpot and of a side bet.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "games/blackjack/shared/blackjack_card_controller.h"
+#include "games/blackjack/shared/blackjack_jackpot_controller.h"
+#include "games/blackjack/shared/blackjack_payout_panel_controller.h"
+#include "games/blackjack/shared/spanish21_setting_panel.h"
+#include "table/chips/base_chip_controller_blackjack.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class BaseBlackjackScene : public SpotTableScene {
+ protected:
+  // The scene holds a JackpotPanel `jackpotPanel`, a HandRankLabel `dealerHand`, and the
+  // HandPlaces.
+  BaseBlackjackScene(Node node, BlackjackKeySet keySet, const char* jackpotKey,
+                     BaseChipController::SpotNames spots,
+                     std::initializer_list<std::string_view> handNames);
+
+  // For the table's constructor, once its engine exists.
+  void SetServer(BaseGameServer& server);
+
+  // Call it for each hand in the order in which the engine gave them to the jackpot.
+  Sequence AnimAcesJackpot(int pot, CardIds cards);
+  // One of the shared side bets, with its caption and its pay row. One that was not placed takes no
+  // time. `winType` is as for GetSideBetCaption.
+  Sequence AnimSideBet(BlackjackPayoutPanelController& pays, Spanish21BetingPhase bet, int winType);
+  void ShowDealerRank(const BlackjackHandRank& rank);
+
+  Spanish21SettingPanel _settingPanel;
+  BlackjackJackpotController _jackPotController;
+  BaseChipControllerBlackjack _chipController;
+  BlackjackCardController _cardController;
+  HandRankItem _dealerHandRank{Find("dealerHand")};
+};
+
+}  // namespace quenby

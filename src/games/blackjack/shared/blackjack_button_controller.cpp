@@ -1,0 +1,45 @@
+#include "games/blackjack/shared/blackjack_button_controller.h"
+
+#include <algorithm>
+
+namespace quenby {
+
+using enum BlackjackAction;
+
+void BlackjackButtonController::ShowFlopButton(const Actions& actions, Decimal cost) {
+  std::vector<Choice> choices;
+  for (const BlackjackAction action : {Surrender, Split, Double, Stand, Hit}) {
+    if (std::ranges::count(actions, action) > 0) choices.push_back(ChoiceOf(action, cost));
+  }
+  _buttons.Show(std::move(choices));
+}
+
+void BlackjackButtonController::ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount,
+                                                            int maxDoubleCount, Decimal cost) {
+  Choice redouble = ChoiceOf(Double, cost);
+  redouble.caption =
+      "Redouble\n" + std::to_string(redoubleCount + 1) + R"(\\)" + std::to_string(maxDoubleCount);
+  Choice stand = ChoiceOf(Stand, cost);
+  stand.look = Choice::Look::Main;
+  _buttons.Show(allowRedouble ? std::vector{redouble, stand} : std::vector{stand});
+}
+
+void BlackjackButtonController::ShowInsurrance(Decimal cost,
+                                               std::function<void(bool isBet)> onAnswer) {
+  Choice insure = Choice::Bet("insure", "Insurance", cost, [onAnswer] { onAnswer(true); });
+  insure.look = Choice::Look::Plain;
+  _buttons.Show({insure, Choice::Main("decline", "Continue", [onAnswer] { onAnswer(false); })});
+}
+
+Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost) const {
+  const auto take = [this, action] { _onAction(action); };
+  if (action == Hit) return Choice::Main("hit", "Hit", take);
+  if (action == Stand) return {"stand", "Stand", take};
+  if (action == Surrender) return {"surrender", "Surrender", take, Choice::Look::Fold};
+  Choice bet = action == Split ? Choice::Bet("split", "Split", cost, take)
+                               : Choice::Bet("double", "Double", cost, take);
+  bet.look = Choice::Look::Plain;
+  return bet;
+}
+
+}  // namespace quenby

@@ -1,0 +1,34 @@
+// The decisions of a blackjack hand as buttons. Hit and Stand keep the two places at the right.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "cards/blackjack/blackjack_records.h"
+#include "table/betting/button_group.h"
+
+namespace quenby {
+
+class BlackjackButtonController {
+ public:
+  using Actions = std::vector<BlackjackAction>;
+  using Handler = std::function<void(BlackjackAction)>;
+
+  BlackjackButtonController(ButtonGroup& buttons, Handler onAction)
+      : _buttons(buttons), _onAction(std::move(onAction)) {}
+
+  // `cost` is that of a double or a split.
+  void ShowFlopButton(const Actions& actions, Decimal cost);
+  // After a double. `redoubleCount` is how many redoubles have been made.
+  void ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount, int maxDoubleCount,
+                                   Decimal cost);
+  void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer);
+
+ private:
+  Choice ChoiceOf(BlackjackAction action, Decimal cost) const;
+
+  ButtonGroup& _buttons;
+  Handler _onAction;
+};
+
+}  // namespace quenby

@@ -1,0 +1,106 @@
+#include "games/blackjack/shared/blackjack_card_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "cards/blackjack/blackjack_hand_ranker.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TIME_PEEK = 0.85;
+constexpr Vec2 PEEK_LIFT{0, 30};
+// A card stood on its near edge: foreshortened, and closer to the eye.
+constexpr Vec2 TILTED{1.12, 0.3};
+constexpr Vec2 EDGE_ON{1.12, 0};
+constexpr Vec2 FLAT{1, 1};
+
+}  // namespace
+
+BlackjackCardController::BlackjackCardController(Node scene,
+                                                 std::initializer_list<std::string_view> handNames)
+    : BaseCardController(scene), _dealer{scene.Find("dealerCards")} {
+  for (const std::string_view name : handNames) _hands.push_back({scene.Find(name)});
+}
+
+Sequence BlackjackCardController::AnimStartGame(CardIds userCards, CardIds dealerCards) {
+  _dealer.cards.clear();
+  for (Hand& hand : _hands) hand.cards.clear();
+
+  const double gap = _timeCardMove / 2 * _speed;
+  for (const int id : userCards) {
+    Deal(_hands[0], id, userCards.size());
+    co_await Wait(gap);
+  }
+  Deal(_dealer, dealerCards[0], 2);
+  co_await Wait(gap);
+  Deal(_dealer, dealerCards[1], 2);
+  co_await Wait(0.5 * _speed);
+  co_await FlipCards(_hands[0].cards + Slice(_dealer.cards, 0, 1), 0.2);
+}
+
+void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {
+  const CardViews pair = std::exchange(_hands.at(pot).cards, {});
+  for (const auto& [card, to] : {std::pair(pair.at(0), firstPot), {pair.at(1), secondPot}}) {
+    Hand& hand = _hands.at(to);
+    hand.cards = {card};
+    MoveTo(card->GetNode(), hand.place, _timeCardMove * _speed);
+  }
+}
+
+void BlackjackCardController::ShowDealerCard() {
+  FlipCards(_dealer.cards, 0.2);
+}
+
+Sequence BlackjackCardController::AnimateCheckBjDealer(bool isBlackjack) {
+  CardView& card = *_dealer.cards.at(1);
+  const Node node = card.GetNode();
+  const Vec2 home = PlaceIn(_dealer, 1, 2);
+  const double time = TIME_PEEK * _speed;
+
+  Move(node, home + PEEK_LIFT, time);
+  co_await Wait(time / 4);
+  Stretch(node, TILTED, time);
+  co_await Wait(2 * time);
+  if (isBlackjack) {
+    co_await Stretch(node, EDGE_ON, time / 6);
+    card.ShowNoAnim();
+  }
+  Stretch(node, FLAT, time / 2);
+  co_await Move(node, home, time / 2);
+}
+
+Sequence BlackjackCardController::HighLightCard(int pot) {
+  for (CardView* card : CardsOnTable()) card->DoBlackoutEffect(true);
+  co_await Wait(0.5);
+  for (CardView* card : _hands.at(pot).cards) {
+    if (BlackjackHandRanker::IsAceCard(card->ID())) card->DoHightLightEffect(true);
+  }
+}
+
+Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
+  const size_t count = hand.cards.size() + 1;
+  for (size_t i = 0; i < hand.cards.size(); ++i) {
+    Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), _timeCardMove * _speed);
+  }
+  CardView& card = Deal(hand, id, count);
+  co_await Wait((_timeCardMove + 0.1) * _speed);
+  card.AnimFlipCard();
+}
+
+CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {
+  CardView& card = GetCard(id);
+  card.MoveToPos(PlaceIn(hand, hand.cards.size(), count), _timeCardMove * _speed, hand.place);
+  hand.cards.push_back(&card);
+  return card;
+}
+
+Vec2 BlackjackCardController::PlaceIn(const Hand& hand, size_t index, size_t count) const {
+  const double gaps = count - 1.0;
+  const double pitch = std::min(hand.place.Get("pitch").AsDouble(),
+                                hand.place.Get("span").AsDouble() / std::max(gaps, 1.0));
+  const Vec2 middle = hand.place.WorldPosition() - GetNode().WorldPosition();
+  return middle + Vec2{pitch * (index - gaps / 2), 0};
+}
+
+}  // namespace quenby

@@ -1,0 +1,49 @@
+// The cards of a blackjack table: the dealer's row and the player's hands, each on a HandPlace,
+// where it stays centred as it grows. The dealer's place is named dealerCards.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "table/cards/base_card_controller.h"
+
+namespace quenby {
+
+class BlackjackCardController : public BaseCardController {
+ public:
+  // A pot is a hand's position in `handNames`.
+  BlackjackCardController(Node scene, std::initializer_list<std::string_view> handNames);
+
+  // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
+  Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
+  // These two deal a card and turn it.
+  Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
+  Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
+  // Moves a pair apart, one card to each of two empty pots.
+  void AnimSplitCard(int pot, int firstPot, int secondPot);
+
+  void ShowDealerCard();
+  bool IsDealerCardShown() const { return !_dealer.cards.at(1)->IsCardBack(); }
+  // Lifts the hole card for a look, and then turns it or puts it back.
+  Sequence AnimateCheckBjDealer(bool isBlackjack);
+
+  // Dims the table, then lights the aces of one hand.
+  Sequence HighLightCard(int pot);
+
+ private:
+  struct Hand {
+    Node place;
+    CardViews cards = {};
+  };
+
+  Sequence AddCardToPot(Hand& hand, int id);
+  // Deals a card to its place in a hand that will have `count` cards.
+  CardView& Deal(Hand& hand, int id, size_t count);
+  Vec2 PlaceIn(const Hand& hand, size_t index, size_t count) const;
+
+  Hand _dealer;
+  std::vector<Hand> _hands;
+};
+
+}  // namespace quenby

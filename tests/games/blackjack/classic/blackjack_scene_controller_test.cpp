@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::Contains;
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// An ante of 25.
+void Deal(lab::Driver& app, const char* cards) {
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+}
+
+Decimal StatOf(const Stat& stat) {
+  return StatController::Blackjack().Get(stat);
+}
+
+TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRoundEnds) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Ks 6h Td Ks"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(app.Bankroll(), 963);
+    app.Tap("surrender");
+    EXPECT_EQ(app.Bankroll(), 963 + 13 + 100);
+    app.Wait(5);
+    EXPECT_TRUE(app.Shows("Single Suited"));
+    EXPECT_THAT(app.Texts(), Contains("976"));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains("1076"));
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+    EXPECT_EQ(StatOf(Stats::SURRENDER), 1);
+    EXPECT_EQ(StatOf(Stats::CHIP_WIN), 76);
+  });
+}
+
+TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "As Ah 9d 9c As Ad");
+    app.Play({"split"});
+    EXPECT_TRUE(app.Shows("Two Suited Aces and won 200"));
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.Shows("Two Unsuited Aces and won 50"));
+    app.Play({"dialogOk"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 4 - 50 + 250);
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstWhatTheyCost) {
+  AtTable([](lab::Driver& app) {
+    app.SetBankroll(40);
+    Deal(app, "6s 5h Ad 7c Th");
+    app.Play({"insure"});
+    EXPECT_EQ(app.Bankroll(), 0.5_m);
+    app.Play({"double"});
+    EXPECT_TRUE(app.Shows("You received"));
+    app.Play({"dialogOk"});
+    const Decimal refilled = app.Bankroll();
+    app.Play({"double"});
+    EXPECT_EQ(app.Bankroll(), refilled + 75);
+  });
+}
+
+TEST(BlackjackSceneController, AnOptionChangedDuringAHandLeavesItsButtonsWorking) {
+  AtTable([](lab::Driver& app) {
+    const auto setRedoubles = [&](int count) {
+      app.Play({"settings"});
+      app.Scroll("optionPage", 0.4);
+      app.Slide("optionRedouble", count);
+      app.Play({"close"});
+    };
+    setRedoubles(2);
+    Deal(app, "2s 3h 9d 9c 4h Td");
+    app.Play({"double"});
+    EXPECT_FALSE(app.CanTap("hit"));
+    setRedoubles(0);
+    app.Play({"double"});
+    EXPECT_EQ(app.Bankroll(), 1098);
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "games/blackjack/shared/spanish21_setting_panel.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using enum BlackjackVariant;
+
+TEST(BlackjackSettings, AVariantOverridesTheStoredOptions) {
+  InOwnProcess([] {
+    Store::Install(std::make_unique<Store>());
+    Utility::SetCurrentGameType(GameType::SPANISH21);
+    Store::GetInstance().SetInt("Spanish21DeckCount", 8);
+    const auto of = [](BlackjackVariant variant) {
+      return BlackjackSettings::Load(BlackjackKeySet::Spanish21, variant);
+    };
+    EXPECT_EQ(of(Standard).GetTotalCardCount(), 8 * 48);
+    EXPECT_EQ(of(Caribbean21).GetTotalCardCount(), 8 * 52);
+    EXPECT_EQ(of(Burn20).deckCount, 6);
+    EXPECT_EQ(of(ThreeCardBlackjack).deckCount, 1);
+    EXPECT_TRUE(of(DoubleUp).enableHit17 && !of(Standard).enableHit17);
+    EXPECT_TRUE(of(Standard).enableDoubleRescue && !of(Caribbean21).enableDoubleRescue);
+    EXPECT_TRUE(of(DoubleMadness).enablePush22 && !of(DoubleMadness).enable213);
+    EXPECT_EQ(of(DoubleMadness).redoubleCount, 99);
+    EXPECT_EQ(BlackjackSettings::Load(BlackjackKeySet::Classic).deckCount, 6);
+  });
+}
+
+TEST(BlackjackSettings, TheClassicTablePlaysStandardAndLeavesSpanish21sRulesAlone) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt("GameVariantOption", static_cast<int>(DoubleMadness));
+  });
+  RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Play({"settings", "optionDealerHitsSoft17", "close", "chip3", "ok"});
+    EXPECT_TRUE(app.Shows("Bet Match Up"));
+    EXPECT_TRUE(BlackjackSettings::Load(BlackjackKeySet::Classic).enableHit17);
+    const auto spanish = BlackjackSettings::Load(BlackjackKeySet::Spanish21);
+    EXPECT_FALSE(spanish.enableHit17);
+    EXPECT_TRUE(spanish.enableDoubleRescue && spanish.enableAcePlus && spanish.enableBonus16 &&
+                spanish.enableDoubleAfterSplit);
+  });
+}
+
+TEST(BlackjackSettings, AChangeOfShoeDuringAHandWaitsForItsEnd) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    Spanish21SettingPanel panel(BlackjackKeySet::Classic);
+    EXPECT_FALSE(panel.CheckChangeShoe(false));
+    Store::GetInstance().SetInt("BlackjackDeckCount", 4);
+    EXPECT_FALSE(panel.CheckChangeShoe(true));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Deck Count"));
+    EXPECT_TRUE(panel.DidChangeShuffleMode());
+    EXPECT_FALSE(panel.DidChangeShuffleMode());
+  });
+}
+
+}  // namespace
+}  // namespace quenby
