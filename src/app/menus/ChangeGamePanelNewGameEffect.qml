@@ -6,7 +6,7 @@ Picture {
     id: glow
 
     // The way it has come, clockwise from the top left corner, as a share of the whole lap.
-    property real lap: 0
+    property real lap
     readonly property real way: lap * 2 * (parent.width + parent.height)
 
     function along(start, length) {
