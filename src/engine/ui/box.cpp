@@ -21,11 +21,11 @@ class BoxNode : public QSGRenderNode {
   QRectF rect() const override { return bounds.adjusted(-2, -2, 2, 2); }
 
   void render(const RenderState* state) override {
+    // The region is what needs painting, so it is empty for a box that has scrolled out of sight.
+    if (state->clipRegion()->isEmpty()) return;
     auto* painter = static_cast<QPainter*>(
         window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    if (state->clipRegion() && !state->clipRegion()->isEmpty()) {
-      painter->setClipRegion(*state->clipRegion());
-    }
+    painter->setClipRegion(*state->clipRegion());
     painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
     painter->setRenderHint(QPainter::Antialiasing);

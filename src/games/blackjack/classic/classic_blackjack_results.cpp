@@ -25,10 +25,20 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   }
   const int score = ScoreOf(Server().GetResult());
   ShowBanner(score, Returned(HandSpots()));
-  PayWins(HandSpots());
+  if (score > 0) PayBlackjack();
   co_await Beat(score > 0 ? _style.blackjackShown : 2);
   Collect(HandSpots());
   co_await CleanUpAndShowUIAfterGame();
+}
+
+// Even money beside the ante, and the extra half where a double would lie.
+void ClassicBlackjackScene::PayBlackjack() {
+  const PotSpots spots = SpotsOf(BlackjackPot::MAIN);
+  const Round::Bet bet = GetRound()[spots.bet];
+  BaseChipController& chips = Chips();
+  chips.AddChipWin(spots.bet, bet.stake);
+  chips[spots.bet].Include(chips.AddChip(
+      chips.DealerPos(), chips.PositionOf(chips[spots.doubles].Place()), bet.Net() - bet.stake));
 }
 
 Sequence ClassicBlackjackScene::AnimGameResult() {

@@ -61,6 +61,7 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void Proceed();
 
   Sequence AnimPlayerBlackjack();
+  void PayBlackjack();
   Sequence AnimGameResult();
   Sequence AnimateDealerDrawCard();
   Sequence AnimShowDealerCard();

@@ -12,19 +12,20 @@ ClassicBlackjackTable {
         text: "Lucky Lady"
         side: true
 
-        // The pair that the bet is named for.
+        // The pair that the bet is named for, printed on the felt.
         Repeater {
             model: 2
 
             Picture {
                 required property int index
 
-                x: 150 + 52 * index
-                y: -52 - 10 * index
+                x: 140 + 100 * index
+                y: -44 - 34 * index
                 width: 90
                 height: 126
-                rotation: 16 * index - 20
-                opacity: 0.9
+                rotation: -17 - 3 * index
+                opacity: 0.45
+                tint: Theme.brassLight
                 source: "Card/47"
             }
         }

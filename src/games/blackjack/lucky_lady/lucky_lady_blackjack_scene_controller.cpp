@@ -16,7 +16,7 @@ struct Win {
 
 // In the order of LuckyLadyWinType.
 constexpr Win WINS[] = {
-    {"Q♥ Q♥ & dealer BJ", "Queens of Heart \n& dealer has BJ", &Reporter::ReportQheartDealerBJ},
+    {"Q♥ Q♥ vs BJ", "Queens of Heart \n& dealer has BJ", &Reporter::ReportQheartDealerBJ},
     {"Q♥ Q♥", "Queens of Heart", &Reporter::ReportQheart},
     {"Matched 20", "Matched 20", &Reporter::ReportMatch20},
     {"Suited 20", "Suited 20", &Reporter::ReportSuit20},
