@@ -5,6 +5,7 @@
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
+#include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 
 namespace quenby {
 
@@ -12,6 +13,7 @@ void RegisterTables() {
   Scenes::Register<MvSceneController>(SceneName::Morvane);
   Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
+  Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
 }
 
 }  // namespace quenby

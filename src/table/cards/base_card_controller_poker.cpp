@@ -19,6 +19,11 @@ CardIds MakingCards(const CardHand& hand) {
   return CardUtils::GetListCardIdFromCard(CardHandRanker::GetHighestCards(hand.ListCard(), hand));
 }
 
+CardIds MakingThreeCards(const CardHand& hand) {
+  return CardUtils::GetListCardIdFromCard(
+      ThreeCardPokerHandRanker::GetHighestCards(hand.ListCard(), hand));
+}
+
 Sequence BaseCardControllerPoker::MoveSixCardToPot() {
   return MoveListCardToPot(std::exchange(_currentSixCard, {}));
 }
@@ -59,8 +64,7 @@ Sequence BaseCardControllerPoker::ShowHighestCardSixCard(CardHand playerHand, bo
 Sequence BaseCardControllerPoker::AnimShowHighestThreeCard(CardHand threeCardHand, bool isWin,
                                                            CardViews listAllCard,
                                                            CardViews listThreeCard) {
-  const CardIds making = CardUtils::GetListCardIdFromCard(
-      ThreeCardPokerHandRanker::GetHighestCards(threeCardHand.ListCard(), threeCardHand));
+  const CardIds making = MakingThreeCards(threeCardHand);
   co_await DimOneByOne(listAllCard);
   co_await AnimShowHighestCardFromListID(making, isWin, listThreeCard, false, TIME_BETWEEN_CARDS);
 }

@@ -8,6 +8,8 @@ namespace quenby {
 
 // The cards that make a five-card hand, without its kickers.
 CardIds MakingCards(const CardHand& hand);
+// The same for a hand of the three-card scale.
+CardIds MakingThreeCards(const CardHand& hand);
 
 class BaseCardControllerPoker : public BaseCardController {
  public:

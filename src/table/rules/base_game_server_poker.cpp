@@ -12,6 +12,13 @@ constexpr int SIX_CARD_DECKS = 6;
 
 }  // namespace
 
+void BaseGameServerPoker::SettleShowdown(SpotId spot, CardHandCompareResult result,
+                                         Decimal payOut) {
+  if (result == CardHandCompareResult::Lose) return _round.Lose(spot);
+  if (result == CardHandCompareResult::Draw) return _round.Push(spot);
+  _round.Settle(spot, _round.StakeOn(spot) * payOut);
+}
+
 SixCardBonusResult BaseGameServerPoker::GetResultSixCard(CardIds listCard, SpotId spot,
                                                          bool willGetNewCard) {
   if (_round.StakeOn(spot) == 0) return {};

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "cards/card_hand_comparer.h"
 #include "cards/pay_table.h"
 #include "table/rules/base_game_server.h"
 #include "table/rules/poker_bonuses.h"
@@ -16,6 +17,9 @@ class BaseGameServerPoker : public BaseGameServer {
   void SetThreeCardPays(PayTable<int> pays) { _threeCardPays = std::move(pays); }
 
  protected:
+  // Settles a bet on beating the dealer: a win pays `payOut` to one, where 0 returns the stake.
+  void SettleShowdown(SpotId spot, CardHandCompareResult result, Decimal payOut = 1);
+
   // Each settles the bet on `spot`. Without a stake there, nothing is ranked and nothing is drawn.
   // `willGetNewCard` completes five cards with one more from the shoe.
   SixCardBonusResult GetResultSixCard(CardIds listCard, SpotId spot, bool willGetNewCard);

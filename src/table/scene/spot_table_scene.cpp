@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
 #include "table/settings/base_setting_panel.h"
@@ -11,6 +12,7 @@ namespace quenby {
 namespace {
 
 constexpr double TIME_BETWEEN_WINS = 0.2;
+constexpr double WON_AMOUNT_TIME = 2.5;
 
 }  // namespace
 
@@ -65,6 +67,22 @@ Decimal SpotTableScene::Returned(const Spots& spots) const {
   Decimal total;
   for (const SpotId spot : spots) total += GetRound()[spot].returned;
   return total;
+}
+
+Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
+  if (result == CardHandCompareResult::Win) {
+    SoundManager::PlayWinSoundEffect();
+    _gameResultPanel.ShowWin(_gameType, Returned(spots), WON_AMOUNT_TIME);
+    PayWins(spots);
+  } else if (result == CardHandCompareResult::Lose) {
+    SoundManager::PlayLostSound();
+    if (loseDelay > 0) co_await Beat(loseDelay);
+    _gameResultPanel.ShowLose(_gameType);
+    SweepChips(spots);
+  } else {
+    SoundManager::PlayDrawSound();
+    _gameResultPanel.ShowDraw(_gameType);
+  }
 }
 
 Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/widgets/payout_panel_controller.h"
+#include "cards/card_hand_comparer.h"
 #include "table/betting/betting_phases.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/scene/base_game_scene.h"
@@ -41,6 +42,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   double Collect(const Spots& spots);
   // What these bets have given back, stakes included.
   Decimal Returned(const Spots& spots) const;
+  // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
+  // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
+  Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
 

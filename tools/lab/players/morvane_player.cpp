@@ -1,6 +1,6 @@
 #include "games/holdem_dealer/holdem_bonus/poker_mv_server.h"
 #include "lab/player.h"
-#include "launch/launch.h"
+#include "lab/players/decisions.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby::lab {
@@ -21,15 +21,7 @@ class MorvanePlayer : public Player {
 
   void PlayRound() override {
     _server.RequestStartGame(_stakes);
-    for (const std::string& decision : _play) {
-      const MorvaneRound before = _server.GetCurrentRound();
-      if (before == MorvaneRound::Entry) break;
-      if (decision == "bet") _server.RequestBet();
-      if (decision == "check") _server.RequestCheck();
-      if (decision == "fold") _server.RequestFold();
-      if (_server.GetCurrentRound() == before) throw UsageError(decision + " is not on offer");
-    }
-    if (_server.GetRound().IsOpen()) throw UsageError("--play ends before the hand does");
+    FollowDecisions(_server, _play);
   }
 
  private:

@@ -6,9 +6,6 @@
 
 namespace quenby {
 
-// The decision that the engine waits for.
-enum class MorvaneRound { Entry, Flop, Turn, River };
-
 // The four bets before the deal, then the three that are decisions.
 enum class MorvaneBettingPhase { Ante, Bonus, C5, SixCard, FlopBet, TurnBet, RiverBet };
 

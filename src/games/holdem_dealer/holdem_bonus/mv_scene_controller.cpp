@@ -2,7 +2,6 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/info/more_game_guide_panel.h"
-#include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 
 namespace quenby {
@@ -76,7 +75,7 @@ Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
 Sequence MvSceneController::AnimTurnRound(CardHand userHand) {
   ShowRaise(TurnBet);
   MoveTrailTo(RiverBet);
-  co_await _cardController.ShowBoard(4, 0);
+  co_await _cardController.ShowBoard(4);
   co_await Beat(1);
   ShowUserHand(userHand);
   OfferDecision();
@@ -84,7 +83,7 @@ Sequence MvSceneController::AnimTurnRound(CardHand userHand) {
 
 Sequence MvSceneController::RiverRoundResponse(PokerVMGameResultModel model) {
   ShowRaise(RiverBet);
-  co_await _cardController.ShowBoard(5, 0);
+  co_await _cardController.ShowBoard(5);
   co_await Beat(1);
   ShowUserHand(model.userHandRank);
   co_await AnimGameResult(model);
@@ -118,18 +117,7 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
 }
 
 Sequence MvSceneController::AnimMainBets(CardHandCompareResult result) {
-  if (result == CardHandCompareResult::Win) {
-    SoundManager::PlayWinSoundEffect();
-    _gameResultPanel.ShowWin(_gameType, Returned(MAIN_BETS), 2.5);
-    PayWins(MAIN_BETS);
-  } else if (result == CardHandCompareResult::Lose) {
-    SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType);
-    SweepChips(MAIN_BETS);
-  } else {
-    SoundManager::PlayDrawSound();
-    _gameResultPanel.ShowDraw(_gameType);
-  }
+  co_await ShowOutcome(result, MAIN_BETS);
   co_await Beat(2);
 
   _userHandRankItem.Dissmiss();

@@ -28,28 +28,8 @@ ChipController::ChipController(Node scene)
                                  {RiverBet, "riverSpot"}}) {}
 
 CardViewController::CardViewController(Node scene)
-    : BaseCardController(scene),
-      _userRow(scene.Find("userCards")),
-      _boardRow(scene.Find("boardCards")),
-      _dealerRow(scene.Find("dealerCards")) {
+    : HoldemCardController(scene, {.hole = 0.25, .beforeBoard = 0.15, .board = 0.175}) {
   _sweepGap = 1.0 / 3;
-}
-
-Sequence CardViewController::AnimateStartGame(PokerVMStartGameModel model) {
-  _listCommunityCard.clear();
-  co_await DealRow(_listUserCard, model.listUserCard, _userRow, 0.25);
-  co_await Wait(0.15 * _speed);
-  co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, 0.175);
-  co_await DealRow(_listDealerCard, model.listDealerCard, _dealerRow, 0.25);
-  co_await FlipCards(_listUserCard, 0.2);
-}
-
-Sequence CardViewController::ShowBoard(int count, double gap) {
-  return FlipCards(Slice(_listCommunityCard, 0, count), gap);
-}
-
-Sequence CardViewController::ShowDealerCard() {
-  return FlipCards(_listDealerCard, 0.2);
 }
 
 void CardViewController::ShowHighestCard(const CardHand& hand, bool isWin) {

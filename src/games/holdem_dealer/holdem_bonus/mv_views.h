@@ -2,8 +2,7 @@
 #pragma once
 
 #include "games/holdem_dealer/holdem_bonus/mv_records.h"
-#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
-#include "table/cards/base_card_controller_poker.h"
+#include "games/holdem_dealer/shared/holdem_card_controller.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/views/hand_payout_section.h"
 
@@ -14,25 +13,13 @@ class ChipController : public BaseChipController {
   explicit ChipController(Node scene);
 };
 
-class CardViewController : public BaseCardController {
+class CardViewController : public HoldemCardController {
  public:
   explicit CardViewController(Node scene);
-
-  // Deals all nine cards, and turns the player's.
-  Sequence AnimateStartGame(PokerVMStartGameModel model);
-  // Turns the board up to its `count`th card.
-  Sequence ShowBoard(int count, double gap);
-  Sequence ShowDealerCard();
 
   void ShowHighestCard(const CardHand& hand, bool isWin);
   // Leaves the dealer's cards as they are.
   void ShowHighestSixCardPlayer(const CardHand& hand, bool isWin);
-
- private:
-  Node _userRow;
-  Node _boardRow;
-  Node _dealerRow;
-  CardViews _listCommunityCard;
 };
 
 struct PokerMVPayoutTable {

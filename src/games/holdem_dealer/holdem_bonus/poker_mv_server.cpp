@@ -98,15 +98,8 @@ void PokerMVServer::Showdown() {
 
 void PokerMVServer::SettleMainBets(CardHandCompareResult result, const CardHand& userHand) {
   const bool antePays = userHand.HandRank() >= CardHandRank::STRAIGHT_RANK;
-  for (const auto spot : {Ante, FlopBet, TurnBet, RiverBet}) {
-    if (result == CardHandCompareResult::Lose) {
-      _round.Lose(spot);
-    } else if (result == CardHandCompareResult::Draw || (spot == Ante && !antePays)) {
-      _round.Push(spot);
-    } else {
-      _round.SettleAt(spot, 1);
-    }
-  }
+  SettleShowdown(Ante, result, antePays ? 1 : 0);
+  for (const auto spot : {FlopBet, TurnBet, RiverBet}) SettleShowdown(spot, result);
 }
 
 MvSideBetResults PokerMVServer::SettleSideBetsAndFinish() {

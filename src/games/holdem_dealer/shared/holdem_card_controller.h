@@ -1,0 +1,36 @@
+// The cards of a hold'em table, on its CardRows `userCards`, `boardCards` and `dealerCards`.
+#pragma once
+
+#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
+#include "table/cards/base_card_controller_poker.h"
+
+namespace quenby {
+
+class HoldemCardController : public BaseCardControllerPoker {
+ public:
+  // Seconds at normal speed: after each hole card, before the board, and after each board card.
+  struct DealGaps {
+    double hole;
+    double beforeBoard;
+    double board;
+  };
+
+  HoldemCardController(Node scene, DealGaps gaps);
+
+  // Deals every card of the round, and turns the player's.
+  Sequence AnimateStartGame(PokerVMStartGameModel model);
+  // Turns the board up to its `count`th card.
+  Sequence ShowBoard(int count, double gap = 0);
+  Sequence ShowDealerCard();
+
+ protected:
+  CardViews _listCommunityCard;
+
+ private:
+  DealGaps _gaps;
+  Node _userRow;
+  Node _boardRow;
+  Node _dealerRow;
+};
+
+}  // namespace quenby

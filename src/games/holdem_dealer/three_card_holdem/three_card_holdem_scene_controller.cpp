@@ -1,0 +1,143 @@
+#include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/wallet/user_controller.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum ThreeCardHoldemBettingPhase;
+
+const Spots MAIN_BETS{Ante, FlopBet, RiverBet};
+
+// clang-format off
+const RevealScript PAIR_REVEAL{
+    .won = {{ShowText, 1.15}, {PayStakes}, {HideText}, {ShowWinPanel, 2.35}, {Sweep},
+            {HideWinPanel, 0.5}},
+    .lost = {{ShowText, 1.55}, {Sweep}, {HideText, 0.75}}};
+// clang-format on
+
+}  // namespace
+
+ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
+}
+
+BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
+  return {
+      .phases = {{Ante, "Ante", 0},
+                 {.spot = Pair, .name = "Pair", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+      .askDelay = 0,
+      .dealDelay = 0,
+      .rebetDelay = 0,
+  };
+}
+
+Sequence ThreeCardHoldemSceneController::FlopRoundResponse(PokerVMStartGameModel model,
+                                                           CardHand userHand,
+                                                           PairBetWinType pairBet) {
+  co_await _cardController.AnimateStartGame(model);
+  const bool hasPairBet = GetRound().StakeOn(Pair) > 0;
+  co_await Beat(hasPairBet ? 1.4 : 0.2);
+  if (hasPairBet) co_await AnimPairBet(pairBet);
+  co_await _cardController.ShowBoard(1);
+  co_await Beat(hasPairBet ? 0.5 : 0.7);
+  MoveTrailTo(FlopBet);
+  ShowUserHand(userHand);
+  OfferDecision(Choice::Fold([this] { _server.RequestFold(); }));
+}
+
+Sequence ThreeCardHoldemSceneController::AnimPairBet(PairBetWinType winType) {
+  _payoutTable.ShowHightLight(winType);
+  ReportBiggestWin(PairWinnings());
+  const SideBetReveal reveal{Pair, GetPairBetWinText(winType), "No Pair or Suited", PairWinnings()};
+  co_await RevealSideBet(reveal, PAIR_REVEAL);
+}
+
+Sequence ThreeCardHoldemSceneController::RiverRoundResponse(CardHand userHand) {
+  ShowRaise(FlopBet);
+  MoveTrailTo(RiverBet);
+  co_await _cardController.ShowBoard(2);
+  co_await Beat(1);
+  ShowUserHand(userHand);
+  OfferDecision(Choice::Check([this] { _server.RequestCheck(); }));
+}
+
+Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameResultModel model) {
+  _trail.Dissmiss();
+  ShowRaise(RiverBet);
+  co_await Beat(0.5);
+  co_await _cardController.ShowBoard(3);
+  co_await Beat(0.85);
+  ShowUserHand(model.userHandRank);
+  co_await Beat(0.85);
+  co_await AnimWinJackpot();
+
+  _cardController.ShowDealerCard();
+  co_await Beat(1.5);
+  _cardController.ShowHighestCard(model.dealerHandRank, false);
+  _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank, true);
+  const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
+  co_await Beat(goesToKickers ? 6.35 : 4);
+  co_await AnimMainBets(model);
+
+  _userHandRankItem.Dissmiss();
+  _dealerHandRankItem.Dissmiss();
+  _gameResultPanel.HideAll();
+  Collect(MAIN_BETS);
+  Sequence sweep = _cardController.AnimMoveAllCardToPot();
+  co_await Beat(1.5);
+  co_await sweep;
+  CloseRound();
+}
+
+Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultModel model) {
+  if (model.compareResult == CardHandCompareResult::Win) {
+    if (!model.isDealerQualified) {
+      _qualifiedText.ShowCustom("Dealer's hand less than pair of fours");
+      co_await Beat(1.85);
+      _qualifiedText.Dissmiss();
+    }
+    _cardController.ShowHighestCard(model.userHandRank, true);
+    ReportBiggestWin(Returned(MAIN_BETS) + PairWinnings());
+  }
+  co_await ShowOutcome(model.compareResult, MAIN_BETS, /*loseDelay=*/0.25);
+  co_await Beat(2);
+}
+
+Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
+  ReportFold();
+  Collect(MAIN_BETS);
+  co_await Beat(0.5);
+  _trail.Dissmiss();
+  _userHandRankItem.Dissmiss();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound({.showAds = false});
+}
+
+void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise) {
+  _buttons.Show({std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                                                   [this] { _server.RequestBet(); })});
+}
+
+void ThreeCardHoldemSceneController::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowHighestCard(hand, true);
+  _userHandRankItem.ShowPokerHandRank(hand, true);
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.HandRank(), _gameType);
+}
+
+Decimal ThreeCardHoldemSceneController::PairWinnings() const {
+  return std::max<Decimal>(GetRound()[Pair].Net(), 0);
+}
+
+// This game's record also counts a bet's win, whatever the rest of the hand loses.
+void ThreeCardHoldemSceneController::ReportBiggestWin(Decimal money) const {
+  StatController::ThreeCardPoker().ReportBiggestWin(money, *StatController::OwnVariant(_gameType));
+}
+
+}  // namespace quenby

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using testing::Contains;
+
+constexpr char TABLE[] = "ThreeCardHoldem";
+constexpr int OWN_VARIANT = 3;
+
+const CardIds KINGS_BEAT_THREES = Ids("Ks Kd 3c 3d  Qh 9s 7h");
+const CardIds RUBBISH = Ids("2s 5d Ac Ad  Qh 9s 7h");
+const CardIds FIVE_HEARTS = Ids("2h 5h 8c 6d  Qh 9h 7h");
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = TABLE}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// An ante of 25, and 10 on the pair.
+void DealWithPair(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok", "enterBet", "chip2", "deal"});
+}
+
+bool ComesUp(lab::Driver& app, const std::string& text) {
+  for (int step = 0; step < 60 && !app.Shows(text); ++step) app.Wait(0.25);
+  return app.Shows(text);
+}
+
+TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainstAWeakDealer) {
+  AtTable([](lab::Driver& app) {
+    DealWithPair(app, KINGS_BEAT_THREES);
+    EXPECT_THAT(app.Texts(), Contains("1073"));
+    app.Play({"bet"});
+    app.Tap("bet");
+    EXPECT_TRUE(ComesUp(app, "Dealer's hand less than pair of fours"));
+    EXPECT_THAT(app.Texts(), Contains("1023"));
+    EXPECT_TRUE(ComesUp(app, "125"));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains("1148"));
+    EXPECT_EQ(StatController::ThreeCardPoker().Get(Stats::BIGGEST_WIN, OWN_VARIANT), 125 + 100);
+  });
+}
+
+TEST(ThreeCardHoldemSceneController, RebetShowsItsStakesAndEveryHandCountsUnderOneVariant) {
+  AtTable([](lab::Driver& app) {
+    DealWithPair(app, KINGS_BEAT_THREES);
+    app.Play({"bet", "check"});
+    app.Cards(RUBBISH);
+    app.Play({"rebet", "fold"});
+    app.Cards(RUBBISH);
+    app.Tap("rebet");
+    app.Wait(2);
+    EXPECT_THAT(app.Texts(), Contains("35"));
+    app.Settle();
+    app.Play({"bet", "check"});
+
+    const std::pair<Stat, int> figures[] = {{Stats::ROUND, 3},      {Stats::WIN, 1},
+                                            {Stats::LOSE, 1},       {Stats::FOLD, 1},
+                                            {Stats::CHIP_WIN, 123}, {Stats::CHIP_LOSE, -37 - 62}};
+    for (const auto& [stat, value] : figures) {
+      EXPECT_EQ(StatController::ThreeCardPoker().Get(stat, OWN_VARIANT), value);
+      EXPECT_EQ(StatController::ThreeCardPoker().Get(stat, 0), 0);
+    }
+  });
+}
+
+TEST(ThreeCardHoldemSceneController, TheJackpotPaysOnlyAtAShowdownAlsoInTheSingleGameEdition) {
+  RunApp({.game = TABLE}, [](lab::Driver& app) {
+    if (!app.CanTap("chip3")) app.Play({"OK"});
+    app.SetBankroll(1000);
+    DealWithPair(app, FIVE_HEARTS);
+    app.Play({"fold"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 + 10);
+
+    app.SetBankroll(1000);
+    DealWithPair(app, FIVE_HEARTS);
+    app.Play({"bet", "check"});
+    EXPECT_TRUE(app.Shows("You have Flush and won 100 chip from jackpot!"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 50 + 10 + 100);
+  });
+}
+
+}  // namespace
+}  // namespace quenby
