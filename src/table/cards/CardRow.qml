@@ -1,4 +1,5 @@
 // Places for cards side by side around `at`. A `pitch` below a card's width overlaps them.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
