@@ -14,7 +14,7 @@ SpotTable {
 
     HandRankLabel { id: dealerHand; x: 1130; y: 198; z: 4; slideX: -40; slideY: 0 }
     HandRankLabel { id: userHand; x: 840; y: 794; z: 4 }
-    MessageLabel { id: qualifiedText; x: 720; y: 306; z: 4 }
+    MessageLabel { id: qualifiedText; x: 1290; y: 418; z: 4 }
 
     BetSpot { id: pairSpot; at: Qt.point(690, 700); text: "Pair"; side: true }
 
