@@ -74,7 +74,6 @@ TEST(ThreeCardHoldemSceneController, RebetShowsItsStakesAndEveryHandCountsUnderO
 
 TEST(ThreeCardHoldemSceneController, TheJackpotPaysOnlyAtAShowdownAlsoInTheSingleGameEdition) {
   RunApp({.game = TABLE}, [](lab::Driver& app) {
-    if (!app.CanTap("chip3")) app.Play({"OK"});
     app.SetBankroll(1000);
     DealWithPair(app, FIVE_HEARTS);
     app.Play({"fold"});
