@@ -19,7 +19,8 @@ constexpr Decimal FRESH_BANKROLL = 5000;
 
 // The parts of the table frame that are about something other than the hand.
 constexpr std::array FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
-constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back", "later"};
+constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back",
+                              "later", "ok"};
 
 bool IsInside(Node node, std::string_view name) {
   for (; node; node = node.Parent()) {

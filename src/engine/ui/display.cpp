@@ -106,6 +106,7 @@ class Application : public QGuiApplication {
 struct Display::Parts {
   explicit Parts(Options options) : application(options.offscreen) {
     engine.addImportPath("qrc:/qml");
+    window.setTitle("Quenby");
     window.setColor(QColor(0x0A1214));
     window.setMinimumSize(options.offscreen ? QSize() : SMALLEST_WINDOW);
     canvas.setParentItem(window.contentItem());

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The two programs' options, output and exit statuses: command_line.sh QUENBY QUENBY_LAB
+quenby=$1 lab=$2 failed=0
+
+# expect STATUS TEXT COMMAND...
+expect() {
+  local status=$1 text=$2 output
+  shift 2
+  output=$("$@" 2>&1)
+  if [[ $? != "$status" || $output != *"$text"* ]]; then
+    echo "expected status $status and '$text' from '$*', which said: $output"
+    failed=1
+  fi
+}
+
+expect 0 "--game SCENE" "$quenby" --help
+expect 0 "Quenby 1." "$quenby" --version
+expect 2 "Unknown option" "$quenby" --colour
+expect 2 "Missing value" "$quenby" --data
+expect 2 "no table named" "$quenby" --game Marbles
+expect 1 "cannot keep your chips" env QT_QPA_PLATFORM=offscreen "$quenby" --data /dev/null/data
+
+expect 2 "unknown command" "$lab" dance
+expect 2 "unknown stake" "$lab" round Morvane --stake blind=1 --cards 0
+expect 2 "--rounds is missing" "$lab" soak Morvane
+expect 0 '{"net":"-10"}' "$lab" round Morvane --stake ante=10 --cards 0,5,10,15 --play fold
+expect 0 '"rounds":50,"mean":-1,' "$lab" odds Morvane --stake ante=1 --play fold --rounds 50
+expect 0 '{"left":214,"right":109,"result":"win"}' "$lab" rank <<<"0 1 4 5 12 | 32 33 6 14 18"
+expect 0 '"money":"7","bankroll":"7","scene":"Morvane"}' "$lab" drive <<<$'bankroll 7\nwallet'
+expect 0 '{"ok":false,"error":' "$lab" drive <<<"tap nothing"
+
+exit $failed

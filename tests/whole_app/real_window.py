@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Plays one round in the real program's window with real clicks. Run it under an X server.
+
+    real_window.py PATH_TO_QUENBY
+"""
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+from contextlib import closing
+
+PATIENCE = 240  # seconds; a round takes about 25
+MAIN_BUTTON = (0.925, 0.933)  # of the window; it rebets, and then bets on every street
+
+
+def xdotool(*words):
+    return subprocess.run(["xdotool", *map(str, words)], capture_output=True, text=True).stdout
+
+
+def stored(data):
+    try:
+        with closing(sqlite3.connect(f"file:{data}/settings.db?mode=ro", uri=True)) as store:
+            return dict(store.execute("SELECT key, value FROM settings"))
+    except sqlite3.Error:
+        return {}
+
+
+def click_main_button():
+    for window in xdotool("search", "--onlyvisible", "--name", "Quenby").split():
+        box = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+        x, y = int(box["WIDTH"]) * MAIN_BUTTON[0], int(box["HEIGHT"]) * MAIN_BUTTON[1]
+        xdotool("mousemove", "--window", window, int(x), int(y), "click", 1)
+
+
+def check(holds, complaint):
+    if not holds:
+        sys.exit(complaint)
+
+
+def main():
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryFile("w+") as log:
+        command = [sys.argv[1], "--data", data]
+        app = subprocess.Popen(command, stderr=log)
+        try:
+            deadline = time.monotonic() + PATIENCE
+            while not stored(data).get("StatReportPokerVM_totalRound"):
+                check(app.poll() is None, "the app ended by itself")
+                check(time.monotonic() < deadline, "no round was played")
+                click_main_button()
+                time.sleep(0.5)
+
+            second = subprocess.run(command, capture_output=True, text=True, timeout=60)
+            check(second.returncode == 1 and "already running" in second.stderr,
+                  "a second copy did not refuse to start")
+
+            app.terminate()
+            check(app.wait(60) == 0, "the app did not close cleanly")
+        finally:
+            app.kill()
+            log.seek(0)
+            print(output := log.read())
+        check("fault:" not in output, "the app logged a fault")
+        check("UserBankRoll" in stored(data), "the wallet was not kept")
+
+
+if __name__ == "__main__":
+    main()
