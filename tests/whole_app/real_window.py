@@ -11,7 +11,9 @@ import time
 from contextlib import closing
 
 PATIENCE = 240  # seconds; a round takes about 25
-MAIN_BUTTON = (0.925, 0.933)  # of the window; it rebets, and then bets on every street
+# As fractions of the window: the main button, which rebets and then bets on every street, and the
+# OK of the dialog that a jackpot win would bring.
+BUTTONS = [(0.925, 0.933), (0.5, 0.553)]
 
 
 def xdotool(*words):
@@ -26,11 +28,12 @@ def stored(data):
         return {}
 
 
-def click_main_button():
+def click_buttons():
     for window in xdotool("search", "--onlyvisible", "--name", "Quenby").split():
         box = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
-        x, y = int(box["WIDTH"]) * MAIN_BUTTON[0], int(box["HEIGHT"]) * MAIN_BUTTON[1]
-        xdotool("mousemove", "--window", window, int(x), int(y), "click", 1)
+        for across, down in BUTTONS:
+            x, y = int(box["WIDTH"]) * across, int(box["HEIGHT"]) * down
+            xdotool("mousemove", "--window", window, int(x), int(y), "click", 1)
 
 
 def check(holds, complaint):
@@ -47,7 +50,7 @@ def main():
             while not stored(data).get("StatReportPokerVM_totalRound"):
                 check(app.poll() is None, "the app ended by itself")
                 check(time.monotonic() < deadline, "no round was played")
-                click_main_button()
+                click_buttons()
                 time.sleep(0.5)
 
             second = subprocess.run(command, capture_output=True, text=True, timeout=60)
