@@ -52,11 +52,6 @@ struct BlackjackInsurranceResponse {
   bool canFreeSplit = false;
 };
 
-struct BjPlayerHaveBlackjackRes {
-  BlackjackHandRank dealerHandRank;
-  Decimal winMoney;  // Stake plus winnings; 0 when the dealer has a blackjack too.
-};
-
 // One card to a hand, by a hit or a double.
 struct BlackjackHitResponse {
   BlackjackHandRank rank;

@@ -69,20 +69,25 @@ Decimal SpotTableScene::Returned(const Spots& spots) const {
   return total;
 }
 
-Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
+Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMoney,
+                                    double loseDelay) {
   if (result == CardHandCompareResult::Win) {
     SoundManager::PlayWinSoundEffect();
-    _gameResultPanel.ShowWin(_gameType, Returned(spots), WON_AMOUNT_TIME);
-    PayWins(spots);
+    _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME);
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);
     _gameResultPanel.ShowLose(_gameType);
-    SweepChips(spots);
   } else {
     SoundManager::PlayDrawSound();
     _gameResultPanel.ShowDraw(_gameType);
   }
+}
+
+Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
+  co_await ShowBanner(result, Returned(spots), loseDelay);
+  if (result == CardHandCompareResult::Win) PayWins(spots);
+  if (result == CardHandCompareResult::Lose) SweepChips(spots);
 }
 
 Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {

@@ -45,6 +45,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
   // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
+  // The sound and the banner alone.
+  Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
 

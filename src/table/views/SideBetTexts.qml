@@ -20,7 +20,7 @@ Item {
         TextLabel {
             id: captionText
             anchors.centerIn: parent
-            font.pixelSize: lineCount > 1 ? Theme.textBody : Theme.textTitle
+            font.pixelSize: caption.text.includes("\n") ? Theme.textBody : Theme.textTitle
             font.weight: Font.Bold
             horizontalAlignment: Text.AlignHCenter
             markup: caption.text

@@ -1,17 +1,20 @@
 // The ways in which a classic round ends. Each finishes in the one clean-up.
-#include "app/sound/sound_manager.h"
 #include "games/blackjack/classic/classic_blackjack_scene.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
 
-int ScoreOf(const BlackjackResultResponse& round) {
+using enum CardHandCompareResult;
+
+// After a split the banner goes by hands won and lost, not by money.
+CardHandCompareResult OutcomeOf(const BlackjackResultResponse& round) {
   int score = 0;
   for (const BlackjackResult hand : round.result) {
     score += (hand == BlackjackResult::WIN) - (hand == BlackjackResult::LOSE);
   }
-  return score;
+  if (score == 0) return Draw;
+  return score > 0 ? Win : Lose;
 }
 
 }  // namespace
@@ -23,10 +26,10 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
     co_await AnimShowDealerCard();
   }
-  const int score = ScoreOf(Server().GetResult());
-  ShowBanner(score, Returned(HandSpots()));
-  if (score > 0) PayBlackjack();
-  co_await Beat(score > 0 ? _style.blackjackShown : 2);
+  const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
+  ShowBanner(outcome, Returned(HandSpots()));
+  if (outcome == Win) PayBlackjack();
+  co_await Beat(outcome == Win ? _style.blackjackShown : 2);
   Collect(HandSpots());
   co_await CleanUpAndShowUIAfterGame();
 }
@@ -59,7 +62,7 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
 
   Decimal net;
   for (const Decimal winMoney : round.winMoney) net += winMoney;
-  ShowBanner(ScoreOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
+  ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
   PayWins(HandSpots());
   co_await Beat(_style.resultShown);
   Collect(HandSpots());
@@ -104,20 +107,6 @@ Sequence ClassicBlackjackScene::AnimShowDealerCard() {
   co_await Beat(1);
   ShowDealerRank(Server().GetDealerRank());
   co_await Beat(1);
-}
-
-// After a split the banner goes by hands won and lost, not by money.
-void ClassicBlackjackScene::ShowBanner(int score, Decimal winMoney) {
-  if (score > 0) {
-    SoundManager::PlayWinSoundEffect();
-    _gameResultPanel.ShowWin(_gameType, winMoney, 2.5);
-  } else if (score < 0) {
-    SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType);
-  } else {
-    SoundManager::PlayDrawSound();
-    _gameResultPanel.ShowDraw(_gameType);
-  }
 }
 
 Spots ClassicBlackjackScene::HandSpots() {

@@ -65,7 +65,6 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   Sequence AnimGameResult();
   Sequence AnimateDealerDrawCard();
   Sequence AnimShowDealerCard();
-  void ShowBanner(int score, Decimal winMoney);
   Spots HandSpots();
   Sequence CleanUpAndShowUIAfterGame();
 
