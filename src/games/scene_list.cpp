@@ -6,6 +6,7 @@
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 
 namespace quenby {
 
@@ -14,6 +15,7 @@ void RegisterTables() {
   Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
+  Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
 }
 
 }  // namespace quenby

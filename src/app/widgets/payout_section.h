@@ -43,6 +43,7 @@ class PayoutSection {
     _lost = _panel.AddItem(_group, _lostName);
     _lost.SetPayText("Lose");
   }
+  void SetTitle(std::string_view title) { _group.Set("title", title); }
   void SetActive(bool active) { _group.SetActive(active); }
 
   // The outcome's own row, else the losing row.

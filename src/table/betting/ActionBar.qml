@@ -46,7 +46,7 @@ Item {
                 id: hintMark
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 48
-                visible: bar.hint !== "" && bar.hint === button.choice.name
+                visible: bar.hint !== "" && bar.hint.split(" ").includes(button.choice.name)
                 text: "Hint ▾"
                 textColor: Theme.brassLight
                 textSize: Theme.textNote

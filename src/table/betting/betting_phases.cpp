@@ -12,30 +12,27 @@ namespace {
 constexpr size_t ANTE = 0;
 constexpr double NOTICE_TIME = 5;
 
-BettingPlan ReadPlan(const BettingPhases::Table& table) {
-  BettingPlan plan = table.GetBettingPlan();
-  // With every side bet off too, playing them alone would leave nothing to bet on.
-  if (std::ranges::none_of(plan.phases, &BetPhase::enabled)) plan.phases[ANTE].enabled = true;
-  return plan;
+void AskForABet() {
+  DialogManager::Show("You need to have at least 1 bet!", NOTICE_TIME);
 }
 
 }  // namespace
 
 void BettingPhases::Open() {
-  _plan = ReadPlan(_table);
+  _plan = _table.GetBettingPlan();
   Restart();
 }
 
 void BettingPhases::OpenWithRebet() {
-  _plan = ReadPlan(_table);
-  _phase = *EnabledFrom(ANTE);
+  _plan = _table.GetBettingPlan();
+  _phase = EnabledFrom(ANTE).value_or(ANTE);
   Wait(_plan.autoRebetDelay, [this] { Rebet(); });
 }
 
 void BettingPhases::Revise() {
   if (_state == State::Closed) return;
   const SpotId current = Phase().spot;
-  const BettingPlan former = std::exchange(_plan, ReadPlan(_table));
+  const BettingPlan former = std::exchange(_plan, _table.GetBettingPlan());
   if (_plan == former &&
       (LaidTotal() == 0 || LaidTotal() <= UserController::GetInstance().BankRoll()))
     return;
@@ -45,13 +42,31 @@ void BettingPhases::Revise() {
     if (phase.enabled) SetStake(kept, phase, _stakes[phase.spot]);
   }
   const bool lacksAnte = _plan.phases[ANTE].enabled && kept[_plan.phases[ANTE].spot] == 0;
-  if (lacksAnte || kept.Total() > UserController::GetInstance().BankRoll()) return Restart();
+  const bool lacksCover = kept.Total() > UserController::GetInstance().BankRoll();
+  if (lacksAnte || lacksCover || !EnabledFrom(ANTE)) return Restart();
+
+  if (const std::optional<size_t> taker = HandOver(former)) {
+    kept.Set(current, 0);
+    _phase = *taker;
+    Lay(kept);
+    return Ask(_phase);
+  }
 
   const auto same = std::ranges::find(_plan.phases, current, &BetPhase::spot);
   const bool stays = same != _plan.phases.end() && same->enabled;
   _phase = stays ? same - _plan.phases.begin() : *EnabledFrom(ANTE);
   Lay(kept);
   stays&& _state == State::Entering ? Enter(_phase) : Ask(_phase);
+}
+
+std::optional<size_t> BettingPhases::HandOver(const BettingPlan& former) const {
+  if (former.phases.size() != _plan.phases.size()) return std::nullopt;
+  if (Phase().swapsWithNext && !Phase().enabled) return EnabledFrom(_phase);
+  if (_phase == ANTE) return std::nullopt;
+  const BetPhase& before = _plan.phases[_phase - 1];
+  const bool takesTurn =
+      before.swapsWithNext && before.enabled && !former.phases[_phase - 1].enabled;
+  return takesTurn ? std::optional(_phase - 1) : std::nullopt;
 }
 
 void BettingPhases::AddChip(Decimal chip) {
@@ -67,7 +82,17 @@ std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
 
 void BettingPhases::Restart() {
   Lay({});
-  Ask(*EnabledFrom(ANTE));
+  if (const std::optional<size_t> first = EnabledFrom(ANTE)) return Ask(*first);
+  if (_state != State::Idle) AskForABet();
+  AwaitOptions();
+}
+
+void BettingPhases::AwaitOptions() {
+  _phase = ANTE;
+  Become(State::Idle, {Choice::Main("chooseBets", "Choose Bets", [this] {
+           AwaitOptions();
+           _table.ShowOptions();
+         })});
 }
 
 void BettingPhases::Ask(size_t phase) {
@@ -101,7 +126,7 @@ void BettingPhases::Finish() {
     _phase = *next;
     Wait(_plan.askDelay, [this] { Ask(_phase); });
   } else if (_stakes.Total() == 0) {
-    DialogManager::Show("You need to have at least 1 bet!", NOTICE_TIME);
+    AskForABet();
     Restart();
   } else {
     DealAfter(_plan.dealDelay);

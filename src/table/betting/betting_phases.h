@@ -18,6 +18,8 @@ class BettingPhases : public Owner {
     virtual bool CanBet(Decimal total) = 0;
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
+    // Where the player turns bets on.
+    virtual void ShowOptions() = 0;
     // The stakes are above 0 and covered.
     virtual void Deal(const Stakes& stakes) = 0;
     virtual double GetGameSpeed() const = 0;
@@ -40,12 +42,16 @@ class BettingPhases : public Owner {
   Decimal LaidTotal() const { return _stakes.Total(); }
 
  private:
-  enum class State { Closed, Waiting, Asking, Entering };
+  // Idle is when every bet is turned off.
+  enum class State { Closed, Idle, Waiting, Asking, Entering };
 
   const BetPhase& Phase() const { return _plan.phases[_phase]; }
   std::optional<size_t> EnabledFrom(size_t phase) const;
+  // The bet that takes the current one's turn after a change of plan, if one does.
+  std::optional<size_t> HandOver(const BettingPlan& former) const;
 
   void Restart();
+  void AwaitOptions();
   void Ask(size_t phase);
   void Enter(size_t phase);
   void Finish();

@@ -42,8 +42,8 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   ShowHint("");
 }
 
-void ButtonGroup::ShowHint(std::string_view name) {
-  GetNode().Set("hint", name);
+void ButtonGroup::ShowHint(std::string_view names) {
+  GetNode().Set("hint", names);
 }
 
 void ButtonGroup::OnTap(size_t place) {

@@ -38,8 +38,9 @@ class ButtonGroup : public View {
   // Up to six, from left to right, so the main one comes last.
   void Show(std::vector<Choice> choices);
   void HideAll() { Show({}); }
-  // Bounces a mark over the named button until the group changes; "" removes it.
-  void ShowHint(std::string_view name);
+  // Bounces a mark over each named button, such as "bet" or "bet3 bet4", until the group changes;
+  // "" removes them.
+  void ShowHint(std::string_view names);
 
  private:
   void OnTap(size_t place);

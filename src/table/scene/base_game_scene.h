@@ -72,7 +72,7 @@ class BaseGameScene : public View, private RoundListener {
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
   const Round& GetRound() const { return _baseServer->GetRound(); }
-  const BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
+  BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }
 
   // Whether a hand that begins now takes the jackpot bet, and so can win.

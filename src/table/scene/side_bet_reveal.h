@@ -11,6 +11,7 @@ namespace quenby {
 
 enum class RevealStep {
   ShowText,
+  CountText,  // The won text, followed by the amount as it counts up.
   HideText,
   PayBeside,  // One stack of the winnings beside the bet.
   PayStacks,  // Stacks of the stake on the open felt; waited for.

@@ -6,7 +6,6 @@
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
-#include "table/settings/base_setting_panel.h"
 
 namespace quenby {
 namespace {
@@ -112,6 +111,9 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
   switch (step) {
     case ShowText:
       ShowRevealText(reveal);
+      break;
+    case CountText:
+      _miscController.CountTextWin(reveal.wonText, amount);
       break;
     case HideText:
       HideTexts();

@@ -8,6 +8,7 @@
 #include "table/chips/base_chip_controller.h"
 #include "table/scene/base_game_scene.h"
 #include "table/scene/side_bet_reveal.h"
+#include "table/settings/base_setting_panel.h"
 #include "table/views/base_misc_controller.h"
 #include "table/views/base_trail_controller.h"
 
@@ -68,6 +69,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanBet(Decimal total) override { return CanAfford(total); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
+  void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes) override;
 
   Sequence Play(RevealStep step, SideBetReveal reveal);

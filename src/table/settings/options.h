@@ -53,7 +53,7 @@ struct PayTableOption {
   struct Line {
     Key key;
     std::string name;
-    std::vector<Decimal> pays;
+    std::vector<Decimal> pays;  // 0 leaves the line out of that table.
   };
 
   std::string key;
@@ -73,7 +73,9 @@ struct PayTableOption {
   PayTable<Key> Chosen() const {
     const int column = AsChoice().Index();
     std::vector<typename PayTable<Key>::Row> rows;
-    for (const Line& line : lines) rows.push_back({line.key, line.pays.at(column)});
+    for (const Line& line : lines) {
+      if (line.pays.at(column) != 0) rows.push_back({line.key, line.pays[column]});
+    }
     return PayTable<Key>(std::move(rows));
   }
 };

@@ -40,7 +40,7 @@ PayGrid ToPayGrid(const PayTableOption<Key>& option) {
   for (const auto& line : option.lines) {
     grid.hands.push_back(line.name);
     for (size_t i = 0; i < grid.columns.size(); ++i) {
-      grid.columns[i].push_back(line.pays.at(i).ToString());
+      grid.columns[i].push_back(line.pays.at(i) == 0 ? "–" : line.pays[i].ToString());
     }
   }
   return grid;

@@ -1,11 +1,13 @@
 #include "table/views/base_misc_controller.h"
 
 #include "app/text/hand_text.h"
+#include "app/text/money_count.h"
 
 namespace quenby {
 namespace {
 
 constexpr double TIME_FADE = 0.5;
+constexpr double TIME_COUNT = 0.35;
 constexpr double PUSH_LIFE = TIME_FADE + 1.95;
 constexpr double FLOATING_LIFE = TIME_FADE + 1.75;
 constexpr Vec2 FLOATING_START{0, -70};
@@ -25,6 +27,12 @@ void BaseMiscController::Reset() {
 
 void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismiss) {
   Show(_winText, text, timeAutoDismiss);
+}
+
+void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
+  Reset();
+  ShowTextWin(prefix);
+  Utility::RunAnimMoney(*this, _winText.text, 0, money, std::string(prefix), "", TIME_COUNT);
 }
 
 void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss) {

@@ -19,6 +19,8 @@ class BaseMiscController : public BaseUiController {
 
   // With `timeAutoDismiss` above 0 the caption leaves by itself.
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
+  // Takes the place of every caption, with `money` counting up after `prefix`.
+  void CountTextWin(std::string_view prefix, Decimal money);
   void HideTextWin() { Hide(_winText); }
   void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
   void HideNoWinObject() { Hide(_loseText); }

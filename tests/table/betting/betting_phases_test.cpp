@@ -24,6 +24,7 @@ struct FakeTable : BettingPhases::Table {
   }
   void ShowStake(SpotId spot, Decimal stake) override { felt[spot.index] = stake; }
   void ShowPhase(SpotId, bool) override {}
+  void ShowOptions() override {}
   void Deal(const Stakes& stakes) override {
     dealt.push_back({stakes[Ante], stakes[Blind], stakes[Trips], stakes[Pair]});
     felt = Hand(4);

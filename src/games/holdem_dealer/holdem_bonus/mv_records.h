@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cards/card_hand_comparer.h"
+#include "games/holdem_dealer/shared/hole_card_bonus.h"
 #include "table/rules/poker_bonuses.h"
 
 namespace quenby {
@@ -9,17 +10,7 @@ namespace quenby {
 // The four bets before the deal, then the three that are decisions.
 enum class MorvaneBettingPhase { Ante, Bonus, C5, SixCard, FlopBet, TurnBet, RiverBet };
 
-enum class PokerVMBonusBetWinType {
-  PlayerAA_DealerAA,
-  AA,
-  AkSuited,
-  AqAjSuited,
-  AkUnsuited,
-  KKQQJJ,
-  AqAjUnsuited,
-  Pair221010,
-  Loss,
-};
+using PokerVMBonusBetWinType = HoleCardWinType;
 
 // The side bets are settled together when the hand ends, folded or not.
 struct MvSideBetResults {

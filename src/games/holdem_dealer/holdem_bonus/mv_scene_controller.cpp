@@ -149,7 +149,7 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
 
 Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
-  const SideBetReveal reveal{Bonus, GetBonusWinText(bonus.winType, _server.GetListUserCard()),
+  const SideBetReveal reveal{Bonus, GetHoleCardWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
   _payoutPanel.ResetHightLight();

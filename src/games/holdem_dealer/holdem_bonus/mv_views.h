@@ -17,7 +17,6 @@ class CardViewController : public HoldemCardController {
  public:
   explicit CardViewController(Node scene);
 
-  void ShowHighestCard(const CardHand& hand, bool isWin);
   // Leaves the dealer's cards as they are.
   void ShowHighestSixCardPlayer(const CardHand& hand, bool isWin);
 };
@@ -29,7 +28,5 @@ struct PokerMVPayoutTable {
   HandPayoutSection c5;
   HandPayoutSection sixCard;
 };
-
-std::string GetBonusWinText(PokerVMBonusBetWinType kind, const CardIds& holeCards);
 
 }  // namespace quenby

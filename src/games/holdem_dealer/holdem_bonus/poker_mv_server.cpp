@@ -24,19 +24,6 @@ bool WillFoldThisHand(const CardIds& hole) {
   return (low == 2 && high <= 7) || (low == 3 && high == 4);
 }
 
-PokerVMBonusBetWinType GetBonusBetWinType(const CardIds& hole, const CardIds& dealerHole) {
-  using enum PokerVMBonusBetWinType;
-  using namespace CardRankNumber;
-  const int low = CardUtils::GetMinRank(hole);
-  const int high = CardUtils::GetMaxRank(hole);
-  const bool suited = CardUtils::IsSameSuit(hole);
-  if (low == Ace) return CardUtils::GetMinRank(dealerHole) == Ace ? PlayerAA_DealerAA : AA;
-  if (low == high) return low >= Jack ? KKQQJJ : Pair221010;
-  if (high != Ace || low < Jack) return Loss;
-  if (low == King) return suited ? AkSuited : AkUnsuited;
-  return suited ? AqAjSuited : AqAjUnsuited;
-}
-
 }  // namespace
 
 void PokerMVServer::RequestStartGame(const Stakes& stakes) {
@@ -105,7 +92,8 @@ void PokerMVServer::SettleMainBets(CardHandCompareResult result, const CardHand&
 MvSideBetResults PokerMVServer::SettleSideBetsAndFinish() {
   MvSideBetResults results;
   if (_round.StakeOn(Bonus) > 0) {
-    const auto winType = GetBonusBetWinType(_cards.listUserCard, _cards.listDealerCard);
+    const auto winType =
+        GetHoleCardWinType(_cards.listUserCard, _cards.listDealerCard, MV_BONUS_PAYS);
     results.bonus = {_round.SettleAt(Bonus, MV_BONUS_PAYS.Pay(winType)), winType};
   }
   results.sixCard = GetResultSixCard(UserCards(TURN_CARDS), SixCard, false);

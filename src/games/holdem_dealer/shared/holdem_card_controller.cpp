@@ -20,6 +20,7 @@ Sequence HoldemCardController::AnimateStartGame(PokerVMStartGameModel model) {
   co_await Wait(_gaps.beforeBoard * _speed);
   co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, _gaps.board);
   co_await DealRow(_listDealerCard, model.listDealerCard, _dealerRow, _gaps.hole);
+  if (_gaps.beforeFlip > 0) co_await Wait(_gaps.beforeFlip * _speed);
   co_await FlipCards(_listUserCard, TIME_BETWEEN_FLIPS);
 }
 
@@ -29,6 +30,10 @@ Sequence HoldemCardController::ShowBoard(int count, double gap) {
 
 Sequence HoldemCardController::ShowDealerCard() {
   return FlipCards(_listDealerCard, TIME_BETWEEN_FLIPS);
+}
+
+void HoldemCardController::ShowHighestCard(const CardHand& hand, bool isWin) {
+  MarkCards(CardsOnTable(), MakingCards(hand), isWin);
 }
 
 }  // namespace quenby

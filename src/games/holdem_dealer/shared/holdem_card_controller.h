@@ -8,11 +8,13 @@ namespace quenby {
 
 class HoldemCardController : public BaseCardControllerPoker {
  public:
-  // Seconds at normal speed: after each hole card, before the board, and after each board card.
+  // Seconds at normal speed: after each hole card, before the board, after each board card, and
+  // before the player's cards turn.
   struct DealGaps {
     double hole;
     double beforeBoard;
     double board;
+    double beforeFlip = 0;
   };
 
   HoldemCardController(Node scene, DealGaps gaps);
@@ -22,6 +24,8 @@ class HoldemCardController : public BaseCardControllerPoker {
   // Turns the board up to its `count`th card.
   Sequence ShowBoard(int count, double gap = 0);
   Sequence ShowDealerCard();
+  // Frames the cards that make a five-card hand, and dims all the others.
+  void ShowHighestCard(const CardHand& hand, bool isWin);
 
  protected:
   CardViews _listCommunityCard;

@@ -1,0 +1,144 @@
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum UltimateTexasHoldemBettingPhase;
+using enum UltimateTexasHoldemPhase;
+using enum UltimateTexasHoldemVariant;
+
+}  // namespace
+
+UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneUltimatePoker(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  Pace({&_cardController, &_djWildCardController, &_userHandRank, &_dealerHandRank,
+        &_notQualifiedText});
+  StatController::DjWild().CheckResetOldValue();
+}
+
+BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
+  const bool playsHand = !_settingPanel.IsSideBetOnly();
+  return {
+      .phases = {{Ante, "Ante", 0, playsHand, {Blind}},
+                 {.spot = Bonus88,
+                  .name = "88 Bonus",
+                  .lastBetSlot = 5,
+                  .enabled = Variant() == Holdem88,
+                  .swapsWithNext = true},
+                 {Trip, Texts().trips.name, 1, _settingPanel.EnableTrip()},
+                 {BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()},
+                 {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+                 {HoleCardBonus, "Hole Card", 4, _settingPanel.EnableHoleCardBet()}},
+      .rebetDelay = 1,
+  };
+}
+
+void UltimateTexasHoldemClient::ExecuteChangeVariant() {
+  _playingPanel.SetNewGameName(Texts().playingName);
+  GetNode().Set("lettering", Texts().lettering);
+  GetNode().Set("motto", Texts().motto);
+  _chipController.HandleChangeVariant(Variant());
+  _payoutPanel.ScrollToTop();
+}
+
+void UltimateTexasHoldemClient::ApplyOptions() {
+  const UltimatePays pays = UltimatePayOptions::Chosen(Variant());
+  _server.SetPays(pays);
+  _payoutTable.UpdatePayoutTable(pays, Variant());
+  ShowHint();
+}
+
+bool UltimateTexasHoldemClient::OffersJackpot() const {
+  return _settingPanel.EnableJackPot() && !_settingPanel.IsSideBetOnly();
+}
+
+void UltimateTexasHoldemClient::RequestStartGame(const Stakes& stakes) {
+  _isDealing = true;
+  _didShowRiverCard = false;
+  _server.RequestStartGame(stakes, Variant());
+  // With nothing to decide the side bets are settled now, so leaving during the deal loses no win.
+  if (IsSideBetOnlyHand()) _server.RequestFold();
+}
+
+Sequence UltimateTexasHoldemClient::HandleStartGame(PokerVMStartGameModel model) {
+  co_await _cardController.AnimateStartGame(model);
+  co_await Beat(0.8);
+  if (Variant() == JackPotHoldem) {
+    _cardController.ShowBoard(1);
+    co_await Beat(0.3);
+  }
+  OfferDecision();
+}
+
+Sequence UltimateTexasHoldemClient::HandleStartGameDjWild(WildCardHandRankInfos userHand,
+                                                          CardIds listDealerCard) {
+  co_await _djWildCardController.AnimStartGame(userHand.listCardOrigin, listDealerCard);
+  co_await Beat(0.8);
+  if (_settingPanel.EnableShowHandRank()) {
+    _djWildCardController.ShowHighestCardDjWild(userHand, true);
+    co_await Beat(0.5);
+    _userHandRank.ShowCustom(GetDjWildHandName(userHand));
+    co_await Beat(1.5);
+  }
+  if (IsStaked(Trip)) {
+    auto& rows =
+        userHand.listWildCardID.empty() ? _payoutTable.naturalTrips : _payoutTable.wildTrips;
+    rows.ShowHightLight(userHand.rankType);
+    co_await AnimTrips();
+  }
+  OfferDecision();
+}
+
+Sequence UltimateTexasHoldemClient::HandleNextRound(CardHand userHand, int boardCount) {
+  _didShowRiverCard = _server.GetCurrentRound() == River;
+  co_await _cardController.ShowBoard(boardCount, 0.2);
+  co_await Beat(0.7);
+  if (_settingPanel.EnableShowHandRank()) {
+    _cardController.ShowHighestCard(userHand, true);
+    co_await Beat(0.5);
+    _userHandRank.ShowPokerHandRank(userHand);
+  }
+  OfferDecision();
+}
+
+void UltimateTexasHoldemClient::OfferDecision() {
+  _isDealing = false;
+  if (IsSideBetOnlyHand()) return;
+  const Choice check = Choice::Check([this] { _server.RequestCheck(); });
+  const Choice fold = Choice::Fold([this] { _server.RequestFold(); });
+  if (Variant() == DjWild) {
+    _buttons.Show({fold, BetChoice("play", "Play", 2)});
+  } else if (_server.GetCurrentRound() == River) {
+    _buttons.Show({fold, BetChoice("bet1", "Call", 1)});
+  } else if (_server.GetCurrentRound() == Turn) {
+    _buttons.Show({check, BetChoice("bet2", "2× Bet", 2)});
+  } else if (Variant() == HeadUp || Variant() == JackPotHoldem) {
+    _buttons.Show({check, BetChoice("bet3", "3× Bet", 3)});
+  } else {
+    Choice smaller = BetChoice("bet3", "3× Bet", 3);
+    smaller.look = Choice::Look::Plain;
+    // Check keeps the place that it has after the flop.
+    _buttons.Show({smaller, check, BetChoice("bet4", "4× Bet", 4)});
+  }
+  MoveTrailTo(Raise);
+  After(0.4 * _speed, [this] { ShowHint(); });
+}
+
+Choice UltimateTexasHoldemClient::BetChoice(std::string name, const std::string& caption,
+                                            int betCount) {
+  return Choice::Bet(std::move(name), caption, GetRound().StakeOn(Ante) * betCount, [=, this] {
+    _server.RequestBet(betCount);
+    ShowRaise(Raise, betCount);
+  });
+}
+
+void UltimateTexasHoldemClient::ShowHint() {
+  // In the order of UltimateTexasHoldemAction.
+  static constexpr const char* BUTTONS[] = {"bet4 bet3 bet2", "bet1", "check", "fold"};
+  const auto hint = _settingPanel.EnableTrainMode() ? _server.GetHint() : std::nullopt;
+  _buttons.ShowHint(hint ? BUTTONS[static_cast<int>(*hint)] : "");
+}
+
+}  // namespace quenby

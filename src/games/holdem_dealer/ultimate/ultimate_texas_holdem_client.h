@@ -1,0 +1,76 @@
+// The Ultimate Texas Hold'em table in all its variants: decisions in, timed sequences out. The
+// sequences that end a hand are in ultimate_texas_holdem_results.cpp.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "app/widgets/rich_text_item.h"
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_server.h"
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_setting_panel.h"
+#include "games/holdem_dealer/ultimate/ultimate_texts.h"
+#include "games/holdem_dealer/ultimate/ultimate_views.h"
+#include "table/jackpot/morvane_jackpot_controller.h"
+#include "table/scene/base_game_scene_ultimate_poker.h"
+
+namespace quenby {
+
+class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
+                                  private UltimateTexasHoldemServer::Client {
+ public:
+  explicit UltimateTexasHoldemClient(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void ExecuteChangeVariant() override;
+  void ApplyOptions() override;
+  bool OffersJackpot() const override;
+  void RequestStartGame(const Stakes& stakes) override;
+
+  Sequence HandleStartGame(PokerVMStartGameModel model) override;
+  Sequence HandleStartGameDjWild(WildCardHandRankInfos userHand, CardIds listDealerCard) override;
+  Sequence HandleNextRound(CardHand userHand, int boardCount) override;
+  void OfferDecision();
+  Choice BetChoice(std::string name, const std::string& caption, int betCount);
+  void ShowHint();
+
+  Sequence HandleEndGame(UltimateGameResult game) override;
+  Sequence HandleEndGameDjWild(DjWildGameResult game) override;
+  Sequence AnimLastDecision();
+  Sequence AnimUserHand(CardHand hand);
+  Sequence AnimDealerHand(UltimateGameResult game);
+  Sequence AnimShowdown(UltimateGameResult game);
+  Sequence AnimMainBets(CardHandCompareResult result);
+  Sequence AnimAntePush();
+  Sequence AnimBlind();
+  Sequence AnimTrips();
+  Sequence AnimBadBeat(CardHand beatenHand);
+  Sequence AnimSixCardResult(UltimateGameResult game);
+  Sequence AnimHoleCardBonus(HoleCardWinType winType);
+  Sequence AnimBonus88(UltimateTexasHoldemBonus88WinType winType);
+  void LightRow(HandPayoutSection& section, SpotId spot, const CardHand& hand);
+  void ShowFold();
+  Sequence AnimCleanUp(BaseCardController& cards);
+
+  UltimateTexasHoldemVariant Variant() const { return _settingPanel.Variant(); }
+  const UltimateVariantTexts& Texts() const { return GetVariantTexts(Variant()); }
+  bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
+  bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
+  // Of the hand as it was dealt, whatever the option says by now.
+  bool IsSideBetOnlyHand() const { return !IsStaked(UltimateTexasHoldemBettingPhase::Ante); }
+
+  UltimateTexasHoldemSettingPanel _settingPanel;
+  UltimateTexasHoldemServer _server{*this};
+  UltimateTexasHoldemChipController _chipController{GetNode()};
+  UltimateTexasHoldemCardController _cardController{GetNode()};
+  DjWildCardControllerInUltimateTexasHoldem _djWildCardController{GetNode()};
+  HandRankItem _userHandRank{Find("userHand")};
+  HandRankItem _dealerHandRank{Find("dealerHand")};
+  RichTextItem _notQualifiedText{Find("notQualified")};
+  UltimateTexasHoldemPayout _payoutTable{_payoutPanel};
+  MorvaneJackpotController _jackPotPanel{Find("jackpotPanel"), GameType::ULTIMATE_TEXAS_HOLDEM};
+
+  // From the deal until the first decision is due.
+  bool _isDealing = false;
+  bool _didShowRiverCard = false;
+};
+
+}  // namespace quenby

@@ -1,0 +1,282 @@
+// The end of a hand, step by step. The engine has paid everything before the first of these starts.
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum CardHandCompareResult;
+using enum RevealStep;
+using enum UltimateTexasHoldemBettingPhase;
+using enum UltimateTexasHoldemVariant;
+
+const Spots MAIN_BETS{Ante, Blind, Raise};
+// A blind that pays is shown by itself, and is no part of the banner's amount.
+const Spots EVEN_MONEY_BETS{Ante, Raise};
+
+// Time to compare the kickers of two hands that have the same name.
+constexpr double KICKER_TIME = 2.35;
+
+// clang-format off
+std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing) {
+  return {{CountText, 1}, {ShowWinPanel, 1}, {PayStacks}, {HideText, 1.55}, {Sweep, afterSweep},
+          {ShowBalance, afterBalance}, {HideWinPanel, closing}};
+}
+
+const RevealScript TRIPS_REVEAL{
+    .won = WinBeats(2.5, 1, 1.15),
+    .lost = {{ShowText, 1.25}, {Sweep, 0.75}}};
+const RevealScript BAD_BEAT_REVEAL{
+    .won = WinBeats(1.75, 0.8, 1.15),
+    .lost = {{ShowText, 1.5}, {Sweep, 0.95}}};
+const RevealScript BLIND_REVEAL{
+    .won = WinBeats(2, 1, 1.05),
+    .lost = {}};
+// The hand's name is on show as this one begins.
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowWinPanel, 1}, {PayStacks, 2.95}, {Sweep, 1}, {ShowBalance, 1}, {HideText},
+            {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
+const RevealScript HOLE_CARD_REVEAL{
+    .won = {{CountText, 1.35}, {PayStacks}, {ShowWinPanel, 2.25}, {Sweep}, {HideText},
+            {HideWinPanel, 1.85}},
+    .lost = TRIPS_REVEAL.lost};
+const RevealScript ANTE_PUSH_REVEAL{
+    .won = {},
+    .lost = {},
+    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText, 0.5}}};
+// clang-format on
+
+void ReportDjWild(const WildCardHandRankInfos& hand) {
+  using enum DjWildHandRank;
+  StatReportDjWild& stats = StatController::DjWild();
+  hand.listWildPlayAsID.empty() ? stats.ReportNaturalHand() : stats.ReportWildHand();
+  // clang-format off
+  switch (hand.rankType) {
+    case AceHighOrLess: return stats.ReportHighCard(0);
+    case Pair:          return stats.ReportOnePair(0);
+    case TwoPair:       return stats.ReportTwoPair(0);
+    case ThreeKind:     return stats.ReportThreeOfKind(0);
+    case Straight:      return stats.ReportStraight(0);
+    case Flush:         return stats.ReportFlush(0);
+    case FullHouse:     return stats.ReportFullHouse(0);
+    case FourKind:      return stats.ReportFourOfKind(0);
+    case StraightFlush: return stats.ReportStraightFlush(0);
+    case FiveKind:      return stats.ReportFiveOfKind();
+    case RoyalFlush:    return stats.ReportRoyalFlush(0);
+    case FiveWild:      return stats.ReportFiveWild();
+  }
+  // clang-format on
+}
+
+}  // namespace
+
+Sequence UltimateTexasHoldemClient::HandleEndGame(UltimateGameResult game) {
+  co_await AnimLastDecision();
+  if (!_didShowRiverCard) {
+    co_await _cardController.ShowBoard(5, 0.2);
+    co_await Beat(1.2);
+  }
+  // Florida's Trips depends on the dealer's hand, and waits for it.
+  const bool tripsWaits = Variant() == Florida && IsStaked(Trip);
+  const bool tripsIsNext = !tripsWaits && IsStaked(Trip);
+  if (!_didShowRiverCard && (tripsIsNext || !IsStaked(SixCard))) {
+    co_await AnimUserHand(game.userHand);
+  }
+
+  co_await AnimBonus88(game.bonus88WinType);
+  if (tripsIsNext) {
+    LightRow(_payoutTable.trips, Trip, game.userHand);
+    co_await AnimTrips();
+  }
+  co_await AnimSixCardResult(game);
+  co_await AnimWinJackpot();
+
+  if (!game.isFold || tripsWaits || IsStaked(HoleCardBonus) ||
+      _settingPanel.EnableShowCardAfterFold()) {
+    co_await AnimDealerHand(game);
+  }
+  if (tripsWaits) {
+    LightRow(_payoutTable.trips, Trip, game.userHand);
+    co_await AnimTrips();
+  }
+
+  if (game.isFold) {
+    ShowFold();
+  } else {
+    co_await AnimShowdown(game);
+  }
+  co_await AnimCleanUp(_cardController);
+}
+
+Sequence UltimateTexasHoldemClient::HandleEndGameDjWild(DjWildGameResult game) {
+  co_await AnimLastDecision();
+  if (!game.isFold || _settingPanel.EnableShowCardAfterFold()) {
+    co_await _djWildCardController.ShowDealerCard();
+    co_await Beat(1.3);
+    if (_settingPanel.EnableShowHandRank()) {
+      _djWildCardController.ShowHighestCardDjWild(game.dealerHand, false);
+      co_await Beat(1);
+      _dealerHandRank.ShowCustom(GetDjWildHandName(game.dealerHand));
+    }
+    co_await Beat(1.5);
+  }
+
+  if (game.isFold) {
+    ShowFold();
+  } else {
+    if (game.userHand.rankType == game.dealerHand.rankType) co_await Beat(KICKER_TIME);
+    if (HasWon(Blind)) {
+      _payoutTable.djWildBlind.ShowHightLight(game.userHand.rankType, false);
+      co_await AnimBlind();
+    }
+    co_await AnimMainBets(game.result);
+    ReportDjWild(game.userHand);
+  }
+  co_await Beat(1);
+  _gameResultPanel.HideAll();
+  co_await Beat(1);
+  co_await AnimCleanUp(_djWildCardController);
+}
+
+// Lets the play bet land, or for side bets alone the deal finish.
+Sequence UltimateTexasHoldemClient::AnimLastDecision() {
+  _trail.Dissmiss();
+  while (_isDealing) co_await NextFrame();
+  if (IsStaked(Raise)) co_await Beat(0.5);
+}
+
+Sequence UltimateTexasHoldemClient::AnimUserHand(CardHand hand) {
+  if (!_settingPanel.EnableShowHandRank()) co_return;
+  _cardController.ShowHighestCard(hand, true);
+  co_await Beat(1);
+  _userHandRank.ShowPokerHandRank(hand);
+  co_await Beat(1.25);
+}
+
+Sequence UltimateTexasHoldemClient::AnimDealerHand(UltimateGameResult game) {
+  _cardController.ResetHightLight();
+  co_await _cardController.ShowDealerCard();
+  co_await Beat(1.2);
+  co_await AnimHoleCardBonus(game.holeCardWinType);
+  if (_settingPanel.EnableShowHandRank()) {
+    _cardController.ShowHighestCard(game.dealerHand, false);
+    co_await Beat(1);
+    _dealerHandRank.ShowPokerHandRank(game.dealerHand);
+  }
+  co_await Beat(1.5);
+}
+
+Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
+  if (!game.IsDealerQualified()) {
+    co_await Beat(0.5);
+    _notQualifiedText.ShowNotQualified(2);
+    co_await Beat(1);
+  }
+  co_await Beat(1.5);
+  _notQualifiedText.Dissmiss();
+  if (game.userHand.HandRank() == game.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+  if (game.result == Win && _settingPanel.EnableShowHandRank()) {
+    _cardController.ShowHighestCard(game.userHand, true);
+  }
+  co_await AnimBadBeat(game.BadBeatHand());
+
+  if (!game.IsDealerQualified() && game.result != Draw) co_await AnimAntePush();
+  if (game.result == Win && HasWon(Blind)) {
+    LightRow(_payoutTable.blind, Blind, game.userHand);
+    co_await AnimBlind();
+  }
+  co_await AnimMainBets(game.result);
+  ReportHandPoker(game.userHand);
+
+  if (game.result == Lose && Variant() == HeadUp && game.IsDealerQualified()) {
+    LightRow(_payoutTable.losingOdds, Blind, game.userHand);
+    if (HasWon(Blind)) _gameResultPanel.HideAll();
+    co_await Beat(0.5);
+    if (HasWon(Blind)) co_await AnimBlind();
+  }
+}
+
+Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result) {
+  const Spots& spots = HasWon(Blind) ? EVEN_MONEY_BETS : MAIN_BETS;
+  const Spots& onBanner = result == Win ? EVEN_MONEY_BETS : spots;
+  if (result == Lose) co_await Beat(0.5);
+  co_await ShowOutcome(result, onBanner);
+  co_await Beat(result == Win ? 2.7 : 1);
+  Collect(spots);
+  if (result == Draw) co_await Beat(1);
+}
+
+Sequence UltimateTexasHoldemClient::AnimAntePush() {
+  return RevealSideBet({Ante, "", "", {}, "Ante push"}, ANTE_PUSH_REVEAL);
+}
+
+Sequence UltimateTexasHoldemClient::AnimBlind() {
+  return RevealSideBet({Blind, Texts().blind.won, ""}, BLIND_REVEAL);
+}
+
+Sequence UltimateTexasHoldemClient::AnimTrips() {
+  return RevealSideBet({Trip, Texts().trips.won, Texts().trips.lost}, TRIPS_REVEAL);
+}
+
+Sequence UltimateTexasHoldemClient::AnimBadBeat(CardHand beatenHand) {
+  LightRow(_payoutTable.badBeat, BadBeat, beatenHand);
+  return RevealSideBet({BadBeat, "Bad Beat Win +", "Lose Bad Beat"}, BAD_BEAT_REVEAL);
+}
+
+Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
+  if (!IsStaked(SixCard)) co_return;
+  MoveTrailTo(SixCard);
+  co_await Beat(0.5);
+  _userHandRank.Dissmiss();
+  co_await _cardController.ShowSixCardHand(game.sixCard.hand, HasWon(SixCard));
+  co_await Beat(1.05);
+  _miscController.ShowPokerHand(game.sixCard.hand, HasWon(SixCard), true);
+  LightRow(_payoutTable.sixCard, SixCard, game.sixCard.hand);
+  co_await Beat(1.05);
+  const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  _trail.Dissmiss();
+  _cardController.ResetHightLight();
+  if (!game.isFold) co_await AnimUserHand(game.userHand);
+}
+
+Sequence UltimateTexasHoldemClient::AnimHoleCardBonus(HoleCardWinType winType) {
+  if (!IsStaked(HoleCardBonus)) co_return;
+  co_await Beat(0.27);
+  _payoutTable.holeCard.ShowHightLight(winType, false);
+  const SideBetReveal reveal{HoleCardBonus,
+                             GetHoleCardWinText(winType, _server.GetListUserCard()) + " ",
+                             "Lose Hole Card Bonus"};
+  co_await RevealSideBet(reveal, HOLE_CARD_REVEAL);
+}
+
+Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinType winType) {
+  if (!IsStaked(Bonus88)) co_return;
+  co_await Beat(0.27);
+  _payoutTable.bonus88.ShowHightLight(winType, false);
+  const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus"};
+  co_await RevealSideBet(reveal, HOLE_CARD_REVEAL);
+  co_await Beat(IsStaked(HoleCardBonus) ? 1.87 : 1.1);
+}
+
+// A bet can lose on a hand that has a row, so the round decides which row is lit.
+void UltimateTexasHoldemClient::LightRow(HandPayoutSection& section, SpotId spot,
+                                         const CardHand& hand) {
+  if (!IsStaked(spot)) return;
+  section.ShowHightLight(HasWon(spot) ? CategoryOf(hand) : CardHandRank::HIGH_CARD_RANK, false);
+}
+
+void UltimateTexasHoldemClient::ShowFold() {
+  Collect(GetRound().Spots());
+  if (!IsSideBetOnlyHand()) ReportFold();
+}
+
+Sequence UltimateTexasHoldemClient::AnimCleanUp(BaseCardController& cards) {
+  _userHandRank.Dissmiss();
+  _dealerHandRank.Dissmiss();
+  co_await cards.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+}  // namespace quenby

@@ -1,0 +1,33 @@
+// What each variant calls itself and its bets, and the names of the table's hands.
+#pragma once
+
+#include <string>
+
+#include "games/holdem_dealer/ultimate/ultimate_records.h"
+
+namespace quenby {
+
+struct UltimateVariantTexts {
+  struct Bet {
+    std::string name;   // On its spot and its buttons.
+    std::string title;  // Over its pay rows.
+    std::string won;
+    std::string lost = {};
+  };
+
+  std::string playingName;
+  // Printed on the felt.
+  std::string lettering = "Ultimate Texas Hold'em";
+  std::string motto;
+  Bet blind{"BLIND", "BLIND BET", "Blind Win +"};
+  Bet trips{"Trips", "TRIPS BET", "Trips Win +", "Lose Trips bet"};
+};
+
+const UltimateVariantTexts& GetVariantTexts(UltimateTexasHoldemVariant variant);
+
+std::string GetBonus88Name(UltimateTexasHoldemBonus88WinType kind);
+std::string GetDjWildRankName(DjWildHandRank rank);
+// With its deciding card where it has one: "Pair of King".
+std::string GetDjWildHandName(const WildCardHandRankInfos& hand);
+
+}  // namespace quenby
