@@ -14,6 +14,9 @@ Flow {
     property real itemWidth: 0
     property int textSize: Theme.textBody
 
+    // Also when the choice was the current one already.
+    signal tapped
+
     spacing: Theme.gapSmall
 
     Repeater {
@@ -29,7 +32,10 @@ Flow {
             textSize: row.textSize
             checkable: false
             current: index === row.currentIndex
-            onClicked: row.currentIndex = index
+            onClicked: {
+                row.tapped()
+                row.currentIndex = index
+            }
         }
     }
 }

@@ -94,6 +94,9 @@ void ReportPokerHand(GameType game, int variant, PokerHandType hand) {
 void ReportNamedHand(GameType game, int variant, NamedHand hand) {
   constexpr Stat BY_HAND[] = {Stats::BLACKJACK, Stats::BUSTED, Stats::BAN_LUCK, Stats::BAN_BAN,
                               Stats::FIVE_DRAGON};
+  const bool counts = game != LUCKY_LADY_BLACKJACK &&
+                      (game != THREE_CARD_BLACKJACK || hand == NamedHand::Blackjack);
+  if (!counts) return;
   // Ban Luck and Three Card Blackjack keep these apart from the rounds that they share.
   ReporterOfType(game).Report(BY_HAND[static_cast<int>(hand)], variant);
 }

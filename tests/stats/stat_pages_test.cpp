@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/wallet/user_controller.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "stats/charts/chart_data.h"
@@ -59,6 +60,7 @@ TEST(Statistics, EveryReportIsStoredAtOnceUnderItsLastingKey) {
     HighCardFlush().ReportHighHand(2, 2, StatReportHighCardFlush::HandType::Straight);
     ReportNamedHand(BAN_LUCK, 9, NamedHand::FiveDragon);
     ReportNamedHand(BLACKJACK, 4, NamedHand::Busted);
+    ReportNamedHand(LUCKY_LADY_BLACKJACK, 0, NamedHand::Blackjack);
     RedDog().ReportSpreadCount(7);
     FlushRush().ReportHand(MisStudFlushRushWinType::Lose);
     ThreeCardBlackjack().ReportAcePlus(6);
@@ -194,6 +196,17 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
     EXPECT_EQ(pages(), blank);
     EXPECT_EQ(FlushRush().Get(Stats::WIN, 1, StatReporterTimeRange::CurrentSession), 0);
     EXPECT_EQ(Spanish21().Get(Stats::WIN), 1);
+    EXPECT_FALSE(store.HasKey("StatReportFlushRush1_handHankCount0")) << "these have no variant";
+
+    BanLuck().ReportBanBan();
+    StatPages::ResetDetail(SPANISH21, 0);
+    EXPECT_THAT(Read(StatPages::MultiGame(BAN_LUCK)), Contains("Ban-Ban: 0/0"));
+
+    UserController::GetInstance().LogHighestHand({0, 1, 2, 3, 4}, 805, ULTIMATE_TEXAS_HOLDEM);
+    for (const int variant : {6, 0}) {
+      StatPages::ResetDetail(ULTIMATE_TEXAS_HOLDEM, variant);
+      EXPECT_EQ(StatPages::MultiGame(ULTIMATE_TEXAS_HOLDEM).back().cards.empty(), variant == 0);
+    }
   });
 }
 

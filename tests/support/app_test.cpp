@@ -8,6 +8,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
+#include "engine/core/clock.h"
 #include "engine/core/file_store.h"
 
 namespace quenby {
@@ -17,6 +18,7 @@ void InOwnProcess(const std::function<void()>& body) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    Clock::Rewind();
     try {
       body();
     } catch (const std::exception& error) {

@@ -18,7 +18,7 @@
 namespace quenby {
 
 // Runs `body` in a process of its own, so it changes no singleton and no variable of the caller's.
-// Its failed expectations, an exception or a crash fail the test.
+// Its clock starts at 0. Its failed expectations, an exception or a crash fail the test.
 void InOwnProcess(const std::function<void()>& body);
 
 // Launches the app in a process of its own, lets it settle, runs `body` and closes it. Any fault

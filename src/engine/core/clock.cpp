@@ -54,4 +54,11 @@ void Step() {
   gameTime += DeltaTime();
 }
 
+void Rewind() {
+  frames = 0;
+  gameTime = 0;
+  timeScale = 1;
+  virtualStartTicks.reset();
+}
+
 }  // namespace quenby::Clock

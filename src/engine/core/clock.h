@@ -26,5 +26,7 @@ void SetUtcTicks(int64_t ticks);
 
 // Moves on one frame. For the scheduler.
 void Step();
+// Back to start-up, for a test that begins in a copy of a process where time has passed.
+void Rewind();
 
 }  // namespace quenby::Clock

@@ -6,6 +6,7 @@
 #include <QJsonValue>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace quenby::CloudLeaves {
 namespace {
@@ -108,32 +109,36 @@ std::optional<std::vector<Span>> Locate(const std::vector<CloudPath>& paths) {
   return spans;
 }
 
-std::optional<Plan> PlanUpdate(const std::vector<Span>& spans, const Entries& stored,
-                               const CloudClient::Change& change) {
-  Plan plan;
+std::optional<CloudClient::Values> Apply(const std::vector<Span>& spans, Entries& entries,
+                                         const CloudClient::Change& change) {
+  CloudClient::Values values;
   for (const Span& span : spans) {
-    CloudResult value = Assemble(span, stored);
+    CloudResult value = Assemble(span, entries);
     if (!value) return std::nullopt;
-    plan.values.push_back(std::move(*value));
+    values.push_back(std::move(*value));
   }
-  const CloudClient::Values before = plan.values;
-  change(plan.values);
+  const CloudClient::Values before = values;
+  change(values);
 
+  Entries changed = entries;
   for (size_t i = 0; i < spans.size(); ++i) {
-    if (plan.values[i] == before[i]) continue;
+    if (values[i] == before[i]) continue;
     const Span& span = spans[i];
-    if (!Flatten(span.key, plan.values[i], plan.puts)) return std::nullopt;
-    for (const auto& [key, json] : stored) {
-      if (key != span.key && !key.starts_with(span.first)) continue;
-      const auto put = plan.puts.find(key);
-      if (put == plan.puts.end()) {
-        plan.removals.push_back(key);
-      } else if (put->second == json) {
-        plan.puts.erase(put);
-      }
-    }
+    changed.erase(span.key);
+    changed.erase(changed.lower_bound(span.first), changed.lower_bound(span.end));
+    if (!Flatten(span.key, values[i], changed)) return std::nullopt;
   }
-  return plan;
+  entries = std::move(changed);
+  return values;
+}
+
+Difference Compare(const Entries& before, const Entries& after) {
+  Difference difference;
+  std::ranges::set_difference(after, before, std::inserter(difference.puts, difference.puts.end()));
+  for (const auto& [key, json] : before) {
+    if (!after.contains(key)) difference.removals.push_back(key);
+  }
+  return difference;
 }
 
 }  // namespace quenby::CloudLeaves

@@ -18,23 +18,23 @@ struct Span {
   std::string key;
   std::string first;
   std::string end;
+
+  bool operator==(const Span&) const = default;
 };
 
 // Nothing when a path is empty or has an empty word.
 std::optional<std::vector<Span>> Locate(const std::vector<CloudPath>& paths);
 
-// What an update has to do to the store.
-struct Plan {
-  CloudClient::Values values;
+// Applies `change` to the nodes that `entries` hold, and gives the values as they then stand.
+// Gives nothing, and leaves `entries` alone, when they are garbage or a value cannot be stored.
+std::optional<CloudClient::Values> Apply(const std::vector<Span>& spans, Entries& entries,
+                                         const CloudClient::Change& change);
+
+// What takes a store from one state to another.
+struct Difference {
   Entries puts;
   std::vector<std::string> removals;
-
-  bool ChangesNothing() const { return puts.empty() && removals.empty(); }
 };
-
-// Applies `change` to the nodes made of the `stored` entries. Nothing when those are garbage, or
-// when the changed values cannot be stored.
-std::optional<Plan> PlanUpdate(const std::vector<Span>& spans, const Entries& stored,
-                               const CloudClient::Change& change);
+Difference Compare(const Entries& before, const Entries& after);
 
 }  // namespace quenby::CloudLeaves

@@ -72,7 +72,8 @@ std::optional<CloudClient::Values> DeviceCloudClient::Apply(const std::vector<Cl
   const auto spans = CloudLeaves::Locate(paths);
   if (!spans) return std::nullopt;
   CloudLeaves::Entries stored;
-  std::optional<CloudLeaves::Plan> plan;
+  CloudLeaves::Entries changed;
+  std::optional<Values> values;
   const auto load = [&](const CloudLeaves::Span& span) {
     return _database->Run(
         "SELECT key, json FROM leaves WHERE key = ? OR (key >= ? AND key < ?)",
@@ -87,15 +88,16 @@ std::optional<CloudClient::Values> DeviceCloudClient::Apply(const std::vector<Cl
   };
   const bool committed = _database->Transaction([&] {
     if (!std::ranges::all_of(*spans, load)) return false;
-    plan = CloudLeaves::PlanUpdate(*spans, stored, change);
-    return plan && std::ranges::all_of(plan->removals, remove) &&
-           std::ranges::all_of(plan->puts, put);
+    changed = stored;
+    values = CloudLeaves::Apply(*spans, changed, change);
+    const auto [puts, removals] = CloudLeaves::Compare(stored, changed);
+    return values && std::ranges::all_of(removals, remove) && std::ranges::all_of(puts, put);
   });
   if (!committed) return std::nullopt;
-  if (!plan->ChangesNothing()) {
+  if (changed != stored) {
     for (const auto& subscription : _subscriptions) Refresh(subscription);
   }
-  return std::move(plan->values);
+  return values;
 }
 
 void DeviceCloudClient::Refresh(const std::shared_ptr<CloudSubscription>& subscription) {

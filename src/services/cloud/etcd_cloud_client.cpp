@@ -102,39 +102,52 @@ void EtcdCloudClient::Attempt() {
 }
 
 void EtcdCloudClient::Commit(const std::string& readReply) {
-  const Request& request = _queue.front();
-  const auto snapshot = EtcdMessages::ParseRead(readReply, request.spans.size());
-  if (!snapshot) return Finish(std::nullopt);
-  const auto plan = CloudLeaves::PlanUpdate(request.spans, snapshot->entries, request.change);
-  if (!plan) return Finish(std::nullopt);
-  if (plan->ChangesNothing()) return Finish(plan->values);
+  const auto& spans = _queue.front().spans;
+  const auto snapshot = EtcdMessages::ParseRead(readReply, spans.size());
+  if (!snapshot) return Finish({std::nullopt});
 
-  _gateway.Post("kv/txn", EtcdMessages::Commit(request.spans, *snapshot, *plan),
-                [this, values = plan->values](Status status, const std::string& reply) {
+  CloudLeaves::Entries changed = snapshot->entries;
+  std::vector<std::optional<Values>> outcomes;
+  for (const Request& request : _queue) {
+    if (request.spans != spans) break;
+    const CloudLeaves::Entries before = changed;
+    std::optional<Values> values = CloudLeaves::Apply(spans, changed, request.change);
+    // What writes nothing goes alone, so that a refused write does not fail a read.
+    if (changed == before) {
+      if (outcomes.empty()) return Finish({std::move(values)});
+      break;
+    }
+    outcomes.push_back(std::move(values));
+  }
+
+  _gateway.Post("kv/txn", EtcdMessages::Commit(spans, *snapshot, changed),
+                [this, outcomes](Status status, const std::string& reply) {
                   const std::optional<bool> applied = EtcdMessages::ParseCommit(reply);
-                  if (status != Status::Ok || !applied) return Fail(status);
-                  *applied ? Finish(values) : Retry();
+                  if (status != Status::Ok || !applied) return Fail(status, outcomes.size());
+                  *applied ? Finish(outcomes) : Retry();
                 });
 }
 
 void EtcdCloudClient::Retry() {
-  const int conflicts = ++_queue.front().conflicts;
-  if (conflicts > MAX_CONFLICTS) return Finish(std::nullopt);
+  if (++_conflicts > MAX_CONFLICTS) return Finish({std::nullopt});
   // Not the game's Random: a busy server must not change which cards come next.
-  const int longest = 4 << std::min(conflicts, MAX_BACK_OFF_DOUBLINGS);
+  const int longest = 4 << std::min(_conflicts, MAX_BACK_OFF_DOUBLINGS);
   _gateway.After(QRandomGenerator::global()->bounded(longest), [this] { Attempt(); });
 }
 
-void EtcdCloudClient::Finish(std::optional<Values> values) {
-  Answer(std::move(_queue.front().done), std::move(values));
-  _queue.pop_front();
+void EtcdCloudClient::Finish(std::vector<std::optional<Values>> outcomes) {
+  for (std::optional<Values>& values : outcomes) {
+    Answer(std::move(_queue.front().done), std::move(values));
+    _queue.pop_front();
+  }
+  _conflicts = 0;
   if (!_queue.empty()) Attempt();
 }
 
-void EtcdCloudClient::Fail(Status status) {
-  if (status != Status::Unreachable) return Finish(std::nullopt);
+void EtcdCloudClient::Fail(Status status, size_t requests) {
   // The others would each wait out the same silence, while more piled up behind them.
-  for (Request& request : std::exchange(_queue, {})) Answer(std::move(request.done), std::nullopt);
+  if (status == Status::Unreachable) requests = _queue.size();
+  Finish(std::vector<std::optional<Values>>(requests));
 }
 
 }  // namespace quenby

@@ -11,7 +11,8 @@
 namespace quenby {
 
 // An update is a read and then a compare-and-swap, begun again when another device got in first.
-// One request is under way at a time, which keeps them in order.
+// Requests go one after another, which keeps them in order. Writes to the same nodes that have
+// queued up share one swap, so a device that had to wait catches up at a stroke.
 class EtcdCloudClient : public CloudClient {
  public:
   explicit EtcdCloudClient(EtcdSettings settings) : _gateway(std::move(settings)) {}
@@ -25,18 +26,19 @@ class EtcdCloudClient : public CloudClient {
     std::vector<CloudLeaves::Span> spans;
     Change change;
     OnUpdated done;
-    int conflicts = 0;
   };
 
-  // These work on the first request of the queue.
+  // These work on the front of the queue.
   void Attempt();
   void Commit(const std::string& readReply);
   void Retry();
-  void Finish(std::optional<Values> values);
-  void Fail(EtcdGateway::Status status);
+  // Answers as many requests as there are outcomes.
+  void Finish(std::vector<std::optional<Values>> outcomes);
+  void Fail(EtcdGateway::Status status, size_t requests = 1);
 
   EtcdGateway _gateway;
   std::deque<Request> _queue;
+  int _conflicts = 0;
 };
 
 }  // namespace quenby

@@ -63,6 +63,7 @@ struct EtcdGateway::Http {
 
   EtcdSettings settings;
   QUrl base;
+  std::optional<QSslConfiguration> tls;
   QByteArray token;
   std::string lastTrouble;
   QNetworkAccessManager network;
@@ -82,11 +83,7 @@ QNetworkReply* EtcdGateway::Http::Open(const std::string& endpoint, const std::s
   request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
   request.setTransferTimeout(timeoutMs);
   if (!token.isEmpty()) request.setRawHeader("Authorization", token);
-  if (!settings.caFile.empty()) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setCaCertificates(AuthoritiesOf(settings));
-    request.setSslConfiguration(tls);
-  }
+  if (tls) request.setSslConfiguration(*tls);
   QNetworkReply* reply = network.post(request, QByteArray::fromStdString(body));
   QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
   QObject::connect(reply, &QNetworkReply::readyRead, &listener, [reply] {
@@ -135,6 +132,11 @@ EtcdGateway::EtcdGateway(EtcdSettings settings) : _http(std::make_unique<Http>()
   // Without an address every request fails.
   if (!settings.Problem()) _http->base = UrlOf(settings).adjusted(QUrl::StripTrailingSlash);
   if (_http->base.path() == "/") _http->base.setPath({});
+  // Certificates are read from disk now, so that no frame has to wait for it.
+  if (_http->base.scheme() == "https") {
+    _http->tls = QSslConfiguration::defaultConfiguration();
+    if (!settings.caFile.empty()) _http->tls->setCaCertificates(AuthoritiesOf(settings));
+  }
   _http->settings = std::move(settings);
 }
 

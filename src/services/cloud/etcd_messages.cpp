@@ -78,7 +78,7 @@ std::optional<Snapshot> ParseRead(const std::string& reply, size_t spanCount) {
 }
 
 std::string Commit(const std::vector<CloudLeaves::Span>& spans, const Snapshot& snapshot,
-                   const CloudLeaves::Plan& plan) {
+                   const CloudLeaves::Entries& changed) {
   QJsonArray conditions;
   for (const auto& span : spans) {
     conditions.append(Compare(Range(span.key), "LESS", snapshot.revision + 1));
@@ -88,11 +88,12 @@ std::string Commit(const std::vector<CloudLeaves::Span>& spans, const Snapshot& 
   for (const auto& [key, json] : snapshot.entries) {
     conditions.append(Compare(Range(key), "GREATER", 0));
   }
+  const auto [puts, removals] = CloudLeaves::Compare(snapshot.entries, changed);
   QJsonArray requests;
-  for (const std::string& key : plan.removals) {
+  for (const std::string& key : removals) {
     requests.append(QJsonObject{{"request_delete_range", Range(key)}});
   }
-  for (const auto& [key, json] : plan.puts) {
+  for (const auto& [key, json] : puts) {
     const QJsonObject put{{"key", ToBase64(key)}, {"value", ToBase64(json)}};
     requests.append(QJsonObject{{"request_put", put}});
   }

@@ -19,9 +19,9 @@ struct Snapshot {
 std::string Read(const std::vector<CloudLeaves::Span>& spans);
 std::optional<Snapshot> ParseRead(const std::string& reply, size_t spanCount);
 
-// Carries out `plan` only if nothing in `spans` has changed since `snapshot`.
+// Puts `changed` in the place of the snapshot's entries, unless another device has touched `spans`.
 std::string Commit(const std::vector<CloudLeaves::Span>& spans, const Snapshot& snapshot,
-                   const CloudLeaves::Plan& plan);
+                   const CloudLeaves::Entries& changed);
 // Whether it was carried out.
 std::optional<bool> ParseCommit(const std::string& reply);
 

@@ -181,7 +181,9 @@ void ResetDetail(GameType game, int variant) {
   const bool djWild = game == ULTIMATE_TEXAS_HOLDEM && variant == DJ_WILD;
   std::vector<StatSource> sources = SourcesOf(game, variant, djWild ? variant : Variants::All());
   if (game == FOUR_CARD_POKER) sources.push_back({&StatController::CrazyFour()});
-  StatSheet(game, std::move(sources)).Reset();
+  // Ban Luck's hands go with the other variants, and its special hands are shares of them.
+  if (game == SPANISH21) sources.push_back({&StatController::BanLuck()});
+  StatSheet(game, std::move(sources)).Reset(!djWild);
 }
 
 }  // namespace quenby::StatPages

@@ -3,6 +3,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/text/hand_text.h"
+#include "engine/core/store.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -90,10 +91,12 @@ void StatSheet::StoredHand(std::string label, std::string_view cardKey) {
   _rows.push_back(std::move(row));
 }
 
-void StatSheet::Reset() const {
+void StatSheet::Reset(bool handsOnRecordToo) const {
   for (const auto& [reporter, variants] : _sources) reporter->Reset(variants);
-  MyPlayerDataSaver::SetInt(KeyOfGame(PlayerPrefKey::PokerHighestHandRank), NO_BEST_HAND);
-  MyPlayerDataSaver::SetInt(KeyOfGame(PlayerPrefKey::PokerLowestHandRank), NO_LOWEST_HAND);
+  if (handsOnRecordToo) {
+    Store::GetInstance().DeleteKey(KeyOfGame(PlayerPrefKey::PokerHighestHandRank));
+    Store::GetInstance().DeleteKey(KeyOfGame(PlayerPrefKey::PokerLowestHandRank));
+  }
   MyPlayerDataSaver::Save();
 }
 

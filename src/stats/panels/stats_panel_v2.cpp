@@ -4,6 +4,7 @@
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/util/panel_anim.h"
+#include "engine/core/log.h"
 #include "engine/ui/scenes.h"
 #include "stats/pages/stat_pages.h"
 #include "stats/panels/stat_panel_controller.h"
@@ -17,10 +18,8 @@ StatsPanelV2& StatsPanelV2::GetInstance() {
 StatsPanelV2::StatsPanelV2(Node node) : View(node) {
   SetActive(false);
   for (const Dropdown& choice : {_variantTabs, _timeRanges}) {
-    choice.OnChanged(*this, [this](int) {
-      SoundManager::PlayButtonTapSound();
-      ShowPage();
-    });
+    choice.On("tapped", *this, SoundManager::PlayButtonTapSound);
+    choice.OnChanged(*this, [this](int) { ShowPage(); });
   }
   OnClick("close", [this] { Utility::AnimHide(*this); });
   OnClick("reset", [this] { OnClickReset(); });
@@ -55,6 +54,9 @@ int StatsPanelV2::Variant() const {
 void StatsPanelV2::ShowPage() {
   using enum StatReporterTimeRange;
   const auto range = _timeRanges.Index() == 0 ? AllTime : CurrentSession;
+  Log::Info("Showing stats: " + Utility::GetGameNameFromGameType(_currentGameType) +
+            " variant: " + std::to_string(_variantTabs.Index()) +
+            " timeRange: " + (range == AllTime ? "AllTime" : "CurrentSession"));
   _detailInfoPanel.Show(StatPages::Detail(_currentGameType, Variant(), range));
 }
 

@@ -93,12 +93,13 @@ Decimal BaseStatReporter::Get(const Stat& stat, Variants variants,
 }
 
 void BaseStatReporter::Reset(Variants variants) {
+  Log::Info("Reset: " + std::string(_identity.name));
   for (int variant = 0; variant < _identity.variantCount; ++variant) {
     if (!variants.Has(variant)) continue;
     for (const Stat& stat : _kept) {
       for (int number = stat.first; number <= stat.last; ++number) {
         const std::string key = Key(stat.At(number), variant);
-        Write(stat, key, 0);
+        if (Read(stat, key) != 0) Write(stat, key, 0);
         _session.erase(key);
       }
     }

@@ -4,6 +4,7 @@
 #include "services/cloud/etcd_cloud_client.h"
 #include "support/app_test.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace quenby {
@@ -84,6 +85,23 @@ TEST_P(CloudClients, UpdateSeveralNodesAndAnswerLater) {
     EXPECT_FALSE(result);
     EXPECT_TRUE(ReadNow(client, {"left"}) == CloudValue());
     EXPECT_TRUE(result == (Values{{}, 6}));
+  });
+}
+
+TEST_P(CloudClients, AnswerQueuedRequestsInOrderAndFailOnlyTheBadOne) {
+  WithClient([](CloudClient& client) {
+    List answers;
+    const auto keep = [&](const auto& values) {
+      answers.push_back(values ? values->front() : "failed");
+    };
+    for (const double factor : {2.0, 3.0, double(INFINITY), 5.0, 1.0, 7.0}) {
+      const auto multiply = [factor](Values& values) {
+        values[0] = (values[0].Exists() ? *values[0].As<double>() : 1) * factor;
+      };
+      client.Update({{"product"}}, multiply, keep);
+    }
+    EXPECT_TRUE(ReadNow(client, {"product"}) == CloudValue(210.0));
+    EXPECT_TRUE(answers == (List{2.0, 6.0, "failed", 30.0, 30.0, 210.0}));
   });
 }
 

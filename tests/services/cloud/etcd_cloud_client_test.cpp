@@ -1,6 +1,7 @@
 #include "services/cloud/etcd_cloud_client.h"
 
 #include <deque>
+#include <set>
 
 #include "app/wallet/user_controller.h"
 #include "engine/core/log.h"
@@ -19,24 +20,29 @@ const CloudPath MORVANE{"Production", "Jackpot", "Current", "Morvane"};
 
 TEST(EtcdCloudClient, TwentyDevicesBettingAtOnceLoseNoUpdate) {
   WithNetwork([] {
-    constexpr int DEVICES = 20, BETS = 200;
+    constexpr size_t DEVICES = 20, BETS = 200, BETS_IN_A_RUSH = 20;
     const EtcdServer server;
     std::deque<EtcdCloudClient> devices;
-    int answered = 0, attempts = 0;
+    while (devices.size() < DEVICES) devices.emplace_back(EtcdSettings{server.Url()});
+    size_t attempts = 0;
     const auto bet = [&](Values& counters) {
       ++attempts;
       for (CloudValue& counter : counters) counter = counter.ToLong() + 2;
     };
-    for (int device = 0; device < DEVICES; ++device) {
-      auto& client = devices.emplace_back(EtcdSettings{server.Url()});
-      for (int i = 0; i < BETS; ++i) {
-        client.Update({OVERALL, MORVANE}, bet, [&](const auto&) { ++answered; });
-      }
+    std::multiset<int64_t> answers;
+    const auto keep = [&](const auto& values) {
+      answers.insert(values ? (*values)[0].ToLong() : 0);
+    };
+    for (size_t made = 1; made <= BETS; ++made) {
+      for (auto& device : devices) device.Update({OVERALL, MORVANE}, bet, keep);
+      if (made % BETS_IN_A_RUSH == 0) Await([&] { return answers.size() == DEVICES * made; });
     }
-    Await([&] { return answered == DEVICES * BETS; });
-    EXPECT_GT(attempts, answered) << "the devices never met";
-    EXPECT_EQ(ReadNow(devices[0], OVERALL)->ToLong(), 2 * DEVICES * BETS);
-    EXPECT_EQ(ReadNow(devices[1], MORVANE)->ToLong(), 2 * DEVICES * BETS);
+    EXPECT_GT(attempts, answers.size()) << "the devices never met";
+    // Each bet saw a jackpot that no other bet did.
+    int64_t jackpot = 0;
+    for (const int64_t answer : answers) ASSERT_EQ(answer, jackpot += 2);
+    EXPECT_EQ(ReadNow(devices[0], OVERALL)->ToLong(), jackpot);
+    EXPECT_EQ(ReadNow(devices[1], MORVANE)->ToLong(), jackpot);
   });
 }
 
@@ -44,7 +50,7 @@ TEST(EtcdCloudClient, AnUpdateNoticesARemovalMadeMeanwhile) {
   WithNetwork([] {
     const EtcdServer server;
     EtcdCloudClient client({server.Url()});
-    client.Write({"count"}, 10);
+    ASSERT_TRUE(server.Control("put count 10"));
     client.Update({{"count"}},
                   [&](Values& values) {
                     if (values[0].Exists()) server.Control("del count");
@@ -124,7 +130,9 @@ TEST(EtcdCloudClient, ChecksTheCertificateAndKeepsToThePlayersRights) {
     player.Subscribe(owner, OVERALL, [&](const CloudResult& now) { seen = now; });
     Await([&] { return seen.has_value(); });
     server.Kill();
+    Await([&] { return !seen; });
     server.Start();
+    Await([&] { return seen.has_value(); });
     for (const int value : {6000, 6002}) {
       player.Write(OVERALL, value);
       Await([&] { return seen == CloudValue(value); });
@@ -160,12 +168,32 @@ TEST(SharedJackpot, TheTablePlaysOnWhileTheServerIsDeadAndFindsItAgain) {
     const Decimal before = app.Bankroll();
     app.Play({"fold", "rebet", "fold"});
     EXPECT_EQ(app.Bankroll(), before - 25 - 2);
+    // Requests end in order, so after this one the bet is no longer on its way.
+    bool failed = false;
+    CloudDataConnector::GetData({"Config"}, [&](const CloudResult& answer) { failed = !answer; });
+    app.WaitFor([&] { return failed; }, 60);
 
     server.Start();
     for (const char* amount : {"8000", "9000"}) {
       server.Control(QString("put Production/Jackpot/Current/Overall ") + amount);
       jackpotReaches(amount);
     }
+  });
+}
+
+TEST(SharedJackpot, ATableNeedsNoAnswerFromTheServer) {
+  RunApp({}, [](lab::Driver& app) {
+    QTcpServer silent;
+    silent.listen(QHostAddress::LocalHost);
+    const std::string url = "http://127.0.0.1:" + std::to_string(silent.serverPort());
+    CloudDataConnector::Install(std::make_unique<EtcdCloudClient>(EtcdSettings{url}));
+    CloudDataConnector::Init(false);
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Open("Morvane");
+    app.WaitFor([&] { return silent.hasPendingConnections(); }, 60);
+    app.Settle();
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "fold"});
+    EXPECT_TRUE(app.Shows("5004"));
   });
 }
 

@@ -16,6 +16,7 @@ void WithNetwork(const std::function<void()>& body);
 void Await(const std::function<bool()>& holds);
 CloudResult ReadNow(CloudClient& client, const CloudPath& path);
 
+// One for each process.
 class EtcdServer {
  public:
   // With `tls`, it has a self-signed certificate.
