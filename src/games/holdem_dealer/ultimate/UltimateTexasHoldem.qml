@@ -10,7 +10,7 @@ SpotTable {
 
     title: "Ultimate Texas Hold'em"
     lettering: ""
-    winArea: djWild ? Qt.rect(1440, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
+    winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: !table.djWild }
 
     CardRow { id: dealerCards; at: Qt.point(960, 226); count: 2 }
@@ -20,22 +20,29 @@ SpotTable {
     CardRow { id: wildDealerCards; at: Qt.point(960, 226); count: 5 }
     CardRow { id: wildUserCards; at: Qt.point(960, 680); count: 5; outlined: table.djWild }
 
-    HandRankLabel { id: dealerHand; x: table.djWild ? 840 : 1130; y: table.djWild ? 296 : 198; z: 4; slideX: table.djWild ? 0 : -40; slideY: table.djWild ? 36 : 0 }
+    HandRankLabel {
+        id: dealerHand
+        x: table.djWild ? 840 : 1130
+        y: table.djWild ? 328 : 198
+        z: 4
+        slideX: -40
+        slideY: 0
+    }
     HandRankLabel { id: userHand; x: 840; y: 794; z: 4 }
     MessageLabel { id: notQualified; x: 1074; y: 268; z: 4 }
 
-    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 440) : Qt.point(1192, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 440) : Qt.point(1338, 690) }
+    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 450) : Qt.point(1192, 706); text: "Ante" }
+    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 450) : Qt.point(1338, 690) }
     BetSpot {
         id: playSpot
-        at: table.djWild ? Qt.point(1204, 440) : Qt.point(1586, 650)
+        at: table.djWild ? Qt.point(1204, 450) : Qt.point(1586, 650)
         width: table.djWild ? 236 : 320
         text: "Play"
     }
 
     BetSpot {
         id: tripsSpot
-        at: table.djWild ? Qt.point(640, 440) : Qt.point(table.has88 ? 1670 : 1586, 420)
+        at: table.djWild ? Qt.point(640, 450) : Qt.point(table.has88 ? 1670 : 1586, 420)
         side: true
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }

@@ -21,7 +21,7 @@ const UltimateVariantTexts& GetVariantTexts(UltimateTexasHoldemVariant variant) 
        .trips = {"Player bonus", "PLAYER BONUS", "Player Bonus Win +", "Lose Player Bonus"}},
       {.playingName = "Hold'em 88",
        .lettering = "Hold'em 88",
-       .motto = "Four eights pay up to 200 to 1",
+       .motto = "Every eight counts",
        .trips = {"7 card bonus", "7 CARD BONUS", "Trips Win +", "Lose 7 card bonus"}},
       {.playingName = "DJ Wild",
        .lettering = "DJ Wild",

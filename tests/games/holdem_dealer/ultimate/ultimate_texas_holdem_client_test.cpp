@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "app/store/player_pref_key.h"
+#include "cards/card_text.h"
+#include "games/holdem_dealer/ultimate/ultimate_records.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+using enum UltimateTexasHoldemVariant;
+using testing::Contains;
+
+constexpr char TABLE[] = "UltimateTexasHoldem";
+
+// The player's two cards, the board, and the dealer's two.
+const CardIds RIVER_FLUSH = Ids("Ah Jh  Qh 9h 2c Tc 4h  Qd 9c");
+const CardIds FLOPPED_FLUSH = Ids("Ah Kh  Qh 9h 2h Tc 4s  Qd 9c");
+
+void AtTable(UltimateTexasHoldemVariant variant, const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(variant));
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// Stakes 10 on the side bet that is being asked.
+void BetTen(lab::Driver& app) {
+  app.Play({"enterBet", "chip2"});
+  app.Play({app.CanTap("ok") ? "ok" : "deal"});
+}
+
+void Flip(lab::Driver& app, const std::string& option) {
+  app.Play({"settings", option, "close"});
+}
+
+// Whether the text comes up before the hand ends.
+bool ComesToShow(lab::Driver& app, const std::string& text) {
+  while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows(text)) app.Wait(0.25);
+  return app.Shows(text);
+}
+
+TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(RIVER_FLUSH);
+    app.Play({"chip3", "ok"});
+    for (int sideBet = 0; sideBet < 4; ++sideBet) BetTen(app);
+    EXPECT_EQ(std::ranges::count(app.Texts(), "Hint ▾"), 2);
+    app.Tap("bet4");
+
+    const Decimal net = -2 + 70 - 10 - 10 + 200 + 25 + Decimal(75) / 2 + 100;
+    EXPECT_EQ(app.Bankroll(), 1000 + net);
+    for (const char* text : {"Trips Win +80", "No six card bonus win", "AJ suited 210",
+                             "Lose Bad Beat", "Blind Win +"}) {
+      EXPECT_TRUE(ComesToShow(app, text)) << text;
+    }
+    app.Settle();
+    EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::CHIP_WIN), net);
+    EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::FLUSH), 1);
+  });
+}
+
+TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
+  AtTable(Florida, [](lab::Driver& app) {
+    app.Cards(FLOPPED_FLUSH);
+    app.Play({"chip3", "ok"});
+    BetTen(app);
+    app.Play({"noBet", "noBet", "noBet", "check", "check"});
+    app.Tap("fold");
+    EXPECT_TRUE(ComesToShow(app, "Trips Win +90"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 50 + 80);  // a fold wins no jackpot
+  });
+}
+
+TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSpots) {
+  AtTable(HeadUp, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Play({"settings", "changeVariant", "Hold'em 88", "confirm", "close"});
+    EXPECT_TRUE(app.CanTap("Bet 88 Bonus"));
+    EXPECT_THAT(app.Texts(), Contains("950"));
+    EXPECT_THAT(app.Texts(), Contains("BLIND"));
+    for (int sideBet = 0; sideBet < 4; ++sideBet) BetTen(app);
+
+    app.Play({"settings", "changeVariant", "DJ Wild", "confirm", "close"});
+    EXPECT_THAT(app.Texts(), Contains("940"));
+    app.Cards(Ids("Qh 5s  Qd 6d  Jo 9c  2c Ks  7h 3d"));
+    app.Play({"ok", "deal"});
+    EXPECT_TRUE(app.Shows("Four of Queen"));
+    EXPECT_EQ(app.Bankroll(), 940 + 70);
+    app.Play({"play"});
+    EXPECT_EQ(app.Bankroll(), 1000 + 60 + 25 + 100 + 50);
+    EXPECT_EQ(StatController::DjWild().Get(Stats::WILD_HAND), 1);
+    EXPECT_EQ(StatController::DjWild().Get(Stats::FOUR_OF_KIND), 1);
+
+    app.Open(TABLE);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("TRIPS NATURAL"));
+  });
+}
+
+TEST(UltimateTexasHoldemClient, SideBetsAloneIsFixedAtTheDealAndTakesNoBetThatCannotWin) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(RIVER_FLUSH);
+    app.Tap("rebet");
+    app.Wait(1.5);
+    Flip(app, "Side bets only");
+    app.Play({"check", "check", "fold"});
+
+    app.SetBankroll(1000);
+    app.Cards(FLOPPED_FLUSH);
+    app.Tap("rebet");
+    app.Wait(1.5);
+    EXPECT_EQ(app.Bankroll(), 1000 + 44 * (7 + 15 + 25));
+    Flip(app, "Side bets only");
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::FOLD), 1);
+  });
+}
+
+TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption) {
+  AtTable(DjWild, [](lab::Driver& app) {
+    app.Play({"settings", "Trips bet", "Side bets only"});
+    app.Open(TABLE);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("You need to have at least 1 bet!"));
+    app.Play({"dialogOk", "chooseBets", "Auto rebet"});
+    EXPECT_FALSE(app.Shows("You need to have at least 1 bet!"));
+    app.Play({"Trips bet", "close"});
+    EXPECT_TRUE(app.CanTap("Bet Trips"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "app/store/player_pref_key.h"
+#include "cards/card_hand_ranker.h"
+#include "cards/card_text.h"
+#include "games/holdem_dealer/ultimate/ultimate_hints.h"
+#include "games/holdem_dealer/ultimate/ultimate_records.h"
+#include "lab/player.h"
+
+namespace quenby {
+namespace {
+
+using enum UltimateTexasHoldemVariant;
+using Play = std::vector<std::string>;
+
+const Play BET4{"bet4"};
+const Play CALL{"check", "check", "bet1"};
+const Play FOLD{"check", "check", "fold"};
+
+// One bet of 10.
+struct Case {
+  UltimateTexasHoldemVariant variant;
+  const char* stake;
+  const char* cards;
+  Play play;
+  int net;
+  std::vector<std::pair<std::string, std::string>> settings = {};
+};
+
+lab::Plan PlanOf(UltimateTexasHoldemVariant variant, const char* stake, int amount, Play play) {
+  return {.scene = "UltimateTexasHoldem",
+          .variant = static_cast<int>(variant),
+          .stakes = {{stake, amount}},
+          .play = std::move(play)};
+}
+
+void ExpectNets(const std::vector<Case>& cases) {
+  for (const auto& [variant, stake, cards, play, net, settings] : cases) {
+    lab::Plan plan = PlanOf(variant, stake, 10, play);
+    plan.settings = settings;
+    EXPECT_EQ(lab::PlayRound(plan, Ids(cards)), net)
+        << plan.variant << " " << stake << " " << cards;
+  }
+}
+
+// The player's two cards, the board, and the dealer's two.
+constexpr char FLUSH_WINS[] = "Ah Kh  Qh 9h 2h Tc 4s  Qd 9c";
+constexpr char FLUSH_LOSES[] = "Ah Kh  Qh 9h 2h 9c 4s  Qd Qc";
+constexpr char TRIPS_LOSE[] = "9s 9d  9h Tc Jd 2s 4c  Qh Kh";
+constexpr char BOARD_FLUSH[] = "Ah 3c  Qh 9h 2h 7h 4s  Qd 8c";
+constexpr char TIE[] = "2s 3d  Ah Kh Qh Jh Th  2c 4d";
+
+TEST(UltimateTexasHoldemServer, SettlesAnteBlindAndPlay) {
+  ExpectNets({
+      {Standard, "ante", FLUSH_WINS, BET4, 10 + 15 + 40},
+      {Standard, "ante", FLUSH_WINS, {"check", "bet2"}, 10 + 15 + 20},
+      {Standard, "ante", FLUSH_WINS, FOLD, -20},
+      {Standard, "ante", "As Ad  Qh 9h 2h Tc 4s  Qd 7c", CALL, 10 + 0 + 10},
+      {Standard, "ante", "8s 7d  6h 5h 4c Js 2d  Kd 9c", BET4, 0 + 10 + 40},  // not qualified
+      {Standard, "ante", "8s 3d  6h Qh 4c Js 2d  Kd 9c", BET4, 0 - 10 - 40},  // nor here
+      {Standard, "ante", FLUSH_LOSES, BET4, -60},
+      {Standard, "ante", TIE, BET4, 0},
+      {HeadUp, "ante", FLUSH_LOSES, {"bet3"}, -10 + 80 - 30},
+      {HeadUp, "ante", FLUSH_LOSES, FOLD, -20},
+      {HeadUp, "ante", TRIPS_LOSE, {"bet3"}, -50},
+      {Standard, "ante", BOARD_FLUSH, BET4, 65},
+      {Auckland, "ante", BOARD_FLUSH, BET4, -60},
+      {Auckland, "ante", "Qd 8c  Qh 9h 2h 7h 4s  Ah 3c", BET4, 40},  // the dealer's too
+  });
+}
+
+TEST(UltimateTexasHoldemServer, SettlesTheSideBets) {
+  using namespace PlayerPrefKey;
+  constexpr char RED_ACES[] = "Ad Ah  2h 5s 9c Td 3h  As Ac";
+  ExpectNets({
+      {Standard, "trips", FLUSH_LOSES, FOLD, 70},
+      {Standard, "trips", FLUSH_LOSES, FOLD, 60, {{UltimateTexasHoldemTripPayTable, "2"}}},
+      {Auckland, "trips", BOARD_FLUSH, FOLD, -10},
+      {Florida, "trips", FLUSH_WINS, FOLD, 80},
+      {Florida, "trips", TIE, BET4, 500},
+      {Florida, "trips", FLUSH_LOSES, FOLD, -10},
+
+      {Standard, "badbeat", TRIPS_LOSE, BET4, 90},
+      {Standard, "badbeat", "Qd Qc  Qh 9h 2h 9c 4s  Ah Kh", BET4, 300},  // the dealer is beaten
+      {Standard, "badbeat", FLUSH_LOSES, BET4, 250, {{UltimateTexasHoldemBadBeatPayTable, "2"}}},
+      {Standard, "badbeat", FLUSH_LOSES, FOLD, -10},
+      {Standard, "badbeat", FLUSH_WINS, BET4, -10},
+      {Standard, "badbeat", "2s 3d  9h Tc Jd Qs Kc  2c 4d", BET4, -10},
+      {HeadUp, "badbeat", TRIPS_LOSE, CALL, -10},
+
+      {Standard, "sixcard", "9h Th  Ah Kh Qh Jh 3s  2c 4d", FOLD, 100'000},
+      {Standard, "sixcard", TRIPS_LOSE, FOLD, 70},
+      {Standard, "sixcard", "9s 9d  Ah Kc 5h 3s 9h  2c 4d", FOLD, -10},  // the river does not count
+
+      {Standard, "holecard", RED_ACES, FOLD, 10'000},
+      {Standard, "holecard", RED_ACES, FOLD, 300, {{HoleCardBonusPayTable, "1"}}},
+      {Standard, "holecard", RED_ACES, FOLD, 1000, {{HoleCardBonusPayTable, "2"}}},
+      {Standard, "holecard", RED_ACES, FOLD, 300, {{HoleCardBonusPayTable, "3"}}},
+      {Standard, "holecard", "As Ah", FOLD, 250, {{HoleCardBonusPayTable, "4"}}},
+      {Standard, "holecard", "Ks Kh", FOLD, 40, {{HoleCardBonusPayTable, "2"}}},
+      {Standard, "holecard", "Js Ah", FOLD, 100, {{HoleCardBonusPayTable, "5"}}},
+
+      {Holdem88, "bonus88", "8s 8d  8h 8c 2d 3s 5c", FOLD, 2000},
+      {Holdem88, "bonus88", "8s Kd  8h 8c 8d 3s 5c", FOLD, 1000},
+      {Holdem88, "bonus88", "8s 8d  8h Kc 2d 3s 5c", FOLD, 300},
+      {Holdem88, "bonus88", "8s Kd  8h 8c 2d 3s 5c", FOLD, 200},
+      {Holdem88, "bonus88", "As Kd  8h 8c 2d 3s 5c", FOLD, 40},
+      {Holdem88, "bonus88", "8s Kd  9h 9c 2d 3s 5c", FOLD, 20},
+      {Holdem88, "bonus88", "As Kd  8h 9c 2d 3s 5c  8s 8d", FOLD, -10},
+      {Standard, "bonus88", "8s 8d", FOLD, 0},  // not taken
+  });
+}
+
+TEST(UltimateTexasHoldemServer, SettlesDjWild) {
+  // Dealt in turn, the player first.
+  constexpr char WILD_QUADS[] = "Qh 5s  Qd 6d  Jo 9c  2c Ks  7h 3d";
+  constexpr char FIVE_WILDS[] = "2h 5s  2d 6d  Jo 9c  2c Ks  2s 3d";
+  constexpr char NATURAL_TRIPS_LOSE[] = "Qh 5s  Qd 6d  Qs 7c  4c 8s  7h 2d";
+  ExpectNets({
+      {DjWild, "ante", WILD_QUADS, {"play"}, 10 + 40 + 20},  // no dealer fails to qualify
+      {DjWild, "ante", WILD_QUADS, {"fold"}, -20},
+      {DjWild, "ante", FIVE_WILDS, {"play"}, 10 + 10'000 + 20},
+      {DjWild, "ante", NATURAL_TRIPS_LOSE, {"play"}, -40},
+      {DjWild, "ante", "Ah As  Kd Kc  9s 9c  4c 4s  7h 7d", {"play"}, 0},
+      {DjWild, "trips", WILD_QUADS, {"fold"}, 60},
+      {DjWild, "trips", FIVE_WILDS, {"fold"}, 20'000},
+      {DjWild, "trips", NATURAL_TRIPS_LOSE, {"fold"}, 70},
+      {DjWild,
+       "trips",
+       NATURAL_TRIPS_LOSE,
+       {"fold"},
+       60,
+       {{PlayerPrefKey::UltimateTexasHoldemTripDjWildPayTable, "4"}}},
+      {DjWild, "sixcard", WILD_QUADS, {"fold"}, 0},  // not taken
+  });
+}
+
+TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {
+  const std::pair<lab::Plan, double> returns[] = {{PlanOf(Standard, "trips", 1, BET4), -0.034979},
+                                                  {PlanOf(DjWild, "trips", 1, {"fold"}), -0.031787},
+                                                  {PlanOf(Standard, "ante", 1, BET4), -0.407047}};
+  for (const auto& [plan, exact] : returns) {
+    const lab::Odds odds = lab::MeasureOdds(plan, 200'000);
+    EXPECT_NEAR(odds.mean, exact, 4.5 * odds.standardError) << exact;
+  }
+}
+
+TEST(UltimateHints, AdviseAlikeWhicheverHoleCardComesFirst) {
+  using enum UltimateTexasHoldemAction;
+  const std::pair<const char*, UltimateTexasHoldemAction> cases[] = {
+      {"Ks 4d", Check},
+      {"Ks 4s", Raise},
+      {"Ks 5d", Raise},
+      {"Qs 6s", Raise},
+      {"Qs 5s", Check},
+      {"Qs 8d", Check},
+      {"Js Td", Raise},
+      {"Js 8s", Raise},
+      {"Js 9d", Check},
+      {"2s 2d", Check},
+      {"3s 3d", Raise},
+      {"As 2d", Raise},
+      {"Ts 9s", Check},
+      {"Ks 2d  Kh 7c 9d", Raise},
+      {"Ks 2d  2h 7c 9d", Raise},
+      {"2s 2d  Kh 7c 9d", Check},
+      {"Ks 2d  7h 7c 9d", Check},
+      {"Ts Kd  2s 7s 9s", Raise},
+      {"4s Kd  2s 7s 9s", Check},
+      {"Ks 2d  2h 7c 9d Jh 4s", Call},
+      {"Ks 2d  7h 7c 9d 9h 4s", Fold},
+      {"Ks 2d  3h 7c 9d Jh 4s", Fold},
+      {"Ks 2d  3h 7h 9h Jh 4h", Call},
+  };
+  for (const auto& [text, hint] : cases) {
+    CardIds cards = Ids(text);
+    for (int order = 0; order < 2; ++order) {
+      std::swap(cards[0], cards[1]);
+      const CardIds hole{cards[0], cards[1]};
+      const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(cards);
+      const auto given = cards.size() == 2   ? GetHintFlop(hole)
+                         : cards.size() == 5 ? GetHintTurn(hole, hand)
+                                             : GetHintRiver(hole, hand);
+      EXPECT_EQ(given, hint) << text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quenby
