@@ -3,11 +3,16 @@ import QtQuick
 import Quenby
 
 Rectangle {
+    id: backdrop
+
+    // The area that swallows touches: the backdrop, or one of its children.
+    property Item guarded: backdrop
+
     anchors.fill: parent
     color: Theme.backdrop
 
     MouseArea {
-        anchors.fill: parent
+        anchors.fill: backdrop.guarded
         acceptedButtons: Qt.AllButtons
         onWheel: wheel => wheel.accepted = true
     }

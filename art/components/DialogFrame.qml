@@ -14,6 +14,8 @@ Backdrop {
     property int textSize: Theme.textLarge
     default property alias buttons: dialogButtons.data
 
+    // Once answered, a dialog holds up nothing but its own box.
+    guarded: box.enabled ? dialog : box
     Accessible.role: Accessible.Dialog
     Accessible.name: title || text
 

@@ -38,8 +38,8 @@ Backdrop {
         }
         Row {
             id: panelTools
-            anchors.right: close.left
-            anchors.rightMargin: Theme.gapSmall
+            anchors.right: modal.closable ? close.left : close.right
+            anchors.rightMargin: modal.closable ? Theme.gapSmall : 0
             anchors.verticalCenter: close.verticalCenter
             spacing: Theme.gapSmall
         }

@@ -42,7 +42,6 @@ class CloudPlug : public CloudPort {
 class AnalyticsPlug : public AnalyticsPort {
   void LogOpenGame() override { _analytics.LogOpenGame(); }
   void LogOpenIsolateGame() override { _analytics.LogOpenIsolateGame(); }
-  void LogOpenSlotMachine() override { _analytics.LogOpenSlotMachine(); }
   void LogOpenStatPanel() override { _analytics.LogOpenStatPanel(); }
   void LogChatRequest() override { _analytics.LogChatRequest(); }
   void LogShowRatePanel() override { _analytics.LogShowRatePanel(); }
@@ -55,9 +54,6 @@ class AnalyticsPlug : public AnalyticsPort {
 class AdsPlug : public AdsPort {
   void SetAdsId(GameType game) override { AdsManager::SetAdsId(game); }
   void SetAdsVolume(double effects, double music) override { _ads.SetAdsVolume(effects, music); }
-  void CheckAndShowInterstitialAdsNotEnoughMoney() override {
-    _ads.CheckAndShowInterstitialAdsNotEnoughMoney();
-  }
 
   AdsManager& _ads = AdsManager::GetInstance();
 };

@@ -18,7 +18,6 @@ inline constexpr Decimal OneTrillion = Decimal::Pow10(12);
 inline constexpr Decimal OneQuadrillion = Decimal::Pow10(15);
 inline constexpr Decimal OneQuintillion = Decimal::Pow10(18);
 inline constexpr Decimal OneSextillion = Decimal::Pow10(21);
-inline constexpr Decimal OneSeptillion = Decimal::Pow10(24);
 inline constexpr Decimal OneOctillion = Decimal::Pow10(27);
 
 // The wallet.

@@ -29,7 +29,6 @@ inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanel
 // The newest game was opened for the first time, so its rules are shown.
 inline constexpr Event<> OnReceiveNewGamePlayed{"OnReceiveNewGamePlayed"};
 
-inline constexpr Event<> ShuffleDecks{"ShuffleDecks"};
 inline constexpr Event<bool> OnPaigowCardChangePosition{"OnPaigowCardChangePosition"};
 
 }  // namespace quenby::MessengerDefine

@@ -53,7 +53,7 @@ Backdrop {
             x: Theme.gapLarge
             y: 104
             width: parent.width - 2 * x
-            text: "Tap this button to choose another game. Your chips come with you."
+            text: "This button leads to all the other games. Your chips come with you."
         }
         PrimaryButton {
             id: ok

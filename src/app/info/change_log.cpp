@@ -85,8 +85,9 @@ bool ChangeLogManager::TakeFirstStart() {
 
 void ChangeLogManager::CheckAndShow() {
   if (!Utility::IsQuenbyApp() || TakeFirstStart()) return;
-  if (TakeNewVersion(PlayerPrefKey::AppVersionCode, GameSetting::currentAppVersionCode))
+  if (TakeNewVersion(PlayerPrefKey::AppVersionCode, GameSetting::currentAppVersionCode)) {
     ForceShow();
+  }
 }
 
 void ChangeLogManager::ForceShow() {

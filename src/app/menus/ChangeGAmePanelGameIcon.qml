@@ -43,7 +43,7 @@ TapArea {
     ChangeGamePanelNewGameEffect { visible: tile.modelData.isNew }
     Pill {
         x: 18
-        y: 18
+        y: tile.pictureHeight - height - 2
         height: 38
         visible: text !== ""
         gradient: tile.modelData.playing ? Theme.gold : Theme.ruby

@@ -17,7 +17,6 @@ class AnalyticsPort : public Port<AnalyticsPort> {
  public:
   virtual void LogOpenGame() {}
   virtual void LogOpenIsolateGame() {}
-  virtual void LogOpenSlotMachine() {}
   virtual void LogOpenStatPanel() {}
   virtual void LogChatRequest() {}
   virtual void LogShowRatePanel() {}
@@ -30,7 +29,6 @@ class AdsPort : public Port<AdsPort> {
   virtual void SetAdsId(GameType) {}
   // The volumes of the effects and of the music, each 0 to 1.
   virtual void SetAdsVolume(double, double) {}
-  virtual void CheckAndShowInterstitialAdsNotEnoughMoney() {}
 };
 
 }  // namespace quenby

@@ -56,6 +56,6 @@ Rectangle {
         anchors.bottomMargin: Theme.gapLarge + Device.safeBottom
         color: Theme.muted
         font.pixelSize: Theme.textSmall
-        text: "Play money only  ·  Version " + entry.version
+        text: "Play money only  ·  Build " + entry.version
     }
 }

@@ -10,7 +10,7 @@ namespace quenby::MySceneManager {
 
 void LoadSceneFromName(std::string_view name);
 void LoadSceneFromGameType(GameType gameType);
-// Opens a game as a menu or an entry screen does. That is its own scene, except that Spanish 21
+// Opens a game as an entry screen does. That is its own scene, except that Spanish 21
 // returns to the Ban Luck table when that was the blackjack variant last played.
 void LoadGame(GameType gameType);
 

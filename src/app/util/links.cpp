@@ -44,14 +44,6 @@ void MessageRequest() {
   AnalyticsPort::Get().LogChatRequest();
 }
 
-void MailTo() {
-  Open(GetMailLink());
-}
-
-void RequestShowPrivacyPolicy() {
-  Open(UrlDefine::PRIVACY_POLICY);
-}
-
 void RequestRate() {
   Open(GetRateLink());
 }

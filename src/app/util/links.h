@@ -1,4 +1,4 @@
-// The ways out of the app: store pages, the privacy policy, chat and mail.
+// The ways out of the app: store pages, chat and mail.
 #pragma once
 
 #include <string>
@@ -12,8 +12,6 @@ std::string GetRateLink();
 std::string GetMailLink();
 
 void MessageRequest();
-void MailTo();
-void RequestShowPrivacyPolicy();
 // The maker's page in the multi-game edition, and the app's own in a single-game edition.
 void RequestRate();
 // For an address from outside: opens only a web or store link.

@@ -6,29 +6,37 @@
 #include "engine/core/clock.h"
 
 namespace quenby::Utility {
+namespace {
+
+// The panel without its backdrop.
+Node BoxOf(const Node& panel) {
+  for (const Node& child : panel.Children()) {
+    if (child.Name() == "box") return child;
+  }
+  return panel;
+}
+
+}  // namespace
 
 void AnimShow(View& owner, Node panel, std::function<void()> callBack) {
   AnimShowSimpleFade(owner, panel);
-  Node box = panel;
-  for (const Node& child : panel.Children()) {
-    if (child.Name() == "box") box = child;
-  }
+  const Node box = BoxOf(panel);
   box.SetScale(0);
   const Tween spring = owner.Scale(box, 1, 0.6).SetEase(Ease::OutBack);
   if (callBack) spring.Then(std::move(callBack));
 }
 
 void AnimShowSimpleFade(View& owner, Node panel) {
-  panel.SetEnabled(true);
+  BoxOf(panel).SetEnabled(true);
   panel.SetAlpha(0);
   panel.SetActive(true);
   owner.Fade(panel, 1, 0.35);
 }
 
 void AnimHide(View& owner, Node panel, std::function<void()> callback) {
-  panel.SetEnabled(false);
+  BoxOf(panel).SetEnabled(false);
   owner.Fade(panel, 0, 0.5).Then([panel, callback = std::move(callback)] {
-    panel.SetEnabled(true);
+    BoxOf(panel).SetEnabled(true);
     callback ? callback() : panel.SetActive(false);
   });
 }

@@ -1,4 +1,5 @@
-// How every panel comes and goes. A panel that is leaving takes no taps.
+// How every panel comes and goes. The controls of a panel that is leaving are dead, while its
+// backdrop still guards what lies beneath, so the second half of a double tap does nothing.
 #pragma once
 
 #include <functional>

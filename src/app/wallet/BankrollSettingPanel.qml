@@ -110,9 +110,9 @@ ModalPanel {
     }
     InputField {
         id: fixedAmount
-        x: parent.width - width - 200
+        x: parent.width - width - 330
         y: 122
-        width: 400
+        width: 590
         placeholderText: "Amount"
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]{0,28}/ }

@@ -41,10 +41,9 @@ class UserController {
   bool EnableBankroll() const { return _enableBankroll; }
   void SetEnableBankroll(bool enable) { _enableBankroll = enable; }
 
-  // Chips received for adverts in this run. Only the setter tells the player of an increase.
+  // Chips received for adverts in this run. The setter tells the player of an increase.
   Decimal ChipFromFreeBankroll() const { return _chipFromFreeBankroll; }
   void SetChipFromFreeBankroll(Decimal value);
-  void IncChipFromFreeBankroll(Decimal value) { _chipFromFreeBankroll += value; }
 
   // Slot 0 is the main bet. A last bet is never 0: it then reads as the default bet.
   Decimal LastBet(int slot = 0);

@@ -64,17 +64,17 @@ Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController
   for (ChipBetItem& chip : bar._listChipBet) chip.SetActive(false);
   co_await Wait(0.1);
 
-  const Decimal bankRoll = UserController::GetInstance().BankRoll();
+  bar._userMoney = UserController::GetInstance().BankRoll();
   for (ChipBetItem& chip : bar._listChipBet) {
     chip.SetActive(true);
     chip.GetNode().SetAlpha(0.25);
-    chip.UpdateAvailabilityStatus(bankRoll);
+    chip.UpdateAvailabilityStatus(bar._userMoney);
     co_await Wait(0.1);
   }
 
   bar.GetNode().SetEnabled(true);
   bar._strip.SetFraction(0);
-  bar.UpdateChipBetAvailStatus(bankRoll, true);
+  bar.UpdateChipBetAvailStatus(bar._userMoney, true);
 }
 
 void ChipBetPanelController::Show() {
@@ -84,6 +84,7 @@ void ChipBetPanelController::Show() {
 }
 
 void ChipBetPanelController::UpdateChipBetAvailStatus(Decimal userMoney, bool willScroll) {
+  _userMoney = userMoney;
   if (willScroll || _lastClickedChipAmount > userMoney) ScrollTo(ScrollTarget(userMoney));
   for (ChipBetItem& chip : _listChipBet) chip.UpdateAvailabilityStatus(userMoney);
 }

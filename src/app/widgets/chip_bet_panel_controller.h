@@ -45,6 +45,8 @@ class ChipBetPanelController : public View {
 
   ScrollView _strip = Find<ScrollView>("chipStrip");
   Decimal _lastClickedChipAmount;
+  // The latest balance, since a bankroll option may change it during the opening.
+  Decimal _userMoney;
   // Owns the opening, which must reach its end even if the bar is hidden meanwhile.
   Owner _opening;
 };

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/ports/stats_port.h"
 #include "app/text/hand_text.h"
+#include "cards/blackjack/ban_luck_hand_info.h"
 #include "cards/blackjack/blackjack_hand_ranker.h"
+#include "cards/blackjack/blackjack_side_bets.h"
+#include "cards/flush_rush_win_type.h"
 #include "cards/high_card_flush_hand_ranker.h"
 
 namespace quenby {
@@ -18,6 +22,21 @@ constexpr FourCardNames CRAZY_FOUR_NAMES{"High card",      "One Pair",    "Two P
                                          "Straight Flush", "Four of Kind"};
 constexpr FourCardNames PINEAPPLE_NAMES{"High card", "One Pair", "Two Pair",       "Three of Kind",
                                         "Flush",     "Straight", "Straight Flush", "Four of Kind"};
+
+constexpr std::array ACE_PLUS_NAMES{"AAA", "AAT", "AAx", "ATT", "ATx", "Axx", "No Ace"};
+
+// The other Ban Luck hands go by their points.
+constexpr struct {
+  BLHandRank rank;
+  const char* name;
+  std::optional<NamedHand> countsAs;
+} BAN_LUCK_NAMES[] = {
+    {BLHandRank::Bust, "Busted", NamedHand::Busted},
+    {BLHandRank::FreeHand, "FreeHand", std::nullopt},
+    {BLHandRank::FiveDragon, "Five Dragon", NamedHand::FiveDragon},
+    {BLHandRank::BanLuck, "Ban Luck", NamedHand::BanLuck},
+    {BLHandRank::BanBan, "Ban Ban", NamedHand::BanBan},
+};
 
 const char* NameOf(const CardHand& hand, const FourCardNames& names) {
   return names[std::clamp<int>(hand.HandRank() / 100, 0, names.size() - 1)];
@@ -58,6 +77,16 @@ void HandRankItem::ShowHighCardFlushStraightFlushHand(int count) {
   ShowCustom(std::to_string(count) + " cards straight flush");
 }
 
+void HandRankItem::ShowFlushRushRank(MisStudFlushRushWinType winType, int count) {
+  using enum MisStudFlushRushWinType;
+  const auto cardsFrom = [winType](MisStudFlushRushWinType ofSeven) {
+    return 7 - (static_cast<int>(winType) - static_cast<int>(ofSeven));
+  };
+  if (winType < Flush7) return ShowHighCardFlushStraightFlushHand(cardsFrom(StraightFlush7));
+  if (winType < Lose) return ShowHighCardFlushRank(cardsFrom(Flush7));
+  count == 1 ? ShowCustom("1 card flush") : ShowHighCardFlushRank(count);
+}
+
 void HandRankItem::ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType,
                                      bool isForceShowPoint) {
   if (rank.isBlackjack) {
@@ -68,6 +97,21 @@ void HandRankItem::ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser,
   const bool isBust = rank.point > 21;
   ShowCustom(isBust && !isForceShowPoint ? "Bust" : std::to_string(rank.point));
   if (isBust && isUser) StatsPort::Get().ReportNamedHand(gameType, NamedHand::Busted);
+}
+
+void HandRankItem::ShowThreeCardBlackjackAcePlusWinType(ThreeCardBlackjackAcePlusWinType winType) {
+  const int outcome = static_cast<int>(winType);
+  ShowCustom(ACE_PLUS_NAMES.at(outcome));
+  StatsPort::Get().ReportAcePlus(outcome);
+}
+
+void HandRankItem::ShowBanLuckRank(const BanLuckHandInfo& handInfo) {
+  for (const auto& [rank, name, countsAs] : BAN_LUCK_NAMES) {
+    if (rank != handInfo.handRank) continue;
+    if (countsAs) StatsPort::Get().ReportNamedHand(GameType::BAN_LUCK, *countsAs);
+    return ShowCustom(name);
+  }
+  ShowCustom(std::to_string(handInfo.point));
 }
 
 void HandRankItem::ShowBaccaratHankRank(int point) {

@@ -10,8 +10,11 @@
 
 namespace quenby {
 
+struct BanLuckHandInfo;
 struct BlackjackHandRank;
 class HighCardFlushCardHand;
+enum class MisStudFlushRushWinType;
+enum class ThreeCardBlackjackAcePlusWinType;
 
 class HandRankItem : public BaseUiController {
  public:
@@ -27,12 +30,17 @@ class HandRankItem : public BaseUiController {
   void ShowHighCardFlushRank(const HighCardFlushCardHand& hand);
   void ShowHighCardFlushRank(int count);
   void ShowHighCardFlushStraightFlushHand(int count);
+  // `count` is the longest flush of a hand that has lost.
+  void ShowFlushRushRank(MisStudFlushRushWinType winType, int count);
 
   // Counts the player's blackjacks and busts. `isForceShowPoint` gives a bust as its points.
   void ShowBlackjackRank(const BlackjackHandRank& rank, bool isUser, GameType gameType,
                          bool isForceShowPoint = false);
   void ShowNoBlackjack() { ShowCustom("No Blackjack"); }
   void ShowBlackjackString() { ShowCustom("Blackjack"); }
+  // These two count the hand as well, each time that they show it.
+  void ShowThreeCardBlackjackAcePlusWinType(ThreeCardBlackjackAcePlusWinType winType);
+  void ShowBanLuckRank(const BanLuckHandInfo& handInfo);
   // Changes in place, without the slide.
   void ShowBaccaratHankRank(int point);
 

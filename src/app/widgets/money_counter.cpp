@@ -18,8 +18,7 @@ Sequence MoneyCounter::Count(Pace pace, std::string finalText) {
     if ((_target - _current).Abs() < pace.step.Abs()) break;
     if (pace.onStep) pace.onStep();
     _current += pace.step;
-    // Adding 0 turns the -0 that rounding may give into 0.
-    _label.SetText((_current.Round() + 0).ToString());
+    _label.SetText(_current.Round().ToString());
     co_await Wait(pace.interval);
   }
   _current = _target;

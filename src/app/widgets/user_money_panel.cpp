@@ -3,8 +3,6 @@
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
-#include "app/wallet/bankroll_setting_panel.h"
-#include "app/wallet/user_controller.h"
 
 namespace quenby {
 namespace {
@@ -33,11 +31,7 @@ void UserMoneyPanel::SetMoney(Decimal money) {
 UserMoneyPanelOnClick::UserMoneyPanelOnClick(Node button) : View(button) {
   Button(button).OnClick(*this, [] {
     SoundManager::PlayButtonTapSound();
-    if (UserController::GetInstance().EnableBankroll()) {
-      BankrollSettingPanel::Show(true, false);
-    } else {
-      DialogManager::ShowDialogClickUserMoneyPanel();
-    }
+    DialogManager::ShowDialogClickUserMoneyPanel();
   });
 }
 

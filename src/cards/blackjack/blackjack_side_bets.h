@@ -36,6 +36,8 @@ enum class BlackjackMatchTheDealerKind {
 enum class Blackjack213WinType { StraightFlush, ThreeOfKind, Straight, Flush, Loss };
 enum class BlackjackAnyPairWinType { SuitedPair, NonSuitedPair, Loss };
 enum class BlackjackHot3WinType { ThreeSevens, Suited21, Point21, Point20, Point19, Loss };
+// A is an ace, T a ten-valued card and x any other.
+enum class ThreeCardBlackjackAcePlusWinType { AAA, AAT, AAx, ATT, ATx, Axx, No_Ace };
 
 struct BlackjackMatchDealerResult : SideBetResult {
   BlackjackMatchTheDealerKind winType = BlackjackMatchTheDealerKind::NONE;

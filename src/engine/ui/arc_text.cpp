@@ -17,18 +17,24 @@ constexpr double TRACKING = 0.17 * LAYOUT_SIZE;
 // The letters round a circle whose lowest point is the origin.
 QPainterPath Outline(const QString& text, QFont font, double size, double span, double radius) {
   font.setPixelSize(LAYOUT_SIZE);
-  const QFontMetricsF metrics(font);
+  // The serif's own figures are no taller than its small letters, and get lost among capitals.
+  QFont figures("Inter");
+  figures.setPixelSize(LAYOUT_SIZE * 0.88);
+  const auto fontOf = [&](QChar letter) { return letter.isDigit() ? figures : font; };
+  const auto advanceOf = [&](QChar letter) {
+    return QFontMetricsF(fontOf(letter)).horizontalAdvance(letter);
+  };
   double length = 0;
-  for (const QChar letter : text) length += metrics.horizontalAdvance(letter) + TRACKING;
+  for (const QChar letter : text) length += advanceOf(letter) + TRACKING;
   const double scale = std::min(size / LAYOUT_SIZE, span / length);
 
   QPainterPath outline;
   outline.setFillRule(Qt::WindingFill);
   double along = (TRACKING - length) / 2;
   for (const QChar letter : text) {
-    const double advance = metrics.horizontalAdvance(letter);
+    const double advance = advanceOf(letter);
     QPainterPath glyph;
-    glyph.addText(-advance / 2, 0, font, letter);
+    glyph.addText(-advance / 2, 0, fontOf(letter), letter);
     QTransform place;
     place.translate(0, -radius).rotateRadians(-(along + advance / 2) * scale / radius);
     place.translate(0, radius).scale(scale, scale);

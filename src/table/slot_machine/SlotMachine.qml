@@ -20,8 +20,7 @@ Backdrop {
     }
 
     Item {
-        id: sheet
-        objectName: "sheet"
+        id: box
         anchors.centerIn: parent
         width: 1000
         height: 1020

@@ -55,8 +55,7 @@ SlotMachineGameController::SlotMachineGameController(Node node) : View(node) {
 }
 
 void SlotMachineGameController::OnClickSpin() {
-  const bool isClosing = !GetNode().IsEnabled();
-  if (_isSpinning || isClosing || !IsActive()) return;
+  if (_isSpinning || !IsActive() || !Find("box").IsEnabled()) return;
 
   if (SlotMachineServer::GetTicketCount() == 0) {
     DialogManager::Show("Not enough spin, watch ads to receive some?", 5,

@@ -46,12 +46,12 @@ Sequence SlotMachineLineEffectController::AnimLineWin(SlotMachineLineType line,
     beam.Set("lit", lit);
   }).SetEase(Ease::Linear);
   if (fanfare.fire) co_await AnimFire(places);
+  if (fanfare.splashes == 1) co_await AnimSplash(places, _splash1);
   if (fanfare.splashes == 2) {
     AnimSplash(places, _splash1);
     co_await Wait(TIME_SPLASH_MOVE);
+    co_await AnimSplash(places, _splash2);
   }
-  if (fanfare.splashes > 0)
-    co_await AnimSplash(places, fanfare.splashes == 2 ? _splash2 : _splash1);
 
   const Text amount(_listWinMoney[index]);
   amount.SetText("+" + Utility::ConvertMoneyNormal(winMoney));

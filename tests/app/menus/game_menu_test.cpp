@@ -48,6 +48,27 @@ TEST(GameMenu, EveryTableHasRulesAndALiveTileUnderOneTab) {
   });
 }
 
+TEST(GameMenu, TheTableTakesNoTapsUnderAPanelThatIsComingOrGoing) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Tap("slotMachine");
+    app.Wait(0.1);
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Settle();
+    app.Play({"closeSlot", "gameMenu"});
+
+    // A hand dealt now would lose its stake to the change of table.
+    app.Tap("tileBlackJack");
+    app.Wait(0.1);
+    EXPECT_THAT(app.Controls(), IsEmpty());
+    app.Settle();
+
+    // A dialog frees the table as soon as it is answered.
+    app.Play({"bankroll"});
+    app.Tap("dialogOk");
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
 TEST(GameMenu, TheChangeLogShowsAtTheSecondStartOnly) {
   const lab::TempFolder data;
   for (const bool shows : {false, true, false}) {

@@ -26,9 +26,10 @@ TEST(ChipBar, OpensDimsAndScrollsByTheBalance) {
     std::vector<Decimal> taps;
     bar.Listen(MessengerDefine::ChipBetClick, [&](Decimal chip) { taps.push_back(chip); });
 
-    app.SetBankroll(1000);
+    app.SetBankroll(60'000);
     bar.InitListChipBet();
     app.Wait(0.5);
+    bar.UpdateChipBetAvailStatus(1000);  // must outlast the opening
     EXPECT_FALSE(app.CanTap("chip0"));
     bar.Dissmiss();  // must not cut the opening short
     app.Settle();

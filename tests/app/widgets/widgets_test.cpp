@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/ports/stats_port.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_custom_panel.h"
 #include "app/widgets/card_view.h"
@@ -11,6 +12,9 @@
 #include "app/widgets/more_game_effect.h"
 #include "app/widgets/rich_text_item.h"
 #include "app/widgets/text_jump.h"
+#include "cards/blackjack/ban_luck_hand_info.h"
+#include "cards/blackjack/blackjack_side_bets.h"
+#include "cards/flush_rush_win_type.h"
 #include "engine/core/scheduler.h"
 #include "support/stage.h"
 
@@ -117,6 +121,34 @@ TEST(HandLabels, AnOldTimerOrFadeDoesNotHideANewText) {
     tag.Dismiss(true);
     app.Wait(2);
     EXPECT_THAT(app.Texts(), ElementsAre());
+  });
+}
+
+TEST(HandLabels, NameAndCountTheHandsOfFlushRushAcePlusAndBanLuck) {
+  RunOnStage("HandRankLabel {}", [](lab::Driver&, Node node) {
+    struct Tally : StatsPort {
+      void ReportNamedHand(GameType, NamedHand hand) override { hands.push_back(hand); }
+      std::vector<NamedHand> hands;
+    };
+    StatsPort::Plug(std::make_unique<Tally>());
+    HandRankItem label(node);
+    std::vector<std::string> names;
+
+    using enum MisStudFlushRushWinType;
+    for (const auto type : {StraightFlush4, Flush7, Flush4, Lose}) {
+      label.ShowFlushRushRank(type, 1);
+      names.push_back(Text(node).GetText());
+    }
+    label.ShowThreeCardBlackjackAcePlusWinType(ThreeCardBlackjackAcePlusWinType::No_Ace);
+    names.push_back(Text(node).GetText());
+    for (const auto rank : {BLHandRank::License, BLHandRank::FreeHand, BLHandRank::BanBan}) {
+      label.ShowBanLuckRank({.cards = {}, .point = 17, .handRank = rank});
+      names.push_back(Text(node).GetText());
+    }
+
+    EXPECT_THAT(names, ElementsAre("4 cards straight flush", "7 cards flush", "4 cards flush",
+                                   "1 card flush", "No Ace", "17", "FreeHand", "Ban Ban"));
+    EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).hands, ElementsAre(NamedHand::BanBan));
   });
 }
 
