@@ -56,7 +56,8 @@ void BettingPhases::Revise() {
   const bool stays = same != _plan.phases.end() && same->enabled;
   _phase = stays ? same - _plan.phases.begin() : *EnabledFrom(ANTE);
   Lay(kept);
-  stays&& _state == State::Entering ? Enter(_phase) : Ask(_phase);
+  if (stays && _state == State::Entering) return Enter(_phase);
+  Ask(_phase);
 }
 
 std::optional<size_t> BettingPhases::HandOver(const BettingPlan& former) const {

@@ -14,9 +14,11 @@ SpotRing {
     height: 116
     radius: height / 2
 
-    TextLabel {
+    FitLabel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: spot.height + 35
+        width: spot.width + Theme.gap
+        horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.textNote
         font.weight: Font.Bold
         color: Theme.brassLight

@@ -31,7 +31,13 @@ void BaseJackpotPanelController::BetJackpot() {
 }
 
 void BaseJackpotPanelController::DoReward(Decimal money) {
+  if (!_heldAmount) _heldAmount = _pool.Amount();
   _pool.ReduceBy(money.ToInt64());
+}
+
+void BaseJackpotPanelController::ShowReward() {
+  _heldAmount.reset();
+  Redraw();
 }
 
 Decimal BaseJackpotPanelController::GetPokerJackpotWinMoney(PokerJackpotType type) const {
@@ -61,8 +67,9 @@ std::string BaseJackpotPanelController::Describe(const JackpotPrize& prize) cons
 }
 
 void BaseJackpotPanelController::Redraw() {
-  _valueText.SetText(Utility::ConvertMoneyNormal(_pool.Amount()));
-  if (_infoPanel) _infoPanel->GetNode().Set("amount", std::to_string(_pool.Amount()));
+  const int64_t amount = _heldAmount.value_or(_pool.Amount());
+  _valueText.SetText(Utility::ConvertMoneyNormal(amount));
+  if (_infoPanel) _infoPanel->GetNode().Set("amount", std::to_string(amount));
 }
 
 void BaseJackpotPanelController::OnClickInfo() {

@@ -1,5 +1,6 @@
 #include "table/scene/base_game_scene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/catalogue/game_catalogue.h"
@@ -140,7 +141,9 @@ void BaseGameScene::OnSpeedPanelValueChanged() {
 }
 
 void BaseGameScene::OnOptionsChanged() {
-  ApplyOptions();
+  // A hand that is already paid is shown with the pay tables that paid it.
+  _optionsAreWaiting = _isGamePlaying && !GetRound().IsOpen();
+  if (!_optionsAreWaiting) ApplyOptions();
 }
 
 void BaseGameScene::RequestGetMoneyAfterWatchAds() {
@@ -176,11 +179,14 @@ void BaseGameScene::UpdateBettingUI(bool willScrollChipBetPanel) {
 // Once a frame at most, so that the panels never count through a state that is half made.
 Sequence BaseGameScene::RefreshMoney() {
   co_await EndOfFrame();
-  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet();
-  for (const JackpotWin& win : _jackpotWins) balance -= win.money;
+  Decimal unshown;
+  for (const JackpotWin& win : _jackpotWins) unshown += win.money;
   for (const SpotId spot : GetRound().Spots()) {
-    if (_isGamePlaying && !_shownSpots.contains(spot)) balance -= GetRound()[spot].returned;
+    if (_isGamePlaying && !_shownSpots.contains(spot)) unshown += GetRound()[spot].returned;
   }
+  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet();
+  // The player may have put a win aside, by choosing a smaller bankroll, before it is shown.
+  balance -= std::min(unshown, std::max(balance, Decimal()));
   _userMoneyPanel.UpdateMoneyValue(balance);
   _currentBetMoneyPanel.UpdateMoneyValue(GetTotalBet());
   _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
@@ -248,9 +254,11 @@ bool BaseGameScene::EndRound(bool showAds) {
   }
   _isGamePlaying = false;
   _jackpotWins.clear();
+  if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   _speedPanel.Dissmiss();
   GetNode().Set("inPlay", false);
   _baseSettingPanel->CheckChangeGameVariant();
+  if (_optionsAreWaiting) OnOptionsChanged();
   UpdateBettingUI(true);
   return true;
 }

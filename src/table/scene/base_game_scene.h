@@ -56,13 +56,14 @@ class BaseGameScene : public View, private RoundListener {
   // At the opening, and between hands when the player has chosen another variant.
   virtual void ExecuteChangeVariant() {}
   // After that, and whenever an option changes, even during a hand: hand them to engine and views.
+  // Once the engine has finished a hand, a change waits until the hand has been shown.
   virtual void ApplyOptions() {}
   virtual void OnOptionsChanged();
   virtual void OnChipBetClick(Decimal) {}
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
   virtual void RequestGetMoneyAfterWatchAds();
 
-  // What the bet panel shows: those, and the hand's stakes whose result has not been shown.
+  // What the bet panel shows: the laid chips, and the hand's stakes whose result has not been shown.
   virtual Decimal GetTotalBet() const;
   // Whether the bankroll covers a debit. If not, the player is offered chips.
   bool CanAfford(Decimal amount);
@@ -135,6 +136,7 @@ class BaseGameScene : public View, private RoundListener {
   bool _finishInit = false;
   bool _isGamePlaying = false;
   bool _tookJackpotBet = false;
+  bool _optionsAreWaiting = false;
   std::set<SpotId> _shownSpots;
   std::deque<JackpotWin> _jackpotWins;
   Task _refresh;

@@ -53,6 +53,7 @@ Sequence BaseGameScene::AnimWinJackpot() {
   co_await closed;
 
   co_await _baseChipController->AddChipJackPot(win.hand, win.money);
+  _baseJackPotPanel->ShowReward();
   co_await Beat(show.pause);
   _baseChipController->MoveJackpotChip(show.chipTime);
   co_await Beat(1 + show.chipTime);

@@ -171,7 +171,8 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   _gameResultPanel.HideAllImmediately();
   _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds)) return;
-  how.autoRebet&& Settings().AutoRebet() ? _betting.OpenWithRebet() : _betting.Open();
+  if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
+  _betting.Open();
 }
 
 void SpotTableScene::OnOptionsChanged() {

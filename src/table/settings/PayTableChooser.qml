@@ -1,4 +1,5 @@
 // The pay tables of one bet side by side. Tapping a column chooses it; the others are dimmed.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

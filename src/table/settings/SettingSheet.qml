@@ -1,4 +1,5 @@
 // A table's settings and its variant chooser, for SettingSheet, which fills in the rows.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

@@ -4,6 +4,8 @@ import QtQuick
 import Quenby
 
 Item {
+    id: texts
+
     component Caption: Plate {
         id: caption
 
@@ -27,46 +29,56 @@ Item {
         }
     }
 
+    // Each takes room as it fades in and gives it back as it fades out, so that none ever jumps.
+    function place(piece: Item): real {
+        let x = -piece.width / 2
+        let side = 1
+        for (const other of [winCaption, loseCaption, pushCaption, winPanel]) {
+            if (other === piece) side = -1
+            else if (other.visible) x += side * other.opacity * (other.width + Theme.gap) / 2
+        }
+        return x
+    }
+
     height: 104
 
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: Theme.gap
+    Caption {
+        id: winCaption
+        x: texts.place(winCaption)
+        textColor: Theme.brassLight
+    }
+    Caption {
+        id: loseCaption
+        x: texts.place(loseCaption)
+        textColor: Theme.bad
+    }
+    Caption {
+        id: pushCaption
+        x: texts.place(pushCaption)
+        textColor: Theme.ivory
+    }
+    Plate {
+        id: winPanel
+        x: texts.place(winPanel)
+        width: 380
+        height: 104
+        radius: height / 2
+        gradient: Theme.gold
 
-        Caption {
-            id: winCaption
-            textColor: Theme.brassLight
+        Picture {
+            x: 26
+            anchors.verticalCenter: parent.verticalCenter
+            source: "Effect/coin"
         }
-        Caption {
-            id: loseCaption
-            textColor: Theme.bad
-        }
-        Caption {
-            id: pushCaption
-            textColor: Theme.ivory
-        }
-        Plate {
-            id: winPanel
-            width: 380
-            height: 104
-            radius: height / 2
-            gradient: Theme.gold
-
-            Picture {
-                x: 26
-                anchors.verticalCenter: parent.verticalCenter
-                source: "Effect/coin"
-            }
-            FitLabel {
-                id: winAmount
-                x: 96
-                width: parent.width - 136
-                height: parent.height
-                color: Theme.ink
-                font.pixelSize: Theme.textHuge
-                font.weight: Font.ExtraBold
-                horizontalAlignment: Text.AlignHCenter
-            }
+        FitLabel {
+            id: winAmount
+            x: 96
+            width: parent.width - 136
+            height: parent.height
+            color: Theme.ink
+            font.pixelSize: Theme.textHuge
+            font.weight: Font.ExtraBold
+            horizontalAlignment: Text.AlignHCenter
         }
     }
     TextLabel {

@@ -5,7 +5,7 @@ import Quenby
 SpotTable {
     title: "Texas Hold'em Bonus"
     motto: "Ante pays on a straight or better"
-    winArea: Qt.rect(1420, 384, 360, 90)
+    winArea: Qt.rect(1420, 416, 360, 66)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
     CardRow { id: dealerCards; at: Qt.point(960, 226); count: 2 }

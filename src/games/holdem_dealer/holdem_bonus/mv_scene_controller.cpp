@@ -102,12 +102,10 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
   const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
   co_await Beat(goesToKickers ? 3.35 : 2);
   if (model.compareResult == CardHandCompareResult::Win) {
-    _cardController.ShowHighestCard(model.userHandRank, true);
+    _cardController.ShowHighestCardPlayer(model.userHandRank, true);
   }
   co_await AnimMainBets(model.compareResult);
   ReportHandPoker(model.userHandRank);
-  UserController::GetInstance().LogHighestHand(model.userHandRank.GetListCardID(),
-                                               model.userHandRank.HandRank(), _gameType);
 
   co_await AnimSixCardBet(model.sideBets.sixCard);
   co_await AnimC5Bet(model.sideBets.c5);
@@ -171,7 +169,7 @@ Sequence MvSceneController::AnimSixCardBet(SixCardBonusResult sixCard) {
 Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5) {
   co_await Beat(0.125);
   if (c5.betMoney == 0) co_return;
-  _cardController.ShowHighestCard(c5.hand, c5.winMoney > 0);
+  _cardController.ShowHighestCardPlayer(c5.hand, c5.winMoney > 0);
   co_await Beat(0.75);
   _userHandRankItem.ShowPokerHandRank(c5.hand);
   co_await Beat(1.25);
@@ -190,7 +188,7 @@ void MvSceneController::OfferDecision() {
 }
 
 void MvSceneController::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowHighestCard(hand, true);
+  _cardController.ShowHighestCardPlayer(hand, true);
   _userHandRankItem.ShowPokerHandRank(hand);
 }
 

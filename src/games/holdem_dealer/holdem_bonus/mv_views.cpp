@@ -1,5 +1,6 @@
 #include "games/holdem_dealer/holdem_bonus/mv_views.h"
 
+#include "app/wallet/user_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_pay_tables.h"
 #include "table/settings/shared_options.h"
 
@@ -22,6 +23,11 @@ ChipController::ChipController(Node scene)
 CardViewController::CardViewController(Node scene)
     : HoldemCardController(scene, {.hole = 0.25, .beforeBoard = 0.15, .board = 0.175}) {
   _sweepGap = 1.0 / 3;
+}
+
+void CardViewController::ShowHighestCardPlayer(const CardHand& hand, bool isWin) {
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.HandRank(), GameType::MORVANE);
+  ShowHighestCard(hand, isWin);
 }
 
 void CardViewController::ShowHighestSixCardPlayer(const CardHand& hand, bool isWin) {

@@ -17,6 +17,8 @@ class CardViewController : public HoldemCardController {
  public:
   explicit CardViewController(Node scene);
 
+  // Also keeps the hand if it is the player's best ever.
+  void ShowHighestCardPlayer(const CardHand& hand, bool isWin);
   // Leaves the dealer's cards as they are.
   void ShowHighestSixCardPlayer(const CardHand& hand, bool isWin);
 };

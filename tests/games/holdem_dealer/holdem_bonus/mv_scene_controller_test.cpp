@@ -67,6 +67,57 @@ TEST(MvSceneController, ShowsEachWinOnlyAsItIsRevealed) {
   });
 }
 
+TEST(MvSceneController, TheJackpotDoesNotFallBeforeItsHandIsShown) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, Ids("Ah Kh 2d 9c  Qh Jh Th 3c 4s"));
+    app.Play({"bet"});
+    app.Wait(2);
+    EXPECT_THAT(app.Texts(), Contains("5004"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 77 + 5004);
+    app.Play({"dialogOk"});
+    EXPECT_THAT(app.Texts(), Contains("5002"));
+  });
+}
+
+TEST(MvSceneController, ChangesDuringARevealLeaveItTrue) {
+  AtTable([](lab::Driver& app) {
+    DealWithSideBets(app, FLUSH);
+    app.Tap("fold");
+    for (const char* control : {"settings", "settingsTab1", "optionSixCardPays1", "close"}) {
+      app.Tap(control);
+      app.Wait(1);
+    }
+    app.Wait(1);
+    app.Scroll("payList", 1);
+    EXPECT_TRUE(app.Shows("20000 to 1"));
+
+    UserController::GetInstance().ChooseBankRoll(100);
+    Messenger::Broadcast(MessengerDefine::OnChangeBankroll);
+    app.Wait(1);
+    EXPECT_THAT(app.Texts(), Contains("0"));
+    app.Settle();
+    app.Scroll("payList", 1);
+    EXPECT_TRUE(app.Shows("2000 to 1"));
+  });
+}
+
+TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    for (const char* name : {"rebet", "bet", "bet", "bet"}) {
+      const std::vector<lab::Control> controls = app.Controls();
+      const lab::Control button = *std::ranges::find(controls, name, &lab::Control::name);
+      for (int tap = 0; tap < 5; ++tap) {
+        app.Tap(button);
+        app.Wait(0.05 * tap);
+      }
+      app.Settle();
+    }
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 8 * 44);
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+  });
+}
+
 TEST(MvSceneController, LeavingKeepsWhatIsDecidedAndForfeitsTheRest) {
   AtTable([](lab::Driver& app) {
     DealWithSideBets(app, FLUSH);
