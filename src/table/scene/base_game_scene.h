@@ -63,7 +63,8 @@ class BaseGameScene : public View, private RoundListener {
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
   virtual void RequestGetMoneyAfterWatchAds();
 
-  // What the bet panel shows: the laid chips, and the hand's stakes whose result has not been shown.
+  // What the bet panel shows: the laid chips, and the hand's stakes whose result has not been
+  // shown.
   virtual Decimal GetTotalBet() const;
   // Whether the bankroll covers a debit. If not, the player is offered chips.
   bool CanAfford(Decimal amount);

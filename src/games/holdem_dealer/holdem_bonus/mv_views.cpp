@@ -26,7 +26,8 @@ CardViewController::CardViewController(Node scene)
 }
 
 void CardViewController::ShowHighestCardPlayer(const CardHand& hand, bool isWin) {
-  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.HandRank(), GameType::MORVANE);
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.HandRank(),
+                                               GameType::MORVANE);
   ShowHighestCard(hand, isWin);
 }
 
