@@ -6,6 +6,9 @@ import Quenby
 ChartCard {
     id: chart
 
+    // Beyond the scale, so that the widest figure fits behind the longest bar.
+    readonly property real figureRoom: 130
+
     Column {
         x: Theme.gapLarge
         y: 92
@@ -36,7 +39,8 @@ ChartCard {
                     id: bar
                     x: barName.width + Theme.gap
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(6, (entry.width - x - 40) * entry.modelData.share * entry.grown)
+                    width: Math.max(6, (entry.width - x - chart.figureRoom)
+                                       * entry.modelData.share * entry.grown)
                     height: 48
                     radius: 10
                     color: entry.modelData.share > 0 ? chart.colourOf(entry.index) : Theme.control

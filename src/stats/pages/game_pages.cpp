@@ -25,6 +25,11 @@ Page PageOf(std::span<const Page> pages, GameType game) {
   return found == pages.end() ? Page{game} : *found;
 }
 
+// A roll of Sic Bo settles many bets, so it is neither won nor lost.
+bool CountsOutcomes(GameType game) {
+  return game != SICBO;
+}
+
 void Outcomes(StatSheet& s, int endings, std::string_view push, std::string_view fold) {
   s.Ratios({{"Wins: ", S::WIN}, {"Losses: ", S::LOSE}}, s.Hands());
   if (endings & (Push | Tie)) s.Ratios({{endings & Tie ? "Tie: " : push, S::DRAW}}, s.Hands());
@@ -137,12 +142,11 @@ constexpr Page SINGLE_GAME_PAGES[] = {
 StatRows MultiGame(GameType game) {
   StatSheet s = StatSheet::OfGame(game, 0);
   const Page page = PageOf(MULTI_GAME_PAGES, game);
-  if (game == SICBO) {
-    // A roll settles many bets, so it is neither won nor lost.
-    s.Figures({{"Hands: ", S::ROUND}, {"Biggest Bet: ", S::BIGGEST_BET}});
-  } else {
+  if (CountsOutcomes(game)) {
     s.Ratio("Hands: ", s.Hands(), StatController::GetTotal(S::ROUND));
     Outcomes(s, page.endings, "Push: ", "Folded: ");
+  } else {
+    s.Figures({{"Hands: ", S::ROUND}, {"Biggest Bet: ", S::BIGGEST_BET}});
   }
   s.Figures({{"Biggest Win: ", S::BIGGEST_WIN}});
   OwnRows(s, page);
@@ -153,7 +157,7 @@ StatRows SingleGame(GameType game) {
   StatSheet s = StatSheet::OfGame(game, Variants::All());
   const Page page = PageOf(SINGLE_GAME_PAGES, game);
   s.Number(game == POKER_Bo ? "Bets: " : "Hands: ", s.Hands());
-  Outcomes(s, page.endings, "Pushes: ", FOLDS.label);
+  if (CountsOutcomes(game)) Outcomes(s, page.endings, "Pushes: ", FOLDS.label);
   s.Figures({{"Biggest win: ", S::BIGGEST_WIN}, {"Biggest lose: ", S::BIGGEST_LOSE}});
   OwnRows(s, page);
   return s.Rows();
