@@ -1,4 +1,5 @@
 // A royal flush fanned over the house's name. A single-game edition names its game beneath.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -24,6 +25,8 @@ Rectangle {
             model: [36, 40, 44, 48, 0]
 
             Picture {
+                id: fanned
+
                 required property int index
                 required property int modelData
 
@@ -33,7 +36,7 @@ Rectangle {
                 height: 294
                 source: "Card/" + modelData
                 antialiasing: true
-                transform: Rotation { origin.x: 105; origin.y: 620; angle: (index - 2) * 11 }
+                transform: Rotation { origin.x: 105; origin.y: 620; angle: (fanned.index - 2) * 11 }
             }
         }
         Picture {

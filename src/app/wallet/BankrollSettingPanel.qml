@@ -1,4 +1,5 @@
 // The choice of bankroll, for BankrollSettingPanel.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 

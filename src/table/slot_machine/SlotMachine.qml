@@ -77,7 +77,17 @@ Backdrop {
         Caption { x: 740; width: 200; text: "Free in" }
         Figure { id: nextReward; x: 752; width: 176; font.pixelSize: Theme.textLarge }
         Caption { x: 280; width: 440; text: "Win"; opacity: Math.max(0, 3 - 2 * win.scale) }
-        Figure { id: win; x: 300; width: 400; color: Theme.brassLight; text: "0" }
+        // As it swells it rises into the middle of its window.
+        Figure {
+            id: win
+            x: 300
+            y: 924
+            width: 400
+            height: 32
+            transformOrigin: Item.Bottom
+            color: Theme.brassLight
+            text: "0"
+        }
 
         SlotLineEffects {
             id: lineEffect
