@@ -1,10 +1,10 @@
 """The table in each felt colour, and the shoe and tray that stand on it."""
 
-import cards
 from palette import BLACK, BRASS, FELTS, GOLD, NIGHT, WHITE, darker, lamplight, mix
-from svg import document, frame, halo, hatching, line, linear, path, place, radial, rect
+from svg import document, frame, halo, hatching, line, linear, path, radial, rect
 
 _RAIL = 55
+_WOOD = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
 
 
 def _edge(out):
@@ -38,16 +38,20 @@ def _table(lit, dark):
 
 def _shoe():
     edges = ((57, y, 183, y) for y in range(43, 70, 3))
-    wood = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
     return (
         halo(36, 20, 168, 216, 16, BLACK, 22, 0.55)
-        + rect(34, 12, 172, 226, 16, wood, stroke=BRASS, stroke_width=2.5)
+        + rect(34, 12, 172, 226, 16, _WOOD, stroke=BRASS, stroke_width=2.5)
         + rect(48, 26, 144, 196, 6, "#120A06")
         + rect(57, 40, 126, 40, 2, linear("#B9B19E", "#F6F0E1"))
         + hatching(edges, "#8D8573", 0.9)
         + rect(50, 28, 140, 12, 3, GOLD)
-        + place(57, 60, cards.back(), scale=0.9)
-        + path("M35 190V222Q35 238 51 238H86C86 196 154 196 154 238H189Q205 238 205 222V190Z", wood)
+    )
+
+
+def _shoe_lip():
+    """What holds the next card, which the scene lays between the shoe and this."""
+    return (
+        path("M35 190V222Q35 238 51 238H86C86 196 154 196 154 238H189Q205 238 205 222V190Z", _WOOD)
         + line(
             "M35 190H205V222Q205 238 189 238H154C154 196 86 196 86 238H51Q35 238 35 222Z",
             BRASS,
@@ -72,4 +76,5 @@ def pictures():
     for name, colours in FELTS.items():
         yield f"Table/{name}", document(2560, 1440, _table(*colours))
     yield "Table/shoe", document(240, 260, _shoe())
+    yield "Table/shoeLip", document(240, 260, _shoe_lip())
     yield "Table/discard", document(240, 260, _discard())

@@ -23,6 +23,7 @@ inline constexpr Event<Decimal> OnReceiveFreeChips{"OnReceiveFreeChips"};
 inline constexpr Event<> OnSlotMachineFinishCountReceiveTicket{
     "OnSlotMachineFinishCountReceiveTicket"};
 
+inline constexpr Event<> OnChangeCardBack{"OnChangeCardBack"};
 // True when the player takes the offer of one more card.
 inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanelWatchResult"};
 

@@ -1,5 +1,6 @@
 #include "app/widgets/card_custom_panel.h"
 
+#include "app/constants/messenger_define.h"
 #include "app/sound/sound_manager.h"
 #include "app/util/panel_anim.h"
 #include "app/wallet/user_controller.h"
@@ -21,6 +22,7 @@ CardCustomPanel::CardCustomPanel(Node node) : View(node) {
       SoundManager::PlayButtonTapSound();
       UserController::GetInstance().SetCustomCardBackName(std::string(name));
       SetData();
+      Messenger::Broadcast(MessengerDefine::OnChangeCardBack);
     });
   }
   OnClick("close", [this] {

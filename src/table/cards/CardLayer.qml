@@ -15,6 +15,18 @@ Item {
         width: 180
         height: 195
         source: "Table/shoe"
+
+        Picture {
+            id: shoeBack
+            x: 42.75
+            y: 45
+            width: 94.5
+            height: 132.3
+        }
+        Picture {
+            anchors.fill: parent
+            source: "Table/shoeLip"
+        }
     }
     Picture {
         anchors.centerIn: discardCard

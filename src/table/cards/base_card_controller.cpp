@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "app/constants/messenger_define.h"
+#include "app/widgets/card_sprites.h"
+
 namespace quenby {
 namespace {
 
@@ -33,7 +36,13 @@ std::vector<Node> PlacesOf(Node row) {
   return places;
 }
 
-BaseCardController::BaseCardController(Node scene) : BaseUiController(scene.Find("cardLayer")) {}
+BaseCardController::BaseCardController(Node scene) : BaseUiController(scene.Find("cardLayer")) {
+  const auto fillShoe = [back = Find<Image>("shoeBack")] {
+    back.SetPicture(CardsSpriteHolder::GetCardSprite(-1, true));
+  };
+  fillShoe();
+  Listen(MessengerDefine::OnChangeCardBack, fillShoe);
+}
 
 void BaseCardController::SetSpeed(double speed) {
   BaseUiController::SetSpeed(speed);

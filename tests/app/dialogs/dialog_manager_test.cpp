@@ -59,6 +59,21 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
   });
 }
 
+TEST(NotEnoughMoney, VideoPokerCreditsHaveNoUpperLimit) {
+  RunApp({}, [](lab::Driver& app) {
+    UserController& wallet = UserController::GetInstance();
+    wallet.SetTimeRefillMoney(1);
+    wallet.SetLastBet(0, 2'000'000'000);
+    for (const char* message : {"refill of 2000009327 credits", "receive 2000009327 credits?"}) {
+      DialogManager::ShowNotEnoughMoneyIsolateVideoPoker();
+      app.Settle();
+      EXPECT_TRUE(app.Shows(message));
+      EXPECT_EQ(app.Bankroll(), 2345 + 2'000'009'327);
+      app.Play({"dialogOk"});
+    }
+  });
+}
+
 TEST(NotEnoughMoney, TheBalanceShowsARefillWhoseBoxClosedByItself) {
   RunApp({}, [](lab::Driver& app) {
     UserController::GetInstance().SetTimeRefillMoney(20);

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/slot_machine/slot_machine_server.h"
 
@@ -94,6 +95,22 @@ TEST(SlotMachine, AWinIsShownWhenTheReelsStopAndKeptIfTheTableIsLeftFirst) {
     EXPECT_EQ(app.Bankroll(), before + 2 * won);
     app.Settle();
     app.Play({"slotMachine", "lever", "closeSlot"});
+  });
+}
+
+TEST(SlotMachine, AWinDuringAHandIsNotThatHands) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const Decimal before = app.Bankroll();
+    app.Cards({36, 37, 24, 38, 39, 25});
+    app.Play({"rebet", "slotMachine"});
+    const Decimal staked = app.Bankroll();
+    SeedAWin();
+    app.Play({"lever", "closeSlot"});
+    const Decimal won = app.Bankroll() - staked;
+    app.Play({"stand"});
+    const BaseStatReporter& stats = StatController::Blackjack();
+    EXPECT_EQ(stats.Get(Stats::CHIP_WIN) + stats.Get(Stats::CHIP_LOSE),
+              app.Bankroll() - before - won);
   });
 }
 
