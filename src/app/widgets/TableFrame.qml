@@ -31,7 +31,8 @@ Item {
     readonly property real leftEdge: Device.safeLeft + 20
     readonly property real rightEdge: width - Device.safeRight - 20
 
-    function printed(words: string): string {
+    // Without types: with them, the linter of Qt 6.4 crashes on the chained call.
+    function printed(words) {
         return words.toUpperCase().replace(/'/g, "’")
     }
 
