@@ -9,6 +9,7 @@ endfunction()
 
 quenby_link(ANDROID_APP_LINK "The store page of the multi-game app")
 quenby_link(APP_PAGE "The maker's page in the store")
+quenby_link(ISOLATE_BLACKJACK "The store page of the single-game Blackjack app")
 quenby_link(ISOLATE_SPANISH21 "The store page of the single-game Spanish 21 app")
 quenby_link(PRIVACY_POLICY "The privacy policy's web page")
 quenby_link(MESSAGE_REQUEST "A link that opens a chat with the maker")

@@ -7,9 +7,18 @@ Rectangle {
 
     // The area that swallows touches: the backdrop, or one of its children.
     property Item guarded: backdrop
+    property bool counted: false
+
+    function count(shown: bool) {
+        Backdrops.shown += shown - counted
+        counted = shown
+    }
 
     anchors.fill: parent
     color: Theme.backdrop
+    onVisibleChanged: count(visible)
+    Component.onCompleted: count(visible)
+    Component.onDestruction: count(false)
 
     MouseArea {
         anchors.fill: backdrop.guarded

@@ -24,6 +24,9 @@ TapArea {
     text: model[currentIndex] ?? ""
     onClicked: open = !open
     onVisibleChanged: if (!visible) open = false
+    // Only one item has the focus, so opening a list closes any other.
+    onOpenChanged: focus = open
+    onFocusChanged: if (!focus) open = false
 
     background: Plate { color: Theme.well }
     contentItem: FitLabel { text: control.text }

@@ -39,7 +39,7 @@ bool IsWayOut(const Control& control) {
 
 // While a panel is open, the top bar is out of reach.
 bool IsTableInReach(const std::vector<Control>& controls) {
-  return std::ranges::count(controls, "gameMenu", &Control::name) > 0;
+  return std::ranges::count(controls, "slotMachine", &Control::name) > 0;
 }
 
 bool IsPlaying() {

@@ -10,6 +10,7 @@ namespace quenby::UrlDefine {
 
 inline std::string ANDROID_APP_LINK = QUENBY_ANDROID_APP_LINK;
 inline std::string APP_PAGE = QUENBY_APP_PAGE;
+inline std::string ISOLATE_BLACKJACK = QUENBY_ISOLATE_BLACKJACK;
 inline std::string ISOLATE_SPANISH21 = QUENBY_ISOLATE_SPANISH21;
 inline std::string PRIVACY_POLICY = QUENBY_PRIVACY_POLICY;
 inline std::string MESSAGE_REQUEST = QUENBY_MESSAGE_REQUEST;

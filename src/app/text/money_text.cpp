@@ -1,5 +1,6 @@
 #include "app/text/money_text.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "app/constants/game_setting.h"
@@ -52,6 +53,11 @@ double RoundFloat(double input, int count) {
 
 double GetRoundedValue(double value, double step) {
   return CutNearWhole(value / step) * step;
+}
+
+std::string NumberText(double value) {
+  char digits[32];
+  return {digits, std::to_chars(digits, std::end(digits), value).ptr};
 }
 
 Decimal GetStepValue(Decimal maxValue, int factor) {

@@ -20,6 +20,8 @@ inline Decimal RoundDecial(Decimal input, int count) {
 // These two cut toward zero: to `count` decimals, and to a multiple of `step`.
 double RoundFloat(double input, int count);
 double GetRoundedValue(double value, double step);
+// In as few digits as give the number back: "2", "1.9", "-0.45".
+std::string NumberText(double value);
 // The step of a bet slider: `maxValue` / `factor`, cut to a multiple of ten when above ten.
 Decimal GetStepValue(Decimal maxValue, int factor);
 // `part` of `whole` in percent, cut to one decimal and without the sign: 5 of 47 is "10.6".

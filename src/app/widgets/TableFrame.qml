@@ -18,6 +18,7 @@ Item {
     property bool inPlay: false
     property real letteringOpacity: inPlay ? 0.12 : 1
     property bool hasPayPanel: true
+    property bool hasWallet: true
     property bool hasStatistics: true
 
     default property alias pieces: stage.data
@@ -94,7 +95,7 @@ Item {
         }
         FitLabel {
             id: tableTitle
-            x: gameMenu.x + gameMenu.width + Theme.gap
+            x: gameMenu.x + (gameMenu.visible ? gameMenu.width : 0) + Theme.gap
             anchors.verticalCenter: gameMenu.verticalCenter
             width: jackpotSlot.x - x - Theme.gap
             font.pixelSize: Theme.textLarge
@@ -138,13 +139,14 @@ Item {
 
     WalletPanel {
         id: wallet
+        visible: frame.hasWallet
         x: frame.leftEdge
         y: frame.height - Device.safeBottom - height - 20
     }
     SpeedPanel {
         id: speedPanel
-        x: wallet.x + wallet.width - width
-        y: wallet.y - height - 12
+        x: frame.hasWallet ? wallet.x + wallet.width - width : wallet.x
+        y: frame.hasWallet ? wallet.y - height - 12 : wallet.y + (wallet.height - height) / 2
     }
     ChipBar {
         id: chipBar

@@ -75,6 +75,14 @@ void BaseCardController::ResetHightLight() {
   for (CardView* card : _onTable) card->DoNormalEffect(true);
 }
 
+void BaseCardController::Reset() {
+  StopAll();
+  for (CardView* card : _listCard) card->SetActive(false);
+  _onTable.clear();
+  _listUserCard.clear();
+  _listDealerCard.clear();
+}
+
 CardView& BaseCardController::GetCard(int id) {
   const auto free = std::ranges::find_if_not(_listCard, &CardView::IsActive);
   CardView& card =

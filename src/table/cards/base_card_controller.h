@@ -29,6 +29,8 @@ class BaseCardController : public BaseUiController {
   // The cards are free once they arrive, so take them out of your own lists.
   Sequence MoveListCardToPot(CardViews listCard);
   void ResetHightLight();
+  // Takes every card off the table at once.
+  void Reset();
 
  protected:
   // A face-down card in the shoe.

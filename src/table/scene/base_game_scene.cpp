@@ -60,14 +60,18 @@ int BaseGameScene::GetGameVariant() const {
   return _baseSettingPanel ? _baseSettingPanel->GameVariant() : 0;
 }
 
+void BaseGameScene::SetServer(BaseGameServer& server) {
+  _baseServer = &server;
+  server.SetRoundListener(this);
+}
+
 void BaseGameScene::SetController(BaseGameServer& server, BaseSettingPanel& settings,
                                   BaseChipController* chips,
                                   BaseJackpotPanelController* jackpotPanel) {
-  _baseServer = &server;
+  SetServer(server);
   _baseSettingPanel = &settings;
   _baseChipController = chips;
   _baseJackPotPanel = jackpotPanel;
-  server.SetRoundListener(this);
   settings.SetHooks({.isGamePlaying = [this] { return _isGamePlaying; },
                      .onChange = [this] { OnOptionsChanged(); },
                      .onVariantChange = [this] { ExecuteChangeVariant(); }});
@@ -257,7 +261,7 @@ bool BaseGameScene::EndRound(bool showAds) {
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   _speedPanel.Dissmiss();
   GetNode().Set("inPlay", false);
-  _baseSettingPanel->CheckChangeGameVariant();
+  if (_baseSettingPanel) _baseSettingPanel->CheckChangeGameVariant();
   if (_optionsAreWaiting) OnOptionsChanged();
   UpdateBettingUI(true);
   return true;

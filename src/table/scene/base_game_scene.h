@@ -46,6 +46,8 @@ class BaseGameScene : public View, private RoundListener {
   void SetController(BaseGameServer& server, BaseSettingPanel& settings,
                      BaseChipController* chips = nullptr,
                      BaseJackpotPanelController* jackpotPanel = nullptr);
+  // In its place, for a table that answers the settings and statistics buttons itself.
+  void SetServer(BaseGameServer& server);
   // These views follow the table's speed from now on.
   void Pace(std::initializer_list<BaseUiController*> views);
   // A wait at the table's speed.

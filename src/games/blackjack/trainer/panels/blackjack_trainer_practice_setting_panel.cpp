@@ -1,0 +1,63 @@
+#include "games/blackjack/trainer/panels/blackjack_trainer_practice_setting_panel.h"
+
+#include "app/dialogs/dialog_manager.h"
+#include "app/menus/game_menu.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TIME_STEP = 0.5;
+constexpr double FIRST_TIME = 2;
+constexpr double LONGEST_TIME = 10;
+
+}  // namespace
+
+BlackjackTrainerPracticeSettingPanel::BlackjackTrainerPracticeSettingPanel(
+    Node node, BlackjackTrainerSettingPanel& settingPanel, Exits exits)
+    : TrainerPanel(node), _settingPanel(settingPanel), _exits(std::move(exits)) {
+  _timeSlider.SetRange(0, LONGEST_TIME, TIME_STEP);
+  _timeSlider.OnChanged(*this, [this](double) { UpdateTextTime(); });
+  _timeSlider.SetValue(FIRST_TIME);
+  OnTap(*this, "lessTime", [this] { _timeSlider.SetValue(Time() - TIME_STEP); });
+  OnTap(*this, "moreTime", [this] { _timeSlider.SetValue(Time() + TIME_STEP); });
+
+  OnClick("practiceHelp", GameMenu::OpenRules);
+  OnTap(*this, "resetRules", [this] { _selectors.SetRules(TrainerRuleSelectors::COMMON); });
+  OnTap(*this, "viewChart",
+        [this] { _settingPanel.ShowFromPracticeSettingPanel(_selectors.Rules()); });
+  OnTap(*this, "confirmPractice", [this] { OnClickStartPractice(); });
+  OnTap(*this, "close", [this] {
+    Dismiss();
+    _exits.onBack();
+  });
+}
+
+void BlackjackTrainerPracticeSettingPanel::Show() {
+  _selectors.SetRules(_settingPanel.Rules());
+  TrainerPanel::Show();
+}
+
+double BlackjackTrainerPracticeSettingPanel::Time() const {
+  return Utility::GetRoundedValue(_timeSlider.GetValue(), TIME_STEP);
+}
+
+void BlackjackTrainerPracticeSettingPanel::UpdateTextTime() {
+  Find<Text>("timeText").SetText(Time() > 0 ? Utility::NumberText(Time()) : "Off");
+}
+
+void BlackjackTrainerPracticeSettingPanel::OnClickStartPractice() {
+  const BlackjackTrainerDrill drill{.rules = _selectors.Rules(),
+                                    .hardHandEnable = Find<Toggle>("hardHands").IsOn(),
+                                    .softHandEnable = Find<Toggle>("softHands").IsOn(),
+                                    .pairHandEnable = Find<Toggle>("pairHands").IsOn(),
+                                    .timePerRound = Time()};
+  if (!drill.hardHandEnable && !drill.softHandEnable && !drill.pairHandEnable) {
+    return DialogManager::Show("Please select at least a hand type", 5);
+  }
+  Dismiss();
+  _settingPanel.SetRules(drill.rules);
+  _exits.onStart(drill);
+}
+
+}  // namespace quenby

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "app/store/my_player_data_saver.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+using testing::Contains;
+
+constexpr char TRAINER[] = "BlackjackTrainer";
+
+std::string TextOf(const std::string& node) {
+  return BaseGameScene::Instance->Find<Text>(node).GetText();
+}
+
+int Score(const char* figure) {
+  return BaseGameScene::Instance->Find("drillPanel").Get(figure).AsInt();
+}
+
+auto CountOf(const lab::Driver& app, const std::string& text) {
+  return std::ranges::count(app.Texts(), text);
+}
+
+TEST(BlackjackTrainer, TheCountdownWaitsUnderAnyPanelAndThenCountsAsWrong) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    app.Play({"startPractice", "confirmPractice"});
+    for (const auto& [open, close] : {std::pair("trainerMenu", "resume"),
+                                      {"strategyChart", "close"},
+                                      {"gameMenu", "close"},
+                                      {"slotMachine", "closeSlot"}}) {
+      const std::string left = TextOf("countdown");
+      app.Tap(open);
+      app.Wait(5);
+      EXPECT_EQ(TextOf("countdown"), left) << open;
+      app.Play({close});
+    }
+    EXPECT_TRUE(app.CanTap("hit"));
+    app.Wait(2.5);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Correct play was "));
+    EXPECT_TRUE(app.Shows("You Choose: \nYou Should :"));
+    EXPECT_EQ(Score("wrong"), 1);
+    EXPECT_EQ(Score("handLeft"), 340);
+    EXPECT_FALSE(app.CanTap("hit"));
+    EXPECT_TRUE(app.CanTap("nextHand"));
+  });
+}
+
+TEST(BlackjackTrainer, AWholeDrillEndsInItsResultAndMovesNoMoney) {
+  RunApp({.game = TRAINER}, [](lab::Driver& app) {
+    const Decimal money = app.Money();
+    app.Wait(6);
+    if (app.CanTap("ok")) app.Play({"ok"});
+    app.Play({"startPractice", "hardHands", "softHands", "pairHands", "confirmPractice"});
+    EXPECT_TRUE(app.Shows("Please select at least a hand type"));
+    app.Play({"dialogOk", "softHands"});
+    app.Slide("timeSlider", 0);
+    app.Play({"confirmPractice"});
+
+    int hands = 0;
+    while (!app.CanTap("showResult") && hands < 2000) {
+      if (hands > 0) app.Play({"nextHand"});
+      app.Play({std::array{"hit", "stand", "double"}[hands++ % 3]});
+    }
+    app.Play({"showResult"});
+    EXPECT_THAT(app.Texts(), Contains("80/" + std::to_string(hands)));
+    EXPECT_EQ(app.Money(), money);
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("startPractice"));
+  });
+}
+
+TEST(BlackjackTrainer, InterruptedDrillsKeepTheirRulesAndTheirCounts) {
+  const lab::TempFolder data;
+  const lab::DriveOptions options{.table = TRAINER, .dataFolder = data.Path()};
+  RunApp(options, [](lab::Driver& app) {
+    app.Play({"startPractice", "confirmPractice", "stand", "nextHand"});
+    app.Play({"settings", "decks", "decks0", "confirmPractice", "double", "nextHand", "double"});
+    EXPECT_TRUE(app.Shows("Single Deck - American Style"));
+  });
+  RunApp(options, [](lab::Driver& app) {
+    app.Play({"startPractice", "confirmPractice", "double", "stats"});
+    EXPECT_THAT(app.Texts(), Contains("1/1"));
+    app.Play({"period1"});
+    EXPECT_THAT(app.Texts(), Contains("3/4"));  // the doubles
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("Deck1_Hit17_Double_NoSurrender_Peek_totalDouble"), 3);
+    EXPECT_EQ(MyPlayerDataSaver::GetString(PlayerPrefKey::BlackjackTrainerStatIndex),
+              "Deck4_Hit17_Double_NoSurrender_Peek;Deck1_Hit17_Double_NoSurrender_Peek;");
+  });
+}
+
+TEST(BlackjackTrainer, TheChartFollowsItsRulesFromWhereverTheyCome) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    const auto surrenders = [&] { return CountOf(app, "Rh") - 1; };  // one is in the legend
+    app.Play({"strategyCharts"});
+    EXPECT_EQ(surrenders(), 0);
+    app.Play({"surrenderRule", "surrenderRule1"});
+    EXPECT_EQ(surrenders(), 5);
+
+    app.Play({"close", "startPractice", "resetRules", "confirmPractice", "strategyChart"});
+    EXPECT_EQ(surrenders(), 0);
+
+    app.Play({"close", "trainerMenu", "houseEdgeCalculator", "resplitAces"});
+    EXPECT_EQ(TextOf("houseEdgeText"), "0.58%");
+    app.Play({"splits", "splits0", "surrenderRule", "surrenderRule1"});
+    EXPECT_EQ(TextOf("houseEdgeText"), "1.15%");
+    app.Play({"viewChart"});  // of eight decks
+    EXPECT_EQ(surrenders(), 5);
+  });
+}
+
+}  // namespace
+}  // namespace quenby

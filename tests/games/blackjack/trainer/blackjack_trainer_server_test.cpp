@@ -1,0 +1,88 @@
+#include "games/blackjack/trainer/blackjack_trainer_server.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "cards/blackjack/blackjack_hand_ranker.h"
+#include "cards/card_text.h"
+#include "games/blackjack/trainer/house_edge.h"
+
+namespace quenby {
+namespace {
+
+using enum BlackjackAction;
+using Kind = BlackjackTrainerPlayerHandKind;
+
+struct Pupil : BlackjackTrainerServer::Client {
+  void HandleStartDrill(const BlackjackTrainerDrill&, int total) override { handLeft = total; }
+  void HandleStartHand(double, const BlackjackTrainerHand& dealt) override { hand = dealt; }
+  void HandleHandResult(const BlackjackTrainerAnswer& answer) override {
+    handLeft = answer.handLeft;
+  }
+
+  BlackjackTrainerCorrectActionHolder charts;
+  BlackjackTrainerServer server{*this, charts};
+  BlackjackTrainerHand hand;
+  int handLeft = 0;
+};
+
+TEST(BlackjackTrainerServer, DrillsEveryCellOnceUntilItIsAnsweredRightly) {
+  using namespace BlackjackHandRanker;
+  Pupil pupil;
+  ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {.deck = 1}}));
+  std::map<Kind, std::set<std::pair<int, int>>> cells;
+  for (int left = 340; left > 0; --left) {
+    pupil.server.RequestStartHand();
+    pupil.server.RequestAction(None);
+    pupil.server.RequestAction(pupil.server.GetCorrectAction(pupil.hand));  // too late
+    ASSERT_EQ(pupil.handLeft, left);
+
+    pupil.server.RequestStartHand();
+    const auto [first, second, upCard] = pupil.hand;
+    EXPECT_NE(first, second);
+    cells[pupil.hand.Kind()].emplace(GetPointOfCard(first) + GetPointOfCard(second),
+                                     GetPointOfCard(upCard));
+    pupil.server.RequestAction(pupil.server.GetCorrectAction(pupil.hand));
+  }
+  EXPECT_EQ(pupil.handLeft, 0);
+  EXPECT_EQ(cells[Kind::Hard].size(), 160u);
+  EXPECT_EQ(cells[Kind::Soft].size(), 80u);
+  EXPECT_EQ(cells[Kind::Pair].size(), 100u);
+}
+
+TEST(BlackjackTrainerServer, JudgesByTheChartOfItsRules) {
+  using enum SurrenderKind;
+  const struct {
+    const char* cards;
+    SurrenderKind surrender;
+    BlackjackAction correct;
+    size_t offered;
+  } CASES[] = {{"Ts 6c Kd", SurrenderKind::None, Hit, 3}, {"Ts 6c Kd", AnyUpCard, Surrender, 4},
+               {"8s 8c Ad", AnyUpCard, Surrender, 5},     {"8s 8c Ad", TwoThroughTen, Split, 5},
+               {"As 7c 3d", AnyUpCard, Double, 4},        {"Ts Kc 6d", AnyUpCard, Stand, 4}};
+  for (const auto& [cards, surrender, correct, offered] : CASES) {
+    Pupil pupil;
+    ASSERT_TRUE(pupil.server.RequestStartDrill({.rules = {4, true, true, surrender, true}}));
+    const CardIds ids = Ids(cards);
+    EXPECT_EQ(pupil.server.GetCorrectAction({ids[0], ids[1], ids[2]}), correct) << cards;
+    EXPECT_EQ(pupil.server.GetListAction({ids[0], ids[1], ids[2]}).size(), offered) << cards;
+  }
+}
+
+TEST(HouseEdge, AddsAStepForEachRule) {
+  using enum HouseEdgeRules::Doubling;
+  EXPECT_EQ(CalculateHouseEdge({}), 0.66);
+  EXPECT_EQ(CalculateHouseEdge({.blackjackPayOutRule = HouseEdgeRules::Pay::SixToFive}), 2.05);
+  EXPECT_EQ(CalculateHouseEdge({.splitTime = 0, .canResplitAce = true}), 1.23);
+  EXPECT_EQ(CalculateHouseEdge({.table = {1, false, true, SurrenderKind::AnyUpCard, true},
+                                .doubleRule = AnyCards,
+                                .canResplitAce = true}),
+            -0.45);
+  EXPECT_EQ(CalculateHouseEdge(
+                {.table = {.deck = 5, .hit17 = true}, .doubleRule = TenToEleven, .splitTime = 1}),
+            1.14);
+}
+
+}  // namespace
+}  // namespace quenby
