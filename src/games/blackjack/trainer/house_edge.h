@@ -10,8 +10,7 @@ struct HouseEdgeRules {
   enum class Doubling { AnyTwoCards, AnyCards, NineToEleven, TenToEleven, Never };
 
   // Here the decks may also be 5, 6 or 8.
-  BlackjackTrainerRules table{
-      .deck = 8, .hit17 = true, .allowDouble = true, .peekBlackjack = true};
+  BlackjackTrainerRules table{.deck = 8, .hit17 = true, .allowDouble = true, .peekBlackjack = true};
   Pay blackjackPayOutRule = Pay::ThreeToTwo;
   Doubling doubleRule = Doubling::AnyTwoCards;
   int splitTime = 3;  // 0 to 3.

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string_view>
 
-#include "games/blackjack/trainer/blackjack_trainer_rules.h"
 #include "engine/ui/view.h"
+#include "games/blackjack/trainer/blackjack_trainer_rules.h"
 
 namespace quenby {
 
@@ -35,7 +35,8 @@ class TrainerRuleSelectors : public View {
   static constexpr BlackjackTrainerRules COMMON{
       .hit17 = true, .allowDouble = true, .peekBlackjack = true};
 
-  explicit TrainerRuleSelectors(Node node, std::function<void()> onPick = [] {});
+  explicit TrainerRuleSelectors(
+      Node node, std::function<void()> onPick = [] {});
 
   BlackjackTrainerRules Rules() const;
   // More decks than the list offers are its last item.
