@@ -44,7 +44,8 @@ const Description& Check(const Plan& plan) {
 
 void InstallSettings(const Plan& plan, const std::string& dataFolder) {
   auto store = dataFolder.empty() ? std::make_unique<Store>() : FileStore(dataFolder).Snapshot();
-  for (const auto& [key, text] : plan.settings) {
+  for (auto [key, text] : plan.settings) {
+    if (text == "true" || text == "false") text = std::to_string(text == "true");
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     const bool whole = error == std::errc() && end == text.data() + text.size();

@@ -20,7 +20,7 @@ namespace quenby::lab {
 struct Plan {
   std::string scene;
   int variant = 0;
-  // Stored options to write first. A value that reads as a whole number is stored as one.
+  // Stored options to write first. A whole number is stored as one, and true and false as 1 and 0.
   std::vector<std::pair<std::string, std::string>> settings;
   std::map<std::string, Decimal, std::less<>> stakes;
   // The decisions in order, or the name of one strategy.

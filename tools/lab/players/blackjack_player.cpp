@@ -1,6 +1,6 @@
 // Blackjack and Lucky Lady. So that one list of decisions serves any cards, insurance is declined
 // unless the list answers it, an answer that is not asked for is passed over, and a hand that
-// outlasts the list stands. `basic` plays by the trainer's chart for the table's rules.
+// outlasts the list stands, or with `basic` goes on by the trainer's chart for the table's rules.
 #include <algorithm>
 
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
@@ -45,7 +45,6 @@ class BlackjackPlayer : public Player {
     const auto settings = BlackjackSettings::Load(BlackjackKeySet::Classic);
     _server.SetSettings(settings);
     if (std::ranges::count(_play, "basic") == 0) return;
-    if (_play.size() > 1) throw UsageError("basic takes no other decisions");
     _chart = _charts.GetTable({
         .deck = settings.deckCount > 2 ? BlackjackTrainerRules::FOUR_OR_MORE_DECKS : 2,
         .hit17 = settings.enableHit17,
@@ -54,7 +53,6 @@ class BlackjackPlayer : public Player {
         .surrenderKind = SurrenderKind::AnyUpCard,
         .peekBlackjack = true,
     });
-    _play.clear();
   }
 
   void PlayRound() override {

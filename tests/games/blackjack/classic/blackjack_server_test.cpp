@@ -14,7 +14,7 @@ using enum BlackjackAction;
 using testing::UnorderedElementsAre;
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
-const Settings HIT_17{{"BlackjackHit17", "1"}};
+const Settings HIT_17{{"BlackjackHit17", "true"}};
 const Settings DOUBLE_AFTER_SPLIT{{"BlackjackDoubleAfterSplit", "1"}};
 const Settings TWO_REDOUBLES{{"BlackjackRedoubleCount", "2"}};
 const Settings FRESH_SHOE{{"BlackjackShuffleMode", "0"}};
