@@ -44,6 +44,7 @@ ModalPanel {
             required property string modelData
 
             objectName: "group" + index
+            width: implicitWidth - 22
             text: modelData
             textSize: Theme.textNote
             checkable: false
