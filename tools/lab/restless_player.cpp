@@ -52,6 +52,7 @@ RestlessPlayer::RestlessPlayer(Driver& app, std::string scene, uint64_t seed, Ha
     : _app(app), _scene(std::move(scene)), _dice(seed), _habits(std::move(habits)) {}
 
 void RestlessPlayer::PlayRound(bool mayLeave) {
+  if (_habits.restless && Chance(0.03)) VisitSettings(mayLeave);
   _roundEnded = false;
   for (int moves = 0; !_roundEnded; ++moves) {
     if (moves == DEAD_END_AFTER) throw Failure("dead end: no control leads to another round");
@@ -143,6 +144,27 @@ void RestlessPlayer::Move(bool mayLeave, bool stuck) {
     choice = controls.empty() ? nullptr : &controls[Pick(controls.size())];
   }
   if (choice) Use(*choice);
+}
+
+// Wandering seldom gets as far as confirming a variant, so now and then it goes there on purpose.
+void RestlessPlayer::VisitSettings(bool mayLeave) {
+  if (!TapOneOf("settings")) return;
+  TapOneOf("option");
+  if (_app.CanTap("optionPage")) _app.Scroll("optionPage", 0);
+  if (!TapOneOf("changeVariant")) return;
+  // Another group's variants may be played at another table.
+  if (mayLeave && Chance(0.4)) TapOneOf("group");
+  TapOneOf("tab");
+  TapOneOf("confirm");
+}
+
+bool RestlessPlayer::TapOneOf(std::string_view prefix) {
+  Wait(1);
+  auto controls = _app.Controls();
+  std::erase_if(controls, [&](const Control& c) { return !c.name.starts_with(prefix); });
+  if (controls.empty()) return false;
+  Use(controls[Pick(controls.size())]);
+  return true;
 }
 
 void RestlessPlayer::Use(const Control& control) {

@@ -38,6 +38,8 @@ class RestlessPlayer {
   void Settle();
 
   void Move(bool mayLeave, bool stuck);
+  void VisitSettings(bool mayLeave);
+  bool TapOneOf(std::string_view prefix);
   void Use(const Control& control);
   const Control& ChooseInPanel(const std::vector<Control>& controls, bool wantsOut);
   const Control* ChoosePlay(const std::vector<Control>& controls);
