@@ -62,6 +62,7 @@ QImage Render(const Request& request) {
                       whole);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.setClipRect(target.toRect());
   if (IsFile(request.source)) {
     painter.drawImage(target, QImage(request.source));
   } else {

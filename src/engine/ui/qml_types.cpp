@@ -45,8 +45,17 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     part.setSize({width() / whole.width(), height() / whole.height()});
     part.moveCenter({0.5, 0.5});
   }
-  const QSize pixels = (target.size() * Device::GetInstance().scale * _detail).toSize();
-  const PictureCache::Request request{_source, pixels.expandedTo({1, 1}), part, _tint.rgba(),
+  QSize pixels =
+      (target.size() * Device::GetInstance().scale * _detail).toSize().expandedTo({1, 1});
+  if (_fillMode == Fit) {
+    // A clear pixel all round softens the edges of a picture that is turned.
+    const double x = 1.0 / pixels.width(), y = 1.0 / pixels.height();
+    part.adjust(-x, -y, x, y);
+    target +=
+        QMarginsF(x * target.width(), y * target.height(), x * target.width(), y * target.height());
+    pixels += QSize(2, 2);
+  }
+  const PictureCache::Request request{_source, pixels, part, _tint.rgba(),
                                       qRound(std::min(_fill, 1.0) * 360)};
 
   auto* node = static_cast<QSGImageNode*>(old);
