@@ -1,4 +1,4 @@
-"""The table in each felt colour, and the shoe and tray that stand on it."""
+"""The table in each felt colour, and what is printed or stands on it."""
 
 from palette import BLACK, BRASS, FELTS, GOLD, NIGHT, WHITE, darker, lamplight, mix
 from svg import document, frame, halo, hatching, line, linear, path, radial, rect
@@ -72,9 +72,27 @@ def _discard():
     )
 
 
+def _ribbon():
+    """A printed ribbon with round ends. Its middle line has radius 1400 and dips to (560, 140)."""
+    shape = (
+        "M45.3 69.9A1426 1426 0 0 0 1074.7 69.9A26 26 0 0 0 1055.9 21.4"
+        "A1374 1374 0 0 1 64.1 21.4A26 26 0 0 0 45.3 69.9Z"
+    )
+    return (
+        path(shape, BLACK, fill_opacity=0.12)
+        + line(shape, BRASS, 2.5, stroke_opacity=0.6)
+        + path(
+            "M560 127l9 13-9 13-9-13ZM526 133l5 7-5 7-5-7ZM594 133l5 7-5 7-5-7Z",
+            BRASS,
+            fill_opacity=0.7,
+        )
+    )
+
+
 def pictures():
     for name, colours in FELTS.items():
         yield f"Table/{name}", document(2560, 1440, _table(*colours))
+    yield "Table/ribbon", document(1120, 180, _ribbon())
     yield "Table/shoe", document(240, 260, _shoe())
     yield "Table/shoeLip", document(240, 260, _shoe_lip())
     yield "Table/discard", document(240, 260, _discard())

@@ -30,7 +30,7 @@ Item {
             x: bar.width - width - place * bar.pitch
             width: bar.pitch - Theme.gap
             height: bar.height
-            visible: index < bar.choices.length
+            visible: choice.name !== ""
             text: choice.caption
             face: choice.main ? Theme.gold : choice.fold ? Theme.ruby : Theme.steel
             rim: choice.main ? "#FFF0BE" : choice.fold ? "#E8667A" : "#586C75"

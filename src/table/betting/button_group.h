@@ -28,6 +28,8 @@ struct Choice {
                     std::function<void()> action);
   static Choice Check(std::function<void()> action);
   static Choice Fold(std::function<void()> action);
+  // An empty place, which lets the buttons to its left stay where they usually are.
+  static Choice Gap() { return {}; }
 };
 
 class ButtonGroup : public View {

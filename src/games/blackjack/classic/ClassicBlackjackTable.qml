@@ -19,10 +19,12 @@ SpotTable {
     }
 
     felt: "blue"
-    motto: "Blackjack pays 3 to 2"
+    motto: "Dealer draws to 16"
     letteringY: 372
-    winArea: Qt.rect(1480, 390, 300, 80)
+    winArea: Qt.rect(1530, 400, 300, 80)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
+
+    FeltRibbon { y: 548; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
 
     HandPlace { id: dealerCards; at: Qt.point(960, 214); span: 640 }
     HandPlace { id: userCards; at: Qt.point(960, 532) }
@@ -35,7 +37,7 @@ SpotTable {
     HandValue { id: splitHand1; hand: splitCards1 }
 
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: !splitSpot0.visible }
-    BetSpot { id: insuranceSpot; at: Qt.point(490, 400); text: "Insurance" }
+    BetSpot { id: insuranceSpot; at: Qt.point(480, 300); text: "Insurance" }
     PassingSpot { id: anteDoubleSpot; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: splitSpot0; at: Qt.point(750, 737); text: "Hand 1" }
     PassingSpot { id: splitDoubleSpot0; at: Qt.point(888, 743); text: "Double" }

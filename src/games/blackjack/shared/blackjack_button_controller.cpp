@@ -21,7 +21,7 @@ void BlackjackButtonController::ShowDoubleDownRescuseButton(bool allowRedouble, 
       "Redouble\n" + std::to_string(redoubleCount + 1) + R"(\\)" + std::to_string(maxDoubleCount);
   Choice stand = ChoiceOf(Stand, cost);
   stand.look = Choice::Look::Main;
-  _buttons.Show(allowRedouble ? std::vector{redouble, stand} : std::vector{stand});
+  _buttons.Show({allowRedouble ? redouble : Choice::Gap(), stand, Choice::Gap()});
 }
 
 void BlackjackButtonController::ShowInsurrance(Decimal cost,

@@ -19,7 +19,8 @@ class BlackjackButtonController {
 
   // `cost` is that of a double or a split.
   void ShowFlopButton(const Actions& actions, Decimal cost);
-  // After a double. `redoubleCount` is how many redoubles have been made.
+  // After a double. Stand and Double keep their places, so that a tap meant for Stand never costs
+  // chips. `redoubleCount` is how many redoubles have been made.
   void ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount, int maxDoubleCount,
                                    Decimal cost);
   void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer);

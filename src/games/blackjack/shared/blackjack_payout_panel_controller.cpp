@@ -12,7 +12,7 @@ constexpr int BONUS_16_TOP_ROW = 6;
 
 template <class WinType>
 void Light(PayoutSection<WinType>& section, int winType) {
-  section.ShowHightLight(static_cast<WinType>(winType));
+  section.ShowHightLight(static_cast<WinType>(winType), false);
 }
 
 }  // namespace

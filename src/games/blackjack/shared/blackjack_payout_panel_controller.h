@@ -12,7 +12,8 @@ class BlackjackPayoutPanelController {
 
   // Shows the chosen pay tables. Bonus 16 is listed only in the variant that takes it.
   void Update(const BlackjackSettings& settings);
-  // `winType` is as for GetSideBetCaption. Other bets light nothing.
+  // `winType` is as for GetSideBetCaption. Other bets light nothing. A row stays lit beside
+  // those of the other bets until the hand ends.
   void ShowHightLightSideBet(Spanish21BetingPhase bet, int winType);
 
  private:

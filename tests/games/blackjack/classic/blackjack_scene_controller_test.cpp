@@ -3,6 +3,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -24,6 +25,27 @@ void Deal(lab::Driver& app, const char* cards) {
 
 Decimal StatOf(const Stat& stat) {
   return StatController::Blackjack().Get(stat);
+}
+
+int PlaceOf(const lab::Driver& app, const std::string& button) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == button) return control.x;
+  }
+  return -1;
+}
+
+TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("7s 7h 7d 9c"));
+    app.Play({"rebet"});
+    int lit = 0;
+    for (const Node& group :
+         BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+      const std::vector<Node> rows = group.Children();  // after the heading
+      for (size_t i = 1; i < rows.size(); ++i) lit += rows[i].Get("won").AsBool();
+    }
+    EXPECT_EQ(lit, 4);
+  });
 }
 
 TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRoundEnds) {
@@ -83,8 +105,10 @@ TEST(BlackjackSceneController, AnOptionChangedDuringAHandLeavesItsButtonsWorking
     };
     setRedoubles(2);
     Deal(app, "2s 3h 9d 9c 4h Td");
+    const std::pair places(PlaceOf(app, "double"), PlaceOf(app, "stand"));
     app.Play({"double"});
     EXPECT_FALSE(app.CanTap("hit"));
+    EXPECT_EQ(std::pair(PlaceOf(app, "double"), PlaceOf(app, "stand")), places);
     setRedoubles(0);
     app.Play({"double"});
     EXPECT_EQ(app.Bankroll(), 1098);
