@@ -66,16 +66,6 @@ void RestlessPlayer::PlayRound(bool mayLeave) {
   }
 }
 
-void RestlessPlayer::ReturnToTable() {
-  for (int moves = 0; moves < DEAD_END_AFTER; ++moves) {
-    Settle();
-    const auto controls = _app.Controls();
-    if (IsTableInReach(controls)) return;
-    controls.empty() ? Wait(1) : Use(ChooseInPanel(controls, true));
-  }
-  throw Failure("dead end: a panel cannot be closed");
-}
-
 std::string RestlessPlayer::Trail() const {
   std::string text;
   for (const std::string& move : _trail) text += (text.empty() ? "" : " ") + move;

@@ -25,8 +25,6 @@ class RestlessPlayer {
 
   // Throws Failure at a dead end.
   void PlayRound(bool mayLeave);
-  // Closes whatever covers the table, and waits for it to rest.
-  void ReturnToTable();
   // Its last few moves, for a report.
   std::string Trail() const;
 

@@ -19,8 +19,6 @@ struct DateTime {
   constexpr DateTime AddSeconds(int64_t seconds) const {
     return {ticks + seconds * Clock::TICKS_PER_SECOND};
   }
-  // The midnight that began this day.
-  constexpr DateTime Date() const { return {ticks - ticks % (DAY * Clock::TICKS_PER_SECOND)}; }
   // Safe for any two readings, even a damaged stored one.
   constexpr double SecondsSince(DateTime earlier) const {
     return static_cast<double>(static_cast<long double>(ticks) - earlier.ticks) /

@@ -13,7 +13,6 @@ class ChipBetItem : public View {
  public:
   ChipBetItem(Node node, Decimal amount);
 
-  Decimal ItemBetAmount() const { return _itemBetAmount; }
   // Dims the chip unless `userMoney` covers it.
   void UpdateAvailabilityStatus(Decimal userMoney);
 

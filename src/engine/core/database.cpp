@@ -40,6 +40,12 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
   _connection.reset(connection);
   _open = code == SQLITE_OK || Fail();
   if (!_open) return;
+  // SQLite would open a write-protected file for reading, and fail only at the first change.
+  if (sqlite3_db_readonly(connection, "main") == 1) {
+    _open = false;
+    _lastError = "the file is write-protected";
+    return;
+  }
   sqlite3_busy_timeout(connection, 250);
   // Until the file proves sound, closing must not fold the journal into it.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);

@@ -70,7 +70,6 @@ bool FileStore::Load(const std::string& path) {
       rows.emplace_back(*key, ToEntry(row[1]));
     }
   };
-  // Reading inside a write transaction also proves that later flushes are allowed.
   const bool loaded = _database->Transaction([&] {
     return _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
            _database->Run("SELECT key, value FROM settings", {}, collect);

@@ -49,6 +49,21 @@ TEST_F(FileStoreTest, RefusesASecondCopyAndAnUnusableFolder) {
   EXPECT_THROW(FileStore{file + "/below a file"}, StoreError);
 }
 
+TEST_F(FileStoreTest, RefusesAFileThatItCouldNotSaveTo) {
+  PrepareStore(folder, [](Store& store) { store.SetInt("kept", 1); });
+  fs::permissions(path, fs::perms::all);
+  fs::permissions(path + "/lock", fs::perms::all);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  InOwnProcess([&] {
+    constexpr uid_t NOBODY = 65534;  // root may write to anything
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+    EXPECT_THROW(FileStore{path}, StoreError);
+    ASSERT_EQ(seteuid(user), 0);
+  });
+  EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+}
+
 TEST_F(FileStoreTest, SetsEachDamagedFileAsideUntouched) {
   PrepareStore(folder, [](Store& store) { store.SetString("long", std::string(50'000, 'x')); });
   fs::resize_file(file, 9000);
