@@ -1,7 +1,8 @@
 """The fifteen denominations and the two tokens."""
 
 from palette import BLACK, BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, INK, IVORY, WHITE, darker, lighter
-from svg import arc, around, circle, document, line, linear, path, place, radial, ring, star, text
+from svg import arc, around, circle, document, line, linear, path, place, radial, rect, ring
+from svg import star, text
 
 SIZE = 112
 _LIGHT, _DARK = (linear(WHITE, "#EDE5D2"), INK), (linear("#2A303C", "#0E1117"), BRASS_LIGHT)
@@ -66,6 +67,18 @@ def edge(index):
     return circle(0, 0, 54, darker(clay, 0.25), stroke=darker(clay, 0.6), stroke_width=2) + ring(
         0, 0, 46, darker(spots, 0.15), 14, **dashes
     )
+
+
+def roll(index, count):
+    """Chips standing on edge in a rack, seen from above. The last of them ends at the origin."""
+    _, clay, spots, _, _ = _DENOMINATIONS[index]
+    chips = (
+        rect(-38, -9 * n, 76, 8, 2, clay)
+        + "".join(rect(x + n * n * 7 % 23, -9 * n, 12, 8, 0, spots) for x in (-36, 2))
+        for n in range(1, count + 1)
+    )
+    roundness = linear((0, BLACK, 0.7), (0.4, BLACK, 0.05), (1, BLACK, 0.75), towards=(1, 0))
+    return "".join(chips) + rect(-38, -9 * count, 76, 9 * count, 2, roundness)
 
 
 def _token(first, second, enamel):

@@ -1,7 +1,8 @@
 """The table in each felt colour, and what is printed or stands on it."""
 
+from chips import roll
 from palette import BLACK, BRASS, FELTS, GOLD, NIGHT, WHITE, darker, lamplight, mix
-from svg import document, frame, halo, hatching, line, linear, path, radial, rect
+from svg import document, frame, halo, hatching, line, linear, path, place, radial, rect
 
 _RAIL = 55
 _WOOD = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
@@ -72,6 +73,20 @@ def _discard():
     )
 
 
+def _rack():
+    """The dealer's chips, in a tray that is open at the top."""
+    rolls = ((1, 13), (2, 16), (3, 14), (4, 17), (6, 12), (5, 17), (3, 15), (2, 13), (1, 16))
+    groove = linear("#070403", "#24160D", "#070403", towards=(1, 0))
+    return (
+        halo(24, -40, 812, 236, 22, BLACK, 22, 0.55)
+        + rect(22, -40, 816, 236, 22, _WOOD, stroke=BRASS, stroke_width=2.5)
+        + "".join(
+            place(86 + 86 * at, 176, rect(-40, -190, 80, 192, 6, groove), roll(*chips))
+            for at, chips in enumerate(rolls)
+        )
+    )
+
+
 def _ribbon():
     """A printed ribbon with round ends. Its middle line has radius 1400 and dips to (560, 140)."""
     shape = (
@@ -93,6 +108,7 @@ def pictures():
     for name, colours in FELTS.items():
         yield f"Table/{name}", document(2560, 1440, _table(*colours))
     yield "Table/ribbon", document(1120, 180, _ribbon())
+    yield "Table/rack", document(860, 220, _rack())
     yield "Table/shoe", document(240, 260, _shoe())
     yield "Table/shoeLip", document(240, 260, _shoe_lip())
     yield "Table/discard", document(240, 260, _discard())

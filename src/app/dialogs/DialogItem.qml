@@ -9,7 +9,7 @@ DialogFrame {
     // The caption of a third button, if there is one.
     property string extraText
 
-    panelWidth: 1280
+    panelWidth: extraText !== "" || text.length > 70 ? 1280 : 960
 
     SecondaryButton {
         id: dialogCancel

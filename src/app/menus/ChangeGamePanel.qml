@@ -43,8 +43,7 @@ ModalPanel {
 
     ChoiceRow {
         id: tabs
-        itemWidth: (parent.width - 3 * spacing) / 4
-        model: ["All games", "Poker", "Blackjack", "Other"]
+        itemWidth: (parent.width + spacing) / Math.max(1, model.length) - spacing
         prefix: "gameTab"
     }
     ScrollArea {
@@ -68,11 +67,5 @@ ModalPanel {
                 }
             }
         }
-    }
-    TextLabel {
-        anchors.centerIn: gameScroll
-        visible: menu.games.length === 0
-        color: Theme.muted
-        text: "No tables of this kind are open yet."
     }
 }

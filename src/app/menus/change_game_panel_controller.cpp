@@ -17,9 +17,14 @@ namespace {
 
 enum class Tab { All, Poker, Blackjack, Other };
 
+constexpr std::pair<Tab, const char*> TAB_TITLES[] = {{Tab::All, "All games"},
+                                                      {Tab::Poker, "Poker"},
+                                                      {Tab::Blackjack, "Blackjack"},
+                                                      {Tab::Other, "Other"}};
+
 // Outlasts the menu, which goes with its table.
 struct MenuMemory {
-  Tab currentTab = Tab::All;
+  int currentTab = 0;
 };
 
 Tab TabOf(GameType game) {
@@ -46,6 +51,11 @@ Tab TabOf(GameType game) {
   }
 }
 
+struct Page {
+  std::string title;
+  Value::List tiles;
+};
+
 Value Tile(GameType game, const std::string& scene) {
   return Value::Map{{"key", static_cast<int>(game)},
                     {"name", "tile" + scene},
@@ -55,6 +65,21 @@ Value Tile(GameType game, const std::string& scene) {
                     {"isNew", game == ChangeLogManager::NEWEST_GAME}};
 }
 
+// One for each tab that has a table.
+std::vector<Page> Pages(bool showUltimate) {
+  std::vector<Page> pages;
+  for (const auto& [tab, title] : TAB_TITLES) {
+    Page page{title};
+    for (const std::string& scene : Scenes::Names()) {
+      const auto game = Utility::GetGameTypeFromSceneName(scene);
+      if (!game || (game == GameType::ULTIMATE_TEXAS_HOLDEM && !showUltimate)) continue;
+      if (tab == Tab::All || tab == TabOf(*game)) page.tiles.push_back(Tile(*game, scene));
+    }
+    if (!page.tiles.empty()) pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
 }  // namespace
 
 ChangeGamePanelController& ChangeGamePanelController::GetInstance() {
@@ -62,7 +87,7 @@ ChangeGamePanelController& ChangeGamePanelController::GetInstance() {
 }
 
 ChangeGamePanelController::ChangeGamePanelController(Node node) : View(node) {
-  _tabs.SetIndex(static_cast<int>(Lasting<MenuMemory>().currentTab));
+  _tabs.SetIndex(Lasting<MenuMemory>().currentTab);
   _tabs.OnChanged(*this, [this](int index) {
     SoundManager::PlayButtonTapSound();
     OnClickTabItems(index);
@@ -81,6 +106,9 @@ ChangeGamePanelController::ChangeGamePanelController(Node node) : View(node) {
 void ChangeGamePanelController::Show(bool showUltimate) {
   SoundManager::PlayButtonTapSound();
   _showUltimate = showUltimate;
+  std::vector<std::string> titles;
+  for (const Page& page : Pages(showUltimate)) titles.push_back(page.title);
+  _tabs.SetOptions(titles);
   OnClickTabItems(_tabs.Index());
   Utility::AnimShow(*this);
 }
@@ -91,14 +119,8 @@ void ChangeGamePanelController::Hide() {
 }
 
 void ChangeGamePanelController::OnClickTabItems(int index) {
-  const Tab tab = Lasting<MenuMemory>().currentTab = static_cast<Tab>(index);
-  Value::List tiles;
-  for (const std::string& scene : Scenes::Names()) {
-    const auto game = Utility::GetGameTypeFromSceneName(scene);
-    if (!game || (game == GameType::ULTIMATE_TEXAS_HOLDEM && !_showUltimate)) continue;
-    if (tab == Tab::All || tab == TabOf(*game)) tiles.push_back(Tile(*game, scene));
-  }
-  GetNode().Set("games", tiles);
+  Lasting<MenuMemory>().currentTab = index;
+  GetNode().Set("games", Pages(_showUltimate).at(index).tiles);
   _scrollBar.SetFraction(0);
 }
 

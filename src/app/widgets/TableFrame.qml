@@ -54,6 +54,13 @@ Item {
         width: 1920
         height: 1080
 
+        // The dealer's rack slides out from under the top bar as far as a tall screen has room.
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.min(topBar.height - stage.y, 100 - height)
+            visible: stage.y >= 60
+            source: "Table/rack"
+        }
         FeltLettering {
             y: frame.letteringY
             opacity: frame.letteringOpacity

@@ -6,6 +6,8 @@ Item {
 
     // Open felt for the middles of the stacks that a side bet or the jackpot pays.
     property rect winArea: Qt.rect(1500, 400, 260, 120)
+    // How far a tall screen reaches above the stage.
+    readonly property real topRoom: parent.y
 
     anchors.fill: parent
 
@@ -17,12 +19,12 @@ Item {
     Item {
         id: dealerChips
         x: 960
-        y: 70
+        y: Math.max(-70, 70 - chips.topRoom)
     }
     Item {
         id: jackpotChips
         x: 960
-        y: 40
+        y: 40 - chips.topRoom
     }
     Item {
         id: winChips

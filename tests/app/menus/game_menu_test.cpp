@@ -25,6 +25,10 @@ bool FindTile(lab::Driver& app, const std::string& scene) {
   return false;
 }
 
+bool IsTile(const lab::Control& control) {
+  return control.name.starts_with("tile");
+}
+
 TEST(GameMenu, EveryTableHasRulesAndALiveTileUnderOneTab) {
   RunApp({}, [](lab::Driver& app) {
     for (const std::string& scene : TableNames()) {
@@ -35,7 +39,9 @@ TEST(GameMenu, EveryTableHasRulesAndALiveTileUnderOneTab) {
       app.Settle();
       int tabs = 0;
       for (const char* tab : {"gameTab1", "gameTab2", "gameTab3"}) {
+        if (!app.CanTap(tab)) continue;
         app.Play({tab});
+        EXPECT_TRUE(std::ranges::any_of(app.Controls(), IsTile)) << tab << " is empty";
         tabs += FindTile(app, scene);
       }
       EXPECT_EQ(tabs, 1);
