@@ -145,8 +145,7 @@ void BaseGameScene::OnSpeedPanelValueChanged() {
 }
 
 void BaseGameScene::OnOptionsChanged() {
-  // A hand that is already paid is shown with the pay tables that paid it.
-  _optionsAreWaiting = _isGamePlaying && !GetRound().IsOpen();
+  _optionsAreWaiting = _isGamePlaying && HoldsOptions();
   if (!_optionsAreWaiting) ApplyOptions();
 }
 

@@ -58,8 +58,10 @@ class BaseGameScene : public View, private RoundListener {
   // At the opening, and between hands when the player has chosen another variant.
   virtual void ExecuteChangeVariant() {}
   // After that, and whenever an option changes, even during a hand: hand them to engine and views.
-  // Once the engine has finished a hand, a change waits until the hand has been shown.
   virtual void ApplyOptions() {}
+  // Whether a change now waits for the end of the hand, so that a bet which is already paid is
+  // shown with the pay table that paid it.
+  virtual bool HoldsOptions() const { return !GetRound().IsOpen(); }
   virtual void OnOptionsChanged();
   virtual void OnChipBetClick(Decimal) {}
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}

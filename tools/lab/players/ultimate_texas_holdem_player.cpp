@@ -26,8 +26,9 @@ class UltimateTexasHoldemPlayer : public Player {
     _server.RequestStartGame(_stakes, _variant);
     FollowDecisions(_server, _play, [this](const std::string& decision) {
       if (decision.starts_with("bet")) _server.RequestBet(decision.back() - '0');
-      if (decision == "play" && _variant == UltimateTexasHoldemVariant::DjWild)
-        _server.RequestBet(2);
+      if (decision == "play" && _variant == UltimateTexasHoldemVariant::DjWild) {
+        _server.RequestBet(DJ_WILD_PLAY_ANTES);
+      }
       if (decision == "check") _server.RequestCheck();
       if (decision == "fold") _server.RequestFold();
     });

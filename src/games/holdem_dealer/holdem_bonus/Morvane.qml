@@ -2,18 +2,10 @@
 import QtQuick
 import Quenby
 
-SpotTable {
+HoldemTable {
     title: "Texas Hold'em Bonus"
     motto: "Ante pays on a straight or better"
     winArea: Qt.rect(1420, 416, 360, 66)
-    jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
-
-    CardRow { id: dealerCards; at: Qt.point(960, 226); count: 2 }
-    CardRow { id: boardCards; at: Qt.point(960, 450); count: 5; outlined: true }
-    CardRow { id: userCards; at: Qt.point(960, 680); count: 2 }
-
-    HandRankLabel { id: dealerHand; x: 1130; y: 198; z: 4; slideX: -40; slideY: 0 }
-    HandRankLabel { id: userHand; x: 840; y: 794; z: 4 }
 
     BetSpot { id: bonusSpot; at: Qt.point(442, 636); text: "Bonus"; side: true }
     BetSpot { id: sixCardSpot; at: Qt.point(584, 680); text: "Six Card"; side: true }

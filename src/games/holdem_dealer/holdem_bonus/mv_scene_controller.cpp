@@ -29,9 +29,9 @@ const RevealScript C5_REVEAL{
 
 }  // namespace
 
-MvSceneController::MvSceneController(Node node) : SpotTableScene(node) {
+MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
-  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem});
+  Pace({&_cardController});
 }
 
 BettingPlan MvSceneController::GetBettingPlan() const {
@@ -65,7 +65,7 @@ Sequence MvSceneController::StartGameResponse(PokerVMStartGameModel model) {
 Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
   ShowRaise(FlopBet, 2);
   MoveTrailTo(TurnBet);
-  co_await _cardController.ShowBoard(3, 0.2);
+  co_await _cardController.ShowBoard(FLOP_CARDS, 0.2);
   co_await Beat(0.75);
   co_await AnimWinJackpot();
   ShowUserHand(userHand);
@@ -75,7 +75,7 @@ Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
 Sequence MvSceneController::AnimTurnRound(CardHand userHand) {
   ShowRaise(TurnBet);
   MoveTrailTo(RiverBet);
-  co_await _cardController.ShowBoard(4);
+  co_await _cardController.ShowBoard(TURN_CARDS);
   co_await Beat(1);
   ShowUserHand(userHand);
   OfferDecision();
@@ -83,7 +83,7 @@ Sequence MvSceneController::AnimTurnRound(CardHand userHand) {
 
 Sequence MvSceneController::RiverRoundResponse(PokerVMGameResultModel model) {
   ShowRaise(RiverBet);
-  co_await _cardController.ShowBoard(5);
+  co_await _cardController.ShowBoard(RIVER_CARDS);
   co_await Beat(1);
   ShowUserHand(model.userHandRank);
   co_await AnimGameResult(model);
@@ -118,8 +118,7 @@ Sequence MvSceneController::AnimMainBets(CardHandCompareResult result) {
   co_await ShowOutcome(result, MAIN_BETS);
   co_await Beat(2);
 
-  _userHandRankItem.Dissmiss();
-  _dealerHandRankItem.Dissmiss();
+  HideHandRanks();
   Collect(MAIN_BETS);
   const bool moreToShow = GetRound().StakeOn(SixCard) > 0 || GetRound().StakeOn(C5) > 0;
   if (moreToShow && result != CardHandCompareResult::Lose) co_await Beat(2.95);
@@ -133,7 +132,7 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   const bool showsAll = sideBets.bonus.betMoney > 0 || sideBets.sixCard.betMoney > 0 ||
                         _settingPanel.EnableShowCardAfterFold();
   if (showsAll || sideBets.c5.betMoney > 0) {
-    co_await _cardController.ShowBoard(5, 0.3);
+    co_await _cardController.ShowBoard(RIVER_CARDS, 0.3);
     co_await Beat(0.3);
     if (showsAll) co_await _cardController.ShowDealerCard();
     co_await Beat(showsAll ? 1.75 : 1.5);

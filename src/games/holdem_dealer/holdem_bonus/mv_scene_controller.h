@@ -1,16 +1,14 @@
 // The Texas Hold'em Bonus table: decisions in, timed sequences out.
 #pragma once
 
-#include "app/widgets/hand_rank_item.h"
 #include "games/holdem_dealer/holdem_bonus/mv_views.h"
 #include "games/holdem_dealer/holdem_bonus/poker_mv_server.h"
 #include "games/holdem_dealer/holdem_bonus/poker_mv_setting_panel.h"
-#include "table/jackpot/morvane_jackpot_controller.h"
-#include "table/scene/spot_table_scene.h"
+#include "table/scene/dealer_poker_scene.h"
 
 namespace quenby {
 
-class MvSceneController : public SpotTableScene, private PokerMVServer::Client {
+class MvSceneController : public DealerPokerScene, private PokerMVServer::Client {
  public:
   explicit MvSceneController(Node node);
 
@@ -39,10 +37,7 @@ class MvSceneController : public SpotTableScene, private PokerMVServer::Client {
   PokerMVServer _server{*this};
   ChipController _chipController{GetNode()};
   CardViewController _cardController{GetNode()};
-  HandRankItem _userHandRankItem{Find("userHand")};
-  HandRankItem _dealerHandRankItem{Find("dealerHand")};
   PokerMVPayoutTable _payoutTable{_payoutPanel};
-  MorvaneJackpotController _jackPotPanel{Find("jackpotPanel"), GameType::MORVANE};
 };
 
 }  // namespace quenby

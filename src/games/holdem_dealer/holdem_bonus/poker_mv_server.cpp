@@ -11,11 +11,6 @@ using enum MorvaneBettingPhase;
 using enum MorvaneRound;
 using CardHandRanker::CalculateHandRankFromListCardID;
 
-// How much of the board shows after each street.
-constexpr int FLOP_CARDS = 3;
-constexpr int TURN_CARDS = 4;
-constexpr int RIVER_CARDS = 5;
-
 // The hint: fold unsuited 2-3 to 2-7 and 3-4, and play everything else.
 bool WillFoldThisHand(const CardIds& hole) {
   const int low = CardUtils::GetMinRank(hole);

@@ -7,4 +7,9 @@ namespace quenby {
 // hands.
 enum class MorvaneRound { Entry, Flop, Turn, River };
 
+// How much of a five-card board shows after each street.
+inline constexpr int FLOP_CARDS = 3;
+inline constexpr int TURN_CARDS = 4;
+inline constexpr int RIVER_CARDS = 5;
+
 }  // namespace quenby

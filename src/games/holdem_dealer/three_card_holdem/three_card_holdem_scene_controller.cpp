@@ -23,9 +23,9 @@ const RevealScript PAIR_REVEAL{
 
 }  // namespace
 
-ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : SpotTableScene(node) {
+ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
-  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
+  Pace({&_cardController, &_qualifiedText});
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
@@ -83,11 +83,10 @@ Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameR
   _cardController.ShowHighestCard(model.dealerHandRank, false);
   _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank, true);
   const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
-  co_await Beat(goesToKickers ? 6.35 : 4);
+  co_await Beat(goesToKickers ? 4 + KICKER_TIME : 4);
   co_await AnimMainBets(model);
 
-  _userHandRankItem.Dissmiss();
-  _dealerHandRankItem.Dissmiss();
+  HideHandRanks();
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
   Sequence sweep = _cardController.AnimMoveAllCardToPot();

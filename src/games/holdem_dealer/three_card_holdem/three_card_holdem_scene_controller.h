@@ -1,17 +1,15 @@
 // The Three Card Hold'em table: decisions in, timed sequences out.
 #pragma once
 
-#include "app/widgets/hand_rank_item.h"
 #include "app/widgets/rich_text_item.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_server.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_views.h"
-#include "table/jackpot/morvane_jackpot_controller.h"
-#include "table/scene/spot_table_scene.h"
+#include "table/scene/dealer_poker_scene.h"
 #include "table/settings/base_setting_panel.h"
 
 namespace quenby {
 
-class ThreeCardHoldemSceneController : public SpotTableScene,
+class ThreeCardHoldemSceneController : public DealerPokerScene,
                                        private ThreeCardHoldemServer::Client {
  public:
   explicit ThreeCardHoldemSceneController(Node node);
@@ -41,11 +39,8 @@ class ThreeCardHoldemSceneController : public SpotTableScene,
   ThreeCardHoldemServer _server{*this};
   ThreeCardHoldemChipController _chipController{GetNode()};
   ThreeCardHoldemCardViewController _cardController{GetNode()};
-  HandRankItem _userHandRankItem{Find("userHand")};
-  HandRankItem _dealerHandRankItem{Find("dealerHand")};
   RichTextItem _qualifiedText{Find("qualifiedText")};
   ThreeCardHoldemPayoutTable _payoutTable{_payoutPanel};
-  MorvaneJackpotController _jackPotPanel{Find("jackpotPanel"), GameType::THREE_CARD_HOLDEM};
 };
 
 }  // namespace quenby

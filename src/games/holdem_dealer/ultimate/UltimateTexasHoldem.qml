@@ -2,7 +2,7 @@
 import QtQuick
 import Quenby
 
-SpotTable {
+HoldemTable {
     id: table
 
     property bool djWild: false
@@ -10,25 +10,14 @@ SpotTable {
 
     title: "Ultimate Texas Hold'em"
     lettering: ""
+    hasBoard: !djWild
+    hasJackpot: !djWild
+    dealerHandAt: djWild ? Qt.point(840, 328) : Qt.point(1130, 198)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
-    jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: !table.djWild }
-
-    CardRow { id: dealerCards; at: Qt.point(960, 226); count: 2 }
-    CardRow { id: boardCards; at: Qt.point(960, 450); count: 5; outlined: !table.djWild }
-    CardRow { id: userCards; at: Qt.point(960, 680); count: 2 }
 
     CardRow { id: wildDealerCards; at: Qt.point(960, 226); count: 5 }
     CardRow { id: wildUserCards; at: Qt.point(960, 680); count: 5; outlined: table.djWild }
 
-    HandRankLabel {
-        id: dealerHand
-        x: table.djWild ? 840 : 1130
-        y: table.djWild ? 328 : 198
-        z: 4
-        slideX: -40
-        slideY: 0
-    }
-    HandRankLabel { id: userHand; x: 840; y: 794; z: 4 }
     MessageLabel { id: notQualified; x: 1074; y: 268; z: 4 }
 
     BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 450) : Qt.point(1192, 706); text: "Ante" }
@@ -46,7 +35,7 @@ SpotTable {
         side: true
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }
-    BetSpot { id: badBeatSpot; at: Qt.point(442, 626); text: "Bad Beat"; side: true; visible: !table.djWild }
-    BetSpot { id: sixCardSpot; at: Qt.point(584, 670); text: "Six Card"; side: true; visible: !table.djWild }
-    BetSpot { id: holeCardSpot; at: Qt.point(728, 706); text: "Hole Card"; side: true; visible: !table.djWild }
+    BetSpot { id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild }
+    BetSpot { id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild }
+    BetSpot { id: holeCardSpot; at: Qt.point(706, 700); text: "Hole Card"; side: true; visible: !table.djWild }
 }

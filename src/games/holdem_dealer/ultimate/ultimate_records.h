@@ -34,6 +34,9 @@ enum class UltimateTexasHoldemBettingPhase {
 // The one decision of DJ Wild is Flop.
 enum class UltimateTexasHoldemPhase { Bet, Flop, Turn, River };
 
+// The one size of a play bet in DJ Wild.
+inline constexpr int DJ_WILD_PLAY_ANTES = 2;
+
 enum class UltimateTexasHoldemBonus88WinType {
   Four8Poket8,
   Four8,

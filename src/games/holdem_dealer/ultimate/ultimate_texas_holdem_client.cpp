@@ -13,8 +13,7 @@ using enum UltimateTexasHoldemVariant;
 
 UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
-  Pace({&_cardController, &_djWildCardController, &_userHandRank, &_dealerHandRank,
-        &_notQualifiedText});
+  Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   StatController::DjWild().CheckResetOldValue();
 }
 
@@ -50,6 +49,11 @@ void UltimateTexasHoldemClient::ApplyOptions() {
   ShowHint();
 }
 
+// The only pay table of DJ Wild that can be changed has paid at the deal.
+bool UltimateTexasHoldemClient::HoldsOptions() const {
+  return Variant() == DjWild || BaseGameSceneUltimatePoker::HoldsOptions();
+}
+
 bool UltimateTexasHoldemClient::OffersJackpot() const {
   return _settingPanel.EnableJackPot() && !_settingPanel.IsSideBetOnly();
 }
@@ -79,7 +83,7 @@ Sequence UltimateTexasHoldemClient::HandleStartGameDjWild(WildCardHandRankInfos 
   if (_settingPanel.EnableShowHandRank()) {
     _djWildCardController.ShowHighestCardDjWild(userHand, true);
     co_await Beat(0.5);
-    _userHandRank.ShowCustom(GetDjWildHandName(userHand));
+    _userHandRankItem.ShowCustom(GetDjWildHandName(userHand));
     co_await Beat(1.5);
   }
   if (IsStaked(Trip)) {
@@ -98,7 +102,7 @@ Sequence UltimateTexasHoldemClient::HandleNextRound(CardHand userHand, int board
   if (_settingPanel.EnableShowHandRank()) {
     _cardController.ShowHighestCard(userHand, true);
     co_await Beat(0.5);
-    _userHandRank.ShowPokerHandRank(userHand);
+    _userHandRankItem.ShowPokerHandRank(userHand);
   }
   OfferDecision();
 }
@@ -109,7 +113,7 @@ void UltimateTexasHoldemClient::OfferDecision() {
   const Choice check = Choice::Check([this] { _server.RequestCheck(); });
   const Choice fold = Choice::Fold([this] { _server.RequestFold(); });
   if (Variant() == DjWild) {
-    _buttons.Show({fold, BetChoice("play", "Play", 2)});
+    _buttons.Show({fold, BetChoice("play", "Play", DJ_WILD_PLAY_ANTES)});
   } else if (_server.GetCurrentRound() == River) {
     _buttons.Show({fold, BetChoice("bet1", "Call", 1)});
   } else if (_server.GetCurrentRound() == Turn) {

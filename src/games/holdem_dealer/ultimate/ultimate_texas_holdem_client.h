@@ -2,14 +2,12 @@
 // sequences that end a hand are in ultimate_texas_holdem_results.cpp.
 #pragma once
 
-#include "app/widgets/hand_rank_item.h"
 #include "app/widgets/rich_text_item.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_server.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_setting_panel.h"
 #include "games/holdem_dealer/ultimate/ultimate_texts.h"
 #include "games/holdem_dealer/ultimate/ultimate_views.h"
-#include "table/jackpot/morvane_jackpot_controller.h"
-#include "table/scene/base_game_scene_ultimate_poker.h"
+#include "table/scene/dealer_poker_scene.h"
 
 namespace quenby {
 
@@ -22,6 +20,7 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   BettingPlan GetBettingPlan() const override;
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
+  bool HoldsOptions() const override;
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override;
 
@@ -62,11 +61,8 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   UltimateTexasHoldemChipController _chipController{GetNode()};
   UltimateTexasHoldemCardController _cardController{GetNode()};
   DjWildCardControllerInUltimateTexasHoldem _djWildCardController{GetNode()};
-  HandRankItem _userHandRank{Find("userHand")};
-  HandRankItem _dealerHandRank{Find("dealerHand")};
   RichTextItem _notQualifiedText{Find("notQualified")};
   UltimateTexasHoldemPayout _payoutTable{_payoutPanel};
-  MorvaneJackpotController _jackPotPanel{Find("jackpotPanel"), GameType::ULTIMATE_TEXAS_HOLDEM};
 
   // From the deal until the first decision is due.
   bool _isDealing = false;

@@ -14,9 +14,6 @@ const Spots MAIN_BETS{Ante, Blind, Raise};
 // A blind that pays is shown by itself, and is no part of the banner's amount.
 const Spots EVEN_MONEY_BETS{Ante, Raise};
 
-// Time to compare the kickers of two hands that have the same name.
-constexpr double KICKER_TIME = 2.35;
-
 // clang-format off
 std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing) {
   return {{CountText, 1}, {ShowWinPanel, 1}, {PayStacks}, {HideText, 1.55}, {Sweep, afterSweep},
@@ -74,7 +71,7 @@ void ReportDjWild(const WildCardHandRankInfos& hand) {
 Sequence UltimateTexasHoldemClient::HandleEndGame(UltimateGameResult game) {
   co_await AnimLastDecision();
   if (!_didShowRiverCard) {
-    co_await _cardController.ShowBoard(5, 0.2);
+    co_await _cardController.ShowBoard(RIVER_CARDS, 0.2);
     co_await Beat(1.2);
   }
   // Florida's Trips depends on the dealer's hand, and waits for it.
@@ -117,7 +114,7 @@ Sequence UltimateTexasHoldemClient::HandleEndGameDjWild(DjWildGameResult game) {
     if (_settingPanel.EnableShowHandRank()) {
       _djWildCardController.ShowHighestCardDjWild(game.dealerHand, false);
       co_await Beat(1);
-      _dealerHandRank.ShowCustom(GetDjWildHandName(game.dealerHand));
+      _dealerHandRankItem.ShowCustom(GetDjWildHandName(game.dealerHand));
     }
     co_await Beat(1.5);
   }
@@ -150,7 +147,7 @@ Sequence UltimateTexasHoldemClient::AnimUserHand(CardHand hand) {
   if (!_settingPanel.EnableShowHandRank()) co_return;
   _cardController.ShowHighestCard(hand, true);
   co_await Beat(1);
-  _userHandRank.ShowPokerHandRank(hand);
+  _userHandRankItem.ShowPokerHandRank(hand);
   co_await Beat(1.25);
 }
 
@@ -162,7 +159,7 @@ Sequence UltimateTexasHoldemClient::AnimDealerHand(UltimateGameResult game) {
   if (_settingPanel.EnableShowHandRank()) {
     _cardController.ShowHighestCard(game.dealerHand, false);
     co_await Beat(1);
-    _dealerHandRank.ShowPokerHandRank(game.dealerHand);
+    _dealerHandRankItem.ShowPokerHandRank(game.dealerHand);
   }
   co_await Beat(1.5);
 }
@@ -228,7 +225,7 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   if (!IsStaked(SixCard)) co_return;
   MoveTrailTo(SixCard);
   co_await Beat(0.5);
-  _userHandRank.Dissmiss();
+  _userHandRankItem.Dissmiss();
   co_await _cardController.ShowSixCardHand(game.sixCard.hand, HasWon(SixCard));
   co_await Beat(1.05);
   _miscController.ShowPokerHand(game.sixCard.hand, HasWon(SixCard), true);
@@ -273,8 +270,7 @@ void UltimateTexasHoldemClient::ShowFold() {
 }
 
 Sequence UltimateTexasHoldemClient::AnimCleanUp(BaseCardController& cards) {
-  _userHandRank.Dissmiss();
-  _dealerHandRank.Dissmiss();
+  HideHandRanks();
   co_await cards.AnimMoveAllCardToPot();
   CloseRound();
 }

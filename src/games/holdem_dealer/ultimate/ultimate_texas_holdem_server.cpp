@@ -11,11 +11,6 @@ using enum UltimateTexasHoldemBettingPhase;
 using enum UltimateTexasHoldemPhase;
 using enum UltimateTexasHoldemVariant;
 
-// How much of the board each hand is made with.
-constexpr int FLOP_CARDS = 3;
-constexpr int SIX_CARD_BOARD = 4;
-constexpr int RIVER_CARDS = 5;
-
 UltimateTexasHoldemBonus88WinType GetBonus88WinType(const CardIds& hole, const CardIds& board) {
   using WinType = UltimateTexasHoldemBonus88WinType;
   const int held = CardUtils::CountRank(hole, CardRankNumber::Eight);
@@ -79,6 +74,7 @@ void UltimateTexasHoldemServer::RequestCheck() {
 
 void UltimateTexasHoldemServer::RequestBet(int betCount) {
   if (_phase == Bet || betCount <= 0) return;
+  if (_gameVariant == DjWild && betCount != DJ_WILD_PLAY_ANTES) return;
   _round.Stake(Raise, _round.StakeOn(Ante) * betCount);
   RequestEndGame(false);
 }
@@ -136,7 +132,7 @@ void UltimateTexasHoldemServer::SettleSideBets(UltimateGameResult& game) {
   if (!game.isFold && game.result != Draw) {
     _round.SettleAt(BadBeat, _pays.badBeat.Pay(CategoryOf(game.BadBeatHand())));
   }
-  game.sixCard = GetResultSixCard(_cards.WithBoard(hole, SIX_CARD_BOARD), SixCard, false);
+  game.sixCard = GetResultSixCard(_cards.WithBoard(hole, TURN_CARDS), SixCard, false);
   game.holeCardWinType = GetHoleCardWinType(hole, _cards.listDealerCard, _pays.holeCard);
   _round.SettleAt(HoleCardBonus, _pays.holeCard.Pay(game.holeCardWinType));
   game.bonus88WinType = GetBonus88WinType(hole, board);

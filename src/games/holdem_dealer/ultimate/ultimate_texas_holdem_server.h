@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/sequence.h"
+#include "games/holdem_dealer/shared/morvane_round.h"
 #include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"

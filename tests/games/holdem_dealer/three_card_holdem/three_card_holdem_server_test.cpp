@@ -32,6 +32,8 @@ TEST(ThreeCardHoldemServer, PaysEachBet) {
       {"ante", "2s 5d Kc Kd  Qh 9h 7h", CHECK_DOWN, 0},    // both play the board
       {"ante", "As 9d 4c Qd  2h 3s Jh", BET_BOTH, -30},    // A-2-3 is the lowest straight
       {"ante", "As Ad 7c 2d  Kh Qs 9c", FOLD, -10},
+      {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {}, -10},
+      {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {"bet"}, 20},  // and then a check
       {"pair", "Ah Kh 4c 4d  2h 5s 9c", FOLD, 300},
       {"pair", "Ah As 4c 4d  2h 5s 9c", FOLD, 200},
       {"pair", "Ks Kd 4c 4d  2h 5s 9c", CHECK_DOWN, 100},

@@ -104,6 +104,17 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
   });
 }
 
+TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {
+  AtTable(DjWild, [](lab::Driver& app) {
+    app.Cards(Ids("Qh 5s  Qd 6d  Qs 7c  4c 8s  7h 2d"));
+    app.Play({"rebet", "settings", "settingsTab1", "optionTripsPays3", "close"});
+    EXPECT_TRUE(app.Shows("7 to 1"));
+    app.Play({"fold"});
+    EXPECT_FALSE(app.Shows("7 to 1"));
+    EXPECT_TRUE(app.Shows("60 to 1"));
+  });
+}
+
 TEST(UltimateTexasHoldemClient, SideBetsAloneIsFixedAtTheDealAndTakesNoBetThatCannotWin) {
   AtTable(Standard, [](lab::Driver& app) {
     app.Cards(RIVER_FLUSH);

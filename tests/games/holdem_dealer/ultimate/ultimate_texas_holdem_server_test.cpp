@@ -6,6 +6,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "lab/player.h"
+#include "launch/launch.h"
 
 namespace quenby {
 namespace {
@@ -133,6 +134,15 @@ TEST(UltimateTexasHoldemServer, SettlesDjWild) {
        {{PlayerPrefKey::UltimateTexasHoldemTripDjWildPayTable, "4"}}},
       {DjWild, "sixcard", WILD_QUADS, {"fold"}, 0},  // not taken
   });
+}
+
+TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
+  ExpectNets({
+      {Standard, "trips", FLUSH_WINS, {}, 70},
+      {Standard, "ante", FLUSH_WINS, {"check"}, -20},
+      {Standard, "ante", FLUSH_WINS, {"bet4", "bet1"}, 65},
+  });
+  EXPECT_THROW(lab::PlayRound(PlanOf(DjWild, "ante", 10, BET4), {}), UsageError);
 }
 
 TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {
