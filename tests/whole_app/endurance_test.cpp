@@ -32,6 +32,32 @@ TEST_P(Endurance, SoaksCleanInBothEditions) {
   ExpectCleanSoak({.game = GetParam(), .seed = 2}, 40);
 }
 
+TEST_P(Endurance, LeavingInTheMiddleOfAnythingLeavesNothingBehind) {
+  RunApp({.table = GetParam()}, [](lab::Driver& app) {
+    const auto countAfterReopening = [&] {
+      app.Open(GetParam());
+      app.Wait(10);
+      return std::tuple(lab::CountNodes(), Job::Count(Job::Kind::Sequence),
+                        Job::Count(Job::Kind::Timer), Job::Count(Job::Kind::Subscription));
+    };
+    countAfterReopening();
+    const auto fresh = countAfterReopening();
+    for (int frames = 7; frames < 2000; frames += 131) {
+      struct Enough {};
+      const auto leaveInTime = [left = frames]() mutable {
+        if (--left == 0) throw Enough();
+      };
+      lab::RestlessPlayer player(app, GetParam(), frames,
+                                 {.restless = false, .onFrame = leaveInTime});
+      try {
+        while (true) player.PlayRound(false);
+      } catch (const Enough&) {
+        EXPECT_EQ(countAfterReopening(), fresh) << "after " << frames << " frames";
+      }
+    }
+  });
+}
+
 TEST_P(Endurance, PlaysOnWithRubbishInEveryStoredKey) {
   const lab::TempFolder played;
   ExpectCleanSoak({.game = GetParam(), .dataFolder = played.Path()}, 15);

@@ -113,8 +113,4 @@ bool IsNetworkReachable() {
                              [](const QHostAddress& address) { return address.isGlobal(); });
 }
 
-void Quit() {
-  QCoreApplication::quit();
-}
-
 }  // namespace quenby::Platform

@@ -33,6 +33,4 @@ Task Download(Owner& owner, std::string_view url, size_t maxBytes,
 // Whether the device has a network to use. Sends nothing.
 bool IsNetworkReachable();
 
-void Quit();
-
 }  // namespace quenby::Platform
