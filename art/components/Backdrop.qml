@@ -23,6 +23,8 @@ Rectangle {
     MouseArea {
         anchors.fill: backdrop.guarded
         acceptedButtons: Qt.AllButtons
+        // Taking the focus shuts an open list and ends typing.
+        onPressed: focus = true
         onWheel: wheel => wheel.accepted = true
     }
 }
