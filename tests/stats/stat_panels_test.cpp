@@ -82,6 +82,8 @@ TEST(StatPanels, TheMultiGamePanelShowsRulesAndOffersOnlyTablesThatExist) {
     EXPECT_TRUE(app.Shows("You are currently playing this game"));
     app.Play({"dialogOk", "statsOfBanLuck"});
     EXPECT_EQ(app.CanTap("playNow"), Scenes::Has("BanLuck"));
+    EXPECT_EQ(app.CanTap("Rules"), Scenes::Has("BanLuck"));
+    EXPECT_EQ(app.Shows("Hands: "), !Scenes::Has("BanLuck"));
 
     app.Play({"statsOfAll"});
     EXPECT_FALSE(app.CanTap("playNow"));

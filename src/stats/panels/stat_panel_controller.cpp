@@ -89,9 +89,6 @@ TextPage RulesOf(GameType game) {
     rules.blocks.push_back({TextBlock::Kind::Heading, {page.title}});
     rules.blocks.insert(rules.blocks.end(), page.blocks.begin(), page.blocks.end());
   }
-  if (rules.blocks.empty())
-    rules.blocks = {{TextBlock::Kind::Paragraph,
-                     {"This table is not open yet. Its rules will be here when it is."}}};
   return rules;
 }
 
@@ -153,8 +150,10 @@ void StatPanelController::OnClickToggle(size_t index) {
 
 void StatPanelController::Refresh() {
   for (size_t i = 0; i < _toggles.size(); ++i) _toggles[i].Set("current", i == _chosen);
-  const bool rules = _pageTabs.Index() == static_cast<int>(Page::Rules);
   const bool allGames = ENTRIES[_chosen].game == QUENBY;
+  const bool hasRules = allGames || IsBuilt(ENTRIES[_chosen].game);
+  const bool rules = hasRules && _pageTabs.Index() == static_cast<int>(Page::Rules);
+  _pageTabs.SetActive(hasRules);
   _rulePage.SetActive(rules);
   _statRows.SetActive(!rules && !allGames);
   _visualController.Dismiss();
