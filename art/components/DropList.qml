@@ -41,6 +41,7 @@ TapArea {
     }
     Plate {
         y: control.opensUp ? -height - 8 : control.height + 8
+        z: 1
         width: control.width
         height: control.model.length * Theme.touch
         visible: control.open

@@ -31,7 +31,7 @@ SpotTable {
     HandPlace { id: splitCards0; at: Qt.point(775, 532); pitch: 64; span: 210 }
     HandPlace { id: splitCards1; at: Qt.point(1145, 532); pitch: 64; span: 210 }
 
-    HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 78 }
+    HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 92 }
     HandValue { id: userHand; hand: userCards }
     HandValue { id: splitHand0; hand: splitCards0 }
     HandValue { id: splitHand1; hand: splitCards1 }
