@@ -37,6 +37,10 @@ bool IsWayOut(const Control& control) {
   return std::ranges::any_of(WAYS_OUT, [&](auto name) { return control.name.starts_with(name); });
 }
 
+bool IsWayIn(const Control& control) {
+  return control.caption.starts_with("Start");
+}
+
 // While a panel is open, the top bar is out of reach.
 bool IsTableInReach(const std::vector<Control>& controls) {
   return std::ranges::count(controls, "slotMachine", &Control::name) > 0;
@@ -106,6 +110,11 @@ void RestlessPlayer::Move(bool mayLeave, bool stuck) {
   if (_roundEnded) return;
 
   auto controls = _app.Controls();
+  // A table that opens on a menu of its own would keep a calm player reading, and not playing.
+  if (const auto start = std::ranges::find_if(controls, IsWayIn);
+      !_habits.restless && start != controls.end() && Chance(0.9)) {
+    return Use(*start);
+  }
   if (!IsTableInReach(controls)) {
     if (controls.empty()) return Wait(1);  // an advert's countdown
     const bool wantsOut = !_habits.restless || ++_movesInPanel > Pick(stuck ? 6 : 14);
