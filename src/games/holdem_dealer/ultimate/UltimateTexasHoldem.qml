@@ -16,22 +16,22 @@ HoldemTable {
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
     CardRow { id: wildDealerCards; at: Qt.point(960, 226); count: 5 }
-    CardRow { id: wildUserCards; at: Qt.point(960, 680); count: 5; outlined: table.djWild }
+    CardRow { id: wildUserCards; at: Qt.point(960, 688); count: 5; outlined: table.djWild }
 
     MessageLabel { id: notQualified; x: 1074; y: 268; z: 4 }
 
-    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 450) : Qt.point(1192, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 450) : Qt.point(1338, 690) }
+    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 442) : Qt.point(1192, 706); text: "Ante" }
+    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 442) : Qt.point(1338, 690) }
     BetSpot {
         id: playSpot
-        at: table.djWild ? Qt.point(1204, 450) : Qt.point(1586, 650)
+        at: table.djWild ? Qt.point(1204, 442) : Qt.point(1586, 650)
         width: table.djWild ? 236 : 320
         text: "Play"
     }
 
     BetSpot {
         id: tripsSpot
-        at: table.djWild ? Qt.point(640, 450) : Qt.point(table.has88 ? 1670 : 1586, 420)
+        at: table.djWild ? Qt.point(640, 442) : Qt.point(table.has88 ? 1670 : 1586, 420)
         side: true
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }
