@@ -25,9 +25,6 @@ struct Color {
 
   static constexpr Color White() { return {}; }
   static constexpr Color Grey(double level) { return {level, level, level}; }
-  static constexpr Color Rgb(uint32_t hex) {
-    return {(hex >> 16 & 0xFF) / 255.0, (hex >> 8 & 0xFF) / 255.0, (hex & 0xFF) / 255.0};
-  }
 
   friend constexpr bool operator==(Color, Color) = default;
 };

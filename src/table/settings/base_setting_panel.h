@@ -58,7 +58,6 @@ class BaseSettingPanel : public Owner {
   bool AutoRebet() const { return IsOn(SharedOptions::AutoRebet()); }
 
   int GameVariant() const { return _variant.number; }
-  const std::string& GameVariantName() const { return _variant.page.title; }
   const std::vector<std::string>& VariantNames() const { return _variants.names; }
   // Applies a variant that was confirmed during the hand. Every table calls it as a hand ends.
   // True when it did, in which case another table may be on its way.
