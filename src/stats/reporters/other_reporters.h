@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards/flush_rush_win_type.h"
 #include "stats/reporters/poker_reporters.h"
 
 namespace quenby {
@@ -47,18 +48,6 @@ class StatReporterHighLow : public BaseStatReporter {
 
   void ReportHighestStreak(int streak) { Report(Stats::HIGHEST_STREAK, 0, streak); }
   int GetHighestStreak() const { return static_cast<int>(Get(Stats::HIGHEST_STREAK).ToInt64()); }
-};
-
-enum class MisStudFlushRushWinType {
-  StraightFlush7,
-  StraightFlush6,
-  StraightFlush5,
-  StraightFlush4,
-  Flush7,
-  Flush6,
-  Flush5,
-  Flush4,
-  Lose,
 };
 
 // Its rounds are variant 1, as at the Mississippi Stud table; its hands have no variant.
