@@ -12,7 +12,7 @@ HoldemTable {
     lettering: ""
     hasBoard: !djWild
     hasJackpot: !djWild
-    dealerHandAt: djWild ? Qt.point(840, 328) : Qt.point(1130, 198)
+    dealerHandAt: djWild ? Qt.point(490, 328) : Qt.point(1130, 198)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
     CardRow { id: wildDealerCards; at: Qt.point(960, 226); count: 5 }
