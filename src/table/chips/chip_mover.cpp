@@ -25,9 +25,23 @@ constexpr double TIME_FADE = 0.1;
 constexpr size_t LARGE_PILE = 24;
 constexpr double FLYING_LAYER = 10'000;
 
-// Nearer stacks cover farther ones, and a chip the one below it. `place` is the chip's own.
-double LayerInStack(Vec2 place, size_t index) {
-  return -(place.y - CHIP_HEIGHT * (index % ChipMover::MAX_CHIP_PER_POS)) + 0.01 * index;
+struct PilePlace {
+  Vec2 stack;  // Where the bottom chip of its stack lies.
+  size_t level;
+};
+
+// The stacks of a pile stand about as high as one another.
+PilePlace PlaceOf(size_t index, size_t count) {
+  const size_t stacks = std::clamp<size_t>(
+      (count + ChipMover::MAX_CHIP_PER_POS - 1) / ChipMover::MAX_CHIP_PER_POS, 1, PILES.size());
+  const size_t height = (count + stacks - 1) / stacks;
+  const size_t stack = std::min(index / height, stacks - 1);
+  return {PILES[stacks - 1][stack], index - stack * height};
+}
+
+// Nearer stacks cover farther ones, and a chip the one below it.
+double LayerInPile(Vec2 pos, size_t index, size_t count) {
+  return -(pos.y + PlaceOf(index, count).stack.y) + 0.01 * index;
 }
 
 }  // namespace
@@ -48,12 +62,8 @@ std::vector<Decimal> ChipMover::SplitMoney(Decimal money, size_t most) {
 }
 
 Vec2 ChipMover::PlaceInPile(size_t index, size_t count) {
-  const size_t stacks =
-      std::clamp<size_t>((count + MAX_CHIP_PER_POS - 1) / MAX_CHIP_PER_POS, 1, PILES.size());
-  const size_t stack = std::min(index / MAX_CHIP_PER_POS, stacks - 1);
-  const size_t level = index - stack * MAX_CHIP_PER_POS;
-  return PILES[stacks - 1][stack] +
-         Vec2{CHIP_SHIFT[level % CHIP_SHIFT.size()], CHIP_HEIGHT * level};
+  const auto [stack, level] = PlaceOf(index, count);
+  return stack + Vec2{CHIP_SHIFT[level % CHIP_SHIFT.size()], CHIP_HEIGHT * level};
 }
 
 ChipItem& ChipMover::GetChip(Decimal money) {
@@ -79,10 +89,10 @@ double ChipMover::AnimMoveChip(const ChipList& chips, Vec2 pos, double delay) {
     const double start = (delay + TIME_BETWEEN_CHIPS * i) * _speed;
     chip.SetLayer(FLYING_LAYER + i);
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
-    const Vec2 place = pos + PlaceInPile(i, chips.size());
-    Move(chip, place, TIME_CHIP_MOVE * _speed).Delay(start).Then([chip, place, i] {
-      chip.SetLayer(LayerInStack(place, i));
-    });
+    const double layer = LayerInPile(pos, i, chips.size());
+    Move(chip, pos + PlaceInPile(i, chips.size()), TIME_CHIP_MOVE * _speed)
+        .Delay(start)
+        .Then([chip, layer] { chip.SetLayer(layer); });
     PlayChipMoveSound(start);
   }
   return delay * _speed + FlightTime(chips.size());
@@ -103,9 +113,8 @@ ChipList ChipMover::AddChipAtPosNoAnimMove(Vec2 pos, Decimal money, size_t most)
   const ChipList chips = GetListChipFromMoney(money, most);
   for (size_t i = 0; i < chips.size(); ++i) {
     const Node& chip = chips[i]->GetNode();
-    const Vec2 place = pos + PlaceInPile(i, chips.size());
-    chip.SetPosition(place);
-    chip.SetLayer(LayerInStack(place, i));
+    chip.SetPosition(pos + PlaceInPile(i, chips.size()));
+    chip.SetLayer(LayerInPile(pos, i, chips.size()));
     chip.SetAlpha(1);
   }
   return chips;
