@@ -17,8 +17,8 @@ constexpr std::array<double, ChipMover::MAX_CHIP_PER_POS> CHIP_SHIFT{0, 3, -2, 2
 // Where the stacks of a pile stand, by how many there are: one in the middle; two side by side, the
 // later a little nearer; three as one behind with one before it on each side.
 using Stacks = std::array<Vec2, 3>;
-constexpr std::array<Stacks, 3> PILES{Stacks{Vec2{0, 0}}, Stacks{Vec2{-24, 4}, Vec2{24, -6}},
-                                      Stacks{Vec2{0, 8}, Vec2{-34, -8}, Vec2{34, -8}}};
+constexpr std::array<Stacks, 3> PILES{Stacks{Vec2{0, 0}}, Stacks{Vec2{-20, 4}, Vec2{20, -6}},
+                                      Stacks{Vec2{0, 8}, Vec2{-30, -8}, Vec2{30, -8}}};
 constexpr double TIME_CHIP_MOVE = 0.3;
 constexpr double TIME_BETWEEN_CHIPS = 0.07;
 constexpr double TIME_FADE = 0.1;
