@@ -20,16 +20,17 @@ SpotTable {
 
     felt: "blue"
     motto: "Dealer draws to 16"
-    letteringY: 372
+    letteringY: 362
     winArea: Qt.rect(1530, 400, 300, 80)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
-    FeltRibbon { y: 548; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
+    FeltRibbon { y: 450; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
 
-    HandPlace { id: dealerCards; at: Qt.point(960, 214); span: 640 }
-    HandPlace { id: userCards; at: Qt.point(960, 532) }
-    HandPlace { id: splitCards0; at: Qt.point(775, 532); pitch: 64; span: 210 }
-    HandPlace { id: splitCards1; at: Qt.point(1145, 532); pitch: 64; span: 210 }
+    // The player's hands lie below the ribbon, and the dealer's above the lettering.
+    HandPlace { id: dealerCards; at: Qt.point(960, 204); span: 640 }
+    HandPlace { id: userCards; at: Qt.point(960, 564) }
+    HandPlace { id: splitCards0; at: Qt.point(775, 564); pitch: 64; span: 210 }
+    HandPlace { id: splitCards1; at: Qt.point(1145, 564); pitch: 64; span: 210 }
 
     HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 92 }
     HandValue { id: userHand; hand: userCards }
@@ -37,7 +38,7 @@ SpotTable {
     HandValue { id: splitHand1; hand: splitCards1 }
 
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: !splitSpot0.visible }
-    BetSpot { id: insuranceSpot; at: Qt.point(480, 300); text: "Insurance" }
+    BetSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
     PassingSpot { id: anteDoubleSpot; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: splitSpot0; at: Qt.point(750, 737); text: "Hand 1" }
     PassingSpot { id: splitDoubleSpot0; at: Qt.point(888, 743); text: "Double" }
