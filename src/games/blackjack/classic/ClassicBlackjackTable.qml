@@ -7,15 +7,18 @@ SpotTable {
     component PassingSpot: BetSpot {
         visible: amount !== ""
     }
-    // A hand's value, at the edge of its cards that faces the middle of the felt.
+    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
+    // and further out as the hand grows.
     component HandValue: HandRankLabel {
-        required property Item hand
+        required property HandPlace hand
+        property int side: 1
 
-        x: hand.x - width / 2
-        y: hand.y - 148
+        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+        y: hand.y - 56 - height / 2
         z: 4
         minimumWidth: 110
-        slideY: -24
+        slideX: 30 * side
+        slideY: 0
     }
 
     felt: "blue"
@@ -32,9 +35,9 @@ SpotTable {
     HandPlace { id: splitCards0; at: Qt.point(775, 564); pitch: 64; span: 210 }
     HandPlace { id: splitCards1; at: Qt.point(1145, 564); pitch: 64; span: 210 }
 
-    HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 92 }
+    HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
-    HandValue { id: splitHand0; hand: splitCards0 }
+    HandValue { id: splitHand0; hand: splitCards0; side: -1 }
     HandValue { id: splitHand1; hand: splitCards1 }
 
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: !splitSpot0.visible }
