@@ -23,17 +23,17 @@ SpotTable {
 
     felt: "blue"
     motto: "Dealer draws to 16"
-    letteringY: 362
+    letteringY: 366
     winArea: Qt.rect(1530, 400, 300, 80)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
-    FeltRibbon { y: 450; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
+    FeltRibbon { y: 454; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
 
     // The player's hands lie below the ribbon, and the dealer's above the lettering.
-    HandPlace { id: dealerCards; at: Qt.point(960, 204); span: 640 }
-    HandPlace { id: userCards; at: Qt.point(960, 564) }
-    HandPlace { id: splitCards0; at: Qt.point(775, 564); pitch: 64; span: 210 }
-    HandPlace { id: splitCards1; at: Qt.point(1145, 564); pitch: 64; span: 210 }
+    HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
+    HandPlace { id: userCards; at: Qt.point(960, 566) }
+    HandPlace { id: splitCards0; at: Qt.point(775, 566); pitch: 64; span: 210 }
+    HandPlace { id: splitCards1; at: Qt.point(1145, 566); pitch: 64; span: 210 }
 
     HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
