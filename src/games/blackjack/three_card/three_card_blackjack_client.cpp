@@ -112,13 +112,9 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
   co_await Beat(1.95);
   co_await _cardController.AnimShowHighestCardDealer(showdown.dealerHandRank);
   co_await Beat(0.95);
-  if (showdown.isDealerQualified) {
-    _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
-    co_await Beat(showdown.isDraw ? 2.65 : 1.3);
-  } else {
-    co_await _qualifiedText.ShowNotQualified();
-    co_await Beat(1.3);
-  }
+  _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
+  if (!showdown.isDealerQualified) co_await _qualifiedText.ShowNotQualified();
+  co_await Beat(showdown.isDraw && showdown.isDealerQualified ? 2.65 : 1.3);
   co_await ShowOutcome(OutcomeOf(showdown.result), MAIN_BETS);
   co_await Beat(2);
 }
@@ -143,9 +139,12 @@ Sequence ThreeCardBlackjackClient::CleanUp() {
   CloseRound();
 }
 
-// The record counts what a hand paid out, stakes and Ace Plus included.
+// The record counts the Ace Plus winnings, and each main bet that won with its stake.
 void ThreeCardBlackjackClient::ReportBiggestWin() const {
-  const Decimal paid = Returned(MAIN_BETS) + std::max<Decimal>(GetRound()[AcePlus].Net(), 0);
+  Decimal paid = std::max<Decimal>(GetRound()[AcePlus].Net(), 0);
+  for (const SpotId spot : MAIN_BETS) {
+    if (GetRound()[spot].Net() > 0) paid += GetRound()[spot].returned;
+  }
   if (paid <= 0) return;
   StatController::GetStatReporterFromGameType(_gameType).ReportBiggestWin(
       paid, StatController::OwnVariant(_gameType).value_or(0));

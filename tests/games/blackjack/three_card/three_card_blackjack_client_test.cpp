@@ -71,7 +71,11 @@ TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
     app.Play({"rebet", "fold"});
     using StatController::Spanish21;
     const std::pair<Stat, int> figures[] = {
-        {Stats::ROUND, 2}, {Stats::WIN, 1}, {Stats::LOSE, 1}, {Stats::FOLD, 1}};
+        {Stats::ROUND, 2},
+        {Stats::WIN, 1},
+        {Stats::LOSE, 1},
+        {Stats::FOLD, 1},
+        {Stats::BIGGEST_WIN, 50}};  // the ante with its win, and not the pushed play
     for (const auto& [stat, value] : figures) {
       EXPECT_EQ(Spanish21().Get(stat, OWN_VARIANT), value);
     }
