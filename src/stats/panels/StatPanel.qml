@@ -22,10 +22,11 @@ ModalPanel {
         id: cheat
         y: -120
         width: 200
-        text: "Title"
+        text: "Developer tools"
     }
     ScrollArea {
         id: gameList
+        Accessible.name: "Games"
         width: 440
         height: parent.height
         spacing: Theme.gapSmall
@@ -59,6 +60,7 @@ ModalPanel {
         }
         ScrollArea {
             id: rulePage
+            Accessible.name: "Rules of the game"
             anchors.fill: parent
 
             PageText { id: ruleText }
