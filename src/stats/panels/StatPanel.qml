@@ -24,11 +24,17 @@ ModalPanel {
         width: 200
         text: "Developer tools"
     }
+    Heading {
+        id: gameHeading
+        text: "Games"
+    }
     ScrollArea {
         id: gameList
         Accessible.name: "Games"
-        width: 440
-        height: parent.height
+        anchors.top: gameHeading.bottom
+        anchors.topMargin: Theme.gapSmall
+        anchors.bottom: parent.bottom
+        width: 400 + gutter
         spacing: Theme.gapSmall
     }
     Component {
