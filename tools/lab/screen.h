@@ -30,6 +30,8 @@ std::vector<std::string> VisibleTexts();
 // What QML's `Accessible` sets on the item, if anything; and its name, which may be empty.
 QObject* AccessibleOf(QQuickItem* item);
 std::string AccessibleName(QQuickItem* item);
+// Each visible card that lies on a visible letter printed on the felt, as where and what.
+std::vector<std::string> CardsOverLettering();
 // Every item in the window, shown or not.
 int CountNodes();
 
