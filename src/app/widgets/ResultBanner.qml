@@ -18,7 +18,7 @@ Item {
 
     Picture {
         id: rays
-        anchors.centerIn: parent
+        anchors.centerIn: winBanner
         width: banner.isGrand ? 1100 : 820
         height: width
         visible: (banner.isGrand || banner.isBig) && winBanner.visible
@@ -53,16 +53,21 @@ Item {
     BannerPlate {
         id: winBanner
         anchors.centerIn: parent
+        // The larger plates rise so as to stay clear of the screen's lower edge.
+        anchors.verticalCenterOffset: banner.isGrand ? -18 : banner.isBig ? -6 : 0
         visible: false
         kind: banner.isGrand ? "jackpot" : banner.isBig ? "bigwin" : "win"
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
-            anchors.bottomMargin: -14
+            anchors.bottomMargin: -16
             visible: banner.isGrand || banner.isBig
-            color: banner.isGrand ? Theme.brassLight : Theme.brass
-            font.pixelSize: banner.isGrand ? Theme.textTitle : Theme.textLarge
+            color: Theme.brassLight
+            style: Text.Outline
+            styleColor: Theme.night
+            font.pixelSize: banner.isGrand ? Theme.textHuge : Theme.textTitle
+            font.weight: Font.ExtraBold
             font.letterSpacing: banner.isGrand ? 10 : 6
             text: banner.isGrand ? "Jackpot" : "Big win"
         }
