@@ -24,6 +24,8 @@ struct Control {
 // In drawing order.
 std::vector<Control> VisibleControls();
 std::vector<std::string> VisibleTexts();
+// Each visible card that lies on a visible letter printed on the felt, as where and what.
+std::vector<std::string> CardsOverLettering();
 // Every item in the window, shown or not.
 int CountNodes();
 

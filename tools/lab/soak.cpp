@@ -7,6 +7,7 @@
 #include "app/text/money_text.h"
 #include "engine/ui/scenes.h"
 #include "lab/restless_player.h"
+#include "lab/screen.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby::lab {
@@ -66,12 +67,23 @@ void CheckOverdraft(const Driver& app) {
   }
 }
 
+// At rest, mid-hand too, no card may hide the words printed on the felt.
+void CheckLettering() {
+  if (const auto covered = CardsOverLettering(); !covered.empty()) {
+    throw Failure("a card hides the felt's lettering: " + covered.front());
+  }
+}
+
 }  // namespace
 
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
-  RestlessPlayer player(
-      app, scene, seed,
-      {.onFrame = [&] { CheckOverdraft(app); }, .onRest = [&] { CheckBalance(app); }});
+  RestlessPlayer player(app, scene, seed,
+                        {.onFrame = [&] { CheckOverdraft(app); },
+                         .onRest =
+                             [&] {
+                               CheckBalance(app);
+                               CheckLettering();
+                             }});
   std::array watches{
       GrowthWatch("nodes", CountNodes),
       GrowthWatch("sequences", [] { return Job::Count(Job::Kind::Sequence); }),
