@@ -440,7 +440,19 @@ std::vector<int> ComputerPokerServer::PotWinners(const Stud5Pot& pot) const {
   return winners;
 }
 
-void ComputerPokerServer::Award(Stud5Pot& pot, const std::vector<int>& winners,
+namespace {
+
+// Equal parts of `total` in cents, the first taking what is left over.
+std::vector<Decimal> SplitInCents(Decimal total, int count) {
+  const Decimal share = (total * 100 / count).Floor() / 100;
+  std::vector<Decimal> parts(count, share);
+  parts.front() = total - share * (count - 1);
+  return parts;
+}
+
+}  // namespace
+
+void ComputerPokerServer::Award(Stud5Pot& pot, Decimal amount, const std::vector<int>& winners,
                                 std::vector<Stud5Pot>& awards) {
   std::vector<int> takers = winners;
   if (takers.empty()) {
@@ -449,17 +461,14 @@ void ComputerPokerServer::Award(Stud5Pot& pot, const std::vector<int>& winners,
                 return GetPlayer(member.id).foldOrder;
               })->id};
   }
-  const Decimal total = pot.Total();
-  const int count = std::ssize(takers);
-  const Decimal share = (total * 100 / count).Floor() / 100;
-  for (int i = 0; i < count; ++i) {
-    const Decimal amount = i == 0 ? total - share * (count - 1) : share;
+  const std::vector<Decimal> shares = SplitInCents(amount, std::ssize(takers));
+  for (size_t i = 0; i < takers.size(); ++i) {
     Stud5Pot award = pot;
     award.winPlayerID = takers[i];
     for (Stud5PotPlayer& member : award.players) {
-      if (member.id == takers[i]) member.stack = amount;
+      if (member.id == takers[i]) member.stack = shares[i];
     }
-    ChangeMoneyLeft(takers[i], amount);
+    ChangeMoneyLeft(takers[i], shares[i]);
     awards.push_back(award);
   }
   pot.winPlayerID = takers.front();
@@ -470,7 +479,8 @@ void ComputerPokerServer::HandleAllFold() {
   std::vector<Stud5Pot> awards;
   for (Stud5Pot& pot : _listPot) {
     if (pot.Total() <= 0) continue;
-    Award(pot, pot.HasMember(survivor) ? std::vector<int>{survivor} : PotWinners(pot), awards);
+    Award(pot, pot.Total(), pot.HasMember(survivor) ? std::vector<int>{survivor} : PotWinners(pot),
+          awards);
   }
   FinishHand(awards, true);
 }
@@ -479,7 +489,12 @@ void ComputerPokerServer::HandleEndGame() {
   if (_awaiting != Awaiting::EndGame) return;
   std::vector<Stud5Pot> awards;
   for (Stud5Pot& pot : _listPot) {
-    if (pot.Total() > 0) Award(pot, PotWinners(pot), awards);
+    if (pot.Total() <= 0) continue;
+    const std::vector<std::vector<int>> parts = PotParts(pot);
+    const std::vector<Decimal> amounts = SplitInCents(pot.Total(), std::ssize(parts));
+    for (size_t part = 0; part < parts.size(); ++part) {
+      Award(pot, amounts[part], parts[part], awards);
+    }
   }
   FinishHand(awards, false);
 }

@@ -139,6 +139,11 @@ class ComputerPokerServer : public BaseGameServer {
   virtual Decimal MaxRaiseTotal(int seat) const;
   // The members who take a pot at the showdown; ties share it. Every player still in is ranked.
   virtual std::vector<int> PotWinners(const Stud5Pot& pot) const;
+  // The parts into which the showdown divides a pot, each the winners who share it equally: one
+  // part for a game of high hands alone, a high and a low half for a game that splits them.
+  virtual std::vector<std::vector<int>> PotParts(const Stud5Pot& pot) const {
+    return {PotWinners(pot)};
+  }
 
   // Seats the players of a new hand in order; each seat's money is his own.
   void BeginHand(std::vector<Stud5Player> players, Decimal stake, double turnDuration);
@@ -198,8 +203,9 @@ class ComputerPokerServer : public BaseGameServer {
   bool IsEndOfRound() const;
   void CheckAndBroadCastEndOfRound();
   Stud5PotPlayer CalculatePotEndRound();
-  // Pays a pot's total to its winners: the first takes whatever cannot be split in cents.
-  void Award(Stud5Pot& pot, const std::vector<int>& winners, std::vector<Stud5Pot>& awards);
+  // Pays `amount` of a pot to its winners: the first takes whatever cannot be split in cents.
+  void Award(Stud5Pot& pot, Decimal amount, const std::vector<int>& winners,
+             std::vector<Stud5Pot>& awards);
   void FinishHand(std::vector<Stud5Pot> awards, bool isAllFold);
 
   Listener& _listener;
