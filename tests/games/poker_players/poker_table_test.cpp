@@ -227,5 +227,30 @@ TEST(PokerTable, PaysEachPotToItsOwnWinnerAndMergesThem) {
   });
 }
 
+TEST(PokerTable, ShowsTheComputersReactions) {
+  InOwnProcess([] {
+    struct Shown : Stud5Server::Client {
+      std::vector<std::pair<int, EmoticonType>> emoticons;
+      void HandleOnEmoticon(int seat, EmoticonType type) override {
+        emoticons.emplace_back(seat, type);
+      }
+    } shown;
+    lab::WaitingTimer timer;
+    Stud5Server server{shown, timer};
+    SetBankroll(1000);
+    ASSERT_TRUE(server.RequestStartGame(4, 10, 30, {}));
+    server.RequestComEmoticonPostPlayerAction(FOLD);
+    server.RequestEmoticonPreComAction(2);
+    server.RequestEmoticonPosComAction(3, RAISE);
+    using enum EmoticonType;
+    EXPECT_EQ(shown.emoticons,
+              (std::vector<std::pair<int, EmoticonType>>{{1, COM_ON_USER_FOLD},
+                                                         {2, COM_ON_USER_FOLD},
+                                                         {3, COM_ON_USER_FOLD},
+                                                         {2, COM_PRE_ACTION},
+                                                         {3, EmoticonType::RAISE}}));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -109,7 +109,6 @@ class ComputerPokerServer : public BaseGameServer {
   Decimal GetCurrentPotMoney() const;
   Decimal GetCurrentRoundBettingMoney() const;
   Decimal GetBetOf(int seat) const;
-  Decimal GetLastRaise() const { return _roundLastRaise; }
   Decimal GetCurrentRaise() const { return _roundCurrentRaise; }
   Decimal GetStake() const { return _currentStake; }
   int GetCurrentTurnIndex() const { return _currentTurnIndex; }

@@ -77,7 +77,6 @@ struct Stud5PotPlayer {
 struct Stud5Pot {
   std::vector<Stud5PotPlayer> players;  // ascending id
   int winPlayerID = -1;
-  int winLowHandPlayerID = -1;
 
   // The member with this id, else the first member.
   const Stud5PotPlayer& GetPotPlayer(int id) const;

@@ -40,8 +40,6 @@ class Stud5Server : public ComputerPokerServer {
   void RequestNextRound() override;
   void RequestGetMoneyAfterWatchAds(int targetStake);
 
-  Stud5Variants GetVariant() const { return _currentGameVariants; }
-  bool DidRevealCard() const { return _didRevealCard; }
   int GetOpenedCard() const { return _openedCard; }
 
  protected:

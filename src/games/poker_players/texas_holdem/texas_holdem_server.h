@@ -41,7 +41,6 @@ class TexasHoldemServer : public ComputerPokerServer {
   void SetSpeed(double newSpeed) { _currentSpeed = newSpeed; }
 
   TexasHoldemRound GetCurrentRound() const { return _round; }
-  const CardIds& GetCommunityCards() const { return _listCommunityCards; }
   int GetDealerSeat() const { return _currentDealerPosition; }
   int GetSmallBlindSeat() const { return _currentSB; }
   int GetBigBlindSeat() const { return _currentBB; }
