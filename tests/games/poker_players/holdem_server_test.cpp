@@ -27,8 +27,9 @@ struct Table {
 
   Table() { watch.Attach(server); }
 
-  bool Start(int players, int stake = 10, int maxRaise = 3, const std::string& cards = "") {
-    UserController::GetInstance().SetBankRoll(5000);
+  bool Start(int players, int stake = 10, int maxRaise = 3, const std::string& cards = "",
+             Decimal bankroll = 5000) {
+    UserController::GetInstance().SetBankRoll(bankroll);
     Random::ForceCards(Ids(cards));
     turns.clear();
     const bool started = server.RequestStartGame(players, stake, 30, 0, maxRaise);
@@ -112,6 +113,18 @@ TEST(TexasHoldemServer, OffersTheBigBlindHisOptionOnlyWhenAllHaveCalled) {
     ASSERT_GE(table.turns.size(), 4u);
     EXPECT_EQ(table.turns[3].first, bigBlind);
     EXPECT_EQ(table.turns[3].second, (Stud5Actions{FOLD, CALL, RAISE, ALL_IN}));
+
+    // A big blind too short for the least raise may check or go all in.
+    do {
+      ASSERT_TRUE(table.Start(3, 10, 3, "", 45));
+      if (table.server.GetBigBlindSeat() != HUMAN) {
+        table.Play([](TexasHoldemServer& server, int seat) { server.RequestFold(seat); });
+      }
+    } while (table.server.GetAwaiting() == Awaiting::Nothing);
+    table.Play(CheckOrCall);
+    const auto option = std::ranges::find(table.turns, HUMAN, &std::pair<int, Stud5Actions>::first);
+    ASSERT_NE(option, table.turns.end());
+    EXPECT_EQ(option->second, (Stud5Actions{CHECK, ALL_IN}));
   });
 }
 
