@@ -25,7 +25,10 @@ struct Table {
   TexasHoldemServer server{watcher, timer};
   std::vector<std::pair<int, Stud5Actions>> turns;
 
-  Table() { watch.Attach(server); }
+  Table() {
+    Random::Seed(17);
+    watch.Attach(server);
+  }
 
   bool Start(int players, int stake = 10, int maxRaise = 3, const std::string& cards = "",
              Decimal bankroll = 5000) {

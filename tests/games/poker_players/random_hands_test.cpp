@@ -31,6 +31,7 @@ void PlayMany(int players, int hands, const std::function<bool(Server&)>& start,
 
 TEST(RandomHands, HoldAtStudAtEveryPlayerCount) {
   InOwnProcess([] {
+    Random::Seed(1705);
     for (int players = 2; players <= 5; ++players) {
       const auto variant = static_cast<Stud5Variants>(players % 2);
       PlayMany<StudWatcher, Stud5Server>(
@@ -46,6 +47,7 @@ TEST(RandomHands, HoldAtStudAtEveryPlayerCount) {
 
 TEST(RandomHands, HoldAtHoldemAtEveryPlayerCount) {
   InOwnProcess([] {
+    Random::Seed(1706);
     for (int players = 2; players <= 7; ++players) {
       PlayMany<HoldemWatcher, TexasHoldemServer>(
           players, HANDS_PER_TABLE / 6, [&](TexasHoldemServer& server) {

@@ -23,7 +23,10 @@ struct Table {
   Stud5Server server{watcher, timer};
   std::vector<Awaiting> steps;
 
-  Table() { watch.Attach(server); }
+  Table() {
+    Random::Seed(17);
+    watch.Attach(server);
+  }
 
   bool Start(int players, const std::string& cards = "", Decimal bankroll = 5000) {
     UserController::GetInstance().SetBankRoll(bankroll);
