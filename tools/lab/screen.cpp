@@ -119,8 +119,11 @@ std::optional<QPoint> FindOpening(const std::vector<Shown>& list, size_t index, 
 }
 
 std::string CaptionOf(QQuickItem* item, Control::Kind kind) {
-  if (kind == Control::Kind::Scroller) return "";
   if (kind == Control::Kind::Slider) return item->property("value").toString().toStdString();
+  if (kind != Control::Kind::Field) {
+    if (std::string spoken = AccessibleName(item); !spoken.empty()) return spoken;
+  }
+  if (kind == Control::Kind::Scroller) return "";
   const std::string text = RichText::Strip(item->property("text").toString().toStdString());
   if (kind != Control::Kind::Field && !text.empty()) return text;
   std::string joined;
@@ -145,6 +148,19 @@ int CountBelow(const QQuickItem* item) {
 }
 
 }  // namespace
+
+// QML attaches it to the item as a child.
+QObject* AccessibleOf(QQuickItem* item) {
+  for (QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child;
+  }
+  return nullptr;
+}
+
+std::string AccessibleName(QQuickItem* item) {
+  const QObject* attached = AccessibleOf(item);
+  return attached ? RichText::Strip(attached->property("name").toString().toStdString()) : "";
+}
 
 int CountNodes() {
   return CountBelow(Display::Window().contentItem());

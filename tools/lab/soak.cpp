@@ -6,6 +6,7 @@
 
 #include "app/text/money_text.h"
 #include "engine/ui/scenes.h"
+#include "lab/naming.h"
 #include "lab/restless_player.h"
 #include "lab/screen.h"
 #include "table/scene/base_game_scene.h"
@@ -61,6 +62,10 @@ void CheckBalance(const Driver& app) {
   }
 }
 
+void CheckNames(const std::vector<Control>& controls) {
+  if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
+}
+
 void CheckOverdraft(const Driver& app) {
   if (app.Bankroll() < DEEPEST_OVERDRAFT) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
@@ -83,7 +88,8 @@ SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed
                              [&] {
                                CheckBalance(app);
                                CheckLettering();
-                             }});
+                             },
+                         .onLook = CheckNames});
   std::array watches{
       GrowthWatch("nodes", CountNodes),
       GrowthWatch("sequences", [] { return Job::Count(Job::Kind::Sequence); }),

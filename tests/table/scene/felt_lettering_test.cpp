@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(, FeltLettering,
                                          Staging{"LuckyLadyBlackjack", LOW_CARDS},
                                          Staging{"BlackjackTrainer", LOW_CARDS},
                                          Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
-                                         Staging{"ThreeCardHoldem", {}}),
+                                         Staging{"ThreeCardHoldem", {}},
+                                         Staging{"ThreeCardBlackjack", {}}),
                          [](const auto& info) { return info.param.table; });
 
 }  // namespace
