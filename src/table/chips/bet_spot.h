@@ -29,11 +29,11 @@ class BetSpot : public Owner {
 
   // Empties the spot and hands over all its chips.
   ChipList Take();
+  // The width that the spot's chips may take.
+  double Room() const;
 
  private:
   void SetMoney(Decimal money);
-  // The width that the spot's chips may take.
-  double Room() const;
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one.

@@ -109,10 +109,11 @@ void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses)
   }
 }
 
-ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most) {
+ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
+                            double room) {
   const ChipList chips = GetListChipFromMoney(money, most);
   for (ChipItem* chip : chips) chip->GetNode().SetPosition(startPos);
-  FlyTo(chips, LayPile(pos, chips.size()), delay);
+  FlyTo(chips, LayPile(pos, chips.size(), room), delay);
   return chips;
 }
 

@@ -65,10 +65,10 @@ class ChipMover : public BaseUiController {
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
-  // Flies in the pile of an amount. `delay` is at normal speed; where piles stand close together,
-  // `most` keeps each to one stack.
+  // Flies in the pile of an amount, no wider than `room`. `delay` is at normal speed; where piles
+  // stand close together, `most` keeps each to one stack.
   ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
-                   size_t most = MAX_CHIP_PER_PILE);
+                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM);
   // The seconds that AddChip takes for so many chips.
   double FlightTime(size_t chipCount) const;
 
