@@ -21,6 +21,10 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
       {"ChipItem { x: 230; y: 100 }", 1},
       {"ChipItem { x: 210; y: 100 }", 0},
       {"ChipItem { x: 230; y: 100; opacity: 0 }", 0},
+      // Winnings heaped in the open felt overlap on purpose.
+      {"Item { id: winChips; width: 100; height: 40 } ChipItem { x: 0; y: 0 } "
+       "ChipItem { x: 50; y: 20 }",
+       0},
   };
   for (const auto& [chips, found] : cases) {
     RunOnStage(

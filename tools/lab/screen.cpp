@@ -252,7 +252,10 @@ std::vector<std::string> ChipsOverlapping() {
   std::vector<Disc> chips;
   for (const Shown& chip : Collect(root, IsChip)) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
-    if (!chip.visible || (!heap.isNull() && heap.contains(face.center()))) continue;
+    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
+    const double reach = face.width() / 2;
+    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
+    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
     chips.push_back({face.center(), face.width() / 2});
   }
   std::vector<std::string> found;
