@@ -67,6 +67,11 @@ class Spanish21Player : public Player {
           isLeft ? Decide(*next++) : _server.RequestAction(ByDefault());
           break;
         case Stage::ThreeCard:
+          // Without a decision the hand folds, which is all that its side bets need.
+          if (isLeft && *next != "play" && *next != "fold")
+            throw UsageError(*next + " is not on offer");
+          _server.RequestThreeCardDecision(isLeft && *next++ == "play");
+          break;
         case Stage::Over:
           return;
       }

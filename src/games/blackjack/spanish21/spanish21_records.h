@@ -51,6 +51,7 @@ struct Spanish21DealSideBets {
   Blackjack213Result sideBet213;
   BlackjackAnyPairResult anyPair;
   BlackjackHot3Result hot3;
+  ThreeCardBlackjackAcePlusResult acePlus;
 };
 
 struct Spanish21DealResponse {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/blackjack/shared/three_card_settlement.h"
+
 namespace quenby {
 namespace {
 
@@ -130,6 +132,7 @@ void Spanish21Server::RequestDeal(const Stakes& stakes) {
   _currentPot = 0;
   _listAction.clear();
   _result = {};
+  _threeCardShowdown = {};
   _didSwitch = _didAct = _isBetTheBustOffered = _isCaribbean21Insured = false;
 
   Pot& hand = _pots[0];
@@ -140,15 +143,22 @@ void Spanish21Server::RequestDeal(const Stakes& stakes) {
   if (GetVariant() != DoubleMadness) hand.cards.push_back(DrawCard());
   _dealtCards = hand.cards;
   _dealerHand = CalculateRank(_listDealerCard, false, 0);
+  const bool isThreeCard = GetVariant() == ThreeCardBlackjack;
+  if (isThreeCard) {
+    hand.cards.push_back(DrawCard());
+    _listDealerCard.push_back(DrawCard());
+  }
   ++_handCount;
 
-  Spanish21DealResponse response{.deal = {.listUserCard = hand.cards,
-                                          .listDealerCard = _listDealerCard,
-                                          .userHandRank = RankOf(0),
-                                          .dealerHandRank = _dealerHand,
-                                          .isDealerHaveAce = IsAceCard(UpCard()),
-                                          .isDealerHaveTen = IsTenCard(UpCard()),
-                                          .anteMoney = stakes[Ante]}};
+  Spanish21DealResponse response{
+      .deal = {.listUserCard = hand.cards,
+               .listDealerCard = _listDealerCard,
+               .userHandRank =
+                   isThreeCard ? ThreeCardBlackjackRanker::GetHandRank(hand.cards) : RankOf(0),
+               .dealerHandRank = _dealerHand,
+               .isDealerHaveAce = IsAceCard(UpCard()),
+               .isDealerHaveTen = IsTenCard(UpCard()),
+               .anteMoney = stakes[Ante]}};
   SettleDealSideBets(response.sideBets);
   if (GetVariant() == BlackjackSwitch) DealSwitchHands();
   response.deal.listUserCard = _pots[_currentPot].cards;
@@ -164,9 +174,24 @@ void Spanish21Server::SettleDealSideBets(Spanish21DealSideBets& sideBets) {
   if (GetVariant() == DoubleMadness) return;
   const CardIds& cards = _pots[0].cards;
   sideBets.anyPair = CalculateAnyPairResult(cards[0], cards[1]);
-  sideBets.sideBet213 = Calculate213Result(cards[0], cards[1], UpCard());
-  sideBets.hot3 = CalculateHot3Result(cards[0], cards[1], UpCard());
+  // The Three Card variant's poker bets are on the player's own three cards.
+  const bool isThreeCard = GetVariant() == ThreeCardBlackjack;
+  const int third = isThreeCard ? cards[2] : UpCard();
+  sideBets.sideBet213 = Calculate213Result(cards[0], cards[1], third);
+  sideBets.hot3 = CalculateHot3Result(cards[0], cards[1], third);
+  if (isThreeCard) {
+    sideBets.acePlus = SettleAcePlus(_round, AcePlus, cards);
+    return;
+  }
   sideBets.matchDealerUp = GetMatchDealerResult(cards[0], cards[1], UpCard(), true);
+}
+
+void Spanish21Server::RequestThreeCardDecision(bool isRaise) {
+  if (_stage != Stage::ThreeCard) return;
+  _stage = Stage::Over;
+  _threeCardShowdown = SettleThreeCardShowdown(_round, {Ante, Spanish21Spot::DoubleOf(0)},
+                                               _pots[0].cards, _listDealerCard, isRaise);
+  _round.Finish();
 }
 
 // Hand 0 is split at once into two hands, each with a card of its own and an ante of its own.

@@ -8,6 +8,7 @@
 
 #include "engine/core/sequence.h"
 #include "games/blackjack/shared/blackjack_settings.h"
+#include "games/blackjack/shared/three_card_settlement.h"
 #include "games/blackjack/spanish21/shoe_gauge.h"
 #include "games/blackjack/spanish21/spanish21_hands.h"
 #include "games/blackjack/spanish21/spanish21_records.h"
@@ -46,6 +47,8 @@ class Spanish21Server : public BaseGameServerBlackjack {
   // Caribbean 21 against an ace: taken with the first decision, settled against the dealer's hand.
   void RequestCaribbean21Insurance(Decimal betMoney);
   void RequestAction(Spanish21Action action);
+  // The Three Card variant's raise, which equals the ante, or its fold, which loses the ante.
+  void RequestThreeCardDecision(bool isRaise);
 
   Stage GetStage() const { return _stage; }
   bool IsOffered(Spanish21Action action) const;
@@ -64,6 +67,7 @@ class Spanish21Server : public BaseGameServerBlackjack {
   bool IsThisPotDoubled(int pot) const;
   const ShoeGauge& GetShoeGauge() const { return _gauge; }
   const Spanish21Result& GetResult() const { return _result; }
+  const ThreeCardBlackjackShowdown& GetThreeCardShowdown() const { return _threeCardShowdown; }
 
   // A shoe is due when its cut card has come out, or whenever the rule set wants a fresh one. The
   // next deal replaces it anyway; the table may do it sooner, to show it.
@@ -149,6 +153,7 @@ class Spanish21Server : public BaseGameServerBlackjack {
   bool _isBetTheBustOffered = false;
   bool _isCaribbean21Insured = false;
   Spanish21Result _result;
+  ThreeCardBlackjackShowdown _threeCardShowdown;
 };
 
 }  // namespace quenby

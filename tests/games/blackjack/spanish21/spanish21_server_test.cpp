@@ -109,6 +109,23 @@ TEST(Spanish21Server, SettlesEveryRuleSet) {
        {"decline", "stand", "stand"},
        37.5_m,
        {{"ante", 10}, {"betthebust", 5}}},
+      {"insurance on both hands costs a whole ante",
+       BlackjackSwitch,
+       "As Ks 9s 8s 2s 3s",
+       {"insure"},
+       0},
+      {"three cards push a dealer who does not qualify",
+       ThreeCardBlackjack,
+       "Ks 6s 9c Kc 5d 6c",
+       {"play"},
+       0},
+      {"but a natural wins the ante", ThreeCardBlackjack, "Ks 6s Ac Kc 5d 6c", {"play"}, 10},
+      {"the Three Card variant takes no Push 22",
+       ThreeCardBlackjack,
+       "Ks 6s Ac Kc 5d 6c",
+       {"fold"},
+       -10,
+       {{"ante", 10}, {"push22", 5}}},
       {"a double on a lone ace ends the hand",
        DoubleMadness,
        "9s 8s As 5s",
@@ -187,6 +204,30 @@ TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
   EXPECT_NEAR(push22.mean, -0.115129, 4 * push22.standardError);
 }
 
+TEST(ShoeGauge, CallsForAShuffleAtItsCutCard) {
+  const struct {
+    int cards;
+    int cutPercent;
+    int images;
+    int cutImage;
+    int lastQuietDraw;
+  } shoes[] = {{312, 25, 92, 23, 74}, {288, 25, 82, 20, 66}, {48, 0, 32, 0, 46}};
+  for (const auto& shoe : shoes) {
+    ShoeGauge gauge;
+    gauge.Refill(shoe.cards, shoe.cutPercent);
+    EXPECT_EQ(gauge.ImageCount(), shoe.images);
+    EXPECT_EQ(gauge.CutImage(), shoe.cutImage);
+    for (int draw = 1; draw <= shoe.lastQuietDraw; ++draw) gauge.OnDrawCard();
+    EXPECT_FALSE(gauge.IsShuffleDue()) << shoe.cards;
+    gauge.OnDrawCard();
+    EXPECT_TRUE(gauge.IsShuffleDue()) << shoe.cards;
+  }
+  ShoeGauge endless;
+  endless.Refill(100'000, 85);
+  for (int draw = 0; draw <= ShoeGauge::MAX_DRAWS; ++draw) endless.OnDrawCard();
+  EXPECT_TRUE(endless.IsShuffleDue());
+}
+
 struct Table : Spanish21Server::Client {
   explicit Table(BlackjackVariant variant) {
     server.SetSettings({.gameVariant = variant, .enableBetTheBust = false});
@@ -196,6 +237,7 @@ struct Table : Spanish21Server::Client {
     Random::ForceCards(Ids(cards));
     server.RequestDeal(stakes);
   }
+  void OnDeckShuffle() override { ++shuffles; }
   Sequence AnimMove(const Spanish21Move& move) override {
     moves.push_back(move);
     return {};
@@ -203,7 +245,23 @@ struct Table : Spanish21Server::Client {
 
   Spanish21Server server{*this};
   std::vector<Spanish21Move> moves;
+  int shuffles = 0;
 };
+
+// Four cards a round from 288: the cut at 25% comes out with the 67th card, in the 17th round.
+TEST(Spanish21Server, ReshufflesAtTheCutAndForANewShoe) {
+  Table table(Standard);
+  for (int round = 1; round <= 18; ++round) {
+    table.Deal("9s 8s Ks 7s");
+    table.server.RequestAction(Stand);
+    EXPECT_EQ(table.server.IsShuffleDue(), round == 17) << round;
+    EXPECT_EQ(table.shuffles, round == 18) << round;
+  }
+  table.server.SetSettings({.deckCount = 2, .enableBetTheBust = false});
+  table.Deal("9s 8s Ks 7s");
+  EXPECT_EQ(table.server.GetShoeGauge().CardCount(), 96);
+  EXPECT_EQ(table.server.GetShoeGauge().DealtCount(), 4);
+}
 
 TEST(Spanish21Server, OffersNoCardToAHandAt21) {
   Table afterInsurance(BlackjackSwitch);
