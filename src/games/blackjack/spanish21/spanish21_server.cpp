@@ -117,10 +117,16 @@ int Spanish21Server::DrawPush22Card() {
 
 // The opening
 
+bool Spanish21Server::IsBetOffered(Spanish21BetingPhase spot, const BlackjackSettings& settings) {
+  const auto row = std::ranges::find(SIDE_BETS, spot, &OfferedBet::spot);
+  return row == std::end(SIDE_BETS) ||
+         (settings.*(row->isOn) && IsOfferedIn(spot, settings.gameVariant));
+}
+
 Stakes Spanish21Server::OfferedStakes(const Stakes& stakes) const {
   Stakes offered{{Ante, stakes[Ante]}};
   for (const auto& [spot, isOn] : SIDE_BETS) {
-    if (_settings.*isOn && IsOfferedIn(spot, GetVariant())) offered.Set(spot, stakes[spot]);
+    if (IsBetOffered(spot, _settings)) offered.Set(spot, stakes[spot]);
   }
   return offered;
 }
@@ -160,6 +166,7 @@ void Spanish21Server::RequestDeal(const Stakes& stakes) {
                .isDealerHaveTen = IsTenCard(UpCard()),
                .anteMoney = stakes[Ante]}};
   SettleDealSideBets(response.sideBets);
+  _dealSideBets = response.sideBets;
   if (GetVariant() == BlackjackSwitch) DealSwitchHands();
   response.deal.listUserCard = _pots[_currentPot].cards;
 

@@ -24,9 +24,9 @@ class Spanish21Server : public BaseGameServerBlackjack {
    public:
     virtual ~Client() = default;
 
-    virtual Sequence AnimStartGame(const Spanish21DealResponse&) { return {}; }
-    virtual Sequence AnimInsurrance(const BlackjackInsurranceResponse&) { return {}; }
-    virtual Sequence AnimMove(const Spanish21Move&) { return {}; }
+    virtual Sequence AnimStartGame(Spanish21DealResponse) { return {}; }
+    virtual Sequence AnimInsurrance(BlackjackInsurranceResponse) { return {}; }
+    virtual Sequence AnimMove(Spanish21Move) { return {}; }
     virtual void OnDeckShuffle() {}
   };
 
@@ -39,6 +39,8 @@ class Spanish21Server : public BaseGameServerBlackjack {
   const BlackjackSettings& GetSettings() const { return _settings; }
   BlackjackVariant GetVariant() const { return _settings.gameVariant; }
 
+  // Whether a bet before the deal is taken under these rules.
+  static bool IsBetOffered(Spanish21BetingPhase spot, const BlackjackSettings& settings);
   // Stakes of bets that the rule set does not offer are not taken.
   void RequestDeal(const Stakes& stakes);
   void RequestInsurranceBet(bool isBet);
@@ -66,6 +68,7 @@ class Spanish21Server : public BaseGameServerBlackjack {
   Decimal GetInsurranceMoney() const;
   bool IsThisPotDoubled(int pot) const;
   const ShoeGauge& GetShoeGauge() const { return _gauge; }
+  const Spanish21DealSideBets& GetDealSideBets() const { return _dealSideBets; }
   const Spanish21Result& GetResult() const { return _result; }
   const ThreeCardBlackjackShowdown& GetThreeCardShowdown() const { return _threeCardShowdown; }
 
@@ -152,6 +155,7 @@ class Spanish21Server : public BaseGameServerBlackjack {
   bool _didAct = false;
   bool _isBetTheBustOffered = false;
   bool _isCaribbean21Insured = false;
+  Spanish21DealSideBets _dealSideBets;
   Spanish21Result _result;
   ThreeCardBlackjackShowdown _threeCardShowdown;
 };

@@ -238,7 +238,7 @@ struct Table : Spanish21Server::Client {
     server.RequestDeal(stakes);
   }
   void OnDeckShuffle() override { ++shuffles; }
-  Sequence AnimMove(const Spanish21Move& move) override {
+  Sequence AnimMove(Spanish21Move move) override {
     moves.push_back(move);
     return {};
   }
