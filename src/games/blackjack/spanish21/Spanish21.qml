@@ -24,12 +24,11 @@ SpotTable {
     }
 
     felt: "red"
-    motto: "Spanish 21"
     letteringY: 372
     winArea: Qt.rect(1230, 290, 240, 70)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
-    FeltRibbon { y: 548; leftText: "PLAYER 21 ALWAYS WINS"; rightText: "BLACKJACK PAYS 3 TO 2" }
+    FeltRibbon { id: ribbon; y: 548 }
 
     ShoeGauge { id: shoeGauge; x: 1685; y: 330 }
 

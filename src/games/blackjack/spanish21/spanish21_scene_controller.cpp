@@ -111,6 +111,11 @@ void Spanish21SceneController::ApplyOptions() {
   _server.SetSettings(_settingPanel.Load());
   const BlackjackSettings& settings = _server.GetSettings();
   _payoutTable.Update(settings);
+  _payRows.Update(settings);
+  const RibbonTexts ribbon = RibbonOf(settings);
+  Find("ribbon").Set("leftText", ribbon.left);
+  Find("ribbon").Set("rightText", ribbon.right);
+  _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
   for (const auto& [spot, name] : SIDE_SPOTS) {
     Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, settings));
   }
@@ -139,7 +144,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   const CardIds& dealt =
       response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
-  ShowRaise(Spanish21Spot::BetOf(variant == BlackjackSwitch ? 1 : 0));
+  if (variant == BlackjackSwitch) {
+    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
+    MarkShown(Ante);
+  }
   co_await _cardController.AnimDeal(pots, dealt, faceUp);
   ShowShoe();
   co_await AnimSideBets();

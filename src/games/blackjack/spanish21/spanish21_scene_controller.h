@@ -5,6 +5,7 @@
 #include <array>
 
 #include "games/blackjack/shared/base_blackjack_scene.h"
+#include "games/blackjack/spanish21/spanish21_felt.h"
 #include "games/blackjack/spanish21/spanish21_server.h"
 
 namespace quenby {
@@ -51,6 +52,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   Spanish21Server _server{*this};
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
+  Spanish21PayRows _payRows{_payoutPanel};
   std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;
   Node _shoe = Find("shoeGauge");
 };

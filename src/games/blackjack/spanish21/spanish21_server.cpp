@@ -70,6 +70,10 @@ BlackjackHandRank Spanish21Server::CalculateRank(const CardIds& listCard, bool i
 }
 
 BlackjackHandRank Spanish21Server::RankOf(int pot) const {
+  // The Three Card variant's hand is the best of its three cards.
+  if (GetVariant() == ThreeCardBlackjack && _pots[pot].cards.size() == 3) {
+    return ThreeCardBlackjackRanker::GetHandRank(_pots[pot].cards);
+  }
   return CalculateRank(_pots[pot].cards, pot != 0, pot);
 }
 
