@@ -40,8 +40,8 @@ Sequence BlackjackCardController::AnimStartGame(CardIds userCards, CardIds deale
 
 Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> pots,
                                            CardIds dealerCards, size_t dealerFaceUp) {
-  _dealer.cards.clear();
-  for (Hand& hand : _hands) hand.cards.clear();
+  Clear(_dealer);
+  for (Hand& hand : _hands) Clear(hand);
   const double gap = _timeCardMove / 2 * _speed;
   CardViews faceUp;
   size_t longest = 0;
@@ -63,7 +63,9 @@ Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> 
 }
 
 Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {
-  co_await MoveListCardToPot(std::exchange(_dealer.cards, {}));
+  const CardViews burned = _dealer.cards;
+  Clear(_dealer);
+  co_await MoveListCardToPot(burned);
   for (const int id : dealerCards) {
     Deal(_dealer, id, dealerCards.size());
     co_await Wait(_timeCardMove / 2 * _speed);

@@ -1,5 +1,7 @@
 #include "games/blackjack/spanish21/spanish21_felt.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 
 #include "cards/blackjack/three_card_blackjack_ranker.h"
@@ -88,8 +90,8 @@ std::string RatioText(Decimal pays) {
 }
 
 RibbonTexts RibbonOf(const BlackjackSettings& settings) {
-  const std::string blackjack =
-      "BLACKJACK PAYS " + RatioText(settings.payTables.GetPayOutBlackjack());
+  std::string blackjack = "BLACKJACK PAYS " + RatioText(settings.payTables.GetPayOutBlackjack());
+  std::ranges::transform(blackjack, blackjack.begin(), [](char c) { return std::toupper(c); });
   switch (settings.gameVariant) {
     case Standard:
       return {"PLAYER 21 ALWAYS WINS", blackjack};
