@@ -144,9 +144,11 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   const CardIds& dealt =
       response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
+  // Both hands of Blackjack Switch play for the jackpot.
   if (variant == BlackjackSwitch) {
     Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
     MarkShown(Ante);
+    BetJackPot();
   }
   co_await _cardController.AnimDeal(pots, dealt, faceUp);
   ShowShoe();
