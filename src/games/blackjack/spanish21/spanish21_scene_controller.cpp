@@ -3,8 +3,10 @@
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 
 #include <algorithm>
+#include <map>
 
 #include "services/cloud/server_data_key.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -239,8 +241,10 @@ void Spanish21SceneController::Proceed() {
     case Stage::Insurrance: {
       _dealerHandRank.ShowCustom("Dealer has an ace!");
       MoveTrailTo(Spanish21Spot::Insurrance);
-      Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(),
-                                  [this] { _server.RequestInsurranceBet(true); });
+      Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
+        StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
+        _server.RequestInsurranceBet(true);
+      });
       insure.look = Choice::Look::Plain;
       _buttons.Show({insure, Choice::Main("decline", "Continue",
                                           [this] { _server.RequestInsurranceBet(false); })});
@@ -312,7 +316,31 @@ Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
 void Spanish21SceneController::OnAction(Spanish21Action action) {
   // Each hand of a split plays for the jackpot.
   if (action == Split || action == FreeSplit) BetJackPot();
+  ReportDecision(action);
   _server.RequestAction(action);
+}
+
+void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
+  using Report = void (StatReportBlackjack::*)(int);
+  static const std::map<Spanish21Action, std::vector<Report>> REPORTS{
+      {Hit, {&StatReportBlackjack::ReportHit}},
+      {Stand, {&StatReportBlackjack::ReportStand}},
+      {Split, {&StatReportBlackjack::ReportSplit}},
+      {FreeSplit, {&StatReportBlackjack::ReportFreeSplit}},
+      {Double, {&StatReportBlackjack::ReportDouble}},
+      {FreeDouble, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportFreeDouble}},
+      {DoubleUp, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportDoubleUp}},
+      {Surrender, {&StatReportBlackjack::ReportSurrender}},
+      {Rescue, {&StatReportBlackjack::ReportDoubleRescue}},
+  };
+  StatReportBlackjack& stats = StatController::Spanish21();
+  const int variant = static_cast<int>(_server.GetVariant());
+  const auto reports = REPORTS.find(action);
+  if (reports == REPORTS.end()) return;
+  for (const Report report : reports->second) (stats.*report)(variant);
+  if (action == Double && _server.IsThisPotDoubled(_server.GetCurrentPot())) {
+    stats.ReportRedouble(variant);
+  }
 }
 
 Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {

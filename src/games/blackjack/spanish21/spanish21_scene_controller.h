@@ -30,6 +30,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ShowDecisions();
   Choice ChoiceOf(Spanish21Action action);
   void OnAction(Spanish21Action action);
+  // Counts the decision in the table's statistics, under the rule set in play.
+  void ReportDecision(Spanish21Action action) const;
 
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);

@@ -3,6 +3,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -28,6 +29,9 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     app.Play({"switch", "stand", "double"});
     EXPECT_EQ(app.Bankroll(), 1000 - 4 + 30);
     EXPECT_TRUE(app.CanTap("rebet"));
+    const int variant = static_cast<int>(BlackjackVariant::BlackjackSwitch);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::DOUBLE, variant), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::STAND, variant), 1);
   });
 }
 
