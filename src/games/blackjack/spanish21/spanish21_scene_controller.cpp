@@ -70,6 +70,15 @@ constexpr ActionButton BUTTONS[] = {
     {Hit, "hit", "Hit", false},
 };
 
+// One place for each decision of the round. The bets after the deal stand where no decision of
+// their rule sets follows them, so that a late second tap costs no chips.
+const ButtonSlots SLOTS{"insure betthebust c21insurance",
+                        "surrender rescue switch doubleup fold",
+                        "split freesplit",
+                        "double freedouble",
+                        "stand",
+                        "hit decline nobust play"};
+
 }  // namespace
 
 Spanish21SceneController::Spanish21SceneController(Node node)
@@ -246,8 +255,8 @@ void Spanish21SceneController::Proceed() {
         _server.RequestInsurranceBet(true);
       });
       insure.look = Choice::Look::Plain;
-      _buttons.Show({insure, Choice::Main("decline", "Continue",
-                                          [this] { _server.RequestInsurranceBet(false); })});
+      _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue",
+                                                 [this] { _server.RequestInsurranceBet(false); })});
       return;
     }
     case Stage::BetTheBust: {
@@ -258,23 +267,23 @@ void Spanish21SceneController::Proceed() {
         Proceed();
       });
       bet.look = Choice::Look::Plain;
-      _buttons.Show({bet, Choice::Main("nobust", "No Bet the Bust", [this] {
-                       _server.RequestBetTheBust(0);
-                       Proceed();
-                     })});
+      _buttons.Show(SLOTS, {bet, Choice::Main("nobust", "No Bet the Bust", [this] {
+                              _server.RequestBetTheBust(0);
+                              Proceed();
+                            })});
       return;
     }
     case Stage::ThreeCard:
       MoveTrailTo(Ante);
-      _buttons.Show({Choice::Fold([this] {
-                       _server.RequestThreeCardDecision(false);
-                       Proceed();
-                     }),
-                     Choice::Bet("play", "Play", AnteMoney(), [this] {
-                       _server.RequestThreeCardDecision(true);
-                       ShowRaise(Spanish21Spot::DoubleOf(0));
-                       Proceed();
-                     })});
+      _buttons.Show(SLOTS, {Choice::Fold([this] {
+                              _server.RequestThreeCardDecision(false);
+                              Proceed();
+                            }),
+                            Choice::Bet("play", "Play", AnteMoney(), [this] {
+                              _server.RequestThreeCardDecision(true);
+                              ShowRaise(Spanish21Spot::DoubleOf(0));
+                              Proceed();
+                            })});
       return;
     case Stage::Playing:
       MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
@@ -297,7 +306,7 @@ void Spanish21SceneController::ShowDecisions() {
   for (const ActionButton& button : BUTTONS) {
     if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));
   }
-  _buttons.Show(std::move(choices));
+  _buttons.Show(SLOTS, std::move(choices));
 }
 
 Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
