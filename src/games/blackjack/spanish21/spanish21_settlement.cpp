@@ -62,7 +62,7 @@ void Spanish21Server::EndGame() {
   _stage = Stage::Over;
   _listAction.clear();
   const std::vector<int> pots = GetListPlayingPot();
-  for (const int pot : pots) DecideJackpot(GetJackpotType(_pots[pot].cards));
+  for (const int pot : pots) DecideJackpot(GetJackpotType(_pots[pot].cards), _pots[pot].cards);
   PlayDealer();
 
   _result.listDealerCard = _listDealerCard;
