@@ -66,7 +66,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
   Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
 
-  bool CanBet(Decimal total) override { return CanAfford(total); }
+  // The jackpot bet is taken as the hand begins, so the deal must leave room for it.
+  bool CanBet(Decimal total) override { return CanAfford(total + JackpotBetDue()); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }
