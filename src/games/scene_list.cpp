@@ -2,6 +2,7 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
@@ -16,6 +17,7 @@ void RegisterTables() {
   Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
   Scenes::Register<BlackjackTrainerCllient>(SceneName::BlackjackTrainer);
+  Scenes::Register<CaribbeanBlackjackClient>(SceneName::CaribbeanBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
 }

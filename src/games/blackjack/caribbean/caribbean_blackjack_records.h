@@ -37,13 +37,13 @@ enum class CaribbeanPokerHand {
   HighCard,
 };
 
-// To one; a low pair pushes, and a hand without a row loses.
+// To one. A low pair pushes, whatever its row says, and a hand without a row loses.
 inline const PayTable<CaribbeanPokerHand> CARIBBEAN_POKER_PAYS{
     {CaribbeanPokerHand::RoyalFlush, 250}, {CaribbeanPokerHand::StraightFlush, 150},
     {CaribbeanPokerHand::FourOfKind, 50},  {CaribbeanPokerHand::FullHouse, 25},
     {CaribbeanPokerHand::Flush, 7},        {CaribbeanPokerHand::Straight, 4},
     {CaribbeanPokerHand::ThreeOfKind, 3},  {CaribbeanPokerHand::TwoPair, 2},
-    {CaribbeanPokerHand::HighPair, 1},
+    {CaribbeanPokerHand::HighPair, 1},     {CaribbeanPokerHand::LowPair, 0},
 };
 
 // The five-card value of a hand (category x 100 and the deciding rank) on the poker bet's rows.

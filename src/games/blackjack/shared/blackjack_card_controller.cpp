@@ -23,20 +23,24 @@ BlackjackCardController::BlackjackCardController(Node scene,
   for (const std::string_view name : handNames) _hands.push_back({scene.Find(name)});
 }
 
-Sequence BlackjackCardController::AnimStartGame(CardIds userCards, CardIds dealerCards) {
+Sequence BlackjackCardController::AnimStartGame(std::vector<CardIds> hands, CardIds dealerCards) {
   _dealer.cards.clear();
   for (Hand& hand : _hands) hand.cards.clear();
 
   const double gap = _timeCardMove / 2 * _speed;
-  for (const int id : userCards) {
-    Deal(_hands[0], id, userCards.size());
-    co_await Wait(gap);
+  CardViews dealt;
+  for (size_t pot = 0; pot < hands.size(); ++pot) {
+    for (const int id : hands[pot]) {
+      Deal(_hands.at(pot), id, hands[pot].size());
+      co_await Wait(gap);
+    }
+    dealt = dealt + _hands[pot].cards;
   }
   Deal(_dealer, dealerCards[0], 2);
   co_await Wait(gap);
   Deal(_dealer, dealerCards[1], 2);
   co_await Wait(0.5 * _speed);
-  co_await FlipCards(_hands[0].cards + Slice(_dealer.cards, 0, 1), 0.2);
+  co_await FlipCards(dealt + Slice(_dealer.cards, 0, 1), 0.2);
 }
 
 void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {

@@ -16,7 +16,11 @@ class BlackjackCardController : public BaseCardController {
   BlackjackCardController(Node scene, std::initializer_list<std::string_view> handNames);
 
   // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
-  Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
+  Sequence AnimStartGame(CardIds userCards, CardIds dealerCards) {
+    return AnimStartGame(std::vector<CardIds>{std::move(userCards)}, std::move(dealerCards));
+  }
+  // The same for several hands, from pot 0 on, one hand after the other.
+  Sequence AnimStartGame(std::vector<CardIds> hands, CardIds dealerCards);
   // These two deal a card and turn it.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
@@ -30,6 +34,8 @@ class BlackjackCardController : public BaseCardController {
 
   // Dims the table, then lights the aces of one hand.
   Sequence HighLightCard(int pot);
+  // Frames the cards on the table that have these ids, and dims the others.
+  void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
 
  private:
   struct Hand {
