@@ -2,6 +2,7 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
@@ -18,6 +19,7 @@ void RegisterTables() {
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
   Scenes::Register<BlackjackTrainerCllient>(SceneName::BlackjackTrainer);
   Scenes::Register<CaribbeanBlackjackClient>(SceneName::CaribbeanBlackjack);
+  Scenes::Register<BanLuckSceneController>(SceneName::BanLuck);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
 }
