@@ -13,6 +13,8 @@ Flow {
     // Zero sizes each choice by its text.
     property real itemWidth: 0
     property int textSize: Theme.textBody
+    // What the choices choose, which a screen reader says before each: "Blackjack pays: 3:2".
+    property string subject
 
     // Also when the choice was the current one already.
     signal tapped
@@ -29,6 +31,7 @@ Flow {
             objectName: row.prefix + index
             width: row.itemWidth || implicitWidth
             text: modelData
+            Accessible.name: row.subject ? row.subject + ": " + modelData : modelData
             textSize: row.textSize
             checkable: false
             current: index === row.currentIndex

@@ -14,6 +14,8 @@ TapArea {
     property bool opensUp: false
     // The items from this index on are greyed out, and a tap on one changes nothing.
     property int activeCount: model.length
+    // What the items choose, which a screen reader says before each: "Decks: 2".
+    property string subject
 
     signal picked(int index)
 
@@ -22,6 +24,7 @@ TapArea {
     leftPadding: Theme.gap
     rightPadding: 68
     text: model[currentIndex] ?? ""
+    Accessible.name: subject ? subject + ": " + text : text
     onClicked: open = !open
     onVisibleChanged: if (!visible) open = false
     // Only one item has the focus, so opening a list closes any other.
@@ -61,6 +64,7 @@ TapArea {
                 width: control.width
                 horizontalPadding: Theme.gap
                 text: modelData
+                Accessible.name: control.subject ? control.subject + ": " + modelData : modelData
                 opacity: index < control.activeCount ? 1 : 0.5
                 onClicked: {
                     if (index < control.activeCount) {

@@ -17,7 +17,8 @@ TEST(Soak, FindsEachKindOfFault) {
       {"the balance shows", [](Owner&) { UserController::GetInstance().Credit(1); }},
       {"overdrawn", [](Owner&) { UserController::GetInstance().SetBankRoll(-5); }},
       {"dead end", [](Owner&) { Scenes::Root().Find("actionBar").SetActive(false); }},
-      {"has no node", [](Owner&) { Scenes::Root().Find("nothing"); }}};
+      {"has no node", [](Owner&) { Scenes::Root().Find("nothing"); }},
+      {"has no accessible name", [](Owner&) { Scenes::Root().Find("stats").Set("text", ""); }}};
   for (const auto& [finding, sabotage] : sabotages) {
     RunApp({.game = "ThreeCardHoldem"}, [&](lab::Driver& app) {
       Owner saboteur;

@@ -6,6 +6,7 @@
 #include "lab/commands.h"
 #include "lab/driver.h"
 #include "lab/json.h"
+#include "lab/screen.h"
 
 namespace quenby::lab {
 namespace {
@@ -44,6 +45,7 @@ Value::Map Obey(Driver& app, const Words& words) {
 
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
+  if (is("covered", 0, 0)) return {{"covered", CardsOverLettering()}};
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
             {"bankroll", app.Bankroll().ToString()},

@@ -33,17 +33,8 @@ bool IsFramePart(const Control& control) {
   return std::ranges::any_of(FRAME_PARTS, [&](auto name) { return IsInside(control.node, name); });
 }
 
-bool IsWayOut(const Control& control) {
-  return std::ranges::any_of(WAYS_OUT, [&](auto name) { return control.name.starts_with(name); });
-}
-
 bool IsWayIn(const Control& control) {
   return control.caption.starts_with("Start");
-}
-
-// While a panel is open, the top bar is out of reach.
-bool IsTableInReach(const std::vector<Control>& controls) {
-  return std::ranges::count(controls, "slotMachine", &Control::name) > 0;
 }
 
 bool IsPlaying() {
@@ -51,6 +42,15 @@ bool IsPlaying() {
 }
 
 }  // namespace
+
+bool IsWayOut(const Control& control) {
+  return std::ranges::any_of(WAYS_OUT, [&](auto name) { return control.name.starts_with(name); });
+}
+
+// While a panel is open, the top bar is out of reach.
+bool IsTableInReach(const std::vector<Control>& controls) {
+  return std::ranges::count(controls, "slotMachine", &Control::name) > 0;
+}
 
 RestlessPlayer::RestlessPlayer(Driver& app, std::string scene, uint64_t seed, Habits habits)
     : _app(app), _scene(std::move(scene)), _dice(seed), _habits(std::move(habits)) {}
@@ -110,6 +110,7 @@ void RestlessPlayer::Move(bool mayLeave, bool stuck) {
   if (_roundEnded) return;
 
   auto controls = _app.Controls();
+  if (_habits.onLook) _habits.onLook(controls);
   // A table that opens on a menu of its own would keep a calm player reading, and not playing.
   if (const auto start = std::ranges::find_if(controls, IsWayIn);
       !_habits.restless && start != controls.end() && Chance(0.9)) {

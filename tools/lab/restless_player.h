@@ -10,6 +10,11 @@
 
 namespace quenby::lab {
 
+// What closes a panel or answers a dialog.
+bool IsWayOut(const Control& control);
+// Whether the table itself, and not a panel over it, takes taps.
+bool IsTableInReach(const std::vector<Control>& controls);
+
 class RestlessPlayer {
  public:
   struct Habits {
@@ -19,6 +24,8 @@ class RestlessPlayer {
     std::function<void()> onFrame;
     // Called whenever the app has come to rest on the table.
     std::function<void()> onRest;
+    // Called with what it could touch, whenever it looks.
+    std::function<void(const std::vector<Control>&)> onLook;
   };
 
   RestlessPlayer(Driver& app, std::string scene, uint64_t seed, Habits habits);

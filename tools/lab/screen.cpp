@@ -26,6 +26,11 @@ bool IsText(const QQuickItem* item) {
   return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
 }
 
+// Words printed on the felt.
+bool IsLettering(const QQuickItem* item) {
+  return item->metaObject()->indexOfMethod("letterBoxes()") >= 0;
+}
+
 bool TakesTouches(const QQuickItem* item) {
   return item->acceptedMouseButtons() & Qt::LeftButton && item->isEnabled() &&
          !item->inherits("QQuickText");
@@ -42,7 +47,10 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
     const bool isField = item->inherits("QQuickTextInput");
     const QRectF bounds = isField ? QRectF({}, item->size()) : item->boundingRect();
     const QRectF rect = item->mapRectToScene(bounds) & clip;
-    if (listed && !rect.isEmpty()) list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
+    // Lettering has no size of its own: it draws around its lowest point.
+    const bool sizeless = listed && IsLettering(item);
+    if (listed && (!rect.isEmpty() || sizeless))
+      list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
     if (item->clip()) clip = rect;
     if (clip.isEmpty()) return;
   }
@@ -111,13 +119,26 @@ std::optional<QPoint> FindOpening(const std::vector<Shown>& list, size_t index, 
 }
 
 std::string CaptionOf(QQuickItem* item, Control::Kind kind) {
-  if (kind == Control::Kind::Scroller) return "";
   if (kind == Control::Kind::Slider) return item->property("value").toString().toStdString();
+  if (kind != Control::Kind::Field) {
+    if (std::string spoken = AccessibleName(item); !spoken.empty()) return spoken;
+  }
+  if (kind == Control::Kind::Scroller) return "";
   const std::string text = RichText::Strip(item->property("text").toString().toStdString());
   if (kind != Control::Kind::Field && !text.empty()) return text;
   std::string joined;
   for (const std::string& part : TextsBelow(item)) joined += (joined.empty() ? "" : " ") + part;
   return joined;
+}
+
+bool IsCard(const QQuickItem* item) {
+  return item->objectName() == QLatin1String("card");
+}
+
+std::string Describe(QRectF rect) {
+  const QRect r = rect.toRect();
+  return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
+         "x" + std::to_string(r.height());
 }
 
 int CountBelow(const QQuickItem* item) {
@@ -127,6 +148,19 @@ int CountBelow(const QQuickItem* item) {
 }
 
 }  // namespace
+
+// QML attaches it to the item as a child.
+QObject* AccessibleOf(QQuickItem* item) {
+  for (QObject* child : item->children()) {
+    if (child->inherits("QQuickAccessibleAttached")) return child;
+  }
+  return nullptr;
+}
+
+std::string AccessibleName(QQuickItem* item) {
+  const QObject* attached = AccessibleOf(item);
+  return attached ? RichText::Strip(attached->property("name").toString().toStdString()) : "";
+}
 
 int CountNodes() {
   return CountBelow(Display::Window().contentItem());
@@ -151,6 +185,29 @@ std::vector<Control> VisibleControls() {
                         point->x(), point->y(), NodeState::Wrap(item)});
   }
   return controls;
+}
+
+std::vector<std::string> CardsOverLettering() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<std::pair<QRectF, QString>> letters;
+  for (const Shown& shown : Collect(root, IsLettering)) {
+    QQuickItem* arc = shown.item;
+    const QString text = arc->property("text").toString().remove(' ');
+    QVariantList boxes;
+    QMetaObject::invokeMethod(arc, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
+    for (qsizetype i = 0; shown.visible && i < boxes.size(); ++i)
+      letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
+  }
+  std::vector<std::string> found;
+  for (const Shown& card : Collect(root, IsCard)) {
+    QString covered;
+    for (const auto& [box, letter] : letters) {
+      if (card.visible && card.rect.intersects(box)) covered += letter;
+    }
+    if (!covered.isEmpty())
+      found.push_back("card at " + Describe(card.rect) + " on \"" + covered.toStdString() + "\"");
+  }
+  return found;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -6,6 +6,9 @@
 
 #include "engine/ui/node.h"
 
+class QObject;
+class QQuickItem;
+
 namespace quenby::lab {
 
 struct Control {
@@ -24,6 +27,11 @@ struct Control {
 // In drawing order.
 std::vector<Control> VisibleControls();
 std::vector<std::string> VisibleTexts();
+// What QML's `Accessible` sets on the item, if anything; and its name, which may be empty.
+QObject* AccessibleOf(QQuickItem* item);
+std::string AccessibleName(QQuickItem* item);
+// Each visible card that lies on a visible letter printed on the felt, as where and what.
+std::vector<std::string> CardsOverLettering();
 // Every item in the window, shown or not.
 int CountNodes();
 

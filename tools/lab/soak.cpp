@@ -6,7 +6,9 @@
 
 #include "app/text/money_text.h"
 #include "engine/ui/scenes.h"
+#include "lab/naming.h"
 #include "lab/restless_player.h"
+#include "lab/screen.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby::lab {
@@ -60,18 +62,34 @@ void CheckBalance(const Driver& app) {
   }
 }
 
+void CheckNames(const std::vector<Control>& controls) {
+  if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
+}
+
 void CheckOverdraft(const Driver& app) {
   if (app.Bankroll() < DEEPEST_OVERDRAFT) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }
 
+// At rest, mid-hand too, no card may hide the words printed on the felt.
+void CheckLettering() {
+  if (const auto covered = CardsOverLettering(); !covered.empty()) {
+    throw Failure("a card hides the felt's lettering: " + covered.front());
+  }
+}
+
 }  // namespace
 
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
-  RestlessPlayer player(
-      app, scene, seed,
-      {.onFrame = [&] { CheckOverdraft(app); }, .onRest = [&] { CheckBalance(app); }});
+  RestlessPlayer player(app, scene, seed,
+                        {.onFrame = [&] { CheckOverdraft(app); },
+                         .onRest =
+                             [&] {
+                               CheckBalance(app);
+                               CheckLettering();
+                             },
+                         .onLook = CheckNames});
   std::array watches{
       GrowthWatch("nodes", CountNodes),
       GrowthWatch("sequences", [] { return Job::Count(Job::Kind::Sequence); }),

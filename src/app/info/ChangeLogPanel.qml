@@ -11,7 +11,9 @@ ModalPanel {
     panelHeight: Math.min(920, logText.height + 300)
 
     ScrollArea {
+        id: logPage
         width: parent.width
+        Accessible.name: "What is new"
         height: logButtons.y - Theme.gap
 
         PageText { id: logText }

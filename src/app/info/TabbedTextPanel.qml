@@ -24,6 +24,7 @@ ModalPanel {
 
     ListView {
         id: groupList
+        Accessible.name: "Groups"
         width: parent.width
         height: count > 1 ? Theme.touch : 0
         visible: count > 1
@@ -64,6 +65,7 @@ ModalPanel {
     }
     ScrollArea {
         id: tabScroll
+        Accessible.name: "Topics"
         y: groupList.visible ? groupList.height + Theme.gap : 0
         width: panel.tabs.length > 1 ? 400 : 0
         height: parent.height - y
@@ -88,6 +90,7 @@ ModalPanel {
     }
     ScrollArea {
         id: textScroll
+        Accessible.name: "Text of the topic"
         x: tabScroll.visible ? tabScroll.width + Theme.gap : 0
         y: tabScroll.y
         width: parent.width - x

@@ -48,6 +48,7 @@ ModalPanel {
     }
     ScrollArea {
         id: gameScroll
+        Accessible.name: "Games"
         y: tabs.height + Theme.gap
         width: parent.width + gutter
         height: parent.height - y

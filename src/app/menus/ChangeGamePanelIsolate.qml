@@ -55,6 +55,7 @@ Item {
         }
         ScrollArea {
             id: aboutPage
+            Accessible.name: "About"
             anchors.fill: statPage
             visible: menu.aboutBlocks.length > 0
 
@@ -62,6 +63,7 @@ Item {
         }
         ScrollArea {
             id: otherGames
+            Accessible.name: "Our other games"
             x: parent.width - width + gutter
             width: 344
             height: parent.height

@@ -3,6 +3,7 @@ import QtQuick
 import Quenby
 
 Item {
+    objectName: "card"
     width: Theme.cardWidth
     height: Theme.cardHeight
 

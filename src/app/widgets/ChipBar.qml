@@ -24,6 +24,7 @@ Item {
     }
     Flickable {
         id: chipStrip
+        Accessible.name: "Chips"
         x: Theme.touch
         width: 7 * bar.pitch
         height: parent.height
@@ -47,6 +48,7 @@ Item {
                 height: bar.height
                 visible: false
                 text: bar.captions[index]
+                Accessible.name: "Bet a chip of " + text
 
                 Picture {
                     id: chipPicture

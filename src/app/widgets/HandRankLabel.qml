@@ -9,6 +9,7 @@ Item {
     property alias text: rankPill.text
     property alias textColor: rankPill.textColor
     property alias minimumWidth: rankPill.minimumWidth
+    readonly property alias plateWidth: rankPill.width
     property real slideX: 0
     property real slideY: -36
 

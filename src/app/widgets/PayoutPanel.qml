@@ -22,6 +22,7 @@ Item {
 
             ScrollArea {
                 id: payList
+                Accessible.name: "Pay table"
                 x: 8
                 y: panel.headerHeight / 2 + 4
                 width: parent.width - 14

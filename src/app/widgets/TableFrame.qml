@@ -13,10 +13,9 @@ Item {
     // Printed on the felt, with its lowest letters standing on `letteringY`.
     property string lettering: title
     property string motto
+    // No card may lie on the lettering: a table lays its card rows clear of it.
     property real letteringY: 246
-    // The lettering fades during a hand, so that cards may lie on it.
-    property bool inPlay: false
-    property real letteringOpacity: inPlay ? 0.12 : 1
+    property real letteringOpacity: 1
     property bool hasPayPanel: true
     property bool hasWallet: true
     property bool hasStatistics: true

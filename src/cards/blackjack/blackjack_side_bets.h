@@ -67,4 +67,8 @@ struct BlackjackBonus16Result : SideBetResult {
   int dealerCardCount = 0;  // Of a dealer's hand that ended on 16; otherwise 0.
 };
 
+struct ThreeCardBlackjackAcePlusResult : SideBetResult {
+  ThreeCardBlackjackAcePlusWinType winType = ThreeCardBlackjackAcePlusWinType::No_Ace;
+};
+
 }  // namespace quenby

@@ -14,8 +14,9 @@ namespace {
 constexpr int LAYOUT_SIZE = 100;
 constexpr double TRACKING = 0.17 * LAYOUT_SIZE;
 
-// The letters round a circle whose lowest point is the origin.
-QPainterPath Outline(const QString& text, QFont font, double size, double span, double radius) {
+// The letters round a circle whose lowest point is the origin, each as a path of its own.
+std::vector<QPainterPath> Letters(const QString& text, QFont font, double size, double span,
+                                  double radius) {
   font.setPixelSize(LAYOUT_SIZE);
   // The serif's own figures are no taller than its small letters, and get lost among capitals.
   QFont figures("Inter");
@@ -28,8 +29,7 @@ QPainterPath Outline(const QString& text, QFont font, double size, double span, 
   for (const QChar letter : text) length += advanceOf(letter) + TRACKING;
   const double scale = std::min(size / LAYOUT_SIZE, span / length);
 
-  QPainterPath outline;
-  outline.setFillRule(Qt::WindingFill);
+  std::vector<QPainterPath> letters;
   double along = (TRACKING - length) / 2;
   for (const QChar letter : text) {
     const double advance = advanceOf(letter);
@@ -38,9 +38,17 @@ QPainterPath Outline(const QString& text, QFont font, double size, double span, 
     QTransform place;
     place.translate(0, -radius).rotateRadians(-(along + advance / 2) * scale / radius);
     place.translate(0, radius).scale(scale, scale);
-    outline.addPath(place.map(glyph));
+    letters.push_back(place.map(glyph));
     along += advance + TRACKING;
   }
+  return letters;
+}
+
+QPainterPath Outline(const QString& text, QFont font, double size, double span, double radius) {
+  QPainterPath outline;
+  outline.setFillRule(Qt::WindingFill);
+  for (const QPainterPath& letter : Letters(text, font, size, span, radius))
+    outline.addPath(letter);
   return outline;
 }
 
@@ -51,6 +59,16 @@ ArcText::ArcText(QQuickItem* parent) : QQuickItem(parent) {
   connect(this, &ArcText::changed, this, &QQuickItem::update);
   connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
   connect(&Device::GetInstance(), &Device::changed, this, &QQuickItem::update);
+}
+
+QVariantList ArcText::letterBoxes() const {
+  QVariantList boxes;
+  if (width() <= 0) return boxes;
+  const QPointF middle = boundingRect().center();
+  for (const QPainterPath& letter : Letters(_text, QFont(_family), _size, width(), _radius)) {
+    if (!letter.isEmpty()) boxes.append(letter.boundingRect().translated(middle));
+  }
+  return boxes;
 }
 
 QSGNode* ArcText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

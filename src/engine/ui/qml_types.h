@@ -5,6 +5,7 @@
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QColor>
 #include <QQuickItem>
+#include <QVariantList>
 
 #include "engine/ui/picture_cache.h"
 
@@ -57,6 +58,9 @@ class ArcText : public QQuickItem {
 
  public:
   explicit ArcText(QQuickItem* parent = nullptr);
+
+  // Where each letter's ink lies, as a QRectF in the item's coordinates. A space has none.
+  Q_INVOKABLE QVariantList letterBoxes() const;
 
  signals:
   void changed();

@@ -62,6 +62,7 @@ ModalPanel {
     }
     ScrollArea {
         id: avatars
+        Accessible.name: "Avatars"
         anchors.top: avatarCaption.bottom
         anchors.bottom: form.bottom
         anchors.right: parent.right

@@ -58,6 +58,7 @@ Item {
             }
             ScrollArea {
                 id: lines
+                Accessible.name: "Log"
                 anchors.fill: parent
                 anchors.margins: Theme.gap
                 anchors.topMargin: logTools.height + Theme.gap
@@ -74,8 +75,10 @@ Item {
             color: Theme.panel
 
             ScrollArea {
+                id: lineDetail
                 anchors.fill: parent
                 anchors.margins: Theme.gapLarge
+                Accessible.name: "The whole entry"
                 anchors.rightMargin: 120
 
                 Paragraph {

@@ -45,8 +45,10 @@ ChartCard {
                     radius: 10
                     color: entry.modelData.share > 0 ? chart.colourOf(entry.index) : Theme.control
                 }
-                TextLabel {
+                // Smaller, rather than past the edge, when a figure is wider than its room.
+                FitLabel {
                     x: bar.x + bar.width + 16
+                    width: entry.width - x
                     height: parent.height
                     font.weight: Font.Bold
                     text: chart.figures[entry.index] ?? ""

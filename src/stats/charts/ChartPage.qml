@@ -4,6 +4,7 @@ import Quenby
 
 ScrollArea {
     spacing: Theme.gap
+    Accessible.name: "Charts that compare the games"
 
     PieChart { id: totalChart }
     PieChart { id: winChart }

@@ -115,9 +115,10 @@ ChartCard {
                     height: parent.height
                     text: entry.modelData.name + ":"
                 }
-                TextLabel {
+                FitLabel {
                     id: figure
                     x: entry.width - 140 - width
+                    width: Math.min(implicitWidth, entry.width / 2 - 140)
                     height: parent.height
                     font.weight: Font.Bold
                     text: pie.figures[entry.index] ?? ""

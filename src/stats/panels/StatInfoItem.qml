@@ -34,12 +34,17 @@ Item {
     }
     FitLabel {
         id: statName
-        x: Theme.gap
+        x: row.heading ? 4 : Theme.gap
         width: count.x - x - Theme.gapSmall
         height: parent.height
         visible: !row.separator
+        verticalAlignment: row.heading ? Text.AlignBottom : Text.AlignVCenter
+        bottomPadding: row.heading ? Theme.gapSmall : 0
         color: row.heading ? Theme.brass : Theme.ivory
-        font.pixelSize: row.narrow ? Theme.textNote : Theme.textBody
+        // A heading is set as the panels' headings are.
+        font.capitalization: row.heading ? Font.AllUppercase : Font.MixedCase
+        font.letterSpacing: row.heading ? 2 : 0
+        font.pixelSize: row.heading ? Theme.textSmall : row.narrow ? Theme.textNote : Theme.textBody
         font.weight: row.heading ? Font.Bold : Font.Medium
     }
     TextLabel {

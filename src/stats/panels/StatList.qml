@@ -4,4 +4,5 @@ import Quenby
 
 ScrollArea {
     spacing: 6
+    Accessible.name: "Statistics"
 }

@@ -22,12 +22,19 @@ ModalPanel {
         id: cheat
         y: -120
         width: 200
-        text: "Title"
+        text: "Developer tools"
+    }
+    Heading {
+        id: gameHeading
+        text: "Games"
     }
     ScrollArea {
         id: gameList
-        width: 440
-        height: parent.height
+        Accessible.name: "Games"
+        anchors.top: gameHeading.bottom
+        anchors.topMargin: Theme.gapSmall
+        anchors.bottom: parent.bottom
+        width: 400 + gutter
         spacing: Theme.gapSmall
     }
     Component {
@@ -59,6 +66,7 @@ ModalPanel {
         }
         ScrollArea {
             id: rulePage
+            Accessible.name: "Rules of the game"
             anchors.fill: parent
 
             PageText { id: ruleText }

@@ -1,29 +1,29 @@
-// A single-game edition's statistics. It fills the place that it is given in the side menu.
+// A single-game edition's statistics. It fills the place that it is given in the side menu, and
+// stands as the other layouts do: a heading, the rows, and Reset at the lower left.
 import QtQuick
 import Quenby
 
 Item {
     anchors.fill: parent
 
-    FitLabel {
-        width: resetStats.x - Theme.gap
-        height: Theme.touch
-        color: Theme.brassLight
-        font.pixelSize: Theme.textLarge
-        font.weight: Font.DemiBold
+    Heading {
+        id: statHeading
         text: "Your statistics"
-    }
-    DangerButton {
-        id: resetStats
-        x: parent.width - width - statRows.gutter
-        width: 170
-        height: Theme.touch
-        text: "Reset"
-        textSize: Theme.textBody
     }
     StatList {
         id: statRows
-        anchors.fill: parent
-        anchors.topMargin: Theme.touch + Theme.gap
+        anchors.top: statHeading.bottom
+        anchors.topMargin: Theme.gapSmall
+        anchors.bottom: resetStats.top
+        anchors.bottomMargin: Theme.gap
+        width: parent.width
+    }
+    DangerButton {
+        id: resetStats
+        anchors.bottom: parent.bottom
+        width: 400
+        height: Theme.touch
+        text: "Reset"
+        textSize: Theme.textBody
     }
 }

@@ -32,6 +32,7 @@ ModalPanel {
     }
     ScrollArea {
         id: tabScroll
+        Accessible.name: "Variants"
         anchors.top: variantHeading.bottom
         anchors.topMargin: Theme.gapSmall
         anchors.bottom: reset.top

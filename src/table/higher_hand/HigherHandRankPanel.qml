@@ -33,6 +33,7 @@ DialogFrame {
 
         ScrollArea {
             id: detailList
+            Accessible.name: "Higher hands"
             anchors.fill: parent
             anchors.margins: Theme.gap
             anchors.leftMargin: Theme.gapLarge

@@ -205,7 +205,6 @@ void BaseGameScene::OnRoundBegun() {
   _tookJackpotBet = false;
   _shownSpots.clear();
   _speedPanel.Show();
-  GetNode().Set("inPlay", true);
   BetJackPot();
   UpdateBettingUI();
   AfterRealtime(0, MyPlayerDataSaver::Save);
@@ -259,7 +258,6 @@ bool BaseGameScene::EndRound(bool showAds) {
   _jackpotWins.clear();
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   _speedPanel.Dissmiss();
-  GetNode().Set("inPlay", false);
   if (_baseSettingPanel) _baseSettingPanel->CheckChangeGameVariant();
   if (_optionsAreWaiting) OnOptionsChanged();
   UpdateBettingUI(true);

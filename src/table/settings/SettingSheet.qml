@@ -38,6 +38,7 @@ Item {
 
         ScrollArea {
             id: optionPage
+            Accessible.name: "Options"
             anchors.fill: parent
             visible: sheet.page === 0
 
@@ -63,13 +64,16 @@ Item {
         }
         ScrollArea {
             id: payPage
+            Accessible.name: "Pay tables"
             anchors.fill: parent
             visible: sheet.page === 1
             spacing: Theme.gapLarge
         }
         ScrollArea {
+            id: soundPage
             anchors.fill: parent
             visible: sheet.page === 2
+            Accessible.name: "Sound settings"
 
             SoundSettingPage {
                 id: soundSettings

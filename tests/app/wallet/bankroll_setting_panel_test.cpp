@@ -69,7 +69,7 @@ TEST(Bankroll, AFixedAmountIsLimitedToTheMoneyAndSurvivesARestart) {
 
 TEST(Bankroll, ASmallerOneReturnsChipsThatItCannotCover) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
-    app.Play({"1K", "settings", "optionBankroll", "bankrollOption1", "bankrollOk", "close"});
+    app.Play({"chip5", "settings", "optionBankroll", "bankrollOption1", "bankrollOk", "close"});
     EXPECT_EQ(app.Bankroll(), 586);
     EXPECT_TRUE(app.Shows("586"));
     EXPECT_FALSE(app.CanTap("clear"));

@@ -7,37 +7,41 @@ SpotTable {
     component PassingSpot: BetSpot {
         visible: amount !== ""
     }
-    // A hand's value, at the edge of its cards that faces the middle of the felt.
+    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
+    // and further out as the hand grows.
     component HandValue: HandRankLabel {
-        required property Item hand
+        required property HandPlace hand
+        property int side: 1
 
-        x: hand.x - width / 2
-        y: hand.y - 148
+        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+        y: hand.y - 56 - height / 2
         z: 4
         minimumWidth: 110
-        slideY: -24
+        slideX: 30 * side
+        slideY: 0
     }
 
     felt: "blue"
     motto: "Dealer draws to 16"
-    letteringY: 372
+    letteringY: 366
     winArea: Qt.rect(1530, 400, 300, 80)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
-    FeltRibbon { y: 548; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
+    FeltRibbon { y: 454; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 3 TO 2" }
 
-    HandPlace { id: dealerCards; at: Qt.point(960, 214); span: 640 }
-    HandPlace { id: userCards; at: Qt.point(960, 532) }
-    HandPlace { id: splitCards0; at: Qt.point(775, 532); pitch: 64; span: 210 }
-    HandPlace { id: splitCards1; at: Qt.point(1145, 532); pitch: 64; span: 210 }
+    // The player's hands lie below the ribbon, and the dealer's above the lettering.
+    HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
+    HandPlace { id: userCards; at: Qt.point(960, 566) }
+    HandPlace { id: splitCards0; at: Qt.point(775, 566); pitch: 64; span: 210 }
+    HandPlace { id: splitCards1; at: Qt.point(1145, 566); pitch: 64; span: 210 }
 
-    HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 92 }
+    HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
-    HandValue { id: splitHand0; hand: splitCards0 }
+    HandValue { id: splitHand0; hand: splitCards0; side: -1 }
     HandValue { id: splitHand1; hand: splitCards1 }
 
     BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: !splitSpot0.visible }
-    BetSpot { id: insuranceSpot; at: Qt.point(480, 300); text: "Insurance" }
+    BetSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
     PassingSpot { id: anteDoubleSpot; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: splitSpot0; at: Qt.point(750, 737); text: "Hand 1" }
     PassingSpot { id: splitDoubleSpot0; at: Qt.point(888, 743); text: "Double" }

@@ -1,6 +1,5 @@
 #include "games/blackjack/shared/blackjack_card_controller.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "cards/blackjack/blackjack_hand_ranker.h"
@@ -24,8 +23,8 @@ BlackjackCardController::BlackjackCardController(Node scene,
 }
 
 Sequence BlackjackCardController::AnimStartGame(std::vector<CardIds> hands, CardIds dealerCards) {
-  _dealer.cards.clear();
-  for (Hand& hand : _hands) hand.cards.clear();
+  Clear(_dealer);
+  for (Hand& hand : _hands) Clear(hand);
 
   const double gap = _timeCardMove / 2 * _speed;
   CardViews dealt;
@@ -45,9 +44,11 @@ Sequence BlackjackCardController::AnimStartGame(std::vector<CardIds> hands, Card
 
 void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {
   const CardViews pair = std::exchange(_hands.at(pot).cards, {});
+  _hands.at(pot).place.Set("count", 0);
   for (const auto& [card, to] : {std::pair(pair.at(0), firstPot), {pair.at(1), secondPot}}) {
     Hand& hand = _hands.at(to);
     hand.cards = {card};
+    hand.place.Set("count", 1);
     MoveTo(card->GetNode(), hand.place, _timeCardMove * _speed);
   }
 }
@@ -82,8 +83,14 @@ Sequence BlackjackCardController::HighLightCard(int pot) {
   }
 }
 
+void BlackjackCardController::Clear(Hand& hand) {
+  hand.cards.clear();
+  hand.place.Set("count", 0);
+}
+
 Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   const size_t count = hand.cards.size() + 1;
+  hand.place.Set("count", count);
   for (size_t i = 0; i < hand.cards.size(); ++i) {
     Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), _timeCardMove * _speed);
   }
@@ -93,6 +100,7 @@ Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
 }
 
 CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {
+  hand.place.Set("count", count);
   CardView& card = GetCard(id);
   card.MoveToPos(PlaceIn(hand, hand.cards.size(), count), _timeCardMove * _speed, hand.place);
   hand.cards.push_back(&card);
@@ -101,8 +109,7 @@ CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {
 
 Vec2 BlackjackCardController::PlaceIn(const Hand& hand, size_t index, size_t count) const {
   const double gaps = count - 1.0;
-  const double pitch = std::min(hand.place.Get("pitch").AsDouble(),
-                                hand.place.Get("span").AsDouble() / std::max(gaps, 1.0));
+  const double pitch = hand.place.Get("step").AsDouble();
   const Vec2 middle = hand.place.WorldPosition() - GetNode().WorldPosition();
   return middle + Vec2{pitch * (index - gaps / 2), 0};
 }

@@ -1,5 +1,6 @@
 // The cards of a blackjack table: the dealer's row and the player's hands, each on a HandPlace,
-// where it stays centred as it grows. The dealer's place is named dealerCards.
+// where it stays centred as it grows, and which knows how far its cards reach. The dealer's place
+// is named dealerCards.
 #pragma once
 
 #include <initializer_list>
@@ -43,8 +44,10 @@ class BlackjackCardController : public BaseCardController {
     CardViews cards = {};
   };
 
+  static void Clear(Hand& hand);
   Sequence AddCardToPot(Hand& hand, int id);
-  // Deals a card to its place in a hand that will have `count` cards.
+  // Deals a card to its place in a hand that will have `count` cards. Its place is told the count
+  // first, and answers how far apart the cards lie.
   CardView& Deal(Hand& hand, int id, size_t count);
   Vec2 PlaceIn(const Hand& hand, size_t index, size_t count) const;
 

@@ -56,7 +56,9 @@ TableFrame {
             title: "Sound"
 
             ScrollArea {
+                id: soundPage
                 anchors.fill: parent
+                Accessible.name: "Sound settings"
 
                 SoundSettingPage { id: soundSettings }
             }

@@ -9,13 +9,18 @@ SpotTable {
     property int boardCount: 5
     property bool hasBoard: true
     property bool hasJackpot: true
-    property point dealerHandAt: Qt.point(1130, 198)
+    property point dealerHandAt: Qt.point(1130, 162)
+    // The dealer's side is the far side, and its cards the smaller, which leaves the lettering a
+    // band of its own between them and the board.
+    readonly property real dealerScale: 0.85
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: table.hasJackpot }
 
-    CardRow { id: dealerCards; at: Qt.point(960, 226); count: 2 }
-    CardRow { id: boardCards; at: Qt.point(960, 450); count: table.boardCount; outlined: table.hasBoard }
-    CardRow { id: userCards; at: Qt.point(960, 680); count: 2 }
+    letteringY: 326
+
+    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; cardScale: table.dealerScale }
+    CardRow { id: boardCards; at: Qt.point(960, 486); count: table.boardCount; outlined: table.hasBoard }
+    CardRow { id: userCards; at: Qt.point(960, 706); count: 2 }
 
     HandRankLabel {
         id: dealerHand
@@ -25,5 +30,5 @@ SpotTable {
         slideX: -40
         slideY: 0
     }
-    HandRankLabel { id: userHand; x: 840; y: 794; z: 4 }
+    HandRankLabel { id: userHand; x: 840; y: 818; z: 4 }
 }

@@ -12,11 +12,11 @@ HoldemTable {
     lettering: ""
     hasBoard: !djWild
     hasJackpot: !djWild
-    dealerHandAt: djWild ? Qt.point(490, 328) : Qt.point(1130, 198)
+    dealerHandAt: djWild ? Qt.point(490, 328) : Qt.point(1130, 162)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
-    CardRow { id: wildDealerCards; at: Qt.point(960, 226); count: 5 }
-    CardRow { id: wildUserCards; at: Qt.point(960, 688); count: 5; outlined: table.djWild }
+    CardRow { id: wildDealerCards; at: Qt.point(960, 190); count: 5; cardScale: table.dealerScale }
+    CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
 
     MessageLabel { id: notQualified; x: 1074; y: 268; z: 4 }
 

@@ -52,6 +52,7 @@ ModalPanel {
                 itemWidth: (parent.width - 3 * spacing) / 4
                 model: ["3:2", "6:5", "7:5", "1:1"]
                 prefix: "pays"
+                subject: "Blackjack pays"
             }
         }
         SwitchRow {

@@ -9,6 +9,7 @@ DropList {
 
     width: parent ? parent.width : 0
     prefix: objectName
+    subject: rule
     Accessible.description: rule
 
     Heading {

@@ -1,0 +1,153 @@
+#include "games/blackjack/three_card/three_card_blackjack_client.h"
+
+#include "app/wallet/user_controller.h"
+#include "games/blackjack/shared/blackjack_side_bet_texts.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum ThreeCardBlackjackBettingPhase;
+
+// Beside SpotTableScene::Play, which hides the plain name in the table's own functions.
+constexpr ThreeCardBlackjackBettingPhase PLAY = Play;
+const Spots MAIN_BETS{Ante, PLAY};
+
+// clang-format off
+const RevealScript ACE_PLUS_REVEAL{
+    .won = {{ShowText}, {PayStacks, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3},
+            {ShowBalance, 1}},
+    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+// clang-format on
+
+CardHandCompareResult OutcomeOf(BlackjackResult result) {
+  constexpr CardHandCompareResult OUTCOMES[] = {
+      CardHandCompareResult::Draw, CardHandCompareResult::Win, CardHandCompareResult::Lose};
+  return OUTCOMES[static_cast<int>(result)];
+}
+
+}  // namespace
+
+ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController);
+  Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
+}
+
+BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
+  return {.phases = {
+              {Ante, "Ante", 0},
+              {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}}};
+}
+
+Sequence ThreeCardBlackjackClient::AnimStartGame(ThreeCardBlackjackDeal deal) {
+  const bool hasAcePlus = GetRound().StakeOn(AcePlus) > 0;
+  if (hasAcePlus) co_await Beat(0.5);
+  Sequence dealing = _cardController.AnimateStartGame(deal.listUserCard, deal.listDealerCard);
+  co_await Beat(2.5);
+  co_await dealing;
+  if (hasAcePlus) co_await AnimAcePlus(deal.userHandRank);
+
+  MoveTrailTo(PLAY);
+  co_await _cardController.AnimShowHighestCardPlayer(deal.userHandRank);
+  co_await Beat(0.55);
+  _userHandRankItem.ShowBlackjackRank(deal.userHandRank, true, _gameType);
+  co_await Beat(0.5);
+  OfferDecision();
+}
+
+Sequence ThreeCardBlackjackClient::AnimAcePlus(ThreeCardBlackjackHandRank userHand) {
+  const ThreeCardBlackjackAcePlusWinType kind = userHand.acePlusWinType;
+  co_await _cardController.AnimAcePlus(userHand);
+  co_await Beat(0.5);
+  _userHandRankItem.ShowThreeCardBlackjackAcePlusWinType(kind);
+  _payoutTable.ShowHightLight(kind);
+  co_await Beat(2);
+  _userHandRankItem.Dissmiss();
+  const SideBetReveal reveal{
+      AcePlus, GetSideBetCaption(Spanish21BetingPhase::AcePlus, static_cast<int>(kind)), "No Aces"};
+  co_await RevealSideBet(reveal, ACE_PLUS_REVEAL);
+  _cardController.ResetHightLight();
+}
+
+void ThreeCardBlackjackClient::OfferDecision() {
+  const Decimal raise = _server.GetRaiseMoney();
+  Choice play = Choice::Bet("play", "Play", raise, [this] { OnClickPlay(); });
+  if (_server.CanFold()) {
+    _buttons.Show({Choice::Fold([this] { OnClickFold(); }), std::move(play)});
+  } else if (raise <= UserController::GetInstance().BankRoll()) {
+    OnClickPlay();
+  } else {
+    _buttons.Show({std::move(play)});
+  }
+}
+
+void ThreeCardBlackjackClient::OnClickFold() {
+  StatController::GetStatReporterFromGameType(_gameType).ReportFold(
+      StatController::OwnVariant(_gameType).value_or(0));
+  _trail.Dissmiss();
+  _server.RequestRaise(false);
+}
+
+void ThreeCardBlackjackClient::OnClickPlay() {
+  _trail.Dissmiss();
+  _server.RequestRaise(true);
+}
+
+Sequence ThreeCardBlackjackClient::AnimEndGame(ThreeCardBlackjackShowdown showdown) {
+  _buttons.HideAll();
+  ReportBiggestWin();
+  if (showdown.isRaise) {
+    co_await AnimShowdown(showdown);
+  } else {
+    co_await AnimFold();
+  }
+  co_await CleanUp();
+}
+
+Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showdown) {
+  ShowRaise(PLAY);
+  co_await Beat(1);
+  co_await _cardController.AnimShowDealerCard();
+  co_await Beat(1.95);
+  co_await _cardController.AnimShowHighestCardDealer(showdown.dealerHandRank);
+  co_await Beat(0.95);
+  _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
+  if (!showdown.isDealerQualified) co_await _qualifiedText.ShowNotQualified();
+  co_await Beat(showdown.isDraw && showdown.isDealerQualified ? 2.65 : 1.3);
+  co_await ShowOutcome(OutcomeOf(showdown.result), MAIN_BETS);
+  co_await Beat(2);
+}
+
+Sequence ThreeCardBlackjackClient::AnimFold() {
+  _cardController.FadeOutUserCard();
+  Collect(MAIN_BETS);
+  co_await Beat(1);
+  co_await ShowBanner(CardHandCompareResult::Lose, 0);
+  co_await Beat(2);
+}
+
+Sequence ThreeCardBlackjackClient::CleanUp() {
+  _userHandRankItem.Dissmiss();
+  _dealerHandRankItem.Dissmiss();
+  _qualifiedText.Dissmiss();
+  _gameResultPanel.HideAll();
+  Collect(MAIN_BETS);
+  Sequence sweep = _cardController.AnimMoveAllCardToPot();
+  co_await Beat(0.2);
+  co_await sweep;
+  CloseRound();
+}
+
+// The record counts the Ace Plus winnings, and each main bet that won with its stake.
+void ThreeCardBlackjackClient::ReportBiggestWin() const {
+  Decimal paid = std::max<Decimal>(GetRound()[AcePlus].Net(), 0);
+  for (const SpotId spot : MAIN_BETS) {
+    if (GetRound()[spot].Net() > 0) paid += GetRound()[spot].returned;
+  }
+  if (paid <= 0) return;
+  StatController::GetStatReporterFromGameType(_gameType).ReportBiggestWin(
+      paid, StatController::OwnVariant(_gameType).value_or(0));
+}
+
+}  // namespace quenby

@@ -1,0 +1,77 @@
+#include "games/blackjack/three_card/three_card_blackjack_views.h"
+
+#include <algorithm>
+
+namespace quenby {
+namespace {
+
+using enum ThreeCardBlackjackBettingPhase;
+using namespace BlackjackHandRanker;
+
+constexpr double TIME_BETWEEN_CARDS = 0.2;
+
+// In the order of ThreeCardBlackjackAcePlusWinType.
+constexpr const char* ACE_PLUS_ROWS[] = {
+    "Three aces", "Two aces and a ten", "Two aces", "Ace and two tens", "Ace and a ten", "One ace",
+    "No ace"};
+
+std::string AcePlusRowName(ThreeCardBlackjackAcePlusWinType kind) {
+  return ACE_PLUS_ROWS[static_cast<int>(kind)];
+}
+
+}  // namespace
+
+ThreeCardBlackjackCardController::ThreeCardBlackjackCardController(Node scene)
+    : BaseCardController(scene),
+      _userRow(scene.Find("userCards")),
+      _dealerRow(scene.Find("dealerCards")) {}
+
+Sequence ThreeCardBlackjackCardController::AnimateStartGame(CardIds listUserCard,
+                                                            CardIds listDealerCard) {
+  co_await DealRow(_listUserCard, listUserCard, _userRow, 0.1);
+  co_await Wait(0.3 * _speed);
+  co_await DealRow(_listDealerCard, listDealerCard, _dealerRow, 0.1);
+  co_await Wait(0.3 * _speed);
+  co_await FlipCards(_listUserCard, TIME_BETWEEN_CARDS);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
+  co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
+}
+
+Sequence ThreeCardBlackjackCardController::AnimAcePlus(ThreeCardBlackjackHandRank playerHand) {
+  const bool hasAce = playerHand.acePlusWinType != ThreeCardBlackjackAcePlusWinType::No_Ace;
+  for (CardView* card : _listUserCard) {
+    const bool counts = IsAceCard(card->ID()) || (hasAce && IsTenCard(card->ID()));
+    counts ? card->DoHightLightEffect(true) : card->DoBlackoutEffect(true);
+    co_await Wait(TIME_BETWEEN_CARDS * _speed);
+  }
+}
+
+Sequence ThreeCardBlackjackCardController::AnimShowHighestCardPlayer(
+    ThreeCardBlackjackHandRank playerHand) {
+  return AnimShowHighestCardFromListID(playerHand.listHighestCard, true, _listUserCard, true,
+                                       TIME_BETWEEN_CARDS);
+}
+
+Sequence ThreeCardBlackjackCardController::AnimShowDealerCard() {
+  return FlipCards(Slice(_listDealerCard, 1, 2), TIME_BETWEEN_CARDS);
+}
+
+Sequence ThreeCardBlackjackCardController::AnimShowHighestCardDealer(
+    ThreeCardBlackjackHandRank dealerHand) {
+  return AnimShowHighestCardFromListID(dealerHand.listHighestCard, false, _listDealerCard, false,
+                                       TIME_BETWEEN_CARDS);
+}
+
+void ThreeCardBlackjackCardController::FadeOutUserCard() {
+  for (CardView* card : _listUserCard) card->DoBlackoutEffect(false);
+}
+
+ThreeCardBlackjackChipController::ThreeCardBlackjackChipController(Node scene)
+    : BaseChipController(scene,
+                         {{Ante, "anteSpot"}, {AcePlus, "acePlusSpot"}, {Play, "playSpot"}}) {}
+
+ThreeCardBlackjackPayoutTable::ThreeCardBlackjackPayoutTable(PayoutPanelController& panel)
+    : PayoutSection(panel, "Ace Plus", ACE_PLUS_PAYS, AcePlusRowName,
+                    AcePlusRowName(ThreeCardBlackjackAcePlusWinType::No_Ace)) {}
+
+}  // namespace quenby

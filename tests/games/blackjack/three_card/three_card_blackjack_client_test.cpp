@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+constexpr char TABLE[] = "ThreeCardBlackjack";
+constexpr int OWN_VARIANT = 2;
+
+// 16 against the dealer's 17.
+const CardIds BEATEN = Ids("2s 5c 9d  Th 7h 7d");
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = TABLE}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    body(app);
+  });
+}
+
+TEST(ThreeCardBlackjackClient, CountsTheAcePlusStakeInEveryTestOfTheBankroll) {
+  AtTable(40, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet"});
+    EXPECT_TRUE(app.CanTap("noBet") && app.CanTap("lastBet")) << "Ace Plus can still be declined";
+    app.Play({"chip2"});  // 25 and 10
+    app.Play({"chip2"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 40) << "a third chip was laid";
+    app.Play({"dialogOk"});
+    app.Cards(BEATEN);
+    app.Play({"deal"});
+    EXPECT_EQ(app.Bankroll(), refilled - 35);
+    app.Play({"fold"});
+    EXPECT_EQ(app.Bankroll(), refilled - 35);
+  });
+}
+
+TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
+  AtTable(30, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Play({"play"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 5);
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("fold"));
+    app.Play({"play"});
+    EXPECT_EQ(app.Bankroll(), refilled - 25);
+    using StatController::Spanish21;
+    EXPECT_EQ(Spanish21().Get(Stats::CHIP_WIN, OWN_VARIANT), 0);
+    EXPECT_EQ(Spanish21().Get(Stats::CHIP_LOSE, OWN_VARIANT), -50);
+    EXPECT_EQ(Spanish21().Get(Stats::LOSE, OWN_VARIANT), 1);
+  });
+}
+
+TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 2c  Th 6h 6d"));
+    app.Play({"chip3", "ok", "noBet"});
+    for (int step = 0; step < 60; ++step) {
+      ASSERT_FALSE(app.CanTap("fold"));
+      app.Wait(0.25);
+    }
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 + 25);
+
+    app.Cards(BEATEN);
+    app.Play({"rebet", "fold"});
+    using StatController::Spanish21;
+    const std::pair<Stat, int> figures[] = {
+        {Stats::ROUND, 2},
+        {Stats::WIN, 1},
+        {Stats::LOSE, 1},
+        {Stats::FOLD, 1},
+        {Stats::BIGGEST_WIN, 50}};  // the ante with its win, and not the pushed play
+    for (const auto& [stat, value] : figures) {
+      EXPECT_EQ(Spanish21().Get(stat, OWN_VARIANT), value);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,79 @@
+// No card lies on the words printed on the felt, at any point of a hand, at any screen shape.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "lab/screen.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+struct Staging {
+  std::string table;
+  // Low cards make long rows: a blackjack pair splits into hands that take many hits, and the
+  // dealer then draws a long row of its own.
+  std::vector<int> cards;
+};
+
+void PrintTo(const Staging& staging, std::ostream* out) {
+  *out << staging.table;
+}
+
+// What each table offers, in the order a player who wants to see every card would take it.
+const std::vector<std::string> TAKEN = {"dialogOk", "ok",        "noBet", "split", "hit",
+                                        "check",    "bet",       "play",  "call",  "startPractice",
+                                        "nextHand", "showResult"};
+
+const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
+                                    0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
+
+// A card that lies on the lettering twice, a moment apart, lies there at rest, not in flight.
+std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
+  const std::vector<std::string> before = lab::CardsOverLettering();
+  app.Wait(0.15);
+  std::vector<std::string> still;
+  for (const std::string& found : lab::CardsOverLettering()) {
+    if (std::ranges::find(before, found) != before.end()) still.push_back(found);
+  }
+  return still;
+}
+
+class FeltLettering : public testing::TestWithParam<Staging> {};
+
+TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    RunApp({.table = GetParam().table, .width = width, .height = height}, [&](lab::Driver& app) {
+      app.Cards(GetParam().cards);
+      if (app.CanTap("chip3")) app.Tap("chip3");
+      bool dealt = false;
+      for (int beat = 0; beat < 120 && !(dealt && app.CanTap("chipStrip")); ++beat) {
+        app.Wait(0.35);
+        dealt |= !app.CanTap("chipStrip");
+        if (const auto covered = AtRestOnLettering(app); !covered.empty()) {
+          ADD_FAILURE() << width << "x" << height << ": " << testing::PrintToString(covered);
+          return;
+        }
+        const auto offered =
+            std::ranges::find_if(TAKEN, [&](auto& name) { return app.CanTap(name); });
+        if (offered != TAKEN.end()) app.Tap(*offered);
+      }
+      EXPECT_TRUE(dealt) << "no hand was played";
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, FeltLettering,
+                         testing::Values(Staging{"BlackJack", LOW_CARDS},
+                                         Staging{"LuckyLadyBlackjack", LOW_CARDS},
+                                         Staging{"BlackjackTrainer", LOW_CARDS},
+                                         Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
+                                         Staging{"ThreeCardHoldem", {}},
+                                         Staging{"ThreeCardBlackjack", {}}),
+                         [](const auto& info) { return info.param.table; });
+
+}  // namespace
+}  // namespace quenby
