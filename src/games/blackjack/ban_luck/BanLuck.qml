@@ -7,7 +7,7 @@ TableFrame {
 
     title: "Ban Luck"
     felt: "red"
-    motto: "Seats draw to 16 · the dealer reveals from 16"
+    motto: "Dealer reveals from 16"
     letteringY: 470
 
     actions: [

@@ -10,48 +10,54 @@ SpotTable {
     component PassingSpot: BetSpot {
         visible: amount !== ""
     }
-    // A hand's value, at the edge of its cards that faces the middle of the felt.
+    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
+    // and further out as the hand grows. `drop` lowers it, where two would meet between hands.
     component HandValue: HandRankLabel {
-        required property Item hand
+        required property HandPlace hand
+        property int side: 1
+        property real drop: 0
 
-        x: hand.x - width / 2
-        y: hand.y - 148
+        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+        y: hand.y - 56 + drop - height / 2
         z: 4
         minimumWidth: 110
-        slideY: -24
+        slideX: 30 * side
+        slideY: 0
     }
 
     title: "Caribbean Blackjack"
     felt: "teal"
     motto: "Dealer stands on 16"
-    letteringY: 372
+    letteringY: 366
     winArea: Qt.rect(1530, 400, 300, 80)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
-    FeltRibbon { y: 548; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 6 TO 5" }
+    FeltRibbon { y: 454; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 6 TO 5" }
 
-    HandPlace { id: dealerCards; at: Qt.point(960, 214); span: 640 }
-    HandPlace { id: hand1Cards; at: Qt.point(640, 532); pitch: 70; span: 300 }
-    HandPlace { id: hand2Cards; at: Qt.point(1280, 532); pitch: 70; span: 300 }
-    HandPlace { id: split3Cards; at: Qt.point(505, 532); pitch: 52; span: 150 }
-    HandPlace { id: split4Cards; at: Qt.point(775, 532); pitch: 52; span: 150 }
-    HandPlace { id: split5Cards; at: Qt.point(1145, 532); pitch: 52; span: 150 }
-    HandPlace { id: split6Cards; at: Qt.point(1415, 532); pitch: 52; span: 150 }
+    // The hands lie below the ribbon, each split beside its own, and the dealer's above the
+    // lettering.
+    HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
+    HandPlace { id: hand1Cards; at: Qt.point(640, 566); pitch: 70; span: 300 }
+    HandPlace { id: hand2Cards; at: Qt.point(1280, 566); pitch: 70; span: 300 }
+    HandPlace { id: split3Cards; at: Qt.point(480, 566); pitch: 52; span: 150 }
+    HandPlace { id: split4Cards; at: Qt.point(800, 566); pitch: 52; span: 150 }
+    HandPlace { id: split5Cards; at: Qt.point(1120, 566); pitch: 52; span: 150 }
+    HandPlace { id: split6Cards; at: Qt.point(1440, 566); pitch: 52; span: 150 }
 
-    HandValue { id: dealerHand; hand: dealerCards; y: hand.y + 92 }
-    HandValue { id: hand1Value; hand: hand1Cards }
+    HandValue { id: dealerHand; hand: dealerCards }
+    HandValue { id: hand1Value; hand: hand1Cards; side: -1 }
     HandValue { id: hand2Value; hand: hand2Cards }
     HandValue { id: split3Value; hand: split3Cards }
     HandValue { id: split4Value; hand: split4Cards }
-    HandValue { id: split5Value; hand: split5Cards }
+    HandValue { id: split5Value; hand: split5Cards; side: -1; drop: 72 }
     HandValue { id: split6Value; hand: split6Cards }
 
     BetSpot { id: hand1Spot; at: Qt.point(640, 744); text: "Hand 1"; visible: !split3Spot.visible }
     BetSpot { id: hand2Spot; at: Qt.point(1280, 744); text: "Hand 2"; visible: !split5Spot.visible }
-    BetSpot { id: pokerSpot; at: Qt.point(960, 716); text: "Poker"; side: true }
-    BetSpot { id: insuranceSpot; at: Qt.point(480, 300); text: "Insurance" }
-    PassingSpot { id: split3Spot; at: Qt.point(505, 737); text: "Hand 1a" }
-    PassingSpot { id: split4Spot; at: Qt.point(775, 737); text: "Hand 1b" }
-    PassingSpot { id: split5Spot; at: Qt.point(1145, 737); text: "Hand 2a" }
-    PassingSpot { id: split6Spot; at: Qt.point(1415, 737); text: "Hand 2b" }
+    BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
+    BetSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
+    PassingSpot { id: split3Spot; at: Qt.point(480, 737); text: "Hand 1a" }
+    PassingSpot { id: split4Spot; at: Qt.point(800, 737); text: "Hand 1b" }
+    PassingSpot { id: split5Spot; at: Qt.point(1120, 737); text: "Hand 2a" }
+    PassingSpot { id: split6Spot; at: Qt.point(1440, 737); text: "Hand 2b" }
 }
