@@ -45,6 +45,8 @@ SpotTable {
     HandPlace { id: split6Cards; at: Qt.point(1440, 566); pitch: 52; span: 150 }
 
     HandValue { id: dealerHand; hand: dealerCards }
+    // The dealer's word, between the two hands, before any of them is split.
+    MessageLabel { id: dealerMessage; x: 960 - width / 2; y: 490; z: 4; width: 400 }
     HandValue { id: hand1Value; hand: hand1Cards; side: -1 }
     HandValue { id: hand2Value; hand: hand2Cards }
     HandValue { id: split3Value; hand: split3Cards }

@@ -61,7 +61,7 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController);
-  Pace({&_cardController, &_dealerHandRank});
+  Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
 
@@ -110,7 +110,7 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
 }
 
 Sequence CaribbeanBlackjackClient::AskInsurrance() {
-  _dealerHandRank.ShowCustom("Dealer have ace!");
+  _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
   MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
@@ -136,13 +136,13 @@ Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
 
 Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack) {
   _trail.Dissmiss();
-  _dealerHandRank.ShowCustom("Checking for blackjack");
+  _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
   co_await Beat(0.5);
   co_await _cardController.AnimateCheckBjDealer(isBlackjack);
   _isDealerCardShown = isBlackjack;
-  _dealerHandRank.ShowCustom(isBlackjack ? "Blacjack" : "No Blacjack");
+  co_await _dealerTextAnim.ShowCustomTextAnim1(isBlackjack ? "Blacjack" : "No Blacjack", 2);
   co_await Beat(0.85);
-  if (!isBlackjack) _dealerHandRank.Dissmiss();
+  _dealerTextAnim.Dissmiss();
 }
 
 void CaribbeanBlackjackClient::Proceed() {
@@ -224,6 +224,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   co_await Beat(1);
   for (BlackjackBetInfoPanel& label : _betInfo) label.Hide();
   _dealerHandRank.Dissmiss();
+  _dealerTextAnim.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
 }

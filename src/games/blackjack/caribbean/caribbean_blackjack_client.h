@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/widgets/payout_section.h"
+#include "app/widgets/rich_text_item.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
 #include "games/blackjack/shared/blackjack_bet_info_panel.h"
 #include "games/blackjack/shared/blackjack_button_controller.h"
@@ -52,6 +53,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   BaseChipControllerBlackjack _chipController;
   BlackjackCardController _cardController;
   HandRankItem _dealerHandRank{Find("dealerHand")};
+  RichTextItem _dealerTextAnim{Find("dealerMessage")};
   std::array<BlackjackBetInfoPanel, CARIBBEAN_LAST_POT> _betInfo{
       BlackjackBetInfoPanel(Find("hand1Value")),  BlackjackBetInfoPanel(Find("hand2Value")),
       BlackjackBetInfoPanel(Find("split3Value")), BlackjackBetInfoPanel(Find("split4Value")),
