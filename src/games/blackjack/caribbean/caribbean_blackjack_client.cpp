@@ -5,6 +5,7 @@
 #include "app/catalogue/game_type.h"
 #include "app/text/hand_text.h"
 #include "cards/card_hand_ranker.h"
+#include "stats/stat_controller.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -95,6 +96,7 @@ Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
 Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (poker.betMoney == 0) co_return;
   const bool isWin = poker.winMoney > 0;
+  if (isWin) StatController::CaribbeanBlackjack().ReportBiggestWin(poker.winMoney, 0);
   _cardController.MarkCardsOnTable(
       CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
   _pokerPays.ShowHightLight(poker.kind);
@@ -215,6 +217,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
 
   for (const BlackjackPotResult& hand : round.listPotResult) {
     Label(hand.pot).ShowWinLose(hand.compareResult);
+    ReportHand(hand.compareResult);
   }
   const Spots hands = HandSpots();
   ShowBanner(OutcomeOf(round), Returned(hands));
@@ -246,6 +249,15 @@ Sequence CaribbeanBlackjackClient::AnimDealerPlay() {
     co_await Beat(0.7 + 0.3);
   }
   co_await Beat(0.5);
+}
+
+// Each hand counts as a round of its own.
+void CaribbeanBlackjackClient::ReportHand(BlackjackResult result) const {
+  StatReportBlackjack& reporter = StatController::CaribbeanBlackjack();
+  reporter.ReportRound(0);
+  if (result == BlackjackResult::WIN) reporter.ReportWin(0);
+  if (result == BlackjackResult::LOSE) reporter.ReportLose(0);
+  if (result == BlackjackResult::DRAW) reporter.ReportDraw(0);
 }
 
 Spots CaribbeanBlackjackClient::HandSpots() const {

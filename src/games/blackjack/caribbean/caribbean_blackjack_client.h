@@ -43,6 +43,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   void ShowPot(int pot);
   Sequence AnimGameResult();
   Sequence AnimDealerPlay();
+  void ReportHand(BlackjackResult result) const;
   Spots HandSpots() const;
 
   BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -29,6 +30,12 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
     app.Play({"stand"});
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 + 27 - 2);
+    // Each hand is a round, and the biggest win is the round's.
+    const StatReportBlackjack& stats = StatController::CaribbeanBlackjack();
+    EXPECT_EQ(stats.Get(Stats::ROUND), 2);
+    EXPECT_EQ(stats.Get(Stats::WIN), 2);
+    EXPECT_EQ(stats.Get(Stats::BLACKJACK), 1);
+    EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN), 25);
   });
 }
 
