@@ -53,7 +53,9 @@ BanLuckSceneController::BanLuckSceneController(Node node)
     });
   }
   SetController(_server, _settingPanel, &_chipController);
-  Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_payoutPanel});
+  Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
+        &_payoutPanel});
+  _computerTextTurnAnim.Dismiss();
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
   for (const Event<> event :
        {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
@@ -169,6 +171,7 @@ Sequence BanLuckSceneController::AnimBettingStartGame() {
 
 Sequence BanLuckSceneController::AnimComTurnStartGame() {
   BlackoutAllSeat();
+  _computerTextTurnAnim.AnimWaiting();
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];
     view.DoHightLight();
@@ -183,6 +186,7 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
     co_await Beat(TIME_BETWEEN_SEAT_CARDS);
     view.DoBlackout();
   }
+  _computerTextTurnAnim.Dismiss();
   co_await _indicator.ShowCustomTextAnim1("All player finished their turn", 2.05 / _speed);
 }
 

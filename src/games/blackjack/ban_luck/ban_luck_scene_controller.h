@@ -59,6 +59,7 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   std::deque<BanLuckComputerSeat> _seats;
   HandRankItem _userHandRank{Find("userHand")};
   RichTextItem _indicator{Find("indicator")};
+  BanLuckComTurnTextAnimation _computerTextTurnAnim{Find("waitingText")};
   ButtonGroup _buttons;
   CustomSlider _wagerSlider{Find("wagerSlider")};
   Node _wagerPanel = Find("wagerPanel");

@@ -78,6 +78,19 @@ void BanLuckComputerSeat::UpdateData() {
   _infoText.Set("markup", _bet + (_bet.empty() || shown.empty() ? "" : "\n") + shown);
 }
 
+void BanLuckComTurnTextAnimation::AnimWaiting() {
+  SetActive(true);
+  if (!_loop.IsRunning()) _loop = Loop();
+}
+
+// A cycle a second at normal speed: no dot, then one, two and three.
+Sequence BanLuckComTurnTextAnimation::Loop() {
+  for (int dots = 0;; dots = (dots + 1) % 4) {
+    _text.SetText("Players are drawing" + std::string(dots, '.'));
+    co_await Wait(0.25 * _speed);
+  }
+}
+
 BanLuckCardController::BanLuckCardController(Node scene)
     : BaseCardController(scene), _bankerRow(scene.Find("dealerCards")) {
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {

@@ -46,6 +46,21 @@ class BanLuckComputerSeat : public BaseUiController {
   std::string _cards;
 };
 
+// The waiting text of the seats' turns, whose dots come and go until it is dismissed.
+class BanLuckComTurnTextAnimation : public BaseUiController {
+ public:
+  using BaseUiController::BaseUiController;
+
+  void AnimWaiting();
+  void Dismiss() { SetActive(false); }
+
+ private:
+  Sequence Loop();
+
+  Text _text = Find<Text>("waitingWords");
+  Task _loop;
+};
+
 // The seats' cards on CardRows of five named seat0Cards to seat4Cards, and the banker's on
 // dealerCards.
 class BanLuckCardController : public BaseCardController {
