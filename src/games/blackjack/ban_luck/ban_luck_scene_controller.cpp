@@ -18,6 +18,8 @@ using enum BanLuckHandCompareResult;
 
 constexpr int VARIANT = static_cast<int>(BlackjackVariant::BanLuck);
 constexpr double TIME_BETWEEN_SEAT_CARDS = 0.5;
+// Escape stands apart from Hit, where a late second tap would not take it.
+const ButtonSlots DECISION_SLOTS{"escape", "revealAll", "hit"};
 
 // What a seat's hand wins from the banker, as the pay panel lists it.
 const PayTable<std::string> SPECIAL_PAYS{{"Ban Ban", 3},
@@ -314,15 +316,18 @@ Sequence BanLuckSceneController::AnimEscape() {
 
 void BanLuckSceneController::OfferDecision() {
   using enum BanLuckAction;
-  const bool mayReveal = _server.IsOffered(RevealAll);
-  _buttons.Show(
-      {_server.IsOffered(Escape)
-           ? Choice{"escape", "Escape", [this] { Decide([this] { _server.RequestEscape(); }); }}
-           : Choice::Gap(),
-       mayReveal
-           ? Choice{"revealAll", "Reveal All", [this] { Decide([this] { _server.RevealAll(); }); }}
-           : Choice::Gap(),
-       Choice::Main("hit", "Hit", [this] { Decide([this] { _server.RequestHit(); }); })});
+  std::vector<Choice> choices;
+  if (_server.IsOffered(Escape)) {
+    choices.push_back(
+        {"escape", "Escape", [this] { Decide([this] { _server.RequestEscape(); }); }});
+  }
+  if (_server.IsOffered(RevealAll)) {
+    choices.push_back(
+        {"revealAll", "Reveal All", [this] { Decide([this] { _server.RevealAll(); }); }});
+  }
+  choices.push_back(
+      Choice::Main("hit", "Hit", [this] { Decide([this] { _server.RequestHit(); }); }));
+  _buttons.Show(DECISION_SLOTS, std::move(choices));
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];
     seat.canBeChecked ? view.DoHightLight() : view.DoBlackout();

@@ -61,7 +61,7 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::Jackpot());
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
-  SetController(_server, _settingPanel, &_chipController, &_jackPotController);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
