@@ -26,6 +26,8 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
 
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
+  // The jackpot bet is taken as the round begins, so the deal leaves room for it.
+  Decimal GetDealExtra() const override { return JackpotBetDue(); }
 
   Sequence AnimStartGame(CaribbeanDeal deal) override;
   Sequence AnimInsurrance(CaribbeanInsurrance answer) override;
