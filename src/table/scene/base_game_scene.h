@@ -98,7 +98,7 @@ class BaseGameScene : public View, private RoundListener {
   // cards are all face up or turning.
   Sequence AnimWaitingJackpots();
   // The size of this hand's win, for its banner.
-  WinTier GetWinTier() const;
+  WinTier GetWinTier(Decimal shown) const;
 
   // Offers one more card from those that are left. Yes ends in
   // OnSuccessWatchAdsHigherHandRankPanel.

@@ -30,8 +30,8 @@ void BaseGameScene::BetJackPot() {
   UpdateBettingUI();
 }
 
-WinTier BaseGameScene::GetWinTier() const {
-  return SizeOfWin(GetRound(), _wonJackpot);
+WinTier BaseGameScene::GetWinTier(Decimal shown) const {
+  return SizeOfWin(GetRound(), _wonJackpot, shown);
 }
 
 void BaseGameScene::OnJackpotDecided(JackpotHand hand, CardIds cards) {

@@ -73,7 +73,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   // A jackpot whose cards were turned late has its news now, before the hand's.
   co_await AnimWaitingJackpots();
   if (result == CardHandCompareResult::Win) {
-    const WinTier tier = GetWinTier();
+    const WinTier tier = GetWinTier(winMoney);
     SoundManager::PlayWinSoundEffect(tier);
     _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME, tier);
   } else if (result == CardHandCompareResult::Lose) {

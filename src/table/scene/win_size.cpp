@@ -2,14 +2,15 @@
 
 namespace quenby {
 
-WinTier SizeOfWin(const Round& round, bool wonJackpot) {
+WinTier SizeOfWin(const Round& round, bool wonJackpot, Decimal shown) {
   if (wonJackpot) return WinTier::Jackpot;
   Decimal staked, won;
   for (const SpotId spot : round.Spots()) {
     staked += round[spot].stake;
     won += round[spot].Net();
   }
-  return staked > 0 && won >= BIG_WIN_TIMES * staked ? WinTier::Big : WinTier::Ordinary;
+  const Decimal big = BIG_WIN_TIMES * staked;
+  return staked > 0 && won >= big && shown >= big ? WinTier::Big : WinTier::Ordinary;
 }
 
 }  // namespace quenby

@@ -9,6 +9,9 @@ namespace quenby {
 // A win of at least this many times the hand's stakes, over and above them, is big.
 inline constexpr int BIG_WIN_TIMES = 20;
 
-WinTier SizeOfWin(const Round& round, bool wonJackpot);
+// `shown` is the figure on the banner. A big win is said only over a figure that is itself at
+// least that big, so that "Big win" never stands over a small amount when the rest of the round's
+// winnings were shown earlier, in a side bet's reveal.
+WinTier SizeOfWin(const Round& round, bool wonJackpot, Decimal shown);
 
 }  // namespace quenby

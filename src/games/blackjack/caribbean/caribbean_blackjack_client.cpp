@@ -74,7 +74,8 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
   _isDealerCardShown = false;
-  _cardController.AnimStartGame({deal.listCardHand1, deal.listCardHand2}, deal.listDealerCard);
+  _cardController.AnimDeal({{0, deal.listCardHand1}, {1, deal.listCardHand2}}, deal.listDealerCard,
+                           1);
   co_await Beat(1.9);
   co_await AnimWinJackpot();
   co_await AnimPokerBet(deal.poker);

@@ -17,11 +17,15 @@ class BlackjackCardController : public BaseCardController {
   BlackjackCardController(Node scene, std::initializer_list<std::string_view> handNames);
 
   // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
-  Sequence AnimStartGame(CardIds userCards, CardIds dealerCards) {
-    return AnimStartGame(std::vector<CardIds>{std::move(userCards)}, std::move(dealerCards));
-  }
-  // The same for several hands, from pot 0 on, one hand after the other.
-  Sequence AnimStartGame(std::vector<CardIds> hands, CardIds dealerCards);
+  Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
+  // Deals each pot its cards, card by card across the pots, then the dealer's, and turns all but
+  // those of the dealer's past `dealerFaceUp`.
+  Sequence AnimDeal(std::vector<std::pair<int, CardIds>> pots, CardIds dealerCards,
+                    size_t dealerFaceUp);
+  // Sends the dealer's cards away and deals these in their place, the first face up.
+  Sequence ReplaceDealerCards(CardIds dealerCards);
+  // Exchanges the last cards of two pots.
+  void SwapLastCards(int pot, int otherPot);
   // These two deal a card and turn it.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
