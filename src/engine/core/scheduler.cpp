@@ -38,7 +38,12 @@ void Step() {
   for (const bool tweens : {true, false}) {
     for (size_t i = 0; i < count; ++i) {
       Job& job = *queues.jobs[i];
-      if (job.IsRunning() && (job.GetKind() == Job::Kind::Tween) == tweens) job.Step();
+      if (!job.IsRunning() || (job.GetKind() == Job::Kind::Tween) != tweens) continue;
+      if (job.IsHeld()) {
+        job.StepHeld();
+      } else {
+        job.Step();
+      }
     }
   }
   while (!queues.endOfFrame.empty()) {
