@@ -59,7 +59,8 @@ void Advance(double seconds) {
 bool IsBusy() {
   const auto& queues = Lasting<Queues>();
   return !queues.endOfFrame.empty() || std::ranges::any_of(queues.jobs, [](const auto& job) {
-    return job->IsRunning() && job->IsBusy();
+    // A held job waits for the player to release it.
+    return job->IsRunning() && !job->IsHeld() && job->IsBusy();
   });
 }
 

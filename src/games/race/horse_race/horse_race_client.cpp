@@ -171,7 +171,8 @@ Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit 
   co_await Beat(1);
   _lanes.Reset();
   EndRound();
-  _chipBetPanel.Show();
+  // The horses take no chips from the bar: the panel sets every amount.
+  _chipBetPanel.Dissmiss();
   co_await Beat(0.5);
   ShowDealButton();
 }
