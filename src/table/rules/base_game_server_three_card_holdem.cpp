@@ -56,18 +56,21 @@ void BaseGameServerThreeCardHoldem::NextStreet() {
   OnRiverRound(BestUserHand(2));
 }
 
-void BaseGameServerThreeCardHoldem::Showdown() {
+ThreeCardHoldemGameResultModel BaseGameServerThreeCardHoldem::CompareHands() const {
   const CardHand user = BestUserHand(BOARD_CARDS);
   const CardHand dealer = BestHand(_cards.listDealerCard, BOARD_CARDS);
-  const CardHandCompareResult result = CardHandComparer::ComparePokerRank(user, dealer);
-  const bool isDealerQualified = dealer.HandRank() >= PAIR_OF_FOURS;
+  return {CardHandComparer::ComparePokerRank(user, dealer), user, dealer,
+          dealer.HandRank() >= PAIR_OF_FOURS};
+}
 
+void BaseGameServerThreeCardHoldem::Showdown() {
+  const ThreeCardHoldemGameResultModel model = CompareHands();
   DecideJackpotOnBoard();
-  SettleShowdown(_spots.ante, result, isDealerQualified ? 1 : 0);
-  SettleShowdown(_spots.firstRaise, result);
-  SettleShowdown(_spots.secondRaise, result);
+  SettleShowdown(_spots.ante, model.compareResult, model.isDealerQualified ? 1 : 0);
+  SettleShowdown(_spots.firstRaise, model.compareResult);
+  SettleShowdown(_spots.secondRaise, model.compareResult);
   Finish(false);
-  OnShowdown({result, user, dealer, isDealerQualified});
+  OnShowdown(model);
 }
 
 void BaseGameServerThreeCardHoldem::Finish(bool isFold) {

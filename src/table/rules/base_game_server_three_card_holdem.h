@@ -46,6 +46,8 @@ class BaseGameServerThreeCardHoldem : public BaseGameServerPoker {
   // The best three of these hole cards and the first `boardCount` cards of the board.
   CardHand BestHand(const CardIds& holeCards, int boardCount) const;
   CardHand BestUserHand(int boardCount) const { return BestHand(_cards.listUserCard, boardCount); }
+  // Both best hands of the whole board, compared.
+  ThreeCardHoldemGameResultModel CompareHands() const;
   PairBetWinType PairWinType() const { return GetPairBetWinType(_cards.listUserCard); }
   // Decides the jackpot on the player's hole cards and the whole board.
   void DecideJackpotOnBoard() {
