@@ -11,8 +11,8 @@ namespace quenby {
 // In the order of the pages of variants.md.
 enum class ThreeCardPokerVariant { Standard, FaceUp, Ultimate, Holdem3Card };
 
-// Play is the one decision of the first three variants, and the first raise of hold'em. The Ante
-// Bonus is paid without a stake.
+// The Play of the first three variants lies where hold'em's first raise does. The Ante Bonus is
+// paid without a stake.
 enum class ThreeCardPokerBettingPhase {
   Ante,
   PairPlus,
@@ -20,15 +20,16 @@ enum class ThreeCardPokerBettingPhase {
   PairSuited,
   StraightUp,
   Blind,
-  Play,
+  FirstRaise,
   SecondRaise,
   AnteBonus,
 };
 
 // Keyed by the category base of a three-card value; the mini royal counts as a straight flush.
-inline const PayTable<int> ANTE_BONUS_PAYS{{800, 5}, {700, 4}, {500, 1}};
+inline const PayTable<int> THREE_CARD_ANTE_BONUS_PAYS{{800, 5}, {700, 4}, {500, 1}};
 // Keyed by the category base of a three-card value. Below a flush a winning Blind pushes.
-inline const PayTable<int> BLIND_PAYS{{900, 100}, {800, 20}, {700, 10}, {500, 2}, {400, 1}};
+inline const PayTable<int> THREE_CARD_BLIND_PAYS{
+    {900, 100}, {800, 20}, {700, 10}, {500, 2}, {400, 1}};
 
 // Pair Suited is the pair bet of three-card hold'em, with its outcomes and pays.
 using PairSuitedWinType = PairBetWinType;

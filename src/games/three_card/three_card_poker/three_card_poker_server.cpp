@@ -37,7 +37,8 @@ int CategoryOf(const CardHand& hand) {
 }
 
 Decimal AnteBonusPays(const CardHand& hand) {
-  return ANTE_BONUS_PAYS.Pay(std::min(CategoryOf(hand), ThreeCardHandRank::STRAIGHT_FLUSH_RANK));
+  return THREE_CARD_ANTE_BONUS_PAYS.Pay(
+      std::min(CategoryOf(hand), ThreeCardHandRank::STRAIGHT_FLUSH_RANK));
 }
 
 CardIds Joined(CardIds first, const CardIds& second, int count) {
@@ -70,7 +71,7 @@ bool IsAtLeastHighCard(const CardHand& hand, int high, int second, int third) {
 }
 
 ThreeCardPokerServer::ThreeCardPokerServer(Client& client)
-    : BaseGameServerThreeCardHoldem({Ante, PairSuited, Play, SecondRaise}), _client(client) {}
+    : BaseGameServerThreeCardHoldem({Ante, PairSuited, FirstRaise, SecondRaise}), _client(client) {}
 
 void ThreeCardPokerServer::RequestStartGame(const Stakes& stakes, ThreeCardPokerVariant variant) {
   const bool isHoldem = variant == Holdem3Card;
@@ -128,7 +129,7 @@ void ThreeCardPokerServer::RequestPlay(int raiseCount) {
                                   raiseCount};
   if (raiseCount > 0) {
     DecidePokerJackpot(Joined(_cards.listUserCard, _cards.listDealerCard, JACKPOT_DEALER_CARDS));
-    _round.Stake(Play, _round.StakeOn(Ante) * raiseCount);
+    _round.Stake(FirstRaise, _round.StakeOn(Ante) * raiseCount);
     showdown.isDealerQualified = dealer.HandRank() >= QUEEN_HIGH;
     SettleMainBets(showdown);
   }
@@ -141,11 +142,12 @@ void ThreeCardPokerServer::RequestPlay(int raiseCount) {
 void ThreeCardPokerServer::SettleMainBets(const ThreeCardPokerShowdown& showdown) {
   const MainNets nets = NetsOf(_variant, showdown.isDealerQualified, showdown.handRankResult);
   _round.Settle(Ante, _round.StakeOn(Ante) * nets.ante);
-  _round.Settle(Play, _round.StakeOn(Play) * nets.play);
+  _round.Settle(FirstRaise, _round.StakeOn(FirstRaise) * nets.play);
   if (_variant != Ultimate) return;
   const bool wins = showdown.handRankResult == Result::Win;
   const Decimal blind = _round.StakeOn(Blind);
-  _round.Settle(Blind, wins ? blind * BLIND_PAYS.Pay(CategoryOf(showdown.userHandRank)) : -blind);
+  _round.Settle(
+      Blind, wins ? blind * THREE_CARD_BLIND_PAYS.Pay(CategoryOf(showdown.userHandRank)) : -blind);
 }
 
 void ThreeCardPokerServer::BeforeFinish(bool isFold) {
