@@ -98,6 +98,15 @@ TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
     // Pair Suited pays 30 to 1, and the dealer's fours beat ace high.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 300 - 50);
   });
+  // An ante carried into Ultimate needs its Blind too, or goes back.
+  AtTable(Standard, [](lab::Driver& app) {
+    app.SetBankroll(40);
+    app.Tap("chip3");
+    app.Play({"settings", "changeVariant", "Ultimate three card", "confirm", "close"});
+    EXPECT_EQ(app.Bankroll(), 40);
+    EXPECT_THAT(app.Texts(), Contains("40"));
+    EXPECT_FALSE(app.CanTap("ok"));
+  });
 }
 
 TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
