@@ -51,7 +51,7 @@ Result ResultOf(Decimal net) {
 }  // namespace
 
 ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
 }
 
@@ -227,8 +227,9 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     Collect({Ante});
     co_await Beat(0.6);
   }
+  // A folded hand's jackpot is shown on its turned cards too.
   const bool showsDealer = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
-                           _settingPanel.EnableShowCardAfterFold();
+                           HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
     co_await _cardController.ShowBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS, 0.2);
     co_await Beat(1.05);
