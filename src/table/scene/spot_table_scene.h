@@ -30,6 +30,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BettingPlan GetBettingPlan() const override = 0;
   // Asks the engine for a hand. The chips lie on their spots, and the bankroll covers them.
   virtual void RequestStartGame(const Stakes& stakes) = 0;
+  // What the engine debits at a deal of these stakes, such as a fee beside them.
+  virtual Decimal CostToDeal(const Stakes& stakes) const { return stakes.Total(); }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
@@ -66,7 +68,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
   Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
 
-  bool CanBet(Decimal total) override { return CanAfford(total); }
+  bool CanBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }

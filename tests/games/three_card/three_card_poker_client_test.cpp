@@ -109,6 +109,19 @@ TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
   });
 }
 
+TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
+  AtTable(FaceUp, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Play({"chip4"});  // an ante of 100 and a fee of 1
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("ok"));
+    app.SetBankroll(101);
+    app.Play({"chip4"});
+    EXPECT_TRUE(app.CanTap("ok"));
+  });
+}
+
 TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
   const std::vector<std::pair<std::string, int>> stored{{"SideBetOnlyThreeCardPoker", 1},
                                                         {"ThreeCardPokerPairPlusOption", 0},

@@ -106,6 +106,12 @@ void ThreeCardPokerClient::RequestStartGame(const Stakes& stakes) {
   Variant() == Holdem3Card ? _server.RequestFold() : _server.RequestPlay(0);
 }
 
+// Face Up's fee to play is debited at the deal, so it is tested with the stakes.
+Decimal ThreeCardPokerClient::CostToDeal(const Stakes& stakes) const {
+  const Decimal fee = Variant() == FaceUp ? ThreeCardPokerServer::FeeToPlay(stakes[Ante]) : 0;
+  return stakes.Total() + fee;
+}
+
 Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
   PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
   co_await _cardController.AnimateStartGame(std::move(cards), Variant() == FaceUp);

@@ -20,6 +20,7 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
   void ApplyOptions() override;
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override;
+  Decimal CostToDeal(const Stakes& stakes) const override;
 
   Sequence AnimStartGame(ThreeCardPokerDeal deal) override;
   Sequence AnimStartGame3CardHoldem(PokerVMStartGameModel model, CardHand userHand,
