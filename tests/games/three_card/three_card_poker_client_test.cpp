@@ -46,19 +46,22 @@ TEST(ThreeCardPokerClient, TheBannerFollowsTheMoneyOfTheMainBets) {
     const char* cards;
     const char* banner;
     int net;
+    const char* blind = "";
   } cases[] = {
       // A losing hand wins its ante against a dealer who does not qualify.
       {Standard, "9s 5c 2d  Js 7h 3c", "You win 75", 25},
       {FaceUp, "9s 5c 2d  Js 7h 3c", "Push", 0},
       // A tie loses the Blind, and so the hand.
-      {Ultimate, "Ks 5c 2d  Kh 5h 2c", "You lose", -25},
-      {Ultimate, "Qs Jc 2d  Js 7h 3c", "You win 75", 25},
+      {Ultimate, "Ks 5c 2d  Kh 5h 2c", "You lose", -25, "No Blind Win"},
+      {Ultimate, "Qs Jc 2d  Js 7h 3c", "You win 75", 25, "Blind push"},
+      {Ultimate, "4s 5c 6d  Js 7h 3c", "You win 75", 75, "Blind Win +75"},
   };
-  for (const auto& [variant, cards, banner, net] : cases) {
+  for (const auto& [variant, cards, banner, net, blind] : cases) {
     AtTable(variant, [&](lab::Driver& app) {
       DealAnte(app, Ids(cards));
       app.Tap("play");
       EXPECT_TRUE(ComesToShow(app, banner)) << cards;
+      EXPECT_TRUE(!*blind || ComesToShow(app, blind)) << cards;
       app.Settle();
       EXPECT_EQ(app.Bankroll(), 1000 - 2 + net) << cards;  // the Face Up fee rounds to 0
     });

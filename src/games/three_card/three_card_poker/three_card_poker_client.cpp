@@ -1,7 +1,6 @@
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 #include "app/catalogue/game_type.h"
-#include "app/text/money_text.h"
 #include "cards/card_utils.h"
 #include "cards/three_card_poker_hand_ranker.h"
 
@@ -291,9 +290,9 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, CardHand dealerHa
   if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
     _cardController.ShowHighestCard(userHand, true);
   }
-  // A Blind that pays is shown by itself after the banner.
-  const bool blindApart = IsStaked(Blind) && round[Blind].Net() >= 0;
-  const Spots onBanner = blindApart ? EVEN_MONEY_BETS : Spots{Ante, FirstRaise, SecondRaise, Blind};
+  // The Blind counts toward the banner's sign, but is shown by itself after it.
+  const bool blindApart = IsStaked(Blind);
+  const Spots onBanner = EVEN_MONEY_BETS;
   co_await ShowOutcome(result, onBanner, 0.25);
   co_await Beat(result == Result::Win ? 2 : 1.5);
   _gameResultPanel.HideAll();
@@ -305,8 +304,8 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, CardHand dealerHa
 Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   co_await Beat(1.25);
   if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand);
-  const std::string won = "Blind Win +" + Utility::ConvertToKM(GetRound()[Blind].returned);
-  const SideBetReveal reveal{Blind, won, "No Blind Win", {}, "Blind push"};
+  // The count shows the Blind's winnings with its stake.
+  const SideBetReveal reveal{Blind, "Blind Win +", "No Blind Win", {}, "Blind push"};
   co_await RevealSideBet(reveal, BLIND_REVEAL);
   _payoutPanel.ResetHightLight();
 }
