@@ -26,7 +26,7 @@ struct Table {
   Watch watch;
   OmahaWatcher watcher{watch};
   lab::WaitingTimer timer;
-  OmahaPokerServer server{watcher, timer};
+  Rigged<OmahaPokerServer> server{watcher, timer};
   Turns turns;
 
   explicit Table(unsigned seed = 18) {
@@ -102,6 +102,36 @@ TEST(OmahaPokerServer, OffersAShortPlayerAllInUnderAPotLimit) {
       server.RequestAllIn(seat);
     });
     EXPECT_EQ(table.server.GetAwaiting(), Awaiting::Nothing);
+    // Nor does a hand start that the bankroll cannot cover.
+    EXPECT_FALSE(table.Start(3, true, true, "", 19));
+  });
+}
+
+TEST(OmahaPokerServer, AsksThePlayerWithChipsPastTwoWhoAreAllIn) {
+  InOwnProcess([] {
+    // Seats 1 and 2 go all in for less than the others have; seat 3 still has to answer them.
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+      Table table(seed);
+      ASSERT_TRUE(table.Start(4, false, true));
+      table.server.SetMoneyLeft(1, 500);
+      table.server.SetMoneyLeft(2, 300);
+      table.server.SetMoneyLeft(3, 5000);
+      table.watch.Begin();
+      std::vector<int> allIn;
+      bool askedAfter = false;
+      table.Play([&](OmahaPokerServer& server, int seat) {
+        if (server.GetCurrentRound() == TexasHoldemRound::PRE_FLOP && (seat == 1 || seat == 2)) {
+          ASSERT_TRUE(server.RequestAllIn(seat));
+          ASSERT_EQ(server.GetPlayer(seat).moneyLeft, 0);
+          allIn.push_back(seat);
+          return;
+        }
+        askedAfter = askedAfter || (seat == 3 && allIn.size() == 2);
+        CheckOrCall(server, seat);
+      });
+      EXPECT_EQ(allIn.size(), 2u);
+      EXPECT_TRUE(askedAfter);
+    }
   });
 }
 
