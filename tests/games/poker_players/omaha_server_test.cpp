@@ -177,6 +177,17 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
         EXPECT_EQ(table.server.GetLowHand(HUMAN).HandRankLow(), 54321);
         EXPECT_EQ(table.server.GetLowHand(1).HandRankLow(), OmahaHandRanker::NO_LOW);
       }
+      // The next hand drops the computers' fractions, and gives one short of 50 stakes a fresh
+      // stack of 50 to 143.
+      table.server.SetMoneyLeft(2, 300);
+      ASSERT_TRUE(table.Start(3, false, c.highLow));
+      for (int seat = 1; seat < 3; ++seat) {
+        const Decimal stack = table.server.GetPlayer(seat).moneyLeft + table.server.GetBetOf(seat);
+        EXPECT_EQ(stack, stack.Round(0)) << c.cards;
+      }
+      const Decimal fresh = table.server.GetPlayer(2).moneyLeft + table.server.GetBetOf(2);
+      EXPECT_GE(fresh, 500);
+      EXPECT_LE(fresh, 1430);
     }
   });
 }

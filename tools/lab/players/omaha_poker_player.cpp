@@ -1,3 +1,4 @@
+#include "app/store/player_pref_key.h"
 #include "engine/core/store.h"
 #include "games/poker_players/omaha/omaha_server.h"
 #include "lab/failure.h"
@@ -12,11 +13,11 @@ class OmahaPokerPlayer : public Player {
   explicit OmahaPokerPlayer(const Plan& plan)
       : _stake(plan.Stake("stake")),
         _play(plan.play),
-        _playerCount(Store::GetInstance().GetInt("OmahaPokerPlayerCount", 7)),
-        _highLow(Store::GetInstance().GetInt("OmahaHighLowMode", 1) != 0),
-        _potLimit(Store::GetInstance().GetInt("OmahaPotLimitMode", 1) != 0),
-        _maxRaise(Store::GetInstance().GetInt("OmahaPokerMaxRaise", 3)) {
-    if (_stake <= 0) _stake = Store::GetInstance().GetInt("OmahaPokerStake", 14);
+        _playerCount(Store::GetInstance().GetInt(PlayerPrefKey::OmahaPokerPlayerCount, 7)),
+        _highLow(Store::GetInstance().GetInt(PlayerPrefKey::OmahaHighLowMode, 1) != 0),
+        _potLimit(Store::GetInstance().GetInt(PlayerPrefKey::OmahaPotLimitMode, 1) != 0),
+        _maxRaise(Store::GetInstance().GetInt(PlayerPrefKey::OmahaPokerMaxRaise, 3)) {
+    if (_stake <= 0) _stake = Store::GetInstance().GetInt(PlayerPrefKey::OmahaPokerStake, 14);
     HumanDecisions check(_play);
   }
 

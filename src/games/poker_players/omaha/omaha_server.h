@@ -30,7 +30,7 @@ class OmahaPokerServer : public TexasHoldemServer {
 
  protected:
   int HoleCardCount() const override { return HOLE_CARDS; }
-  ComputerStacks GetComputerStacks() const override { return {50, 50, 144}; }
+  ComputerStacks GetComputerStacks() const override { return {50, 50, 144, true}; }
   std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) const override {
     return OmahaPokerAI::GetRandomCharacter(playerCount);
   }

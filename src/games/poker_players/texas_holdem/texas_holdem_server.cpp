@@ -31,6 +31,11 @@ bool TexasHoldemServer::StartHand(int playerCount, Decimal stake, double turnDur
   const std::vector<Stud5AiCharacter> characters = DrawCharacters(playerCount);
   const ComputerStacks stacks = GetComputerStacks();
   SeatComputers(players, stake, stacks.least, stacks.low, stacks.high);
+  if (stacks.wholeUnits) {
+    for (int seat = 1; seat < playerCount; ++seat) {
+      players[seat].moneyLeft = players[seat].moneyLeft.Round(0);
+    }
+  }
   for (int seat = 1; seat < playerCount; ++seat) {
     players[seat].comCharacterInfo = std::make_shared<Stud5AiCharacter>(characters.at(seat));
     players[seat].hand = CardHand(DrawCards(HoleCardCount()));

@@ -49,11 +49,13 @@ class TexasHoldemServer : public ComputerPokerServer {
   int GetBigBlindSeat() const { return _currentBB; }
 
  protected:
-  // How many stakes a computer keeps at least, and the range [low, high) of a fresh stack.
+  // How many stakes a computer keeps at least, the range [low, high) of a fresh stack, and
+  // whether the fractions that split pots leave are dropped before the hand.
   struct ComputerStacks {
     int least;
     int low;
     int high;
+    bool wholeUnits = false;
   };
 
   // A hand on this board, with what another game changes of hold'em through the hooks below.
