@@ -120,8 +120,8 @@ Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
 }
 
 void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise) {
-  _buttons.Show({std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                                                   [this] { _server.RequestBet(); })});
+  _buttons.Show(BET_SLOTS, {std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                                                              [this] { _server.RequestBet(); })});
 }
 
 void ThreeCardHoldemSceneController::ShowUserHand(const CardHand& hand) {
