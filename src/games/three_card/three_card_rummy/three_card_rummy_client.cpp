@@ -159,15 +159,8 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
 }
 
 Sequence ThreeCardRummyClient::CleanUp() {
-  HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
-  co_await Beat(0.2);
-  co_await sweep;
-  _payoutPanel.ResetHightLight();
-  CloseRound();
+  return CloseHand(MAIN_BETS, _cardController.AnimMoveAllCardToPot());
 }
 
 void ThreeCardRummyClient::ShowPoints(HandRankItem& label, int points) {
