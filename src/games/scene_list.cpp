@@ -9,6 +9,7 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
 
@@ -24,6 +25,7 @@ void RegisterTables() {
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
   Scenes::Register<Boston5Client>(SceneName::Boston5);
+  Scenes::Register<BonusSixClient>(SceneName::BonusSix);
 }
 
 }  // namespace quenby

@@ -66,15 +66,14 @@ TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FeltLettering,
-                         testing::Values(Staging{"BlackJack", LOW_CARDS},
-                                         Staging{"LuckyLadyBlackjack", LOW_CARDS},
-                                         Staging{"BlackjackTrainer", LOW_CARDS},
-                                         Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
-                                         Staging{"ThreeCardHoldem", {}},
-                                         Staging{"ThreeCardBlackjack", {}},
-                                         Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}),
-                         [](const auto& info) { return info.param.table; });
+INSTANTIATE_TEST_SUITE_P(
+    , FeltLettering,
+    testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
+                    Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
+                    Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
+                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardRummy", {}},
+                    Staging{"Boston5", {}}, Staging{"BonusSix", {}}),
+    [](const auto& info) { return info.param.table; });
 
 }  // namespace
 }  // namespace quenby
