@@ -14,7 +14,8 @@
 namespace quenby::lab {
 namespace {
 
-// Only the jackpot bet may overdraw, and a split takes it a second time.
+// Only the jackpot bet may overdraw, and a split takes it a second time; and at some tables the
+// stakes that their rules take untested.
 constexpr Decimal DEEPEST_OVERDRAFT = -4;
 
 // Tells a count that keeps growing from one that only has its ups and downs.
@@ -67,7 +68,9 @@ void CheckNames(const std::vector<Control>& controls) {
 }
 
 void CheckOverdraft(const Driver& app) {
-  if (app.Bankroll() < DEEPEST_OVERDRAFT) {
+  const auto table = BaseGameScene::Instance;
+  const Decimal untested = table ? table->GetUntestedStakes() : Decimal();
+  if (app.Bankroll() < DEEPEST_OVERDRAFT - untested) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }

@@ -135,6 +135,19 @@ Sequence BaseCardController::DealBothRows(CardIds listUserCard, Node userRow,
   co_await FlipCards(_listUserCard, FLIP_GAP);
 }
 
+bool BaseCardController::AreShown(const CardIds& ids) const {
+  return std::ranges::all_of(ids, [this](int id) {
+    return std::ranges::any_of(
+        _onTable, [id](const CardView* card) { return card->ID() == id && card->IsFaceShown(); });
+  });
+}
+
+bool BaseCardController::AreTurning(const CardIds& ids) const {
+  return std::ranges::any_of(_onTable, [&ids](const CardView* card) {
+    return card->IsTurning() && std::ranges::find(ids, card->ID()) != ids.end();
+  });
+}
+
 void BaseCardController::MarkCards(const CardViews& cards, CardIds ids, bool isWin) {
   for (CardView* card : cards) Mark(*card, ids, isWin);
 }

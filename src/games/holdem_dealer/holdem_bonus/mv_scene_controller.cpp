@@ -30,7 +30,7 @@ const RevealScript C5_REVEAL{
 }  // namespace
 
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
 }
 

@@ -12,7 +12,7 @@ using enum UltimateTexasHoldemVariant;
 }  // namespace
 
 UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneUltimatePoker(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   StatController::DjWild().CheckResetOldValue();
 }

@@ -1,5 +1,6 @@
 #include "games/three_card/bonus_six/bonus_six_client.h"
 
+#include "app/constants/game_setting.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -19,7 +20,7 @@ Choice Untested(Choice choice) {
 }  // namespace
 
 BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
 }
 
@@ -34,6 +35,16 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
 
 void BonusSixClient::RequestStartGame(const Stakes& stakes) {
   _server.RequestStartGame(stakes[Ante], stakes[Insurance] > 0);
+}
+
+// Each card bet takes the jackpot bet again, untested too.
+Decimal BonusSixClient::GetUntestedStakes() const {
+  Decimal total = GetRound().StakeOn(SixthCard);
+  for (const SpotId spot : {FourthCard, FifthCard}) {
+    const Decimal stake = GetRound().StakeOn(spot);
+    if (stake > 0) total += stake + GameSetting::JackpotBetMoney;
+  }
+  return total;
 }
 
 Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool) {

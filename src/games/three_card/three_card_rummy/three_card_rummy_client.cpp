@@ -26,7 +26,7 @@ const RevealScript SIX_CARD_REVEAL{
 }  // namespace
 
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
 }
 
