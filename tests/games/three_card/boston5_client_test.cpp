@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/catalogue/game_catalogue.h"
 #include "cards/card_text.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -45,6 +46,14 @@ TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
     EXPECT_GT(app.Bankroll(), 5);
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.CanTap("raise")) << "the refused wager is still to be made";
+  });
+}
+
+TEST(Boston5Client, IsTheTableOfItsGameTypeAndHasAnEditionOfItsOwn) {
+  RunApp({.game = "Boston5"}, [](lab::Driver& app) {
+    EXPECT_EQ(app.Scene(), "Boston5");
+    EXPECT_EQ(Utility::GetGameSceneNameFromGameType(GameType::BOSTON_5), "Boston5");
+    EXPECT_EQ(Utility::GetGameName(), "Boston 5");
   });
 }
 
