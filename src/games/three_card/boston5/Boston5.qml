@@ -24,8 +24,8 @@ SpotTable {
     HandRankLabel { id: dealerHand; x: 1290; y: 162; z: 4; slideX: -40; slideY: 0 }
     HandRankLabel { id: userHand; x: 1330; y: 480; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: bonusSpot; at: Qt.point(500, 680); text: "3 Card Bonus"; side: true }
-    BetSpot { id: anteBonusSpot; at: Qt.point(1430, 680); text: "Ante Bonus"; side: true }
+    BetSpot { id: bonusSpot; at: Qt.point(470, 670); text: "3 Card Bonus"; side: true }
+    BetSpot { id: anteBonusSpot; at: Qt.point(1450, 670); text: "Ante Bonus"; side: true }
 
     BetSpot { id: anteSpot; at: Qt.point(660, 760); text: "Ante" }
     BetSpot { id: firstWager1Spot; at: Qt.point(810, 760); text: "Wager" }
