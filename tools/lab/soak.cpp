@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 
 #include "app/text/money_text.h"
 #include "engine/ui/scenes.h"
@@ -14,9 +15,13 @@
 namespace quenby::lab {
 namespace {
 
-// Only the jackpot bet may overdraw, and a split takes it a second time; and at some tables the
-// stakes that their rules take untested.
+// Only the jackpot bet may overdraw, and a split takes it a second time.
 constexpr Decimal DEEPEST_OVERDRAFT = -4;
+
+// Tables whose rules let a round cost more than the bankroll, and by how much of the bankroll that
+// the round began with. At Ban Luck the banker pays every seat: five bets of up to twice a wager of
+// a twelfth of the bankroll, three times over, are two and a half bankrolls.
+const std::map<std::string, Decimal, std::less<>> DEEPER_ROUNDS{{"BanLuck", 1.5_m}};
 
 // Tells a count that keeps growing from one that only has its ups and downs.
 class GrowthWatch {
@@ -67,10 +72,10 @@ void CheckNames(const std::vector<Control>& controls) {
   if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
 }
 
-void CheckOverdraft(const Driver& app) {
+// Below that, a table may go as deep as the stakes that its rules took untested in the last hand.
+void CheckOverdraft(const Driver& app, Decimal deepest) {
   const auto table = BaseGameScene::Instance;
-  const Decimal untested = table ? table->GetUntestedStakes() : Decimal();
-  if (app.Bankroll() < DEEPEST_OVERDRAFT - untested) {
+  if (app.Bankroll() < deepest - (table ? table->GetUntestedStakes() : Decimal())) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }
@@ -85,12 +90,21 @@ void CheckLettering() {
 }  // namespace
 
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
+  const auto deeper = DEEPER_ROUNDS.find(scene);
+  Decimal deepest = DEEPEST_OVERDRAFT;
   RestlessPlayer player(app, scene, seed,
-                        {.onFrame = [&] { CheckOverdraft(app); },
+                        {.onFrame = [&] { CheckOverdraft(app, deepest); },
                          .onRest =
                              [&] {
                                CheckBalance(app);
                                CheckLettering();
+                               const auto table = BaseGameScene::Instance;
+                               if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene ||
+                                   !table || table->IsGamePlaying()) {
+                                 return;
+                               }
+                               const Decimal bankroll = std::max(app.Bankroll(), Decimal());
+                               deepest = DEEPEST_OVERDRAFT - deeper->second * bankroll;
                              },
                          .onLook = CheckNames});
   std::array watches{
