@@ -14,6 +14,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
 
 namespace quenby {
@@ -29,6 +30,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
   Scenes::Register<Boston5Client>(SceneName::Boston5);
   Scenes::Register<BonusSixClient>(SceneName::BonusSix);
