@@ -13,6 +13,10 @@
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "games/race/horse_race/horse_race_client.h"
+#include "games/three_card/bonus_six/bonus_six_client.h"
+#include "games/three_card/boston5/boston5_client.h"
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
+#include "games/three_card/three_card_rummy/three_card_rummy_client.h"
 
 namespace quenby {
 
@@ -27,6 +31,10 @@ void RegisterTables() {
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
+  Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
+  Scenes::Register<Boston5Client>(SceneName::Boston5);
+  Scenes::Register<BonusSixClient>(SceneName::BonusSix);
   Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
 }
 
