@@ -1,5 +1,6 @@
 #include "games/race/horse_race/horse_race_client.h"
 
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
@@ -19,6 +20,15 @@ HorseRaceClient::HorseRaceClient(Node node)
   }
   _chooseHorsePanel.Init();
   _chooseHorsePanel.OnClick("okBet", [this] { OnClickOkBet(); });
+  // Chips that arrive while the panel is open, from a refill, an advert or the slot machine, widen
+  // its range, so that a player who ran dry can still bet.
+  using namespace MessengerDefine;
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] {
+      if (_isBetting && !_isWaitingBet) PreparePanel();
+    });
+  }
   _lanes.ResetFirstStart();
   _buttons.HideAll();
   _chips.Reset();
@@ -70,9 +80,10 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
 
   _buttons.Show(
       {{.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }}});
-  const Decimal bankroll = UserController::GetInstance().BankRoll();
-  _chooseHorsePanel.UpdatePanel(deal.payouts, bankroll);
-  if (bankroll < HorseRaceChooseHorsePanel::MULTI_LEAST) {
+  _payouts = deal.payouts;
+  PreparePanel();
+  if (const Decimal bankroll = UserController::GetInstance().BankRoll();
+      bankroll < HorseRaceChooseHorsePanel::MULTI_LEAST) {
     DialogManager::ShowNotEnoughMoney(bankroll < HorseRaceChooseHorsePanel::SINGLE_LEAST
                                           ? HorseRaceChooseHorsePanel::SINGLE_LEAST
                                           : HorseRaceChooseHorsePanel::MULTI_LEAST);
@@ -105,6 +116,10 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
     co_await _cards.AnimDealCardRace(deal.raceCards[i], i + 1 == deal.raceCards.size());
   }
   _server.RequestResult();
+}
+
+void HorseRaceClient::PreparePanel() {
+  _chooseHorsePanel.UpdatePanel(_payouts, UserController::GetInstance().BankRoll());
 }
 
 void HorseRaceClient::OnClickSkipIconAnimate() {

@@ -27,6 +27,8 @@ class HorseRaceClient : public BaseGameScene, private HorseRaceServer::Client {
   Sequence PlayRound(HorseRaceDeal deal);
   Sequence PlayEnd(std::vector<HorseRaceResult> result, CardSuit winCardSuit);
 
+  // The panel's ranges, from the bankroll as it is now.
+  void PreparePanel();
   void ShowDealButton();
   void ShowStartBetButton();
   void ShowIngameButton(bool isPause);
@@ -47,6 +49,7 @@ class HorseRaceClient : public BaseGameScene, private HorseRaceServer::Client {
   bool _isBetting = false;
   bool _isWaitingBet = false;
   Stakes _listBetInfo;
+  HorsePayouts _payouts;
   Task _step;
 };
 
