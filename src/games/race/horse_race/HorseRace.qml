@@ -11,7 +11,7 @@ TableFrame {
     readonly property real restX: 372
     readonly property real startX: 486
     readonly property real step: 118
-    readonly property real finishX: startX + 7 * step + 40
+    readonly property real finishX: startX + 7 * step + 64
     readonly property real cardScale: 0.46
     readonly property var suitNames: ["Spades", "Clubs", "Diamonds", "Hearts"]
 
@@ -84,7 +84,7 @@ TableFrame {
         }
         Item {
             id: finishLine
-            x: table.finishX - 60
+            x: table.finishX - 72
             y: table.laneY[0] - 62
             width: 18
             height: table.laneY[3] - table.laneY[0] + 124
@@ -106,10 +106,10 @@ TableFrame {
         }
     }
 
-    BetSpot { id: spadesBet; at: Qt.point(640, 770); text: "Spades"; height: 92; width: 170 }
-    BetSpot { id: clubsBet; at: Qt.point(840, 770); text: "Clubs"; height: 92; width: 170 }
-    BetSpot { id: diamondsBet; at: Qt.point(1040, 770); text: "Diamonds"; height: 92; width: 170 }
-    BetSpot { id: heartsBet; at: Qt.point(1240, 770); text: "Hearts"; height: 92; width: 170 }
+    BetSpot { id: spadesBet; at: Qt.point(560, 770); text: "Spades"; height: 92; width: 170 }
+    BetSpot { id: clubsBet; at: Qt.point(760, 770); text: "Clubs"; height: 92; width: 170 }
+    BetSpot { id: diamondsBet; at: Qt.point(960, 770); text: "Diamonds"; height: 92; width: 170 }
+    BetSpot { id: heartsBet; at: Qt.point(1160, 770); text: "Hearts"; height: 92; width: 170 }
 
     CardLayer {
         id: cardLayer
@@ -173,7 +173,7 @@ TableFrame {
     }
     ChipLayer {
         id: chipLayer
-        winArea: Qt.rect(1360, 730, 300, 80)
+        winArea: Qt.rect(1330, 735, 330, 70)
     }
 
     Item {
