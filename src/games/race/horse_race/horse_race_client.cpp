@@ -73,6 +73,8 @@ void HorseRaceClient::OnClickDeal() {
 Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _isBetting = true;
   _isWaitingBet = true;
+  // The speed is offered once the race is under way.
+  _speedPanel.Dissmiss();
   AnalManager::GetInstance().LogStartGame();
   co_await _cards.AnimStartGame(deal.startCards);
   _icons.AnimStartGame(deal.startCards, deal.payouts);
