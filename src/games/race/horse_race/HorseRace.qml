@@ -242,7 +242,7 @@ TableFrame {
         }
     }
 
-    panels: HorseRaceBetPanel {
+    HorseRaceBetPanel {
         id: chooseHorsePanel
         suitNames: table.suitNames
     }

@@ -26,7 +26,7 @@ HorseRaceClient::HorseRaceClient(Node node)
   for (const Event<> event :
        {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] {
-      if (_isBetting && !_isWaitingBet) PreparePanel();
+      if (_isBetting) PreparePanel();
     });
   }
   _lanes.ResetFirstStart();
