@@ -195,7 +195,7 @@ TableFrame {
 
                 Item {
                     objectName: "payoutSign" + payout.index
-                    x: 40
+                    x: 6
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TextLabel {
