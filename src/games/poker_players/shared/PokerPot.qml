@@ -12,7 +12,7 @@ Item {
     ChipPile { id: potChips }
     Pill {
         x: -width / 2
-        y: 34
+        y: 26
         height: 48
         minimumWidth: 150
         text: "Pot " + potMoneyText.text
@@ -34,7 +34,7 @@ Item {
             width: 0
             height: 0
 
-            ChipPile { id: winChips; stacks: 3; chipScale: 0.42 }
+            ChipPile { id: winChips; stacks: 3; chipScale: 0.34 }
             TextLabel {
                 id: winMoneyText
                 x: -width / 2

@@ -7,7 +7,8 @@ Plate {
     id: panel
 
     width: 700
-    height: 196
+    height: 184
+    color: Theme.panel
 
     TextLabel {
         id: raiseAmount
@@ -31,21 +32,21 @@ Plate {
     IconButton {
         id: raiseMinus
         x: 16
-        y: 92
+        y: 86
         glyph: "minus"
         text: "Less"
     }
     ValueSlider {
         id: raiseSlider
         x: raiseMinus.x + raiseMinus.width + 16
-        y: 92 + (raiseMinus.height - height) / 2
+        y: 86 + (raiseMinus.height - height) / 2
         width: raisePlus.x - x - 16
         text: "Raise amount"
     }
     IconButton {
         id: raisePlus
         x: panel.width - width - 16
-        y: 92
+        y: 86
         glyph: "plus"
         text: "More"
     }

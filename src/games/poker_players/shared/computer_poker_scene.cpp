@@ -19,8 +19,9 @@ constexpr double COMPUTER_RING = 8;
 
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
+  // The human's turn is a countdown that nobody waits for: the table is waiting for him.
   _task = realtime ? _owner.AfterRealtime(seconds, std::move(call))
-                   : _owner.After(seconds, std::move(call));
+                   : _owner.AfterIdle(seconds, std::move(call));
 }
 
 ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
@@ -44,6 +45,10 @@ void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel
   _engine = &engine;
   SetController(engine, settings);
   Pace({&_cards, &_seats, &_pot});
+}
+
+bool ComputerPokerScene::AutoStarts() const {
+  return Settings().AutoRebet();
 }
 
 CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
@@ -295,7 +300,7 @@ Sequence ComputerPokerScene::AnimClearTable() {
 }
 
 void ComputerPokerScene::GoOn() {
-  if (Settings().AutoRebet()) return OnStartGameClick();
+  if (AutoStarts()) return OnStartGameClick();
   _buttons.ShowStartButton();
 }
 
@@ -310,7 +315,7 @@ void ComputerPokerScene::OnClickRestartNow() {
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
   co_await AnimClearTable();
-  if (Settings().AutoRebet()) {
+  if (AutoStarts()) {
     co_await WaitRealtime(0.5);
     OnStartGameClick();
   } else {

@@ -45,6 +45,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual BaseStatReporterPoker& Reporter() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
+  // Whether the next hand is dealt without waiting for the Deal button.
+  virtual bool AutoStarts() const;
   // The cards that make the winner's hand, lit before the pots fly.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
 

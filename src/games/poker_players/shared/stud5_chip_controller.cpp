@@ -99,9 +99,10 @@ Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
     co_return;
   }
   SoundManager::GetInstance().PlayChipMove();
-  co_await Animate(0, count, _timeShowChip, [chips](double shown) {
+  const auto reveal = [chips](double shown) {
     for (size_t i = 0; i < chips.size(); ++i) chips[i]->GetNode().SetAlpha(i < shown ? 1 : 0);
-  }).SetEase(_ease);
+  };
+  co_await Animate(0, count, _timeShowChip, reveal).SetEase(_ease);
   for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
   SoundManager::GetInstance().PlayChipMove();
 }
