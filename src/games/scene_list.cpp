@@ -9,6 +9,7 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
 namespace quenby {
@@ -22,6 +23,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
+  Scenes::Register<Stud5GameController>(SceneName::Stud5);
 }
 
 }  // namespace quenby

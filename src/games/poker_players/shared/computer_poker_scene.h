@@ -32,6 +32,37 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr int HUMAN = ComputerPokerServer::HUMAN;
 
  protected:
+  // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
+  template <class Client>
+  class Relay : public Client {
+   public:
+    explicit Relay(ComputerPokerScene& scene) : _scene(scene) {}
+
+    void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
+                        Decimal currentRaise, double turnDuration) override {
+      _scene.HandleNextTurn(seatPos, std::move(possibleActions), lastRaise, currentRaise,
+                            turnDuration);
+    }
+    void HandleActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
+                              Stud5Action action) override {
+      _scene.HandleActionResponse(playerID, stackAmount, remainStack, action);
+    }
+    void HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                             std::vector<int> listPlayingPlayer) override {
+      _scene.HandleConcludeRound(returnStackPlayer, potMoney, std::move(listPlayingPlayer));
+    }
+    void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) override {
+      _scene.HandleEndGame(std::move(listPotWin), isAllFold);
+    }
+    void HandleOnEmoticon(int seatPos, EmoticonType type) override {
+      _scene.HandleOnEmoticon(seatPos, type);
+    }
+    void OnRequestGetMoneyAfterWatchAds() override { _scene.OnRequestGetMoneyAfterWatchAds(); }
+
+   private:
+    ComputerPokerScene& _scene;
+  };
+
   ComputerPokerScene(Node node, int seatCount);
 
   // For the table's constructor, once its engine and settings exist.

@@ -11,7 +11,7 @@ namespace quenby {
 namespace {
 
 // How far each chip of a stack stands above the one below it.
-constexpr double CHIP_RISE = 7;
+constexpr double CHIP_RISE = 14;
 // The pay-out counts up over this, and the winnings leave as it ends.
 constexpr double COUNT_UP_TIME = 1;
 

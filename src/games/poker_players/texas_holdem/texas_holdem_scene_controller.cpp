@@ -16,7 +16,8 @@ constexpr int SMALL_TABLE = 5;
 }  // namespace
 
 TexasHoldemGameController::TexasHoldemGameController(Node node)
-    : ComputerPokerScene(node, TexasHoldemServer::MAX_PLAYER) {
+    : ComputerPokerScene(node, TexasHoldemServer::MAX_PLAYER),
+      Relay<TexasHoldemServer::Client>(static_cast<ComputerPokerScene&>(*this)) {
   SetEngine(_server, _settings);
   SetPlayer(_settings.GetPlayerCount() > SMALL_TABLE);
 }

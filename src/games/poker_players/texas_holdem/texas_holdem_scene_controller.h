@@ -8,7 +8,8 @@
 
 namespace quenby {
 
-class TexasHoldemGameController : public ComputerPokerScene, private TexasHoldemServer::Client {
+class TexasHoldemGameController : public ComputerPokerScene,
+                                  private ComputerPokerScene::Relay<TexasHoldemServer::Client> {
  public:
   explicit TexasHoldemGameController(Node node);
 
@@ -29,30 +30,6 @@ class TexasHoldemGameController : public ComputerPokerScene, private TexasHoldem
   void AnimNextRound(CardIds listCards, int myHandRank) override;
   void AnimDealCard(CardIds listCards) override;
   void AnimShowdown(std::vector<Stud5Player> listPlayers, CardIds listCommunityCard) override;
-  void OnRequestGetMoneyAfterWatchAds() override {
-    ComputerPokerScene::OnRequestGetMoneyAfterWatchAds();
-  }
-
-  void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
-                      Decimal currentRaise, double turnDuration) override {
-    ComputerPokerScene::HandleNextTurn(seatPos, std::move(possibleActions), lastRaise, currentRaise,
-                                       turnDuration);
-  }
-  void HandleActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
-                            Stud5Action action) override {
-    ComputerPokerScene::HandleActionResponse(playerID, stackAmount, remainStack, action);
-  }
-  void HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
-                           std::vector<int> listPlayingPlayer) override {
-    ComputerPokerScene::HandleConcludeRound(returnStackPlayer, potMoney,
-                                            std::move(listPlayingPlayer));
-  }
-  void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) override {
-    ComputerPokerScene::HandleEndGame(std::move(listPotWin), isAllFold);
-  }
-  void HandleOnEmoticon(int seatPos, EmoticonType type) override {
-    ComputerPokerScene::HandleOnEmoticon(seatPos, type);
-  }
 
   Sequence AnimStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat,
                          int bbSeat, int dealerSeat);
