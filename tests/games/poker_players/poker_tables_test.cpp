@@ -1,9 +1,12 @@
 // The two tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
+#include "app/wallet/user_controller.h"
 #include "games/poker_players/shared/emoticons.h"
 #include "games/poker_players/shared/poker_button_bar.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
+#include "games/poker_players/stud5/stud5_server.h"
+#include "lab/players/computer_poker_hand.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -87,6 +90,27 @@ TEST(PokerTables, NoHandBeginsThatTheBankrollCannotCover) {
       EXPECT_LT(app.Bankroll(), refilled) << table << ": the refill pays for the next hand";
     });
   }
+}
+
+TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
+  InOwnProcess([] {
+    struct : Stud5Server::Client {
+    } client;
+    lab::WaitingTimer timer;
+    Stud5Server server(client, timer);
+    UserController& wallet = UserController::GetInstance();
+    wallet.SetBankRoll(1000);
+    ASSERT_TRUE(server.RequestStartGame(2, 10, 30, Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN));
+    server.RequestOpenCard(-1);
+    server.Continue();
+    ASSERT_EQ(server.GetCurrentTurnIndex(), 0);
+    // The player sets most of his chips aside, then goes all in with what he kept.
+    wallet.SetBankRoll(100);
+    ASSERT_TRUE(server.RequestBet(0, 1000));
+    EXPECT_EQ(wallet.BankRoll(), 0);
+    EXPECT_EQ(server.GetBetOf(0), 100);
+    EXPECT_EQ(server.GetPlayer(0).moneyLeft, 0);
+  });
 }
 
 TEST(PokerTables, EveryPictureTypeHasPictures) {
