@@ -1,5 +1,7 @@
 #include "games/poker_players/shared/computer_poker_scene.h"
 
+#include <algorithm>
+
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 #include "services/analytics/anal_manager.h"
@@ -20,8 +22,12 @@ constexpr double COMPUTER_RING = 8;
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
   // The human's turn is a countdown that nobody waits for: the table is waiting for him.
-  _task = realtime ? _owner.AfterRealtime(seconds, std::move(call))
-                   : _owner.AfterIdle(seconds, std::move(call));
+  if (!realtime) {
+    _task = _owner.AfterIdle(seconds, std::move(call));
+    return;
+  }
+  _task =
+      _owner.AfterRealtime(_hurry() ? std::min(seconds, HURRIED_THINK) : seconds, std::move(call));
 }
 
 ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
@@ -45,6 +51,12 @@ void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel
   _engine = &engine;
   SetController(engine, settings);
   Pace({&_cards, &_seats, &_pot});
+}
+
+bool ComputerPokerScene::HumanIsDone() const {
+  if (!_engine || _engine->GetListPlayer().empty()) return false;
+  const Stud5Player& human = _engine->GetPlayer(HUMAN);
+  return human.HasFolded() || human.moneyLeft <= 0;
 }
 
 bool ComputerPokerScene::AutoStarts() const {

@@ -14,16 +14,21 @@
 
 namespace quenby {
 
-// The engine's one delayed call, on the table's clock or on real time.
+// The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
+// computers' thinking while the human has nothing left to decide in the hand.
 class SceneTurnTimer : public TurnTimer {
  public:
-  explicit SceneTurnTimer(Owner& owner) : _owner(owner) {}
+  SceneTurnTimer(Owner& owner, std::function<bool()> hurry)
+      : _owner(owner), _hurry(std::move(hurry)) {}
+
+  static constexpr double HURRIED_THINK = 0.3;
 
   void Start(double seconds, bool realtime, std::function<void()> call) override;
   void Stop() override { _task.Stop(); }
 
  private:
   Owner& _owner;
+  std::function<bool()> _hurry;
   Task _task;
 };
 
@@ -112,12 +117,14 @@ class ComputerPokerScene : public BaseGameScene {
   Stud5PotController _pot;
   PokerCardController _cards;
   PokerButtonBar _buttons;
-  SceneTurnTimer _timer{*this};
+  SceneTurnTimer _timer{*this, [this] { return HumanIsDone(); }};
   Stud5Constant _constant;
   Decimal _roundCurrentRaise;
   Decimal _roundLastRaise;
 
  private:
+  // He has folded or put in every chip: the computers play the rest out briskly.
+  bool HumanIsDone() const;
   void OnClickAction(Stud5Action action);
   void OnClickRaise();
   void OnClickConfirmBet();

@@ -17,10 +17,10 @@ PokerTable {
     readonly property var allSeats: [
         { x: 560, y: 800, cards: Qt.point(320, -8), badge: Qt.point(0, -122) },
         { x: 250, y: 640, cards: Qt.point(180, -20), badge: Qt.point(170, -118) },
-        { x: 250, y: 370, cards: Qt.point(180, 0), badge: Qt.point(330, 0) },
+        { x: 250, y: 370, cards: Qt.point(180, 0), badge: Qt.point(180, 100) },
         { x: 700, y: 178, cards: Qt.point(-190, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-110, 40) },
         { x: 1220, y: 178, cards: Qt.point(190, 0), badge: Qt.point(0, 150), emoticon: Qt.point(110, 40) },
-        { x: 1670, y: 370, cards: Qt.point(-180, 0), badge: Qt.point(-330, 0), emoticon: Qt.point(-80, -110) },
+        { x: 1670, y: 370, cards: Qt.point(-180, 0), badge: Qt.point(-180, 100), emoticon: Qt.point(-80, -110) },
         { x: 1670, y: 640, cards: Qt.point(-180, -20), badge: Qt.point(-170, -118), emoticon: Qt.point(-80, -110) }
     ]
 
