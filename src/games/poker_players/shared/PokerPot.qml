@@ -34,7 +34,7 @@ Item {
             width: 0
             height: 0
 
-            ChipPile { id: winChips; stacks: 3; chipScale: 0.34 }
+            ChipPile { id: wonChips; stacks: 3; chipScale: 0.42 }
             TextLabel {
                 id: winMoneyText
                 x: -width / 2

@@ -73,6 +73,8 @@ void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
       if (anchor >= _anchors.size()) break;
       ChipItem& chip = GetChip(value);
       chip.GetNode().SetParent(_anchors[anchor]);
+      // Reparenting keeps a chip's size on the screen; it takes the anchor's instead.
+      chip.GetNode().SetScale(1);
       chip.GetNode().SetPosition({0, CHIP_RISE * height});
       chip.GetNode().BringToFront();
       placed.push_back(&chip);
@@ -131,7 +133,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   item.PlaceAt(_winItemPlace);
   _listItem.push_back(item);
   // Shared with the count-up, which may outlive this sequence.
-  const auto chips = std::make_shared<Stud5ChipController>(item.Find("winChips"));
+  const auto chips = std::make_shared<Stud5ChipController>(item.Find("wonChips"));
   const Text label = item.Find<Text>("winMoneyText");
   label.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
   const Node labelNode = label;
