@@ -50,7 +50,7 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
 void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {
   _engine = &engine;
   SetController(engine, settings);
-  Pace({&_cards, &_seats, &_pot});
+  Pace({&_cards, &_seats});
 }
 
 bool ComputerPokerScene::HumanIsDone() const {
@@ -77,8 +77,10 @@ void ComputerPokerScene::ApplyOptions() {
 }
 
 void ComputerPokerScene::ApplyTiming(double speed) {
-  _constant = Stud5Constant{}.Scaled(speed);
-  _cards.SetTimeConstant(_constant.timeCardMove, _constant.timeCardShowUp);
+  const Stud5Constant normal;
+  _constant = normal.Scaled(speed);
+  // The cards follow the table's speed by themselves.
+  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);
   _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);

@@ -156,7 +156,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     item.Destroy();
     co_return;
   }
-  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat * _speed).SetEase(Ease::InOutQuad);
+  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat).SetEase(Ease::InOutQuad);
   item.Destroy();
 }
 

@@ -26,6 +26,12 @@ int TexasHoldemGameController::DrawHandLevel(int storedLevel) {
   return storedLevel <= 0 ? 0 : Random::Range(0, 2 * storedLevel);
 }
 
+double TexasHoldemGameController::GetGameSpeed() const {
+  const int level = _speedPanel.GetCurrentSpeed();
+  const double step = level > SpeedPanelController::NORMAL_LEVEL - 1 ? 0.25 : 0.5;
+  return 1 - step * (level - SpeedPanelController::NORMAL_LEVEL);
+}
+
 BaseStatReporterPoker& TexasHoldemGameController::Reporter() const {
   return StatController::TexasHoldem();
 }

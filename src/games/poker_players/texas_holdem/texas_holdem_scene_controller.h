@@ -16,6 +16,9 @@ class TexasHoldemGameController : public ComputerPokerScene,
   // The computers' level for one hand: none at Random, else one drawn below twice the setting.
   static int DrawHandLevel(int storedLevel);
 
+  // Twice as slow at the slowest level, twice as fast at the fastest.
+  double GetGameSpeed() const override;
+
  private:
   Decimal LeastToStart() const override { return 2 * _settings.GetStake(); }
   bool RequestStart() override;
