@@ -171,7 +171,7 @@ Item {
     Pill {
         id: handRank
         x: seat.cardsAt.x - width / 2
-        y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 - 10
+        y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 + 2
         z: 4
         height: 44
         textSize: Theme.textSmall
