@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
 #include "games/poker_players/shared/emoticons.h"
 #include "games/poker_players/shared/poker_button_bar.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
@@ -56,6 +57,22 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
       EXPECT_EQ(Counted(Stats::ROUND), 2);
       EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 2);
     }
+  });
+}
+
+TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    // A royal flush for the human against four computers: his two, theirs, then the board.
+    app.Cards(Ids("As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"));
+    app.Play({"deal"});
+    for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    EXPECT_GT(app.Bankroll(), 5000);
+    EXPECT_EQ(Counted(Stats::ROUND), 1);
+    EXPECT_EQ(Counted(Stats::WIN), 1);
+    EXPECT_EQ(Counted(Stats::LOSE), 0);
   });
 }
 

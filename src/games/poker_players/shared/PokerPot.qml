@@ -15,6 +15,7 @@ Item {
         y: 26
         height: 48
         minimumWidth: 150
+        visible: potMoneyText.text !== "" && potMoneyText.text !== "0"
         text: "Pot " + potMoneyText.text
         textSize: Theme.textNote
         textColor: Theme.brassLight

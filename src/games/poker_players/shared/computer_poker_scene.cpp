@@ -96,6 +96,7 @@ void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
   _buttons.Dismiss(true);
   _step.Stop();
+  _gameResultPanel.HideAllImmediately();
   _cards.ResetTable();
   _seats.HideAll();
   _pot.Dismiss();
@@ -106,7 +107,6 @@ void ComputerPokerScene::OnStartGameClick() {
   _humanWon = false;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
-  Reporter().ReportRound(0, 1);
   SoundManager::PlayStartGameSound();
   UpdateBettingUI();
 }
@@ -291,7 +291,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     if (winner == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeDelayBetweenPotWin);
   }
-  CountHand(_humanWon);
+  CountHand(true);
   co_await Beat(2);
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
@@ -299,10 +299,23 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   GoOn();
 }
 
-void ComputerPokerScene::CountHand(bool won) {
+void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
-  won ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
+  const Decimal net = GetRound().Net();
+  const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
+  // The banner of a hand that was played out counts it; one given up or folded is counted here.
+  if (paid && _humanWon && net > 0) {
+    const WinTier tier = GetWinTier(net);
+    SoundManager::PlayWinSoundEffect(tier);
+    _gameResultPanel.ShowWin(_gameType, net, 0, tier);
+  } else if (paid && !folded) {
+    SoundManager::PlayLostSound();
+    _gameResultPanel.ShowLose(_gameType);
+  } else {
+    Reporter().ReportRound(0, 1);
+    _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
+  }
   if (IsGamePlaying()) EndRound();
 }
 

@@ -140,7 +140,8 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimStopNow();
   // Where the table goes between hands: the next hand, or the Deal button.
   void GoOn();
-  void CountHand(bool won);
+  // Counts the hand once, won or lost, and ends it; `paid` when it reached its payout.
+  void CountHand(bool paid);
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;
