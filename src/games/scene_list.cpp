@@ -14,6 +14,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 namespace quenby {
 
@@ -30,6 +31,7 @@ void RegisterTables() {
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
   Scenes::Register<Stud5GameController>(SceneName::Stud5);
+  Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
 }
 
 }  // namespace quenby
