@@ -64,7 +64,7 @@ TableFrame {
     PokerRaisePanel {
         id: raisePanel
         x: 960 - width / 2
-        y: 552
+        y: 542
         z: 10
     }
 }
