@@ -1,0 +1,36 @@
+#include "games/pai_gow/house_way/house_way.h"
+
+#include <array>
+
+#include "games/pai_gow/house_way/setter.h"
+
+namespace quenby {
+
+std::string HouseWayName(PaiGowAiType way) {
+  static constexpr std::array<const char*, HOUSE_WAY_COUNT> NAMES{
+      "Canterbury",  "Foxwoods",    "British Columbia", "Great Britain", "Santa Ana",
+      "Trump Plaza", "Four Queens", "Golden Nugget",    "MGM Grand",     "Flamingo Hilton"};
+  return NAMES[static_cast<size_t>(way)];
+}
+
+std::string HouseWaySetting::ProcessRule() const {
+  const auto rule = [&](size_t i) {
+    return "<b><font color=\"#ffa500\">" + headings[i] + ":</font></b><br>" + sentences[i];
+  };
+  if (headings.empty() || sentences.empty()) return {};
+  std::string text = rule(0);
+  if (headings.size() >= 2 && sentences.size() >= 2) text += "<br>" + rule(1);
+  return text;
+}
+
+HouseWaySetting SetHouseWay(PaiGowAiType way, const CardIds& front, const CardIds& back) {
+  return house_way::Setter(way, front, back).Run();
+}
+
+SevenRank RankSeven(const CardIds& seven) {
+  return house_way::Setter(PaiGowAiType::Canterbury, CardIds(seven.begin(), seven.begin() + 2),
+                           CardIds(seven.begin() + 2, seven.end()))
+      .Rank();
+}
+
+}  // namespace quenby
