@@ -25,7 +25,7 @@ enum class PaiGowAiType {
 };
 inline constexpr int HOUSE_WAY_COUNT = 10;
 
-// The way's name as players know it, such as "Great Britain".
+// The way's name as the table shows it, such as "Great Britain".
 std::string HouseWayName(PaiGowAiType way);
 
 // One card of the dealt front trading places with one of the dealt back.
