@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
@@ -138,7 +139,8 @@ int PaiGowPokerServer::MainTotal(PaiGowResult& result) const {
   return user > dealer ? 2 : -2;
 }
 
-PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back) {
+std::pair<PaiGowResult, int> PaiGowPokerServer::Judge(const CardIds& front,
+                                                      const CardIds& back) const {
   PaiGowResult result;
   result.userBack = Joker::Rank(back);
   result.userFront = Joker::Rank(front);
@@ -153,12 +155,16 @@ PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back
         CardHandComparer::ComparePokerRank(result.userBack, result.dealerBack, wheel);
     result.resultLowHand = CardHandComparer::ComparePokerRank(result.userFront, result.dealerFront);
   }
+  const int total = MainTotal(result);
+  return {result, total};
+}
 
+PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back) {
+  auto [result, total] = Judge(front, back);
   const Decimal ante = _round.StakeOn(Ante);
   const bool paysCommission = _options.variant == Standard || _options.variant == HiLo;
   const Decimal factor =
       paysCommission ? Decimal(1) - Decimal(_options.commission) / Decimal(100) : Decimal(1);
-  const int total = MainTotal(result);
   result.winMoney = total > 0 ? (ante * factor).Round(0) : total < 0 ? -ante : Decimal(0);
   _round.Settle(Ante, result.winMoney);
 
@@ -178,7 +184,61 @@ PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back
        {std::pair(HighHand, result.resultHighHand), std::pair(LowHand, result.resultLowHand)}) {
     if (_round.StakeOn(spot) > 0) _round.Settle(spot, Score(half) * _round.StakeOn(spot));
   }
+  if (_options.trainMode) result.train = JudgeTraining(front, back, result.winMoney);
   return result;
+}
+
+PaiGowTrainVerdict PaiGowPokerServer::JudgeTraining(const CardIds& front, const CardIds& back,
+                                                    Decimal winMoney) const {
+  PaiGowTrainVerdict verdict;
+  verdict.rule = SetHouseWay(_options.trainRule, front, back);
+  verdict.category = TrainCategory(_deal.listUserCard, verdict.rule.highest);
+  verdict.isFoul = !IsQualified(front, back);
+  const auto draws = [](const CardIds& mine, const CardIds& rules) {
+    return CardHandComparer::ComparePokerRank(Joker::Rank(mine), Joker::Rank(rules)) ==
+           CardHandCompareResult::Draw;
+  };
+  verdict.isCorrect =
+      !verdict.isFoul && (verdict.rule.moves.empty() ||
+                          (draws(front, verdict.rule.front) && draws(back, verdict.rule.back)));
+  if (winMoney > 0) return verdict;
+  const bool isLost = winMoney < 0;
+  const int total = Judge(_deal.userHouseWay.front, _deal.userHouseWay.back).second;
+  if (total > 0) {
+    verdict.antesLost = isLost ? 2 : 1;
+    verdict.supposedResult = CardHandCompareResult::Win;
+  } else if (total == 0 && isLost) {
+    verdict.antesLost = 1;
+    verdict.supposedResult = CardHandCompareResult::Draw;
+  }
+  return verdict;
+}
+
+PaiGowPokerHandType TrainCategory(const CardIds& seven, const CardHand& best) {
+  using enum PaiGowPokerHandType;
+  const CardIds played = Joker::Transform(seven);
+  switch (CardHandRanker::FindHandTypeFromHand(best)) {
+    case PokerHandType::FiveAce:
+    case PokerHandType::RoyalFlush:
+    case PokerHandType::FourOfKind:
+      return FourOfKind;
+    case PokerHandType::StraightFlush:
+      return StraightFlush;
+    case PokerHandType::FullHouse:
+      return CardUtils::CountThreeOfKind(played) == 2 ? DoubleThreeOfKind : FulHouse;
+    case PokerHandType::Flush:
+      return Flush;
+    case PokerHandType::Straight:
+      return Straight;
+    case PokerHandType::ThreeOfKind:
+      return ThreeOfKind;
+    case PokerHandType::TwoPair:
+      return CardUtils::CountPair(played) == 3 ? ThreePair : TwoPair;
+    case PokerHandType::OnePair:
+      return Pair;
+    default:
+      return NoPair;
+  }
 }
 
 }  // namespace quenby

@@ -43,9 +43,12 @@ class PaiGowPokerServer : public BaseGameServer {
 
  private:
   void SettleDealBets();
-  PaiGowResult Settle(const CardIds& front, const CardIds& back);
-  // The ante's outcome: 2 for a win, 0 for a push, -2 for a loss.
+  // The hands compared, and the ante's outcome: 2 for a win, 0 for a push, -2 for a loss.
+  std::pair<PaiGowResult, int> Judge(const CardIds& front, const CardIds& back) const;
   int MainTotal(PaiGowResult& result) const;
+  PaiGowResult Settle(const CardIds& front, const CardIds& back);
+  PaiGowTrainVerdict JudgeTraining(const CardIds& front, const CardIds& back,
+                                   Decimal winMoney) const;
 
   Client& _client;
   PaiGowOptions _options;
@@ -54,5 +57,8 @@ class PaiGowPokerServer : public BaseGameServer {
   CardIds _back;
   bool _isSetting = false;
 };
+
+// The kind of seven that train mode counts, by the best five that the rule found.
+PaiGowPokerHandType TrainCategory(const CardIds& seven, const CardHand& best);
 
 }  // namespace quenby

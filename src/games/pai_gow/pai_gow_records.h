@@ -94,7 +94,37 @@ struct PaiGowOptions {
   int commission = 5;  // percent of a win
   PayTable<PaigowFortuneWinType> fortunePays;
   bool is12345SecondHighest = true;  // in Face Up
-  bool trainMode = false;            // a foul may be finished
+  bool trainMode = false;            // a foul may be finished, and each setting is judged
+  PaiGowAiType trainRule = PaiGowAiType::Canterbury;  // the way it is judged by
+};
+
+// The kinds of seven that train mode counts apart.
+enum class PaiGowPokerHandType {
+  FiveAce,
+  RoyalFlush,
+  StraightFlush,
+  FourOfKind,
+  FulHouse,
+  Flush,
+  Straight,
+  DoubleThreeOfKind,
+  ThreeOfKind,
+  ThreePair,
+  TwoPair,
+  Pair,
+  NoPair,
+};
+
+// Train mode's judgement of the player's setting against the rule's.
+struct PaiGowTrainVerdict {
+  HouseWaySetting rule;  // from the player's arrangement
+  PaiGowPokerHandType category;
+  bool isCorrect = false;
+  bool isFoul = false;
+  // What setting the cards by the house way would have saved, in antes, and how it would have
+  // ended; only after a hand that lost or pushed.
+  int antesLost = 0;
+  CardHandCompareResult supposedResult = CardHandCompareResult::Lose;
 };
 
 template <class WinType>
@@ -130,6 +160,7 @@ struct PaiGowResult {
   bool isVariantPush = false;
   std::optional<PaiGowSideBet<PaigowFortuneWinType>> fortune;
   std::optional<PaiGowSideBet<PaigowPushAceHighWinType>> pushAceHigh;
+  std::optional<PaiGowTrainVerdict> train;
 };
 
 }  // namespace quenby

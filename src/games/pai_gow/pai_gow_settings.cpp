@@ -72,7 +72,8 @@ PaiGowOptions Current(PaiGowPokerVariant variant) {
           .commission = Commission().Value(),
           .fortunePays = PaiGowFortunePays().Chosen(),
           .is12345SecondHighest = Wheel12345().IsOn(),
-          .trainMode = TrainMode().IsOn()};
+          .trainMode = TrainMode().IsOn(),
+          .trainRule = static_cast<PaiGowAiType>(TrainModeRule().Index())};
 }
 
 }  // namespace quenby::PaiGowSettings

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "app/wallet/user_controller.h"
 #include "cards/card_lists.h"
 #include "cards/card_text.h"
+#include "engine/core/random.h"
 #include "games/pai_gow/pai_gow_side_bets.h"
 #include "lab/player.h"
 #include "launch/launch.h"
+#include "support/app_test.h"
 
 namespace quenby {
 namespace {
@@ -27,6 +32,11 @@ const CardIds PLAYER_WINS{0, 5, 1, 10, 2, 15, 51, 20, 50, 29, 44, 34, 17, 43};
 const CardIds DEALER_WINS{5, 0, 10, 1, 15, 2, 20, 51, 29, 50, 34, 44, 43, 17};
 // K-9 in front of three nines against the dealer's pair of jacks: a split.
 const CardIds SPLIT{49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5};
+
+CardIds SortedIds(CardIds ids) {
+  std::ranges::sort(ids);
+  return ids;
+}
 
 CardIds With(CardIds cards, std::initializer_list<int> more) {
   cards.insert(cards.end(), more);
@@ -99,6 +109,49 @@ TEST(PaiGowPokerServer, TakesNoRequestBetweenHands) {
   EXPECT_FALSE(server.RequestHouseWay());
   EXPECT_FALSE(server.RequestEndGame());
   EXPECT_FALSE(server.RequestSet({0, 1}));
+}
+
+struct Recorder : PaiGowPokerServer::Client {
+  Sequence AnimEndGame(PaiGowResult result) override {
+    last = std::move(result);
+    return {};
+  }
+  std::optional<PaiGowResult> last;
+};
+
+// Train mode judges the setting as submitted against the rule's own from that arrangement, and
+// counts what a loss or a push would have been by the house way.
+TEST(PaiGowPokerServer, JudgesATrainingHandAgainstTheRule) {
+  InOwnProcess([] {
+    UserController::GetInstance().SetBankRoll(1000);
+    Recorder recorder;
+    PaiGowPokerServer server(recorder);
+    const auto play = [&](const CardIds& cards, std::optional<CardIds> front, PaiGowAiType rule) {
+      Random::ForceCards(cards);
+      server.RequestStartGame({{PaiGowSpot::Ante, 10}}, {.trainMode = true, .trainRule = rule});
+      if (front) server.RequestSet(*front);
+      server.RequestEndGame();
+      return *recorder.last->train;
+    };
+    // The split hand: K-9 in front is wrong by every way, which puts the pair behind and the
+    // king and queen in front; the house way's own setting would have won, not pushed.
+    const PaiGowTrainVerdict wrong = play(SPLIT, CardIds{49, 34}, PaiGowAiType::Canterbury);
+    EXPECT_FALSE(wrong.isCorrect);
+    EXPECT_EQ(wrong.category, PaiGowPokerHandType::ThreeOfKind);
+    EXPECT_EQ(SortedIds(wrong.rule.front), SortedIds({46, 49}));
+
+    const PaiGowTrainVerdict right = play(SPLIT, CardIds{46, 49}, PaiGowAiType::GreatBritain);
+    EXPECT_TRUE(right.isCorrect);
+    EXPECT_TRUE(right.rule.moves.empty());
+
+    const PaiGowTrainVerdict foul = play(PLAYER_WINS, CardIds{0, 1}, PaiGowAiType::Canterbury);
+    EXPECT_TRUE(foul.isFoul);
+    EXPECT_FALSE(foul.isCorrect);
+    // The foul lost two antes' worth: the house way wins this hand.
+    EXPECT_EQ(foul.antesLost, 2);
+    EXPECT_EQ(foul.supposedResult, CardHandCompareResult::Win);
+    Random::ForceCards({});
+  });
 }
 
 TEST(PaiGowSideBets, NameTheOutcomeOfTheSeven) {
