@@ -57,13 +57,21 @@ def _ring():
     return "".join(haze) + "".join(core) + glow(-64, 0, 14, 14, WHITE)
 
 
-def _banner(top, bottom, rim, light, strength):
-    box = (22, 22, 596, 106, 53)
+def _banner(top, bottom, rim, light, strength, width=640, height=150, gems=()):
+    """A rounded plate with a lit edge, an inner rim and a glint at each end. `gems` are further
+    glints along the inner rim, as distances from the middle."""
+    inner_w, inner_h = width - 44, height - 44
+    box = (22, 22, inner_w, inner_h, inner_h / 2)
+    middle = (width / 2, height / 2)
+    glints = "".join(
+        mirrored(place(at, -inner_h / 2 + 4, sparkle(7, lighter(rim, 0.5)))) for at in gems
+    )
     return (
         halo(*box, light, 21, strength)
-        + rect(*box, linear(top, bottom), stroke=rim, stroke_width=2)
-        + frame(30, 30, 580, 90, 45, rim, 1, stroke_opacity=0.55)
-        + place(320, 75, mirrored(place(268, 0, sparkle(11, lighter(rim, 0.4)))))
+        + rect(*box, linear(top, bottom), stroke=rim, stroke_width=2 + len(gems))
+        + frame(30, 30, inner_w - 16, inner_h - 16, inner_h / 2 - 8, rim, 1, stroke_opacity=0.55)
+        + place(*middle, mirrored(place(width / 2 - 52, 0, sparkle(11, lighter(rim, 0.4)))))
+        + place(*middle, glints)
     )
 
 
@@ -80,10 +88,13 @@ def pictures():
     }
     for name, (size, drawing) in centred.items():
         yield f"Effect/{name}", document(size, size, place(size / 2, size / 2, drawing))
+    # The bigger the win, the larger the plate, the stronger its light and the more its glints.
     banners = {
-        "win": ("#FAE29A", "#D3A23E", "#FFF4CB", "#FFD666", 0.6),
-        "lose": ("#7E1A2C", "#3D0B15", "#D4586B", "#C8203A", 0.4),
-        "draw": ("#3B4F5C", "#1A262E", "#A9BDC9", "#9FB8C8", 0.3),
+        "win": (("#FAE29A", "#D3A23E", "#FFF4CB", "#FFD666", 0.6), 640, 150, ()),
+        "bigwin": (("#FFF0B8", "#E0A93A", "#FFFFFF", "#FFE27A", 0.85), 700, 162, (120, 200)),
+        "jackpot": (("#B3203A", "#4A0816", "#F6CF68", "#FFD666", 1.0), 780, 176, (110, 190, 270)),
+        "lose": (("#7E1A2C", "#3D0B15", "#D4586B", "#C8203A", 0.4), 640, 150, ()),
+        "draw": (("#3B4F5C", "#1A262E", "#A9BDC9", "#9FB8C8", 0.3), 640, 150, ()),
     }
-    for name, colours in banners.items():
-        yield f"Banner/{name}", document(640, 150, _banner(*colours))
+    for name, (colours, width, height, gems) in banners.items():
+        yield f"Banner/{name}", document(width, height, _banner(*colours, width, height, gems))

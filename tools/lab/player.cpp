@@ -44,7 +44,15 @@ const Description& Check(const Plan& plan) {
     RequireAmong(name, description.stakes, "stake");
     if (amount < 0) throw UsageError("the stake " + name + " is negative");
   }
-  for (const std::string& name : plan.play) RequireAmong(name, description.decisions, "decision");
+  for (const std::string& name : plan.play) {
+    // A decision such as "bet=N" takes an amount after its sign.
+    const size_t sign = name.find('=');
+    if (sign != std::string::npos && Decimal::Parse(name.substr(sign + 1))) {
+      RequireAmong(name.substr(0, sign + 1) + "N", description.decisions, "decision");
+    } else {
+      RequireAmong(name, description.decisions, "decision");
+    }
+  }
   if (plan.variant < 0 || plan.variant >= description.variants) {
     throw UsageError(plan.scene + " has no variant " + std::to_string(plan.variant));
   }

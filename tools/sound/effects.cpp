@@ -142,6 +142,30 @@ void Win(Wave& wave, Foley&) {
   Run(wave, VIBES, 0.3, 0.012, 0.4, 0.55, {64, 67, 72, 88});
 }
 
+// The ordinary win's chime, answered an octave up, and a handful of coins.
+void BigWin(Wave& wave, Foley& foley) {
+  Run(wave, CELESTA, 0, 0.07, 0.2, 0.8, {72, 76, 79, 84, 88, 91});
+  Run(wave, PIANO, 0.42, 0.01, 0.7, 0.8, {60, 67, 72, 76, 84});
+  Run(wave, VIBES, 0.42, 0.012, 0.9, 0.5, {79, 84, 88});
+  for (int i = 0; i < 10; ++i)
+    foley.Coin(0.5 + 0.06 * i * foley.Chance().Vary(0.2), 0.45 - 0.03 * i);
+}
+
+// A fanfare that climbs twice, the bells of a tower, and coins that keep pouring.
+void JackpotWin(Wave& wave, Foley& foley) {
+  Run(wave, PIANO, 0, 0.01, 0.16, 0.75, {55, 67, 71, 74});
+  Run(wave, PIANO, 0.22, 0.01, 0.16, 0.8, {57, 69, 72, 76});
+  Run(wave, PIANO, 0.44, 0.01, 1.4, 0.9, {48, 60, 67, 72, 76, 79});
+  Run(wave, CELESTA, 0.5, 0.05, 0.2, 0.6, {79, 84, 88, 91, 96, 100, 103});
+  for (const double at : {0.44, 0.9, 1.36}) {
+    foley.Bell(at, 0.55, 2093);
+    foley.Bell(at + 0.006, 0.35, 3136);
+  }
+  Run(wave, VIBES, 1.0, 0.09, 0.6, 0.45, {84, 88, 91, 96});
+  for (int i = 0; i < 28; ++i)
+    foley.Coin(0.5 + 0.07 * i * foley.Chance().Vary(0.3), 0.5 * foley.Chance().Between(0.4, 1));
+}
+
 // Losing is common, so it is a shrug and no lament.
 void Lose(Wave& wave, Foley&) {
   Run(wave, ELECTRIC_PIANO, 0, 0.15, 0.12, 0.7, {67, 63});
@@ -186,6 +210,8 @@ constexpr Effect EFFECTS[] = {
     {"startGame", StartGame, -16, 0.25},
     {"General_MyTurn", MyTurn, -19, 0.25},
     {"win", Win, -16, 0.3},
+    {"big_win", BigWin, -15, 0.35},
+    {"jackpot", JackpotWin, -14, 0.45},
     {"lose", Lose, -19, 0.25},
     {"DRAW", Draw, -19, 0.25},
     {"Ding", Ding, -19, 0.2},

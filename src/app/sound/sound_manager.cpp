@@ -69,8 +69,9 @@ void SoundManager::PlayButtonTapSound() {
   GetInstance().PlaySoundTap();
 }
 
-void SoundManager::PlayWinSoundEffect() {
-  GetInstance().PlaySoundEffect(AudioName::WIN);
+void SoundManager::PlayWinSoundEffect(WinTier tier) {
+  constexpr const char* SOUNDS[] = {AudioName::WIN, AudioName::BIG_WIN, AudioName::JACKPOT_WIN};
+  GetInstance().PlaySoundEffect(SOUNDS[static_cast<int>(tier)]);
 }
 
 void SoundManager::PlayLostSound() {

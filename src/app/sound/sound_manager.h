@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/sound/audio_name.h"
+#include "app/widgets/win_tier.h"
 #include "engine/core/owner.h"
 
 namespace quenby {
@@ -22,7 +23,7 @@ class SoundManager : public Owner {
   void PlayChipMove();
 
   static void PlayButtonTapSound();
-  static void PlayWinSoundEffect();
+  static void PlayWinSoundEffect(WinTier tier = WinTier::Ordinary);
   static void PlayLostSound();
   static void PlayDrawSound();
   static void PlayDingSound();

@@ -1,4 +1,4 @@
-// A caption on the plate "Banner/<kind>": win, lose or draw.
+// A caption on the plate "Banner/<kind>": win, bigwin, jackpot, lose or draw.
 import QtQuick
 import Quenby
 
@@ -13,7 +13,7 @@ Picture {
     FitLabel {
         anchors.centerIn: parent
         width: 0.75 * parent.width
-        color: plate.kind === "win" ? Theme.ink : Theme.ivory
+        color: plate.kind === "win" || plate.kind === "bigwin" ? Theme.ink : Theme.ivory
         font.pixelSize: 0.36 * plate.height
         font.weight: Font.ExtraBold
         horizontalAlignment: Text.AlignHCenter

@@ -54,6 +54,14 @@ void CardView::ApplyImage(bool willAdjustColor) {
   if (willAdjustColor) _face.SetColor(_isCardBack || ID() == -1 ? SHADED : Color::White());
 }
 
+bool CardView::IsFaceShown() const {
+  return !_isCardBack && !IsTurning();
+}
+
+bool CardView::IsTurning() const {
+  return GetNode().Stretch() != FLAT;
+}
+
 void CardView::SetCardBack() {
   _isCardBack = true;
   ApplyImage();

@@ -24,6 +24,9 @@ class CardView : public BaseUiController {
   void SetID(int id);
   Card GetCard() const { return _card; }
   bool IsCardBack() const { return _isCardBack; }
+  // Face up and lying flat, with no turn under way.
+  bool IsFaceShown() const;
+  bool IsTurning() const;
 
   // These deal the card, with the sound, to the place, scale and rotation of a node.
   Tween MoveToPos(Node destination, double timeMove, Callback callback = {});

@@ -9,11 +9,23 @@ namespace {
 constexpr Vec2 WIN_TEXT_START{-10.25, -58.25};
 constexpr Vec2 LOSE_START{0, 60};
 
+// What the QML calls each tier, and how long its burst flies.
+struct TierLook {
+  const char* name;
+  double burstSeconds;
+};
+constexpr TierLook LOOKS[] = {{"ordinary", 1.5}, {"big", 2}, {"jackpot", 2.6}};
+
 }  // namespace
 
-void GameResultPanel::ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade) {
-  AnimWinBanner(winMoney, timeDelayFade);
+void GameResultPanel::ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade,
+                              WinTier tier) {
+  AnimWinBanner(winMoney, timeDelayFade, tier);
   StatsPort::Get().ReportOutcome(gameType, HandOutcome::Win);
+}
+
+void GameResultPanel::ShowJackpot(Decimal winMoney) {
+  AnimWinBanner(winMoney, 1, WinTier::Jackpot);
 }
 
 void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
@@ -31,7 +43,7 @@ void GameResultPanel::ShowDraw(GameType gameType) {
 
 void GameResultPanel::ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin) {
   if (isTieWin) {
-    AnimWinBanner(winMoney, 2);
+    AnimWinBanner(winMoney, 2, WinTier::Ordinary);
     _winParticle.SetActive(true);
   } else {
     FadeIn(_draw);
@@ -62,12 +74,16 @@ Tween GameResultPanel::FadeIn(Node banner) {
   return Fade(banner, 1, _speed).SetEase(Ease::OutCubic);
 }
 
-void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade) {
+void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier) {
+  const TierLook look = LOOKS[static_cast<int>(tier)];
+  GetNode().Set("tier", look.name);
   FadeIn(_win).Then([this, money, timeDelayFade] { AnimWinText(money, timeDelayFade); });
   _win.SetText("You win " + Utility::ConvertMoneyNormal(money));
   _win.SetScale(0.25);
   Scale(_win, 1, _speed).SetEase(Ease::OutElastic);
-  Animate(0, 1, 1.5 * _speed, [this](double progress) { _winSparkle.Set("progress", progress); })
+  _winParticle.SetActive(tier == WinTier::Jackpot);
+  Animate(0, 1, look.burstSeconds * _speed,
+          [this](double progress) { _winSparkle.Set("progress", progress); })
       .SetEase(Ease::Linear)
       .Idle();
 }

@@ -6,6 +6,7 @@
 
 #include "app/catalogue/game_type.h"
 #include "app/widgets/base_ui_controller.h"
+#include "app/widgets/win_tier.h"
 #include "engine/core/decimal.h"
 
 namespace quenby {
@@ -14,8 +15,11 @@ class GameResultPanel : public BaseUiController {
  public:
   explicit GameResultPanel(Node node) : BaseUiController(node) {}
 
-  // `timeDelayFade` keeps the won amount up for longer.
-  void ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade = 0);
+  // `timeDelayFade` keeps the won amount up for longer. The tier sets the banner and its burst.
+  void ShowWin(GameType gameType, Decimal winMoney, double timeDelayFade = 0,
+               WinTier tier = WinTier::Ordinary);
+  // The jackpot's banner in the middle of a hand, which counts nothing.
+  void ShowJackpot(Decimal winMoney);
   // An empty text keeps the caption.
   void ShowLose(GameType gameType, std::string_view text = {});
   void ShowDraw(GameType gameType);
@@ -27,7 +31,7 @@ class GameResultPanel : public BaseUiController {
 
  private:
   Tween FadeIn(Node banner);
-  void AnimWinBanner(Decimal money, double timeDelayFade);
+  void AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier);
   void AnimWinText(Decimal money, double timeDelayFade);
   void HideItem(Node item, double delay);
 

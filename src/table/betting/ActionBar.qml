@@ -6,7 +6,8 @@ import Quenby
 Item {
     id: bar
 
-    // Each has a `name` and a `caption`, and may be `main` or `fold`.
+    // Each has a `name` and a `caption`, and may be `main` or `fold`. One without a name is an empty
+    // place, which keeps the width of every place, and so every button, where it was.
     property var choices: []
     property string hint
     readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))

@@ -1,9 +1,24 @@
 #include "table/betting/button_group.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
+#include "engine/core/log.h"
 
 namespace quenby {
+namespace {
+
+// Whether a list of names apart by spaces holds this one.
+bool Names(std::string_view names, std::string_view name) {
+  for (const auto word : names | std::views::split(' ')) {
+    if (std::string_view(word.begin(), word.end()) == name) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 Choice Choice::Main(std::string name, std::string caption, std::function<void()> action) {
   return {std::move(name), std::move(caption), std::move(action), Look::Main};
@@ -40,6 +55,20 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   }
   GetNode().Set("choices", places);
   ShowHint("");
+}
+
+void ButtonGroup::Show(const ButtonSlots& slots, std::vector<Choice> choices) {
+  std::vector<Choice> places(slots.size(), Choice::Gap());
+  for (Choice& choice : choices) {
+    const auto slot = std::ranges::find_if(
+        slots, [&](std::string_view names) { return Names(names, choice.name); });
+    if (!Expect(slot != slots.end(), "a choice has no place among the buttons: " + choice.name) ||
+        !Expect(places[slot - slots.begin()].name.empty(), "two choices share a place")) {
+      continue;
+    }
+    places[slot - slots.begin()] = std::move(choice);
+  }
+  Show(std::move(places));
 }
 
 void ButtonGroup::ShowHint(std::string_view names) {

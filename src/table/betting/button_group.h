@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/decimal.h"
@@ -32,6 +33,11 @@ struct Choice {
   static Choice Gap() { return {}; }
 };
 
+// The places that a round's decisions keep, from left to right, so the main one comes last. A place
+// lists the names that may stand in it, such as "bet4 bet2 bet1", and stays empty while none of
+// them is offered: a button never moves because another has come or gone.
+using ButtonSlots = std::vector<std::string_view>;
+
 class ButtonGroup : public View {
  public:
   // `canAfford` tells the player when the answer is no.
@@ -39,6 +45,8 @@ class ButtonGroup : public View {
 
   // Up to six, from left to right, so the main one comes last.
   void Show(std::vector<Choice> choices);
+  // Each in the place that names it.
+  void Show(const ButtonSlots& slots, std::vector<Choice> choices);
   void HideAll() { Show({}); }
   // Bounces a mark over each named button, such as "bet" or "bet3 bet4", until the group changes;
   // "" removes them.

@@ -124,6 +124,19 @@ Sequence BaseCardController::FlipCards(CardViews cards, double gap) {
   }
 }
 
+bool BaseCardController::AreShown(const CardIds& ids) const {
+  return std::ranges::all_of(ids, [this](int id) {
+    return std::ranges::any_of(
+        _onTable, [id](const CardView* card) { return card->ID() == id && card->IsFaceShown(); });
+  });
+}
+
+bool BaseCardController::AreTurning(const CardIds& ids) const {
+  return std::ranges::any_of(_onTable, [&ids](const CardView* card) {
+    return card->IsTurning() && std::ranges::find(ids, card->ID()) != ids.end();
+  });
+}
+
 void BaseCardController::MarkCards(const CardViews& cards, CardIds ids, bool isWin) {
   for (CardView* card : cards) Mark(*card, ids, isWin);
 }

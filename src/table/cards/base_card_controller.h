@@ -29,6 +29,13 @@ class BaseCardController : public BaseUiController {
   // The cards are free once they arrive, so take them out of your own lists.
   Sequence MoveListCardToPot(CardViews listCard);
   void ResetHightLight();
+
+  // Whether a card of each of these ids lies face up on the table. A card that is turning is not
+  // yet shown.
+  bool AreShown(const CardIds& ids) const;
+  bool AreTurning(const CardIds& ids) const;
+  // Frames these cards as the player's win and dims the rest.
+  void LightWinningCards(const CardIds& ids) { MarkCards(_onTable, ids, true); }
   // Takes every card off the table at once.
   void Reset();
 

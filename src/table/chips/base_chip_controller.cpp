@@ -54,7 +54,8 @@ Sequence BaseChipController::AddChipWinSidebet(SpotId spot, Decimal winMoney, De
     if (willAddBasePos && i == 0) {
       AddChipWin(spot, moneyEach);
     } else {
-      (*this)[spot].Include(AddChip(DealerPos(), places[i - willAddBasePos], moneyEach));
+      (*this)[spot].Include(
+          AddChip(DealerPos(), places[i - willAddBasePos], moneyEach, 0, MAX_CHIP_PER_POS));
     }
     co_await Wait(TIME_BETWEEN_WINS * _speed);
   }
@@ -98,7 +99,8 @@ Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
   const std::vector<Vec2> places = WinPositions();
   const int count = static_cast<int>(std::min(show.share, 1.0) * places.size());
   for (int i = 0; i < count; ++i) {
-    const ChipList stack = AddChip(PositionOf(_jackPotPos), places[i], (money / count).Truncate());
+    const ChipList stack = AddChip(PositionOf(_jackPotPos), places[i], (money / count).Truncate(),
+                                   0, MAX_CHIP_PER_POS);
     _listChipJackPot.insert(_listChipJackPot.end(), stack.begin(), stack.end());
     co_await Wait(show.interval * _speed);
   }

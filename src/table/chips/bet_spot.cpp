@@ -31,13 +31,15 @@ void BetSpot::Add(Vec2 from, Decimal money) {
 void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
   SetMoney(_money + moneyEach * count);
   _stackCount = std::max(count, 1);
-  for (int i = 0; i < count; ++i) Append(_stake, _mover.AddChip(from, StackPosition(i), moneyEach));
+  for (int i = 0; i < count; ++i) {
+    Append(_stake, _mover.AddChip(from, StackPosition(i), moneyEach, 0, MostPerStack()));
+  }
 }
 
 void BetSpot::Pay(Vec2 from, Decimal winMoney) {
   for (int i = 0; i < _stackCount; ++i) {
     Include(_mover.AddChip(from, StackPosition(i) + WIN_OFFSET, winMoney / _stackCount,
-                           TIME_BETWEEN_STACKS * i));
+                           TIME_BETWEEN_STACKS * i, MostPerStack()));
   }
 }
 
@@ -48,7 +50,8 @@ void BetSpot::Include(const ChipList& chips) {
 void BetSpot::Restack() {
   _mover.Remove(std::exchange(_stake, {}));
   for (int i = 0; i < _stackCount; ++i) {
-    Append(_stake, _mover.AddChipAtPosNoAnimMove(StackPosition(i), _money / _stackCount));
+    Append(_stake,
+           _mover.AddChipAtPosNoAnimMove(StackPosition(i), _money / _stackCount, MostPerStack()));
   }
 }
 
@@ -63,6 +66,10 @@ ChipList BetSpot::Take() {
 void BetSpot::SetMoney(Decimal money) {
   _money = money;
   _place.Set("amount", money > 0 ? Utility::ConvertMoneyNormal(money) : "");
+}
+
+size_t BetSpot::MostPerStack() const {
+  return _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS : ChipMover::MAX_CHIP_PER_PILE;
 }
 
 Vec2 BetSpot::StackPosition(int index) const {

@@ -13,7 +13,7 @@ class BetSpot : public Owner {
   // The stake that lies here.
   Decimal Money() const { return _money; }
 
-  // Flies chips in. Once the last has landed, the spot shows one stack of its total.
+  // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);
   // Flies in equal stacks that stand side by side, as for a raise of so many antes.
   void AddStacks(Vec2 from, Decimal moneyEach, int count);
@@ -29,6 +29,8 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
+  // Stacks that stand side by side have no room to pile.
+  size_t MostPerStack() const;
   Vec2 StackPosition(int index) const;
 
   Node _place;

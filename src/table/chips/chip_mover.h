@@ -15,28 +15,36 @@ using ChipList = std::vector<ChipItem*>;
 
 class ChipMover : public BaseUiController {
  public:
+  // A stack holds a few chips; a larger amount stands as a pile of stacks side by side.
   static constexpr size_t MAX_CHIP_PER_POS = 6;
+  static constexpr size_t MAX_CHIP_PER_PILE = 3 * MAX_CHIP_PER_POS;
 
   // Chips are made on `layer`, and every position here is on it.
   explicit ChipMover(Node layer) : BaseUiController(std::move(layer)) {}
 
-  // The largest chips that an amount covers. With six at most, they need not add up to it.
-  static std::vector<Decimal> SplitMoney(Decimal money);
+  // The largest chips that an amount covers, largest first. With `most` at most, they need not add
+  // up to it.
+  static std::vector<Decimal> SplitMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
+  // Where chip `index` of a pile of `count` lies, from the middle of the pile's place: the first
+  // stack stands behind, the others before it, and no chip reaches below the place.
+  static Vec2 PlaceInPile(size_t index, size_t count);
 
   // Where any node of the scene stands on this layer.
   Vec2 PositionOf(Node place) const { return place.WorldPosition() - GetNode().WorldPosition(); }
 
   // These chips count as lying on the table, and are out of sight until something places them.
   ChipItem& GetChip(Decimal money);
-  ChipList GetListChipFromMoney(Decimal money);
+  ChipList GetListChipFromMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
 
-  // Flies chips one by one from where they are and stacks them. Returns the seconds that takes.
+  // Flies chips one by one from where they are and piles them. Returns the seconds that takes.
   double AnimMoveChip(const ChipList& chips, Vec2 pos, double delay = 0);
-  // Flies in the stack of an amount. `delay` is at normal speed.
-  ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0);
+  // Flies in the pile of an amount. `delay` is at normal speed; where piles stand close together,
+  // `most` keeps each to one stack.
+  ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
+                   size_t most = MAX_CHIP_PER_PILE);
   // The seconds that AddChip takes for so many chips.
   double FlightTime(size_t chipCount) const;
-  ChipList AddChipAtPosNoAnimMove(Vec2 pos, Decimal money);
+  ChipList AddChipAtPosNoAnimMove(Vec2 pos, Decimal money, size_t most = MAX_CHIP_PER_PILE);
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time`. Winnings ring as they arrive.

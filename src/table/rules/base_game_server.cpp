@@ -1,5 +1,7 @@
 #include "table/rules/base_game_server.h"
 
+#include <utility>
+
 namespace quenby {
 
 bool BaseGameServer::ResetStartGame(const Stakes& stakes) {
@@ -21,8 +23,8 @@ CardIds BaseGameServer::DrawCards(int count, int deckCount) {
   return ids;
 }
 
-void BaseGameServer::DecideJackpot(JackpotHand hand) {
-  if (_roundListener) _roundListener->OnJackpotDecided(hand);
+void BaseGameServer::DecideJackpot(JackpotHand hand, CardIds cards) {
+  if (_roundListener) _roundListener->OnJackpotDecided(hand, std::move(cards));
 }
 
 }  // namespace quenby

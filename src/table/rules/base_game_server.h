@@ -12,7 +12,8 @@ namespace quenby {
 class RoundListener {
  public:
   virtual void OnRoundBegun() = 0;
-  virtual void OnJackpotDecided(JackpotHand hand) = 0;
+  // `cards` are those that make the hand, which the player must see before hearing of the win.
+  virtual void OnJackpotDecided(JackpotHand hand, CardIds cards) = 0;
 
  protected:
   ~RoundListener() = default;
@@ -46,8 +47,8 @@ class BaseGameServer {
   CardIds DrawCards(int count, int deckCount = 1);
 
   // Call it as soon as the jackpot's cards are in play. If this hand took the jackpot bet, a win is
-  // credited now and waits for the scene to show it.
-  void DecideJackpot(JackpotHand hand);
+  // credited now and waits for the scene to show it, once `cards` lie face up.
+  void DecideJackpot(JackpotHand hand, CardIds cards);
 
   Round _round;
   Shoe _shoe;

@@ -39,7 +39,8 @@ ThreeCardBetResult BaseGameServerPoker::GetResultThreeCard(const CardIds& listCa
 void BaseGameServerPoker::DecidePokerJackpot(const CardIds& listCard) {
   const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(listCard);
   DecideJackpot(
-      JackpotController::HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand)));
+      JackpotController::HandTypeToPokerJackpotType(CardHandRanker::FindHandTypeFromHand(hand)),
+      listCard);
 }
 
 }  // namespace quenby

@@ -67,11 +67,14 @@ void BaseGameScene::SetServer(BaseGameServer& server) {
 
 void BaseGameScene::SetController(BaseGameServer& server, BaseSettingPanel& settings,
                                   BaseChipController* chips,
-                                  BaseJackpotPanelController* jackpotPanel) {
+                                  BaseJackpotPanelController* jackpotPanel,
+                                  BaseCardController* cards) {
   SetServer(server);
   _baseSettingPanel = &settings;
   _baseChipController = chips;
   _baseJackPotPanel = jackpotPanel;
+  _baseCardController = cards;
+  Expect(!jackpotPanel || (chips && cards), "a jackpot needs the table's chips and cards");
   settings.SetHooks({.isGamePlaying = [this] { return _isGamePlaying; },
                      .onChange = [this] { OnOptionsChanged(); },
                      .onVariantChange = [this] { ExecuteChangeVariant(); }});
@@ -203,6 +206,7 @@ void BaseGameScene::OnRoundBegun() {
   Expect(!_isGamePlaying, "a hand began before the last one had ended");
   _isGamePlaying = true;
   _tookJackpotBet = false;
+  _wonJackpot = false;
   _shownSpots.clear();
   _speedPanel.Show();
   BetJackPot();
@@ -255,6 +259,7 @@ bool BaseGameScene::EndRound(bool showAds) {
     RequestShowRatePanel(net >= 0);
   }
   _isGamePlaying = false;
+  Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");
   _jackpotWins.clear();
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   _speedPanel.Dissmiss();

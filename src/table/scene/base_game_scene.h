@@ -20,6 +20,7 @@
 
 namespace quenby {
 
+class BaseCardController;
 class BaseChipController;
 class BaseJackpotPanelController;
 class BaseSettingPanel;
@@ -42,10 +43,11 @@ class BaseGameScene : public View, private RoundListener {
  protected:
   explicit BaseGameScene(Node node);
 
-  // For the table's constructor. A table with a jackpot has chips too.
+  // For the table's constructor. A table with a jackpot has chips too, and the cards that win it.
   void SetController(BaseGameServer& server, BaseSettingPanel& settings,
                      BaseChipController* chips = nullptr,
-                     BaseJackpotPanelController* jackpotPanel = nullptr);
+                     BaseJackpotPanelController* jackpotPanel = nullptr,
+                     BaseCardController* cards = nullptr);
   // In its place, for a table that answers the settings and statistics buttons itself.
   void SetServer(BaseGameServer& server);
   // These views follow the table's speed from now on.
@@ -86,8 +88,15 @@ class BaseGameScene : public View, private RoundListener {
   // Taken as each hand begins. Call it for a further bet in the same hand, as at a split.
   void BetJackPot();
   bool HasJackpotToShow() const { return !_jackpotWins.empty(); }
-  // Shows the oldest win that the engine has decided, if any.
+  // Shows the oldest win that the engine has decided, once the cards that make it lie face up: it
+  // waits for those still turning, and leaves a win whose cards are face down for the result
+  // banner.
   Sequence AnimWinJackpot();
+  // Every win still waiting, each as soon as its cards are shown: for the end of a hand, whose
+  // cards are all face up or turning.
+  Sequence AnimWaitingJackpots();
+  // The size of this hand's win, for its banner.
+  WinTier GetWinTier(Decimal shown) const;
 
   // Offers one more card from those that are left. Yes ends in
   // OnSuccessWatchAdsHigherHandRankPanel.
@@ -114,6 +123,7 @@ class BaseGameScene : public View, private RoundListener {
  private:
   struct JackpotWin {
     JackpotHand hand;
+    CardIds cards;
     Decimal money;
     std::string message;
   };
@@ -127,7 +137,8 @@ class BaseGameScene : public View, private RoundListener {
   Sequence RefreshMoney();
 
   void OnRoundBegun() final;
-  void OnJackpotDecided(JackpotHand hand) final;
+  void OnJackpotDecided(JackpotHand hand, CardIds cards) final;
+  bool IsShown(const JackpotWin& win) const;
 
   UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
   SlotMachineButton _slotMachineButton{Find("slotMachineSlot")};
@@ -136,11 +147,13 @@ class BaseGameScene : public View, private RoundListener {
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;
   BaseJackpotPanelController* _baseJackPotPanel = nullptr;
+  BaseCardController* _baseCardController = nullptr;
   std::vector<BaseUiController*> _pacedViews{&_gameResultPanel};
 
   bool _finishInit = false;
   bool _isGamePlaying = false;
   bool _tookJackpotBet = false;
+  bool _wonJackpot = false;
   bool _optionsAreWaiting = false;
   std::set<SpotId> _shownSpots;
   std::deque<JackpotWin> _jackpotWins;

@@ -1,11 +1,14 @@
 // The jackpot's part in a hand: the bet as it begins, a win as it is decided, and the show.
 #include "app/constants/game_setting.h"
 #include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
 #include "services/analytics/anal_manager.h"
+#include "table/cards/base_card_controller.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/chips/jackpot_show.h"
 #include "table/jackpot/base_jackpot_panel_controller.h"
 #include "table/scene/base_game_scene.h"
+#include "table/scene/win_size.h"
 #include "table/settings/base_setting_panel.h"
 
 namespace quenby {
@@ -23,10 +26,14 @@ void BaseGameScene::BetJackPot() {
   UpdateBettingUI();
 }
 
-void BaseGameScene::OnJackpotDecided(JackpotHand hand) {
+WinTier BaseGameScene::GetWinTier(Decimal shown) const {
+  return SizeOfWin(GetRound(), _wonJackpot, shown);
+}
+
+void BaseGameScene::OnJackpotDecided(JackpotHand hand, CardIds cards) {
   if (!_tookJackpotBet) return;
   BaseJackpotPanelController& panel = *_baseJackPotPanel;
-  JackpotWin win{hand};
+  JackpotWin win{hand, std::move(cards)};
   if (const auto* type = std::get_if<PokerJackpotType>(&hand)) {
     win.money = panel.GetPokerJackpotWinMoney(*type);
     win.message = panel.GetDescriptionPoker(*type);
@@ -38,14 +45,26 @@ void BaseGameScene::OnJackpotDecided(JackpotHand hand) {
   _baseServer->GetRound().Credit(win.money);
   panel.DoReward(win.money);
   std::visit([](auto type) { AnalManager::GetInstance().LogJackPotWin(type); }, hand);
+  _wonJackpot = true;
   _jackpotWins.push_back(win);
+}
+
+bool BaseGameScene::IsShown(const JackpotWin& win) const {
+  return _baseCardController->AreShown(win.cards);
 }
 
 Sequence BaseGameScene::AnimWinJackpot() {
   if (!HasJackpotToShow()) co_return;
   const JackpotWin win = _jackpotWins.front();
+  WaitUntil turned([this, cards = win.cards] { return !_baseCardController->AreTurning(cards); });
+  co_await turned;
+  if (!IsShown(win)) co_return;
   const JackpotShow show = GetJackpotShow(win.hand, win.money);
 
+  _baseCardController->LightWinningCards(win.cards);
+  SoundManager::PlayWinSoundEffect(WinTier::Jackpot);
+  _gameResultPanel.ShowJackpot(win.money);
+  co_await Beat(1.5);
   const auto isRead = std::make_shared<bool>(false);
   const auto onClose = [isRead] { *isRead = true; };
   DialogManager::Show(win.message, 0, onClose, false, onClose);
@@ -56,9 +75,18 @@ Sequence BaseGameScene::AnimWinJackpot() {
   _baseJackPotPanel->ShowReward();
   co_await Beat(show.pause);
   _baseChipController->MoveJackpotChip(show.chipTime);
+  _gameResultPanel.HideAll();
   co_await Beat(1 + show.chipTime);
   if (HasJackpotToShow()) _jackpotWins.pop_front();
   UpdateBettingUI();
+}
+
+Sequence BaseGameScene::AnimWaitingJackpots() {
+  while (HasJackpotToShow()) {
+    WaitUntil shown([this] { return !HasJackpotToShow() || IsShown(_jackpotWins.front()); });
+    co_await shown;
+    co_await AnimWinJackpot();
+  }
 }
 
 }  // namespace quenby

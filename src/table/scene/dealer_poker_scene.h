@@ -12,6 +12,8 @@ class DealerPokerScene : public SpotTableScene {
  protected:
   // Time to compare the kickers of two hands that have the same name.
   static constexpr double KICKER_TIME = 2.35;
+  // A hand's row of decisions: the bet at the right, Check beside it and Fold clear of both.
+  static inline const ButtonSlots BET_SLOTS{"fold", "check", "bet"};
 
   explicit DealerPokerScene(Node node) : SpotTableScene(node) {
     Pace({&_userHandRankItem, &_dealerHandRankItem});

@@ -70,9 +70,12 @@ Decimal SpotTableScene::Returned(const Spots& spots) const {
 
 Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMoney,
                                     double loseDelay) {
+  // A jackpot whose cards were turned late has its news now, before the hand's.
+  co_await AnimWaitingJackpots();
   if (result == CardHandCompareResult::Win) {
-    SoundManager::PlayWinSoundEffect();
-    _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME);
+    const WinTier tier = GetWinTier(winMoney);
+    SoundManager::PlayWinSoundEffect(tier);
+    _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME, tier);
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);

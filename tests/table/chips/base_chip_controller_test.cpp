@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "support/stage.h"
 
 namespace quenby {
@@ -23,11 +25,51 @@ std::vector<Decimal> Amounts(const BaseChipController& chips) {
   return amounts;
 }
 
-TEST(Chips, AStackIsTheLargestChipsAndAtMostSix) {
-  EXPECT_THAT(ChipMover::SplitMoney(99), ElementsAre(25, 25, 25, 10, 10, 1));
-  EXPECT_THAT(ChipMover::SplitMoney(6.5_m), ElementsAre(5, 1));
-  EXPECT_THAT(ChipMover::SplitMoney(-3), IsEmpty());
-  EXPECT_EQ(ChipMover::SplitMoney(Decimal::Pow10(27)), std::vector(6, Decimal::Pow10(21)));
+TEST(Chips, AnAmountIsTheLargestChipsThatMakeIt) {
+  const Decimal sextillion = Decimal::Pow10(21);
+  const struct {
+    Decimal money;
+    size_t most;
+    std::vector<Decimal> chips;
+  } cases[] = {
+      {35, ChipMover::MAX_CHIP_PER_PILE, {25, 10}},
+      {99, ChipMover::MAX_CHIP_PER_PILE, {25, 25, 25, 10, 10, 1, 1, 1, 1}},
+      {99, ChipMover::MAX_CHIP_PER_POS, {25, 25, 25, 10, 10, 1}},
+      {2345, ChipMover::MAX_CHIP_PER_PILE, {1000, 1000, 100, 100, 100, 25, 10, 10}},
+      {50'000, ChipMover::MAX_CHIP_PER_PILE, {50'000}},
+      // No chip is smaller than 1: a half rounds to the even whole.
+      {2.5_m, ChipMover::MAX_CHIP_PER_PILE, {1, 1}},
+      {7.5_m, ChipMover::MAX_CHIP_PER_PILE, {5, 1, 1, 1}},
+      {0.4_m, ChipMover::MAX_CHIP_PER_PILE, {}},
+      {-3, ChipMover::MAX_CHIP_PER_PILE, {}},
+      // There is no 5,000 chip, and a pile stops short of the amount where it is full.
+      {1'054'999.4_m,
+       ChipMover::MAX_CHIP_PER_PILE,
+       {1'000'000, 50'000, 1000, 1000, 1000, 1000, 100, 100, 100, 100, 100, 100, 100, 100, 100, 25,
+        25, 25}},
+      {Decimal::Pow10(27), ChipMover::MAX_CHIP_PER_PILE,
+       std::vector(ChipMover::MAX_CHIP_PER_PILE, sextillion)},
+      {sextillion * 2 + 1, ChipMover::MAX_CHIP_PER_POS, {sextillion, sextillion, 1}},
+  };
+  for (const auto& [money, most, chips] : cases) {
+    EXPECT_EQ(ChipMover::SplitMoney(money, most), chips) << money.ToString();
+  }
+}
+
+// Every chip of a pile can be told apart, and none lies over the amount written under its spot.
+TEST(Chips, APileShowsEachChipAndKeepsOffTheLabel) {
+  for (size_t count = 1; count <= ChipMover::MAX_CHIP_PER_PILE; ++count) {
+    std::vector<Vec2> places;
+    for (size_t i = 0; i < count; ++i) places.push_back(ChipMover::PlaceInPile(i, count));
+    for (size_t i = 0; i < count; ++i) {
+      EXPECT_GE(places[i].y, -10) << count;
+      EXPECT_LE(std::abs(places[i].x), 40) << count;
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_GE(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), 10)
+            << i << " and " << j << " of " << count;
+      }
+    }
+  }
 }
 
 TEST(Chips, OrdersGivenInMidFlightStrandNothing) {
@@ -43,7 +85,8 @@ TEST(Chips, OrdersGivenInMidFlightStrandNothing) {
 
                chips.AddChipWinSidebet(Ante, 25'000, 25);
                app.Settle();
-               EXPECT_EQ(Amounts(chips).size(), 1 + 20 * ChipMover::SplitMoney(1250).size());
+               EXPECT_EQ(Amounts(chips).size(),
+                         1 + 20 * ChipMover::SplitMoney(1250, ChipMover::MAX_CHIP_PER_POS).size());
                EXPECT_EQ(chips.MoveChipToUser({Ante}, true), 1.5);
                app.Settle();
                EXPECT_THAT(Amounts(chips), IsEmpty());

@@ -8,7 +8,9 @@
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/stage.h"
+#include "table/cards/base_card_controller.h"
 #include "table/chips/base_chip_controller_blackjack.h"
+#include "table/jackpot/morvane_jackpot_controller.h"
 #include "table/settings/base_setting_panel.h"
 
 namespace quenby {
@@ -58,6 +60,56 @@ struct Table : SpotTableScene {
   int extraCards = 0;
 };
 
+// Cards dealt face down to one row, to be turned when the test says.
+struct Row : BaseCardController {
+  using BaseCardController::BaseCardController;
+
+  Sequence Deal(Node row, CardIds ids) { return DealRow(_listUserCard, ids, row, 0.1); }
+  Sequence Turn() { return FlipCards(_listUserCard, 0.1); }
+};
+
+// The same table with the jackpot, which its hand has won before its cards are turned.
+struct JackpotTable : SpotTableScene {
+  explicit JackpotTable(Node node) : SpotTableScene(node) {
+    settings.Add(SharedOptions::Jackpot());
+    SetController(server, settings, &chips, &jackpot, &cards);
+  }
+
+  BettingPlan GetBettingPlan() const override { return {{{Ante, "Ante", 0}}}; }
+  void RequestStartGame(const Stakes& stakes) override { server.Deal(stakes); }
+
+  Sequence PlayHand(CardIds hand) {
+    co_await cards.Deal(Find("row"), hand);
+    server.DecideJackpot(PokerJackpotType::RoyalFlush, hand);
+    server.GetRound().Settle(Ante, 25);
+    co_await AnimWinJackpot();  // too early: the cards are face down
+    co_await Beat(1);
+    cards.Turn();
+    const Spots bets{Ante};
+    co_await ShowOutcome(CardHandCompareResult::Win, bets);
+  }
+  using SpotTableScene::CloseRound;
+
+  BaseSettingPanel settings;
+  Server server;
+  BaseChipControllerBlackjack chips{GetNode(), {{Ante, "anteSpot"}}};
+  MorvaneJackpotController jackpot{Find("jackpotPanel"), GameType::THREE_CARD_POKER};
+  Row cards{GetNode()};
+};
+
+template <typename T>
+void AtTable(const std::string& qml, const std::function<void(lab::Driver&, T&)>& body) {
+  RunOnStage(qml, [&](lab::Driver& app, Node stage) {
+    Utility::SetCurrentGameType(GameType::THREE_CARD_POKER);
+    const std::string scene = Utility::GetGameSceneNameFromGameType(GameType::THREE_CARD_POKER);
+    if (!Scenes::Has(scene)) Scenes::Register(scene, [](Node) {});
+    app.SetBankroll(1000);
+    T& table = stage.Attach<T>();
+    app.Settle();
+    body(app, table);
+  });
+}
+
 void AtTable(const std::function<void(lab::Driver&, Table&)>& body) {
   RunOnStage(R"(SpotTable { BetSpot { id: anteSpot; at: Qt.point(900, 700) }
                             BetSpot { id: sideSpot; at: Qt.point(1100, 700) } })",
@@ -77,7 +129,7 @@ TEST(SpotTableScene, ReportsAHandBeforeTheVariantChangesAndTheNextIsDealt) {
   AtTable([](lab::Driver& app, Table& table) {
     MyPlayerDataSaver::SetBool(SharedOptions::AutoRebet().key, true);
     app.Play({"rebet", "settings", "changeVariant", "tab1", "confirm", "dialogOk", "close"});
-    table.server.DecideJackpot(PokerJackpotType::RoyalFlush);
+    table.server.DecideJackpot(PokerJackpotType::RoyalFlush, {});
     table.server.GetRound().Settle(Ante, 100);
     table.CloseRound();
     app.Settle();
@@ -135,6 +187,30 @@ TEST(SpotTableScene, BlackjackTokensReachTheirSpotsAndLeaveWithTheHand) {
     EXPECT_FALSE(token.IsShown() || marker.IsShown());
     EXPECT_EQ(table.chips.AddFreeToken(spot), token);
   });
+}
+
+TEST(SpotTableScene, TellsOfAJackpotOnlyOnceItsCardsLieFaceUp) {
+  AtTable<JackpotTable>(
+      R"(SpotTable { jackpot: JackpotPanel { id: jackpotPanel }
+                     BetSpot { id: anteSpot; at: Qt.point(900, 700) }
+                     CardRow { id: row; at: Qt.point(960, 400); count: 5 } })",
+      [](lab::Driver& app, JackpotTable& table) {
+        MyPlayerDataSaver::SetBool(SharedOptions::Jackpot().key, true);
+        app.Play({"rebet"});
+        const CardIds royal = Ids("Ah Kh Qh Jh Th");
+        table.PlayHand(royal);
+        const std::string news = "You have Royal Flush and won";
+        for (int frame = 0; frame < 600 && !app.Shows(news); ++frame) app.Step();
+        ASSERT_TRUE(app.Shows(news));
+        EXPECT_TRUE(table.cards.AreShown(royal));
+        EXPECT_FALSE(app.Shows("Push")) << "the hand's banner came before the jackpot's news";
+
+        app.Play({"dialogOk"});
+        app.Settle();
+        EXPECT_TRUE(app.Shows("You win"));
+        EXPECT_TRUE(app.Shows("Jackpot"));
+        table.CloseRound();
+      });
 }
 
 TEST(SpotTableScene, OffersOneMoreCardAndOnlyYesTakesIt) {

@@ -236,7 +236,7 @@ void BlackjackServer::Showdown() {
   bool isAnyHandLive = false;
   for (const BlackjackPot pot : GetListPlayingPot()) {
     isAnyHandLive |= !IsBust(RankAt(pot));
-    DecideJackpot(GetJackpotType(HandAt(pot).cards));
+    DecideJackpot(GetJackpotType(HandAt(pot).cards), HandAt(pot).cards);
   }
   if (isAnyHandLive) DrawDealerCards();
   SettleHands();

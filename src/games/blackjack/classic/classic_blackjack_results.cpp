@@ -27,7 +27,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
     co_await AnimShowDealerCard();
   }
   const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
-  ShowBanner(outcome, Returned(HandSpots()));
+  co_await ShowBanner(outcome, Returned(HandSpots()));
   if (outcome == Win) PayBlackjack();
   co_await Beat(outcome == Win ? _style.blackjackShown : 2);
   Collect(HandSpots());
@@ -62,7 +62,7 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
 
   Decimal net;
   for (const Decimal winMoney : round.winMoney) net += winMoney;
-  ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
+  co_await ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
   PayWins(HandSpots());
   co_await Beat(_style.resultShown);
   Collect(HandSpots());

@@ -33,7 +33,7 @@ BaseBlackjackScene::BaseBlackjackScene(Node node, BlackjackKeySet keySet, const 
 }
 
 void BaseBlackjackScene::SetServer(BaseGameServer& server) {
-  SetController(server, _settingPanel, &_chipController, &_jackPotController);
+  SetController(server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
 }
 
 Sequence BaseBlackjackScene::AnimAcesJackpot(int pot, CardIds cards) {

@@ -6,12 +6,20 @@ namespace quenby {
 
 using enum BlackjackAction;
 
+namespace {
+
+// One place for each decision of a hand. Insurance stands where nothing follows it, so that a late
+// second tap costs no chips; Continue takes the main place, as Hit does after it.
+const ButtonSlots SLOTS{"insure", "surrender", "split", "double", "stand", "hit decline"};
+
+}  // namespace
+
 void BlackjackButtonController::ShowFlopButton(const Actions& actions, Decimal cost) {
   std::vector<Choice> choices;
   for (const BlackjackAction action : {Surrender, Split, Double, Stand, Hit}) {
     if (std::ranges::count(actions, action) > 0) choices.push_back(ChoiceOf(action, cost));
   }
-  _buttons.Show(std::move(choices));
+  _buttons.Show(SLOTS, std::move(choices));
 }
 
 void BlackjackButtonController::ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount,
@@ -21,14 +29,17 @@ void BlackjackButtonController::ShowDoubleDownRescuseButton(bool allowRedouble, 
       "Redouble\n" + std::to_string(redoubleCount + 1) + R"(\\)" + std::to_string(maxDoubleCount);
   Choice stand = ChoiceOf(Stand, cost);
   stand.look = Choice::Look::Main;
-  _buttons.Show({allowRedouble ? redouble : Choice::Gap(), stand, Choice::Gap()});
+  std::vector<Choice> choices{stand};
+  if (allowRedouble) choices.push_back(redouble);
+  _buttons.Show(SLOTS, std::move(choices));
 }
 
 void BlackjackButtonController::ShowInsurrance(Decimal cost,
                                                std::function<void(bool isBet)> onAnswer) {
   Choice insure = Choice::Bet("insure", "Insurance", cost, [onAnswer] { onAnswer(true); });
   insure.look = Choice::Look::Plain;
-  _buttons.Show({insure, Choice::Main("decline", "Continue", [onAnswer] { onAnswer(false); })});
+  _buttons.Show(SLOTS,
+                {insure, Choice::Main("decline", "Continue", [onAnswer] { onAnswer(false); })});
 }
 
 Choice BlackjackButtonController::ChoiceOf(BlackjackAction action, Decimal cost) const {

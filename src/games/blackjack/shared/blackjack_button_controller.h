@@ -1,4 +1,5 @@
-// The decisions of a blackjack hand as buttons. Hit and Stand keep the two places at the right.
+// The decisions of a blackjack hand as buttons, each in one place for the whole round, shown or
+// not, with Hit at the right.
 #pragma once
 
 #include <functional>
@@ -19,8 +20,8 @@ class BlackjackButtonController {
 
   // `cost` is that of a double or a split.
   void ShowFlopButton(const Actions& actions, Decimal cost);
-  // After a double. Stand and Double keep their places, so that a tap meant for Stand never costs
-  // chips. `redoubleCount` is how many redoubles have been made.
+  // After a double, with Stand as the main choice. `redoubleCount` is how many redoubles have been
+  // made.
   void ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount, int maxDoubleCount,
                                    Decimal cost);
   void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer);

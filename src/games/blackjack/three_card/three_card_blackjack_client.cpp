@@ -71,14 +71,16 @@ Sequence ThreeCardBlackjackClient::AnimAcePlus(ThreeCardBlackjackHandRank userHa
 }
 
 void ThreeCardBlackjackClient::OfferDecision() {
+  // Play keeps the place at the right whether or not Fold is offered beside it.
+  static const ButtonSlots SLOTS{"fold", "play"};
   const Decimal raise = _server.GetRaiseMoney();
   Choice play = Choice::Bet("play", "Play", raise, [this] { OnClickPlay(); });
   if (_server.CanFold()) {
-    _buttons.Show({Choice::Fold([this] { OnClickFold(); }), std::move(play)});
+    _buttons.Show(SLOTS, {Choice::Fold([this] { OnClickFold(); }), std::move(play)});
   } else if (raise <= UserController::GetInstance().BankRoll()) {
     OnClickPlay();
   } else {
-    _buttons.Show({std::move(play)});
+    _buttons.Show(SLOTS, {std::move(play)});
   }
 }
 

@@ -30,7 +30,7 @@ const RevealScript C5_REVEAL{
 }  // namespace
 
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
 }
 
@@ -180,10 +180,10 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5) {
 
 void MvSceneController::OfferDecision() {
   const bool mayCheck = _server.GetCurrentRound() != MorvaneRound::Flop;
-  _buttons.Show(
-      {mayCheck ? Choice::Check([this] { _server.RequestCheck(); })
-                : Choice::Fold([this] { _server.RequestFold(); }),
-       Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this] { _server.RequestBet(); })});
+  _buttons.Show(BET_SLOTS, {mayCheck ? Choice::Check([this] { _server.RequestCheck(); })
+                                     : Choice::Fold([this] { _server.RequestFold(); }),
+                            Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                                        [this] { _server.RequestBet(); })});
 }
 
 void MvSceneController::ShowUserHand(const CardHand& hand) {

@@ -24,7 +24,7 @@ const RevealScript PAIR_REVEAL{
 }  // namespace
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
 }
 
@@ -120,8 +120,8 @@ Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
 }
 
 void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise) {
-  _buttons.Show({std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                                                   [this] { _server.RequestBet(); })});
+  _buttons.Show(BET_SLOTS, {std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                                                              [this] { _server.RequestBet(); })});
 }
 
 void ThreeCardHoldemSceneController::ShowUserHand(const CardHand& hand) {

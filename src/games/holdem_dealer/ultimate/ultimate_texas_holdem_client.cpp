@@ -12,7 +12,7 @@ using enum UltimateTexasHoldemVariant;
 }  // namespace
 
 UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneUltimatePoker(node) {
-  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel);
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   StatController::DjWild().CheckResetOldValue();
 }
@@ -108,23 +108,29 @@ Sequence UltimateTexasHoldemClient::HandleNextRound(CardHand userHand, int board
 }
 
 void UltimateTexasHoldemClient::OfferDecision() {
+  // The main bet of each street stands at the right, and Check and Fold keep one place all hand.
+  static const ButtonSlots SLOTS{"fold", "check", "bet4 bet3 bet2 bet1 play"};
+  // Where 3x is the smaller bet before the flop, it stands where Fold will.
+  static const ButtonSlots SLOTS_WITH_SMALLER{"bet3 fold", "check", "bet4 bet2 bet1"};
   _isDealing = false;
   if (IsSideBetOnlyHand()) return;
   const Choice check = Choice::Check([this] { _server.RequestCheck(); });
   const Choice fold = Choice::Fold([this] { _server.RequestFold(); });
+  const bool offersSmaller =
+      Variant() != DjWild && Variant() != HeadUp && Variant() != JackPotHoldem;
+  const ButtonSlots& slots = offersSmaller ? SLOTS_WITH_SMALLER : SLOTS;
   if (Variant() == DjWild) {
-    _buttons.Show({fold, BetChoice("play", "Play", DJ_WILD_PLAY_ANTES)});
+    _buttons.Show(slots, {fold, BetChoice("play", "Play", DJ_WILD_PLAY_ANTES)});
   } else if (_server.GetCurrentRound() == River) {
-    _buttons.Show({fold, BetChoice("bet1", "Call", 1)});
+    _buttons.Show(slots, {fold, BetChoice("bet1", "Call", 1)});
   } else if (_server.GetCurrentRound() == Turn) {
-    _buttons.Show({check, BetChoice("bet2", "2× Bet", 2)});
-  } else if (Variant() == HeadUp || Variant() == JackPotHoldem) {
-    _buttons.Show({check, BetChoice("bet3", "3× Bet", 3)});
+    _buttons.Show(slots, {check, BetChoice("bet2", "2× Bet", 2)});
+  } else if (!offersSmaller) {
+    _buttons.Show(slots, {check, BetChoice("bet3", "3× Bet", 3)});
   } else {
     Choice smaller = BetChoice("bet3", "3× Bet", 3);
     smaller.look = Choice::Look::Plain;
-    // Check keeps the place that it has after the flop.
-    _buttons.Show({smaller, check, BetChoice("bet4", "4× Bet", 4)});
+    _buttons.Show(slots, {smaller, check, BetChoice("bet4", "4× Bet", 4)});
   }
   MoveTrailTo(Raise);
   After(0.4 * _speed, [this] { ShowHint(); });

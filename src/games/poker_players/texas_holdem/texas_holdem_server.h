@@ -1,0 +1,73 @@
+// The rules of Texas Hold'em against computer players: a button that moves a seat a hand, blinds
+// of one and two stakes, four streets on a board drawn at the start, a cap on raises before the
+// river, and pots split among equal hands.
+#pragma once
+
+#include <map>
+
+#include "games/poker_players/shared/computer_poker_server.h"
+#include "games/poker_players/texas_holdem/texas_holdem_ai.h"
+
+namespace quenby {
+
+class TexasHoldemServer : public ComputerPokerServer {
+ public:
+  static constexpr int MAX_PLAYER = 7;
+  // A turn time that never runs out in practice.
+  static constexpr double NO_TURN_LIMIT = 99999;
+
+  class Client : public ComputerPokerServer::Listener {
+   public:
+    virtual void HandleStartGame(std::vector<Stud5Player> /*listPlayers*/, Decimal /*stake*/,
+                                 int /*sbSeat*/, int /*bbSeat*/, int /*dealerSeat*/) {}
+    // The new street's cards, then the turn loop.
+    virtual void AnimNextRound(CardIds /*listCards*/, int /*myHandRank*/) {}
+    // A street of the run-out, when nobody can bet any more.
+    virtual void AnimDealCard(CardIds /*listCards*/) {}
+    virtual void AnimShowdown(std::vector<Stud5Player> /*listPlayers*/,
+                              CardIds /*listCommunityCard*/) {}
+    virtual void OnRequestGetMoneyAfterWatchAds() {}
+  };
+
+  TexasHoldemServer(Client& client, TurnTimer& timer)
+      : ComputerPokerServer(client, timer), _client(client) {}
+
+  // False, with nothing changed, while a hand is open or when the bankroll cannot cover a big
+  // blind.
+  bool RequestStartGame(int playerCount, Decimal stake, double turnDuration, int aiLevel,
+                        int maxRaise);
+  void RequestNextRound() override;
+  void RequestGetMoneyAfterWatchAds(int targetStake);
+  void SetSpeed(double newSpeed) { _currentSpeed = newSpeed; }
+
+  TexasHoldemRound GetCurrentRound() const { return _round; }
+  int GetDealerSeat() const { return _currentDealerPosition; }
+  int GetSmallBlindSeat() const { return _currentSB; }
+  int GetBigBlindSeat() const { return _currentBB; }
+
+ protected:
+  bool RoundAllowsRaise() const override;
+  bool RoundAllowsBet() const override { return _round != TexasHoldemRound::PRE_FLOP; }
+  void AdjustPossibleActions(int seat, Stud5Actions& actions) const override;
+  int RoundFirstTurnIndex() const override;
+  ComputerMove DecideComputerMove(int seat) override;
+  void ContinueRunOut() override;
+
+ private:
+  CardIds StreetCards(TexasHoldemRound round) const;
+  void HandleShowDown();
+  void Advance() {
+    _round = static_cast<TexasHoldemRound>(std::min(4, static_cast<int>(_round) + 1));
+  }
+
+  Client& _client;
+  int _currentDealerPosition = -2;  // not drawn yet
+  int _currentSB = 0;
+  int _currentBB = 0;
+  int _maxRaise = 0;
+  double _currentSpeed = 1;
+  CardIds _listCommunityCards;
+  TexasHoldemRound _round = TexasHoldemRound::PRE_FLOP;
+};
+
+}  // namespace quenby

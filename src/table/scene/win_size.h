@@ -1,0 +1,17 @@
+// Which banner a won hand earns, read from its ledger: a jackpot, a big win, or an ordinary one.
+#pragma once
+
+#include "app/widgets/win_tier.h"
+#include "table/rules/round.h"
+
+namespace quenby {
+
+// A win of at least this many times the hand's stakes, over and above them, is big.
+inline constexpr int BIG_WIN_TIMES = 20;
+
+// `shown` is the figure on the banner. A big win is said only over a figure that is itself at
+// least that big, so that "Big win" never stands over a small amount when the rest of the round's
+// winnings were shown earlier, in a side bet's reveal.
+WinTier SizeOfWin(const Round& round, bool wonJackpot, Decimal shown);
+
+}  // namespace quenby

@@ -1,0 +1,95 @@
+// Plays hands against the computers with no views, and watches every step for what must hold at a
+// poker table whatever anyone does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "games/poker_players/stud5/stud5_server.h"
+#include "games/poker_players/texas_holdem/texas_holdem_server.h"
+#include "lab/players/computer_poker_hand.h"
+
+namespace quenby {
+
+// Lets a test give a seat the chips that its case needs.
+template <class Server>
+class Rigged : public Server {
+ public:
+  using Server::Server;
+
+  void SetMoneyLeft(int seat, Decimal money) { this->PlayerAt(seat).moneyLeft = money; }
+};
+
+class Watch {
+ public:
+  void Attach(const ComputerPokerServer& server) { _server = &server; }
+
+  // At the start of every hand, once the first chips are in.
+  void Begin();
+  void Refilled(Decimal amount) { _refills += amount; }
+  void Step(const std::string& where);
+  void Offered(int seat, const Stud5Actions& actions);
+  void Concluded();
+  void Ended();
+
+  int Hands() const { return _hands; }
+  int Offers() const { return _offers; }
+
+ private:
+  struct Snapshot {
+    std::map<int, Decimal> bets;
+    std::vector<Stud5Player> players;
+    Decimal currentRaise;
+  };
+  Snapshot Take() const;
+
+  const ComputerPokerServer* _server = nullptr;
+  Decimal _total;
+  Decimal _refills;
+  std::vector<Stud5Pot> _pots;
+  std::vector<Decimal> _moneyBeforeAward;
+  Snapshot _last;
+  int _hands = 0;
+  int _offers = 0;
+};
+
+// The listeners of both tables, which tell the watch of each step.
+template <class Client>
+class Watcher : public Client {
+ public:
+  explicit Watcher(Watch& watch) : _watch(watch) {}
+  void HandleNextTurn(int seat, Stud5Actions actions, Decimal, Decimal, double) override {
+    _watch.Offered(seat, actions);
+  }
+  void HandleActionResponse(int, Decimal, Decimal, Stud5Action) override { _watch.Step("action"); }
+  void HandleConcludeRound(Stud5PotPlayer, Decimal, std::vector<int>) override {
+    _watch.Concluded();
+  }
+  void HandleEndGame(std::vector<Stud5Pot>, bool) override { _watch.Ended(); }
+
+ protected:
+  Watch& _watch;
+};
+
+struct StudWatcher : Watcher<Stud5Server::Client> {
+  using Watcher::Watcher;
+  void HandleNextRound(std::map<int, int>, int, int) override { _watch.Step("deal"); }
+};
+
+struct HoldemWatcher : Watcher<TexasHoldemServer::Client> {
+  using Watcher::Watcher;
+  void AnimNextRound(CardIds, int) override { _watch.Step("street"); }
+};
+
+// A human who picks any offered action, and sometimes any amount, and now and then takes a refill.
+void PlayRandomTurn(ComputerPokerServer& server, Watch& watch);
+
+// Drives the hand to its end as the table would, with the human's turns taken by `human`.
+void PlayHand(ComputerPokerServer& server, lab::WaitingTimer& timer,
+              const std::function<void()>& human, const std::function<void()>& openCard = {});
+
+}  // namespace quenby
