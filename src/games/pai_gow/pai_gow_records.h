@@ -26,6 +26,21 @@ enum class PaiGowSpot {
   Jokolo,
 };
 
+// Fortune is not played in Hi-Lo, Push Ace High only in Face Up, and the hand bets only in Hi-Lo.
+constexpr bool PaiGowOffers(PaiGowPokerVariant variant, PaiGowSpot spot) {
+  switch (spot) {
+    case PaiGowSpot::Fortune:
+      return variant != PaiGowPokerVariant::HiLo;
+    case PaiGowSpot::PushAceHigh:
+      return variant == PaiGowPokerVariant::FaceUp;
+    case PaiGowSpot::HighHand:
+    case PaiGowSpot::LowHand:
+      return variant == PaiGowPokerVariant::HiLo;
+    default:
+      return true;
+  }
+}
+
 enum class PaigowEmperorChallengeWinType {
   Natural7StraightFlush,
   Wild7SF,

@@ -1,9 +1,10 @@
-// The side bets' returns over every seven of the 53 cards. It takes minutes, so it runs only when
-// asked: quenby-tests --gtest_also_run_disabled_tests --gtest_filter='*ExactReturns*'
+// The side bets' returns over every seven of the 53 cards. It takes minutes on eight cores, so it
+// runs only when asked: QUENBY_MEASURE=1 quenby-tests --gtest_filter='*ExactReturns*'
 #include <gtest/gtest.h>
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -64,7 +65,8 @@ void Count(const CardIds& seven, const PayTable<PaigowFortuneWinType>& fortunePa
   tally.royalMatch += fortune == PaigowFortuneWinType::RoyalRM;
 }
 
-TEST(PaiGowSideBets, DISABLED_ExactReturns) {
+TEST(PaiGowSideBets, ExactReturns) {
+  if (!std::getenv("QUENBY_MEASURE")) GTEST_SKIP() << "a measurement, run on request";
   constexpr int CARDS = Card::DECK_SIZE + 1;
   const PayTable<PaigowFortuneWinType> fortunePays = [] {
     const PayTableOption<PaigowFortuneWinType> option = PaiGowFortunePays();

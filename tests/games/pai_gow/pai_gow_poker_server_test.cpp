@@ -101,6 +101,10 @@ TEST(PaiGowPokerServer, RefusesAFoulAndCardsThatAreNotThePlayers) {
   EXPECT_THROW(play({"set=0+1", "finish"}), UsageError);
   EXPECT_THROW(play({"set=0+5"}), UsageError);  // the dealer's two of clubs
   EXPECT_EQ(play({"set=0+1", "houseway", "finish"}), 10);
+  // Push Ace High is a bet of Face Up only.
+  EXPECT_THROW(lab::PlayRound({.scene = "PaiGowPoker", .stakes = {{"ante", 10}, {"acehigh", 5}}},
+                              PLAYER_WINS),
+               UsageError);
 }
 
 TEST(PaiGowPokerServer, TakesNoRequestBetweenHands) {

@@ -28,7 +28,13 @@ class PaiGowPokerPlayer : public Player {
                 {LowHand, plan.Stake("low")},         {EmperorChallenge, plan.Stake("emperor")},
                 {Insurance, plan.Stake("insurance")}, {Lucky8s, plan.Stake("lucky8s")},
                 {Jokolo, plan.Stake("jokolo")}},
-        _play(plan.play) {}
+        _play(plan.play) {
+    for (const SpotId spot : _stakes.Spots()) {
+      if (!PaiGowOffers(_variant, static_cast<PaiGowSpot>(spot.index))) {
+        throw UsageError("variant " + std::to_string(plan.variant) + " offers no such bet");
+      }
+    }
+  }
 
   void PlayRound() override {
     _server.RequestStartGame(_stakes, PaiGowSettings::Current(_variant));
