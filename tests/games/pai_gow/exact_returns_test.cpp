@@ -97,7 +97,7 @@ TEST(PaiGowSideBets, ExactReturns) {
   for (const Tally& tally : tallies) all.Add(tally);
   const auto percent = [&](int64_t returned) { return 100.0 * returned / all.sevens; };
   std::cout.precision(7);
-  std::cout << "sevens " << all.sevens << "\nFortune (table 3 of 4) " << percent(all.fortune)
+  std::cout << "sevens " << all.sevens << "\nFortune on the default table " << percent(all.fortune)
             << "%\nEmperor's Challenge " << percent(all.emperor) << "%\nInsurance "
             << percent(all.insurance) << "%\nJokolo " << percent(all.jokolo)
             << "%\nseven-card straight flushes: wild " << all.wild << ", natural " << all.natural
