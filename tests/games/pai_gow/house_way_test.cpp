@@ -6,6 +6,7 @@
 #include <numeric>
 #include <random>
 
+#include "app/info/text_page.h"
 #include "cards/card_hand_comparer.h"
 #include "cards/card_lists.h"
 #include "cards/card_text.h"
@@ -110,6 +111,26 @@ TEST(HouseWay, EveryWaySetsAnySevenLegally) {
                 CardHandCompareResult::Draw)
           << name;
     }
+  }
+}
+
+// The browser's pages: one for each way, under the name the table shows, with a heading for each
+// kind of hand.
+TEST(HouseWay, DescribesEveryWayForEveryHand) {
+  const std::vector<TextPage> pages = LoadPages("games/pai_gow/house_ways.md");
+  ASSERT_EQ(pages.size(), static_cast<size_t>(HOUSE_WAY_COUNT));
+  for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
+    const TextPage& page = pages[way];
+    EXPECT_EQ(page.title, HouseWayName(static_cast<PaiGowAiType>(way)));
+    std::vector<std::string> headings;
+    for (const TextBlock& block : page.blocks) {
+      if (block.kind == TextBlock::Kind::Heading) headings.push_back(block.cells.at(0));
+    }
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"No Pair", "One Pair", "Two Pair", "Three Pair",
+                                        "Three of a Kind", "Straight", "Flush", "Full House",
+                                        "Four of a Kind", "Straight Flush", "Five Aces"}))
+        << page.title;
   }
 }
 

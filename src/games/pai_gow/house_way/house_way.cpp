@@ -8,8 +8,8 @@ namespace quenby {
 
 std::string HouseWayName(PaiGowAiType way) {
   static constexpr std::array<const char*, HOUSE_WAY_COUNT> NAMES{
-      "Canterbury",  "Foxwoods",    "British Columbia", "Great Britain", "Santa Ana",
-      "Trump Plaza", "Four Queens", "Golden Nugget",    "MGM Grand",     "Flamingo Hilton"};
+      "Minesota",      "Connecticut",  "British Columbia", "Great Britain", "New Mexico",
+      "Atlantic City", "Las Vegas v1", "Las Vegas v2",     "Las Vegas v3",  "Las Vegas v4"};
   return NAMES[static_cast<size_t>(way)];
 }
 
