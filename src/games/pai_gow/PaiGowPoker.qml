@@ -12,7 +12,7 @@ SpotTable {
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
     letteringY: 415
-    winArea: Qt.rect(1560, 330, 300, 130)
+    winArea: Qt.rect(1560, 560, 300, 130)
 
     CardRow { id: dealerFront; at: Qt.point(545, 212); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1135, 212); count: 5; cardScale: table.dealerScale }
@@ -34,7 +34,32 @@ SpotTable {
         Accessible.role: Accessible.Button
         Accessible.name: "Drag a card onto another to trade their places"
     }
-    MessageLabel { id: foulText; x: 1330; y: 300; z: 4 }
+    MessageLabel { id: foulText; x: 720; y: 410; z: 4 }
+
+    // The rules that set the dealer's hand, and train mode's verdict on the player's.
+    Rectangle {
+        id: rulePanel
+        x: 1530
+        y: 320
+        z: 4
+        width: 360
+        height: ruleText.implicitHeight + 2 * Theme.gap
+        visible: false
+        radius: 16
+        color: "#d90b1614"
+        border.color: Theme.brass
+
+        Text {
+            id: ruleText
+            x: Theme.gap
+            y: Theme.gap
+            width: parent.width - 2 * Theme.gap
+            wrapMode: Text.Wrap
+            textFormat: Text.StyledText
+            color: "white"
+            font.pixelSize: Theme.textNote
+        }
+    }
 
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }
     BetSpot { id: lucky8sSpot; at: Qt.point(585, 812); text: "Lucky 8s"; side: true }

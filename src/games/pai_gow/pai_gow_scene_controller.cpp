@@ -168,6 +168,24 @@ void PaiGowSceneController::HideHands() {
     item->Dissmiss();
   }
   _foulText.Dissmiss();
+  _rulePanel.SetActive(false);
+}
+
+void PaiGowSceneController::ShowRules(const PaiGowResult& result) {
+  const PaiGowOptions& options = _server.Options();
+  std::string text = "<b>Dealer: " + HouseWayName(options.houseWay) + "</b><br>" +
+                     _server.Deal().dealerSetting.ProcessRule();
+  if (const std::optional<PaiGowTrainVerdict>& train = result.train) {
+    const char* verdict = train->isFoul ? "Foul" : train->isCorrect ? "Correct" : "Wrong";
+    text += "<br><br><b>Your setting: " + std::string(verdict) + "</b> by " +
+            HouseWayName(options.trainRule) + "<br>" + train->rule.ProcessRule();
+    if (train->antesLost > 0) {
+      text += "<br>The house way would have saved " + std::to_string(train->antesLost) +
+              (train->antesLost == 1 ? " ante." : " antes.");
+    }
+  }
+  _ruleText.SetText(text);
+  _rulePanel.SetActive(true);
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
@@ -176,6 +194,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
   _dealerFrontHand.ShowCustom(HandName(result.dealerFront));
   _dealerBackHand.ShowCustom(HandName(result.dealerBack));
+  ShowRules(result);
   co_await Beat(1.5);
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");

@@ -35,6 +35,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
   void HideHands();
+  void ShowRules(const PaiGowResult& result);
 
   PaiGowSettingPanel _settingPanel;
   PaiGowPokerServer _server{*this};
@@ -45,6 +46,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
+  Node _rulePanel{Find("rulePanel")};
+  Text _ruleText{Find<Text>("ruleText")};
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

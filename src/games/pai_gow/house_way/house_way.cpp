@@ -15,7 +15,10 @@ std::string HouseWayName(PaiGowAiType way) {
 
 std::string HouseWaySetting::ProcessRule() const {
   const auto rule = [&](size_t i) {
-    return "<b><font color=\"#ffa500\">" + headings[i] + ":</font></b><br>" + sentences[i];
+    std::string sentence;
+    for (const char c : sentences[i])
+      sentence += c == '\n' ? std::string("<br>") : std::string(1, c);
+    return "<b><font color=\"#ffa500\">" + headings[i] + ":</font></b><br>" + sentence;
   };
   if (headings.empty() || sentences.empty()) return {};
   std::string text = rule(0);
