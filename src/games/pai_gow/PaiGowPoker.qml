@@ -12,15 +12,18 @@ SpotTable {
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
     letteringY: 415
-    winArea: Qt.rect(1560, 560, 300, 130)
+    winArea: Qt.rect(1700, 600, 180, 130)
 
     CardRow { id: dealerFront; at: Qt.point(545, 212); count: 2; cardScale: table.dealerScale }
-    CardRow { id: dealerBack; at: Qt.point(1135, 212); count: 5; cardScale: table.dealerScale }
+    CardRow { id: dealerBack; at: Qt.point(1110, 212); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 576); count: 2 }
     CardRow { id: userBack; at: Qt.point(1135, 576); count: 5 }
+    // No Push Pai Gow's extra card of each side.
+    CardRow { id: dealerExtra; at: Qt.point(1488, 212); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1610, 660); count: 1; cardScale: table.dealerScale }
 
     HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 1035; y: 300; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 1010; y: 300; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 686; z: 4 }
     HandRankLabel { id: userBackHand; x: 1035; y: 686; z: 4 }
     // Over the player's cards while he sets them.
@@ -40,7 +43,7 @@ SpotTable {
     Rectangle {
         id: rulePanel
         x: 1530
-        y: 320
+        y: 308
         z: 4
         width: 360
         height: ruleText.implicitHeight + 2 * Theme.gap

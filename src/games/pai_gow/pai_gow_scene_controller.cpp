@@ -87,6 +87,9 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
+  if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
+    co_await _cardController.ShowDealer(deal.dealerSetting.front, deal.dealerSetting.back);
+  }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHands();
@@ -192,6 +195,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
   const HouseWaySetting& dealer = _server.Deal().dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
+  if (result.useTieBreak) co_await _cardController.ShowExtraCards();
   _dealerFrontHand.ShowCustom(HandName(result.dealerFront));
   _dealerBackHand.ShowCustom(HandName(result.dealerBack));
   ShowRules(result);

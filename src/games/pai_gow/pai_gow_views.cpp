@@ -1,6 +1,7 @@
 #include "games/pai_gow/pai_gow_views.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <tuple>
 
@@ -87,7 +88,9 @@ PaiGowCardController::PaiGowCardController(Node scene)
       _userFront(scene.Find("userFront")),
       _userBack(scene.Find("userBack")),
       _dealerFront(scene.Find("dealerFront")),
-      _dealerBack(scene.Find("dealerBack")) {}
+      _dealerBack(scene.Find("dealerBack")),
+      _userExtra(scene.Find("userExtra")),
+      _dealerExtra(scene.Find("dealerExtra")) {}
 
 Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
   const auto split = [](const CardIds& seven, bool front) {
@@ -95,13 +98,23 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
                  : CardIds(seven.begin() + 2, seven.end());
   };
   // Each row is dealt from its own first place.
-  CardViews rows[4];
+  std::array<CardViews, 4> rows;
   co_await DealRow(rows[0], split(deal.listUserCard, true), _userFront, DEAL_GAP);
   co_await DealRow(rows[1], split(deal.listUserCard, false), _userBack, DEAL_GAP);
   _listUserCard = rows[0] + rows[1];
   co_await DealRow(rows[2], split(deal.listDealerCard, true), _dealerFront, DEAL_GAP);
   co_await DealRow(rows[3], split(deal.listDealerCard, false), _dealerBack, DEAL_GAP);
   _listDealerCard = rows[2] + rows[3];
+  _extraCards.clear();
+  if (deal.userNoPushCard >= 0) {
+    const CardIds userExtra(1, deal.userNoPushCard);
+    const CardIds dealerExtraId(1, deal.dealerNoPushCard);
+    co_await DealRow(_extraCards, userExtra, _userExtra, DEAL_GAP);
+    // The dealer's row has one place of its own, which DealRow counts from this list.
+    CardViews dealerExtra;
+    co_await DealRow(dealerExtra, dealerExtraId, _dealerExtra, DEAL_GAP);
+    _extraCards = _extraCards + dealerExtra;
+  }
   co_await FlipCards(_listUserCard, FLIP_GAP);
 }
 
@@ -157,6 +170,10 @@ CardView* PaiGowCardController::UserCardUnder(const CardView& dragged) const {
       std::tie(nearest, nearestDistance) = std::pair(card, distance);
   }
   return nearest;
+}
+
+Sequence PaiGowCardController::ShowExtraCards() {
+  return FlipCards(_extraCards, FLIP_GAP);
 }
 
 void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {

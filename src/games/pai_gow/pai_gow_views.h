@@ -20,6 +20,8 @@ class PaiGowCardController : public BaseCardController {
 
   // Both sevens face down, each side's first two in front; then the player's turn over.
   Sequence AnimateStartGame(PaiGowDeal deal);
+  // Turns the extra cards of No Push over.
+  Sequence ShowExtraCards();
   // Moves the player's cards to these places.
   void ArrangeUser(const CardIds& front, const CardIds& back);
   // Sets the dealer's cards as he plays them and turns them over.
@@ -40,6 +42,9 @@ class PaiGowCardController : public BaseCardController {
   Node _userBack;
   Node _dealerFront;
   Node _dealerBack;
+  Node _userExtra;
+  Node _dealerExtra;
+  CardViews _extraCards;
 };
 
 // The pay rows of the side bets, Fortune's from the table chosen in the settings.
