@@ -93,6 +93,10 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHands();
+  // The tip frames the two cards that the house way puts in front.
+  if (_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) {
+    _cardController.MarkHands(deal.userHouseWay.front, true);
+  }
   OfferSetting();
 }
 
@@ -121,6 +125,7 @@ void PaiGowSceneController::OfferSetting() {
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
+  _cardController.ResetHightLight();
   _dragged = _server.IsSetting() ? _cardController.UserCardAt(finger) : nullptr;
   if (_dragged) _grab = _dragged->GetNode().WorldPosition() - finger;
 }
@@ -145,6 +150,7 @@ void PaiGowSceneController::OnCardRelease() {
 }
 
 void PaiGowSceneController::TakeHouseWay() {
+  _cardController.ResetHightLight();
   _foulText.Dissmiss();
   if (_server.RequestHouseWay()) {
     _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
@@ -154,6 +160,7 @@ void PaiGowSceneController::TakeHouseWay() {
 }
 
 void PaiGowSceneController::Finish() {
+  _cardController.ResetHightLight();
   _dragged = nullptr;
   if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
   _foulText.ShowCustom("Foul: the back hand must beat the front");
