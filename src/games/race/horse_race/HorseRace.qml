@@ -173,7 +173,7 @@ TableFrame {
     }
     ChipLayer {
         id: chipLayer
-        winArea: Qt.rect(1330, 735, 330, 70)
+        winArea: Qt.rect(1525, 585, 190, 85)
     }
 
     Item {
