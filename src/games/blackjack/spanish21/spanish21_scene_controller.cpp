@@ -70,16 +70,16 @@ constexpr ActionButton BUTTONS[] = {
     {Hit, "hit", "Hit", false},
 };
 
+}  // namespace
+
 // One place for each decision of the round. The bets after the deal stand where no decision of
 // their rule sets follows them, so that a late second tap costs no chips.
-const ButtonSlots SLOTS{"insure betthebust c21insurance",
-                        "surrender rescue switch doubleup fold",
-                        "split freesplit",
-                        "double freedouble",
-                        "stand",
-                        "hit decline nobust play"};
-
-}  // namespace
+const ButtonSlots Spanish21SceneController::SLOTS{"insure betthebust c21insurance clearbet lastbet",
+                                                  "surrender rescue switch doubleup fold cancelbet",
+                                                  "split freesplit",
+                                                  "double freedouble",
+                                                  "stand",
+                                                  "hit decline nobust play betdone"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
@@ -169,12 +169,27 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
   co_await Beat(0.75);
   if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
+  // Blackjack Switch asks for Bet the Bust before the dealer looks.
+  if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
+    Proceed();
+    co_return;
+  }
+  co_await AnimOpeningLook();
+}
 
-  const bool isPeekable =
-      IsTenCard(dealt[0]) &&
-      !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) &&
-      !response.deal.userHandRank.isBlackjack;
-  if (isPeekable) co_await AnimDealerPeek(_server.GetStage() == Stage::Over);
+bool Spanish21SceneController::IsPeekable() const {
+  using enum BlackjackVariant;
+  const BlackjackVariant variant = _server.GetVariant();
+  const bool isNatural = variant != BlackjackSwitch && _server.RankOf(0).isBlackjack;
+  return IsTenCard(_server.GetListDealerCard()[0]) &&
+         !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) && !isNatural;
+}
+
+Sequence Spanish21SceneController::AnimOpeningLook() {
+  if (IsPeekable()) {
+    co_await AnimDealerPeek(
+        _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack);
+  }
   Proceed();
 }
 
@@ -259,20 +274,9 @@ void Spanish21SceneController::Proceed() {
                                                  [this] { _server.RequestInsurranceBet(false); })});
       return;
     }
-    case Stage::BetTheBust: {
-      MoveTrailTo(BetTheBust);
-      Choice bet = Choice::Bet("betthebust", "Bet the Bust", AnteMoney(), [this] {
-        _server.RequestBetTheBust(AnteMoney());
-        ShowRaise(BetTheBust);
-        Proceed();
-      });
-      bet.look = Choice::Look::Plain;
-      _buttons.Show(SLOTS, {bet, Choice::Main("nobust", "No Bet the Bust", [this] {
-                              _server.RequestBetTheBust(0);
-                              Proceed();
-                            })});
+    case Stage::BetTheBust:
+      AskBetTheBust();
       return;
-    }
     case Stage::ThreeCard:
       MoveTrailTo(Ante);
       _buttons.Show(SLOTS, {Choice::Fold([this] {
@@ -295,13 +299,8 @@ void Spanish21SceneController::Proceed() {
 void Spanish21SceneController::ShowDecisions() {
   std::vector<Choice> choices;
   if (_server.CanInsureCaribbean21()) {
-    Choice insure = Choice::Bet("c21insurance", "Insure 21", AnteMoney() / 2, [this] {
-      _server.RequestCaribbean21Insurance(AnteMoney() / 2);
-      ShowRaise(Caribbean21Insurance);
-      ShowDecisions();
-    });
-    insure.look = Choice::Look::Plain;
-    choices.push_back(insure);
+    choices.push_back(
+        {"c21insurance", "Insure 21", [this] { EnterLateBet(Caribbean21Insurance); }});
   }
   for (const ActionButton& button : BUTTONS) {
     if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));

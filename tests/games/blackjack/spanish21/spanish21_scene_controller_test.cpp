@@ -35,6 +35,35 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
   });
 }
 
+// Bet the Bust is laid chip by chip after the deal, and wins when the dealer busts.
+TEST(Spanish21SceneController, TakesBetTheBustInChips) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
+    EXPECT_FALSE(app.CanTap("betdone"));
+    app.Play({"chip3", "chip3", "clearbet", "chip3"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2);
+    app.Play({"betdone"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
+    app.Play({"stand"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25);
+  });
+}
+
+// Caribbean 21's insurance takes chips up to half of what the hand has staked.
+TEST(Spanish21SceneController, CapsTheCaribbean21Insurance) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.Cards(Ids("As 5s Ts 7s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "c21insurance",
+              "chip1", "chip1"});
+    app.Wait(6);
+    app.Play({"betdone"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 5);
+    EXPECT_FALSE(app.CanTap("c21insurance"));
+    EXPECT_TRUE(app.CanTap("stand"));
+  });
+}
+
 TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
     app.Cards(Ids("Ks 6s As Kc 5d 6c"));
