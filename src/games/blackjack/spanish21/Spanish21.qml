@@ -37,6 +37,10 @@ SpotTable {
     }
 
     felt: "red"
+    // The cards leave the shoe's fan at its mouth.
+    showsShoe: false
+    shoeAt: Qt.point(1744, 250)
+    discardAt: Qt.point(1560, 225)
     letteringY: 366
     winArea: Qt.rect(1230, 290, 240, 70)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
@@ -45,7 +49,7 @@ SpotTable {
 
     // The player's hands lie below the ribbon, and the dealer's above the lettering.
 
-    ShoeGauge { id: shoeGauge; x: 1685; y: 330 }
+    ShoeGauge { id: shoeGauge; x: 1700; y: 140 }
 
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
     HandPlace { id: userCards; at: Qt.point(960, 566) }

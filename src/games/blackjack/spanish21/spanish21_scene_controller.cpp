@@ -72,14 +72,14 @@ constexpr ActionButton BUTTONS[] = {
 
 }  // namespace
 
-// One place for each decision of the round. The bets after the deal stand where no decision of
-// their rule sets follows them, so that a late second tap costs no chips.
-const ButtonSlots Spanish21SceneController::SLOTS{"insure betthebust c21insurance clearbet lastbet",
+// One place for each decision of the round. The bets after the deal pause before the decisions
+// come, so that a late second tap costs no chips.
+const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust lastbet",
                                                   "surrender rescue switch doubleup fold cancelbet",
-                                                  "split freesplit",
+                                                  "split freesplit clearbet",
                                                   "double freedouble",
                                                   "stand",
-                                                  "hit decline nobust play betdone"};
+                                                  "hit decline play betthebust betdone"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
@@ -359,6 +359,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case DoubleUp:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
+      if (move.action == DoubleUp) {
+        _chipController.ShowDoubleUPItem(pot,
+                                         _chipController[Spanish21Spot::DoubleOf(pot)].Place());
+      }
       co_await Beat(0.5);
       break;
     case Split:

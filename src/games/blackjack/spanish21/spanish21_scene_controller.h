@@ -47,7 +47,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void EnterLateBet(SpotId spot);
   void ShowLateBetButtons();
   void SetLateBet(Decimal amount);
-  void FinishLateBet();
+  Sequence FinishLateBet();
   void OnChipBetClick(Decimal chip) override;
   Decimal GetLaidBet() const override;
   Decimal InsuranceCap() const;
@@ -59,6 +59,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Turns the hole card, and deals the cards past the first `shownCards` one by one.
   Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
   Sequence AnimLateSideBets();
+  Sequence AnimDealerPush(std::string text);
+  Sequence AnimBonusOf(BlackjackPotResult pot);
   Sequence AnimThreeCardEnd();
   Sequence CleanUp();
 

@@ -12,11 +12,18 @@ using enum Spanish21BetingPhase;
 
 }  // namespace
 
+namespace {
+
+// A second tap that comes late finds no button in the place of the one tapped.
+constexpr double AFTER_LATE_BET = 0.4;
+
+}  // namespace
+
 void Spanish21SceneController::AskBetTheBust() {
   MoveTrailTo(BetTheBust);
   _buttons.Show(SLOTS,
-                {Choice::Main("betthebust", "Bet the Bust", [this] { EnterLateBet(BetTheBust); }),
-                 {"nobust", "No Bet the Bust", [this] { FinishLateBet(); }}});
+                {{"nobust", "No Bet the Bust", [this] { FinishLateBet(); }},
+                 Choice::Main("betthebust", "Bet the Bust", [this] { EnterLateBet(BetTheBust); })});
 }
 
 void Spanish21SceneController::EnterLateBet(SpotId spot) {
@@ -85,7 +92,7 @@ Decimal Spanish21SceneController::InsuranceCap() const {
   return staked / 2;
 }
 
-void Spanish21SceneController::FinishLateBet() {
+Sequence Spanish21SceneController::FinishLateBet() {
   const LateBet bet = _lateBet.value_or(LateBet{BetTheBust, 0});
   _lateBet.reset();
   _chipBetPanel.Dissmiss();
@@ -94,16 +101,19 @@ void Spanish21SceneController::FinishLateBet() {
     if (bet.amount > 0) _lastBetTheBust = bet.amount;
     _server.RequestBetTheBust(bet.amount);
     UpdateBettingUI();
+    MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
+    co_await Beat(AFTER_LATE_BET);
     // Blackjack Switch asks before the dealer's look, which comes now.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
-      AnimOpeningLook();
+      co_await AnimOpeningLook();
     } else {
       Proceed();
     }
-    return;
+    co_return;
   }
   _server.RequestCaribbean21Insurance(bet.amount);
   UpdateBettingUI();
+  co_await Beat(AFTER_LATE_BET);
   ShowDecisions();
 }
 
