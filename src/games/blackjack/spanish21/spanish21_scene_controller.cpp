@@ -414,8 +414,10 @@ void Spanish21SceneController::OnDeckShuffle() {
   ShowShoe();
 }
 
+// A hand's value is shown again after a switch or a second chance; its blackjacks and busts are
+// counted once, from the round's result.
 void Spanish21SceneController::ShowUserRank(int pot) {
-  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), true, GameType::SPANISH21);
+  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), false, GameType::SPANISH21);
 }
 
 void Spanish21SceneController::ShowFreeToken(SpotId spot) {

@@ -59,6 +59,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Turns the hole card, and deals the cards past the first `shownCards` one by one.
   Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
   Sequence AnimLateSideBets();
+  void ReportHands(const Spanish21Result& result) const;
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);
   Sequence AnimThreeCardEnd();

@@ -3,6 +3,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -69,6 +70,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
   for (const BlackjackPotResult& pot : result.pots) co_await AnimBonusOf(pot);
 
+  ReportHands(result);
   const CardHandCompareResult outcome = OutcomeOf(result.pots);
   const Spots hands = HandSpots();
   co_await ShowBanner(outcome, Returned(hands));
@@ -77,6 +79,35 @@ Sequence Spanish21SceneController::AnimEndGame() {
   _miscController.HidePushObject();
   Collect(hands);
   co_await CleanUp();
+}
+
+// What each hand came to. The banner counts the round and its outcome, and the decisions were
+// counted as they were taken.
+void Spanish21SceneController::ReportHands(const Spanish21Result& result) const {
+  using Report = void (StatReportBlackjack::*)(int);
+  static const std::map<BlackjackResult, Report> AFTER_DOUBLE{
+      {BlackjackResult::WIN, &StatReportBlackjack::ReportWinAfterDouble},
+      {BlackjackResult::LOSE, &StatReportBlackjack::ReportLoseAfterDouble},
+      {BlackjackResult::DRAW, &StatReportBlackjack::ReportPushAfterDouble}};
+  StatReportBlackjack& stats = StatController::Spanish21();
+  const int variant = static_cast<int>(_server.GetVariant());
+  // Blackjack Switch deals its two hands, and only what they split into came from a split.
+  const int firstSplitPot = _server.GetVariant() == BlackjackVariant::BlackjackSwitch ? 3 : 1;
+  for (const BlackjackPotResult& pot : result.pots) {
+    if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
+    if (pot.isSurrender) continue;
+    const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
+    if (pot.isBust) {
+      stats.ReportBusted(variant);
+      if (isDoubled) stats.ReportDoubleBusted(variant);
+    } else if (pot.isBlackjack) {
+      stats.ReportBlackjack(variant);
+    } else {
+      stats.ReportHandPoint(variant, pot.handPoint);
+    }
+    if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
+  }
+  if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
 }
 
 Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
@@ -146,6 +177,10 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   _trail.Dissmiss();
   co_await AnimDealerPlay(_server.GetListDealerCard(), 3);
   _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  if (showdown.isRaise) {
+    StatController::Spanish21().ReportHandPoint(
+        static_cast<int>(BlackjackVariant::ThreeCardBlackjack), showdown.userHandRank.point);
+  }
   ShowDealerRank(showdown.dealerHandRank);
   if (!showdown.isDealerQualified && showdown.isRaise) {
     _dealerHandRank.ShowCustom("Dealer does not qualify");
