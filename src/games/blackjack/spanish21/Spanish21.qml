@@ -8,32 +8,23 @@ SpotTable {
     component PassingSpot: BetSpot {
         visible: amount !== ""
     }
-    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
-    // and further out as the hand grows.
+    // A hand's value, beside its cards on the side that `side` names (1 right, -1 left), by their
+    // top corner or with `low` by their lower one, and further out as the hand grows.
     component HandValue: HandRankLabel {
         required property HandPlace hand
         property int side: 1
+        property bool low: false
 
         x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
-        y: hand.y - 56 - height / 2
+        y: hand.y + (low ? 56 : -56) - height / 2
         z: 4
         minimumWidth: 110
         slideX: 30 * side
         slideY: 0
     }
-    // The value of a hand of a second split, whose neighbours leave no room beside it.
-    component TopValue: HandRankLabel {
-        required property HandPlace hand
-
-        x: hand.x - width / 2
-        y: hand.y - 148
-        z: 4
-        minimumWidth: 110
-        slideY: -24
-    }
     component SplitPlace: HandPlace {
-        pitch: 56
-        span: 170
+        pitch: 44
+        span: 100
     }
 
     felt: "red"
@@ -55,34 +46,36 @@ SpotTable {
     HandPlace { id: userCards; at: Qt.point(960, 566) }
     SplitPlace { id: potCards1; at: Qt.point(720, 566) }
     SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
-    SplitPlace { id: potCards3; at: Qt.point(580, 566) }
-    SplitPlace { id: potCards4; at: Qt.point(800, 566) }
-    SplitPlace { id: potCards5; at: Qt.point(1120, 566) }
-    SplitPlace { id: potCards6; at: Qt.point(1340, 566) }
+    SplitPlace { id: potCards3; at: Qt.point(620, 566) }
+    SplitPlace { id: potCards4; at: Qt.point(830, 566) }
+    SplitPlace { id: potCards5; at: Qt.point(1190, 566) }
+    SplitPlace { id: potCards6; at: Qt.point(1400, 566) }
 
     HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
     HandValue { id: potHand1; hand: potCards1; side: -1 }
     HandValue { id: potHand2; hand: potCards2 }
-    TopValue { id: potHand3; hand: potCards3 }
-    TopValue { id: potHand4; hand: potCards4 }
-    TopValue { id: potHand5; hand: potCards5 }
-    TopValue { id: potHand6; hand: potCards6 }
+    // The hands of a second split stand close: the values of the two in the middle stand at
+    // different heights, so that both fit between them.
+    HandValue { id: potHand3; hand: potCards3; side: -1 }
+    HandValue { id: potHand4; hand: potCards4; low: true }
+    HandValue { id: potHand5; hand: potCards5; side: -1 }
+    HandValue { id: potHand6; hand: potCards6; low: true }
 
-    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible }
+    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible && !potSpot3.visible && !potSpot4.visible && !potSpot5.visible && !potSpot6.visible }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
     PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
     PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
-    PassingSpot { id: potSpot3; at: Qt.point(580, 737); text: "Hand 3" }
-    PassingSpot { id: doubleSpot3; at: Qt.point(580, 860); text: "Double" }
-    PassingSpot { id: potSpot4; at: Qt.point(800, 737); text: "Hand 4" }
-    PassingSpot { id: doubleSpot4; at: Qt.point(800, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1120, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1120, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1340, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1340, 860); text: "Double" }
+    PassingSpot { id: potSpot3; at: Qt.point(620, 737); text: "Hand 3" }
+    PassingSpot { id: doubleSpot3; at: Qt.point(620, 860); text: "Double" }
+    PassingSpot { id: potSpot4; at: Qt.point(830, 737); text: "Hand 4" }
+    PassingSpot { id: doubleSpot4; at: Qt.point(830, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1190, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1190, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1400, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1400, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     BetSpot { id: matchUpSpot; at: Qt.point(462, 574); text: "Match Up"; side: true }

@@ -127,14 +127,26 @@ void Spanish21SceneController::ApplyOptions() {
   Find("ribbon").Set("leftText", ribbon.left);
   Find("ribbon").Set("rightText", ribbon.right);
   _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
-  for (const auto& [spot, name] : SIDE_SPOTS) {
-    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, settings));
-  }
-  Find("betTheBustSpot").Set("visible", settings.enableBetTheBust);
+  ShowSideSpots();
   Find("c21InsuranceSpot").Set("visible", settings.gameVariant == BlackjackVariant::Caribbean21);
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
   ShowShoe();
+}
+
+// Once the deal has settled its side bets only those still to come keep their spots.
+void Spanish21SceneController::ShowSideSpots() {
+  static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
+  const bool isBetting = !IsGamePlaying();
+  for (const auto& [spot, name] : SIDE_SPOTS) {
+    const bool isOpen = std::ranges::count(STILL_OPEN, spot) > 0 && GetRound().StakeOn(spot) > 0;
+    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, _server.GetSettings()) &&
+                                  (isBetting || isOpen));
+  }
+  const bool isBustOpen =
+      _server.GetStage() == Stage::BetTheBust || GetRound().StakeOn(BetTheBust) > 0;
+  Find("betTheBustSpot")
+      .Set("visible", _server.GetSettings().enableBetTheBust && (isBetting || isBustOpen));
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -164,6 +176,7 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   co_await _cardController.AnimDeal(pots, dealt, faceUp);
   ShowShoe();
   co_await AnimSideBets();
+  ShowSideSpots();
 
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);

@@ -65,6 +65,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence AnimThreeCardEnd();
   Sequence CleanUp();
 
+  void ShowSideSpots();
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);

@@ -100,6 +100,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
   if (bet.spot == SpotId(BetTheBust)) {
     if (bet.amount > 0) _lastBetTheBust = bet.amount;
     _server.RequestBetTheBust(bet.amount);
+    ShowSideSpots();
     UpdateBettingUI();
     MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
     co_await Beat(AFTER_LATE_BET);

@@ -203,6 +203,7 @@ Sequence Spanish21SceneController::CleanUp() {
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();
+  ShowSideSpots();
 }
 
 }  // namespace quenby
