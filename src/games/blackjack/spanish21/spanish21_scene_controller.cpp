@@ -128,7 +128,6 @@ void Spanish21SceneController::ApplyOptions() {
   Find("ribbon").Set("rightText", ribbon.right);
   _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
   ShowSideSpots();
-  Find("c21InsuranceSpot").Set("visible", settings.gameVariant == BlackjackVariant::Caribbean21);
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
   ShowShoe();
@@ -147,6 +146,10 @@ void Spanish21SceneController::ShowSideSpots() {
       _server.GetStage() == Stage::BetTheBust || GetRound().StakeOn(BetTheBust) > 0;
   Find("betTheBustSpot")
       .Set("visible", _server.GetSettings().enableBetTheBust && (isBetting || isBustOpen));
+  // Caribbean 21's insurance is there only against an ace, while it may be taken or once it is.
+  const bool isInsurable = !isBetting && (_server.CanInsureCaribbean21() ||
+                                          GetRound().StakeOn(Caribbean21Insurance) > 0);
+  Find("c21InsuranceSpot").Set("visible", isInsurable);
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -310,6 +313,7 @@ void Spanish21SceneController::Proceed() {
 }
 
 void Spanish21SceneController::ShowDecisions() {
+  ShowSideSpots();
   std::vector<Choice> choices;
   if (_server.CanInsureCaribbean21()) {
     choices.push_back(
