@@ -2,6 +2,8 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
@@ -10,6 +12,7 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 namespace quenby {
 
@@ -18,10 +21,13 @@ void RegisterTables() {
   Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
   Scenes::Register<BlackjackTrainerCllient>(SceneName::BlackjackTrainer);
+  Scenes::Register<CaribbeanBlackjackClient>(SceneName::CaribbeanBlackjack);
+  Scenes::Register<BanLuckSceneController>(SceneName::BanLuck);
   Scenes::Register<Spanish21SceneController>(SceneName::Spanish21);
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
 }
 
 }  // namespace quenby

@@ -136,7 +136,7 @@ void BettingPhases::Finish() {
 
 void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
-  if (stakes.Total() == 0 || !_table.CanBet(stakes.Total())) return Restart();
+  if (stakes.Total() == 0 || !_table.CanBet(stakes)) return Restart();
   Lay(stakes);
   DealAfter(_plan.rebetDelay);
 }
@@ -144,7 +144,7 @@ void BettingPhases::Rebet() {
 void BettingPhases::DealAfter(double seconds) {
   Wait(seconds, [this] {
     // Tested again, since the player can lower the bankroll while chips lie on the felt.
-    if (!_table.CanBet(_stakes.Total())) return RefuseDeal();
+    if (!_table.CanBet(_stakes)) return RefuseDeal();
     Become(State::Closed);
     _memory.Remember(_plan, _stakes);
     _table.Deal(std::exchange(_stakes, {}));
@@ -171,7 +171,7 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
 void BettingPhases::TrySetStake(Decimal amount) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || _table.CanBet(stakes.Total())) Lay(stakes);
+  if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
   Enter(_phase);
 }
 

@@ -14,8 +14,8 @@ class BettingPhases : public Owner {
   class Table {
    public:
     virtual BettingPlan GetBettingPlan() const = 0;
-    // Whether the bankroll covers `total`. Tells the player if not.
-    virtual bool CanBet(Decimal total) = 0;
+    // Whether the bankroll covers what a deal of these stakes costs. Tells the player if not.
+    virtual bool CanBet(const Stakes& stakes) = 0;
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.

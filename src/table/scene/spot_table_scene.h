@@ -30,6 +30,11 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BettingPlan GetBettingPlan() const override = 0;
   // Asks the engine for a hand. The chips lie on their spots, and the bankroll covers them.
   virtual void RequestStartGame(const Stakes& stakes) = 0;
+  // What the engine debits at a deal of these stakes, such as a fee beside them.
+  virtual Decimal CostToDeal(const Stakes& stakes) const { return stakes.Total(); }
+  // What the bankroll must cover beside that for a deal to go ahead: nothing, so that a jackpot
+  // bet may overdraw a little, unless the table counts it.
+  virtual Decimal GetDealExtra() const { return 0; }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
@@ -67,7 +72,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
  private:
   void OnOpened() override { _betting.Open(); }
   void OnOptionsChanged() override;
-  bool CanBet(Decimal total) override { return CanAfford(total); }
+  bool CanBet(const Stakes& stakes) override {
+    return CanAfford(CostToDeal(stakes) + GetDealExtra());
+  }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }

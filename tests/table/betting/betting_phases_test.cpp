@@ -17,7 +17,8 @@ using Hand = std::vector<Decimal>;
 // An ante with a blind, and two side bets.
 struct FakeTable : BettingPhases::Table {
   BettingPlan GetBettingPlan() const override { return plan; }
-  bool CanBet(Decimal total) override {
+  bool CanBet(const Stakes& stakes) override {
+    const Decimal total = stakes.Total();
     if (total <= UserController::GetInstance().BankRoll()) return true;
     refused.push_back(total);
     return false;

@@ -1,4 +1,5 @@
-// No card lies on the words printed on the felt, at any point of a hand, at any screen shape.
+// No card lies on the words printed on the felt, and no chip on a card or another pile, at any
+// point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -28,9 +29,9 @@ void PrintTo(const Staging& staging, std::ostream* out) {
 }
 
 // What each table offers, in the order a player who wants to see every card would take it.
-const std::vector<std::string> TAKEN = {"dialogOk",      "ok",       "noBet",     "nobust", "split",
-                                        "hit",           "check",    "bet",       "play",   "call",
-                                        "startPractice", "nextHand", "showResult"};
+const std::vector<std::string> TAKEN = {
+    "dialogOk", "ok",   "noBet", "nobust",        "split",    "hit",        "check",
+    "bet",      "play", "call",  "startPractice", "nextHand", "showResult", "raise"};
 
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
@@ -39,12 +40,18 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
                                         14, 2,  3, 15, 17, 6,  7,  8,  9,  10, 11, 0,  1,
                                         2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
 
-// A card that lies on the lettering twice, a moment apart, lies there at rest, not in flight.
+std::vector<std::string> Overlaps() {
+  std::vector<std::string> found = lab::CardsOverLettering();
+  for (std::string& chip : lab::ChipsOverlapping()) found.push_back(std::move(chip));
+  return found;
+}
+
+// What lies where it should not twice, a moment apart, lies there at rest, not in flight.
 std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
-  const std::vector<std::string> before = lab::CardsOverLettering();
+  const std::vector<std::string> before = Overlaps();
   app.Wait(0.15);
   std::vector<std::string> still;
-  for (const std::string& found : lab::CardsOverLettering()) {
+  for (const std::string& found : Overlaps()) {
     if (std::ranges::find(before, found) != before.end()) still.push_back(found);
   }
   return still;
@@ -85,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
                     Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
-                    Staging{"ThreeCardBlackjack", {}}, Staging{"Spanish21", SPANISH_CARDS},
+                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"Spanish21", SPANISH_CARDS},
                     Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
                     Staging{"Spanish21", {}, 2, "ThreeCardVariant"}),
     [](const auto& info) { return info.param.name; });

@@ -39,6 +39,8 @@ class BlackjackCardController : public BaseCardController {
 
   // Dims the table, then lights the aces of one hand.
   Sequence HighLightCard(int pot);
+  // Frames the cards on the table that have these ids, and dims the others.
+  void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
 
  private:
   struct Hand {

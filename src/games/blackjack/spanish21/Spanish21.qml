@@ -79,8 +79,8 @@ SpotTable {
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     BetSpot { id: matchUpSpot; at: Qt.point(462, 574); text: "Match Up"; side: true }
-    BetSpot { id: matchDownSpot; at: Qt.point(594, 700); text: "Match Down"; side: true }
-    BetSpot { id: acePlusSpot; at: Qt.point(594, 700); text: "Ace Plus"; side: true }
+    BetSpot { id: matchDownSpot; at: Qt.point(594, 730); text: "Match Down"; side: true }
+    BetSpot { id: acePlusSpot; at: Qt.point(594, 730); text: "Ace Plus"; side: true }
     BetSpot { id: push22Spot; at: Qt.point(1650, 462); text: "Push 22"; side: true }
     BetSpot { id: spot213; at: Qt.point(1350, 712); text: "21+3"; side: true }
     BetSpot { id: anyPairSpot; at: Qt.point(1505, 672); text: "Any Pair"; side: true }
