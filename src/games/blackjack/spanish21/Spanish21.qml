@@ -46,10 +46,10 @@ SpotTable {
     HandPlace { id: userCards; at: Qt.point(960, 566) }
     SplitPlace { id: potCards1; at: Qt.point(720, 566) }
     SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
-    SplitPlace { id: potCards3; at: Qt.point(620, 566) }
-    SplitPlace { id: potCards4; at: Qt.point(830, 566) }
-    SplitPlace { id: potCards5; at: Qt.point(1190, 566) }
-    SplitPlace { id: potCards6; at: Qt.point(1400, 566) }
+    SplitPlace { id: potCards3; at: Qt.point(640, 566) }
+    SplitPlace { id: potCards4; at: Qt.point(850, 566) }
+    SplitPlace { id: potCards5; at: Qt.point(1210, 566) }
+    SplitPlace { id: potCards6; at: Qt.point(1420, 566) }
 
     HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
@@ -68,18 +68,21 @@ SpotTable {
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
     PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
     PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
-    PassingSpot { id: potSpot3; at: Qt.point(620, 737); text: "Hand 3" }
-    PassingSpot { id: doubleSpot3; at: Qt.point(620, 860); text: "Double" }
-    PassingSpot { id: potSpot4; at: Qt.point(830, 737); text: "Hand 4" }
-    PassingSpot { id: doubleSpot4; at: Qt.point(830, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1190, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1190, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1400, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1400, 860); text: "Double" }
+    PassingSpot { id: potSpot3; at: Qt.point(640, 737); text: "Hand 3" }
+    PassingSpot { id: doubleSpot3; at: Qt.point(640, 860); text: "Double" }
+    PassingSpot { id: potSpot4; at: Qt.point(850, 737); text: "Hand 4" }
+    PassingSpot { id: doubleSpot4; at: Qt.point(850, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1210, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1210, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1420, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1420, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
-    BetSpot { id: matchUpSpot; at: Qt.point(462, 574); text: "Match Up"; side: true }
-    BetSpot { id: matchDownSpot; at: Qt.point(594, 730); text: "Match Down"; side: true }
+    // Match Down waits for the hole card while split hands are played, so it stands out to the
+    // left of the third hand and its stake; Match Up is settled at the deal and takes the place
+    // below.
+    BetSpot { id: matchUpSpot; at: Qt.point(594, 730); text: "Match Up"; side: true }
+    BetSpot { id: matchDownSpot; at: Qt.point(470, 590); text: "Match Down"; side: true }
     BetSpot { id: acePlusSpot; at: Qt.point(594, 730); text: "Ace Plus"; side: true }
     BetSpot { id: push22Spot; at: Qt.point(1650, 462); text: "Push 22"; side: true }
     BetSpot { id: spot213; at: Qt.point(1350, 712); text: "21+3"; side: true }
