@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
                     Staging{"Spanish21", SPANISH_CARDS},
                     Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
                     Staging{"Spanish21", {}, 2, "ThreeCardVariant"}),
