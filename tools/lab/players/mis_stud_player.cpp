@@ -6,7 +6,7 @@
 #include "games/stud_dealer/mississippi_stud/mis_stud_server.h"
 #include "lab/player.h"
 #include "lab/players/decisions.h"
-#include "lab/players/lone_hand_odds.h"
+#include "lab/players/mis_stud_strategy.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby::lab {
@@ -17,64 +17,6 @@ using enum MisStudGameVariant;
 
 // Raises where the expected net of the hand is best, looking at every card still to come.
 constexpr char BEST[] = "best";
-
-// The best raise (0 folds) and its expected net in antes, with `committed` antes already laid
-// and `mean` the factor expected on whatever is raised now and after.
-struct Choice {
-  int raise;
-  double net;
-};
-
-Choice LastStreet(double mean, int committed) {
-  Choice best{0, -static_cast<double>(committed)};
-  for (int raise = 1; raise <= MisStudServer::MAX_STREET_RAISE; ++raise) {
-    const double net = mean * (committed + raise);
-    if (net > best.net) best = {raise, net};
-  }
-  return best;
-}
-
-// Standard with three cards seen: the mean factor after each fourth card is worked out once
-// and serves every raise.
-std::vector<double> FourthCardMeans(CardIds three) {
-  std::vector<double> means;
-  const CardIds unseen = Unseen(three);
-  three.push_back(0);
-  for (const int id : unseen) {
-    three.back() = id;
-    means.push_back(MeanFactor(MIS_STUD_PAYS, three));
-  }
-  return means;
-}
-
-Choice ThirdStreet(const std::vector<double>& means, int committed) {
-  Choice best{0, -static_cast<double>(committed)};
-  for (int raise = 1; raise <= MisStudServer::MAX_STREET_RAISE; ++raise) {
-    double total = 0;
-    for (const double mean : means) total += LastStreet(mean, committed + raise).net;
-    const double net = total / static_cast<double>(means.size());
-    if (net > best.net) best = {raise, net};
-  }
-  return best;
-}
-
-Choice SecondStreet(CardIds two) {
-  std::vector<std::vector<double>> thirdCards;
-  const CardIds unseen = Unseen(two);
-  two.push_back(0);
-  for (const int id : unseen) {
-    two.back() = id;
-    thirdCards.push_back(FourthCardMeans(two));
-  }
-  Choice best{0, -1};
-  for (int raise = 1; raise <= MisStudServer::MAX_STREET_RAISE; ++raise) {
-    double total = 0;
-    for (const std::vector<double>& means : thirdCards) total += ThirdStreet(means, 1 + raise).net;
-    const double net = total / static_cast<double>(thirdCards.size());
-    if (net > best.net) best = {raise, net};
-  }
-  return best;
-}
 
 // The two-card choice depends only on the ranks and whether they are suited, so it is worked out
 // once for each of the 169 starts.
@@ -87,16 +29,6 @@ int SecondStreetRaise(const CardIds& two) {
   if (const auto found = known.find(key); found != known.end()) return found->second;
   const CardIds standIn{low * 4, high * 4 + (isSuited ? 0 : 1)};
   return known[key] = SecondStreet(standIn).raise;
-}
-
-// Big Raise: one raise with three cards seen, on the mean factor over every two to come.
-int BigRaise(const CardIds& three) {
-  const double mean = MeanFactor(BIG_RAISE_PAYS, three);
-  Choice best{0, -1};
-  for (int raise = 1; raise <= MisStudServer::MAX_BIG_RAISE; ++raise) {
-    if (mean * (1 + raise) > best.net) best = {raise, mean * (1 + raise)};
-  }
-  return best.raise;
 }
 
 class MisStudPlayer : public Player {
@@ -136,7 +68,7 @@ class MisStudPlayer : public Player {
       const int shown = _server.GetCurrentRound();
       const CardIds cards(_server.GetCards().begin(), _server.GetCards().begin() + shown);
       const int committed = _server.GetCommittedAntes();
-      const int raise = _variant == BigRaiseStud ? BigRaise(cards)
+      const int raise = _variant == BigRaiseStud ? BigRaise(cards).raise
                         : shown == 2             ? SecondStreetRaise(cards)
                         : shown == 3
                             ? ThirdStreet(FourthCardMeans(cards), committed).raise
