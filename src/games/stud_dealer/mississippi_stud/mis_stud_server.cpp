@@ -1,5 +1,6 @@
 #include "games/stud_dealer/mississippi_stud/mis_stud_server.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
@@ -83,6 +84,14 @@ int MisStudServer::GetCommittedAntes() const {
     staked += _round.StakeOn(spot);
   }
   return static_cast<int>((staked / GetAnte()).ToInt64());
+}
+
+std::optional<MisStudAction> MisStudServer::GetHintAction(MisStudBettingPhase phase) const {
+  if (_variant == BigRaiseStud) return std::nullopt;
+  const CardIds seen = Slice(_cards, 0, std::min<int>(_shown, std::ssize(_cards)));
+  if (GetAnte() <= 0) return quenby::GetHintAction(phase, seen, 0);
+  const Decimal largest = std::max(_round.StakeOn(TwoCard), _round.StakeOn(ThreeCard));
+  return quenby::GetHintAction(phase, seen, static_cast<int>((largest / GetAnte()).ToInt64()));
 }
 
 MisStudFlushRushResult MisStudServer::CalculateFlushRushHand(const CardIds& cards, int count) {

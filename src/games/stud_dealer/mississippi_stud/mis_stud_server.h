@@ -2,7 +2,10 @@
 // bought with a raise. A request that does not fit the moment is ignored.
 #pragma once
 
+#include <optional>
+
 #include "engine/core/sequence.h"
+#include "games/stud_dealer/mississippi_stud/mis_stud_hints.h"
 #include "games/stud_dealer/mississippi_stud/mis_stud_records.h"
 #include "table/rules/base_game_server_poker.h"
 
@@ -48,6 +51,10 @@ class MisStudServer : public BaseGameServerPoker {
   Decimal GetAnte() const { return _round.StakeOn(MisStudBettingPhase::Ante); }
   // The antes laid so far, the ante among them.
   int GetCommittedAntes() const;
+
+  // Train mode's advice for the decision of `phase`, on the cards turned so far; Big Raise has
+  // none.
+  std::optional<MisStudAction> GetHintAction(MisStudBettingPhase phase) const;
 
   // The first `count` cards, rated on the table's Flush Rush pays.
   static MisStudFlushRushResult CalculateFlushRushHand(const CardIds& cards, int count);
