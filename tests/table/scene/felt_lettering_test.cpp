@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
                     Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
-                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}}),
+                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}}),
     [](const auto& info) { return info.param.table; });
 
 }  // namespace
