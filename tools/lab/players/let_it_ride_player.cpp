@@ -15,17 +15,17 @@ constexpr char BEST[] = "best";
 class LetItRidePlayer : public Player {
  public:
   explicit LetItRidePlayer(const Plan& plan)
-      : _betPerSpot(plan.Stake("bet")),
-        _sideBets{{ThreeCardBonus, plan.Stake("threecard")},
-                  {FiveCardBonus, plan.Stake("fivecard")},
-                  {SixCardBonus, plan.Stake("sixcard")}},
+      : _stakes{{Spot1, plan.Stake("bet")},
+                {ThreeCardBonus, plan.Stake("threecard")},
+                {FiveCardBonus, plan.Stake("fivecard")},
+                {SixCardBonus, plan.Stake("sixcard")}},
         _play(plan.play) {
     _server.SetThreeCardPays(SharedOptions::ThreeCardPays().Chosen());
     _server.SetSixCardPays(SharedOptions::SixCardPays().Chosen());
   }
 
   void PlayRound() override {
-    _server.HandleStartGame(_betPerSpot, _sideBets);
+    _server.HandleStartGame(_stakes);
     if (_play.size() == 1 && _play[0] == BEST) return PlayBest();
     FollowDecisions(_server, _play, [this](const std::string& decision) {
       if (decision == "pull") _server.RequestWithdraw();
@@ -44,8 +44,7 @@ class LetItRidePlayer : public Player {
     }
   }
 
-  Decimal _betPerSpot;
-  Stakes _sideBets;
+  Stakes _stakes;
   std::vector<std::string> _play;
   LetItRideServer::Client _nobody;
   LetItRideServer _server{_nobody};

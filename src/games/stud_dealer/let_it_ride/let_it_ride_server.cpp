@@ -12,10 +12,11 @@ using enum LetItRideBettingPhase;
 
 }  // namespace
 
-void LetItRideServer::HandleStartGame(Decimal betPerSpot, Stakes sideBets) {
+void LetItRideServer::HandleStartGame(Stakes stakes) {
+  const Decimal betPerSpot = stakes[Spot1];
   if (betPerSpot <= 0) return;
-  for (const LetItRideBettingPhase spot : {Spot1, Spot2, Spot3}) sideBets.Set(spot, betPerSpot);
-  if (!ResetStartGame(sideBets)) return;
+  for (const LetItRideBettingPhase spot : {Spot2, Spot3}) stakes.Set(spot, betPerSpot);
+  if (!ResetStartGame(stakes)) return;
   _betPerSpot = betPerSpot;
   GenerateCard(1);
   _cards = DrawCards(MAX_CARD_COUNT);

@@ -27,8 +27,8 @@ class LetItRideServer : public BaseGameServerPoker {
 
   explicit LetItRideServer(Client& client) : _client(client) {}
 
-  // Lays `betPerSpot` on each of the three spots, and the side bets in `sideBets`.
-  void HandleStartGame(Decimal betPerSpot, Stakes sideBets);
+  // Lays the bet on the first spot on each of the three, and the side bets beside them.
+  void HandleStartGame(Stakes stakes);
   // The first call decides spot 1, the second spot 2 and ends the hand.
   void RequestWithdraw() { Decide(true); }
   void RequestRide() { Decide(false); }
