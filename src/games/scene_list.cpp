@@ -12,6 +12,7 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 namespace quenby {
@@ -28,6 +29,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
+  Scenes::Register<PokerStudController>(SceneName::StudPoker);
 }
 
 }  // namespace quenby

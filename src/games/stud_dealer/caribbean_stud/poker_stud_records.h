@@ -9,8 +9,8 @@
 
 namespace quenby {
 
-// The three bets before the deal, then the raise.
-enum class PokerStudBettingPhase { Ante, SixCard, PowerPlay, Raise };
+// The three bets before the deal, the raise, and Oasis Poker's fee, which is lost as it is laid.
+enum class PokerStudBettingPhase { Ante, SixCard, PowerPlay, Raise, SwitchFee };
 
 enum class PokerStudGameVariant { Standard, Oasis };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "cards/card_hand_ranker.h"
-#include "cards/card_utils.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_pay_tables.h"
 
 namespace quenby {
@@ -57,8 +56,11 @@ void PokerStudServer::RequestSwitchCard(const CardIds& listCardWillSwitch) {
     std::erase(_listUserCard, id);
     listCardIn.push_back(_listUserCard.emplace_back(GetCardFromList()));
   }
-  const int fee = SwitchFee(listCardWillSwitch.size());
-  _round.Debit(_round.StakeOn(Ante) * fee);
+  const int fee = FeeOfSwitch(listCardWillSwitch.size());
+  if (fee > 0) {
+    _round.Stake(SwitchFee, _round.StakeOn(Ante) * fee);
+    _round.Lose(SwitchFee);
+  }
   _userHand = CalculateHandRankFromListCardID(_listUserCard);
   _moment = Moment::Switched;
   _client.AnimSwitchCard(listCardWillSwitch, listCardIn, _userHand, fee);
@@ -83,7 +85,7 @@ void PokerStudServer::RequestBet() {
     _round.Push(Raise);
   } else {
     result.compareResult = CardHandComparer::ComparePokerRank(_userHand, _dealerHand);
-    const Decimal factor = POKER_STUD_RAISE_PAYS.Pay(CardUtils::GetBareRank(_userHand.HandRank()));
+    const Decimal factor = POKER_STUD_RAISE_PAYS.Pay(PokerStudRaiseRow(_userHand.HandRank()));
     SettleShowdown(Ante, result.compareResult);
     SettleShowdown(Raise, result.compareResult, factor);
     if (result.compareResult == Win) result.flopWinAdditionMoney = 2 * ante * factor;

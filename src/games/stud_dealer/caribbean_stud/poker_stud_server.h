@@ -37,7 +37,7 @@ class PokerStudServer : public BaseGameServerPoker {
   const CardHand& GetDealerHand() const { return _dealerHand; }
   // Ace-king high or better.
   static bool IsQualified(const CardIds& dealerCards);
-  static int SwitchFee(size_t cardCount) { return SWITCH_FEE_ANTES.at(cardCount); }
+  static int FeeOfSwitch(size_t cardCount) { return SWITCH_FEE_ANTES.at(cardCount); }
 
  private:
   Client& _client;
