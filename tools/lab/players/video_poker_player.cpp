@@ -2,11 +2,20 @@
 #include "lab/player.h"
 #include "lab/players/decisions.h"
 #include "lab/players/positions.h"
+#include "lab/players/video_poker_best_hold.h"
 
 namespace quenby::lab {
 namespace {
 
 constexpr char HOLD[] = "hold";
+// Holds what returns the most on average.
+constexpr char BEST[] = "best";
+
+std::vector<std::string> Decisions() {
+  std::vector<std::string> names = PositionDecisions(HOLD, 5);
+  names.push_back(BEST);
+  return names;
+}
 
 // One hold for every hand, at one chip a credit.
 class VideoPokerPlayer : public Player {
@@ -21,6 +30,9 @@ class VideoPokerPlayer : public Player {
   void PlayRound() override {
     _server.SetCredits(_credits * _hands, 1);
     _server.RequestStartGame(_credits, _hands);
+    if (_play.size() == 1 && _play.front() == BEST) {
+      return Hold(FindBestHold(_server.GetListOriginCard(), _credits).positions);
+    }
     FollowDecisions(_server, _play, [this](const std::string& decision) {
       if (const auto positions = PositionsOf(decision, HOLD)) Hold(*positions);
       // A hand played out without a word holds nothing.
@@ -47,7 +59,7 @@ class VideoPokerPlayer : public Player {
 
 const PlayerEntry ENTRY{{.scene = "VideoPoker",
                          .stakes = {"credits", "hands"},
-                         .decisions = PositionDecisions(HOLD, 5),
+                         .decisions = Decisions(),
                          .make = MakePlayer<VideoPokerPlayer>}};
 
 }  // namespace
