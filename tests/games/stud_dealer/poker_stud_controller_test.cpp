@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -43,6 +44,26 @@ TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancell
     app.Settle();
     EXPECT_EQ(app.Bankroll(), bankroll);
     EXPECT_TRUE(app.CanTap("chipStrip"));
+  });
+}
+
+// The side bets count in the test of each chip, and a fold counts the chips it lost.
+TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet"});
+    app.SetBankroll(39);
+    app.Play({"chip1"});
+    EXPECT_TRUE(app.CanTap("dialogOk"));  // 25 + 10 + a chip of 5 pass 39
+    app.Play({"dialogOk"});
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip1", "deal"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
+    EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
   });
 }
 
