@@ -30,7 +30,7 @@ HoldemTable {
         closable: false
         title: "Switch cards"
         panelWidth: 1120
-        panelHeight: 640
+        panelHeight: 700
 
         Row {
             id: switchCards
