@@ -98,11 +98,31 @@ void BettingPhases::AwaitOptions() {
 
 void BettingPhases::Ask(size_t phase) {
   _phase = phase;
+  if (Phase().shareOfAnte) return AskShare();
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
   if (phase == EnabledFrom(ANTE)) choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
+}
+
+void BettingPhases::AskShare() {
+  Lay(WithShare(0));
+  // Tested here against all that is laid, not by the button against the share alone.
+  Choice yes = Choice::Bet("enterBet", Phase().name, WithShare(1)[Phase().spot], [this] {
+    const Stakes stakes = WithShare(1);
+    if (!_table.CanBet(stakes)) return AskShare();
+    Lay(stakes);
+    Finish();
+  });
+  yes.cost = 0;
+  Become(State::Asking, {SkipChoice(), std::move(yes)});
+}
+
+Stakes BettingPhases::WithShare(int answer) const {
+  Stakes stakes = _stakes;
+  SetStake(stakes, Phase(), answer * *Phase().shareOfAnte * _stakes[_plan.phases[ANTE].spot]);
+  return stakes;
 }
 
 void BettingPhases::Enter(size_t phase) {

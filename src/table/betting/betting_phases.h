@@ -53,6 +53,10 @@ class BettingPhases : public Owner {
   void Restart();
   void AwaitOptions();
   void Ask(size_t phase);
+  // A question whose yes lays a share of the ante.
+  void AskShare();
+  // The stakes with the current question answered no (0) or yes (1).
+  Stakes WithShare(int answer) const;
   void Enter(size_t phase);
   void Finish();
   void Rebet();

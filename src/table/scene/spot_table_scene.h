@@ -48,6 +48,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   double Collect(const Spots& spots);
   // What these bets have given back, stakes included.
   Decimal Returned(const Spots& spots) const;
+  // Keeps the hand's payout as the biggest win if it is: the side bets' winnings, and each main bet
+  // that won with its stake.
+  void ReportBiggestWin(const Spots& sideBets, const Spots& mainBets) const;
   // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
   // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);

@@ -73,15 +73,15 @@ TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FeltLettering,
-                         testing::Values(Staging{"BlackJack", LOW_CARDS},
-                                         Staging{"LuckyLadyBlackjack", LOW_CARDS},
-                                         Staging{"BlackjackTrainer", LOW_CARDS},
-                                         Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
-                                         Staging{"ThreeCardHoldem", {}},
-                                         Staging{"ThreeCardBlackjack", {}},
-                                         Staging{"ThreeCardPoker", {}}, Staging{"StudPoker", {}}),
-                         [](const auto& info) { return info.param.table; });
+INSTANTIATE_TEST_SUITE_P(
+    , FeltLettering,
+    testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
+                    Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
+                    Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
+                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
+                    Staging{"StudPoker", {}}),
+    [](const auto& info) { return info.param.table; });
 
 }  // namespace
 }  // namespace quenby
