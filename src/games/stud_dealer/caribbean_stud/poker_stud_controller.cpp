@@ -196,6 +196,8 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   _trail.Dissmiss();
   ReportFold();
   Collect(FOLDED_BETS);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
