@@ -184,7 +184,10 @@ PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back
        {std::pair(HighHand, result.resultHighHand), std::pair(LowHand, result.resultLowHand)}) {
     if (_round.StakeOn(spot) > 0) _round.Settle(spot, Score(half) * _round.StakeOn(spot));
   }
-  if (_options.trainMode) result.train = JudgeTraining(front, back, result.winMoney);
+  if (_options.trainMode) {
+    result.train = JudgeTraining(front, back, result.winMoney);
+    result.train->chipsLost = ante * result.train->antesLost;
+  }
   return result;
 }
 

@@ -139,6 +139,7 @@ struct PaiGowTrainVerdict {
   // What setting the cards by the house way would have saved, in antes, and how it would have
   // ended; only after a hand that lost or pushed.
   int antesLost = 0;
+  Decimal chipsLost;  // those antes in chips
   CardHandCompareResult supposedResult = CardHandCompareResult::Lose;
 };
 

@@ -52,6 +52,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
+  OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -81,6 +82,7 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
+  _trainVerdict.Dismiss(false);
   ShowOfferedPays();
   _server.RequestStartGame(stakes, PaiGowSettings::Current(_settingPanel.Variant()));
 }
@@ -185,17 +187,21 @@ void PaiGowSceneController::ShowRules(const PaiGowResult& result) {
   const PaiGowOptions& options = _server.Options();
   std::string text = "<b>Dealer: " + HouseWayName(options.houseWay) + "</b><br>" +
                      _server.Deal().dealerSetting.ProcessRule();
-  if (const std::optional<PaiGowTrainVerdict>& train = result.train) {
-    const char* verdict = train->isFoul ? "Foul" : train->isCorrect ? "Correct" : "Wrong";
-    text += "<br><br><b>Your setting: " + std::string(verdict) + "</b> by " +
-            HouseWayName(options.trainRule) + "<br>" + train->rule.ProcessRule();
-    if (train->antesLost > 0) {
-      text += "<br>The house way would have saved " + std::to_string(train->antesLost) +
-              (train->antesLost == 1 ? " ante." : " antes.");
-    }
-  }
   _ruleText.SetText(text);
+  if (result.train) JudgeTraining(*result.train);
   _rulePanel.SetActive(true);
+}
+
+void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
+  const PaiGowPokerHandType hand = verdict.category;
+  if (verdict.isFoul) {
+    _trainStats.ReportWrong(hand);
+    _trainStats.ReportFoulHand();
+  } else {
+    verdict.isCorrect ? _trainStats.ReportCorrect(hand) : _trainStats.ReportWrong(hand);
+  }
+  if (verdict.chipsLost > 0) _trainStats.ReportChipLostWrongPlay(verdict.chipsLost);
+  _trainStats.SaveCurrentStat();
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
@@ -223,6 +229,11 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();
+  // Over the cleared felt until the next deal.
+  if (result.train) {
+    _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
+                       _server.UserFront(), _server.UserBack());
+  }
   CloseRound();
 }
 

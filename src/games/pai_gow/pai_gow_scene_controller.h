@@ -5,6 +5,7 @@
 #include "app/widgets/rich_text_item.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
+#include "games/pai_gow/pai_gow_train_panels.h"
 #include "games/pai_gow/pai_gow_views.h"
 #include "table/scene/spot_table_scene.h"
 
@@ -36,6 +37,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardRelease();
   void HideHands();
   void ShowRules(const PaiGowResult& result);
+  // Counts the hand in train mode's records.
+  void JudgeTraining(const PaiGowTrainVerdict& verdict);
 
   PaiGowSettingPanel _settingPanel;
   PaiGowPokerServer _server{*this};
@@ -48,6 +51,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   RichTextItem _foulText{Find("foulText")};
   Node _rulePanel{Find("rulePanel")};
   Text _ruleText{Find<Text>("ruleText")};
+  PaiGowPokerStatsController _trainStats;
+  PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre
