@@ -147,9 +147,8 @@ std::pair<PaiGowResult, int> PaiGowPokerServer::Judge(const CardIds& front,
   result.dealerBack = Joker::Rank(_deal.dealerSetting.back);
   result.dealerFront = Joker::Rank(_deal.dealerSetting.front);
   result.isUserQualified = IsQualified(front, back);
-  const WheelOrder wheel = _options.variant == FaceUp && _options.is12345SecondHighest
-                               ? WheelOrder::SecondHighest
-                               : WheelOrder::Lowest;
+  const WheelOrder wheel =
+      _options.WheelRanksSecond() ? WheelOrder::SecondHighest : WheelOrder::Lowest;
   if (result.isUserQualified) {
     result.resultHighHand =
         CardHandComparer::ComparePokerRank(result.userBack, result.dealerBack, wheel);

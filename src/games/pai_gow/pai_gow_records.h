@@ -111,6 +111,11 @@ struct PaiGowOptions {
   bool is12345SecondHighest = true;  // in Face Up
   bool trainMode = false;            // a foul may be finished, and each setting is judged
   PaiGowAiType trainRule = PaiGowAiType::Canterbury;  // the way it is judged by
+
+  // Whether A-2-3-4-5 ranks just below A-K-Q-J-10 in this hand.
+  bool WheelRanksSecond() const {
+    return variant == PaiGowPokerVariant::FaceUp && is12345SecondHighest;
+  }
 };
 
 // The kinds of seven that train mode counts apart.

@@ -6,6 +6,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "games/pai_gow/pai_gow_texts.h"
 
 namespace quenby {
 namespace {
@@ -35,10 +36,12 @@ bool Light(PayoutSection<Key>& rows, const PaiGowSideBet<Key>& bet) {
   return bet.result.payOut > 0;
 }
 
-std::string HandName(const CardHand& hand) {
-  return CardHandRanker::FindHandTypeFromHand(hand) == PokerHandType::Highcard
-             ? CardUtils::GetCardNameFromRank(hand.HandRank()) + " high"
-             : CardUtils::GetCardNameFromRank(CardUtils::GetBareRank(hand.HandRank()));
+// A hand's rank by its name; with the 12345 rule the five-high straight is "The Wheel". The
+// player's valid hands show in gold, the dealer's and a foul in red.
+void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, bool isGold) {
+  item.GetNode().Set("textColor", isGold ? "#FFD36B" : "#FF8A8A");
+  const bool isWheel = isWheelSecond && CardHandComparer::Is1234SecondHighestStraight(hand);
+  isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
 }
 
 }  // namespace
@@ -106,18 +109,30 @@ Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
   if (deal.emperor) {
     co_await RevealSideBet(EmperorChallenge, Light(rows.emperor, *deal.emperor),
-                           "Emperor's Challenge");
+                           PaiGowTexts::Result(deal.emperor->winType),
+                           PaiGowHighlights::Of(deal, deal.emperor->winType));
   }
-  if (deal.lucky8s) co_await RevealSideBet(Lucky8s, Light(rows.lucky8s, *deal.lucky8s), "Lucky 8s");
-  if (deal.jokolo) co_await RevealSideBet(Jokolo, Light(rows.jokolo, *deal.jokolo), "Jokolo");
+  if (deal.lucky8s)
+    co_await RevealSideBet(Lucky8s, Light(rows.lucky8s, *deal.lucky8s),
+                           PaiGowTexts::Result(deal.lucky8s->winType),
+                           PaiGowHighlights::Of(deal, deal.lucky8s->winType));
+  if (deal.jokolo)
+    co_await RevealSideBet(Jokolo, Light(rows.jokolo, *deal.jokolo),
+                           PaiGowTexts::Result(deal.jokolo->winType),
+                           PaiGowHighlights::Of(deal, deal.jokolo->winType));
   if (deal.insurance) {
-    co_await RevealSideBet(Insurance, Light(rows.insurance, *deal.insurance), "Insurance");
+    co_await RevealSideBet(Insurance, Light(rows.insurance, *deal.insurance),
+                           PaiGowTexts::Result(deal.insurance->winType),
+                           PaiGowHighlights::Of(deal, deal.insurance->winType));
   }
 }
 
-Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string name) {
-  const SideBetReveal texts{spot, won ? name + " wins" : "", name + " loses"};
+Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string text,
+                                              SideBetHighlight highlight) {
+  const SideBetReveal texts{spot, won ? text : "", text};
+  _cardController.MarkSideBet(highlight);
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
+  _cardController.ResetHightLight();
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -170,8 +185,10 @@ void PaiGowSceneController::Finish() {
 }
 
 void PaiGowSceneController::ShowUserHands() {
-  _userFrontHand.ShowCustom(HandName(Joker::Rank(_server.UserFront())));
-  _userBackHand.ShowCustom(HandName(Joker::Rank(_server.UserBack())));
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
+  ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
+  ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
 }
 
 void PaiGowSceneController::HideHands() {
@@ -209,8 +226,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   const HouseWaySetting& dealer = _server.Deal().dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
   if (result.useTieBreak) co_await _cardController.ShowExtraCards();
-  _dealerFrontHand.ShowCustom(HandName(result.dealerFront));
-  _dealerBackHand.ShowCustom(HandName(result.dealerBack));
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   ShowRules(result);
   co_await Beat(1.5);
   if (!result.isUserQualified && !result.isVariantPush) {
@@ -221,11 +239,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1.5);
   Collect(MAIN_BETS);
   if (result.fortune) {
-    co_await RevealSideBet(Fortune, Light(_payoutTable.fortune, *result.fortune), "Fortune");
+    co_await RevealSideBet(Fortune, Light(_payoutTable.fortune, *result.fortune),
+                           PaiGowTexts::Result(result.fortune->winType),
+                           PaiGowHighlights::Of(_server.Deal(), result.fortune->winType));
   }
   if (result.pushAceHigh) {
     co_await RevealSideBet(PushAceHigh, Light(_payoutTable.pushAceHigh, *result.pushAceHigh),
-                           "Push Ace High");
+                           PaiGowTexts::Result(result.pushAceHigh->winType),
+                           PaiGowHighlights::Of(_server.Deal(), result.pushAceHigh->winType));
   }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();

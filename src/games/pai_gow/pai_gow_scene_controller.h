@@ -23,7 +23,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
-  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string name);
+  // The result's text over the spot, with the cards that won it framed.
+  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string text, SideBetHighlight highlight);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
   void TakeHouseWay();
