@@ -1,6 +1,7 @@
 #include "games/pai_gow/pai_gow_highlights.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
@@ -35,40 +36,30 @@ int HandValue(const PaiGowDeal& deal) {
   return deal.userSeven.highest.HandRank();
 }
 
+// A seven-card straight flush lights all seven, five aces the aces and the joker.
+std::optional<SideBetHighlight> RareSeven(const PaiGowDeal& deal, bool isSevenCard,
+                                          bool isFiveAces) {
+  if (isSevenCard) return SideBetHighlight{deal.listUserCard};
+  if (isFiveAces) return SideBetHighlight{AcesAndJoker(deal.listUserCard)};
+  return std::nullopt;
+}
+
 }  // namespace
 
 SideBetHighlight Of(const PaiGowDeal& deal, PaigowFortuneWinType winType) {
   using enum PaigowFortuneWinType;
-  switch (winType) {
-    case NaturalSF:
-    case RoyalRM:
-    case WildSF:
-      return {deal.listUserCard};
-    case FiveAce:
-      return {AcesAndJoker(deal.listUserCard)};
-    case None:
-      return {WinningCards(deal), {}, false};
-    default:
-      return {WinningCards(deal)};
-  }
+  const bool isSevenCard = winType == NaturalSF || winType == RoyalRM || winType == WildSF;
+  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
+  return {WinningCards(deal), {}, winType != None};
 }
 
 SideBetHighlight Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType) {
   using enum PaigowEmperorChallengeWinType;
-  switch (winType) {
-    case Natural7StraightFlush:
-    case Wild7SF:
-      return {deal.listUserCard};
-    case FiveAce:
-      return {AcesAndJoker(deal.listUserCard)};
-    case None:
-      return {};
-    default: {
-      const int value = HandValue(deal);
-      if (value >= 100 && value < 300) return {};
-      return {WinningCards(deal)};
-    }
-  }
+  const bool isSevenCard = winType == Natural7StraightFlush || winType == Wild7SF;
+  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
+  const int value = HandValue(deal);
+  if (winType == None || (value >= 100 && value < 300)) return {};
+  return {WinningCards(deal)};
 }
 
 SideBetHighlight Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType) {
@@ -78,21 +69,14 @@ SideBetHighlight Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType) {
 
 SideBetHighlight Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType) {
   using enum PaigowLucky8sWinType;
-  switch (winType) {
-    case Natural7StraightFlush:
-    case Wild7SF:
-      return {deal.listUserCard};
-    case FiveAce:
-      return {AcesAndJoker(deal.listUserCard)};
-    case Four8Joker:
-    case Four8:
-      return {Where(deal.listUserCard,
-                    [](int id) { return id == JOKER || CardUtils::GetCardRankNumber(id) == 8; })};
-    case None:
-      return {};
-    default:
-      return HandValue(deal) < 300 ? SideBetHighlight{} : SideBetHighlight{WinningCards(deal)};
+  const bool isSevenCard = winType == Natural7StraightFlush || winType == Wild7SF;
+  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
+  if (winType == Four8Joker || winType == Four8) {
+    return {Where(deal.listUserCard,
+                  [](int id) { return id == JOKER || CardUtils::GetCardRankNumber(id) == 8; })};
   }
+  if (winType == None || HandValue(deal) < 300) return {};
+  return {WinningCards(deal)};
 }
 
 SideBetHighlight Of(const PaiGowDeal& deal, PaigowJokoloWinType winType) {
