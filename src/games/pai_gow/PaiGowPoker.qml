@@ -64,6 +64,7 @@ SpotTable {
         }
     }
 
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1530; y: 308; z: 4 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }

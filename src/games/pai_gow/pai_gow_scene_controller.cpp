@@ -107,24 +107,19 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
-  if (deal.emperor) {
-    co_await RevealSideBet(EmperorChallenge, Light(rows.emperor, *deal.emperor),
-                           PaiGowTexts::Result(deal.emperor->winType),
-                           PaiGowHighlights::Of(deal, deal.emperor->winType));
-  }
-  if (deal.lucky8s)
-    co_await RevealSideBet(Lucky8s, Light(rows.lucky8s, *deal.lucky8s),
-                           PaiGowTexts::Result(deal.lucky8s->winType),
-                           PaiGowHighlights::Of(deal, deal.lucky8s->winType));
-  if (deal.jokolo)
-    co_await RevealSideBet(Jokolo, Light(rows.jokolo, *deal.jokolo),
-                           PaiGowTexts::Result(deal.jokolo->winType),
-                           PaiGowHighlights::Of(deal, deal.jokolo->winType));
-  if (deal.insurance) {
-    co_await RevealSideBet(Insurance, Light(rows.insurance, *deal.insurance),
-                           PaiGowTexts::Result(deal.insurance->winType),
-                           PaiGowHighlights::Of(deal, deal.insurance->winType));
-  }
+  _sideBetPanel.Show(deal);
+  if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
+  if (deal.lucky8s) co_await RevealBet(Lucky8s, rows.lucky8s, *deal.lucky8s);
+  if (deal.jokolo) co_await RevealBet(Jokolo, rows.jokolo, *deal.jokolo);
+  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
+}
+
+template <class Key>
+Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
+                                          PaiGowSideBet<Key> bet) {
+  co_await RevealSideBet(spot, Light(rows, bet), PaiGowTexts::Result(bet.winType),
+                         PaiGowHighlights::Of(_server.Deal(), bet.winType));
+  _sideBetPanel.ShowResult(spot, bet.result);
 }
 
 Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string text,
@@ -223,6 +218,7 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
+  _sideBetPanel.Dismiss(false);
   const HouseWaySetting& dealer = _server.Deal().dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
   if (result.useTieBreak) co_await _cardController.ShowExtraCards();
@@ -239,14 +235,10 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1.5);
   Collect(MAIN_BETS);
   if (result.fortune) {
-    co_await RevealSideBet(Fortune, Light(_payoutTable.fortune, *result.fortune),
-                           PaiGowTexts::Result(result.fortune->winType),
-                           PaiGowHighlights::Of(_server.Deal(), result.fortune->winType));
+    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
   }
   if (result.pushAceHigh) {
-    co_await RevealSideBet(PushAceHigh, Light(_payoutTable.pushAceHigh, *result.pushAceHigh),
-                           PaiGowTexts::Result(result.pushAceHigh->winType),
-                           PaiGowHighlights::Of(_server.Deal(), result.pushAceHigh->winType));
+    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
   }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();

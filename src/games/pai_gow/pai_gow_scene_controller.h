@@ -5,6 +5,7 @@
 #include "app/widgets/rich_text_item.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
+#include "games/pai_gow/pai_gow_side_bet_panel.h"
 #include "games/pai_gow/pai_gow_train_panels.h"
 #include "games/pai_gow/pai_gow_views.h"
 #include "table/scene/spot_table_scene.h"
@@ -23,6 +24,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
+  // A side bet's result: its pay row lit, its text, the cards that won it, and its line on the
+  // overlay.
+  template <class Key>
+  Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
   // The result's text over the spot, with the cards that won it framed.
   Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string text, SideBetHighlight highlight);
   // House Way and Finish, while the player sets his hand.
@@ -54,6 +59,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Text _ruleText{Find<Text>("ruleText")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
+  PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre
