@@ -6,6 +6,7 @@
 #include <random>
 
 #include "cards/card_text.h"
+#include "four_card_deals.h"
 #include "four_card_model.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -13,21 +14,15 @@
 namespace quenby {
 namespace {
 
-using Play = std::vector<std::string>;
-using Money = std::map<std::string, Decimal, std::less<>>;
+using namespace four_card_test;
 
-// The engine draws player, dealer, five times, then the six-card bonus's card.
 std::vector<int> Dealt(const std::string& player, const std::string& dealer,
                        const std::string& sixth = "") {
-  const CardIds user = Ids(player), house = Ids(dealer), extra = Ids(sixth);
-  std::vector<int> cards;
-  for (size_t i = 0; i < user.size(); ++i) cards.insert(cards.end(), {user[i], house[i]});
-  cards.insert(cards.end(), extra.begin(), extra.end());
-  return cards;
+  return Alternately(Ids(player), Ids(dealer), Ids(sixth));
 }
 
 Decimal Net(Money stakes, const std::vector<int>& cards, Play play) {
-  return lab::PlayRound({.scene = "CrazyFourPoker", .stakes = stakes, .play = play}, cards);
+  return four_card_test::Net("CrazyFourPoker", 0, stakes, cards, play);
 }
 
 TEST(CrazyFourPokerServer, SettlesEveryBet) {

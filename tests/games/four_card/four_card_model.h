@@ -29,10 +29,11 @@ inline std::pair<Category, int> OfFour(const std::array<int, 4>& cards) {
     if (counts[rank] >= most) most = counts[rank], top = rank;
     if (counts[rank] == 2) ++pairs;
   }
+  // A straight's top card is its highest, the ace low in A-2-3-4.
   bool straight = false;
   for (int low = 1; low <= 11 && most == 1; ++low) {
     const auto has = [&](int rank) { return counts[rank == 1 ? 14 : rank] == 1; };
-    if (has(low) && has(low + 1) && has(low + 2) && has(low + 3)) straight = true;
+    if (has(low) && has(low + 1) && has(low + 2) && has(low + 3)) straight = true, top = low + 3;
   }
   if (most == 4) return {Quads, top};
   if (straight && flush) return {StraightFlush, top};
