@@ -9,6 +9,7 @@
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -34,6 +35,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
   Scenes::Register<Boston5Client>(SceneName::Boston5);
   Scenes::Register<BonusSixClient>(SceneName::BonusSix);
+  Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
 }
 
 }  // namespace quenby

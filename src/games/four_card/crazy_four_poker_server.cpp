@@ -23,7 +23,7 @@ constexpr int KING_HIGH = CardRankNumber::King;
 void CrazyFourPokerServer::RequestStartGame(Stakes stakes) {
   if (_isDealt) return;
   stakes.Set(SuperBonus, stakes[Ante]);
-  stakes.Set(Play, 0);
+  stakes.Set(PlayBet, 0);
   if (stakes[Ante] == 0 || !ResetStartGame(stakes)) return;
   GenerateCard(1);
   _deal = {};
@@ -45,7 +45,7 @@ void CrazyFourPokerServer::RequestStartGame(Stakes stakes) {
 
 void CrazyFourPokerServer::RequestRaise(int betCount) {
   if (!_isDealt || (betCount != 1 && !(betCount == 3 && _deal.canPlay3))) return;
-  _round.Stake(Play, _round.StakeOn(Ante) * betCount);
+  _round.Stake(PlayBet, _round.StakeOn(Ante) * betCount);
   RequestEndGame(betCount);
 }
 
@@ -77,8 +77,9 @@ CrazyFourPokerSuperBonusWinType CrazyFourPokerServer::GetSuperBonusWinType(
   return value >= STRAIGHT_RANK ? STRAIGHT : NONE;
 }
 
-// A fold loses the Super Bonus with the ante, whatever the hand. After a Play a straight or better
-// is paid even when the dealer wins; anything less is lost only to a qualifying dealer who wins.
+// A fold loses the Super Bonus with the ante, whatever the hand. After a PlayBet a straight or
+// better is paid even when the dealer wins; anything less is lost only to a qualifying dealer who
+// wins.
 void CrazyFourPokerServer::SettleSuperBonus(CrazyFourShowdown& showdown) {
   const CrazyFourPokerSuperBonusWinType type =
       GetSuperBonusWinType(_deal.listUserCard, showdown.userHand);
@@ -102,13 +103,13 @@ void CrazyFourPokerServer::SettleAnteAndPlay(CrazyFourShowdown& showdown) {
   if (showdown.isFold) return _round.Lose(Ante);
   if (!showdown.isDealerQualified) {
     _round.Push(Ante);
-    _round.Settle(Play, _round.StakeOn(Play));
+    _round.Settle(PlayBet, _round.StakeOn(PlayBet));
   } else {
     SettleShowdown(Ante, showdown.result);
-    SettleShowdown(Play, showdown.result);
+    SettleShowdown(PlayBet, showdown.result);
   }
   showdown.anteWin = std::max(_round[Ante].Net(), Decimal());
-  showdown.playWin = std::max(_round[Play].Net(), Decimal());
+  showdown.playWin = std::max(_round[PlayBet].Net(), Decimal());
 }
 
 }  // namespace quenby

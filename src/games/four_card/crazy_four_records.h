@@ -10,7 +10,7 @@
 namespace quenby {
 
 // The Super Bonus is the ante's copy, laid and debited with it.
-enum class CrazyFourBettingPhase { Ante, SuperBonus, QueenUp, SixCard, Play };
+enum class CrazyFourBettingPhase { Ante, SuperBonus, QueenUp, SixCard, PlayBet };
 
 enum class CrazyFourPokerSuperBonusWinType {
   FOUR_ACE,
