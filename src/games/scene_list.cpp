@@ -13,6 +13,9 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/pai_gow/pai_gow_scene_controller.h"
+#include "games/poker_players/stud5/stud5_scene_controller.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -31,10 +34,13 @@ void RegisterTables() {
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
+  Scenes::Register<Stud5GameController>(SceneName::Stud5);
   Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
   Scenes::Register<Boston5Client>(SceneName::Boston5);
   Scenes::Register<BonusSixClient>(SceneName::BonusSix);
+  Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
 }
 
