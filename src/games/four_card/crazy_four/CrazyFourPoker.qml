@@ -9,6 +9,7 @@ HoldemTable {
     hasBoard: false
     boardCount: 0
     letteringY: 400
+    dealerHandAt: Qt.point(1310, 170)
     winArea: Qt.rect(1380, 400, 380, 120)
 
     MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
