@@ -9,6 +9,8 @@
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/four_card/crazy_four/crazy_four_scene_controller.h"
+#include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -44,6 +46,8 @@ void RegisterTables() {
   Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
   Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
+  Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
+  Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
 }
 
 }  // namespace quenby
