@@ -6,6 +6,7 @@
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/dice/sicbo/sicbo_game_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -20,6 +21,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<SicboGameController>(SceneName::Sicbo);
 }
 
 }  // namespace quenby

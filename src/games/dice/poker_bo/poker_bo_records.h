@@ -3,7 +3,10 @@
 
 #include <map>
 
+#include <string>
+
 #include "cards/card_hand.h"
+#include "cards/pay_table.h"
 #include "engine/core/decimal.h"
 
 namespace quenby {
@@ -25,17 +28,33 @@ inline constexpr int POKER_BO_SLOT_COUNT = 9;
 inline constexpr int POKER_BO_CARD_COUNT = 5;
 inline constexpr int POKER_BO_DECKS = 6;
 
-// What a suit slot pays to one, by the number of cards of its suit.
-inline constexpr int POKER_BO_SUIT_PAYS[POKER_BO_CARD_COUNT + 1] = {0, 0, 1, 2, 5, 50};
+// What a suit slot pays, by the number of its cards among the five.
+inline const PayTable<int> POKER_BO_SUIT_PAYS{{5, 50}, {4, 5}, {3, 2}, {2, 1}};
+// The four hands below a straight, each on a slot of its own.
+inline const PayTable<PokerBoBetSlot> POKER_BO_HAND_PAYS{{PokerBoBetSlot::ThreeOfKind, 20},
+                                                         {PokerBoBetSlot::TwoPair, 13},
+                                                         {PokerBoBetSlot::Pair, 1},
+                                                         {PokerBoBetSlot::HighCard, 1}};
 
-namespace PokerBoPays {
-inline constexpr int HIGH_CARD = 1, PAIR = 1, TWO_PAIR = 13, THREE_OF_KIND = 20;
-inline constexpr int STRAIGHT = 25, FLUSH = 50, FULL_HOUSE = 100, FOUR_OF_KIND = 150;
-inline constexpr int FIVE_OF_KIND = 300, STRAIGHT_FLUSH = 400, ROYAL_FLUSH = 500;
-}  // namespace PokerBoPays
+// What "straight or better" is paid on.
+enum class PokerBoTopHand {
+  RoyalFlush,
+  StraightFlush,
+  FiveOfKind,
+  FourOfKind,
+  FullHouse,
+  Flush,
+  Straight
+};
+inline const PayTable<PokerBoTopHand> POKER_BO_TOP_PAYS{
+    {PokerBoTopHand::RoyalFlush, 500}, {PokerBoTopHand::StraightFlush, 400},
+    {PokerBoTopHand::FiveOfKind, 300}, {PokerBoTopHand::FourOfKind, 150},
+    {PokerBoTopHand::FullHouse, 100},  {PokerBoTopHand::Flush, 50},
+    {PokerBoTopHand::Straight, 25}};
+std::string PokerBoTopHandName(PokerBoTopHand hand);
 
 // What the slot pays to one on these five cards and their hand; 0 loses.
-int PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand);
+Decimal PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand);
 
 struct PokerBoResult {
   CardIds cards;

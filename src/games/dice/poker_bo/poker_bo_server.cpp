@@ -1,6 +1,7 @@
 #include "games/dice/poker_bo/poker_bo_server.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "cards/card_hand_ranker.h"
 
@@ -20,44 +21,53 @@ bool IsFiveOfOneRank(const CardIds& cards) {
                              [&cards](int id) { return Card(id).Rank() == Card(cards[0]).Rank(); });
 }
 
-int StraightUpPayOut(const CardIds& cards, int value) {
-  if (value == FIVE_ACES_RANK) return PokerBoPays::FIVE_OF_KIND;
+std::optional<PokerBoTopHand> TopHandOf(const CardIds& cards, int value) {
+  using enum PokerBoTopHand;
+  if (value == FIVE_ACES_RANK) return FiveOfKind;
   switch (value / 100 * 100) {
     case STRAIGHT_RANK:
-      return PokerBoPays::STRAIGHT;
+      return Straight;
     case FLUSH_RANK:
-      return PokerBoPays::FLUSH;
+      return Flush;
     case FULL_HOUSE_RANK:
-      return PokerBoPays::FULL_HOUSE;
+      return FullHouse;
     case FOUR_OF_KIND_RANK:
-      return IsFiveOfOneRank(cards) ? PokerBoPays::FIVE_OF_KIND : PokerBoPays::FOUR_OF_KIND;
+      return IsFiveOfOneRank(cards) ? FiveOfKind : FourOfKind;
     case STRAIGHT_FLUSH_RANK:
-      return PokerBoPays::STRAIGHT_FLUSH;
+      return StraightFlush;
     case ROYAL_FLUSH_RANK:
-      return PokerBoPays::ROYAL_FLUSH;
+      return RoyalFlush;
     default:
-      return 0;
+      return std::nullopt;
   }
+}
+
+// The slot below a straight that the hand's value falls in.
+std::optional<PokerBoBetSlot> LowHandOf(int value) {
+  if (value < ONE_PAIR_RANK) return HighCard;
+  if (value > ONE_PAIR_RANK && value < TWO_PAIR_RANK) return Pair;
+  if (value > TWO_PAIR_RANK && value < THREE_OF_KIND_RANK) return TwoPair;
+  if (value > THREE_OF_KIND_RANK && value < STRAIGHT_RANK) return ThreeOfKind;
+  return std::nullopt;
 }
 
 }  // namespace
 
-int PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand) {
+std::string PokerBoTopHandName(PokerBoTopHand hand) {
+  constexpr const char* NAMES[] = {"Royal Flush",    "Straight Flush", "Five of a Kind",
+                                   "Four of a Kind", "Full House",     "Flush",
+                                   "Straight"};
+  return NAMES[static_cast<int>(hand)];
+}
+
+Decimal PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand) {
   const int value = hand.HandRank();
-  switch (slot) {
-    case HighCard:
-      return value < ONE_PAIR_RANK ? PokerBoPays::HIGH_CARD : 0;
-    case Pair:
-      return value > ONE_PAIR_RANK && value < TWO_PAIR_RANK ? PokerBoPays::PAIR : 0;
-    case TwoPair:
-      return value > TWO_PAIR_RANK && value < THREE_OF_KIND_RANK ? PokerBoPays::TWO_PAIR : 0;
-    case ThreeOfKind:
-      return value > THREE_OF_KIND_RANK && value < STRAIGHT_RANK ? PokerBoPays::THREE_OF_KIND : 0;
-    case StraightUp:
-      return StraightUpPayOut(cards, value);
-    default:
-      return POKER_BO_SUIT_PAYS[CountSuit(cards, static_cast<CardSuit>(slot))];
+  if (slot == StraightUp) {
+    const std::optional<PokerBoTopHand> top = TopHandOf(cards, value);
+    return top ? POKER_BO_TOP_PAYS.Pay(*top) : Decimal();
   }
+  if (slot >= HighCard) return LowHandOf(value) == slot ? POKER_BO_HAND_PAYS.Pay(slot) : Decimal();
+  return POKER_BO_SUIT_PAYS.Pay(CountSuit(cards, static_cast<CardSuit>(slot)));
 }
 
 void PokerBoServer::RequestStartGame(const Stakes& stakes) {

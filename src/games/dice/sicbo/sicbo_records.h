@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/decimal.h"
@@ -41,6 +42,9 @@ inline constexpr int SICBO_SLOT_COUNT = static_cast<int>(SicboBetSlotType::NONE)
 inline constexpr int SICBO_DICE_COUNT = 3;
 
 using SicboDice = std::array<int, SICBO_DICE_COUNT>;
+
+// The name of every slot in order, such as "big", "total4" and "comb12", for the lab and the scene.
+const std::vector<std::string>& SicboSlotNames();
 
 // The two faces of a combination slot.
 std::pair<int, int> SicboCombinationFaces(SicboBetSlotType slot);

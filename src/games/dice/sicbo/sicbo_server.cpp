@@ -69,6 +69,27 @@ bool Wins(SicboBetSlotType slot, const SicboDice& dice) {
 
 }  // namespace
 
+const std::vector<std::string>& SicboSlotNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> list{"big", "small", "odd", "even"};
+    const auto faces = [&list](const char* kind) {
+      for (int face = 1; face <= Dice::FACES; ++face) list.push_back(kind + std::to_string(face));
+    };
+    faces("triple");
+    list.emplace_back("anytriple");
+    faces("double");
+    for (int total = 4; total <= 17; ++total) list.push_back("total" + std::to_string(total));
+    for (int comb = 0; comb <= Offset(COMB_5_6, COMB_1_2); ++comb) {
+      const auto [low, high] =
+          SicboCombinationFaces(static_cast<SicboBetSlotType>(static_cast<int>(COMB_1_2) + comb));
+      list.push_back("comb" + std::to_string(low) + std::to_string(high));
+    }
+    faces("dice");
+    return list;
+  }();
+  return names;
+}
+
 std::pair<int, int> SicboCombinationFaces(SicboBetSlotType slot) {
   int rest = Offset(slot, COMB_1_2);
   for (int low = 1; low < Dice::FACES; ++low) {
