@@ -6,6 +6,7 @@
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/dice/poker_bo/poker_bo_client.h"
 #include "games/dice/sicbo/sicbo_game_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
@@ -22,6 +23,7 @@ void RegisterTables() {
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<SicboGameController>(SceneName::Sicbo);
+  Scenes::Register<PokerBoClient>(SceneName::PokerBo);
 }
 
 }  // namespace quenby

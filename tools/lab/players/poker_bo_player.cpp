@@ -5,8 +5,8 @@
 namespace quenby::lab {
 namespace {
 
-const std::vector<std::string> SLOT_NAMES{"spades", "clubs",   "diamonds", "hearts",    "highcard",
-                                          "pair",   "twopair", "trips",    "straightup"};
+const std::vector<std::string> SLOT_NAMES(std::begin(POKER_BO_SLOT_NAMES),
+                                          std::end(POKER_BO_SLOT_NAMES));
 
 class PokerBoPlayer : public Player {
  public:

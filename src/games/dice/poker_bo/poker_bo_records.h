@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include <optional>
 #include <string>
 
 #include "cards/card_hand.h"
@@ -25,6 +26,9 @@ enum class PokerBoBetSlot {
 };
 
 inline constexpr int POKER_BO_SLOT_COUNT = 9;
+// The name of every slot in order, for the lab and the scene.
+inline constexpr const char* POKER_BO_SLOT_NAMES[POKER_BO_SLOT_COUNT] = {
+    "spades", "clubs", "diamonds", "hearts", "highcard", "pair", "twopair", "trips", "straightup"};
 inline constexpr int POKER_BO_CARD_COUNT = 5;
 inline constexpr int POKER_BO_DECKS = 6;
 
@@ -52,6 +56,8 @@ inline const PayTable<PokerBoTopHand> POKER_BO_TOP_PAYS{
     {PokerBoTopHand::FullHouse, 100},  {PokerBoTopHand::Flush, 50},
     {PokerBoTopHand::Straight, 25}};
 std::string PokerBoTopHandName(PokerBoTopHand hand);
+// The hand that "straight or better" is paid on, if any.
+std::optional<PokerBoTopHand> PokerBoTopHandOf(const CardIds& cards, const CardHand& hand);
 
 // What the slot pays to one on these five cards and their hand; 0 loses.
 Decimal PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand);

@@ -21,8 +21,11 @@ bool IsFiveOfOneRank(const CardIds& cards) {
                              [&cards](int id) { return Card(id).Rank() == Card(cards[0]).Rank(); });
 }
 
-std::optional<PokerBoTopHand> TopHandOf(const CardIds& cards, int value) {
+}  // namespace
+
+std::optional<PokerBoTopHand> PokerBoTopHandOf(const CardIds& cards, const CardHand& hand) {
   using enum PokerBoTopHand;
+  const int value = hand.HandRank();
   if (value == FIVE_ACES_RANK) return FiveOfKind;
   switch (value / 100 * 100) {
     case STRAIGHT_RANK:
@@ -41,6 +44,8 @@ std::optional<PokerBoTopHand> TopHandOf(const CardIds& cards, int value) {
       return std::nullopt;
   }
 }
+
+namespace {
 
 // The slot below a straight that the hand's value falls in.
 std::optional<PokerBoBetSlot> LowHandOf(int value) {
@@ -63,7 +68,7 @@ std::string PokerBoTopHandName(PokerBoTopHand hand) {
 Decimal PokerBoPayOut(PokerBoBetSlot slot, const CardIds& cards, const CardHand& hand) {
   const int value = hand.HandRank();
   if (slot == StraightUp) {
-    const std::optional<PokerBoTopHand> top = TopHandOf(cards, value);
+    const std::optional<PokerBoTopHand> top = PokerBoTopHandOf(cards, hand);
     return top ? POKER_BO_TOP_PAYS.Pay(*top) : Decimal();
   }
   if (slot >= HighCard) return LowHandOf(value) == slot ? POKER_BO_HAND_PAYS.Pay(slot) : Decimal();

@@ -116,7 +116,7 @@ TableFrame {
         chipScale: 0.62
     }
     TextLabel {
-        id: sicboWin
+        id: boardWin
         anchors.horizontalCenter: parent.horizontalCenter
         y: 160
         font.pixelSize: Theme.textHuge + 12

@@ -42,7 +42,6 @@ SicboGameController::SicboGameController(Node node)
     SoundManager::PlayButtonTapSound();
     _board.ToggleDouble();
   });
-  _winMoneyText.SetActive(false);
   ShowControls(false);
 }
 
@@ -173,20 +172,7 @@ Sequence SicboGameController::ShowWinBanner(Decimal sum) {
   if (sum <= 0) co_return;
   StatController::Sicbo().ReportBiggestWin(sum.Floor(), 0);
   SoundManager::PlayWinSoundEffect(GetWinTier(sum));
-  _winMoneyText.SetText("+" + Utility::ConvertMoneyNormal(sum));
-  _winMoneyText.SetActive(true);
-  _winMoneyText.SetAlpha(0);
-  _winMoneyText.SetScale(1);
-  _winMoneyText.SetOffset({-10.25, 58.25});
-  Fade(_winMoneyText, 1, 0.5 * _speed);
-  Shift(_winMoneyText, {}, 1 * _speed).SetEase(Ease::OutBounce);
-  Scale(_winMoneyText, SicboBannerSize(sum), 1 * _speed).SetEase(Ease::OutElastic);
-  After(1.45 * _speed, [this] {
-    Fade(_winMoneyText, 0, 0.5 * _speed).Then([this] {
-      _winMoneyText.SetActive(false);
-      _winMoneyText.SetAlpha(1);
-    });
-  });
+  _winBanner.Show(sum, SicboBannerSize(sum), _speed);
   co_await Beat(0.2 + 0.75);
 }
 

@@ -6,6 +6,7 @@
 #include "games/dice/sicbo/sicbo_server.h"
 #include "games/dice/sicbo/sicbo_views.h"
 #include "table/betting/button_group.h"
+#include "table/board/board_win_banner.h"
 #include "table/scene/base_game_scene.h"
 #include "table/settings/base_setting_panel.h"
 
@@ -36,7 +37,7 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   ButtonGroup _buttons;
   Node _modes = Find("boardModes");
   SicboDiceShaker _shaker{Find("diceShaker")};
-  Text _winMoneyText = Find<Text>("sicboWin");
+  BoardWinBanner _winBanner{Find("boardWin")};
   Task _step;
 };
 
