@@ -2,8 +2,11 @@
 
 #include "app/catalogue/scene_name.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 #include "games/blackjack/classic/blackjack_scene_controller.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
+#include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
 #include "games/dice/poker_bo/poker_bo_client.h"
@@ -19,6 +22,9 @@ void RegisterTables() {
   Scenes::Register<BlackjackSceneController>(SceneName::BlackJack);
   Scenes::Register<LuckyLadyBlackjackSceneController>(SceneName::LuckyLadyBlackjack);
   Scenes::Register<BlackjackTrainerCllient>(SceneName::BlackjackTrainer);
+  Scenes::Register<CaribbeanBlackjackClient>(SceneName::CaribbeanBlackjack);
+  Scenes::Register<BanLuckSceneController>(SceneName::BanLuck);
+  Scenes::Register<Spanish21SceneController>(SceneName::Spanish21);
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);

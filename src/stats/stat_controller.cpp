@@ -76,6 +76,8 @@ std::optional<int> OwnVariant(GameType game) {
 }
 
 void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
+  // Its banner sums up two hands or more, which it counts one by one itself.
+  if (game == CARIBBEAN_BLACKJACK) return;
   constexpr Stat BY_OUTCOME[] = {Stats::WIN, Stats::LOSE, Stats::DRAW};
   Report(game, variant, BY_OUTCOME[static_cast<int>(outcome)]);
   const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE;

@@ -45,7 +45,9 @@ Value::Map Obey(Driver& app, const Words& words) {
 
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
-  if (is("covered", 0, 0)) return {{"covered", CardsOverLettering()}};
+  if (is("covered", 0, 0)) {
+    return {{"covered", CardsOverLettering()}, {"chips", ChipsOverlapping()}};
+  }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
             {"bankroll", app.Bankroll().ToString()},

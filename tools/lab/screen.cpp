@@ -1,5 +1,6 @@
 #include "lab/screen.h"
 
+#include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <algorithm>
@@ -135,6 +136,37 @@ bool IsCard(const QQuickItem* item) {
   return item->objectName() == QLatin1String("card");
 }
 
+bool IsChip(const QQuickItem* item) {
+  return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
+}
+
+// How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
+constexpr double EDGE = 2;
+
+struct Disc {
+  QPointF centre;
+  double radius;
+};
+
+bool Overlap(const Disc& a, const Disc& b) {
+  return QLineF(a.centre, b.centre).length() < a.radius + b.radius - EDGE;
+}
+
+bool Overlap(const Disc& disc, const QRectF& rect) {
+  const QPointF nearest(std::clamp(disc.centre.x(), rect.left(), rect.right()),
+                        std::clamp(disc.centre.y(), rect.top(), rect.bottom()));
+  return QLineF(disc.centre, nearest).length() < disc.radius - EDGE;
+}
+
+// The open felt where winnings are heaped on purpose, if the table has one.
+QRectF HeapArea(QQuickItem* item) {
+  if (NodeState::NameOf(item) == "winChips") return item->mapRectToScene(item->boundingRect());
+  for (QQuickItem* child : item->childItems()) {
+    if (const QRectF area = HeapArea(child); !area.isNull()) return area;
+  }
+  return {};
+}
+
 std::string Describe(QRectF rect) {
   const QRect r = rect.toRect();
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) +
@@ -206,6 +238,44 @@ std::vector<std::string> CardsOverLettering() {
     }
     if (!covered.isEmpty())
       found.push_back("card at " + Describe(card.rect) + " on \"" + covered.toStdString() + "\"");
+  }
+  return found;
+}
+
+std::vector<std::string> ChipsOverlapping() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<QRectF> cards;
+  for (const Shown& card : Collect(root, IsCard)) {
+    if (card.visible) cards.push_back(card.rect);
+  }
+  const QRectF heap = HeapArea(root);
+  std::vector<Disc> chips;
+  for (const Shown& chip : Collect(root, IsChip)) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
+    const double reach = face.width() / 2;
+    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
+    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
+    chips.push_back({face.center(), face.width() / 2});
+  }
+  std::vector<std::string> found;
+  const auto where = [](const Disc& chip) {
+    return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
+                           QSizeF(2 * chip.radius, 2 * chip.radius)));
+  };
+  for (size_t i = 0; i < chips.size(); ++i) {
+    for (const QRectF& card : cards) {
+      if (Overlap(chips[i], card))
+        found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
+    }
+    // The chips of one stack stand straight over one another; any other two keep apart.
+    for (size_t j = 0; j < i; ++j) {
+      const bool oneStack = std::abs(chips[i].centre.x() - chips[j].centre.x()) < 0.5 &&
+                            std::abs(chips[i].radius - chips[j].radius) < 0.5;
+      if (!oneStack && Overlap(chips[i], chips[j])) {
+        found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
+      }
+    }
   }
   return found;
 }

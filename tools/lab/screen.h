@@ -32,6 +32,9 @@ QObject* AccessibleOf(QQuickItem* item);
 std::string AccessibleName(QQuickItem* item);
 // Each visible card that lies on a visible letter printed on the felt, as where and what.
 std::vector<std::string> CardsOverLettering();
+// Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
+// winnings in the table's open felt are left out.
+std::vector<std::string> ChipsOverlapping();
 // Every item in the window, shown or not.
 int CountNodes();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <map>
 
 #include "app/text/money_text.h"
 #include "engine/ui/scenes.h"
@@ -16,6 +17,11 @@ namespace {
 
 // Only the jackpot bet may overdraw, and a split takes it a second time.
 constexpr Decimal DEEPEST_OVERDRAFT = -4;
+
+// Tables whose rules let a round cost more than the bankroll, and by how much of the bankroll that
+// the round began with. At Ban Luck the banker pays every seat: five bets of up to twice a wager of
+// a twelfth of the bankroll, three times over, are two and a half bankrolls.
+const std::map<std::string, Decimal, std::less<>> DEEPER_ROUNDS{{"BanLuck", 1.5_m}};
 
 // Tells a count that keeps growing from one that only has its ups and downs.
 class GrowthWatch {
@@ -66,28 +72,41 @@ void CheckNames(const std::vector<Control>& controls) {
   if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
 }
 
-void CheckOverdraft(const Driver& app) {
-  if (app.Bankroll() < DEEPEST_OVERDRAFT) {
+void CheckOverdraft(const Driver& app, Decimal deepest) {
+  if (app.Bankroll() < deepest) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }
 
-// At rest, mid-hand too, no card may hide the words printed on the felt.
+// At rest, mid-hand too, no card may hide the words printed on the felt, and no chip a card or
+// another pile.
 void CheckLettering() {
   if (const auto covered = CardsOverLettering(); !covered.empty()) {
     throw Failure("a card hides the felt's lettering: " + covered.front());
+  }
+  if (const auto piled = ChipsOverlapping(); !piled.empty()) {
+    throw Failure("chips lie over each other or a card: " + piled.front());
   }
 }
 
 }  // namespace
 
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
+  const auto deeper = DEEPER_ROUNDS.find(scene);
+  Decimal deepest = DEEPEST_OVERDRAFT;
   RestlessPlayer player(app, scene, seed,
-                        {.onFrame = [&] { CheckOverdraft(app); },
+                        {.onFrame = [&] { CheckOverdraft(app, deepest); },
                          .onRest =
                              [&] {
                                CheckBalance(app);
                                CheckLettering();
+                               const auto table = BaseGameScene::Instance;
+                               if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene ||
+                                   !table || table->IsGamePlaying()) {
+                                 return;
+                               }
+                               const Decimal bankroll = std::max(app.Bankroll(), Decimal());
+                               deepest = DEEPEST_OVERDRAFT - deeper->second * bankroll;
                              },
                          .onLook = CheckNames});
   std::array watches{

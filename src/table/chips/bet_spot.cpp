@@ -8,13 +8,16 @@
 namespace quenby {
 namespace {
 
-constexpr double STACK_PITCH = 90;
-constexpr double STACK_MARGIN = 104;
-constexpr double TIME_BETWEEN_STACKS = 0.2;
-constexpr Vec2 WIN_OFFSET{-36, 64};
+constexpr double TIME_BEFORE_WINS = 0.2;
 
 void Append(ChipList& list, const ChipList& more) {
   list.insert(list.end(), more.begin(), more.end());
+}
+
+ChipList Arriving(ChipMover& mover, Vec2 from, Decimal money, size_t most) {
+  const ChipList chips = mover.GetListChipFromMoney(money, most);
+  for (ChipItem* chip : chips) chip->GetNode().SetPosition(from);
+  return chips;
 }
 
 }  // namespace
@@ -22,25 +25,35 @@ void Append(ChipList& list, const ChipList& more) {
 void BetSpot::Add(Vec2 from, Decimal money) {
   const bool wasEmpty = _stake.empty();
   SetMoney(_money + money);
-  Append(_stake, _mover.AddChip(from, StackPosition(0), money));
+  const ChipList chips = Arriving(_mover, from, money, ChipMover::MAX_CHIP_PER_PILE);
+  Append(_stake, chips);
+  if (_stackCount > 1) {
+    const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
+    _stakeHeights.insert(_stakeHeights.end(), more.begin(), more.end());
+  } else {
+    _stakeHeights = ChipMover::PileHeights(_stake.size());
+  }
+  Relay();
   if (wasEmpty) return;
   _restack.Stop();
-  _restack = After(_mover.FlightTime(ChipMover::SplitMoney(money).size()), [this] { Restack(); });
+  _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(); });
 }
 
 void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
   SetMoney(_money + moneyEach * count);
+  if (_stackCount == 1) _stakeHeights.clear();
   _stackCount = std::max(count, 1);
   for (int i = 0; i < count; ++i) {
-    Append(_stake, _mover.AddChip(from, StackPosition(i), moneyEach, 0, MostPerStack()));
+    const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
+    Append(_stake, chips);
+    _stakeHeights.push_back(chips.size());
   }
+  Relay();
 }
 
 void BetSpot::Pay(Vec2 from, Decimal winMoney) {
-  for (int i = 0; i < _stackCount; ++i) {
-    Include(_mover.AddChip(from, StackPosition(i) + WIN_OFFSET, winMoney / _stackCount,
-                           TIME_BETWEEN_STACKS * i, MostPerStack()));
-  }
+  Append(_paid, Arriving(_mover, from, winMoney, ChipMover::MAX_CHIP_PER_PILE));
+  Relay(TIME_BEFORE_WINS);
 }
 
 void BetSpot::Include(const ChipList& chips) {
@@ -49,16 +62,30 @@ void BetSpot::Include(const ChipList& chips) {
 
 void BetSpot::Restack() {
   _mover.Remove(std::exchange(_stake, {}));
+  _stakeHeights.clear();
   for (int i = 0; i < _stackCount; ++i) {
-    Append(_stake,
-           _mover.AddChipAtPosNoAnimMove(StackPosition(i), _money / _stackCount, MostPerStack()));
+    const size_t most =
+        _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS : ChipMover::MAX_CHIP_PER_PILE;
+    const ChipList chips = _mover.GetListChipFromMoney(_money / _stackCount, most);
+    Append(_stake, chips);
+    if (_stackCount > 1) _stakeHeights.push_back(chips.size());
   }
+  if (_stackCount == 1) _stakeHeights = ChipMover::PileHeights(_stake.size());
+  ChipList all = _stake;
+  Append(all, _paid);
+  const std::vector<ChipPose> poses = Poses();
+  _poses.clear();
+  for (size_t i = 0; i < all.size() && i < poses.size(); ++i) _poses[all[i]] = poses[i];
+  _mover.SetTo(all, poses);
 }
 
 ChipList BetSpot::Take() {
   _restack.Stop();
   SetMoney(0);
   _stackCount = 1;
+  _stakeHeights.clear();
+  _poses.clear();
+  Append(_stake, std::exchange(_paid, {}));
   Append(_stake, std::exchange(_winnings, {}));
   return std::exchange(_stake, {});
 }
@@ -68,14 +95,40 @@ void BetSpot::SetMoney(Decimal money) {
   _place.Set("amount", money > 0 ? Utility::ConvertMoneyNormal(money) : "");
 }
 
-size_t BetSpot::MostPerStack() const {
-  return _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS : ChipMover::MAX_CHIP_PER_PILE;
+double BetSpot::Room() const {
+  return _place.Size().x + 2 * ChipMover::PILE_MARGIN;
 }
 
-Vec2 BetSpot::StackPosition(int index) const {
-  const double room = std::max(_place.Size().x - STACK_MARGIN, STACK_PITCH / 2);
-  const double pitch = _stackCount > 1 ? std::min(STACK_PITCH, room / (_stackCount - 1)) : 0;
-  return _mover.PositionOf(_place) + Vec2{pitch * (index - (_stackCount - 1) / 2.0), 0};
+std::vector<ChipPose> BetSpot::Poses() const {
+  const Vec2 centre = _mover.PositionOf(_place);
+  const double side = _place.Get("winSide").AsDouble();
+  const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
+  if (side == 0 || paid.empty()) {
+    std::vector<size_t> row = _stakeHeights;
+    row.insert(row.end(), paid.begin(), paid.end());
+    return ChipMover::LayRow(centre, Room(), row);
+  }
+  std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), _stakeHeights);
+  const std::vector<ChipPose> beside =
+      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid);
+  poses.insert(poses.end(), beside.begin(), beside.end());
+  return poses;
+}
+
+void BetSpot::Relay(double delay) {
+  ChipList all = _stake;
+  Append(all, _paid);
+  const std::vector<ChipPose> poses = Poses();
+  ChipList moving;
+  std::vector<ChipPose> to;
+  for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
+    const auto last = _poses.find(all[i]);
+    if (last != _poses.end() && last->second == poses[i]) continue;
+    _poses[all[i]] = poses[i];
+    moving.push_back(all[i]);
+    to.push_back(poses[i]);
+  }
+  _mover.FlyTo(moving, to, delay);
 }
 
 }  // namespace quenby

@@ -1,6 +1,8 @@
 // The chips on one bet (QML: BetSpot): its stake, and the winnings that are paid to it.
 #pragma once
 
+#include <map>
+
 #include "table/chips/chip_mover.h"
 
 namespace quenby {
@@ -17,7 +19,8 @@ class BetSpot : public Owner {
   void Add(Vec2 from, Decimal money);
   // Flies in equal stacks that stand side by side, as for a raise of so many antes.
   void AddStacks(Vec2 from, Decimal moneyEach, int count);
-  // Flies winnings in beside the stake, a share for each of its stacks.
+  // Flies winnings in beside the stake: in the spot's own row, or on the side that the spot's
+  // `winSide` names.
   void Pay(Vec2 from, Decimal winMoney);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
@@ -26,19 +29,26 @@ class BetSpot : public Owner {
 
   // Empties the spot and hands over all its chips.
   ChipList Take();
+  // The width that the spot's chips may take.
+  double Room() const;
 
  private:
   void SetMoney(Decimal money);
-  // Stacks that stand side by side have no room to pile.
-  size_t MostPerStack() const;
-  Vec2 StackPosition(int index) const;
+  // Where each chip of the stake, then of the winnings beside it, belongs now.
+  std::vector<ChipPose> Poses() const;
+  // Sends every chip whose place has changed to its new one.
+  void Relay(double delay = 0);
 
   Node _place;
   ChipMover& _mover;
   Decimal _money;
   int _stackCount = 1;
   ChipList _stake;
+  std::vector<size_t> _stakeHeights;
+  ChipList _paid;
   ChipList _winnings;
+  // Where the stake and the winnings beside it were last sent.
+  std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
 };
 

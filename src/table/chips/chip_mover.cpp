@@ -1,7 +1,6 @@
 #include "table/chips/chip_mover.h"
 
 #include <algorithm>
-#include <array>
 #include <ranges>
 
 #include "app/sound/sound_manager.h"
@@ -11,38 +10,16 @@
 namespace quenby {
 namespace {
 
-constexpr double CHIP_HEIGHT = 12;
-// Chips laid by hand never sit quite square on one another.
-constexpr std::array<double, ChipMover::MAX_CHIP_PER_POS> CHIP_SHIFT{0, 3, -2, 2, -3, 1};
-// Where the stacks of a pile stand, by how many there are: one in the middle; two side by side, the
-// later a little nearer; three as one behind with one before it on each side.
-using Stacks = std::array<Vec2, 3>;
-constexpr std::array<Stacks, 3> PILES{Stacks{Vec2{0, 0}}, Stacks{Vec2{-20, 4}, Vec2{20, -6}},
-                                      Stacks{Vec2{0, 8}, Vec2{-30, -8}, Vec2{30, -8}}};
+// Each chip stands this far above the one below, so that every rim shows.
+constexpr double CHIP_RISE = 5;
+// A full stack, bottom edge to top, and the baseline that centres it.
+constexpr double STACK_HEIGHT =
+    ChipMover::CHIP_SIZE + CHIP_RISE * (ChipMover::MAX_CHIP_PER_POS - 1);
 constexpr double TIME_CHIP_MOVE = 0.3;
 constexpr double TIME_BETWEEN_CHIPS = 0.07;
 constexpr double TIME_FADE = 0.1;
 constexpr size_t LARGE_PILE = 24;
 constexpr double FLYING_LAYER = 10'000;
-
-struct PilePlace {
-  Vec2 stack;  // Where the bottom chip of its stack lies.
-  size_t level;
-};
-
-// The stacks of a pile stand about as high as one another.
-PilePlace PlaceOf(size_t index, size_t count) {
-  const size_t stacks = std::clamp<size_t>(
-      (count + ChipMover::MAX_CHIP_PER_POS - 1) / ChipMover::MAX_CHIP_PER_POS, 1, PILES.size());
-  const size_t height = (count + stacks - 1) / stacks;
-  const size_t stack = std::min(index / height, stacks - 1);
-  return {PILES[stacks - 1][stack], index - stack * height};
-}
-
-// Nearer stacks cover farther ones, and a chip the one below it.
-double LayerInPile(Vec2 pos, size_t index, size_t count) {
-  return -(pos.y + PlaceOf(index, count).stack.y) + 0.01 * index;
-}
 
 }  // namespace
 
@@ -61,9 +38,32 @@ std::vector<Decimal> ChipMover::SplitMoney(Decimal money, size_t most) {
   return chips;
 }
 
-Vec2 ChipMover::PlaceInPile(size_t index, size_t count) {
-  const auto [stack, level] = PlaceOf(index, count);
-  return stack + Vec2{CHIP_SHIFT[level % CHIP_SHIFT.size()], CHIP_HEIGHT * level};
+std::vector<size_t> ChipMover::PileHeights(size_t count) {
+  if (count == 0) return {};
+  const size_t stacks = std::min((count + MAX_CHIP_PER_POS - 1) / MAX_CHIP_PER_POS, MAX_STACKS);
+  std::vector<size_t> heights(stacks, count / stacks);
+  for (size_t i = 0; i < count % stacks; ++i) ++heights[i];
+  return heights;
+}
+
+std::vector<ChipPose> ChipMover::LayRow(Vec2 centre, double room,
+                                        const std::vector<size_t>& heights) {
+  const double columns = static_cast<double>(std::max<size_t>(heights.size(), 1));
+  const double scale = std::clamp(room / (columns * CHIP_SIZE), 0.0, 1.0);
+  const double pitch = CHIP_SIZE * scale;
+  const double bottom = centre.y - STACK_HEIGHT / 2 + pitch / 2;
+  std::vector<ChipPose> poses;
+  for (size_t column = 0; column < heights.size(); ++column) {
+    const double x = centre.x + pitch * (static_cast<double>(column) - (columns - 1) / 2);
+    for (size_t level = 0; level < heights[column]; ++level) {
+      const double rise = CHIP_RISE * scale * static_cast<double>(level);
+      // A nearer pile covers a farther one, and a chip the one below it.
+      poses.push_back({.at = {x, bottom + rise},
+                       .scale = scale,
+                       .layer = -centre.y + 0.01 * static_cast<double>(level)});
+    }
+  }
+  return poses;
 }
 
 ChipItem& ChipMover::GetChip(Decimal money) {
@@ -73,6 +73,7 @@ ChipItem& ChipMover::GetChip(Decimal money) {
   chip.UpdateChip(money);
   chip.GetNode().SetScale(GetNode().Get("chipScale").AsDouble());
   chip.GetNode().SetAlpha(0);
+  chip.GetNode().SetScale(1);
   chip.SetActive(true);
   _onTable.push_back(&chip);
   return chip;
@@ -84,41 +85,41 @@ ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   return chips;
 }
 
-double ChipMover::AnimMoveChip(const ChipList& chips, Vec2 pos, double delay) {
-  for (size_t i = 0; i < chips.size(); ++i) {
+double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay) {
+  for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
-    const double start = (delay + TIME_BETWEEN_CHIPS * i) * _speed;
-    chip.SetLayer(FLYING_LAYER + i);
+    const double start = (delay + TIME_BETWEEN_CHIPS * static_cast<double>(i)) * _speed;
+    chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
-    const double layer = LayerInPile(pos, i, chips.size());
-    Move(chip, pos + PlaceInPile(i, chips.size()), TIME_CHIP_MOVE * _speed)
+    Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
+    Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed)
         .Delay(start)
-        .Then([chip, layer] { chip.SetLayer(layer); });
+        .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
     PlayChipMoveSound(start);
   }
   return delay * _speed + FlightTime(chips.size());
 }
 
-ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most) {
+void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses) {
+  for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
+    const Node& chip = chips[i]->GetNode();
+    chip.SetPosition(poses[i].at);
+    chip.SetScale(poses[i].scale);
+    chip.SetLayer(poses[i].layer);
+    chip.SetAlpha(1);
+  }
+}
+
+ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
+                            double room) {
   const ChipList chips = GetListChipFromMoney(money, most);
   for (ChipItem* chip : chips) chip->GetNode().SetPosition(startPos);
-  AnimMoveChip(chips, pos, delay);
+  FlyTo(chips, LayPile(pos, chips.size(), room), delay);
   return chips;
 }
 
 double ChipMover::FlightTime(size_t chipCount) const {
   return (TIME_BETWEEN_CHIPS * chipCount + TIME_CHIP_MOVE) * _speed;
-}
-
-ChipList ChipMover::AddChipAtPosNoAnimMove(Vec2 pos, Decimal money, size_t most) {
-  const ChipList chips = GetListChipFromMoney(money, most);
-  for (size_t i = 0; i < chips.size(); ++i) {
-    const Node& chip = chips[i]->GetNode();
-    chip.SetPosition(pos + PlaceInPile(i, chips.size()));
-    chip.SetLayer(LayerInPile(pos, i, chips.size()));
-    chip.SetAlpha(1);
-  }
-  return chips;
 }
 
 void ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {

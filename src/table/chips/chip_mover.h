@@ -13,11 +13,28 @@ namespace quenby {
 // A stack lists its bottom chip first.
 using ChipList = std::vector<ChipItem*>;
 
+// Where one chip of a pile lies, how large it is drawn, and what it covers.
+struct ChipPose {
+  Vec2 at;
+  double scale = 1;
+  double layer = 0;
+
+  bool operator==(const ChipPose&) const = default;
+};
+
 class ChipMover : public BaseUiController {
  public:
-  // A stack holds a few chips; a larger amount stands as a pile of stacks side by side.
-  static constexpr size_t MAX_CHIP_PER_POS = 6;
-  static constexpr size_t MAX_CHIP_PER_PILE = 3 * MAX_CHIP_PER_POS;
+  // A stack holds as many chips as stand about one spot high; a larger amount stands as a pile of
+  // stacks side by side.
+  static constexpr size_t MAX_CHIP_PER_POS = 7;
+  static constexpr size_t MAX_STACKS = 3;
+  static constexpr size_t MAX_CHIP_PER_PILE = MAX_STACKS * MAX_CHIP_PER_POS;
+  // A chip's width on the stage, as ChipItem.qml draws it.
+  static constexpr double CHIP_SIZE = 88;
+  // Room for a pile at full size.
+  static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
+  // How far a pile may reach past either side of its spot.
+  static constexpr double PILE_MARGIN = 12;
 
   // Chips are made on `layer`, and every position here is on it.
   explicit ChipMover(Node layer) : BaseUiController(std::move(layer)) {}
@@ -25,9 +42,17 @@ class ChipMover : public BaseUiController {
   // The largest chips that an amount covers, largest first. With `most` at most, they need not add
   // up to it.
   static std::vector<Decimal> SplitMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
-  // Where chip `index` of a pile of `count` lies, from the middle of the pile's place: the first
-  // stack stands behind, the others before it, and no chip reaches below the place.
-  static Vec2 PlaceInPile(size_t index, size_t count);
+  // How many chips stand in each stack of a pile of `count`: as few stacks as hold them, as even
+  // as can be.
+  static std::vector<size_t> PileHeights(size_t count);
+  // Stacks of these heights stand side by side, touching, on one baseline, centred on `centre` and
+  // no wider than `room`: they shrink where they would not fit. A full stack is centred too. Lists
+  // the chips stack by stack, each from the bottom.
+  static std::vector<ChipPose> LayRow(Vec2 centre, double room, const std::vector<size_t>& heights);
+  // The poses of a pile of `count` chips.
+  static std::vector<ChipPose> LayPile(Vec2 centre, size_t count, double room = FULL_ROOM) {
+    return LayRow(centre, room, PileHeights(count));
+  }
 
   // Where any node of the scene stands on this layer.
   Vec2 PositionOf(Node place) const { return place.WorldPosition() - GetNode().WorldPosition(); }
@@ -36,15 +61,16 @@ class ChipMover : public BaseUiController {
   ChipItem& GetChip(Decimal money);
   ChipList GetListChipFromMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
 
-  // Flies chips one by one from where they are and piles them. Returns the seconds that takes.
-  double AnimMoveChip(const ChipList& chips, Vec2 pos, double delay = 0);
-  // Flies in the pile of an amount. `delay` is at normal speed; where piles stand close together,
-  // `most` keeps each to one stack.
+  // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
+  double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
+  // Sets chips in their poses at once.
+  void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
+  // Flies in the pile of an amount, no wider than `room`. `delay` is at normal speed; where piles
+  // stand close together, `most` keeps each to one stack.
   ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
-                   size_t most = MAX_CHIP_PER_PILE);
+                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM);
   // The seconds that AddChip takes for so many chips.
   double FlightTime(size_t chipCount) const;
-  ChipList AddChipAtPosNoAnimMove(Vec2 pos, Decimal money, size_t most = MAX_CHIP_PER_PILE);
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time`. Winnings ring as they arrive.

@@ -56,9 +56,13 @@ BlackjackBetTheBust BaseGameServerBlackjack::CalculateBetTheBustResult(int deale
                                             BlackjackPayTables::BET_THE_BUST);
 }
 
+int BaseGameServerBlackjack::DrawPush22Card() {
+  return GetCardFromList(PUSH_22_DECKS);
+}
+
 BlackjackPush22Result BaseGameServerBlackjack::CalculatePush22Result(CardIds listDealerCard) {
   const auto total = [&] { return BlackjackHandRanker::CalculateRank(listDealerCard).point; };
-  while (total() < DEALER_STANDS) listDealerCard.push_back(GetCardFromList(PUSH_22_DECKS));
+  while (total() < DEALER_STANDS) listDealerCard.push_back(DrawPush22Card());
   return {_round.SettleAt(Push22, PUSH_22_PAYS.Pay(total())), listDealerCard};
 }
 

@@ -21,6 +21,8 @@ class BaseGameServerBlackjack : public BaseGameServer {
   BlackjackBetTheBust CalculateBetTheBustResult(int dealerUpCardID, bool isDealerBust);
   // Plays its own copy of the dealer's hand out to 17, whether or not the bet was placed.
   BlackjackPush22Result CalculatePush22Result(CardIds listDealerCard);
+  // Where the cards of that copy come from.
+  virtual int DrawPush22Card();
 
   BlackjackPayTables _payTables;
 

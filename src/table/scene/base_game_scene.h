@@ -87,6 +87,8 @@ class BaseGameScene : public View, private RoundListener {
   virtual bool OffersJackpot() const;
   // Taken as each hand begins. Call it for a further bet in the same hand, as at a split.
   void BetJackPot();
+  // What BetJackPot would take now.
+  Decimal JackpotBetDue() const;
   bool HasJackpotToShow() const { return !_jackpotWins.empty(); }
   // Shows the oldest win that the engine has decided, once the cards that make it lie face up: it
   // waits for those still turning, and leaves a win whose cards are face down for the result

@@ -17,8 +17,12 @@ bool BaseGameScene::OffersJackpot() const {
   return Settings().EnableJackPot();
 }
 
+Decimal BaseGameScene::JackpotBetDue() const {
+  return _baseJackPotPanel && OffersJackpot() ? GameSetting::JackpotBetMoney : 0;
+}
+
 void BaseGameScene::BetJackPot() {
-  if (!_baseJackPotPanel || !OffersJackpot()) return;
+  if (JackpotBetDue() == 0) return;
   _tookJackpotBet = true;
   _baseServer->GetRound().Debit(GameSetting::JackpotBetMoney);
   _baseJackPotPanel->BetJackpot();

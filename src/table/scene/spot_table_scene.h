@@ -30,6 +30,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BettingPlan GetBettingPlan() const override = 0;
   // Asks the engine for a hand. The chips lie on their spots, and the bankroll covers them.
   virtual void RequestStartGame(const Stakes& stakes) = 0;
+  // What the bankroll must cover beside the stakes for a deal to go ahead: nothing, so that a
+  // jackpot bet may overdraw a little, unless the table counts it.
+  virtual Decimal GetDealExtra() const { return 0; }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
@@ -66,7 +69,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
   Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
 
-  bool CanBet(Decimal total) override { return CanAfford(total); }
+  bool CanBet(Decimal total) override { return CanAfford(total + GetDealExtra()); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }

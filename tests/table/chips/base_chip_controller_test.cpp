@@ -34,7 +34,7 @@ TEST(Chips, AnAmountIsTheLargestChipsThatMakeIt) {
   } cases[] = {
       {35, ChipMover::MAX_CHIP_PER_PILE, {25, 10}},
       {99, ChipMover::MAX_CHIP_PER_PILE, {25, 25, 25, 10, 10, 1, 1, 1, 1}},
-      {99, ChipMover::MAX_CHIP_PER_POS, {25, 25, 25, 10, 10, 1}},
+      {99, ChipMover::MAX_CHIP_PER_POS, {25, 25, 25, 10, 10, 1, 1}},
       {2345, ChipMover::MAX_CHIP_PER_PILE, {1000, 1000, 100, 100, 100, 25, 10, 10}},
       {50'000, ChipMover::MAX_CHIP_PER_PILE, {50'000}},
       // No chip is smaller than 1: a half rounds to the even whole.
@@ -43,10 +43,9 @@ TEST(Chips, AnAmountIsTheLargestChipsThatMakeIt) {
       {0.4_m, ChipMover::MAX_CHIP_PER_PILE, {}},
       {-3, ChipMover::MAX_CHIP_PER_PILE, {}},
       // There is no 5,000 chip, and a pile stops short of the amount where it is full.
-      {1'054'999.4_m,
-       ChipMover::MAX_CHIP_PER_PILE,
-       {1'000'000, 50'000, 1000, 1000, 1000, 1000, 100, 100, 100, 100, 100, 100, 100, 100, 100, 25,
-        25, 25}},
+      {1'054'999.4_m, ChipMover::MAX_CHIP_PER_PILE, {1'000'000, 50'000, 1000, 1000, 1000, 1000, 100,
+                                                     100,       100,    100,  100,  100,  100,  100,
+                                                     100,       25,     25,   25,   10,   10,   1}},
       {Decimal::Pow10(27), ChipMover::MAX_CHIP_PER_PILE,
        std::vector(ChipMover::MAX_CHIP_PER_PILE, sextillion)},
       {sextillion * 2 + 1, ChipMover::MAX_CHIP_PER_POS, {sextillion, sextillion, 1}},
@@ -56,17 +55,41 @@ TEST(Chips, AnAmountIsTheLargestChipsThatMakeIt) {
   }
 }
 
-// Every chip of a pile can be told apart, and none lies over the amount written under its spot.
-TEST(Chips, APileShowsEachChipAndKeepsOffTheLabel) {
-  for (size_t count = 1; count <= ChipMover::MAX_CHIP_PER_PILE; ++count) {
-    std::vector<Vec2> places;
-    for (size_t i = 0; i < count; ++i) places.push_back(ChipMover::PlaceInPile(i, count));
-    for (size_t i = 0; i < count; ++i) {
-      EXPECT_GE(places[i].y, -10) << count;
-      EXPECT_LE(std::abs(places[i].x), 40) << count;
-      for (size_t j = 0; j < i; ++j) {
-        EXPECT_GE(std::hypot(places[i].x - places[j].x, places[i].y - places[j].y), 10)
-            << i << " and " << j << " of " << count;
+// A pile is neat stacks of even height that stand on one baseline side by side, touching and not
+// overlapping, within the room it is given, and each chip's rim shows above the one below.
+TEST(Chips, APileStandsInNeatStacksWithinItsRoom) {
+  constexpr double SIZE = ChipMover::CHIP_SIZE;
+  for (const double room : {ChipMover::FULL_ROOM, 140.0, 60.0}) {
+    for (size_t count = 1; count <= ChipMover::MAX_CHIP_PER_PILE; ++count) {
+      const std::vector<size_t> heights = ChipMover::PileHeights(count);
+      const auto [low, high] = std::ranges::minmax(heights);
+      EXPECT_LE(high - low, 1u) << count;
+      EXPECT_LE(high, ChipMover::MAX_CHIP_PER_POS) << count;
+      EXPECT_EQ(heights.size(),
+                (count + ChipMover::MAX_CHIP_PER_POS - 1) / ChipMover::MAX_CHIP_PER_POS);
+
+      const std::vector<ChipPose> poses = ChipMover::LayPile({0, 0}, count, room);
+      ASSERT_EQ(poses.size(), count);
+      const double width = SIZE * poses[0].scale;
+      EXPECT_NEAR(width * heights.size(), std::min(room, SIZE * heights.size()), 1e-9) << count;
+      size_t i = 0;
+      for (size_t stack = 0; stack < heights.size(); ++stack) {
+        const ChipPose bottom = poses[i];
+        EXPECT_NEAR(bottom.at.y, poses[0].at.y, 1e-9) << "one baseline";
+        if (stack > 0) {
+          EXPECT_NEAR(bottom.at.x - poses[i - heights[stack - 1]].at.x, width, 1e-9);
+        }
+        for (size_t level = 0; level < heights[stack]; ++level, ++i) {
+          EXPECT_EQ(poses[i].at.x, bottom.at.x) << "a stack stands straight";
+          EXPECT_LE(std::abs(poses[i].at.x) + width / 2, room / 2 + 1e-9) << count;
+          // The whole stack stays within about one spot's height of 116.
+          EXPECT_LE(poses[i].at.y + width / 2, 60) << count;
+          EXPECT_GE(poses[i].at.y - width / 2, -60) << count;
+          if (level > 0) {
+            EXPECT_GE(poses[i].at.y - poses[i - 1].at.y, 5 * poses[i].scale - 1e-9);
+            EXPECT_GT(poses[i].layer, poses[i - 1].layer);
+          }
+        }
       }
     }
   }

@@ -1,4 +1,5 @@
-// No card lies on the words printed on the felt, at any point of a hand, at any screen shape.
+// No card lies on the words printed on the felt, and no chip on a card or another pile, at any
+// point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -31,12 +32,18 @@ const std::vector<std::string> TAKEN = {"dialogOk", "ok",        "noBet", "split
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
 
-// A card that lies on the lettering twice, a moment apart, lies there at rest, not in flight.
+std::vector<std::string> Overlaps() {
+  std::vector<std::string> found = lab::CardsOverLettering();
+  for (std::string& chip : lab::ChipsOverlapping()) found.push_back(std::move(chip));
+  return found;
+}
+
+// What lies where it should not twice, a moment apart, lies there at rest, not in flight.
 std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
-  const std::vector<std::string> before = lab::CardsOverLettering();
+  const std::vector<std::string> before = Overlaps();
   app.Wait(0.15);
   std::vector<std::string> still;
-  for (const std::string& found : lab::CardsOverLettering()) {
+  for (const std::string& found : Overlaps()) {
     if (std::ranges::find(before, found) != before.end()) still.push_back(found);
   }
   return still;

@@ -40,8 +40,10 @@ void ClassicBlackjackScene::PayBlackjack() {
   const Round::Bet bet = GetRound()[spots.bet];
   BaseChipController& chips = Chips();
   chips.AddChipWin(spots.bet, bet.stake);
-  chips[spots.bet].Include(chips.AddChip(
-      chips.DealerPos(), chips.PositionOf(chips[spots.doubles].Place()), bet.Net() - bet.stake));
+  const BetSpot& doubles = chips[spots.doubles];
+  chips[spots.bet].Include(chips.AddChip(chips.DealerPos(), chips.PositionOf(doubles.Place()),
+                                         bet.Net() - bet.stake, 0, ChipMover::MAX_CHIP_PER_PILE,
+                                         doubles.Room()));
 }
 
 Sequence ClassicBlackjackScene::AnimGameResult() {

@@ -38,6 +38,53 @@ Sequence BlackjackCardController::AnimStartGame(CardIds userCards, CardIds deale
   co_await FlipCards(_hands[0].cards + Slice(_dealer.cards, 0, 1), 0.2);
 }
 
+Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> pots,
+                                           CardIds dealerCards, size_t dealerFaceUp) {
+  Clear(_dealer);
+  for (Hand& hand : _hands) Clear(hand);
+  const double gap = _timeCardMove / 2 * _speed;
+  CardViews faceUp;
+  size_t longest = 0;
+  for (const auto& [pot, ids] : pots) longest = std::max(longest, ids.size());
+  for (size_t i = 0; i < longest; ++i) {
+    for (const auto& [pot, ids] : pots) {
+      if (i >= ids.size()) continue;
+      faceUp.push_back(&Deal(_hands.at(pot), ids[i], ids.size()));
+      co_await Wait(gap);
+    }
+  }
+  for (const int id : dealerCards) {
+    CardView& card = Deal(_dealer, id, dealerCards.size());
+    if (_dealer.cards.size() <= dealerFaceUp) faceUp.push_back(&card);
+    co_await Wait(gap);
+  }
+  co_await Wait(0.5 * _speed);
+  co_await FlipCards(faceUp, 0.2);
+}
+
+Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {
+  const CardViews burned = _dealer.cards;
+  Clear(_dealer);
+  co_await MoveListCardToPot(burned);
+  for (const int id : dealerCards) {
+    Deal(_dealer, id, dealerCards.size());
+    co_await Wait(_timeCardMove / 2 * _speed);
+  }
+  co_await Wait(0.3 * _speed);
+  co_await FlipCards(Slice(_dealer.cards, 0, 1), 0.2);
+}
+
+void BlackjackCardController::SwapLastCards(int pot, int otherPot) {
+  CardViews& first = _hands.at(pot).cards;
+  CardViews& second = _hands.at(otherPot).cards;
+  std::swap(first.back(), second.back());
+  for (const Hand* hand : {&_hands.at(pot), &_hands.at(otherPot)}) {
+    const size_t last = hand->cards.size() - 1;
+    Move(hand->cards.back()->GetNode(), PlaceIn(*hand, last, hand->cards.size()),
+         _timeCardMove * 2 * _speed);
+  }
+}
+
 void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {
   const CardViews pair = std::exchange(_hands.at(pot).cards, {});
   _hands.at(pot).place.Set("count", 0);

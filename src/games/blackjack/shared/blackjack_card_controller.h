@@ -18,6 +18,14 @@ class BlackjackCardController : public BaseCardController {
 
   // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
   Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
+  // Deals each pot its cards, card by card across the pots, then the dealer's, and turns all but
+  // those of the dealer's past `dealerFaceUp`.
+  Sequence AnimDeal(std::vector<std::pair<int, CardIds>> pots, CardIds dealerCards,
+                    size_t dealerFaceUp);
+  // Sends the dealer's cards away and deals these in their place, the first face up.
+  Sequence ReplaceDealerCards(CardIds dealerCards);
+  // Exchanges the last cards of two pots.
+  void SwapLastCards(int pot, int otherPot);
   // These two deal a card and turn it.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
@@ -31,6 +39,8 @@ class BlackjackCardController : public BaseCardController {
 
   // Dims the table, then lights the aces of one hand.
   Sequence HighLightCard(int pot);
+  // Frames the cards on the table that have these ids, and dims the others.
+  void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
 
  private:
   struct Hand {

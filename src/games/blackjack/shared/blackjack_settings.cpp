@@ -21,6 +21,7 @@ int DeckCountOf(BlackjackVariant variant, int chosen) {
 BlackjackSettings BlackjackSettings::Load(BlackjackKeySet keySet, BlackjackVariant variant) {
   const BlackjackOptions options(keySet);
   const bool isMadness = variant == DoubleMadness;
+  const bool hasMatchDealer = !IsOneOf(variant, {DoubleMadness, ThreeCardBlackjack});
   return {
       .gameVariant = variant,
       .deckCount = DeckCountOf(variant, options.deckCount.Value()),
@@ -36,8 +37,8 @@ BlackjackSettings BlackjackSettings::Load(BlackjackKeySet keySet, BlackjackVaria
           options.doubleRescue.IsOn() && IsOneOf(variant, {Standard, ThreeCardBlackjack, BanLuck}),
       .enableAlwayShowDealerCard = options.alwaysShowDealerCards.IsOn(),
       .enablePauseBetweenHands = options.pauseBetweenHands.IsOn(),
-      .enableMatchDealerUp = options.matchDealerUp.IsOn() && !isMadness,
-      .enableMatchDealerDown = options.matchDealerDown.IsOn() && !isMadness,
+      .enableMatchDealerUp = options.matchDealerUp.IsOn() && hasMatchDealer,
+      .enableMatchDealerDown = options.matchDealerDown.IsOn() && hasMatchDealer,
       .enable213 = options.sideBet213.IsOn() && !isMadness,
       .enableAnyPair = options.anyPair.IsOn() && !isMadness,
       .enableHot3 = options.hot3.IsOn() && !isMadness,

@@ -15,8 +15,8 @@ std::string Hot3RowName(BlackjackHot3WinType winType);
 std::string Bonus16RowName(int dealerCardCount);
 
 // The caption of a result, won or lost. `winType` is the number of the bet's own win type; for
-// Bonus 16 the dealer's cards, and for Push 22 and the Caribbean 21 insurance whether it won. Empty
-// for a bet that has no caption.
+// Bonus 16 the dealer's cards, and for Push 22, Bet the Bust and the Caribbean 21 insurance whether
+// it won. Empty for a bet that has no caption.
 std::string GetSideBetCaption(Spanish21BetingPhase bet, int winType);
 
 }  // namespace quenby

@@ -1,0 +1,69 @@
+// Ban Luck: the player banks at the foot of the table against five seats around its arc.
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    title: "Ban Luck"
+    felt: "red"
+    letteringY: 540
+
+    actions: [
+        ActionBar { id: actionBar }
+    ]
+
+    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 540); betAt: Qt.point(660, 640) }
+    BanLuckSeat { id: seat1; index: 1; at: Qt.point(700, 360); betAt: Qt.point(800, 610) }
+    BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 280); betAt: Qt.point(960, 600) }
+    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1220, 360); betAt: Qt.point(1120, 610) }
+    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 540); betAt: Qt.point(1260, 640) }
+
+    // The banker's cards stay centred here as they come.
+    Item { id: dealerCards; x: 960; y: 800; scale: 0.8; property real pitch: 100 }
+    HandRankLabel { id: userHand; x: 1240; y: 772; z: 4; slideX: 24; slideY: 0 }
+    // What the table says lies over the lettering while it speaks.
+    MessageLabel { id: indicator; x: 960 - width / 2; y: 462; z: 5; width: 760 }
+    Item {
+        id: waitingText
+        x: 960
+        y: 536
+        z: 5
+
+        TextLabel {
+            objectName: "waitingWords"
+            x: -width / 2
+            color: Theme.brassLight
+            font.pixelSize: Theme.textSmall
+        }
+    }
+
+    Plate {
+        id: wagerPanel
+        x: 960 - width / 2
+        y: 400
+        width: 800
+        height: 250
+        visible: false
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 24
+            text: "Select min wager"
+        }
+        BetSlider {
+            id: wagerSlider
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 78
+        }
+    }
+
+    CardLayer {
+        id: cardLayer
+        z: 2
+    }
+    ChipLayer {
+        id: chipLayer
+        z: 3
+    }
+}

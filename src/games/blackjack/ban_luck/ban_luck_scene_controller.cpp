@@ -1,0 +1,388 @@
+#include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
+
+#include <algorithm>
+
+#include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum BLHandRank;
+using enum BanLuckHandCompareResult;
+
+constexpr int VARIANT = static_cast<int>(BlackjackVariant::BanLuck);
+constexpr double TIME_BETWEEN_SEAT_CARDS = 0.5;
+// Escape stands apart from Hit, where a late second tap would not take it.
+const ButtonSlots DECISION_SLOTS{"escape", "revealAll", "hit"};
+
+// What a seat's hand wins from the banker, as the pay panel lists it.
+const PayTable<std::string> SPECIAL_PAYS{{"Ban Ban", 3},
+                                         {"Ban Luck", 2},
+                                         {"Five Dragon of 21", 3},
+                                         {"Five Dragon", 2},
+                                         {"Any other win", 1}};
+
+std::string SeatName(int seat) {
+  return std::string(GameSetting::LIST_PLAYER_NAME[seat]);
+}
+
+bool IsBanLuckBanBan(const BanLuckHandInfo& hand) {
+  return hand.handRank == BanLuck || hand.handRank == BanBan;
+}
+
+// The banker's side of a seat's money.
+BanLuckHandCompareResult BankerResult(Decimal moneyChanged) {
+  if (moneyChanged == 0) return DRAW;
+  return moneyChanged < 0 ? WIN : LOSE;
+}
+
+}  // namespace
+
+BanLuckSceneController::BanLuckSceneController(Node node)
+    : BaseGameScene(node),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }),
+      _pays(
+          _payoutPanel, "A seat's win", SPECIAL_PAYS, [](std::string name) { return name; }, "") {
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    _seats.emplace_back(Find("seat" + std::to_string(seat)), seat, [this](int comID) {
+      Decide([this, comID] { _server.RequestReveal(comID); });
+    });
+  }
+  SetController(_server, _settingPanel, &_chipController);
+  Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
+        &_payoutPanel});
+  _computerTextTurnAnim.Dismiss();
+  for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
+  for (const Event<> event :
+       {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] { OpenWagerWhenIdle(); });
+  }
+}
+
+void BanLuckSceneController::OnOpened() {
+  _chipBetPanel.Dissmiss();
+  OpenWager();
+}
+
+void BanLuckSceneController::OpenWagerWhenIdle() {
+  if (_isIdle) OpenWager();
+}
+
+// The slider opens where it was left, as a share of the most that may be wagered now, but never
+// below the middle.
+void BanLuckSceneController::OpenWager() {
+  _isIdle = true;
+  _chipBetPanel.Dissmiss();
+  for (BanLuckComputerSeat& seat : _seats) seat.SetActive(false);
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  if (bankroll < BanLuckServer::MIN_BANKROLL) {
+    _wagerPanel.SetActive(false);
+    _buttons.HideAll();
+    DialogManager::ShowNotEnoughMoney(BanLuckServer::MIN_BANKROLL);
+    return;
+  }
+  const Decimal most = BanLuckServer::GetMaxWager(bankroll).Floor();
+  const Decimal middle = ((1 + most) / 2).Round();
+  Decimal start = _lastBetMoney > 0 ? std::min(_lastBetMoney, most) : middle;
+  if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * most).Round());
+  _wagerPanel.SetActive(true);
+  _wagerSlider.InitThenShow(1, most, std::max(start, Decimal(1)));
+  _buttons.Show({Choice::Main("ok", "Deal", [this] {
+    const Decimal wager = _wagerSlider.GetCurrentValue();
+    const Decimal most = BanLuckServer::GetMaxWager(UserController::GetInstance().BankRoll());
+    _lastWagerShare = most > 0 ? std::optional(wager / most) : std::nullopt;
+    StartRound(wager);
+  })});
+}
+
+// A rebet is held to the same limits as a new wager.
+void BanLuckSceneController::StartRound(Decimal wager) {
+  SoundManager::PlayButtonTapSound();
+  if (!BanLuckServer::CanStart(wager)) {
+    DialogManager::ShowNotEnoughMoney(
+        std::max<Decimal>(BanLuckServer::MIN_BANKROLL, wager * BanLuckServer::WAGER_SHARE));
+    return OpenWager();
+  }
+  _isIdle = false;
+  _wagerPanel.SetActive(false);
+  _buttons.HideAll();
+  _lastBetMoney = wager;
+  _server.RequestStartGame(wager);
+}
+
+Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    _seats[seat].Reset();
+    _seats[seat].SetActive(true);
+    co_await Beat(0.1);
+  }
+  co_await Beat(0.4);
+  co_await _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);
+  co_await Beat(0.5);
+  co_await AnimBettingStartGame();
+  co_await Beat(1.54);
+  co_await _indicator.AnimDismiss1(1.05 / _speed);
+  co_await Beat(0.25);
+
+  std::vector<CardIds> seatCards;
+  for (const BLComHandInfo& seat : start.listComHandInfo) seatCards.push_back(seat.handInfo.cards);
+  co_await _cardController.AnimateStartGame(seatCards, start.userHandInfo.cards);
+  for (const BLComHandInfo& seat : start.listComHandInfo) {
+    _seats[seat.comID].ShowCards(seat.handInfo, 2, false);
+  }
+  co_await Beat(0.5);
+
+  if (IsBanLuckBanBan(start.userHandInfo)) {
+    BlackoutAllSeat();
+    co_await Beat(0.5);
+    co_await AnimPlayerSpecialHand(start.listComResult);
+    co_await AnimShowResultOfAllCom(start.listComResult, false);
+    co_await Beat(1.2);
+    co_await CleanUpAndShowUIAfterGame();
+    co_return;
+  }
+  co_await AnimComTurnStartGame();
+  co_await Beat(1.5);
+  co_await _indicator.AnimDismiss1(1.05 / _speed);
+  co_await Beat(1);
+  _userHandRank.ShowBanLuckRank(start.userHandInfo);
+  co_await Beat(1.5);
+  co_await AnimUserDontHaveBlackjackStartGame(start.listComResult);
+}
+
+// The seats bet in a random order, each after a pause of its own.
+Sequence BanLuckSceneController::AnimBettingStartGame() {
+  BlackoutAllSeat();
+  std::vector<int> order{0, 1, 2, 3, 4};
+  Random::Shuffle(order);
+  for (const int seat : order) {
+    co_await Beat(Random::Range(0.2, 0.6));
+    const Decimal bet = _server.GetBetMoneyOfCom(seat);
+    _seats[seat].ShowBet(bet);
+    _seats[seat].DoHightLight();
+    _chipController.AddChipBetComputer(seat, bet);
+  }
+  co_await _indicator.ShowCustomTextAnim1("Players finish Betting", 1.55 / _speed);
+}
+
+Sequence BanLuckSceneController::AnimComTurnStartGame() {
+  BlackoutAllSeat();
+  _computerTextTurnAnim.AnimWaiting();
+  for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
+    BanLuckComputerSeat& view = _seats[seat.comID];
+    view.DoHightLight();
+    _indicator.ShowCustom(SeatName(seat.comID) + "'s turn");
+    co_await Beat(0.2);
+    const CardIds& cards = seat.handInfo.cards;
+    for (size_t card = 2; card < cards.size(); ++card) {
+      _cardController.DealCardToComputer(seat.comID, cards[card]);
+      view.ShowCards(seat.handInfo, card + 1, false);
+      co_await Beat(TIME_BETWEEN_SEAT_CARDS);
+    }
+    co_await Beat(TIME_BETWEEN_SEAT_CARDS);
+    view.DoBlackout();
+  }
+  _computerTextTurnAnim.Dismiss();
+  co_await _indicator.ShowCustomTextAnim1("All player finished their turn", 2.05 / _speed);
+}
+
+Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResults results) {
+  BlackoutAllSeat();
+  for (const BanLuckComResult& result : results) co_await AnimResultOfSeat(result, false);
+  if (!_server.IsBankerTurn()) {
+    co_await CleanUpAndShowUIAfterGame();
+    co_return;
+  }
+  co_await Beat(0.5);
+  co_await _indicator.ShowCustomTextAnim1("Your turn", 1 / _speed);
+  co_await Beat(1);
+  _indicator.Dissmiss();
+  OfferDecision();
+}
+
+// The banker's Ban Luck, Ban Ban or Five Dragon takes more of each seat that it beats.
+Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
+  const BanLuckHandInfo& banker = _server.GetUserHandInfo();
+  const int factor = BanLuckServer::GetMultiplier(banker);
+  std::string name = banker.handRank == FiveDragon ? "Five Dragons" : "";
+  if (banker.handRank == FiveDragon && banker.point == 21) name += " with 21 points";
+  if (banker.handRank == BanLuck) name = "Ban-Luck";
+  if (banker.handRank == BanBan) name = "Ban-Ban";
+  if (name.empty()) {
+    _indicator.Dissmiss();
+    co_return;
+  }
+  co_await _indicator.ShowCustomTextAnim1(
+      "Dealer have " + name + ". All player x" + std::to_string(factor) + " their bet", 3 / _speed);
+  co_await Beat(1);
+  _userHandRank.Dissmiss();
+  co_await Beat(1.2);
+  for (const BanLuckComResult& result : results) {
+    if (result.moneyChanged >= 0) continue;
+    const Decimal bet = _server.GetBetMoneyOfCom(result.comID);
+    _seats[result.comID].ShowBet(bet * factor);
+    _seats[result.comID].DoHightLight();
+    _chipController.AddChipBetAdditionalComputer(result.comID, bet, factor);
+  }
+  co_await Beat(1);
+  _indicator.Dissmiss();
+}
+
+Sequence BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, bool hasPauses) {
+  BanLuckComputerSeat& seat = _seats[result.comID];
+  const SpotId spot = static_cast<BanLuckSpot>(result.comID);
+  const Decimal money = result.moneyChanged;
+  seat.ToggleRevealButton(false);
+  seat.DoHightLight();
+  co_await _cardController.AnimShowComputerCard(result.comID);
+  seat.ShowCards(result.handInfo, result.handInfo.cards.size(), true);
+  if (money >= 0) co_await seat.ShowSpecialHandItem(result.handInfo);
+  co_await Beat(hasPauses ? 1.5 : 0.5);
+
+  const BanLuckHandCompareResult outcome = BankerResult(money);
+  ReportSeatResult(outcome);
+  seat.ShowResult(outcome);
+  if (outcome == LOSE) {
+    _chipController.AddChipWinComputer(result.comID, money);
+    SoundManager::PlayLostSound();
+    co_await Beat(0.5);
+    _chipController.MoveChipOfSeatToOwner(result.comID);
+  } else if (outcome == DRAW) {
+    SoundManager::PlayDrawSound();
+    co_await Beat(0.5);
+    _chipController.MoveChipOfSeatToOwner(result.comID);
+  } else {
+    SoundManager::PlayWinSoundEffect();
+    co_await Beat(0.5);
+    _chipController.MoveChipOfSeatToUser(result.comID);
+  }
+  MarkShown(spot);
+  co_await Beat(hasPauses ? 1.75 : 0.2);
+  seat.DoBlackout();
+  co_await Beat(0.3);
+}
+
+Sequence BanLuckSceneController::AnimShowResultOfAllCom(BanLuckResults results, bool hasPauses) {
+  ShowRevealButtons(false);
+  for (const BanLuckComResult& result : results) co_await AnimResultOfSeat(result, hasPauses);
+  co_await Beat(1);
+}
+
+Sequence BanLuckSceneController::AnimHandleHit(BanLuckHit hit) {
+  co_await _cardController.DealUserCard(hit.newCardID);
+  _userHandRank.ShowBanLuckRank(hit.userHandInfo);
+  co_await Beat(0.5);
+  if (!hit.listComResult) {
+    OfferDecision();
+    co_return;
+  }
+  co_await AnimPlayerSpecialHand(*hit.listComResult);
+  co_await AnimShowResultOfAllCom(*hit.listComResult, true);
+  co_await Beat(0.5);
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+Sequence BanLuckSceneController::AnimCheckResponse(BanLuckComResult result, bool isFinish) {
+  BlackoutAllSeat();
+  co_await AnimResultOfSeat(result, false);
+  co_await Beat(0.5);
+  if (isFinish) {
+    co_await CleanUpAndShowUIAfterGame();
+  } else {
+    OfferDecision();
+  }
+}
+
+Sequence BanLuckSceneController::AnimCheckAllResponse(BanLuckResults results) {
+  co_await AnimShowResultOfAllCom(results, false);
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+// The seats that are still open take their bets back, and nothing is settled.
+Sequence BanLuckSceneController::AnimEscape() {
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    _chipController.MoveChipOfSeatToOwner(seat);
+    MarkShown(static_cast<BanLuckSpot>(seat));
+  }
+  co_await Beat(0.2);
+  co_await CleanUpAndShowUIAfterGame();
+}
+
+void BanLuckSceneController::OfferDecision() {
+  using enum BanLuckAction;
+  std::vector<Choice> choices;
+  if (_server.IsOffered(Escape)) {
+    choices.push_back(
+        {"escape", "Escape", [this] { Decide([this] { _server.RequestEscape(); }); }});
+  }
+  if (_server.IsOffered(RevealAll)) {
+    choices.push_back(
+        {"revealAll", "Reveal All", [this] { Decide([this] { _server.RevealAll(); }); }});
+  }
+  choices.push_back(
+      Choice::Main("hit", "Hit", [this] { Decide([this] { _server.RequestHit(); }); }));
+  _buttons.Show(DECISION_SLOTS, std::move(choices));
+  for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
+    BanLuckComputerSeat& view = _seats[seat.comID];
+    seat.canBeChecked ? view.DoHightLight() : view.DoBlackout();
+    view.ToggleRevealButton(_server.CanReveal(seat.comID));
+  }
+}
+
+// Every decision takes all the buttons away before the engine answers.
+void BanLuckSceneController::Decide(const std::function<void()>& request) {
+  SoundManager::PlayButtonTapSound();
+  _buttons.HideAll();
+  ShowRevealButtons(false);
+  request();
+}
+
+void BanLuckSceneController::ShowRevealButtons(bool willShow) {
+  for (BanLuckComputerSeat& seat : _seats) seat.ToggleRevealButton(willShow);
+}
+
+void BanLuckSceneController::BlackoutAllSeat() {
+  for (BanLuckComputerSeat& seat : _seats) {
+    seat.DoBlackout();
+    seat.ToggleRevealButton(false);
+  }
+}
+
+// The seats count in Spanish 21's statistics, under Ban Luck.
+void BanLuckSceneController::ReportSeatResult(BanLuckHandCompareResult result) const {
+  auto& reporter = StatController::Spanish21();
+  if (result == WIN) reporter.ReportWin(VARIANT);
+  if (result == LOSE) reporter.ReportLose(VARIANT);
+  if (result == DRAW) reporter.ReportDraw(VARIANT);
+  reporter.ReportRound(VARIANT);
+}
+
+Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
+  EndRound();
+  _userHandRank.Dissmiss();
+  _indicator.Dissmiss();
+  _isRebetting = false;
+  if (_settingPanel.Load().enablePauseBetweenHands) {
+    _isWaitingStartHand = true;
+    _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }},
+                   Choice::Main("rebet", "Rebet", [this] {
+                     _isRebetting = true;
+                     _isWaitingStartHand = false;
+                   })});
+    WaitUntil chosen([this] { return !_isWaitingStartHand; });
+    co_await chosen;
+  }
+  co_await _cardController.AnimMoveAllCardToPot();
+  _chipController.Reset();
+  for (BanLuckComputerSeat& seat : _seats) seat.Reset();
+  co_await Beat(0.3);
+  _isRebetting ? StartRound(_lastBetMoney) : OpenWager();
+}
+
+}  // namespace quenby

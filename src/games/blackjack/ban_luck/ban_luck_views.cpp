@@ -1,0 +1,192 @@
+#include "games/blackjack/ban_luck/ban_luck_views.h"
+
+#include <map>
+
+#include "app/constants/game_setting.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+using enum BLHandRank;
+
+std::string RankText(const BanLuckHandInfo& hand) {
+  const std::map<BLHandRank, std::string> names{
+      {Bust, "Busted"}, {FiveDragon, "Five Dragon"}, {BanLuck, "Ban Luck"}, {BanBan, "Ban Ban"}};
+  const auto name = names.find(hand.handRank);
+  return name != names.end() ? name->second : "Point " + std::to_string(hand.point);
+}
+
+std::string SeatName(std::string_view prefix, int seat) {
+  return std::string(prefix) + std::to_string(seat);
+}
+
+}  // namespace
+
+BanLuckComputerSeat::BanLuckComputerSeat(Node node, int comID, std::function<void(int)> onReveal)
+    : BaseUiController(std::move(node)), _comID(comID) {
+  _revealButton = OnClick(SeatName("reveal", comID), [this, onReveal] { onReveal(_comID); });
+  _name.SetText(GameSetting::LIST_PLAYER_NAME.at(comID));
+  Reset();
+}
+
+void BanLuckComputerSeat::Reset() {
+  _bet.clear();
+  _point.clear();
+  _cards.clear();
+  UpdateData();
+  _revealButton.SetActive(false);
+  _result.Dissmiss();
+  _specialHandItem.Dissmiss();
+  _name.SetActive(true);
+  GetNode().SetAlpha(1);
+}
+
+void BanLuckComputerSeat::ShowBet(Decimal money) {
+  _bet = "Bet " + Utility::ConvertMoneyNormal(money);
+  UpdateData();
+}
+
+void BanLuckComputerSeat::ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed) {
+  _cards = std::to_string(shown) + (shown == 1 ? " card" : " cards");
+  _point = isRevealed ? "<color=#FBF7EE>" + RankText(hand) + "</color>" : "";
+  UpdateData();
+}
+
+void BanLuckComputerSeat::ShowResult(BanLuckHandCompareResult result) {
+  constexpr const char* WORDS[] = {"You win", "You lose", "Push"};
+  _result.ShowCustom(WORDS[static_cast<int>(result)]);
+}
+
+Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
+  std::string text;
+  if (hand.handRank == FreeHand) text = "Free Hand";
+  if (hand.handRank == FiveDragon) {
+    text = hand.point == 21 ? "Five Dragon 21 points x3 bet" : "Five Dragon x2 bet";
+  }
+  if (hand.handRank == BanLuck) text = "Ban-Luck x2 bet";
+  if (hand.handRank == BanBan) text = "Ban-Ban x3 bet";
+  if (text.empty()) co_return;
+  co_await Wait(0.2 * _speed);
+  _name.SetActive(false);
+  co_await _specialHandItem.ShowCustomTextAnim1(text, 1);
+  co_await Wait(1 * _speed);
+}
+
+void BanLuckComputerSeat::UpdateData() {
+  const std::string shown = _point.empty() ? _cards : _point + "  ·  " + _cards;
+  _infoText.Set("markup", _bet + (_bet.empty() || shown.empty() ? "" : "\n") + shown);
+}
+
+void BanLuckComTurnTextAnimation::AnimWaiting() {
+  SetActive(true);
+  if (!_loop.IsRunning()) _loop = Loop();
+}
+
+// A cycle a second at normal speed: no dot, then one, two and three.
+Sequence BanLuckComTurnTextAnimation::Loop() {
+  for (int dots = 0;; dots = (dots + 1) % 4) {
+    _text.SetText("Players are drawing" + std::string(dots, '.'));
+    co_await Wait(0.25 * _speed);
+  }
+}
+
+BanLuckCardController::BanLuckCardController(Node scene)
+    : BaseCardController(scene), _bankerRow(scene.Find("dealerCards")) {
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    _seatRows.push_back(scene.Find(SeatName("seat", seat) + "Cards"));
+  }
+}
+
+Sequence BanLuckCardController::AnimateStartGame(std::vector<CardIds> seatCards,
+                                                 CardIds bankerCards) {
+  _listUserCard.clear();
+  for (CardViews& cards : _listComCard) cards.clear();
+  const double gap = _timeCardMove * 0.25;
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    const CardIds firstTwo(seatCards.at(seat).begin(), seatCards.at(seat).begin() + 2);
+    co_await DealRow(_listComCard[seat], firstTwo, _seatRows[seat], gap);
+  }
+  for (const int id : bankerCards) {
+    AddToBanker(id);
+    co_await Wait(_timeCardMove * 0.5 * _speed);
+  }
+  CardViews firstCards;
+  for (const CardViews& cards : _listComCard) firstCards.push_back(cards.front());
+  FlipCards(firstCards, 0.05);
+  co_await FlipCards(_listUserCard, 0.2);
+}
+
+Sequence BanLuckCardController::DealUserCard(int id) {
+  AddToBanker(id);
+  co_await Wait(_timeCardMove * _speed);
+  co_await _listUserCard.back()->AnimFlipCard();
+}
+
+// The row stays centred on its place: the cards that lie there close up to make room.
+void BanLuckCardController::AddToBanker(int id) {
+  const double pitch = _bankerRow.Get("pitch").AsDouble();
+  const Vec2 middle = _bankerRow.WorldPosition() - GetNode().WorldPosition();
+  const size_t count = _listUserCard.size() + 1;
+  const auto placeOf = [&](size_t index) {
+    return middle + Vec2{pitch * (index - (count - 1.0) / 2), 0};
+  };
+  for (size_t i = 0; i < _listUserCard.size(); ++i) {
+    Move(_listUserCard[i]->GetNode(), placeOf(i), _timeCardMove * _speed);
+  }
+  CardView& card = GetCard(id);
+  card.MoveToPos(placeOf(count - 1), _timeCardMove * _speed, _bankerRow);
+  _listUserCard.push_back(&card);
+}
+
+void BanLuckCardController::DealCardToComputer(int seat, int id) {
+  _listComCard.at(seat).push_back(
+      &DealCard(id, PlacesOf(_seatRows[seat]).at(_listComCard[seat].size())));
+}
+
+Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
+  co_await FlipCards(_listComCard.at(seat), 0.2);
+  co_await Wait(0.2 * _speed);
+}
+
+namespace {
+
+BaseChipController::SpotNames SeatSpots() {
+  static const std::array<std::string, BAN_LUCK_MAX_COM> NAMES{"seat0Bet", "seat1Bet", "seat2Bet",
+                                                               "seat3Bet", "seat4Bet"};
+  BaseChipController::SpotNames spots;
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    spots.emplace_back(static_cast<BanLuckSpot>(seat), NAMES[seat]);
+  }
+  return spots;
+}
+
+}  // namespace
+
+BanLuckChipController::BanLuckChipController(Node scene) : BaseChipController(scene, SeatSpots()) {
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    _seatStacks.push_back(scene.Find(SeatName("seat", seat) + "Chips"));
+  }
+}
+
+void BanLuckChipController::AddChipBetComputer(int seat, Decimal money) {
+  (*this)[static_cast<BanLuckSpot>(seat)].Add(SeatPos(seat), money);
+}
+
+void BanLuckChipController::AddChipBetAdditionalComputer(int seat, Decimal money, int factor) {
+  (*this)[static_cast<BanLuckSpot>(seat)].AddStacks(SeatPos(seat), money, factor - 1);
+}
+
+void BanLuckChipController::AddChipWinComputer(int seat, Decimal money) {
+  (*this)[static_cast<BanLuckSpot>(seat)].Pay(StartPos(), money);
+}
+
+void BanLuckChipController::MoveChipOfSeatToOwner(int seat) {
+  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false);
+}
+
+void BanLuckChipController::MoveChipOfSeatToUser(int seat) {
+  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true);
+}
+
+}  // namespace quenby

@@ -1,0 +1,103 @@
+// The views of the Ban Luck table: the five computer seats, their cards beside the banker's, and
+// the seats' chips. They decide nothing: the table calls them in the order of play.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "app/widgets/hand_rank_item.h"
+#include "app/widgets/rich_text_item.h"
+#include "games/blackjack/ban_luck/ban_luck_records.h"
+#include "table/cards/base_card_controller.h"
+#include "table/chips/base_chip_controller.h"
+
+namespace quenby {
+
+// One computer seat (QML: BanLuckSeat): its name, what it has bet and shows, its result and its
+// special hand, and the button that reveals it.
+class BanLuckComputerSeat : public BaseUiController {
+ public:
+  BanLuckComputerSeat(Node node, int comID, std::function<void(int)> onReveal);
+
+  void Reset();
+  void ShowBet(Decimal money);
+  // `shown` cards of the hand are dealt; with `isRevealed` the rank is told too.
+  void ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed);
+  // From the banker's side.
+  void ShowResult(BanLuckHandCompareResult result);
+  void DoHightLight() { Fade(GetNode(), 1, 0.25 * _speed); }
+  void DoBlackout() { Fade(GetNode(), 0.5, 0.25 * _speed); }
+  void ToggleRevealButton(bool willShow) { _revealButton.SetActive(willShow); }
+  // Nothing for an ordinary hand.
+  Sequence ShowSpecialHandItem(BanLuckHandInfo hand);
+
+ private:
+  void UpdateData();
+
+  const int _comID;
+  // The banner of a special hand takes its place.
+  Text _name = Find<Text>("seatName");
+  Text _infoText = Find<Text>("seatInfo");
+  Button _revealButton;
+  HandRankItem _result{Find("seatResult")};
+  RichTextItem _specialHandItem{Find("seatBanner")};
+  std::string _bet;
+  std::string _point;
+  std::string _cards;
+};
+
+// The waiting text of the seats' turns, whose dots come and go until it is dismissed.
+class BanLuckComTurnTextAnimation : public BaseUiController {
+ public:
+  using BaseUiController::BaseUiController;
+
+  void AnimWaiting();
+  void Dismiss() { SetActive(false); }
+
+ private:
+  Sequence Loop();
+
+  Text _text = Find<Text>("waitingWords");
+  Task _loop;
+};
+
+// The seats' cards on CardRows of five named seat0Cards to seat4Cards, and the banker's on
+// dealerCards.
+class BanLuckCardController : public BaseCardController {
+ public:
+  explicit BanLuckCardController(Node scene);
+
+  // Two cards to each seat in turn, then two to the banker; the banker's and each seat's first
+  // are turned.
+  Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards);
+  Sequence DealUserCard(int id);
+  void DealCardToComputer(int seat, int id);
+  Sequence AnimShowComputerCard(int seat);
+
+ private:
+  void AddToBanker(int id);
+
+  Node _bankerRow;
+  std::vector<Node> _seatRows;
+  std::array<CardViews, BAN_LUCK_MAX_COM> _listComCard;
+};
+
+// A seat's chips come from its own stack, and its winnings from the banker's.
+class BanLuckChipController : public BaseChipController {
+ public:
+  explicit BanLuckChipController(Node scene);
+
+  void AddChipBetComputer(int seat, Decimal money);
+  // One more bet beside it for a factor of 2, two more for 3.
+  void AddChipBetAdditionalComputer(int seat, Decimal money, int factor);
+  void AddChipWinComputer(int seat, Decimal money);
+  void MoveChipOfSeatToOwner(int seat);
+  void MoveChipOfSeatToUser(int seat);
+
+ private:
+  Vec2 SeatPos(int seat) const { return PositionOf(_seatStacks.at(seat)); }
+
+  std::vector<Node> _seatStacks;
+};
+
+}  // namespace quenby

@@ -1,0 +1,71 @@
+// The Caribbean Blackjack table: two hands, their splits and the poker bet as timed sequences. The
+// engine has settled each step before it answers, so the table only shows what happened.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "app/widgets/payout_section.h"
+#include "app/widgets/rich_text_item.h"
+#include "games/blackjack/caribbean/caribbean_blackjack_server.h"
+#include "games/blackjack/shared/blackjack_bet_info_panel.h"
+#include "games/blackjack/shared/blackjack_button_controller.h"
+#include "games/blackjack/shared/blackjack_card_controller.h"
+#include "table/chips/base_chip_controller_blackjack.h"
+#include "table/jackpot/morvane_jackpot_controller.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackjackServer::Client {
+ public:
+  explicit CaribbeanBlackjackClient(Node node);
+
+ private:
+  using Stage = CaribbeanBlackjackServer::Stage;
+
+  BettingPlan GetBettingPlan() const override;
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
+  // The jackpot bet is taken as the round begins, so the deal leaves room for it.
+  Decimal GetDealExtra() const override { return JackpotBetDue(); }
+
+  Sequence AnimStartGame(CaribbeanDeal deal) override;
+  Sequence AnimInsurrance(CaribbeanInsurrance answer) override;
+  Sequence AnimHit(CaribbeanCard card) override;
+  Sequence AnimDouble(CaribbeanCard card) override;
+  Sequence AnimSplit(CaribbeanSplit split) override;
+  Sequence AnimStand(int pot) override;
+
+  Sequence AnimPokerBet(CaribbeanPokerResult poker);
+  // The look under an ace, after the insurance, or under a ten.
+  Sequence AnimDealerCheck(bool isBlackjack);
+  Sequence AskInsurrance();
+  // Offers the next decision, or else shows how the round ended.
+  void Proceed();
+  void ShowPot(int pot);
+  Sequence AnimGameResult();
+  Sequence AnimDealerPlay();
+  void ReportHand(BlackjackResult result) const;
+  Spots HandSpots() const;
+
+  BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }
+
+  BaseSettingPanel _settingPanel;
+  CaribbeanBlackjackServer _server{*this};
+  MorvaneJackpotController _jackPotController;
+  BaseChipControllerBlackjack _chipController;
+  BlackjackCardController _cardController;
+  HandRankItem _dealerHandRank{Find("dealerHand")};
+  RichTextItem _dealerTextAnim{Find("dealerMessage")};
+  std::array<BlackjackBetInfoPanel, CARIBBEAN_LAST_POT> _betInfo{
+      BlackjackBetInfoPanel(Find("hand1Value")),  BlackjackBetInfoPanel(Find("hand2Value")),
+      BlackjackBetInfoPanel(Find("split3Value")), BlackjackBetInfoPanel(Find("split4Value")),
+      BlackjackBetInfoPanel(Find("split5Value")), BlackjackBetInfoPanel(Find("split6Value"))};
+  PayoutSection<CaribbeanPokerHand> _pokerPays;
+  BlackjackButtonController _buttonController{
+      _buttons, [this](BlackjackAction action) { _server.RequestAction(action); }};
+  std::optional<CaribbeanInsurrance> _insurrance;
+  bool _isDealerCardShown = false;
+};
+
+}  // namespace quenby

@@ -1,0 +1,18 @@
+#include "games/blackjack/shared/blackjack_bet_info_panel.h"
+
+#include <string>
+
+namespace quenby {
+
+void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameType) {
+  GetNode().SetAlpha(1);
+  ShowBlackjackRank(rank, true, gameType);
+}
+
+void BlackjackBetInfoPanel::ShowWinLose(BlackjackResult result) {
+  constexpr const char* WORDS[] = {"Push", "Win", "Lose"};
+  GetNode().SetAlpha(1);
+  ShowCustom(WORDS[static_cast<int>(result)]);
+}
+
+}  // namespace quenby

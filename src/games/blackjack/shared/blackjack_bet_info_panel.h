@@ -1,0 +1,22 @@
+// A hand's label at a table that plays several hands at once: its value, then how it came out.
+// The hand in play stands out and the others are dimmed.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "cards/blackjack/blackjack_hand_ranker.h"
+
+namespace quenby {
+
+class BlackjackBetInfoPanel : public HandRankItem {
+ public:
+  using HandRankItem::HandRankItem;
+
+  // Counts a bust in the table's statistics.
+  void Show(const BlackjackHandRank& rank, GameType gameType);
+  void ShowWinLose(BlackjackResult result);
+  void ShowInactive() { Fade(GetNode(), 0.35, 0.25 * _speed); }
+  void ShowActivePot() { Fade(GetNode(), 1, 0.25 * _speed); }
+  void Hide() { Dissmiss(); }
+};
+
+}  // namespace quenby

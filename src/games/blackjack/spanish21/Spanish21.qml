@@ -1,0 +1,94 @@
+// Spanish 21 in its rule sets: up to seven hands, the side bets of the rule set in play, and a
+// shoe that shows its cut card.
+import QtQuick
+import Quenby
+
+SpotTable {
+    // A bet that is printed on the felt only while chips lie on it.
+    component PassingSpot: BetSpot {
+        visible: amount !== ""
+    }
+    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
+    // and further out as the hand grows.
+    component HandValue: HandRankLabel {
+        required property HandPlace hand
+        property int side: 1
+
+        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+        y: hand.y - 56 - height / 2
+        z: 4
+        minimumWidth: 110
+        slideX: 30 * side
+        slideY: 0
+    }
+    // The value of a hand of a second split, whose neighbours leave no room beside it.
+    component TopValue: HandRankLabel {
+        required property HandPlace hand
+
+        x: hand.x - width / 2
+        y: hand.y - 148
+        z: 4
+        minimumWidth: 110
+        slideY: -24
+    }
+    component SplitPlace: HandPlace {
+        pitch: 56
+        span: 170
+    }
+
+    felt: "red"
+    letteringY: 366
+    winArea: Qt.rect(1230, 290, 240, 70)
+    jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
+
+    FeltRibbon { id: ribbon; y: 454 }
+
+    // The player's hands lie below the ribbon, and the dealer's above the lettering.
+
+    ShoeGauge { id: shoeGauge; x: 1685; y: 330 }
+
+    HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
+    HandPlace { id: userCards; at: Qt.point(960, 566) }
+    SplitPlace { id: potCards1; at: Qt.point(720, 566) }
+    SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
+    SplitPlace { id: potCards3; at: Qt.point(580, 566) }
+    SplitPlace { id: potCards4; at: Qt.point(800, 566) }
+    SplitPlace { id: potCards5; at: Qt.point(1120, 566) }
+    SplitPlace { id: potCards6; at: Qt.point(1340, 566) }
+
+    HandValue { id: dealerHand; hand: dealerCards }
+    HandValue { id: userHand; hand: userCards }
+    HandValue { id: potHand1; hand: potCards1; side: -1 }
+    HandValue { id: potHand2; hand: potCards2 }
+    TopValue { id: potHand3; hand: potCards3 }
+    TopValue { id: potHand4; hand: potCards4 }
+    TopValue { id: potHand5; hand: potCards5 }
+    TopValue { id: potHand6; hand: potCards6 }
+
+    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible }
+    PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
+    PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
+    PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
+    PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
+    PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
+    PassingSpot { id: potSpot3; at: Qt.point(580, 737); text: "Hand 3" }
+    PassingSpot { id: doubleSpot3; at: Qt.point(580, 860); text: "Double" }
+    PassingSpot { id: potSpot4; at: Qt.point(800, 737); text: "Hand 4" }
+    PassingSpot { id: doubleSpot4; at: Qt.point(800, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1120, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1120, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1340, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1340, 860); text: "Double" }
+    PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
+
+    BetSpot { id: matchUpSpot; at: Qt.point(462, 574); text: "Match Up"; side: true }
+    BetSpot { id: matchDownSpot; at: Qt.point(594, 730); text: "Match Down"; side: true }
+    BetSpot { id: acePlusSpot; at: Qt.point(594, 730); text: "Ace Plus"; side: true }
+    BetSpot { id: push22Spot; at: Qt.point(1650, 462); text: "Push 22"; side: true }
+    BetSpot { id: spot213; at: Qt.point(1350, 712); text: "21+3"; side: true }
+    BetSpot { id: anyPairSpot; at: Qt.point(1505, 672); text: "Any Pair"; side: true }
+    BetSpot { id: hot3Spot; at: Qt.point(1660, 620); text: "Hot 3"; side: true }
+    BetSpot { id: betTheBustSpot; at: Qt.point(1790, 580); text: "Bet the Bust"; side: true }
+    BetSpot { id: bonus16Spot; at: Qt.point(1790, 580); text: "Bonus 16"; side: true }
+    BetSpot { id: c21InsuranceSpot; at: Qt.point(480, 232); text: "Insure 21"; side: true }
+}

@@ -1,0 +1,141 @@
+#include "games/blackjack/spanish21/spanish21_felt.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "cards/blackjack/three_card_blackjack_ranker.h"
+#include "games/blackjack/spanish21/spanish21_hands.h"
+#include "games/blackjack/spanish21/spanish21_server.h"
+#include "table/rules/blackjack_bonuses.h"
+
+namespace quenby {
+namespace {
+
+using enum BlackjackVariant;
+
+constexpr int LARGEST_DENOMINATOR = 10;
+
+// The hands of the first section, each with its name; what they pay depends on the rule set.
+enum HandRow {
+  Natural,
+  SuitedNatural,
+  FiveCards,
+  SixCards,
+  SevenCards,
+  Mixed678,
+  Suited678,
+  Spades678,
+  SuperBonus,
+  CaribbeanNatural,
+  Caribbean21Insurance
+};
+
+const std::map<int, std::string> HAND_NAMES{{Natural, "Blackjack"},
+                                            {SuitedNatural, "Suited Blackjack"},
+                                            {FiveCards, "Five-card 21"},
+                                            {SixCards, "Six-card 21"},
+                                            {SevenCards, "Seven-card 21"},
+                                            {Mixed678, "6-7-8 or 7-7-7"},
+                                            {Suited678, "Suited 6-7-8, 7-7-7"},
+                                            {Spades678, "Spades 6-7-8, 7-7-7"},
+                                            {SuperBonus, "7-7-7 against a 7"},
+                                            {CaribbeanNatural, "Caribbean 21"},
+                                            {Caribbean21Insurance, "Insure 21"}};
+
+const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
+    {ThreeCardBlackjackAcePlusWinType::AAA, "Three aces"},
+    {ThreeCardBlackjackAcePlusWinType::AAT, "Two aces and a ten"},
+    {ThreeCardBlackjackAcePlusWinType::AAx, "Two aces"},
+    {ThreeCardBlackjackAcePlusWinType::ATT, "Ace and two tens"},
+    {ThreeCardBlackjackAcePlusWinType::ATx, "Ace and a ten"},
+    {ThreeCardBlackjackAcePlusWinType::Axx, "One ace"}};
+
+std::string BustName(int upCard) {
+  if (upCard == 0) return "Dealer busts with an ace up";
+  if (upCard == 9) return "Dealer busts with a ten up";
+  return "Dealer busts with a " + std::to_string(upCard + 1) + " up";
+}
+
+PayTable<int> HandPays(const BlackjackSettings& settings) {
+  const Decimal natural = settings.payTables.GetPayOutBlackjack();
+  switch (settings.gameVariant) {
+    case Standard:
+      return {{Natural, natural}, {FiveCards, 1.5_m}, {SixCards, 2},  {SevenCards, 3},
+              {Mixed678, 1.5_m},  {Suited678, 2},     {Spades678, 3}, {SuperBonus, 200}};
+    case DoubleExposure:
+    case BlackjackSwitch:
+      return {{Natural, 1}};
+    case DoubleMadness:
+      return {{Natural, natural}, {SuitedNatural, 2}};
+    case Caribbean21:
+      return {{CaribbeanNatural, 1.5_m}, {Caribbean21Insurance, 9}};
+    case ThreeCardBlackjack:
+      return {};
+    default:
+      return {{Natural, natural}};
+  }
+}
+
+}  // namespace
+
+std::string RatioText(Decimal pays) {
+  for (int denominator = 1; denominator <= LARGEST_DENOMINATOR; ++denominator) {
+    const Decimal numerator = pays * denominator;
+    if (numerator == numerator.Floor()) {
+      return numerator.Trimmed().ToString() + " to " + std::to_string(denominator);
+    }
+  }
+  return pays.Trimmed().ToString() + " to 1";
+}
+
+RibbonTexts RibbonOf(const BlackjackSettings& settings) {
+  std::string blackjack = "BLACKJACK PAYS " + RatioText(settings.payTables.GetPayOutBlackjack());
+  std::ranges::transform(blackjack, blackjack.begin(), [](char c) { return std::toupper(c); });
+  switch (settings.gameVariant) {
+    case Standard:
+      return {"PLAYER 21 ALWAYS WINS", blackjack};
+    case FreeBetBlackjack:
+      return {"DEALER 22 PUSHES", blackjack};
+    case ThreeCardBlackjack:
+      return {"DEALER QUALIFIES WITH 17", "ACE PLUS PAYS 100 TO 1"};
+    case Burn20:
+      return {"DEALER 20 IS BURNED", blackjack};
+    case DoubleUp:
+      return {"DEALER STANDS ON 16", blackjack};
+    case DoubleExposure:
+      return {"ALL TIES LOSE", "BLACKJACK PAYS 1 TO 1"};
+    case Caribbean21:
+      return {"EVERY ACE COUNTS ONE", "CARIBBEAN 21 PAYS 3 TO 2"};
+    case SecondChanceBlackjack:
+      return {"A BUST GETS A SECOND CHANCE", blackjack};
+    case BlackjackSwitch:
+      return {"DEALER 22 PUSHES", "BLACKJACK PAYS 1 TO 1"};
+    default:
+      return {"DOUBLE UP TO 99 TIMES", "SUITED BLACKJACK PAYS 2 TO 1"};
+  }
+}
+
+Spanish21PayRows::Spanish21PayRows(PayoutPanelController& panel)
+    : _hands(
+          panel, "Hands", {}, [](int row) { return HAND_NAMES.at(row); }, ""),
+      _acePlus(
+          panel, "Ace Plus", ACE_PLUS_PAYS,
+          [](ThreeCardBlackjackAcePlusWinType kind) { return ACE_PLUS_NAMES.at(kind); }, "No ace"),
+      _push22(panel, "Push 22", PUSH_22_PAYS, [](int) { return std::string("Dealer ends on 22"); }),
+      _betTheBust(panel, "Bet the Bust", BlackjackPayTables::BET_THE_BUST, BustName,
+                  "Dealer stands") {}
+
+void Spanish21PayRows::Update(const BlackjackSettings& settings) {
+  const PayTable<int> pays = HandPays(settings);
+  _hands.SetPays(pays);
+  for (const auto& [row, pay] : pays) {
+    _hands.Item(row).SetPayText(row == SuperBonus ? "200 to 1, 1000 at least" : RatioText(pay));
+  }
+  _hands.SetActive(pays.size() > 0);
+  _acePlus.SetActive(Spanish21Server::IsBetOffered(Spanish21BetingPhase::AcePlus, settings));
+  _push22.SetActive(Spanish21Server::IsBetOffered(Spanish21BetingPhase::Push22, settings));
+  _betTheBust.SetActive(settings.enableBetTheBust);
+}
+
+}  // namespace quenby

@@ -1,0 +1,35 @@
+// What the Spanish 21 felt says of the rule set in play: the words on its ribbon, and the pay rows
+// that only this table has.
+#pragma once
+
+#include <string>
+
+#include "app/widgets/payout_section.h"
+#include "games/blackjack/shared/blackjack_settings.h"
+
+namespace quenby {
+
+struct RibbonTexts {
+  std::string left;
+  std::string right;
+};
+
+RibbonTexts RibbonOf(const BlackjackSettings& settings);
+
+// "3 to 2" for 1.5.
+std::string RatioText(Decimal pays);
+
+class Spanish21PayRows {
+ public:
+  explicit Spanish21PayRows(PayoutPanelController& panel);
+
+  void Update(const BlackjackSettings& settings);
+
+ private:
+  PayoutSection<int> _hands;
+  PayoutSection<ThreeCardBlackjackAcePlusWinType> _acePlus;
+  PayoutSection<int> _push22;
+  PayoutSection<int> _betTheBust;
+};
+
+}  // namespace quenby

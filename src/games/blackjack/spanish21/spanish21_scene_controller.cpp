@@ -1,0 +1,438 @@
+// The betting plan, the deal and the player's decisions. The end of the round is in
+// spanish21_scene_results.cpp.
+#include "games/blackjack/spanish21/spanish21_scene_controller.h"
+
+#include <algorithm>
+#include <map>
+
+#include "services/cloud/server_data_key.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum Spanish21BetingPhase;
+using enum Spanish21Action;
+using Stage = Spanish21Server::Stage;
+using namespace BlackjackHandRanker;
+
+const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
+    "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
+const char* const POT_LABELS[SPANISH21_POT_COUNT] = {"userHand", "potHand1", "potHand2", "potHand3",
+                                                     "potHand4", "potHand5", "potHand6"};
+const char* const POT_SPOTS[SPANISH21_POT_COUNT] = {"anteSpot", "potSpot1", "potSpot2", "potSpot3",
+                                                    "potSpot4", "potSpot5", "potSpot6"};
+const char* const DOUBLE_SPOTS[SPANISH21_POT_COUNT] = {"doubleSpot0", "doubleSpot1", "doubleSpot2",
+                                                       "doubleSpot3", "doubleSpot4", "doubleSpot5",
+                                                       "doubleSpot6"};
+
+// The bets before the deal that a rule set may leave out.
+const std::pair<Spanish21BetingPhase, const char*> SIDE_SPOTS[] = {
+    {MatchDealerUp, "matchUpSpot"},
+    {MatchDealerDown, "matchDownSpot"},
+    {SideBet213, "spot213"},
+    {SideBetAnyPair, "anyPairSpot"},
+    {Hot3, "hot3Spot"},
+    {AcePlus, "acePlusSpot"},
+    {Bonus16, "bonus16Spot"},
+    {Push22, "push22Spot"}};
+
+BaseChipController::SpotNames SpotNames() {
+  BaseChipController::SpotNames spots{{BetTheBust, "betTheBustSpot"},
+                                      {Caribbean21Insurance, "c21InsuranceSpot"},
+                                      {Spanish21Spot::Insurrance, "insuranceSpot"}};
+  for (const auto& [spot, name] : SIDE_SPOTS) spots.emplace_back(spot, name);
+  for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
+    spots.emplace_back(Spanish21Spot::BetOf(pot), POT_SPOTS[pot]);
+    spots.emplace_back(Spanish21Spot::DoubleOf(pot), DOUBLE_SPOTS[pot]);
+  }
+  return spots;
+}
+
+// Captions of the decisions, in the order of the buttons from left to right.
+struct ActionButton {
+  Spanish21Action action;
+  const char* name;
+  const char* caption;
+  bool isPaid;
+};
+
+constexpr ActionButton BUTTONS[] = {
+    {Surrender, "surrender", "Surrender", false},
+    {Rescue, "rescue", "Rescue", false},
+    {Switch, "switch", "Switch", false},
+    {DoubleUp, "doubleup", "Double Up", true},
+    {Split, "split", "Split", true},
+    {FreeSplit, "freesplit", "Free Split", false},
+    {Double, "double", "Double", true},
+    {FreeDouble, "freedouble", "Free Double", false},
+    {Stand, "stand", "Stand", false},
+    {Hit, "hit", "Hit", false},
+};
+
+// One place for each decision of the round. The bets after the deal stand where no decision of
+// their rule sets follows them, so that a late second tap costs no chips.
+const ButtonSlots SLOTS{"insure betthebust c21insurance",
+                        "surrender rescue switch doubleup fold",
+                        "split freesplit",
+                        "double freedouble",
+                        "stand",
+                        "hit decline nobust play"};
+
+}  // namespace
+
+Spanish21SceneController::Spanish21SceneController(Node node)
+    : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
+                         {POT_PLACES[0], POT_PLACES[1], POT_PLACES[2], POT_PLACES[3], POT_PLACES[4],
+                          POT_PLACES[5], POT_PLACES[6]}),
+      _potRank{HandRankItem(Find(POT_LABELS[0])), HandRankItem(Find(POT_LABELS[1])),
+               HandRankItem(Find(POT_LABELS[2])), HandRankItem(Find(POT_LABELS[3])),
+               HandRankItem(Find(POT_LABELS[4])), HandRankItem(Find(POT_LABELS[5])),
+               HandRankItem(Find(POT_LABELS[6]))} {
+  for (HandRankItem& label : _potRank) Pace({&label});
+  SetServer(_server);
+}
+
+BettingPlan Spanish21SceneController::GetBettingPlan() const {
+  const BlackjackSettings& settings = _server.GetSettings();
+  const auto offers = [&](Spanish21BetingPhase spot) {
+    return Spanish21Server::IsBetOffered(spot, settings);
+  };
+  std::vector<SpotId> antes;
+  if (settings.gameVariant == BlackjackVariant::BlackjackSwitch) {
+    antes.push_back(Spanish21Spot::BetOf(2));
+  }
+  return {
+      .phases = {{Ante, "Ante", 0, true, antes},
+                 {MatchDealerUp, "Match Up", 1, offers(MatchDealerUp)},
+                 {MatchDealerDown, "Match Down", 2, offers(MatchDealerDown)},
+                 {SideBet213, "21+3", 3, offers(SideBet213)},
+                 {SideBetAnyPair, "Any Pair", 4, offers(SideBetAnyPair)},
+                 {Hot3, "Hot 3", 5, offers(Hot3)},
+                 {AcePlus, "Ace Plus", 6, offers(AcePlus)},
+                 {Bonus16, "Bonus 16", 7, offers(Bonus16)},
+                 {Push22, "Push 22", 8, offers(Push22)}},
+      .dealDelay = 0.15,
+      .rebetDelay = 0,
+      .autoRebetDelay = 0.5,
+  };
+}
+
+void Spanish21SceneController::ApplyOptions() {
+  _server.SetSettings(_settingPanel.Load());
+  const BlackjackSettings& settings = _server.GetSettings();
+  _payoutTable.Update(settings);
+  _payRows.Update(settings);
+  const RibbonTexts ribbon = RibbonOf(settings);
+  Find("ribbon").Set("leftText", ribbon.left);
+  Find("ribbon").Set("rightText", ribbon.right);
+  _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
+  for (const auto& [spot, name] : SIDE_SPOTS) {
+    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, settings));
+  }
+  Find("betTheBustSpot").Set("visible", settings.enableBetTheBust);
+  Find("c21InsuranceSpot").Set("visible", settings.gameVariant == BlackjackVariant::Caribbean21);
+  // A new rule set or shoe is shown, and dealt from, at once.
+  _server.ShuffleIfDue();
+  ShowShoe();
+}
+
+bool Spanish21SceneController::OffersJackpot() const {
+  return _server.GetVariant() != BlackjackVariant::ThreeCardBlackjack &&
+         BaseBlackjackScene::OffersJackpot();
+}
+
+Decimal Spanish21SceneController::AnteMoney() const {
+  return GetRound().StakeOn(Ante);
+}
+
+Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response) {
+  using enum BlackjackVariant;
+  const BlackjackVariant variant = _server.GetVariant();
+  std::vector<std::pair<int, CardIds>> pots;
+  for (const int pot : _server.GetListPlayingPot())
+    pots.emplace_back(pot, _server.GetListUserCard(pot));
+  const CardIds& dealt =
+      response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
+  const size_t faceUp = variant == DoubleExposure ? 2 : 1;
+  // Both hands of Blackjack Switch play for the jackpot.
+  if (variant == BlackjackSwitch) {
+    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
+    MarkShown(Ante);
+    BetJackPot();
+  }
+  co_await _cardController.AnimDeal(pots, dealt, faceUp);
+  ShowShoe();
+  co_await AnimSideBets();
+
+  for (const auto& [pot, cards] : pots) ShowUserRank(pot);
+  if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
+  co_await Beat(0.75);
+  if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
+
+  const bool isPeekable =
+      IsTenCard(dealt[0]) &&
+      !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) &&
+      !response.deal.userHandRank.isBlackjack;
+  if (isPeekable) co_await AnimDealerPeek(_server.GetStage() == Stage::Over);
+  Proceed();
+}
+
+Sequence Spanish21SceneController::AnimSideBets() {
+  const Spanish21DealSideBets& bets = _server.GetDealSideBets();
+  co_await AnimSideBet(_payoutTable, AcePlus, static_cast<int>(bets.acePlus.winType));
+  co_await AnimSideBet(_payoutTable, MatchDealerUp, static_cast<int>(bets.matchDealerUp.winType));
+  co_await AnimSideBet(_payoutTable, SideBet213, static_cast<int>(bets.sideBet213.winType));
+  co_await AnimSideBet(_payoutTable, SideBetAnyPair, static_cast<int>(bets.anyPair.winType));
+  co_await AnimSideBet(_payoutTable, Hot3, static_cast<int>(bets.hot3.winType));
+}
+
+// Every hand but the last was burned, and the next dealt in its place.
+Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
+  _dealerHandRank.ShowCustom("Checking for Burn 20");
+  co_await Beat(0.5);
+  for (size_t i = 0; i < hands.size(); ++i) {
+    const bool isLast = i + 1 == hands.size();
+    const bool isUnsuited =
+        i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
+    co_await _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
+    if (isLast) {
+      _dealerHandRank.ShowCustom(i > 0        ? "No 20 or Blackjack"
+                                 : isUnsuited ? "Unsuited Blackjack"
+                                              : "No 20 or suited Blackjack");
+      co_await Beat(1.5);
+      if (!isUnsuited) _dealerHandRank.Dissmiss();
+      co_return;
+    }
+    _dealerHandRank.ShowCustom(i == 0 ? "Dealer has 20 or a suited Blackjack, burned"
+                                      : "Dealer has 20 or Blackjack, burned");
+    co_await Beat(1.5);
+    co_await _cardController.ReplaceDealerCards(hands[i + 1]);
+    ShowShoe();
+  }
+}
+
+Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack) {
+  _dealerHandRank.ShowCustom("Checking for blackjack");
+  co_await Beat(0.5);
+  co_await _cardController.AnimateCheckBjDealer(isBlackjack);
+  if (isBlackjack) {
+    ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
+    co_return;
+  }
+  _dealerHandRank.ShowNoBlackjack();
+  co_await Beat(0.85);
+  _dealerHandRank.Dissmiss();
+}
+
+Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse response) {
+  const Spots insurance{Spanish21Spot::Insurrance};
+  ShowRaise(Spanish21Spot::Insurrance);
+  if (response.isBetInsurrance) co_await Beat(0.5);
+  co_await AnimDealerPeek(response.isDealerHaveBlackjack);
+  if (response.isBetInsurrance) {
+    if (response.isDealerHaveBlackjack) {
+      PayWins(insurance);
+      co_await Beat(0.75);
+    }
+    Collect(insurance);
+    co_await Beat(0.6);
+  }
+  Proceed();
+}
+
+void Spanish21SceneController::Proceed() {
+  switch (_server.GetStage()) {
+    case Stage::Over:
+      _server.GetVariant() == BlackjackVariant::ThreeCardBlackjack ? AnimThreeCardEnd()
+                                                                   : AnimEndGame();
+      return;
+    case Stage::Insurrance: {
+      _dealerHandRank.ShowCustom("Dealer has an ace!");
+      MoveTrailTo(Spanish21Spot::Insurrance);
+      Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
+        StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
+        _server.RequestInsurranceBet(true);
+      });
+      insure.look = Choice::Look::Plain;
+      _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue",
+                                                 [this] { _server.RequestInsurranceBet(false); })});
+      return;
+    }
+    case Stage::BetTheBust: {
+      MoveTrailTo(BetTheBust);
+      Choice bet = Choice::Bet("betthebust", "Bet the Bust", AnteMoney(), [this] {
+        _server.RequestBetTheBust(AnteMoney());
+        ShowRaise(BetTheBust);
+        Proceed();
+      });
+      bet.look = Choice::Look::Plain;
+      _buttons.Show(SLOTS, {bet, Choice::Main("nobust", "No Bet the Bust", [this] {
+                              _server.RequestBetTheBust(0);
+                              Proceed();
+                            })});
+      return;
+    }
+    case Stage::ThreeCard:
+      MoveTrailTo(Ante);
+      _buttons.Show(SLOTS, {Choice::Fold([this] {
+                              _server.RequestThreeCardDecision(false);
+                              Proceed();
+                            }),
+                            Choice::Bet("play", "Play", AnteMoney(), [this] {
+                              _server.RequestThreeCardDecision(true);
+                              ShowRaise(Spanish21Spot::DoubleOf(0));
+                              Proceed();
+                            })});
+      return;
+    case Stage::Playing:
+      MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
+      ShowDecisions();
+      return;
+  }
+}
+
+void Spanish21SceneController::ShowDecisions() {
+  std::vector<Choice> choices;
+  if (_server.CanInsureCaribbean21()) {
+    Choice insure = Choice::Bet("c21insurance", "Insure 21", AnteMoney() / 2, [this] {
+      _server.RequestCaribbean21Insurance(AnteMoney() / 2);
+      ShowRaise(Caribbean21Insurance);
+      ShowDecisions();
+    });
+    insure.look = Choice::Look::Plain;
+    choices.push_back(insure);
+  }
+  for (const ActionButton& button : BUTTONS) {
+    if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));
+  }
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+Choice Spanish21SceneController::ChoiceOf(Spanish21Action action) {
+  const ActionButton& button = *std::ranges::find(BUTTONS, action, &ActionButton::action);
+  const auto take = [this, action] { OnAction(action); };
+  if (action == Hit) return Choice::Main(button.name, button.caption, take);
+  if (action == Surrender || action == Rescue) {
+    return {button.name, button.caption, take, Choice::Look::Fold};
+  }
+  if (!button.isPaid) return {button.name, button.caption, take};
+  Choice bet = Choice::Bet(button.name, button.caption, _server.GetCurrentPotBetMoney(), take);
+  bet.look = Choice::Look::Plain;
+  return bet;
+}
+
+void Spanish21SceneController::OnAction(Spanish21Action action) {
+  // Each hand of a split plays for the jackpot.
+  if (action == Split || action == FreeSplit) BetJackPot();
+  ReportDecision(action);
+  _server.RequestAction(action);
+}
+
+void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
+  using Report = void (StatReportBlackjack::*)(int);
+  static const std::map<Spanish21Action, std::vector<Report>> REPORTS{
+      {Hit, {&StatReportBlackjack::ReportHit}},
+      {Stand, {&StatReportBlackjack::ReportStand}},
+      {Split, {&StatReportBlackjack::ReportSplit}},
+      {FreeSplit, {&StatReportBlackjack::ReportFreeSplit}},
+      {Double, {&StatReportBlackjack::ReportDouble}},
+      {FreeDouble, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportFreeDouble}},
+      {DoubleUp, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportDoubleUp}},
+      {Surrender, {&StatReportBlackjack::ReportSurrender}},
+      {Rescue, {&StatReportBlackjack::ReportDoubleRescue}},
+  };
+  StatReportBlackjack& stats = StatController::Spanish21();
+  const int variant = static_cast<int>(_server.GetVariant());
+  const auto reports = REPORTS.find(action);
+  if (reports == REPORTS.end()) return;
+  for (const Report report : reports->second) (stats.*report)(variant);
+  if (action == Double && _server.IsThisPotDoubled(_server.GetCurrentPot())) {
+    stats.ReportRedouble(variant);
+  }
+}
+
+Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
+  const int pot = move.pot;
+  switch (move.action) {
+    case Double:
+    case FreeDouble:
+    case DoubleUp:
+      ShowRaise(Spanish21Spot::DoubleOf(pot));
+      if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
+      co_await Beat(0.5);
+      break;
+    case Split:
+    case FreeSplit: {
+      const int first = 2 * pot + 1;
+      _potRank[pot].Dissmiss();
+      _trail.Dissmiss();
+      _cardController.AnimSplitCard(pot, first, first + 1);
+      Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
+      MarkShown(Spanish21Spot::BetOf(pot));
+      ShowRaise(Spanish21Spot::BetOf(first + 1));
+      if (move.action == FreeSplit) ShowFreeToken(Spanish21Spot::BetOf(first + 1));
+      co_await Beat(0.5);
+      co_await _cardController.DealUserCard(first, move.splitHands[0][1]);
+      ShowUserRank(first);
+      co_await _cardController.DealUserCard(first + 1, move.splitHands[1][1]);
+      ShowUserRank(first + 1);
+      break;
+    }
+    case Switch:
+      _cardController.SwapLastCards(1, 2);
+      co_await Beat(0.8);
+      ShowUserRank(1);
+      ShowUserRank(2);
+      break;
+    case Surrender:
+    case Rescue:
+      _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
+      Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      co_await Beat(1);
+      break;
+    case Hit:
+    case Stand:
+      break;
+  }
+  if (move.cardID && move.action != Split && move.action != FreeSplit) {
+    co_await _cardController.DealUserCard(pot, *move.cardID);
+    ShowUserRank(pot);
+    if (move.isSecondChance) _potRank[pot].ShowCustom("Second Chance");
+    co_await Beat(0.4);
+  }
+  ShowShoe();
+  if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
+  Proceed();
+}
+
+void Spanish21SceneController::OnDeckShuffle() {
+  _dealerHandRank.ShowCustom("The deck was shuffled", 2.45 * _speed);
+  ShowShoe();
+}
+
+void Spanish21SceneController::ShowUserRank(int pot) {
+  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), true, GameType::SPANISH21);
+}
+
+void Spanish21SceneController::ShowFreeToken(SpotId spot) {
+  _chipController.AddFreeToken(_chipController[spot].Place());
+}
+
+void Spanish21SceneController::ShowShoe() {
+  const ShoeGauge& gauge = _server.GetShoeGauge();
+  _shoe.Set("images", gauge.ImageCount());
+  _shoe.Set("dealtImages", std::min(gauge.DealtImageCount(), gauge.ImageCount()));
+  _shoe.Set("cutImage", gauge.CutImage());
+  _shoe.Set("isShuffleDue", gauge.IsShuffleDue());
+}
+
+Spots Spanish21SceneController::HandSpots() const {
+  Spots spots;
+  for (const int pot : _server.GetListPlayingPot()) {
+    spots.insert(spots.end(), {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+  }
+  return spots;
+}
+
+}  // namespace quenby

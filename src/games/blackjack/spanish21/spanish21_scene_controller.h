@@ -1,0 +1,62 @@
+// The Spanish 21 table in its rule sets: the betting plan, and the sequences that show what the
+// engine has decided, from the deal to the clean-up.
+#pragma once
+
+#include <array>
+
+#include "games/blackjack/shared/base_blackjack_scene.h"
+#include "games/blackjack/spanish21/spanish21_felt.h"
+#include "games/blackjack/spanish21/spanish21_server.h"
+
+namespace quenby {
+
+class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Server::Client {
+ public:
+  explicit Spanish21SceneController(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void ApplyOptions() override;
+  bool OffersJackpot() const override;
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
+
+  Sequence AnimStartGame(Spanish21DealResponse response) override;
+  Sequence AnimInsurrance(BlackjackInsurranceResponse response) override;
+  Sequence AnimMove(Spanish21Move move) override;
+  void OnDeckShuffle() override;
+
+  // Offers the next decision, or else shows how the round ended.
+  void Proceed();
+  void ShowDecisions();
+  Choice ChoiceOf(Spanish21Action action);
+  void OnAction(Spanish21Action action);
+  // Counts the decision in the table's statistics, under the rule set in play.
+  void ReportDecision(Spanish21Action action) const;
+
+  Sequence AnimSideBets();
+  Sequence AnimBurn20(std::vector<CardIds> hands);
+  Sequence AnimDealerPeek(bool isBlackjack);
+  Sequence AnimEndGame();
+  // Turns the hole card, and deals the cards past the first `shownCards` one by one.
+  Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
+  Sequence AnimLateSideBets();
+  Sequence AnimThreeCardEnd();
+  Sequence CleanUp();
+
+  Spots HandSpots() const;
+  void ShowUserRank(int pot);
+  void ShowBonusOf(const BlackjackPotResult& pot);
+  // The shoe on the felt shows the engine's count.
+  void ShowShoe();
+  // The house's stake of a free double or a free split.
+  void ShowFreeToken(SpotId spot);
+  Decimal AnteMoney() const;
+
+  Spanish21Server _server{*this};
+  BlackjackPayoutPanelController _payoutTable{_payoutPanel};
+  Spanish21PayRows _payRows{_payoutPanel};
+  std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;
+  Node _shoe = Find("shoeGauge");
+};
+
+}  // namespace quenby

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// The banker's 16, then the seats: 18; a Ban Luck; 16; 16 in four cards; a Five Dragon.
+constexpr char ROUND[] = "9s 7s Ts 8s As Kd Kh 6h 5c 5d 2c 4c 2d 3d 4d 2h 3h";
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "BanLuck"}, [&](lab::Driver& app) {
+    app.SetBankroll(1200);
+    app.Settle();
+    body(app);
+  });
+}
+
+TEST(BanLuckSceneController, OpensTheWagerOnlyBetweenRounds) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("revealAll"));
+    app.SetBankroll(5000);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("slider"));
+    app.Play({"revealAll"});
+    app.Settle();
+    app.SetBankroll(6000);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("slider"));
+    app.Play({"newBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("slider"));
+  });
+}
+
+// The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
+TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    app.Play({"revealAll"});
+    app.Settle();
+    app.Cards(Ids(ROUND));
+    app.Play({"rebet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("revealAll"));
+    app.Play({"revealAll"});
+    app.Settle();
+
+    UserController::GetInstance().SetBankRoll(599);
+    app.Play({"rebet"});
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("revealAll"));
+    EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
+    EXPECT_TRUE(app.Shows("Select min wager"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// The ante lies on both hands, and the jackpot bet comes on top: on a bankroll of 100 a second chip
+// of 25 is refused, and the player is offered chips.
+TEST(CaribbeanBlackjackClient, LeavesRoomForTheJackpotBet) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Play({"chip3"});
+    EXPECT_FALSE(app.Shows("You received"));
+    app.Play({"chip3"});
+    EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
+// The hand in play moves on over a 21, and the poker bet pays before any decision.
+TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards({48, 20, 0, 49, 45, 24});
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Blackjack"));
+    app.Play({"stand"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 + 27 - 2);
+    // Each hand is a round, and the biggest win is the round's.
+    const StatReportBlackjack& stats = StatController::CaribbeanBlackjack();
+    EXPECT_EQ(stats.Get(Stats::ROUND), 2);
+    EXPECT_EQ(stats.Get(Stats::WIN), 2);
+    EXPECT_EQ(stats.Get(Stats::BLACKJACK), 1);
+    EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN), 25);
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,207 @@
+#include "games/blackjack/caribbean/caribbean_blackjack_server.h"
+
+#include <gmock/gmock.h>
+
+#include <map>
+#include <numeric>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_hand_ranker.h"
+#include "cards/card_text.h"
+#include "engine/core/random.h"
+#include "lab/player.h"
+#include "launch/launch.h"
+
+namespace quenby {
+namespace {
+
+using enum BlackjackAction;
+using testing::ElementsAre;
+
+constexpr char SCENE[] = "CaribbeanBlackjack";
+
+lab::Plan PlanOf(Decimal ante, std::vector<std::string> play, Decimal poker = 0) {
+  return {.scene = SCENE, .stakes = {{"ante", ante}, {"poker", poker}}, .play = play};
+}
+
+// Cards: the up card, the hole card, hand 1, hand 2, hand 1, hand 2, then the draws in play order
+// and the dealer's.
+TEST(CaribbeanBlackjackServer, SettlesBothHands) {
+  const struct {
+    const char* what;
+    const char* cards;
+    Decimal ante;
+    std::vector<std::string> play;
+    Decimal net;
+  } cases[] = {
+      {"a blackjack pays six to five, and the dealer stands on 16",
+       "Ks 6s As Kc Qc 7s",
+       10,
+       {"stand"},
+       22},
+      {"an odd blackjack pays exactly", "9s 8s Ah Tc Kd 9c", 7, {"stand"}, 15.4_m},
+      {"two blackjacks end the round before any decision", "9s 7s As Ac Kd Kc 2h", 5, {}, 12},
+      {"the dealer's blackjack under a ten is found at the deal",
+       "Ks Ad As 9c Kd 9h",
+       10,
+       {"hit", "hit"},
+       -10},
+      {"a soft 16 stands", "As 5d Ts 9c 7d 8h", 10, {"stand", "stand"}, 20},
+      {"15 draws", "9s 6d Ts 9c 7d 8h 5h", 10, {"stand", "stand"}, -20},
+      {"a double pays on twice the bet", "9s 7d 6s 9c 5d 8h Th", 10, {"double", "stand"}, 30},
+      {"a hit to 21 ends the hand by itself", "9s 8d 6s 9c 5d 8h Th 4h", 10, {"hit", "stand"}, 10},
+      {"a stand on hand 1 passes over a 21 on hand 2", "9s 8d Ts As 8h Kc", 10, {"stand"}, 22},
+      {"split eights: pots 3 and 4, then hand 2",
+       "9s 8d 8s 9c 8h 9h Th 2d",
+       10,
+       {"split", "stand", "stand", "stand"},
+       10},
+      {"a split ace and ten are 21 and no blackjack",
+       "Ts 5d As 9c Ah 9h Kh 2d 6c",
+       10,
+       {"split", "stand"},
+       -20},
+      {"split aces from hand 1 play on at hand 2",
+       "9s 8d As 9c Ah 9h Kh 2d",
+       10,
+       {"split", "stand"},
+       10},
+      {"a ten and a jack are no pair", "9s 8d Ts 9c Jh 9h", 10, {"stand", "stand"}, 20},
+      {"the first split hand may double",
+       "9s 8d 8s 9c 8h 9h 3d 2c Th",
+       10,
+       {"split", "double", "stand", "stand"},
+       20},
+  };
+  for (const auto& hand : cases) {
+    EXPECT_EQ(lab::PlayRound(PlanOf(hand.ante, hand.play), Ids(hand.cards)), hand.net) << hand.what;
+  }
+}
+
+TEST(CaribbeanBlackjackServer, InsuresTheFirstHand) {
+  const struct {
+    const char* cards;
+    std::vector<std::string> play;
+    Decimal ante;
+    Decimal net;
+  } cases[] = {
+      {"As Kd 9s 9c 9h 9d", {"insure"}, 10, -10},
+      {"As Kd 9s 9c 9h 9d", {"decline"}, 10, -20},
+      {"As Kd 9s 9c 9h 9d", {"insure"}, 5, -5},
+      {"As 8d Ts Tc 9h 9d", {"insure", "stand", "stand"}, 5, -2.5_m},
+      {"As Kd As 9c Kh 9d", {"decline"}, 10, -10},
+  };
+  for (const auto& hand : cases) {
+    EXPECT_EQ(lab::PlayRound(PlanOf(hand.ante, hand.play), Ids(hand.cards)), hand.net)
+        << hand.cards;
+  }
+}
+
+// The up card and the player's four: a pair of twos to nines pushes, tens and better pay even.
+TEST(CaribbeanBlackjackServer, SettlesThePokerBetAtTheDeal) {
+  const std::pair<const char*, Decimal> cases[] = {
+      {"7s 6s 2s 9c 4d 7h", 0},   {"Qs 6s 2s 9c 4d Qh", 10},  {"As 2d Ks Qs Js Ts", 2500},
+      {"7s 6s 2s 9c 4d 8h", -10}, {"9s 5d 9c 2h 2d 9h", 250}, {"2s 6s 3s 4s 5s 6d", 40},
+  };
+  for (const auto& [cards, net] : cases) {
+    EXPECT_EQ(lab::PlayRound(PlanOf(0, {}, 10), Ids(cards)), net) << cards;
+  }
+}
+
+struct Table : CaribbeanBlackjackServer::Client {
+  Table(Decimal bankroll, const char* cards, Decimal ante) {
+    UserController::GetInstance().SetBankRoll(bankroll);
+    Random::ForceCards(Ids(cards));
+    server.RequestDeal({{CaribbeanSpot::Hand1, ante}, {CaribbeanSpot::Hand2, ante}});
+  }
+  ~Table() override { Random::ForceCards({}); }
+
+  Decimal Bankroll() const { return UserController::GetInstance().BankRoll(); }
+
+  CaribbeanBlackjackServer server{*this};
+};
+
+TEST(CaribbeanBlackjackServer, RefusesWhatTheBankrollCannotCover) {
+  // 100 on each spot leaves 0 of 200: neither a split nor a double goes through.
+  Table table(200, "9s 8d 8s 9c 8h 9h Th 2d", 100);
+  EXPECT_THAT(table.server.GetListAvailableAction(), ElementsAre(Double, Hit, Stand, Split));
+  table.server.RequestAction(Split);
+  table.server.RequestAction(Double);
+  EXPECT_EQ(table.Bankroll(), 0);
+  EXPECT_THAT(table.server.GetListUserCard(1), ElementsAre(Ids("8s")[0], Ids("8h")[0]));
+  EXPECT_EQ(table.server.GetCost(Split), 100);
+
+  Table broke(150, "9s 8d 8s 9c 8h 9h", 100);
+  EXPECT_EQ(broke.server.GetStage(), CaribbeanBlackjackServer::Stage::Over);
+  EXPECT_EQ(broke.Bankroll(), 150);
+}
+
+TEST(CaribbeanBlackjackServer, OffersADoubleOnTheFirstSplitHandOnly) {
+  Table table(10'000, "9s 8d 8s 9c 8h 9h 3d 2c", 10);
+  table.server.RequestAction(Split);
+  EXPECT_EQ(table.server.GetCurrentPot(), 3);
+  EXPECT_THAT(table.server.GetListAvailableAction(), ElementsAre(Double, Hit, Stand));
+  table.server.RequestAction(Stand);
+  EXPECT_EQ(table.server.GetCurrentPot(), 4);
+  EXPECT_THAT(table.server.GetListAvailableAction(), ElementsAre(Hit, Stand));
+}
+
+// Settles a unit on every five cards, by the hand's value on the five-card scale.
+double PokerBetReturn(int value) {
+  const int category = value / 100;
+  const std::map<int, double> pays{{9, 250}, {8, 150}, {7, 50}, {6, 25},
+                                   {5, 7},   {4, 4},   {3, 3},  {2, 2}};
+  if (pays.contains(category)) return pays.at(category);
+  if (category == 1) return value % 100 >= 10 ? 1 : 0;
+  return -1;
+}
+
+TEST(CaribbeanBlackjackServer, ReturnsThePublishedOddsOfThePokerBet) {
+  double total = 0;
+  int64_t hands = 0;
+  for (int a = 0; a < 52; ++a)
+    for (int b = a + 1; b < 52; ++b)
+      for (int c = b + 1; c < 52; ++c)
+        for (int d = c + 1; d < 52; ++d)
+          for (int e = d + 1; e < 52; ++e, ++hands) {
+            const int ids[] = {a, b, c, d, e};
+            total += PokerBetReturn(CardHandRanker::CalculateValue(ids));
+          }
+  EXPECT_EQ(hands, 2'598'960);
+  EXPECT_NEAR(total / hands, -0.100249, 5e-7);
+
+  Random::Seed(17);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(0, {"stand"}, 1), 400'000);
+  EXPECT_NEAR(odds.mean, total / hands, 4 * odds.standardError);
+}
+
+// The dealer's final total from a fresh deck, each card weighed by what is left.
+void DealDealer(std::array<int, 10>& left, int cards, int hard, bool hasAce, double chance,
+                std::map<int, double>& finals) {
+  const int soft = hasAce && hard + 10 <= 21 ? hard + 10 : hard;
+  const bool isBlackjack = cards == 2 && soft == 21;
+  if (cards >= 2 && (soft >= 16 || isBlackjack)) {
+    finals[isBlackjack ? 0 : soft > 21 ? 22 : soft] += chance;
+    return;
+  }
+  const int total = std::accumulate(left.begin(), left.end(), 0);
+  for (int point = 1; point <= 10; ++point) {
+    if (left[point - 1] == 0) continue;
+    const double draw = chance * left[point - 1] / total;
+    --left[point - 1];
+    DealDealer(left, cards + 1, hard + point, hasAce || point == 1, draw, finals);
+    ++left[point - 1];
+  }
+}
+
+TEST(CaribbeanBlackjackServer, DealerStandsOnSixteenAsPublished) {
+  std::array<int, 10> deck{4, 4, 4, 4, 4, 4, 4, 4, 4, 16};
+  std::map<int, double> finals;
+  DealDealer(deck, 0, 0, false, 1, finals);
+  EXPECT_NEAR(finals[16], 0.137119, 5e-7);
+  EXPECT_NEAR(finals[17], 0.134606, 5e-7);
+  EXPECT_NEAR(finals[22], 0.203029, 5e-7);
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,319 @@
+#include "games/blackjack/spanish21/spanish21_server.h"
+
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "engine/core/random.h"
+#include "lab/player.h"
+#include "launch/launch.h"
+
+namespace quenby {
+namespace {
+
+using Spanish21Action::Hit, Spanish21Action::Stand, Spanish21Action::Split;
+using enum BlackjackVariant;
+using testing::ElementsAre;
+using Settings = std::vector<std::pair<std::string, std::string>>;
+using StakeList = std::map<std::string, Decimal, std::less<>>;
+
+const Settings FRESH_SHOE{{"Spanish21ShuffleMode", "0"}};
+
+lab::Plan PlanOf(BlackjackVariant variant, StakeList stakes, std::vector<std::string> play,
+                 Settings settings = {}) {
+  return {.scene = "Spanish21",
+          .variant = static_cast<int>(variant),
+          .settings = settings,
+          .stakes = stakes,
+          .play = play};
+}
+
+// The up card, the hole card, the player's cards, and then the draws in the order of play.
+TEST(Spanish21Server, SettlesEveryRuleSet) {
+  const struct {
+    const char* what;
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> play;
+    Decimal net;
+    StakeList stakes = {{"ante", 10}};
+  } cases[] = {
+      {"a natural beats a dealer blackjack", Standard, "As Ks Ac Kc", {}, 15},
+      {"the Super Bonus", Standard, "7s Ks 7c 7d 7h", {"hit"}, 2000},
+      {"a Super Bonus is at least 1000", Standard, "7s Ks 7c 7d 7h", {"hit"}, 1000, {{"ante", 2}}},
+      {"a five-card 21 beats a dealer 21",
+       Standard,
+       "5d 6s 2s 3s 4s 5c 7s Ks",
+       {"hit", "hit", "hit"},
+       15},
+      {"a doubled 21 wins even money on the doubled stake",
+       Standard,
+       "5d 6s 5s 6c Kc Ks",
+       {"double"},
+       20},
+      {"an odd stake's natural is paid exactly", Standard, "9s 8s Ac Kc", {}, 7.5_m, {{"ante", 5}}},
+      {"a surrender gives back an exact half",
+       Standard,
+       "9s 8s Ks 6s",
+       {"surrender"},
+       -2.5_m,
+       {{"ante", 5}}},
+      {"a rescue gives back half the doubled stake",
+       Standard,
+       "9s 8s Ks 6c 2s",
+       {"double", "rescue"},
+       -10},
+      {"each redouble doubles the whole stake",
+       Standard,
+       "9s 8s 2s 3s 4s 5c",
+       {"double", "double", "stand"},
+       -40},
+      {"insurance on a half ante", Standard, "As Ks 9s 8s", {"insure"}, 0, {{"ante", 5}}},
+      {"a free split and a free double",
+       FreeBetBlackjack,
+       "6s Ks 8s 8c Js 3s Jc Jd",
+       {"freesplit", "stand", "freedouble"},
+       30},
+      {"a free split wins the house's stake",
+       FreeBetBlackjack,
+       "6s Ks 8s 8c Ks Qs Kd",
+       {"freesplit", "stand", "stand"},
+       20},
+      {"a free split free-doubled pushes for nothing",
+       FreeBetBlackjack,
+       "9s 9c 8s 8c Ks 2s 8d",
+       {"freesplit", "stand", "freedouble"},
+       0},
+      {"a dealer 22 pushes", FreeBetBlackjack, "6s Ks 9s Ts 6c", {"stand"}, 0},
+      {"a burned 20 is dealt again", Burn20, "Ks Qs Kc Qc 9s 8s", {"stand"}, 10},
+      {"an unsuited blackjack stands and ends the round", Burn20, "Ks Ad 9s 8s", {}, -10},
+      {"a dealer 16 pushes a 20", DoubleUp, "6s Ks Kc Qc", {"stand"}, 0},
+      {"a doubled-up tie keeps half", DoubleUp, "8s Ks 9s 9c", {"doubleup"}, -10},
+      {"a tie loses with both cards shown", DoubleExposure, "9s Ks 9c Kc", {"stand"}, -10},
+      {"a tie loses in Caribbean 21", Caribbean21, "9s Ks 9c Kc", {"stand"}, -10},
+      {"Caribbean 21 insurance pays 9 to 1",
+       Caribbean21,
+       "As Ks 9s 9c Kc",
+       {"stand"},
+       8,
+       {{"ante", 10}, {"c21insurance", 2}}},
+      {"a second chance wins against a dealer 23",
+       SecondChanceBlackjack,
+       "7s 6s Ks 6c Kc Qs",
+       {"hit"},
+       10},
+      {"and loses against a dealer 22", SecondChanceBlackjack, "7s 6s Ks 6c Kc 9s", {"hit"}, -10},
+      {"a switch", BlackjackSwitch, "9s 8s Ks 6s 5s Kc Js", {"switch", "stand", "double"}, 30},
+      {"one Bet the Bust for both hands",
+       BlackjackSwitch,
+       "As 5s Ks Kc Qs Qc Kd Kh",
+       {"decline", "stand", "stand"},
+       37.5_m,
+       {{"ante", 10}, {"betthebust", 5}}},
+      {"insurance on both hands costs a whole ante",
+       BlackjackSwitch,
+       "As Ks 9s 8s 2s 3s",
+       {"insure"},
+       0},
+      {"three cards push a dealer who does not qualify",
+       ThreeCardBlackjack,
+       "Ks 6s 9c Kc 5d 6c",
+       {"play"},
+       0},
+      {"but a natural wins the ante", ThreeCardBlackjack, "Ks 6s Ac Kc 5d 6c", {"play"}, 10},
+      {"the Three Card variant takes no Push 22",
+       ThreeCardBlackjack,
+       "Ks 6s Ac Kc 5d 6c",
+       {"fold"},
+       -10,
+       {{"ante", 10}, {"push22", 5}}},
+      {"a double on a lone ace ends the hand",
+       DoubleMadness,
+       "9s 8s As 5s",
+       {"double", "double"},
+       -20},
+  };
+  for (const auto& round : cases) {
+    EXPECT_EQ(lab::PlayRound(PlanOf(round.variant, round.stakes, round.play), Ids(round.cards)),
+              round.net)
+        << round.what;
+  }
+}
+
+// Each of these bets is settled on three cards, so their exact returns are a sum over the deals.
+double ExactReturn(const std::string& bet) {
+  std::vector<int> shoe;
+  for (int id = 0; id < Card::DECK_SIZE; ++id) {
+    if (id / 4 != 9) shoe.push_back(id);
+  }
+  const auto value = [](int id) { return std::min(id / 4 + 1, 10); };
+  const auto pays = [&](int first, int second, int up) -> double {
+    const int ranks[] = {first / 4, second / 4, up / 4};
+    const bool suited = first % 4 == second % 4 && second % 4 == up % 4;
+    if (bet == "anypair") {
+      if (ranks[0] != ranks[1]) return -1;
+      return first % 4 == second % 4 ? 12 : 10;
+    }
+    if (bet == "match") {
+      const int matches = (ranks[0] == ranks[2]) + (ranks[1] == ranks[2]);
+      const int suits = (first == up) + (second == up);
+      const double table[3][3] = {{-1, -1, -1}, {4, 9, 0}, {8, 13, 18}};
+      return table[matches][suits];
+    }
+    int total = value(first) + value(second) + value(up);
+    const bool hasAce = ranks[0] == 0 || ranks[1] == 0 || ranks[2] == 0;
+    if (bet == "hot3") {
+      if (ranks[0] == 6 && ranks[1] == 6 && ranks[2] == 6) return 100;
+      if (hasAce && total <= 11) total += 10;
+      if (total == 21) return suited ? 20 : 4;
+      return total == 20 ? 2 : total == 19 ? 1 : -1;
+    }
+    std::vector<int> sorted(std::begin(ranks), std::end(ranks));
+    std::ranges::sort(sorted);
+    const bool straight = (sorted[0] + 1 == sorted[1] && sorted[1] + 1 == sorted[2]) ||
+                          sorted == std::vector<int>{0, 11, 12};
+    if (straight) return suited ? 30 : 10;
+    if (sorted[0] == sorted[2]) return 20;
+    return suited ? 5 : -1;
+  };
+  // Six copies of each card: a card drawn twice has one copy fewer the second time.
+  double sum = 0, weight = 0;
+  for (const int first : shoe) {
+    for (const int second : shoe) {
+      for (const int up : shoe) {
+        const double w = 6.0 * (6 - (second == first)) * (6 - (up == first) - (up == second));
+        sum += w * pays(first, second, up);
+        weight += w;
+      }
+    }
+  }
+  return sum / weight;
+}
+
+TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
+  const std::pair<const char*, double> sideBets[] = {
+      {"match", -0.030555}, {"21+3", -0.133720}, {"anypair", -0.083624}, {"hot3", -0.029862}};
+  Random::Seed(21);
+  for (const auto& [bet, exact] : sideBets) {
+    EXPECT_NEAR(ExactReturn(bet), exact, 1e-6) << bet;
+    const lab::Odds odds =
+        lab::MeasureOdds(PlanOf(Standard, {{bet, 1}}, {"stand"}, FRESH_SHOE), 150'000);
+    EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
+  }
+  const lab::Odds push22 =
+      lab::MeasureOdds(PlanOf(Standard, {{"push22", 1}}, {"stand"}, FRESH_SHOE), 150'000);
+  EXPECT_NEAR(push22.mean, -0.115129, 4 * push22.standardError);
+}
+
+TEST(ShoeGauge, CallsForAShuffleAtItsCutCard) {
+  const struct {
+    int cards;
+    int cutPercent;
+    int images;
+    int cutImage;
+    int lastQuietDraw;
+  } shoes[] = {{312, 25, 92, 23, 74}, {288, 25, 82, 20, 66}, {48, 0, 32, 0, 46}};
+  for (const auto& shoe : shoes) {
+    ShoeGauge gauge;
+    gauge.Refill(shoe.cards, shoe.cutPercent);
+    EXPECT_EQ(gauge.ImageCount(), shoe.images);
+    EXPECT_EQ(gauge.CutImage(), shoe.cutImage);
+    for (int draw = 1; draw <= shoe.lastQuietDraw; ++draw) gauge.OnDrawCard();
+    EXPECT_FALSE(gauge.IsShuffleDue()) << shoe.cards;
+    gauge.OnDrawCard();
+    EXPECT_TRUE(gauge.IsShuffleDue()) << shoe.cards;
+  }
+  ShoeGauge endless;
+  endless.Refill(100'000, 85);
+  for (int draw = 0; draw <= ShoeGauge::MAX_DRAWS; ++draw) endless.OnDrawCard();
+  EXPECT_TRUE(endless.IsShuffleDue());
+}
+
+struct Table : Spanish21Server::Client {
+  explicit Table(BlackjackVariant variant) {
+    server.SetSettings({.gameVariant = variant, .enableBetTheBust = false});
+  }
+
+  void Deal(const char* cards, Stakes stakes = {{Spanish21BetingPhase::Ante, 10}}) {
+    Random::ForceCards(Ids(cards));
+    server.RequestDeal(stakes);
+  }
+  void OnDeckShuffle() override { ++shuffles; }
+  Sequence AnimMove(Spanish21Move move) override {
+    moves.push_back(move);
+    return {};
+  }
+
+  Spanish21Server server{*this};
+  std::vector<Spanish21Move> moves;
+  int shuffles = 0;
+};
+
+// Four cards a round from 288: the cut at 25% comes out with the 67th card, in the 17th round.
+TEST(Spanish21Server, ReshufflesAtTheCutAndForANewShoe) {
+  Table table(Standard);
+  for (int round = 1; round <= 18; ++round) {
+    table.Deal("9s 8s Ks 7s");
+    table.server.RequestAction(Stand);
+    EXPECT_EQ(table.server.IsShuffleDue(), round == 17) << round;
+    EXPECT_EQ(table.shuffles, round == 18) << round;
+  }
+  table.server.SetSettings({.deckCount = 2, .enableBetTheBust = false});
+  table.Deal("9s 8s Ks 7s");
+  EXPECT_EQ(table.server.GetShoeGauge().CardCount(), 96);
+  EXPECT_EQ(table.server.GetShoeGauge().DealtCount(), 4);
+}
+
+TEST(Spanish21Server, OffersNoCardToAHandAt21) {
+  Table afterInsurance(BlackjackSwitch);
+  afterInsurance.Deal("As 5s Ks 6s Ac Kc");
+  afterInsurance.server.RequestInsurranceBet(false);
+  EXPECT_EQ(afterInsurance.server.GetCurrentPot(), 2);
+  EXPECT_EQ(afterInsurance.server.GetListUserCard(2), Ids("6s Kc"));
+
+  Table afterSplit(Standard);
+  afterSplit.Deal("9s 8s As Ac Ks 5d");
+  afterSplit.server.RequestAction(Split);
+  EXPECT_EQ(afterSplit.server.GetCurrentPot(), 2);
+  EXPECT_TRUE(afterSplit.server.IsOffered(Hit));
+}
+
+TEST(Spanish21Server, SettlesTheCaribbeanInsuranceBeforeTheTableHears) {
+  Table table(Caribbean21);
+  table.Deal("As Ks 9s 9c Kc");
+  ASSERT_TRUE(table.server.CanInsureCaribbean21());
+  table.server.RequestCaribbean21Insurance(2);
+  EXPECT_FALSE(table.server.CanInsureCaribbean21());
+  table.server.RequestAction(Stand);
+  ASSERT_EQ(table.moves.size(), 1u);
+  EXPECT_EQ(table.server.GetStage(), Spanish21Server::Stage::Over);
+  EXPECT_EQ(table.server.GetResult().caribbean21Insurance.winMoney, 18);
+  EXPECT_EQ(table.server.GetRound().Net(), 8);
+}
+
+TEST(Spanish21Server, PlaysSplitHandsInOrder) {
+  Table table(Standard);
+  table.Deal("9s 8s 8c 8d 8h 2s 3s 4s");
+  table.server.RequestAction(Split);
+  EXPECT_EQ(table.server.GetCurrentPot(), 1);
+  table.server.RequestAction(Split);
+  EXPECT_EQ(table.server.GetCurrentPot(), 3);
+  table.server.RequestAction(Stand);
+  EXPECT_EQ(table.server.GetCurrentPot(), 4);
+  table.server.RequestAction(Stand);
+  EXPECT_EQ(table.server.GetCurrentPot(), 2);
+  EXPECT_THAT(table.server.GetListPlayingPot(), ElementsAre(3, 4, 2));
+  table.server.RequestAction(Stand);
+  EXPECT_EQ(table.server.GetStage(), Spanish21Server::Stage::Over);
+  EXPECT_EQ(table.server.GetResult().pots.size(), 3u);
+}
+
+TEST(Spanish21Server, TakesOnlyTheBetsThatTheRuleSetOffers) {
+  Table table(DoubleMadness);
+  table.Deal("9s 8s As", {{Spanish21BetingPhase::Ante, 10}, {Spanish21BetingPhase::Hot3, 5}});
+  EXPECT_EQ(table.server.GetRound().StakeOn(Spanish21BetingPhase::Hot3), 0);
+  EXPECT_FALSE(table.server.IsOffered(Stand));
+  EXPECT_FALSE(table.server.IsOffered(Split));
+}
+
+}  // namespace
+}  // namespace quenby
