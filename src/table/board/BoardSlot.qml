@@ -14,6 +14,9 @@ TapArea {
     // "", "bet", "double", "won", "open" (won without a bet) or "lost".
     property string look: ""
     property bool deleting: false
+    // For the chips: winnings lie in the slot beside its stake, in a row this wide.
+    readonly property real winSide: 0
+    property real chipRoom: 0
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
@@ -54,12 +57,13 @@ TapArea {
             text: slot.pays
         }
     }
+    // The bet, over the slot's top edge, clear of its chips; once won, what it won instead.
     Pill {
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: -height / 2
+        anchors.top: parent.top
+        anchors.topMargin: -height / 2
         z: 2
-        visible: slot.amount !== ""
+        visible: slot.amount !== "" && slot.win === ""
         height: 34
         minimumWidth: 64
         text: slot.amount

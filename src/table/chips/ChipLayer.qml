@@ -6,8 +6,6 @@ Item {
 
     // Open felt for the middles of the stacks that a side bet or the jackpot pays.
     property rect winArea: Qt.rect(1500, 400, 260, 120)
-    // A table of many small spots lays smaller chips.
-    property real chipScale: 1
     // How far a tall screen reaches above the stage.
     readonly property real topRoom: parent.y
 

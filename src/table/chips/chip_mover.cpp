@@ -71,7 +71,6 @@ ChipItem& ChipMover::GetChip(Decimal money) {
   ChipItem& chip =
       free != _listChip.end() ? **free : *_listChip.emplace_back(&ChipItem::Create(GetNode()));
   chip.UpdateChip(money);
-  chip.GetNode().SetScale(GetNode().Get("chipScale").AsDouble());
   chip.GetNode().SetAlpha(0);
   chip.GetNode().SetScale(1);
   chip.SetActive(true);

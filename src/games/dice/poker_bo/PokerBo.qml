@@ -86,7 +86,6 @@ TableFrame {
         id: chipLayer
         z: 3
         winArea: Qt.rect(820, 780, 280, 60)
-        chipScale: 0.8
     }
     TextLabel {
         id: boardWin

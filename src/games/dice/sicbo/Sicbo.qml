@@ -73,6 +73,8 @@ TableFrame {
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.dice.length === 0
+                // Small chips, so that piles on neighbouring slots keep apart.
+                chipRoom: modelData.height > 100 ? 84 : modelData.height > 70 ? 60 : 50
                 captionSize: modelData.caption.length > 6 ? 24 : 28
 
                 Column {
@@ -113,7 +115,6 @@ TableFrame {
     ChipLayer {
         id: chipLayer
         winArea: Qt.rect(820, 700, 280, 60)
-        chipScale: 0.62
     }
     TextLabel {
         id: boardWin
