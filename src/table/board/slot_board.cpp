@@ -97,6 +97,13 @@ void SlotBoard::ToggleDouble() {
   }
 }
 
+void SlotBoard::LeaveModes() {
+  if (!_isDeleting && !_isDoubling) return;
+  _isDeleting = false;
+  _isDoubling = false;
+  ShowModes();
+}
+
 void SlotBoard::DoubleAll() {
   if (_isLocked) return;
   if (IsEmpty()) {

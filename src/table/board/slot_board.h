@@ -58,6 +58,7 @@ class SlotBoard : public View {
   void ToggleDouble();
   bool IsDeleting() const { return _isDeleting; }
   bool IsDoubling() const { return _isDoubling; }
+  void LeaveModes();
   // Lays every bet again. With nothing laid it lays the chosen chip on the first slot.
   void DoubleAll();
   // Lays the stored last bet on an empty board.

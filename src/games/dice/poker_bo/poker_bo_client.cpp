@@ -53,6 +53,13 @@ void PokerBoClient::OnOpened() {
   ShowControls(true);
 }
 
+// Here a chip that the bankroll cannot add to the table is refused as it is picked.
+void PokerBoClient::OnChipBetClick(Decimal amount) {
+  if (!_board.IsOpen() || !CanAfford(_board.Laid() + amount)) return;
+  _board.SelectChip(amount);
+  _board.LeaveModes();
+}
+
 void PokerBoClient::OnBoardChanged() {
   UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);

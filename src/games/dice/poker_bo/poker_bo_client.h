@@ -19,7 +19,7 @@ class PokerBoClient : public BaseGameScene, private PokerBoServer::Client {
 
  private:
   void OnOpened() override;
-  void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
+  void OnChipBetClick(Decimal amount) override;
   Decimal GetLaidBet() const override { return _board.Laid(); }
 
   void HandleEndGame(PokerBoResult result) override { _step = PlayHand(std::move(result)); }
