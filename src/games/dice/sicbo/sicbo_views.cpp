@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/widgets/chip_item.h"
 #include "games/dice/sicbo/sicbo_records.h"
 
 namespace quenby {
@@ -24,8 +25,16 @@ std::vector<BoardSlot> SicboBoardSlots() {
   return slots;
 }
 
+std::vector<Decimal> SicboChipLadder() {
+  std::vector<Decimal> ladder(LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end());
+  ladder.insert(std::ranges::find(ladder, Decimal(100)), 50);
+  return ladder;
+}
+
 SicboChipController::SicboChipController(Node scene)
-    : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {}
+    : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
+  SetLadder(SicboChipLadder());
+}
 
 double SicboBannerSize(Decimal sum) {
   constexpr int THRESHOLDS[] = {1'444, 5'000, 12'000, 19'000};

@@ -11,6 +11,9 @@ namespace quenby {
 
 std::vector<BoardSlot> SicboBoardSlots();
 
+// The chip bar's denominations and a chip of 50 among them, which this table stacks.
+std::vector<Decimal> SicboChipLadder();
+
 class SicboChipController : public BaseChipController {
  public:
   explicit SicboChipController(Node scene);

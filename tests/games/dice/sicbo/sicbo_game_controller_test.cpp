@@ -7,6 +7,7 @@
 #include "games/dice/sicbo/sicbo_views.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/chips/chip_mover.h"
 
 namespace quenby {
 namespace {
@@ -98,6 +99,18 @@ TEST(SicboGameController, RefusesWhatTheBankrollDoesNotCover) {
     app.Tap("doubleAll");
     EXPECT_TRUE(Laid(app, 20));
   });
+}
+
+TEST(SicboChips, StackWithAChipOfFifty) {
+  const std::vector<Decimal> ladder = SicboChipLadder();
+  const std::pair<Decimal, std::vector<Decimal>> stacks[] = {
+      {1234, {1000, 100, 100, 25, 5, 1, 1, 1, 1}},
+      {175, {100, 50, 25}},
+      {1999, {1000, 100, 100, 100, 100, 100, 100, 100, 100, 100, 50, 25, 10, 10, 1, 1, 1, 1}},
+  };
+  for (const auto& [money, chips] : stacks) {
+    EXPECT_EQ(ChipMover::SplitMoney(money, 30, ladder), chips) << money;
+  }
 }
 
 TEST(SicboBanner, GrowsPastEachThreshold) {
