@@ -50,6 +50,8 @@ TableFrame {
                 pays: modelData.pays
                 showsCaption: modelData.suit < 0
                 captionSize: 28
+                // Piles keep clear of the next slot's.
+                chipRoom: 200
 
                 Column {
                     anchors.centerIn: parent
