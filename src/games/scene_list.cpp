@@ -14,6 +14,11 @@
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
+#include "games/pai_gow/pai_gow_scene_controller.h"
+#include "games/three_card/bonus_six/bonus_six_client.h"
+#include "games/three_card/boston5/boston5_client.h"
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
+#include "games/three_card/three_card_rummy/three_card_rummy_client.h"
 
 namespace quenby {
 
@@ -30,6 +35,11 @@ void RegisterTables() {
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<SicboGameController>(SceneName::Sicbo);
   Scenes::Register<PokerBoClient>(SceneName::PokerBo);
+  Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
+  Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
+  Scenes::Register<Boston5Client>(SceneName::Boston5);
+  Scenes::Register<BonusSixClient>(SceneName::BonusSix);
+  Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
 }
 
 }  // namespace quenby

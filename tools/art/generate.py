@@ -7,6 +7,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # a build leaves nothing in the source tree
 
 import avatars
+import badges
 import brand
 import cards
 import chips
@@ -17,7 +18,7 @@ import suits
 import tables
 import tiles
 
-_SETS = (avatars, brand, cards, chips, effects, icons, slot, suits, tables, tiles)
+_SETS = (avatars, badges, brand, cards, chips, effects, icons, slot, suits, tables, tiles)
 
 
 def main():

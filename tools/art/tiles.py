@@ -50,6 +50,7 @@ _MOTIFS = {
         "ThreeCardPoker": fan("Qs Ks As", 160, 94, 0.72, 18),
         "BonusSix": fan("? ? 6d", 134, 94, 0.64) + medal("+6", 260, 130, 27),
         "ThreeCardRummy": row("Ac 2c 3c", 136, 100, 0.6, 62) + medal("0", 266, 100),
+        "Boston5": fan("7s 7h 7c ? ?", 136, 96, 0.56, 11) + medal("5", 264, 100, 30),
         "FourCardPoker": fan("Ac Ad Ah As", 160, 90, 0.66, 16),
         "CrazyFourPoker": card("4s", 66, 84, 0.5, -24)
         + card("4h", 128, 120, 0.5, 14)

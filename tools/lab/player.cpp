@@ -18,9 +18,18 @@ namespace {
 using Description = PlayerEntry::Description;
 using Descriptions = std::map<std::string, Description>;
 
+// A known name such as "set=ID+ID" stands for every name that begins "set=".
+bool Matches(const std::string& name, const std::string& known) {
+  const size_t equals = known.find('=');
+  if (equals == std::string::npos) return name == known;
+  return name.size() > equals + 1 && name.compare(0, equals + 1, known, 0, equals + 1) == 0;
+}
+
 void RequireAmong(const std::string& name, const std::vector<std::string>& known,
                   const char* kind) {
-  if (std::ranges::count(known, name) > 0) return;
+  if (std::ranges::any_of(known, [&](const std::string& entry) { return Matches(name, entry); })) {
+    return;
+  }
   std::string message = std::string("unknown ") + kind + " \"" + name + "\"; known:";
   for (const std::string& entry : known) message += " " + entry;
   throw UsageError(message);

@@ -72,8 +72,10 @@ void CheckNames(const std::vector<Control>& controls) {
   if (const auto faults = NameFaults(controls); !faults.empty()) throw Failure(faults.front());
 }
 
+// Below that, a table may go as deep as the stakes that its rules took untested in the last hand.
 void CheckOverdraft(const Driver& app, Decimal deepest) {
-  if (app.Bankroll() < deepest) {
+  const auto table = BaseGameScene::Instance;
+  if (app.Bankroll() < deepest - (table ? table->GetUntestedStakes() : Decimal())) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }

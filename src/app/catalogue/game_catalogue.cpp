@@ -35,6 +35,7 @@ constexpr Game GAMES[] = {
     {GameType::STUD5, SceneName::Stud5, "Five Card Stud"},
     {GameType::OMAHA_POKER, SceneName::OmahaPoker, "Omaha Poker"},
     {GameType::RED_DOG, SceneName::RedDog, "Red Dog"},
+    {GameType::BOSTON_5, SceneName::Boston5, "Boston 5"},
     {GameType::VIDEO_POKER, SceneName::VideoPoker, "Video Poker"},
     {GameType::ULTIMATE_TEXAS_HOLDEM, SceneName::UltimateTexasHoldem, "Ultimate Poker"},
     {GameType::HIGH_CARD_FLUSH, SceneName::HighCardFlush, "High Card Flush"},

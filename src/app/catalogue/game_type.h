@@ -4,7 +4,7 @@
 namespace quenby {
 
 // The numbers are stored and sent: never reorder. QUENBY is the multi-game edition as a whole;
-// BOSTON_5, FLUSH_RUSH and DjWild are variants played at another game's table.
+// FLUSH_RUSH and DjWild are variants played at another game's table.
 enum class GameType {
   QUENBY,
   MORVANE,

@@ -37,5 +37,6 @@ inline constexpr char CrissCrossPoker[] = "CrissCrossPoker";
 inline constexpr char FourCardPoker[] = "FourCardPoker";
 inline constexpr char NineCardFortuneFlush[] = "NineCardFortuneFlush";
 inline constexpr char ThreeCardRummy[] = "ThreeCardRummy";
+inline constexpr char Boston5[] = "Boston5";
 
 }  // namespace quenby::SceneName

@@ -7,6 +7,7 @@ namespace quenby {
 void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
   _lastHand = stakes;
   for (const BetPhase& phase : plan.phases) {
+    if (phase.shareOfAnte) continue;
     if (const Decimal stake = stakes[phase.spot]; stake > 0) {
       _lastBets.Set(phase.spot, stake);
       UserController::GetInstance().SetLastBet(phase.lastBetSlot, stake);
@@ -26,7 +27,10 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
   for (const BetPhase& phase : plan.phases) {
     if (!phase.enabled) continue;
     const bool isAnte = &phase == &plan.phases.front();
-    if (!_lastHand || isAnte) {
+    if (phase.shareOfAnte) {
+      const bool said = _lastHand && (*_lastHand)[phase.spot] > 0;
+      SetStake(stakes, phase, said ? *phase.shareOfAnte * stakes[plan.phases.front().spot] : 0);
+    } else if (!_lastHand || isAnte) {
       SetStake(stakes, phase, LastBet(phase));
     } else {
       SetStake(stakes, phase, (phase.rebetOutlastsSkip ? _lastBets : *_lastHand)[phase.spot]);

@@ -98,11 +98,31 @@ void BettingPhases::AwaitOptions() {
 
 void BettingPhases::Ask(size_t phase) {
   _phase = phase;
+  if (Phase().shareOfAnte) return AskShare();
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
   if (phase == EnabledFrom(ANTE)) choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
+}
+
+void BettingPhases::AskShare() {
+  Lay(WithShare(0));
+  // Tested here against all that is laid, not by the button against the share alone.
+  Choice yes = Choice::Bet("enterBet", Phase().name, WithShare(1)[Phase().spot], [this] {
+    const Stakes stakes = WithShare(1);
+    if (!_table.CanBet(stakes)) return AskShare();
+    Lay(stakes);
+    Finish();
+  });
+  yes.cost = 0;
+  Become(State::Asking, {SkipChoice(), std::move(yes)});
+}
+
+Stakes BettingPhases::WithShare(int answer) const {
+  Stakes stakes = _stakes;
+  SetStake(stakes, Phase(), answer * *Phase().shareOfAnte * _stakes[_plan.phases[ANTE].spot]);
+  return stakes;
 }
 
 void BettingPhases::Enter(size_t phase) {
@@ -136,7 +156,7 @@ void BettingPhases::Finish() {
 
 void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
-  if (stakes.Total() == 0 || !_table.CanBet(stakes.Total())) return Restart();
+  if (stakes.Total() == 0 || !_table.CanBet(stakes)) return Restart();
   Lay(stakes);
   DealAfter(_plan.rebetDelay);
 }
@@ -144,7 +164,7 @@ void BettingPhases::Rebet() {
 void BettingPhases::DealAfter(double seconds) {
   Wait(seconds, [this] {
     // Tested again, since the player can lower the bankroll while chips lie on the felt.
-    if (!_table.CanBet(_stakes.Total())) return RefuseDeal();
+    if (!_table.CanBet(_stakes)) return RefuseDeal();
     Become(State::Closed);
     _memory.Remember(_plan, _stakes);
     _table.Deal(std::exchange(_stakes, {}));
@@ -171,7 +191,7 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
 void BettingPhases::TrySetStake(Decimal amount) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || _table.CanBet(stakes.Total())) Lay(stakes);
+  if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
   Enter(_phase);
 }
 

@@ -14,8 +14,8 @@ class BettingPhases : public Owner {
   class Table {
    public:
     virtual BettingPlan GetBettingPlan() const = 0;
-    // Whether the bankroll covers `total`. Tells the player if not.
-    virtual bool CanBet(Decimal total) = 0;
+    // Whether the bankroll covers what a deal of these stakes costs. Tells the player if not.
+    virtual bool CanBet(const Stakes& stakes) = 0;
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.
@@ -53,6 +53,10 @@ class BettingPhases : public Owner {
   void Restart();
   void AwaitOptions();
   void Ask(size_t phase);
+  // A question whose yes lays a share of the ante.
+  void AskShare();
+  // The stakes with the current question answered no (0) or yes (1).
+  Stakes WithShare(int answer) const;
   void Enter(size_t phase);
   void Finish();
   void Rebet();

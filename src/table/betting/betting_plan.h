@@ -1,6 +1,7 @@
 // Which bets a table takes before the deal, in the order in which it asks for them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct BetPhase {
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
+  // A question rather than a bet of chips: yes lays this share of the ante, and Rebet repeats the
+  // answer of the last hand.
+  std::optional<Decimal> shareOfAnte = std::nullopt;
 
   bool operator==(const BetPhase&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "table/cards/base_card_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/messenger_define.h"
 #include "app/widgets/card_sprites.h"
@@ -122,6 +123,16 @@ Sequence BaseCardController::FlipCards(CardViews cards, double gap) {
     card->AnimFlipCard();
     if (card != cards.back()) co_await Wait(gap * _speed);
   }
+}
+
+Sequence BaseCardController::DealBothRows(CardIds listUserCard, Node userRow,
+                                          CardIds listDealerCard, Node dealerRow) {
+  constexpr double DEAL_GAP = 0.1, ROW_GAP = 0.3, FLIP_GAP = 0.2;
+  co_await DealRow(_listUserCard, std::move(listUserCard), userRow, DEAL_GAP);
+  co_await Wait(ROW_GAP * _speed);
+  co_await DealRow(_listDealerCard, std::move(listDealerCard), dealerRow, DEAL_GAP);
+  co_await Wait(ROW_GAP * _speed);
+  co_await FlipCards(_listUserCard, FLIP_GAP);
 }
 
 bool BaseCardController::AreShown(const CardIds& ids) const {

@@ -49,6 +49,8 @@ class BaseCardController : public BaseUiController {
   Sequence DealRow(CardViews& list, CardIds ids, Node row, double gap);
   // Turns those that are face down, with `gap` between them. It ends as the last begins to turn.
   Sequence FlipCards(CardViews cards, double gap);
+  // Deals the player's row, then the dealer's, both face down, and turns the player's cards.
+  Sequence DealBothRows(CardIds listUserCard, Node userRow, CardIds listDealerCard, Node dealerRow);
 
   // Frames the cards that have these ids and dims the others. The player's frame marks a win.
   void MarkCards(const CardViews& cards, CardIds ids, bool isWin);

@@ -23,6 +23,9 @@ class DealerPokerScene : public SpotTableScene {
     _userHandRankItem.Dissmiss();
     _dealerHandRankItem.Dissmiss();
   }
+  // Hides the names and the banner, collects `spots`, and returns to betting once the cards are
+  // gone: `sweep` sends them to the pot.
+  Sequence CloseHand(Spots spots, Sequence sweep);
 
   HandRankItem _userHandRankItem{Find("userHand")};
   HandRankItem _dealerHandRankItem{Find("dealerHand")};

@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -66,6 +67,17 @@ Decimal SpotTableScene::Returned(const Spots& spots) const {
   Decimal total;
   for (const SpotId spot : spots) total += GetRound()[spot].returned;
   return total;
+}
+
+void SpotTableScene::ReportBiggestWin(const Spots& sideBets, const Spots& mainBets) const {
+  Decimal paid;
+  for (const SpotId spot : sideBets) paid += std::max<Decimal>(GetRound()[spot].Net(), 0);
+  for (const SpotId spot : mainBets) {
+    if (GetRound()[spot].Net() > 0) paid += GetRound()[spot].returned;
+  }
+  if (paid <= 0) return;
+  StatController::GetStatReporterFromGameType(_gameType).ReportBiggestWin(
+      paid, StatController::OwnVariant(_gameType).value_or(0));
 }
 
 Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMoney,

@@ -30,8 +30,10 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BettingPlan GetBettingPlan() const override = 0;
   // Asks the engine for a hand. The chips lie on their spots, and the bankroll covers them.
   virtual void RequestStartGame(const Stakes& stakes) = 0;
-  // What the bankroll must cover beside the stakes for a deal to go ahead: nothing, so that a
-  // jackpot bet may overdraw a little, unless the table counts it.
+  // What the engine debits at a deal of these stakes, such as a fee beside them.
+  virtual Decimal CostToDeal(const Stakes& stakes) const { return stakes.Total(); }
+  // What the bankroll must cover beside that for a deal to go ahead: nothing, so that a jackpot
+  // bet may overdraw a little, unless the table counts it.
   virtual Decimal GetDealExtra() const { return 0; }
 
   void MoveTrailTo(SpotId spot);
@@ -46,6 +48,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   double Collect(const Spots& spots);
   // What these bets have given back, stakes included.
   Decimal Returned(const Spots& spots) const;
+  // Keeps the hand's payout as the biggest win if it is: the side bets' winnings, and each main bet
+  // that won with its stake.
+  void ReportBiggestWin(const Spots& sideBets, const Spots& mainBets) const;
   // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
   // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
@@ -69,7 +74,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
   Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
 
-  bool CanBet(Decimal total) override { return CanAfford(total + GetDealExtra()); }
+  bool CanBet(const Stakes& stakes) override {
+    return CanAfford(CostToDeal(stakes) + GetDealExtra());
+  }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }

@@ -26,8 +26,9 @@ std::string ThreeCardName(int category) {
 }  // namespace
 
 HandPayoutSection::HandPayoutSection(PayoutPanelController& panel, std::string_view title,
-                                     const PayTable<int>& pays, Scale scale)
-    : PayoutSection(panel, title, pays, scale == Scale::FiveCard ? FiveCardName : ThreeCardName) {}
+                                     const PayTable<int>& pays, Scale scale, std::string lostName)
+    : PayoutSection(panel, title, pays, scale == Scale::FiveCard ? FiveCardName : ThreeCardName,
+                    std::move(lostName)) {}
 
 void HandPayoutSection::HightLight(const CardHand& hand) {
   ShowHightLight(CardUtils::GetBareRank(hand.HandRank()));

@@ -2,6 +2,8 @@
 // and three-card bonuses are.
 #pragma once
 
+#include <string>
+
 #include "app/widgets/payout_section.h"
 #include "cards/card_hand.h"
 
@@ -12,7 +14,7 @@ class HandPayoutSection : public PayoutSection<int> {
   enum class Scale { FiveCard, ThreeCard };
 
   HandPayoutSection(PayoutPanelController& panel, std::string_view title, const PayTable<int>& pays,
-                    Scale scale = Scale::FiveCard);
+                    Scale scale = Scale::FiveCard, std::string lostName = "Other");
 
   // Lights the hand's row, or the losing row.
   void HightLight(const CardHand& hand);

@@ -23,7 +23,7 @@ struct Table {
   HoldemWatcher watcher{watch};
   lab::WaitingTimer timer;
   TexasHoldemServer server{watcher, timer};
-  std::vector<std::pair<int, Stud5Actions>> turns;
+  Turns turns;
 
   Table() {
     Random::Seed(17);
@@ -40,19 +40,7 @@ struct Table {
     return started;
   }
 
-  void Play(const Policy& policy) {
-    for (int step = 0; step < 1000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
-      if (server.GetAwaiting() != Awaiting::Action) {
-        server.Continue();
-        continue;
-      }
-      const int seat = server.GetCurrentTurnIndex();
-      turns.emplace_back(seat, server.GetOfferedActions());
-      const int before = server.GetStepCount();
-      policy(server, seat);
-      ASSERT_NE(server.GetStepCount(), before) << "seat " << seat << " did not act";
-    }
-  }
+  void Play(const Policy& policy) { PlayEverySeat<TexasHoldemServer>(server, turns, policy); }
 };
 
 void CheckOrCall(TexasHoldemServer& server, int seat) {

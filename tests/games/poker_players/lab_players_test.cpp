@@ -28,9 +28,15 @@ TEST(PokerLabPlayers, DealTheHumanFirstAndFollowHisDecisions) {
       {"Stud5", 1, "As Ks Qs Js Ts  2c 3d 7h 8c 9d  4c 4d 4h 5c 5d"},
       {"TexasHoldem", 0, "As Ks  2c 3d  Qs Js Ts 7h 8c"},
       {"TexasHoldem", 0, "As Ks  2c 3d  4c 4d  5h 5c  Qs Js Ts 7h 8c"},
+      // At Omaha the human's four, each computer's four, then the board; nobody has a low.
+      {"OmahaPoker", 0, "As Ks 9c 9d  2c 3d 4c 5d  Qs Js Ts 7h Kc"},
+      {"OmahaPoker", 0, "As Ks 9c 9d  2c 3d 4c 5d  6h 6c 8s 8d  Qs Js Ts 7h Kc"},
   };
   for (const auto& [scene, variant, cards] : cases) {
-    const int players = std::string(scene) == "Stud5" ? 2 + variant : 2 + (Ids(cards).size() > 9);
+    const std::string name = scene;
+    const int players = name == "Stud5"        ? 2 + variant
+                        : name == "OmahaPoker" ? (std::ssize(Ids(cards)) - 5) / 4
+                                               : 2 + (Ids(cards).size() > 9);
     for (const char* play : {"call", "allin", "raise=60", "bet=30"}) {
       EXPECT_GE(lab::PlayRound(PlanOf(scene, players, {play}, variant), Ids(cards)), 0)
           << scene << " " << cards << " " << play;
@@ -44,6 +50,7 @@ TEST(PokerLabPlayers, DealTheHumanFirstAndFollowHisDecisions) {
 TEST(PokerLabPlayers, RefuseDecisionsTheyDoNotKnow) {
   for (const char* play : {"bet", "raise", "bet=ten", "check=5", "shove"}) {
     EXPECT_THROW(lab::PlayRound(PlanOf("TexasHoldem", 3, {play}), {}), UsageError) << play;
+    EXPECT_THROW(lab::PlayRound(PlanOf("OmahaPoker", 3, {play}), {}), UsageError) << play;
   }
 }
 

@@ -17,6 +17,7 @@ void PlayMany(int players, int hands, const std::function<bool(Server&)>& start,
   lab::WaitingTimer timer;
   Server server{watcher, timer};
   watch.Attach(server);
+  if constexpr (requires { watcher.Attach(server); }) watcher.Attach(server);
   for (int hand = 0; hand < hands && !::testing::Test::HasFailure(); ++hand) {
     // Now and then the human is short of chips, and his last chips go in early.
     UserController::GetInstance().SetBankRoll(Random::Range(0, 8) == 0 ? Random::Range(5, 60)
@@ -55,6 +56,23 @@ TEST(RandomHands, HoldAtHoldemAtEveryPlayerCount) {
                                            TexasHoldemAI::GetHandLevel(Random::Range(0, 6)),
                                            Random::Range(1, 8));
           });
+    }
+  });
+}
+
+TEST(RandomHands, HoldAtOmahaAtEveryPlayerCountInEveryMode) {
+  InOwnProcess([] {
+    Random::Seed(1707);
+    for (int players = 2; players <= 7; ++players) {
+      for (const bool potLimit : {false, true}) {
+        for (const bool highLow : {false, true}) {
+          PlayMany<OmahaWatcher, OmahaPokerServer>(
+              players, HANDS_PER_TABLE / 24, [&](OmahaPokerServer& server) {
+                return server.RequestStartGame(players, 10, 30, potLimit, highLow,
+                                               Random::Range(1, 8));
+              });
+        }
+      }
     }
   });
 }

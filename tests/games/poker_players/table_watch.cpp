@@ -103,6 +103,32 @@ void Watch::Ended() {
   EXPECT_EQ(Bankroll(), _server->GetPlayer(0).moneyLeft + _refills);
 }
 
+void OmahaWatcher::HandleStartGame(std::vector<Stud5Player> players, Decimal, int, int, int) {
+  _holes.clear();
+  for (const Stud5Player& player : players) _holes.push_back(player.hand.GetListCardID());
+}
+
+void OmahaWatcher::AnimShowdown(std::vector<Stud5Player> players, CardIds board) {
+  _watch.Step("showdown");
+  const auto check = [&](const CardHand& hand, int seat) {
+    const CardIds cards = hand.GetListCardID();
+    const auto from = [&](const CardIds& source) {
+      return std::ranges::count_if(cards, [&](int id) { return std::ranges::count(source, id); });
+    };
+    EXPECT_EQ(cards.size(), 5u) << "seat " << seat;
+    EXPECT_EQ(from(_holes.at(seat)), 2) << "seat " << seat;
+    EXPECT_EQ(from(board), 3) << "seat " << seat;
+  };
+  for (const Stud5Player& player : players) {
+    check(player.hand, player.id);
+    const CardHand low = _omaha ? _omaha->GetLowHand(player.id) : CardHand();
+    if (low.HandRankLow() != OmahaHandRanker::NO_LOW && !low.ListCard().empty()) {
+      EXPECT_TRUE(_omaha->IsHighLow());
+      check(low, player.id);
+    }
+  }
+}
+
 void PlayRandomTurn(ComputerPokerServer& server, Watch& watch) {
   constexpr int me = ComputerPokerServer::HUMAN;
   if (Random::Range(0, 40) == 0) {

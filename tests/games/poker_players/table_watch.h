@@ -9,6 +9,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
+#include "games/poker_players/omaha/omaha_server.h"
 #include "games/poker_players/stud5/stud5_server.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
 #include "lab/players/computer_poker_hand.h"
@@ -85,8 +86,49 @@ struct HoldemWatcher : Watcher<TexasHoldemServer::Client> {
   void AnimNextRound(CardIds, int) override { _watch.Step("street"); }
 };
 
+// Hold'em's watcher, which also sees that every hand shown down at Omaha, high and low, holds two
+// of its player's hole cards and three of the board, and keeps the hand's results.
+class OmahaWatcher : public HoldemWatcher {
+ public:
+  using HoldemWatcher::HoldemWatcher;
+  void Attach(const OmahaPokerServer& server) { _omaha = &server; }
+
+  void HandleStartGame(std::vector<Stud5Player> players, Decimal, int, int, int) override;
+  void AnimShowdown(std::vector<Stud5Player> players, CardIds board) override;
+  void HandleEndGame(std::vector<Stud5Pot> results, bool isAllFold) override {
+    _results = results;
+    HoldemWatcher::HandleEndGame(std::move(results), isAllFold);
+  }
+
+  const std::vector<Stud5Pot>& Results() const { return _results; }
+
+ private:
+  const OmahaPokerServer* _omaha = nullptr;
+  std::vector<CardIds> _holes;
+  std::vector<Stud5Pot> _results;
+};
+
 // A human who picks any offered action, and sometimes any amount, and now and then takes a refill.
 void PlayRandomTurn(ComputerPokerServer& server, Watch& watch);
+
+using Turns = std::vector<std::pair<int, Stud5Actions>>;
+
+// Plays the hand out with `policy` deciding for every seat, noting each turn offered.
+template <class Server>
+void PlayEverySeat(Server& server, Turns& turns, const std::function<void(Server&, int)>& policy) {
+  for (int step = 0; step < 1000 && server.GetAwaiting() != ComputerPokerServer::Awaiting::Nothing;
+       ++step) {
+    if (server.GetAwaiting() != ComputerPokerServer::Awaiting::Action) {
+      server.Continue();
+      continue;
+    }
+    const int seat = server.GetCurrentTurnIndex();
+    turns.emplace_back(seat, server.GetOfferedActions());
+    const int before = server.GetStepCount();
+    policy(server, seat);
+    ASSERT_NE(server.GetStepCount(), before) << "seat " << seat << " did not act";
+  }
+}
 
 // Drives the hand to its end as the table would, with the human's turns taken by `human`.
 void PlayHand(ComputerPokerServer& server, lab::WaitingTimer& timer,

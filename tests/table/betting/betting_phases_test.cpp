@@ -17,7 +17,8 @@ using Hand = std::vector<Decimal>;
 // An ante with a blind, and two side bets.
 struct FakeTable : BettingPhases::Table {
   BettingPlan GetBettingPlan() const override { return plan; }
-  bool CanBet(Decimal total) override {
+  bool CanBet(const Stakes& stakes) override {
+    const Decimal total = stakes.Total();
     if (total <= UserController::GetInstance().BankRoll()) return true;
     refused.push_back(total);
     return false;
@@ -112,6 +113,30 @@ TEST(BettingPhases, NothingIsDealtWithoutAStakeOrWithoutCover) {
     EXPECT_THAT(table.dealt, IsEmpty());
     EXPECT_EQ(table.felt, Hand(4));
     EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
+TEST(BettingPhases, AQuestionLaysItsShareOfTheAnteAndRebetRepeatsTheAnswer) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.phases = {{Ante, "Ante", 0},
+                         {.spot = Pair, .name = "Half", .lastBetSlot = 2, .shareOfAnte = 0.5_m}};
+    betting.Open();
+    betting.AddChip(100);
+    betting.AddChip(25);
+    app.Play({"ok"});
+    betting.AddChip(5);  // no chips for a question
+    app.Play({"enterBet", "noBet"});
+    EXPECT_THAT(table.refused, ElementsAre(187.5_m));
+    betting.OpenWithRebet();
+    app.Settle();
+
+    betting.Open();
+    betting.AddChip(25);
+    app.Play({"ok", "enterBet"});
+    betting.OpenWithRebet();
+    app.Settle();
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{125, 0, 0, 0}, Hand{125, 0, 0, 0},
+                                         Hand{25, 0, 0, 12.5_m}, Hand{25, 0, 0, 12.5_m}));
   });
 }
 

@@ -25,9 +25,9 @@ void PrintTo(const Staging& staging, std::ostream* out) {
 }
 
 // What each table offers, in the order a player who wants to see every card would take it.
-const std::vector<std::string> TAKEN = {"dialogOk", "ok",        "noBet", "split", "hit",
-                                        "check",    "bet",       "play",  "call",  "startPractice",
-                                        "nextHand", "showResult"};
+const std::vector<std::string> TAKEN = {"dialogOk", "ok",         "noBet", "split", "hit",
+                                        "check",    "bet",        "play",  "call",  "startPractice",
+                                        "nextHand", "showResult", "raise"};
 
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
@@ -73,14 +73,14 @@ TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, FeltLettering,
-                         testing::Values(Staging{"BlackJack", LOW_CARDS},
-                                         Staging{"LuckyLadyBlackjack", LOW_CARDS},
-                                         Staging{"BlackjackTrainer", LOW_CARDS},
-                                         Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
-                                         Staging{"ThreeCardHoldem", {}},
-                                         Staging{"ThreeCardBlackjack", {}}),
-                         [](const auto& info) { return info.param.table; });
+INSTANTIATE_TEST_SUITE_P(
+    , FeltLettering,
+    testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
+                    Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
+                    Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
+                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}}),
+    [](const auto& info) { return info.param.table; });
 
 }  // namespace
 }  // namespace quenby

@@ -98,7 +98,7 @@ void ThreeCardBlackjackClient::OnClickPlay() {
 
 Sequence ThreeCardBlackjackClient::AnimEndGame(ThreeCardBlackjackShowdown showdown) {
   _buttons.HideAll();
-  ReportBiggestWin();
+  ReportBiggestWin({AcePlus}, MAIN_BETS);
   if (showdown.isRaise) {
     co_await AnimShowdown(showdown);
   } else {
@@ -139,17 +139,6 @@ Sequence ThreeCardBlackjackClient::CleanUp() {
   co_await Beat(0.2);
   co_await sweep;
   CloseRound();
-}
-
-// The record counts the Ace Plus winnings, and each main bet that won with its stake.
-void ThreeCardBlackjackClient::ReportBiggestWin() const {
-  Decimal paid = std::max<Decimal>(GetRound()[AcePlus].Net(), 0);
-  for (const SpotId spot : MAIN_BETS) {
-    if (GetRound()[spot].Net() > 0) paid += GetRound()[spot].returned;
-  }
-  if (paid <= 0) return;
-  StatController::GetStatReporterFromGameType(_gameType).ReportBiggestWin(
-      paid, StatController::OwnVariant(_gameType).value_or(0));
 }
 
 }  // namespace quenby

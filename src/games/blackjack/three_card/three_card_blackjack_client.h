@@ -30,7 +30,6 @@ class ThreeCardBlackjackClient : public SpotTableScene, private ThreeCardBlackja
   Sequence AnimShowdown(ThreeCardBlackjackShowdown showdown);
   Sequence AnimFold();
   Sequence CleanUp();
-  void ReportBiggestWin() const;
 
   BaseSettingPanel _settingPanel;
   ThreeCardBlackjackServer _server{*this};

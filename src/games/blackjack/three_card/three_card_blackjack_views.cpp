@@ -28,11 +28,7 @@ ThreeCardBlackjackCardController::ThreeCardBlackjackCardController(Node scene)
 
 Sequence ThreeCardBlackjackCardController::AnimateStartGame(CardIds listUserCard,
                                                             CardIds listDealerCard) {
-  co_await DealRow(_listUserCard, listUserCard, _userRow, 0.1);
-  co_await Wait(0.3 * _speed);
-  co_await DealRow(_listDealerCard, listDealerCard, _dealerRow, 0.1);
-  co_await Wait(0.3 * _speed);
-  co_await FlipCards(_listUserCard, TIME_BETWEEN_CARDS);
+  co_await DealBothRows(std::move(listUserCard), _userRow, std::move(listDealerCard), _dealerRow);
   co_await Wait(TIME_BETWEEN_CARDS * _speed);
   co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "games/holdem_dealer/holdem_bonus/mv_records.h"
-#include "games/holdem_dealer/shared/holdem_card_controller.h"
+#include "table/cards/holdem_card_controller.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/views/hand_payout_section.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/sequence.h"
 #include "games/holdem_dealer/holdem_bonus/mv_records.h"
-#include "games/holdem_dealer/shared/morvane_round.h"
-#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "table/rules/base_game_server_poker.h"
+#include "table/rules/morvane_round.h"
+#include "table/rules/poker_vm_start_game_model.h"
 
 namespace quenby {
 

@@ -2,14 +2,12 @@
 #pragma once
 
 #include "engine/core/sequence.h"
-#include "games/holdem_dealer/shared/morvane_round.h"
-#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_records.h"
-#include "table/rules/base_game_server_poker.h"
+#include "table/rules/base_game_server_three_card_holdem.h"
 
 namespace quenby {
 
-class ThreeCardHoldemServer : public BaseGameServerPoker {
+class ThreeCardHoldemServer : public BaseGameServerThreeCardHoldem {
  public:
   // Each answer comes after the money has moved, with the player's best hand so far.
   class Client {
@@ -24,28 +22,19 @@ class ThreeCardHoldemServer : public BaseGameServerPoker {
     virtual Sequence OnFoldResponse() { return {}; }
   };
 
-  explicit ThreeCardHoldemServer(Client& client) : _client(client) {}
+  explicit ThreeCardHoldemServer(Client& client);
 
   // Deals, and settles the Pair bet.
   void RequestFlopRound(const Stakes& stakes);
-  void RequestBet();
-  void RequestCheck();
-  void RequestFold();
-
-  // Turn at the first decision, River at the second.
-  MorvaneRound GetCurrentRound() const { return _currentRound; }
-  // What either decision's bet costs.
-  Decimal GetBetMoney() const { return _round.StakeOn(ThreeCardHoldemBettingPhase::Ante); }
 
  private:
-  void NextStreet();
-  void Showdown();
-  void Finish();
-  CardHand BestHand(const CardIds& holeCards, int boardCount) const;
+  void OnRiverRound(CardHand userHand) override { _client.RiverRoundResponse(userHand); }
+  void OnShowdown(ThreeCardHoldemGameResultModel model) override {
+    _client.GameResultResponse(model);
+  }
+  void OnFold() override { _client.OnFoldResponse(); }
 
   Client& _client;
-  MorvaneRound _currentRound = MorvaneRound::Entry;
-  PokerVMStartGameModel _cards;
 };
 
 }  // namespace quenby

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "app/widgets/payout_section.h"
-#include "games/holdem_dealer/shared/holdem_card_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_records.h"
+#include "table/cards/holdem_card_controller.h"
 #include "table/chips/base_chip_controller.h"
 
 namespace quenby {

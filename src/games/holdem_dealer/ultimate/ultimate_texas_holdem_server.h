@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "engine/core/sequence.h"
-#include "games/holdem_dealer/shared/morvane_round.h"
-#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"
 #include "table/rules/base_game_server_poker.h"
+#include "table/rules/morvane_round.h"
+#include "table/rules/poker_vm_start_game_model.h"
 
 namespace quenby {
 

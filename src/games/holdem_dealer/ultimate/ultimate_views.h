@@ -1,8 +1,8 @@
 // The chips, cards and pay rows of Ultimate Texas Hold'em.
 #pragma once
 
-#include "games/holdem_dealer/shared/holdem_card_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"
+#include "table/cards/holdem_card_controller.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/views/hand_payout_section.h"
 

@@ -88,7 +88,8 @@ bool ComputerPokerServer::CanRaise(int seat) const {
 }
 
 bool ComputerPokerServer::CanAllIn(int seat) const {
-  return (CanCall(seat) && CanRaise(seat)) || (!CanCall(seat) && !CanCheck(seat));
+  if (CanCall(seat)) return CanRaise(seat) && OffersAllInBesideRaise();
+  return !CanCheck(seat);
 }
 
 Stud5Actions ComputerPokerServer::GetListPossibleAction(int seat) const {
@@ -453,7 +454,7 @@ std::vector<Decimal> SplitInCents(Decimal total, int count) {
 }  // namespace
 
 void ComputerPokerServer::Award(Stud5Pot& pot, Decimal amount, const std::vector<int>& winners,
-                                std::vector<Stud5Pot>& awards) {
+                                std::vector<Stud5Pot>& awards, int part) {
   std::vector<int> takers = winners;
   if (takers.empty()) {
     // Everybody in this pot has folded: it stays with the last of them to give up.
@@ -465,6 +466,7 @@ void ComputerPokerServer::Award(Stud5Pot& pot, Decimal amount, const std::vector
   for (size_t i = 0; i < takers.size(); ++i) {
     Stud5Pot award = pot;
     award.winPlayerID = takers[i];
+    award.part = part;
     for (Stud5PotPlayer& member : award.players) {
       if (member.id == takers[i]) member.stack = shares[i];
     }
@@ -493,7 +495,7 @@ void ComputerPokerServer::HandleEndGame() {
     const std::vector<std::vector<int>> parts = PotParts(pot);
     const std::vector<Decimal> amounts = SplitInCents(pot.Total(), std::ssize(parts));
     for (size_t part = 0; part < parts.size(); ++part) {
-      Award(pot, amounts[part], parts[part], awards);
+      Award(pot, amounts[part], parts[part], awards, static_cast<int>(part));
     }
   }
   FinishHand(awards, false);
@@ -553,7 +555,9 @@ void ComputerPokerServer::RequestEmoticonPosComAction(int seatAction, Stud5Actio
 std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list) {
   std::vector<Stud5Pot> merged;
   for (const Stud5Pot& pot : list) {
-    const auto earlier = std::ranges::find(merged, pot.winPlayerID, &Stud5Pot::winPlayerID);
+    const auto earlier = std::ranges::find_if(merged, [&](const Stud5Pot& other) {
+      return other.winPlayerID == pot.winPlayerID && other.part == pot.part;
+    });
     if (earlier == merged.end()) {
       merged.push_back(pot);
       continue;
@@ -562,6 +566,7 @@ std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list) {
       if (member.id == pot.winPlayerID) member.stack += pot.GetWinPlayer().stack;
     }
   }
+  std::ranges::stable_partition(merged, [](const Stud5Pot& pot) { return pot.part == 0; });
   return merged;
 }
 

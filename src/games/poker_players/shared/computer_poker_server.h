@@ -136,6 +136,8 @@ class ComputerPokerServer : public BaseGameServer {
   virtual ComputerMove DecideComputerMove(int seat) = 0;
   // The most that a raise may bring the seat's round total to: everything, unless a limit holds.
   virtual Decimal MaxRaiseTotal(int seat) const;
+  // Whether a seat that may call and raise is offered all in beside them; not under a pot limit.
+  virtual bool OffersAllInBesideRaise() const { return true; }
   // The members who take a pot at the showdown; ties share it. Every player still in is ranked.
   virtual std::vector<int> PotWinners(const Stud5Pot& pot) const;
   // The parts into which the showdown divides a pot, each the winners who share it equally: one
@@ -204,7 +206,7 @@ class ComputerPokerServer : public BaseGameServer {
   Stud5PotPlayer CalculatePotEndRound();
   // Pays `amount` of a pot to its winners: the first takes whatever cannot be split in cents.
   void Award(Stud5Pot& pot, Decimal amount, const std::vector<int>& winners,
-             std::vector<Stud5Pot>& awards);
+             std::vector<Stud5Pot>& awards, int part = 0);
   void FinishHand(std::vector<Stud5Pot> awards, bool isAllFold);
 
   Listener& _listener;
@@ -219,7 +221,8 @@ class ComputerPokerServer : public BaseGameServer {
   int _steps = 0;
 };
 
-// The pots merged by winner, in the order of each winner's first pot.
+// The pots merged by winner and part, in the order of each winner's first pot, the high parts
+// before the low ones.
 std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list);
 
 }  // namespace quenby

@@ -65,7 +65,7 @@ Stud5Action Play(const Routine& routine, const Situation& s) {
   const auto checkOr = [&](Stud5Action otherwise) {
     return Offers(offered, CHECK) ? CHECK : otherwise;
   };
-  if (IsBehind(routine.behind, s.opponentValue, s.ownValue)) {
+  if (s.backsOff.value_or(IsBehind(routine.behind, s.opponentValue, s.ownValue))) {
     if (!routine.rollsBeforeCheckingBack) return checkOr(FOLD);
     return Offers(offered, CHECK) && WillDoPossitiveAction(s.iq, 1) ? CHECK : FOLD;
   }

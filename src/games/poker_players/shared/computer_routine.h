@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "games/poker_players/shared/poker_players_model.h"
@@ -56,6 +57,8 @@ struct Situation {
   int ownValue;
   int iq;
   float k;  // the confidence factor of the round
+  // Whether the computer backs off, where the game weighs more than the two values.
+  std::optional<bool> backsOff;
 };
 
 // True when the computer dares: IQ x k beats a number in [0, 100), or twice it for an all-in.

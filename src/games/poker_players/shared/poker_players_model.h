@@ -77,6 +77,9 @@ struct Stud5PotPlayer {
 struct Stud5Pot {
   std::vector<Stud5PotPlayer> players;  // ascending id
   int winPlayerID = -1;
+  // Of the parts that the showdown divides a pot into, the one paid: 0 the whole pot or its high
+  // half, 1 its low half.
+  int part = 0;
 
   // The member with this id, else the first member.
   const Stud5PotPlayer& GetPotPlayer(int id) const;

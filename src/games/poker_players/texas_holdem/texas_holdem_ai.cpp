@@ -15,33 +15,6 @@ using enum Stud5Action;
 using enum TexasHoldemRound;
 using namespace ComputerRoutine;
 
-const Pool CHARACTERS{ExtremeHacker,
-                      Hacker,
-                      Smart,
-                      Hacker,
-                      Normal,
-                      Normal,
-                      NormalSeeOnlyFaceUp,
-                      NormalSeeOnlyFaceUp,
-                      NormalSeeOnlyFaceUp,
-                      NormalSeeOnlyFaceUp,
-                      Reckless,
-                      Stupid,
-                      Normal,
-                      Stupid,
-                      Stupid,
-                      Smart};
-const Pool TRASH_TIER{NormalSeeOnlyFaceUp, Reckless, Stupid, Stupid};
-
-const IqTable IQ_RANGES{{ExtremeHacker, {69, 96}},
-                        {Hacker, {50, 80}},
-                        {Smart, {69, 96}},
-                        {Normal, {40, 80}},
-                        {NormalSeeOnlyFaceUp, {20, 80}},
-                        {Stupid, {10, 40}},
-                        {RecklessOnlyCurrentRound, {30, 70}},
-                        {Reckless, {30, 70}}};
-
 // Whether the last call asked for a level, which shifts the draws and the IQ.
 bool adjustAiLevel = false;
 
@@ -164,7 +137,39 @@ float ConfidenceOf(TexasHoldemRound round) {
   }
 }
 
-// The share of the money left that each street lets a bet take; none once the betting is over.
+int IqOf(const Stud5Player& com) {
+  return com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
+}
+
+}  // namespace
+
+const Pool CHARACTERS{ExtremeHacker,
+                      Hacker,
+                      Smart,
+                      Hacker,
+                      Normal,
+                      Normal,
+                      NormalSeeOnlyFaceUp,
+                      NormalSeeOnlyFaceUp,
+                      NormalSeeOnlyFaceUp,
+                      NormalSeeOnlyFaceUp,
+                      Reckless,
+                      Stupid,
+                      Normal,
+                      Stupid,
+                      Stupid,
+                      Smart};
+const Pool TRASH_TIER{NormalSeeOnlyFaceUp, Reckless, Stupid, Stupid};
+
+const IqTable IQ_RANGES{{ExtremeHacker, {69, 96}},
+                        {Hacker, {50, 80}},
+                        {Smart, {69, 96}},
+                        {Normal, {40, 80}},
+                        {NormalSeeOnlyFaceUp, {20, 80}},
+                        {Stupid, {10, 40}},
+                        {RecklessOnlyCurrentRound, {30, 70}},
+                        {Reckless, {30, 70}}};
+
 std::optional<Decimal> StreetFactor(TexasHoldemRound round) {
   switch (round) {
     case PRE_FLOP:
@@ -179,12 +184,6 @@ std::optional<Decimal> StreetFactor(TexasHoldemRound round) {
       return std::nullopt;
   }
 }
-
-int IqOf(const Stud5Player& com) {
-  return com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
-}
-
-}  // namespace
 
 int GetHandLevel(int aiLevelSetting) {
   return aiLevelSetting > 0 ? Random::Range(0, 2 * aiLevelSetting) : 0;

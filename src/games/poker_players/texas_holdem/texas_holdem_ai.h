@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include <optional>
+
+#include "games/poker_players/shared/computer_routine.h"
 #include "games/poker_players/shared/poker_players_model.h"
 
 namespace quenby {
@@ -11,6 +14,15 @@ namespace quenby {
 enum class TexasHoldemRound { PRE_FLOP, FLOP, TURN, RIVER, END };
 
 namespace TexasHoldemAI {
+
+// The characters drawn for a seat, the weak ones that a seat may be given first, and their IQs;
+// the Omaha table draws from them too.
+extern const ComputerRoutine::Pool CHARACTERS;
+extern const ComputerRoutine::Pool TRASH_TIER;
+extern const ComputerRoutine::IqTable IQ_RANGES;
+
+// The share of the money left that each street lets a bet take; none once the betting is over.
+std::optional<Decimal> StreetFactor(TexasHoldemRound round);
 
 // The level of one hand under the player's setting: 0 for random, else drawn below twice it.
 int GetHandLevel(int aiLevelSetting);

@@ -13,13 +13,10 @@ namespace {
 using enum Stud5Action;
 using enum TexasHoldemRound;
 
-// A computer below this many stakes is given a fresh stack before the hand.
-constexpr int LEAST_STAKES = 100;
-
 }  // namespace
 
-bool TexasHoldemServer::RequestStartGame(int playerCount, Decimal stake, double turnDuration,
-                                         int aiLevel, int maxRaise) {
+bool TexasHoldemServer::StartHand(int playerCount, Decimal stake, double turnDuration,
+                                  int maxRaise) {
   UserController& wallet = UserController::GetInstance();
   playerCount = std::clamp(playerCount, 2, MAX_PLAYER);
   if (_isGamePlaying || stake < 1 || wallet.BankRoll() < 2 * stake || !ResetStartGame()) {
@@ -30,13 +27,18 @@ bool TexasHoldemServer::RequestStartGame(int playerCount, Decimal stake, double 
   _maxRaise = maxRaise;
   std::vector<Stud5Player> players(playerCount);
   players[HUMAN].moneyLeft = wallet.BankRoll();
-  players[HUMAN].hand = CardHand(DrawCards(2));
-  const std::vector<Stud5AiCharacter> characters =
-      TexasHoldemAI::GetRandomCharacter(playerCount, aiLevel);
-  SeatComputers(players, stake, LEAST_STAKES, 200, 500);
+  players[HUMAN].hand = CardHand(DrawCards(HoleCardCount()));
+  const std::vector<Stud5AiCharacter> characters = DrawCharacters(playerCount);
+  const ComputerStacks stacks = GetComputerStacks();
+  SeatComputers(players, stake, stacks.least, stacks.low, stacks.high);
+  if (stacks.wholeUnits) {
+    for (int seat = 1; seat < playerCount; ++seat) {
+      players[seat].moneyLeft = players[seat].moneyLeft.Round(0);
+    }
+  }
   for (int seat = 1; seat < playerCount; ++seat) {
     players[seat].comCharacterInfo = std::make_shared<Stud5AiCharacter>(characters.at(seat));
-    players[seat].hand = CardHand(DrawCards(2));
+    players[seat].hand = CardHand(DrawCards(HoleCardCount()));
   }
   for (Stud5Player& player : players) player.hand = CardHandRanker::CalculateHandRank(player.hand);
   _listCommunityCards = DrawCards(5);
@@ -108,11 +110,8 @@ void TexasHoldemServer::RequestNextRound() {
   if (CountPlayerHaveMoneyLeftExceptMe(-1) < 2) return ContinueRunOut();
   ResetDataNextRound();
   const int boardCount = _round == FLOP ? 3 : _round == TURN ? 4 : 5;
-  CardIds cards = GetPlayer(HUMAN).hand.GetListCardID();
-  cards.insert(cards.end(), _listCommunityCards.begin(), _listCommunityCards.begin() + boardCount);
   AwaitTurn();
-  _client.AnimNextRound(StreetCards(_round),
-                        CardHandRanker::CalculateHandRankFromListCardID(cards).HandRank());
+  _client.AnimNextRound(StreetCards(_round), BestHand(HUMAN, boardCount).HandRank());
 }
 
 void TexasHoldemServer::ContinueRunOut() {
@@ -126,13 +125,16 @@ void TexasHoldemServer::ContinueRunOut() {
 
 void TexasHoldemServer::HandleShowDown() {
   for (const Stud5Player& player : GetListPlayer()) {
-    if (player.HasFolded()) continue;
-    CardIds cards = player.hand.GetListCardID();
-    cards.insert(cards.end(), _listCommunityCards.begin(), _listCommunityCards.end());
-    PlayerAt(player.id).hand = CardHandRanker::CalculateHandRankFromListCardID(cards);
+    if (!player.HasFolded()) RankShowdownHand(player.id);
   }
   AwaitShowdown();
   _client.AnimShowdown(GetListPlayingPlayer(), _listCommunityCards);
+}
+
+CardHand TexasHoldemServer::BestHand(int seat, int boardCount) const {
+  CardIds cards = GetPlayer(seat).hand.GetListCardID();
+  cards.insert(cards.end(), _listCommunityCards.begin(), _listCommunityCards.begin() + boardCount);
+  return CardHandRanker::CalculateHandRankFromListCardID(cards);
 }
 
 ComputerPokerServer::ComputerMove TexasHoldemServer::DecideComputerMove(int seat) {

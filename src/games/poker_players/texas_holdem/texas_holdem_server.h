@@ -35,7 +35,10 @@ class TexasHoldemServer : public ComputerPokerServer {
   // False, with nothing changed, while a hand is open or when the bankroll cannot cover a big
   // blind.
   bool RequestStartGame(int playerCount, Decimal stake, double turnDuration, int aiLevel,
-                        int maxRaise);
+                        int maxRaise) {
+    _aiLevel = aiLevel;
+    return StartHand(playerCount, stake, turnDuration, maxRaise);
+  }
   void RequestNextRound() override;
   void RequestGetMoneyAfterWatchAds(int targetStake);
   void SetSpeed(double newSpeed) { _currentSpeed = newSpeed; }
@@ -46,6 +49,29 @@ class TexasHoldemServer : public ComputerPokerServer {
   int GetBigBlindSeat() const { return _currentBB; }
 
  protected:
+  // How many stakes a computer keeps at least, the range [low, high) of a fresh stack, and
+  // whether the fractions that split pots leave are dropped before the hand.
+  struct ComputerStacks {
+    int least;
+    int low;
+    int high;
+    bool wholeUnits = false;
+  };
+
+  // A hand on this board, with what another game changes of hold'em through the hooks below.
+  bool StartHand(int playerCount, Decimal stake, double turnDuration, int maxRaise);
+  virtual int HoleCardCount() const { return 2; }
+  virtual ComputerStacks GetComputerStacks() const { return {100, 200, 500}; }
+  virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) const {
+    return TexasHoldemAI::GetRandomCharacter(playerCount, _aiLevel);
+  }
+  // The best hand of the seat's hole cards with the first `boardCount` cards of the board.
+  virtual CardHand BestHand(int seat, int boardCount) const;
+  // Replaces the seat's hole cards by the best hand he shows down.
+  virtual void RankShowdownHand(int seat) { PlayerAt(seat).hand = BestHand(seat, 5); }
+  const CardIds& GetCommunityCards() const { return _listCommunityCards; }
+  double GetSpeed() const { return _currentSpeed; }
+
   bool RoundAllowsRaise() const override;
   bool RoundAllowsBet() const override { return _round != TexasHoldemRound::PRE_FLOP; }
   void AdjustPossibleActions(int seat, Stud5Actions& actions) const override;
@@ -65,6 +91,7 @@ class TexasHoldemServer : public ComputerPokerServer {
   int _currentSB = 0;
   int _currentBB = 0;
   int _maxRaise = 0;
+  int _aiLevel = 0;
   double _currentSpeed = 1;
   CardIds _listCommunityCards;
   TexasHoldemRound _round = TexasHoldemRound::PRE_FLOP;

@@ -1,8 +1,8 @@
 // The cards of a hold'em table, on its CardRows `userCards`, `boardCards` and `dealerCards`.
 #pragma once
 
-#include "games/holdem_dealer/shared/poker_vm_start_game_model.h"
 #include "table/cards/base_card_controller_poker.h"
+#include "table/rules/poker_vm_start_game_model.h"
 
 namespace quenby {
 

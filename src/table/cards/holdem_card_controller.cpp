@@ -1,4 +1,4 @@
-#include "games/holdem_dealer/shared/holdem_card_controller.h"
+#include "table/cards/holdem_card_controller.h"
 
 namespace quenby {
 namespace {

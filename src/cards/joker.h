@@ -1,0 +1,25 @@
+// The joker of a 53-card pack, wild only where it completes a straight, a flush or a straight
+// flush, and otherwise an ace. A hand is valued with the joker replaced by the card it plays as.
+#pragma once
+
+#include "cards/card.h"
+#include "cards/card_hand.h"
+
+namespace quenby::Joker {
+
+// The card the joker plays as beside `others` (which hold no joker). `fourAces` makes it the ace
+// of spades for five aces. The first rule that fits names a card; any card that makes a better
+// hand replaces it, and a seven-card straight flush beats every other hand.
+int PlayAs(const CardIds& others, bool fourAces);
+
+// The list with its joker replaced by the card it plays as, which stands last; the list itself
+// when it holds no joker. The four-aces rule reads the list's own aces.
+CardIds Transform(CardIds listCard, int* playedAs = nullptr);
+
+// The best five of up to seven ids, a joker among them played.
+CardHand Rank(const CardIds& listCard);
+
+// Seven cards of one suit in consecutive ranks, the ace high or low; the joker already played.
+bool IsSevenCardStraightFlush(const CardIds& listCard);
+
+}  // namespace quenby::Joker

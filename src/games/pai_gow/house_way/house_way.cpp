@@ -1,0 +1,39 @@
+#include "games/pai_gow/house_way/house_way.h"
+
+#include <array>
+
+#include "games/pai_gow/house_way/setter.h"
+
+namespace quenby {
+
+std::string HouseWayName(PaiGowAiType way) {
+  static constexpr std::array<const char*, HOUSE_WAY_COUNT> NAMES{
+      "Minesota",      "Connecticut",  "British Columbia", "Great Britain", "New Mexico",
+      "Atlantic City", "Las Vegas v1", "Las Vegas v2",     "Las Vegas v3",  "Las Vegas v4"};
+  return NAMES[static_cast<size_t>(way)];
+}
+
+std::string HouseWaySetting::ProcessRule() const {
+  const auto rule = [&](size_t i) {
+    std::string sentence;
+    for (const char c : sentences[i])
+      sentence += c == '\n' ? std::string("<br>") : std::string(1, c);
+    return "<b><font color=\"#ffa500\">" + headings[i] + ":</font></b><br>" + sentence;
+  };
+  if (headings.empty() || sentences.empty()) return {};
+  std::string text = rule(0);
+  if (headings.size() >= 2 && sentences.size() >= 2) text += "<br>" + rule(1);
+  return text;
+}
+
+HouseWaySetting SetHouseWay(PaiGowAiType way, const CardIds& front, const CardIds& back) {
+  return house_way::Setter(way, front, back).Run();
+}
+
+SevenRank RankSeven(const CardIds& seven) {
+  return house_way::Setter(PaiGowAiType::Canterbury, CardIds(seven.begin(), seven.begin() + 2),
+                           CardIds(seven.begin() + 2, seven.end()))
+      .Rank();
+}
+
+}  // namespace quenby

@@ -1,0 +1,57 @@
+// The Pai Gow Poker table: the bets, the deal, the player setting his hand, and the end of a hand.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "app/widgets/rich_text_item.h"
+#include "games/pai_gow/pai_gow_poker_server.h"
+#include "games/pai_gow/pai_gow_setting_panel.h"
+#include "games/pai_gow/pai_gow_views.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::Client {
+ public:
+  explicit PaiGowSceneController(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void RequestStartGame(const Stakes& stakes) override;
+
+  Sequence AnimStartGame(PaiGowDeal deal) override;
+  Sequence AnimEndGame(PaiGowResult result) override;
+
+  Sequence AnimDealBets(PaiGowDeal deal);
+  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string name);
+  // House Way and Finish, while the player sets his hand.
+  void OfferSetting();
+  void TakeHouseWay();
+  void Finish();
+  // The pay rows of the bets that the table takes now.
+  void ShowOfferedPays();
+  void ShowUserHands();
+  // A card dropped on another of the other hand trades places with it.
+  void OnCardPress(Vec2 finger);
+  void OnCardDrag(Vec2 finger);
+  void OnCardRelease();
+  void HideHands();
+  void ShowRules(const PaiGowResult& result);
+
+  PaiGowSettingPanel _settingPanel;
+  PaiGowPokerServer _server{*this};
+  PaiGowChipController _chipController{GetNode()};
+  PaiGowCardController _cardController{GetNode()};
+  HandRankItem _userFrontHand{Find("userFrontHand")};
+  HandRankItem _userBackHand{Find("userBackHand")};
+  HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
+  HandRankItem _dealerBackHand{Find("dealerBackHand")};
+  RichTextItem _foulText{Find("foulText")};
+  Node _rulePanel{Find("rulePanel")};
+  Text _ruleText{Find<Text>("ruleText")};
+  DragArea _cardsArea{Find<DragArea>("userCardsArea")};
+  CardView* _dragged = nullptr;
+  Vec2 _grab;  // from the finger to the dragged card's centre
+  PaiGowPayoutTable _payoutTable{_payoutPanel, PaiGowFortunePays().Chosen()};
+};
+
+}  // namespace quenby

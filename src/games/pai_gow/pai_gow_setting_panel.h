@@ -1,0 +1,60 @@
+// The options of Pai Gow Poker. A side bet that the variant does not play has no row.
+#pragma once
+
+#include "games/pai_gow/pai_gow_pay_tables.h"
+#include "games/pai_gow/pai_gow_settings.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+class PaiGowSettingPanel : public BaseSettingPanel {
+ public:
+  PaiGowSettingPanel() {
+    using namespace PaiGowSettings;
+    const auto offers = [this](PaiGowSpot spot) {
+      return [this, spot] { return PaiGowOffers(Variant(), spot); };
+    };
+    Add(HouseWay());
+    Add(Commission(), [this] {
+      return Variant() == PaiGowPokerVariant::Standard || Variant() == PaiGowPokerVariant::HiLo;
+    });
+    Add(Fortune(), offers(PaiGowSpot::Fortune));
+    Add(PushAceHigh(), offers(PaiGowSpot::PushAceHigh));
+    Add(EmperorChallenge());
+    Add(Insurance());
+    Add(Lucky8s());
+    Add(Jokolo());
+    Add(Wheel12345(), [this] { return Variant() == PaiGowPokerVariant::FaceUp; });
+    Add(HouseWayTips());
+    Add(TrainMode());
+    Add(TrainModeRule());
+    Add(SharedOptions::AutoRebet());
+    Add(SharedOptions::ShowHandRank());
+    Add(PaiGowFortunePays(), offers(PaiGowSpot::Fortune));
+  }
+
+  PaiGowPokerVariant Variant() const { return static_cast<PaiGowPokerVariant>(GameVariant()); }
+  // Whether the table asks for this bet.
+  bool Takes(PaiGowSpot spot) const {
+    using namespace PaiGowSettings;
+    if (!PaiGowOffers(Variant(), spot)) return false;
+    switch (spot) {
+      case PaiGowSpot::Fortune:
+        return IsOn(Fortune());
+      case PaiGowSpot::PushAceHigh:
+        return IsOn(PushAceHigh());
+      case PaiGowSpot::EmperorChallenge:
+        return IsOn(EmperorChallenge());
+      case PaiGowSpot::Insurance:
+        return IsOn(Insurance());
+      case PaiGowSpot::Lucky8s:
+        return IsOn(Lucky8s());
+      case PaiGowSpot::Jokolo:
+        return IsOn(Jokolo());
+      default:
+        return true;
+    }
+  }
+};
+
+}  // namespace quenby

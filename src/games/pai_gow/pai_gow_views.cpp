@@ -1,0 +1,183 @@
+#include "games/pai_gow/pai_gow_views.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <tuple>
+
+#include "games/pai_gow/pai_gow_pay_tables.h"
+
+namespace quenby {
+namespace {
+
+using enum PaiGowSpot;
+constexpr double DEAL_GAP = 0.08;
+constexpr double FLIP_GAP = 0.12;
+
+// In the order of each enumeration.
+constexpr const char* EMPEROR_NAMES[]{"7-Card Straight Flush",
+                                      "7-Card Straight Flush with Joker",
+                                      "Five Aces",
+                                      "Royal Flush",
+                                      "Straight Flush",
+                                      "Four of a Kind",
+                                      "Full House",
+                                      "Flush",
+                                      "Three of a Kind",
+                                      "Straight",
+                                      "Nine High",
+                                      "Ten High",
+                                      "Jack High"};
+constexpr const char* LUCKY_8S_NAMES[]{"7-Card Straight Flush",
+                                       "7-Card Straight Flush with Joker",
+                                       "Four 8s with the Joker",
+                                       "Five Aces",
+                                       "Four 8s",
+                                       "Royal Flush",
+                                       "Straight Flush",
+                                       "Four of a Kind",
+                                       "Full House",
+                                       "Flush",
+                                       "Three of a Kind"};
+constexpr const char* INSURANCE_NAMES[]{"Nine High",  "Ten High",  "Jack High",
+                                        "Queen High", "King High", "Ace High"};
+constexpr const char* JOKOLO_NAMES[]{"Six of a Colour and the Joker", "Seven of a Colour",
+                                     "Any with the Joker"};
+constexpr const char* PUSH_ACE_HIGH_NAMES[]{"Both Ace High", "Dealer Ace High with the Joker",
+                                            "Dealer Ace High"};
+
+template <class Key, size_t N>
+std::function<std::string(Key)> Names(const char* const (&names)[N]) {
+  return [&names](Key key) { return std::string(names[static_cast<size_t>(key)]); };
+}
+
+std::string FortuneName(PaigowFortuneWinType type) {
+  for (const auto& line : PaiGowFortunePays().lines) {
+    if (line.key == type) return line.name;
+  }
+  return {};
+}
+
+}  // namespace
+
+PaiGowPayoutTable::PaiGowPayoutTable(PayoutPanelController& panel,
+                                     const PayTable<PaigowFortuneWinType>& fortunePays)
+    : fortune(panel, "Fortune", fortunePays, FortuneName),
+      pushAceHigh(panel, "Push Ace High", PaiGowPushAceHighPays(),
+                  Names<PaigowPushAceHighWinType>(PUSH_ACE_HIGH_NAMES)),
+      emperor(panel, "Emperor's Challenge", PaiGowEmperorPays(),
+              Names<PaigowEmperorChallengeWinType>(EMPEROR_NAMES)),
+      insurance(panel, "Insurance", PaiGowInsurancePays(),
+                Names<PaigowInsurranceWinType>(INSURANCE_NAMES), "A pair or better"),
+      lucky8s(panel, "Lucky 8s", PaiGowLucky8sPays(), Names<PaigowLucky8sWinType>(LUCKY_8S_NAMES)),
+      jokolo(panel, "Jokolo", PaiGowJokoloPays(), Names<PaigowJokoloWinType>(JOKOLO_NAMES)) {}
+
+PaiGowChipController::PaiGowChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {Fortune, "fortuneSpot"},
+                                 {PushAceHigh, "aceHighSpot"},
+                                 {HighHand, "highSpot"},
+                                 {LowHand, "lowSpot"},
+                                 {EmperorChallenge, "emperorSpot"},
+                                 {Insurance, "insuranceSpot"},
+                                 {Lucky8s, "lucky8sSpot"},
+                                 {Jokolo, "jokoloSpot"}}) {}
+
+PaiGowCardController::PaiGowCardController(Node scene)
+    : BaseCardController(scene),
+      _userFront(scene.Find("userFront")),
+      _userBack(scene.Find("userBack")),
+      _dealerFront(scene.Find("dealerFront")),
+      _dealerBack(scene.Find("dealerBack")),
+      _userExtra(scene.Find("userExtra")),
+      _dealerExtra(scene.Find("dealerExtra")) {}
+
+Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
+  const auto split = [](const CardIds& seven, bool front) {
+    return front ? CardIds(seven.begin(), seven.begin() + 2)
+                 : CardIds(seven.begin() + 2, seven.end());
+  };
+  // Each row is dealt from its own first place.
+  std::array<CardViews, 4> rows;
+  co_await DealRow(rows[0], split(deal.listUserCard, true), _userFront, DEAL_GAP);
+  co_await DealRow(rows[1], split(deal.listUserCard, false), _userBack, DEAL_GAP);
+  _listUserCard = rows[0] + rows[1];
+  co_await DealRow(rows[2], split(deal.listDealerCard, true), _dealerFront, DEAL_GAP);
+  co_await DealRow(rows[3], split(deal.listDealerCard, false), _dealerBack, DEAL_GAP);
+  _listDealerCard = rows[2] + rows[3];
+  _extraCards.clear();
+  if (deal.userNoPushCard >= 0) {
+    const CardIds userExtra(1, deal.userNoPushCard);
+    const CardIds dealerExtraId(1, deal.dealerNoPushCard);
+    co_await DealRow(_extraCards, userExtra, _userExtra, DEAL_GAP);
+    // The dealer's row has one place of its own, which DealRow counts from this list.
+    CardViews dealerExtra;
+    co_await DealRow(dealerExtra, dealerExtraId, _dealerExtra, DEAL_GAP);
+    _extraCards = _extraCards + dealerExtra;
+  }
+  co_await FlipCards(_listUserCard, FLIP_GAP);
+}
+
+void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Node row) {
+  const std::vector<Node> places = PlacesOf(row);
+  for (size_t i = 0; i < ids.size() && i < places.size(); ++i) {
+    const auto card = std::ranges::find(cards, ids[i], &CardView::ID);
+    if (card != cards.end()) MoveCardToPos(**card, places[i]);
+  }
+}
+
+void PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back) {
+  Place(_listUserCard, front, _userFront);
+  Place(_listUserCard, back, _userBack);
+}
+
+Sequence PaiGowCardController::ShowDealer(CardIds front, CardIds back) {
+  Place(_listDealerCard, front, _dealerFront);
+  Place(_listDealerCard, back, _dealerBack);
+  co_await Wait(_timeCardMove * _speed);
+  co_await FlipCards(_listDealerCard, FLIP_GAP);
+}
+
+namespace {
+
+// A card's world position is its centre.
+Vec2 Centre(const CardView& card) {
+  return card.GetNode().WorldPosition();
+}
+
+}  // namespace
+
+CardView* PaiGowCardController::UserCardAt(Vec2 point) const {
+  for (CardView* card : _listUserCard) {
+    const Vec2 offset = point - Centre(*card);
+    const Vec2 size = card->GetNode().Size();
+    if (std::abs(offset.x) * 2 <= size.x && std::abs(offset.y) * 2 <= size.y) return card;
+  }
+  return nullptr;
+}
+
+CardView* PaiGowCardController::UserCardUnder(const CardView& dragged) const {
+  const Vec2 centre = Centre(dragged);
+  const Vec2 size = dragged.GetNode().Size();
+  CardView* nearest = nullptr;
+  double nearestDistance = 0;
+  for (CardView* card : _listUserCard) {
+    if (card == &dragged) continue;
+    const Vec2 offset = Centre(*card) - centre;
+    if (std::abs(offset.x) >= size.x || std::abs(offset.y) >= size.y) continue;
+    const double distance = offset.x * offset.x + offset.y * offset.y;
+    if (!nearest || distance < nearestDistance)
+      std::tie(nearest, nearestDistance) = std::pair(card, distance);
+  }
+  return nearest;
+}
+
+Sequence PaiGowCardController::ShowExtraCards() {
+  return FlipCards(_extraCards, FLIP_GAP);
+}
+
+void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
+  MarkCards(isUser ? _listUserCard : _listDealerCard, ids, isUser);
+}
+
+}  // namespace quenby

@@ -1,0 +1,63 @@
+// The chips and cards of Pai Gow Poker: two rows a side, the front hand of two and the back of
+// five.
+#pragma once
+
+#include "app/widgets/payout_section.h"
+#include "games/pai_gow/pai_gow_records.h"
+#include "table/cards/base_card_controller.h"
+#include "table/chips/base_chip_controller.h"
+
+namespace quenby {
+
+class PaiGowChipController : public BaseChipController {
+ public:
+  explicit PaiGowChipController(Node scene);
+};
+
+class PaiGowCardController : public BaseCardController {
+ public:
+  explicit PaiGowCardController(Node scene);
+
+  // Both sevens face down, each side's first two in front; then the player's turn over.
+  Sequence AnimateStartGame(PaiGowDeal deal);
+  // Turns the extra cards of No Push over.
+  Sequence ShowExtraCards();
+  // Moves the player's cards to these places.
+  void ArrangeUser(const CardIds& front, const CardIds& back);
+  // Sets the dealer's cards as he plays them and turns them over.
+  Sequence ShowDealer(CardIds front, CardIds back);
+  // Frames the cards of both of a side's hands.
+  void MarkHands(const CardIds& ids, bool isUser);
+
+  // The player's card under a point of the screen.
+  CardView* UserCardAt(Vec2 point) const;
+  // Of the player's cards that overlap `dragged`, the one whose centre is nearest its centre.
+  CardView* UserCardUnder(const CardView& dragged) const;
+
+ private:
+  // Moves the cards of these ids, in order, to the places of a row.
+  void Place(const CardViews& cards, const CardIds& ids, Node row);
+
+  Node _userFront;
+  Node _userBack;
+  Node _dealerFront;
+  Node _dealerBack;
+  Node _userExtra;
+  Node _dealerExtra;
+  CardViews _extraCards;
+};
+
+// The pay rows of the side bets, Fortune's from the table chosen in the settings.
+class PaiGowPayoutTable {
+ public:
+  PaiGowPayoutTable(PayoutPanelController& panel, const PayTable<PaigowFortuneWinType>& fortune);
+
+  PayoutSection<PaigowFortuneWinType> fortune;
+  PayoutSection<PaigowPushAceHighWinType> pushAceHigh;
+  PayoutSection<PaigowEmperorChallengeWinType> emperor;
+  PayoutSection<PaigowInsurranceWinType> insurance;
+  PayoutSection<PaigowLucky8sWinType> lucky8s;
+  PayoutSection<PaigowJokoloWinType> jokolo;
+};
+
+}  // namespace quenby

@@ -1,0 +1,51 @@
+// The rules of Omaha against computer players: hold'em's button, blinds and streets with four hole
+// cards, of which a hand plays exactly two with three of the board; at a high-low table each pot
+// is halved between the best highs and the best eight-or-better lows, and under a pot limit no
+// bet or raise brings a round past the pot, this round's bets and the level together.
+#pragma once
+
+#include "cards/omaha_hand_ranker.h"
+#include "games/poker_players/omaha/omaha_ai.h"
+#include "games/poker_players/texas_holdem/texas_holdem_server.h"
+
+namespace quenby {
+
+class OmahaPokerServer : public TexasHoldemServer {
+ public:
+  static constexpr int HOLE_CARDS = 4;
+
+  using TexasHoldemServer::TexasHoldemServer;
+
+  // False, with nothing changed, while a hand is open or when the bankroll cannot cover a big
+  // blind.
+  bool RequestStartGame(int playerCount, Decimal stake, double turnDuration, bool isPotLimit,
+                        bool isHighLow, int maxRaise);
+
+  bool IsPotLimit() const { return _mode.potLimit; }
+  bool IsHighLow() const { return _mode.highLow; }
+  // The human's best high and low with the board dealt so far.
+  OmahaHandRanker::OmahaHand GetHumanHand() const;
+  // A seat's low as shown down; no cards and NO_LOW when he has none.
+  CardHand GetLowHand(int seat) const;
+
+ protected:
+  int HoleCardCount() const override { return HOLE_CARDS; }
+  ComputerStacks GetComputerStacks() const override { return {50, 50, 144, true}; }
+  std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) const override {
+    return OmahaPokerAI::GetRandomCharacter(playerCount);
+  }
+  CardHand BestHand(int seat, int boardCount) const override;
+  void RankShowdownHand(int seat) override;
+  Decimal MaxRaiseTotal(int seat) const override;
+  bool OffersAllInBesideRaise() const override { return !_mode.potLimit; }
+  std::vector<std::vector<int>> PotParts(const Stud5Pot& pot) const override;
+  ComputerMove DecideComputerMove(int seat) override;
+
+ private:
+  int BoardDealt() const;
+
+  OmahaPokerAI::TableMode _mode;
+  std::vector<CardHand> _lowHands;
+};
+
+}  // namespace quenby

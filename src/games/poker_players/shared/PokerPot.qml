@@ -1,0 +1,48 @@
+// The pot in the middle of a poker table against computer players, for Stud5PotController: its
+// chips and amount, the spot that bets fly to, and where a winner's share rises from.
+import QtQuick
+import Quenby
+
+Item {
+    id: pot
+
+    width: 0
+    height: 0
+
+    ChipPile { id: potChips }
+    Pill {
+        x: -width / 2
+        y: 34
+        height: 48
+        minimumWidth: 150
+        text: "Pot " + potMoneyText.text
+        textSize: Theme.textNote
+        textColor: Theme.brassLight
+
+        TextLabel {
+            id: potMoneyText
+            visible: false
+        }
+    }
+    Item { id: potMoneyTrans }
+    Item { id: winItemPlace; y: -40 }
+
+    Component {
+        id: winItemTemplate
+
+        Item {
+            width: 0
+            height: 0
+
+            ChipPile { id: winChips; stacks: 3; chipScale: 0.42 }
+            TextLabel {
+                id: winMoneyText
+                x: -width / 2
+                y: 22
+                font.pixelSize: Theme.textNote
+                font.weight: Font.Bold
+                color: Theme.brassLight
+            }
+        }
+    }
+}

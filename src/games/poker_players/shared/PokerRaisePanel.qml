@@ -1,0 +1,52 @@
+// The amount of a bet or raise, for PokerRaisePanel: a slider with minus and plus, and shares of
+// the pot to jump to.
+import QtQuick
+import Quenby
+
+Plate {
+    id: panel
+
+    width: 700
+    height: 196
+
+    TextLabel {
+        id: raiseAmount
+        x: 24
+        y: 14
+        height: 48
+        font.pixelSize: Theme.textLarge
+        font.weight: Font.Bold
+        color: Theme.brassLight
+    }
+    Row {
+        x: panel.width - width - 20
+        y: 12
+        spacing: Theme.gapSmall
+
+        SecondaryButton { id: potQuarter; width: 104; height: 56; textSize: Theme.textNote; text: "¼ pot" }
+        SecondaryButton { id: potHalf; width: 104; height: 56; textSize: Theme.textNote; text: "½ pot" }
+        SecondaryButton { id: potThreeQuarters; width: 104; height: 56; textSize: Theme.textNote; text: "¾ pot" }
+        SecondaryButton { id: potFull; width: 104; height: 56; textSize: Theme.textNote; text: "Pot" }
+    }
+    IconButton {
+        id: raiseMinus
+        x: 16
+        y: 92
+        glyph: "minus"
+        text: "Less"
+    }
+    ValueSlider {
+        id: raiseSlider
+        x: raiseMinus.x + raiseMinus.width + 16
+        y: 92 + (raiseMinus.height - height) / 2
+        width: raisePlus.x - x - 16
+        text: "Raise amount"
+    }
+    IconButton {
+        id: raisePlus
+        x: panel.width - width - 16
+        y: 92
+        glyph: "plus"
+        text: "More"
+    }
+}

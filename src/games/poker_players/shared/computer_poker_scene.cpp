@@ -1,0 +1,332 @@
+#include "games/poker_players/shared/computer_poker_scene.h"
+
+#include "app/sound/sound_manager.h"
+#include "app/wallet/user_controller.h"
+#include "services/analytics/anal_manager.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+namespace {
+
+using enum Stud5Action;
+
+// A turn this long has no limit, and its ring would never seem to move.
+constexpr double LONGEST_RING = 60;
+// The computers think for a few seconds at most; their ring runs over this.
+constexpr double COMPUTER_RING = 8;
+
+}  // namespace
+
+void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
+  _task.Stop();
+  _task = realtime ? _owner.AfterRealtime(seconds, std::move(call))
+                   : _owner.After(seconds, std::move(call));
+}
+
+ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
+    : BaseGameScene(node),
+      _seats(node, seatCount),
+      _pot(Find("pot"), [this](int seat) { return _seats.GetAvatarTrans(seat); }),
+      _cards(node, _seats),
+      _buttons(Find("actionBar"), Find("raisePanel"),
+               {.act = [this](Stud5Action action) { OnClickAction(action); },
+                .openRaise = [this] { OnClickRaise(); },
+                .confirmRaise = [this] { OnClickConfirmBet(); },
+                .cancelRaise = [this] { OnClickCancelRaise(); },
+                .restart = [this] { OnClickRestartNow(); },
+                .start = [this] { OnStartGameClick(); }}) {
+  _chipBetPanel.Dissmiss();
+  _pot.Dismiss();
+  ApplyTiming(1);
+}
+
+void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {
+  _engine = &engine;
+  SetController(engine, settings);
+  Pace({&_cards, &_seats, &_pot});
+}
+
+CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
+  return player.hand.GetListCardID();
+}
+
+void ComputerPokerScene::OnOpened() {
+  _chipBetPanel.Dissmiss();
+  _buttons.ShowStartButton();
+}
+
+void ComputerPokerScene::ApplyOptions() {
+  if (!IsGamePlaying()) ApplyTiming(_speed);
+}
+
+void ComputerPokerScene::ApplyTiming(double speed) {
+  _constant = Stud5Constant{}.Scaled(speed);
+  _cards.SetTimeConstant(_constant.timeCardMove, _constant.timeCardShowUp);
+  _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
+                _constant.easeTypeChipPot);
+  _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
+  _seats.SetTiming(_constant, _pot.PotMoneyTrans());
+}
+
+void ComputerPokerScene::Follow(Task step) {
+  _step.Stop();
+  _step = std::move(step);
+}
+
+void ComputerPokerScene::OnStartGameClick() {
+  if (IsGamePlaying() || _engine->IsGamePlaying()) return;
+  _buttons.Dismiss(true);
+  _step.Stop();
+  _cards.ResetTable();
+  _seats.HideAll();
+  _pot.Dismiss();
+  ApplyTiming(_speed);
+  // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
+  if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
+  _handCounted = false;
+  _humanWon = false;
+  _roundCurrentRaise = 0;
+  _roundLastRaise = 0;
+  Reporter().ReportRound(0, 1);
+  SoundManager::PlayStartGameSound();
+  UpdateBettingUI();
+}
+
+void ComputerPokerScene::ShowSeats(const std::vector<Stud5Player>& players) {
+  _seats.UpdateAllSeat(players);
+}
+
+void ComputerPokerScene::MarkSeats() {
+  for (const Stud5Player& player : _engine->GetListPlayer()) {
+    Stud5Seat& seat = _seats[player.id];
+    if (player.HasFolded()) {
+      seat.ShowBlackMask();
+    } else if (player.moneyLeft < 1) {
+      seat.ShowAllin();
+    }
+  }
+}
+
+// The turns.
+
+void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleActions,
+                                        Decimal lastRaise, Decimal currentRaise,
+                                        double turnDuration) {
+  _roundLastRaise = lastRaise;
+  _roundCurrentRaise = currentRaise;
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
+  const double ring = seatPos == HUMAN ? turnDuration : std::min(turnDuration, COMPUTER_RING);
+  if (ring < LONGEST_RING) _seats[seatPos].ShowTimeline(ring, ring);
+  if (seatPos != HUMAN) return _engine->RequestEmoticonPreComAction(seatPos);
+  SoundManager::PlayMyTurnSound();
+  _buttons.ShowButton(std::move(possibleActions));
+}
+
+void ComputerPokerScene::OnClickAction(Stud5Action action) {
+  _buttons.Dismiss(true);
+  switch (action) {
+    case FOLD:
+      _engine->RequestFold(HUMAN);
+      break;
+    case CHECK:
+      _engine->RequestCheck(HUMAN);
+      break;
+    case CALL:
+      _engine->RequestCall(HUMAN, _roundCurrentRaise);
+      break;
+    case ALL_IN:
+      _engine->RequestAllIn(HUMAN);
+      break;
+    default:
+      break;
+  }
+}
+
+void ComputerPokerScene::OnClickRaise() {
+  // Within what the human may bring his round to, which never passes what he has.
+  const ComputerPokerServer::RaiseBounds bounds = _engine->GetRaiseBounds(HUMAN);
+  _buttons.ShowConfirmRaise();
+  _buttons.RaisePanel().Show(bounds.min, bounds.max, _engine->GetCurrentPotMoney(),
+                             _engine->GetStake(), bounds.max);
+}
+
+void ComputerPokerScene::OnClickConfirmBet() {
+  const Decimal amount = _buttons.RaisePanel().GetCurrentRaiseValue();
+  _buttons.Dismiss(true);
+  const bool taken = _roundLastRaise == 0 ? _engine->RequestBet(HUMAN, amount)
+                                          : _engine->RequestRaise(HUMAN, amount);
+  if (!taken) _buttons.ShowLastButtons();
+}
+
+void ComputerPokerScene::OnClickCancelRaise() {
+  _buttons.RaisePanel().Dismiss();
+  _buttons.ShowLastButtons();
+}
+
+void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
+                                              Decimal remainStack, Stud5Action action) {
+  if (playerID == HUMAN && action == FOLD) Reporter().ReportFold(0);
+  if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
+    _roundCurrentRaise = stackAmount;
+  }
+  Follow(AnimActionResponse(playerID, stackAmount, remainStack, action));
+}
+
+Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmount,
+                                                Decimal remainStack, Stud5Action action) {
+  _buttons.Dismiss(true);
+  Stud5Seat& seat = _seats[playerID];
+  seat.DismissTimeline();
+  seat.UpdateStackLeft(remainStack);
+  seat.ShowAction(action, stackAmount);
+  if (playerID != HUMAN) {
+    _engine->RequestEmoticonPosComAction(playerID, action);
+  } else {
+    UpdateBettingUI();
+    _engine->RequestComEmoticonPostPlayerAction(action);
+    if (action == FOLD) _buttons.ShowReStartGameButton();
+  }
+  co_await Wait(_constant.timeFadeInShowActionItem + 1.3 * _constant.timeFadeOutShowActionItem);
+  if (action == FOLD) {
+    co_await Beat(0.39);
+    _cards.FoldCardAtSeat(playerID);
+    seat.ShowFoldEffect();
+    co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+  }
+  if (action == ALL_IN) seat.ShowAllin();
+  _engine->HandleNextTurn();
+}
+
+void ComputerPokerScene::HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                                             std::vector<int> /*listPlayingPlayer*/) {
+  Follow(AnimConcludeRound(returnStackPlayer, potMoney));
+}
+
+Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney) {
+  co_await Wait(_constant.timeDelayConcludeRoundForLastPlayerActionUpdated);
+  _buttons.Dismiss(false);
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
+  if (returnStackPlayer.id >= 0) {
+    // What nobody could match goes back before the rest flies in.
+    Stud5Seat& seat = _seats[returnStackPlayer.id];
+    seat.UpdateStackLeft(_engine->GetPlayer(returnStackPlayer.id).moneyLeft);
+    seat.UpdatePlayerActionMoneyItem(-returnStackPlayer.stack, true);
+    if (returnStackPlayer.id == HUMAN) UpdateBettingUI();
+    co_await Wait(_constant.timeAnimReturnStack + 0.5 * _speed);
+  }
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
+    if (_seats[seat].ActionAmount() > 0) _seats[seat].MoveActionItemToPot();
+  }
+  co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot + _constant.timeFadeOutShowActionItem);
+  _pot.UpdateMoney(potMoney, true);
+  _seats.DismissAllEffect();
+  _seats.ResetAllActionItem();
+  MarkSeats();
+  co_await Beat(1);
+  _engine->RequestNextRound();
+}
+
+// The end of a hand.
+
+void ComputerPokerScene::HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) {
+  Follow(AnimEndGame(std::move(listPotWin), isAllFold));
+}
+
+Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
+  _cards.ShowHighestCard(seat, BestCardsOf(_engine->GetPlayer(seat)));
+  co_return;
+}
+
+Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) {
+  _buttons.Dismiss(true);
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
+  // Bets of a round that ended by folds are still beside their seats.
+  Decimal total;
+  for (const Stud5Pot& pot : listPotWin) total += pot.GetWinPlayer().stack;
+  bool flew = false;
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
+    if (_seats[seat].ActionAmount() <= 0) continue;
+    _seats[seat].MoveActionItemToPot();
+    flew = true;
+  }
+  if (flew) co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+  _pot.UpdateMoney(total, true);
+  if (!isAllFold && !listPotWin.empty()) {
+    const int winner = listPotWin.front().winPlayerID;
+    _seats[winner].ShowWinner(true);
+    co_await Beat(0.5);
+    co_await AnimShowHighestCard(winner);
+    co_await Beat(2.05);
+  }
+  for (const Stud5Pot& pot : listPotWin) {
+    const int winner = pot.winPlayerID;
+    const Decimal amount = pot.GetWinPlayer().stack;
+    if (winner == HUMAN) {
+      Reporter().ReportBiggestWin(amount, 0);
+      _humanWon = true;
+    }
+    _pot.MoveMoneyFromPotToSeat(amount, winner);
+    co_await Wait(_constant.timePotMoneyItemMoveFromPotToSeat + 1);
+    _seats[winner].AnimEatMoneyWin();
+    _seats[winner].UpdateStackLeft(_engine->GetPlayer(winner).moneyLeft);
+    if (winner == HUMAN) UpdateBettingUI();
+    co_await Wait(_constant.timeDelayBetweenPotWin);
+  }
+  CountHand(_humanWon);
+  co_await Beat(2);
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].HideBlackMask();
+  if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
+  co_await AnimClearTable();
+  GoOn();
+}
+
+void ComputerPokerScene::CountHand(bool won) {
+  if (_handCounted) return;
+  _handCounted = true;
+  won ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
+  if (IsGamePlaying()) EndRound();
+}
+
+Sequence ComputerPokerScene::AnimClearTable() {
+  _buttons.Dismiss(true);
+  co_await _cards.MoveAllCardToPot();
+  _seats.HideAll();
+  _pot.Dismiss();
+}
+
+void ComputerPokerScene::GoOn() {
+  if (Settings().AutoRebet()) return OnStartGameClick();
+  _buttons.ShowStartButton();
+}
+
+void ComputerPokerScene::OnClickRestartNow() {
+  _step.Stop();
+  if (_engine->IsGamePlaying()) _engine->RequestStopGame();
+  // Only a hand given up before its payout is lost here; one that was paid is counted already.
+  CountHand(false);
+  Follow(AnimStopNow());
+}
+
+Sequence ComputerPokerScene::AnimStopNow() {
+  _buttons.DismissRestartButton();
+  co_await AnimClearTable();
+  if (Settings().AutoRebet()) {
+    co_await WaitRealtime(0.5);
+    OnStartGameClick();
+  } else {
+    _buttons.ShowStartButton();
+  }
+}
+
+void ComputerPokerScene::HandleOnEmoticon(int seatPos, EmoticonType type) {
+  if (ShowsStickers()) _seats[seatPos].ShowEmoticon(type);
+}
+
+void ComputerPokerScene::OnRequestGetMoneyAfterWatchAds() {
+  UpdateBettingUI();
+  if (IsGamePlaying()) {
+    _seats[HUMAN].UpdateStackLeft(UserController::GetInstance().BankRoll());
+  }
+}
+
+}  // namespace quenby

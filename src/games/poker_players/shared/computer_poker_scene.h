@@ -1,0 +1,112 @@
+// What the scenes of the poker tables against computer players share: the seats, the pot, the
+// cards and the human's buttons, the turn timer that the engine runs on the frame clock, and the
+// timed sequences of a turn, of a round's end and of the payout. Each sequence ends by calling the
+// engine back, so a hand moves as fast as the table shows it. A table adds its deal, its streets
+// and its showdown.
+#pragma once
+
+#include "games/poker_players/shared/computer_poker_server.h"
+#include "games/poker_players/shared/poker_button_bar.h"
+#include "games/poker_players/shared/poker_card_controller.h"
+#include "games/poker_players/shared/stud5_chip_controller.h"
+#include "stats/reporters/poker_reporters.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+
+// The engine's one delayed call, on the table's clock or on real time.
+class SceneTurnTimer : public TurnTimer {
+ public:
+  explicit SceneTurnTimer(Owner& owner) : _owner(owner) {}
+
+  void Start(double seconds, bool realtime, std::function<void()> call) override;
+  void Stop() override { _task.Stop(); }
+
+ private:
+  Owner& _owner;
+  Task _task;
+};
+
+class ComputerPokerScene : public BaseGameScene {
+ public:
+  static constexpr int HUMAN = ComputerPokerServer::HUMAN;
+
+ protected:
+  ComputerPokerScene(Node node, int seatCount);
+
+  // For the table's constructor, once its engine and settings exist.
+  void SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings);
+
+  // The table's rules.
+  // What the bankroll must hold for a hand to begin: the ante, or a big blind.
+  virtual Decimal LeastToStart() const = 0;
+  // Hands the settings to the engine. False when it did not begin a hand.
+  virtual bool RequestStart() = 0;
+  virtual BaseStatReporterPoker& Reporter() const = 0;
+  virtual bool ShowsStickers() const { return true; }
+  virtual bool PausesBetweenHands() const { return false; }
+  // The cards that make the winner's hand, lit before the pots fly.
+  virtual CardIds BestCardsOf(const Stud5Player& player) const;
+
+  // What the engine tells every table, each starting its sequence.
+  void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
+                      Decimal currentRaise, double turnDuration);
+  void HandleActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
+                            Stud5Action action);
+  void HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                           std::vector<int> listPlayingPlayer);
+  void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
+  void HandleOnEmoticon(int seatPos, EmoticonType type);
+  void OnRequestGetMoneyAfterWatchAds();
+
+  void OnOpened() override;
+  void ApplyOptions() override;
+  // Starts a hand from the settings, once the bankroll covers it, else offers a refill.
+  void OnStartGameClick();
+  // Gives up the step under way for another.
+  void Follow(Task step);
+  // Sets the timings at the table's speed, for the views too.
+  void ApplyTiming(double speed);
+  // The seats show the players of the hand, each with his money left.
+  void ShowSeats(const std::vector<Stud5Player>& players);
+  // Every seat that has folded dims again; every seat with nothing left shows its all-in.
+  void MarkSeats();
+  Sequence AnimShowHighestCard(int seat);
+
+  ComputerPokerServer& Engine() const { return *_engine; }
+
+  PokerSeatController _seats;
+  Stud5PotController _pot;
+  PokerCardController _cards;
+  PokerButtonBar _buttons;
+  SceneTurnTimer _timer{*this};
+  Stud5Constant _constant;
+  Decimal _roundCurrentRaise;
+  Decimal _roundLastRaise;
+
+ private:
+  void OnClickAction(Stud5Action action);
+  void OnClickRaise();
+  void OnClickConfirmBet();
+  void OnClickCancelRaise();
+  void OnClickRestartNow();
+
+  Sequence AnimActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
+                              Stud5Action action);
+  // Every bet of the round flies in, those of players who folded in it too.
+  Sequence AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney);
+  Sequence AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
+  Sequence AnimClearTable();
+  Sequence AnimStopNow();
+  // Where the table goes between hands: the next hand, or the Deal button.
+  void GoOn();
+  void CountHand(bool won);
+
+  ComputerPokerServer* _engine = nullptr;
+  Task _step;
+  // The hand that is shown has been counted, won or lost, and ended.
+  bool _handCounted = false;
+  bool _humanWon = false;
+};
+
+}  // namespace quenby

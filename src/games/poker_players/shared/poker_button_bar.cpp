@@ -1,0 +1,156 @@
+#include "games/poker_players/shared/poker_button_bar.h"
+
+#include <algorithm>
+
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+using enum Stud5Action;
+
+// Every place keeps its button from one turn to the next, whatever else is offered.
+const ButtonSlots SLOTS{"fold restart", "allIn", "cancelRaise", "check call",
+                        "bet raise confirmBet deal"};
+
+}  // namespace
+
+// The raise panel.
+
+PokerRaisePanel::PokerRaisePanel(Node node) : View(node) {
+  SetActive(false);
+  _slider.OnChanged(*this, [this](double) {
+    Write();
+    SoundManager::GetInstance().PlayChipMove();
+  });
+  OnClick("raiseMinus", [this] { ChangeSliderValue(GetCurrentRaiseValue() - _step); });
+  OnClick("raisePlus", [this] { ChangeSliderValue(GetCurrentRaiseValue() + _step); });
+  for (int share = 0; share < POT_SHARES; ++share) {
+    _shares[share].OnClick(*this, [this, share] {
+      SoundManager::PlayButtonTapSound();
+      ChangeSliderValue(PotShare(_pot, share));
+    });
+  }
+}
+
+Decimal PokerRaisePanel::PotShare(Decimal pot, int share) {
+  return pot * (share + 1) / 4;
+}
+
+void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Decimal stake,
+                           Decimal currentUserStack) {
+  _fade.Stop();
+  SetActive(true);
+  GetNode().SetAlpha(0);
+  _fade = Fade(GetNode(), 1, 0.25);
+  _pot = potMoney;
+  _max = maxBet.Floor();
+  // Never a range that runs backwards: with less than the minimum, the most is all there is.
+  _min = std::min(minBet > 0 ? minBet : stake, _max);
+  _step = std::max(Decimal(1), Utility::GetStepValue(_max, 20));
+  _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
+  _slider.SetValue(_min.ToDouble());
+  for (int share = 0; share < POT_SHARES; ++share) {
+    const Decimal amount = PotShare(potMoney, share);
+    _shares[share].SetActive(currentUserStack > amount && amount > minBet);
+  }
+  Write();
+}
+
+void PokerRaisePanel::ChangeSliderValue(Decimal newValue) {
+  _slider.SetValue(std::clamp(newValue, _min, _max).ToDouble());
+  Write();
+}
+
+Decimal PokerRaisePanel::GetCurrentRaiseValue() const {
+  return std::clamp(Decimal::FromDouble(_slider.GetValue()).Floor(), _min, _max);
+}
+
+void PokerRaisePanel::Dismiss() {
+  if (!IsActive()) return;
+  _fade.Stop();
+  _fade = Fade(GetNode(), 0, 0.25).Then([this] { SetActive(false); });
+}
+
+void PokerRaisePanel::Write() {
+  _amount.SetText(Utility::ConvertMoneyNormal(GetCurrentRaiseValue()));
+}
+
+// The bar.
+
+PokerButtonBar::PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers)
+    : _buttons(actionBar, [](Decimal) { return true; }),
+      _raisePanel(raisePanel),
+      _handlers(std::move(handlers)) {}
+
+Choice PokerButtonBar::ChoiceFor(Stud5Action action) const {
+  const auto act = [this, action] { _handlers.act(action); };
+  switch (action) {
+    case FOLD:
+      return Choice::Fold(act);
+    case CHECK:
+      return Choice::Check(act);
+    case CALL:
+      return {"call", "Call", act};
+    case ALL_IN:
+      return {"allIn", "All In", act};
+    case BET:
+      return Choice::Main("bet", "Bet", _handlers.openRaise);
+    case RAISE:
+      return Choice::Main("raise", "Raise", _handlers.openRaise);
+    default:
+      return Choice::Gap();
+  }
+}
+
+void PokerButtonBar::ShowButton(Stud5Actions listAction) {
+  _raisePanel.Dismiss();
+  std::vector<Choice> choices;
+  for (const Stud5Action action : listAction) {
+    if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
+  }
+  _buttons.Show(SLOTS, std::move(choices));
+  _listCurrentActions = std::move(listAction);
+}
+
+void PokerButtonBar::ShowConfirmRaise() {
+  std::vector<Choice> choices;
+  for (const Stud5Action action : _listCurrentActions) {
+    if (action == BET || action == RAISE) continue;
+    if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
+  }
+  choices.push_back({"cancelRaise", "Cancel", _handlers.cancelRaise});
+  const bool opening = std::ranges::find(_listCurrentActions, BET) != _listCurrentActions.end();
+  choices.push_back(Choice::Main("confirmBet", opening ? "Confirm bet" : "Confirm raise",
+                                 _handlers.confirmRaise));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void PokerButtonBar::ShowReStartGameButton() {
+  _raisePanel.Dismiss();
+  _restartShown = true;
+  _buttons.Show(SLOTS, {{"restart", "New hand", [this] {
+                           _restartShown = false;
+                           _handlers.restart();
+                         }}});
+}
+
+void PokerButtonBar::DismissRestartButton() {
+  _restartShown = false;
+  _buttons.HideAll();
+}
+
+void PokerButtonBar::ShowStartButton() {
+  _raisePanel.Dismiss();
+  _restartShown = false;
+  _buttons.Show(SLOTS, {Choice::Main("deal", "Deal", _handlers.start)});
+}
+
+void PokerButtonBar::Dismiss(bool) {
+  _raisePanel.Dismiss();
+  if (_restartShown) return ShowReStartGameButton();
+  _buttons.HideAll();
+}
+
+}  // namespace quenby

@@ -1,0 +1,91 @@
+// The human's decisions at a poker table against computer players: a bar with a button for each
+// action on offer, the panel that sets the amount of a bet or raise, and the button that gives up
+// the hand or ends a pause between hands.
+#pragma once
+
+#include <functional>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/view.h"
+#include "games/poker_players/shared/poker_players_model.h"
+#include "table/betting/button_group.h"
+
+namespace quenby {
+
+// Its node is a PokerRaisePanel: a slider, minus and plus, and four shares of the pot.
+class PokerRaisePanel : public View {
+ public:
+  // A quarter, a half, three quarters and all of the pot.
+  static constexpr int POT_SHARES = 4;
+
+  explicit PokerRaisePanel(Node node);
+
+  // From `minBet` (the stake when nothing is owed) up to `maxBet`; a share of the pot is offered
+  // only where it lies above the minimum and below the player's stack. A maximum below the
+  // minimum leaves the slider at the maximum, which is everything the player has.
+  void Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Decimal stake,
+            Decimal currentUserStack);
+  void ChangeSliderValue(Decimal newValue);
+  // The slider's amount, cut to a whole number.
+  Decimal GetCurrentRaiseValue() const;
+  void Dismiss();
+
+  Decimal Minimum() const { return _min; }
+  Decimal Maximum() const { return _max; }
+  // share 0 to 3: a quarter to all of the pot.
+  static Decimal PotShare(Decimal pot, int share);
+
+ private:
+  void Write();
+
+  Slider _slider = Find<Slider>("raiseSlider");
+  Text _amount = Find<Text>("raiseAmount");
+  std::array<Button, POT_SHARES> _shares{Find<Button>("potQuarter"), Find<Button>("potHalf"),
+                                         Find<Button>("potThreeQuarters"), Find<Button>("potFull")};
+  Decimal _pot;
+  Decimal _min;
+  Decimal _max;
+  Decimal _step = 1;
+  Tween _fade;
+};
+
+class PokerButtonBar : public Owner {
+ public:
+  struct Handlers {
+    std::function<void(Stud5Action)> act;
+    // Bet or Raise: the panel opens.
+    std::function<void()> openRaise;
+    std::function<void()> confirmRaise;
+    std::function<void()> cancelRaise;
+    std::function<void()> restart;
+    std::function<void()> start;
+  };
+
+  PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers);
+
+  void ShowButton(Stud5Actions listAction);
+  // The panel and its confirm button, with the actions that need no amount.
+  void ShowConfirmRaise();
+  // The actions of the last ShowButton again.
+  void ShowLastButtons() { ShowButton(_listCurrentActions); }
+  // It stays, alone, through the rest of the hand, until DismissRestartButton.
+  void ShowReStartGameButton();
+  void DismissRestartButton();
+  void ShowStartButton();
+  // Takes the buttons away, all but the restart button once it is offered.
+  void Dismiss(bool hideImmediately);
+
+  PokerRaisePanel& RaisePanel() { return _raisePanel; }
+  const Stud5Actions& CurrentActions() const { return _listCurrentActions; }
+
+ private:
+  Choice ChoiceFor(Stud5Action action) const;
+
+  ButtonGroup _buttons;
+  PokerRaisePanel _raisePanel;
+  Handlers _handlers;
+  Stud5Actions _listCurrentActions;
+  bool _restartShown = false;
+};
+
+}  // namespace quenby

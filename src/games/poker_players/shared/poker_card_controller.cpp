@@ -1,0 +1,91 @@
+#include "games/poker_players/shared/poker_card_controller.h"
+
+#include <algorithm>
+
+namespace quenby {
+
+PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
+    : BaseCardController(scene), _seats(seats), _boardRow(scene.FindOptional("boardCards")) {}
+
+void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow) {
+  _timeCardMove = timeCardMove;
+  for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
+}
+
+void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp) {
+  const Node place = _seats[seat].GetCardInCardGroupTrans(cardIndex);
+  CardView& card = GetCard(cardID);
+  CardViews& cards = _seatCards[seat];
+  if (cardIndex < static_cast<int>(cards.size())) {
+    cards[cardIndex] = &card;
+  } else {
+    cards.push_back(&card);
+  }
+  if (faceUp) {
+    card.MoveToPosAndFlip(place, _timeCardMove * _speed);
+  } else {
+    card.MoveToPos(place, _timeCardMove * _speed);
+  }
+}
+
+void PokerCardController::DealCommunityCard(int cardID) {
+  const std::vector<Node> places = PlacesOf(_boardRow);
+  if (_board.size() >= places.size()) return;
+  CardView& card = GetCard(cardID);
+  card.MoveToPosAndFlip(places[_board.size()], _timeCardMove * _speed);
+  _board.push_back(&card);
+}
+
+void PokerCardController::RevealCard(int seat, int cardIndex) {
+  const CardViews& cards = _seatCards[seat];
+  if (cardIndex >= static_cast<int>(cards.size())) return;
+  if (cards[cardIndex]->IsCardBack()) cards[cardIndex]->AnimFlipCard();
+}
+
+void PokerCardController::SwapSeatCards(int seat, int first, int second) {
+  CardViews& cards = _seatCards[seat];
+  const int count = static_cast<int>(cards.size());
+  if (first == second || first >= count || second >= count) return;
+  std::swap(cards[first], cards[second]);
+  for (const int index : {first, second}) {
+    MoveTo(cards[index]->GetNode(), _seats[seat].GetCardInCardGroupTrans(index),
+           _timeCardMove * _speed);
+  }
+}
+
+void PokerCardController::UpdatePlayerCard(int seat, const CardIds& ids) {
+  const CardViews& cards = _seatCards[seat];
+  for (size_t i = 0; i < cards.size() && i < ids.size(); ++i) {
+    if (!cards[i]->IsCardBack()) continue;
+    cards[i]->SetID(ids[i]);
+    cards[i]->AnimFlipCard();
+  }
+}
+
+void PokerCardController::DoBlackoutCardAtSeat(int seat, int cardID) {
+  for (CardView* card : _seatCards[seat]) {
+    if (card->ID() == cardID) card->DoBlackoutEffect(true, true);
+  }
+}
+
+void PokerCardController::FoldCardAtSeat(int seat) {
+  MoveListCardToPot(std::exchange(_seatCards[seat], {}));
+}
+
+void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
+  MarkCards(_seatCards[seat] + _board, best, seat == 0);
+}
+
+Sequence PokerCardController::MoveAllCardToPot() {
+  _seatCards.clear();
+  _board.clear();
+  co_await AnimMoveAllCardToPot();
+}
+
+void PokerCardController::ResetTable() {
+  _seatCards.clear();
+  _board.clear();
+  Reset();
+}
+
+}  // namespace quenby

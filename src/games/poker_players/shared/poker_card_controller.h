@@ -1,0 +1,45 @@
+// The cards of a poker table against computer players: dealt into the seats' slots and onto the
+// board, turned, dimmed, folded away and lit at the showdown. Times are at normal speed.
+#pragma once
+
+#include <map>
+
+#include "games/poker_players/shared/poker_seat_controller.h"
+#include "table/cards/base_card_controller.h"
+
+namespace quenby {
+
+class PokerCardController : public BaseCardController {
+ public:
+  PokerCardController(Node scene, PokerSeatController& seats);
+
+  void SetTimeConstant(double timeCardMove, double timeCardShow);
+  // Into the seat's slot `cardIndex`; face up turns over as it lands.
+  void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp);
+  // Onto the next place of the board.
+  void DealCommunityCard(int cardID);
+  // Turns the seat's card in this slot face up.
+  void RevealCard(int seat, int cardIndex);
+  // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
+  void SwapSeatCards(int seat, int first, int second);
+  // Gives the seat's cards these faces and turns them up.
+  void UpdatePlayerCard(int seat, const CardIds& ids);
+  // Dims the seat's card of this id, a hole card that only its owner sees.
+  void DoBlackoutCardAtSeat(int seat, int cardID);
+  // The seat's cards fly away to the discards.
+  void FoldCardAtSeat(int seat);
+  // Frames the cards that make the seat's hand, on the board too, and dims the rest.
+  void ShowHighestCard(int seat, const CardIds& best);
+  const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
+  // Sweeps the table, and forgets every seat's cards.
+  Sequence MoveAllCardToPot();
+  void ResetTable();
+
+ private:
+  PokerSeatController& _seats;
+  std::map<int, CardViews> _seatCards;
+  CardViews _board;
+  Node _boardRow;
+};
+
+}  // namespace quenby

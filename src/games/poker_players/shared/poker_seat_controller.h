@@ -1,0 +1,37 @@
+// The seats of a poker table against computer players, seat i for player i of the engine's list
+// (QML: PokerSeat, named seat0, seat1 ...). A table with two layouts has one set of seats that
+// its scene moves.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/widgets/base_ui_controller.h"
+#include "games/poker_players/shared/poker_timing.h"
+#include "games/poker_players/shared/stud5_seat.h"
+
+namespace quenby {
+
+class PokerSeatController : public BaseUiController {
+ public:
+  PokerSeatController(Node scene, int seatCount);
+
+  Stud5Seat& operator[](int seat) { return *_seats.at(seat); }
+  int SeatCount() const { return static_cast<int>(_seats.size()); }
+
+  // Shows a seat for each player, bound to him, and hides the others.
+  void UpdateAllSeat(const std::vector<Stud5Player>& players);
+  void HideAll();
+  void SetSpeed(double speed) override;
+  // The badges' timings and the place in the pot that they fly to.
+  void SetTiming(const Stud5Constant& constant, Node potMoneyTrans);
+  void DismissAllEffect();
+  void ResetAllActionItem();
+  // Where a won pot flies: the seat's portrait.
+  Node GetAvatarTrans(int seat) const;
+
+ private:
+  std::vector<std::unique_ptr<Stud5Seat>> _seats;
+};
+
+}  // namespace quenby

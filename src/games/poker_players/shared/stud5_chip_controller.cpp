@@ -1,0 +1,171 @@
+#include "games/poker_players/shared/stud5_chip_controller.h"
+
+#include <algorithm>
+#include <memory>
+#include <ranges>
+
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+// How far each chip of a stack stands above the one below it.
+constexpr double CHIP_RISE = 7;
+// The pay-out counts up over this, and the winnings leave as it ends.
+constexpr double COUNT_UP_TIME = 1;
+
+}  // namespace
+
+std::vector<std::vector<Decimal>> SplitIntoChips(Decimal money) {
+  std::vector<std::vector<Decimal>> groups;
+  for (const Decimal chip : std::views::reverse(LIST_CHIP_BET_AMOUNT)) {
+    if (chip > money) continue;
+    const Decimal count = (money / chip).Floor();
+    money -= count * chip;
+    groups.emplace_back(static_cast<size_t>(count.ToDouble()), chip);
+  }
+  std::ranges::stable_sort(groups, {}, &std::vector<Decimal>::size);
+  return groups;
+}
+
+// The pile.
+
+Stud5ChipController::Stud5ChipController(Node node) : BaseUiController(node) {
+  for (const Node& anchor : Find("chipAnchors").Children()) {
+    if (anchor.Name() == "anchor") _anchors.push_back(anchor);
+  }
+}
+
+void Stud5ChipController::SetSpeed(double timeShow, double maxDelay, Ease ease) {
+  _timeShowChip = timeShow;
+  _timeMaxDelayBetweenChip = maxDelay;
+  _ease = ease;
+}
+
+ChipItem& Stud5ChipController::GetChip(Decimal value) {
+  const auto free = std::ranges::find_if_not(_pool, &ChipItem::IsActive);
+  ChipItem& chip = free != _pool.end() ? **free : *_pool.emplace_back(&ChipItem::Create(GetNode()));
+  chip.SetActive(true);
+  chip.UpdateChip(value);
+  return chip;
+}
+
+void Stud5ChipController::Dismiss() {
+  _reveal.Stop();
+  for (ChipItem* chip : _pool) chip->SetActive(false);
+  _currentMoney = 0;
+}
+
+int Stud5ChipController::CountShown() const {
+  return static_cast<int>(std::ranges::count_if(_pool, &ChipItem::IsActive));
+}
+
+void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
+  if (money == _currentMoney) return;
+  Dismiss();
+  _currentMoney = money;
+  std::vector<ChipItem*> placed;
+  size_t anchor = 0;
+  for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
+    int height = 0;
+    for (const Decimal value : group) {
+      if (anchor >= _anchors.size()) break;
+      ChipItem& chip = GetChip(value);
+      chip.GetNode().SetParent(_anchors[anchor]);
+      chip.GetNode().SetPosition({0, CHIP_RISE * height});
+      chip.GetNode().BringToFront();
+      placed.push_back(&chip);
+      // A tall group runs on to the next anchor only while the chips come one by one.
+      if (++height >= MAX_CHIP_PER_ROW) {
+        if (!doAnimation) break;
+        ++anchor;
+        height = 0;
+      }
+    }
+    ++anchor;
+  }
+  if (doAnimation && !placed.empty()) _reveal = AnimReveal(std::move(placed));
+}
+
+Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
+  for (ChipItem* chip : chips) chip->GetNode().SetAlpha(0);
+  const auto count = static_cast<double>(chips.size());
+  if (_timeMaxDelayBetweenChip < _timeShowChip / count) {
+    for (ChipItem* chip : chips) {
+      chip->GetNode().SetAlpha(1);
+      co_await Wait(_timeMaxDelayBetweenChip);
+    }
+    co_return;
+  }
+  SoundManager::GetInstance().PlayChipMove();
+  co_await Animate(0, count, _timeShowChip, [chips](double shown) {
+    for (size_t i = 0; i < chips.size(); ++i) chips[i]->GetNode().SetAlpha(i < shown ? 1 : 0);
+  }).SetEase(_ease);
+  for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
+  SoundManager::GetInstance().PlayChipMove();
+}
+
+// The pot.
+
+Stud5PotController::Stud5PotController(Node node, SeatFinder seatAt)
+    : BaseUiController(node), _seatAt(std::move(seatAt)) {}
+
+void Stud5PotController::UpdateMoney(Decimal money, bool doAnim) {
+  money = std::max(money, Decimal());
+  SetActive(true);
+  if (money != _chipInPotController.CurrentMoney()) SoundManager::GetInstance().PlayChipMove();
+  _chipInPotController.UpdateChipInPot(money, doAnim);
+  _potMoneyText.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
+}
+
+void Stud5PotController::MoveMoneyFromPotToSeat(Decimal money, int seatPos) {
+  DismissAll();
+  AnimPotToSeat(money, seatPos);
+}
+
+Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
+  const Decimal before = _chipInPotController.CurrentMoney();
+  Node item = _winItem.Create(GetNode());
+  item.PlaceAt(_winItemPlace);
+  _listItem.push_back(item);
+  // Shared with the count-up, which may outlive this sequence.
+  const auto chips = std::make_shared<Stud5ChipController>(item.Find("winChips"));
+  const Text label = item.Find<Text>("winMoneyText");
+  label.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
+  const Node labelNode = label;
+  labelNode.SetAlpha(0);
+  Fade(labelNode, 1, COUNT_UP_TIME);
+  // The winnings grow out of the pot a few chips at a time.
+  const auto countUp = [this, chips, before, money, last = -1.0](double share) mutable {
+    if (share < 1 && last >= 0 && share - last < 0.1) return;
+    last = share;
+    const Decimal moved = (money * Decimal::FromDouble(share)).Floor();
+    chips->UpdateChipInPot(moved, false);
+    _chipInPotController.UpdateChipInPot(before - moved, false);
+  };
+  co_await Animate(0, 1, COUNT_UP_TIME, countUp);
+  UpdateMoney(before - money, false);
+  chips->UpdateChipInPot(money, false);
+  std::erase(_listItem, item);
+  const Node seat = _seatAt(seatPos);
+  if (!seat) {
+    item.Destroy();
+    co_return;
+  }
+  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat * _speed).SetEase(Ease::InOutQuad);
+  item.Destroy();
+}
+
+void Stud5PotController::Dismiss() {
+  DismissAll();
+  _chipInPotController.Dismiss();
+  SetActive(false);
+}
+
+void Stud5PotController::DismissAll() {
+  for (const Node& item : _listItem) item.Destroy();
+  _listItem.clear();
+}
+
+}  // namespace quenby

@@ -1,0 +1,251 @@
+#include "games/poker_players/shared/stud5_seat.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/sound/sound_manager.h"
+#include "app/text/hand_text.h"
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+using enum Stud5Action;
+
+constexpr int AVATAR_COUNT = 12;
+constexpr double BADGE_HEIGHT = 56;
+
+std::string AmountText(Decimal money) {
+  return money == 0 ? std::string() : Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0));
+}
+
+}  // namespace
+
+// The badge.
+
+Stud5AcitonItem::Stud5AcitonItem(Node node) : View(node) {
+  SetActive(false);
+  Reset();
+}
+
+std::string Stud5AcitonItem::PictureOf(Stud5Action action) {
+  switch (action) {
+    case CHECK:
+      return "Badge/check";
+    case CALL:
+      return "Badge/call";
+    case RAISE:
+      return "Badge/raise";
+    case ALL_IN:
+      return "Badge/allIn";
+    case FOLD:
+      return "Badge/fold";
+    case BET:
+      return "Badge/bet";
+    case SMALL_BLIND:
+      return "Badge/smallBlind";
+    case BIG_BLIND:
+      return "Badge/bigBlind";
+    default:
+      return {};
+  }
+}
+
+double Stud5AcitonItem::WidthFor(Decimal money) {
+  return MIN_WIDTH + 14 * static_cast<double>(AmountText(money).size()) + 16;
+}
+
+void Stud5AcitonItem::SetSpeed(double timeIn, double timeOut, Ease eIn, Ease eOut,
+                               double timeMovePot, Node potMoneyTrans) {
+  _fadeInTime = timeIn;
+  _fadeOutTime = timeOut;
+  _easeIn = eIn;
+  _easeOut = eOut;
+  _timeMoveToPot = timeMovePot;
+  _potMoneyTrans = std::move(potMoneyTrans);
+}
+
+void Stud5AcitonItem::WriteAmount(Decimal money) {
+  _moneyText.SetText(AmountText(money));
+}
+
+void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
+  SetActive(true);
+  GetNode().SetOffset({});
+  _write.Stop();
+  _money = money;
+  const std::string picture = PictureOf(action);
+  const double width = WidthFor(money);
+  if (_lastAction == NONE) {
+    _image.SetActive(!picture.empty());
+    if (!picture.empty()) _image.SetPicture(picture);
+    _image.SetAlpha(0);
+    Fade(_image, 1, _fadeInTime);
+    _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
+    Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
+    _write = After(_fadeInTime / 3, [this, money] { WriteAmount(money); });
+  } else {
+    // The old disc turns away before the new one comes, and the badge closes and opens again.
+    Fade(_image, 0, _fadeInTime * 0.5).Then([this, picture] {
+      _image.SetActive(!picture.empty());
+      if (!picture.empty()) _image.SetPicture(picture);
+      Fade(_image, 1, _fadeInTime * 0.5);
+    });
+    Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this, width] {
+      Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
+    });
+    _write = After(_fadeInTime, [this, money] { WriteAmount(money); });
+  }
+  _lastAction = action;
+}
+
+void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
+  _write.Stop();
+  _money = isChangeMoney ? _money + changeMoney : changeMoney;
+  WriteAmount(_money);
+  Resize(_rect, {WidthFor(_money), BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
+}
+
+void Stud5AcitonItem::MoveToPot() {
+  SetActive(true);
+  Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this] {
+    const Vec2 target =
+        GetNode().Offset() + GetNode().PositionOf(_potMoneyTrans) - GetNode().Position();
+    Shift(GetNode(), target, _timeMoveToPot).SetEase(Ease::InOutQuad).Then([this] {
+      SetActive(false);
+      GetNode().SetOffset({});
+    });
+  });
+}
+
+void Stud5AcitonItem::Reset() {
+  _write.Stop();
+  _image.SetActive(false);
+  _moneyText.SetText("");
+  _money = 0;
+  _lastAction = NONE;
+}
+
+// The ring.
+
+Color Stud5TimelineController::ColourFor(double left) {
+  left = std::clamp(left, 0.0, 1.0);
+  return left > 0.5 ? Color{2 * (1 - left), 1, 0.25, 1} : Color{1, 2 * left, 0.2, 1};
+}
+
+void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
+  Dismiss();
+  const double used = timeLimit > 0 ? std::clamp(1 - curTime / timeLimit, 0.0, 1.0) : 0;
+  const auto paint = [this](double fill) {
+    _ring.SetFill(fill);
+    _ring.SetColor(ColourFor(1 - fill));
+  };
+  paint(used);
+  SetActive(true);
+  if (curTime > 0) _run = Animate(used, 1, curTime, paint);
+  _trail.SetRotation(0);
+  if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit);
+}
+
+void Stud5TimelineController::Dismiss() {
+  _run.Stop();
+  _spin.Stop();
+  SetActive(false);
+}
+
+// The seat.
+
+Stud5Seat::Stud5Seat(Node node) : View(node) {
+  ResetFirstStart();
+}
+
+void Stud5Seat::ResetFirstStart() {
+  _goldText.SetActive(false);
+  _actionItem.Dismiss();
+  _actionItem.Reset();
+  DismissAllEffect();
+  HideBlackMask();
+  ShowWinner(false);
+  ShowDealer(false);
+}
+
+void Stud5Seat::SetData(const Stud5Player& info) {
+  _seatUserID = info.id;
+  _goldText.SetActive(true);
+  _nameText.SetText(info.name.empty() ? "You" : info.name);
+  const size_t portrait =
+      info.id == 0 ? 0 : 1 + std::hash<std::string>{}(info.name) % (AVATAR_COUNT - 1);
+  _avatarImage.SetPicture("Avatar/" + std::to_string(portrait));
+  UpdateStackLeft(info.moneyLeft);
+}
+
+void Stud5Seat::ShowAction(Stud5Action action, Decimal money) {
+  if (action == CHECK || action == FOLD) return _actionItem.Show(action, money);
+  if (action == NONE || money == 0) return _actionItem.Dismiss();
+  _actionItem.Show(action, money);
+}
+
+Node Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const {
+  int index = 0;
+  for (const Node& child : _cardGroup.Children()) {
+    if (child.Name() != "place") continue;
+    if (index++ == cardIndex) return child;
+  }
+  return _cardGroup;
+}
+
+int Stud5Seat::CardSlotCount() const {
+  return static_cast<int>(std::ranges::count_if(
+      _cardGroup.Children(), [](const Node& child) { return child.Name() == "place"; }));
+}
+
+void Stud5Seat::ShowHandRank(int rank) {
+  _handRank.SetActive(false);
+  _handRankText.SetText(Utility::GetRankStringFromInt(rank, true));
+  _handRank.SetActive(true);
+}
+
+void Stud5Seat::DismissAllEffect() {
+  _actionItem.Dismiss();
+  _allInEffect.SetActive(false);
+  _handRank.SetActive(false);
+  _timelineController.Dismiss();
+  _emoticonPlayer.Dismiss();
+}
+
+void Stud5Seat::ShowBlackMask() {
+  _unmask.Stop();
+  _masked = true;
+  _avatar.SetAlpha(0.5);
+  _blackMask.SetActive(true);
+}
+
+void Stud5Seat::HideBlackMask() {
+  _unmask.Stop();
+  _masked = false;
+  _avatar.SetAlpha(1);
+  _blackMask.SetActive(false);
+}
+
+void Stud5Seat::UpdateStackLeft(Decimal stack) {
+  _goldText.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(stack, 0)));
+}
+
+void Stud5Seat::ShowEmoticon(EmoticonType type) {
+  if (type == EmoticonType::NONE || !_masked) return _emoticonPlayer.Show(type);
+  // A folded player's face comes out from under the mask while it speaks.
+  HideBlackMask();
+  _emoticonPlayer.Show(type);
+  _unmask = AfterRealtime(_emoticonPlayer.GetLifeTime(), [this] { ShowBlackMask(); });
+}
+
+void Stud5Seat::AnimEatMoneyWin() {
+  ShowWinner(true);
+  Scale(_avatar, 1.18, 0.25).SetEase(Ease::OutBack).Then([this] {
+    Scale(_avatar, 1, 0.35).SetEase(Ease::InOutQuad);
+  });
+  if (_seatUserID != 0) return;
+  for (int i = 0; i < 10; ++i) After(0.1 * i, [] { SoundManager::PlayCashSound(); });
+}
+
+}  // namespace quenby

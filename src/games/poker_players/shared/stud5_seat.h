@@ -1,0 +1,153 @@
+// One player's place at a poker table against computer players: portrait, name and money left,
+// the slots his cards are dealt into, a badge with his last action and what he has put in this
+// round, a ring that runs while he is to act, an all-in mark, the name of his hand, the pictures
+// he shows, a mask once he has folded, and the flourish of a win. Its node is a PokerSeat. It
+// shows what it is told and reads no rules.
+#pragma once
+
+#include "engine/core/decimal.h"
+#include "engine/core/ease.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/view.h"
+#include "games/poker_players/shared/emoticons.h"
+#include "games/poker_players/shared/poker_players_model.h"
+
+namespace quenby {
+
+// The badge beside a seat: the action's disc and the round's amount.
+class Stud5AcitonItem : public View {
+ public:
+  static constexpr double MIN_WIDTH = 56;
+
+  explicit Stud5AcitonItem(Node node);
+
+  void SetSpeed(double timeIn, double timeOut, Ease eIn, Ease eOut, double timeMovePot,
+                Node potMoneyTrans);
+  void SetPotMoneyTrans(Node place) { _potMoneyTrans = place; }
+  // A fresh badge opens out; one that shows an action already turns over to the new one.
+  void Show(Stud5Action action, Decimal money);
+  // With `isChangeMoney` the amount grows by `changeMoney`, else it becomes it.
+  void UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney);
+  // Narrows, flies to the pot and waits at home, hidden.
+  void MoveToPot();
+  void Dismiss() { SetActive(false); }
+  // Forgets the action, so the next Show opens out.
+  void Reset();
+
+  Stud5Action LastAction() const { return _lastAction; }
+  Decimal Amount() const { return _money; }
+
+  // The badge's width for an amount: its written characters make room.
+  static double WidthFor(Decimal money);
+  static std::string PictureOf(Stud5Action action);
+
+ private:
+  void WriteAmount(Decimal money);
+
+  Node _rect = Find("badgeRect");
+  Image _image = Find<Image>("badgeImage");
+  Text _moneyText = Find<Text>("moneyText");
+  Node _potMoneyTrans;
+  double _fadeInTime = 1;
+  double _fadeOutTime = 1;
+  double _timeMoveToPot = 1;
+  Ease _easeIn = Ease::OutCirc;
+  Ease _easeOut = Ease::OutCirc;
+  Stud5Action _lastAction = Stud5Action::NONE;
+  Decimal _money;
+  Task _write;
+};
+
+// The ring that runs while a seat is to act: it fills as the turn is used, green to red.
+class Stud5TimelineController : public View {
+ public:
+  explicit Stud5TimelineController(Node node) : View(node) { SetActive(false); }
+
+  // `curTime` left of a turn of `timeLimit`.
+  void StartCountDown(double curTime, double timeLimit);
+  void Dismiss();
+
+  // The ring's colour when `left` of the turn remains, 1 to 0.
+  static Color ColourFor(double left);
+
+ private:
+  Image _ring = Find<Image>("timerRing");
+  Node _trail = Find("timerTrail");
+  Tween _run;
+  Tween _spin;
+};
+
+class Stud5Seat : public View {
+ public:
+  explicit Stud5Seat(Node node);
+  virtual ~Stud5Seat() = default;
+
+  void SetSpeed(double speed) { _emoticonPlayer.SetSpeed(speed); }
+  // Empties the seat.
+  void ResetFirstStart();
+  // Binds a player and shows his name, portrait and money.
+  void SetData(const Stud5Player& info);
+  int GetSeatUserID() const { return _seatUserID; }
+
+  void SetSpeedAction(double timeFadeIn, double timeFadeOut, Ease eIn, Ease eOut,
+                      double timeMoveActionItemToPot, Node potMoneyTrans) {
+    _actionItem.SetSpeed(timeFadeIn, timeFadeOut, eIn, eOut, timeMoveActionItemToPot,
+                         potMoneyTrans);
+  }
+  void SetPotMoneyTrans(Node place) { _actionItem.SetPotMoneyTrans(place); }
+  void UpdatePlayedStack(Decimal money) { _actionItem.Show(Stud5Action::NONE, money); }
+  // A check or fold always shows; another action only with an amount.
+  void ShowAction(Stud5Action action, Decimal money);
+  void UpdatePlayerActionMoneyItem(Decimal changeMoney, bool isChangeMoney) {
+    _actionItem.UpdateMoneyItem(changeMoney, isChangeMoney);
+  }
+  void MoveActionItemToPot() { _actionItem.MoveToPot(); }
+  void ResetActionItem() { _actionItem.Reset(); }
+  Decimal ActionAmount() const { return _actionItem.Amount(); }
+
+  Node GetCardInCardGroupTrans(int cardIndex) const;
+  int CardSlotCount() const;
+  Node GetAvatarTrans() const { return _avatar; }
+
+  void ShowTimeline(double duration, double totalDuration) {
+    _timelineController.StartCountDown(duration, totalDuration);
+  }
+  void DismissTimeline() { _timelineController.Dismiss(); }
+  void ShowHandRank(int rank);
+  void DismissHandRank() { _handRank.SetActive(false); }
+  void ShowAllin() { _allInEffect.SetActive(true); }
+  void ShowDealer(bool shown) { _dealerButton.SetActive(shown); }
+  // Hides the badge, the all-in mark, the hand's name, the ring and the picture.
+  virtual void DismissAllEffect();
+  void ShowFoldEffect() { ShowBlackMask(); }
+  void ShowBlackMask();
+  void HideBlackMask();
+  bool IsMasked() const { return _masked; }
+  void UpdateStackLeft(Decimal stack);
+  // On a folded seat the mask lifts while the picture shows.
+  void ShowEmoticon(EmoticonType type);
+  // The portrait swells and settles, lit; the human's win rings with cash.
+  void AnimEatMoneyWin();
+  void ShowWinner(bool shown) { _winGlow.SetActive(shown); }
+
+ private:
+  Text _goldText = Find<Text>("goldText");
+  Text _nameText = Find<Text>("nameText");
+  Node _avatar = Find("avatar");
+  Image _avatarImage = Find<Image>("avatarImage");
+  int _seatUserID = -1;
+  Stud5AcitonItem _actionItem{Find("actionItem")};
+  Node _cardGroup = Find("cardGroup");
+  Stud5TimelineController _timelineController{Find("timeline")};
+  Node _allInEffect = Find("allInEffect");
+  Node _handRank = Find("handRank");
+  Text _handRankText = Find<Text>("handRankText");
+  EmoticonPlayer _emoticonPlayer{Find("emoticon")};
+  Node _blackMask = Find("blackMask");
+  Node _winGlow = Find("winGlow");
+  Node _dealerButton = Find("dealerButton");
+  bool _masked = false;
+  Task _unmask;
+};
+
+}  // namespace quenby

@@ -1,0 +1,158 @@
+#include "games/three_card/bonus_six/bonus_six_client.h"
+
+#include "app/constants/game_setting.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum BonusSixBettingPhase;
+
+const Spots HAND_BETS{Ante, FourthCard, FifthCard};
+const Spots BOUGHT{Insurance, SixthCard};
+const Spots ALL_BETS{Ante, FourthCard, FifthCard, Insurance, SixthCard};
+
+Choice Untested(Choice choice) {
+  choice.cost = 0;
+  return choice;
+}
+
+}  // namespace
+
+BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_userHandRankItem});
+}
+
+BettingPlan BonusSixClient::GetBettingPlan() const {
+  return {.phases = {{Ante, "Ante", 0},
+                     {.spot = Insurance,
+                      .name = "Insurance",
+                      .lastBetSlot = 1,
+                      .shareOfAnte = Decimal(1) / 2}},
+          .askDelay = 0.2};
+}
+
+void BonusSixClient::RequestStartGame(const Stakes& stakes) {
+  _server.RequestStartGame(stakes[Ante], stakes[Insurance] > 0);
+}
+
+// Each card bet takes the jackpot bet again, untested too.
+Decimal BonusSixClient::GetUntestedStakes() const {
+  Decimal total = GetRound().StakeOn(SixthCard);
+  for (const SpotId spot : {FourthCard, FifthCard}) {
+    const Decimal stake = GetRound().StakeOn(spot);
+    if (stake > 0) total += stake + GameSetting::JackpotBetMoney;
+  }
+  return total;
+}
+
+Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool) {
+  co_await _cardController.DealCards(std::move(listCard));
+  co_await Beat(0.5);
+  MoveTrailTo(FourthCard);
+  OfferBet();
+}
+
+void BonusSixClient::OfferBet() {
+  static const ButtonSlots SLOTS{"fold", "bet"};
+  _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
+                        Untested(Choice::Bet("bet", "Bet", _server.GetAnte(), [this] {
+                          _trail.Dissmiss();
+                          _server.RequestBet();
+                          BetJackPot();
+                        }))});
+}
+
+Sequence BonusSixClient::HandleBet(BonusSixCardModel model) {
+  ShowRaise(model.cardIndex == BonusSixServer::SHOWN_AT_DEAL ? FourthCard : FifthCard);
+  const CardIds card{model.cardId};
+  co_await _cardController.DealCards(card);
+  co_await Beat(0.5);
+  if (model.cardIndex + 1 < BonusSixServer::HAND_CARDS) {
+    MoveTrailTo(FifthCard);
+    co_return OfferBet();
+  }
+  co_await ShowHand(model.hand);
+  if (model.result) co_return co_await AnimEndGame(*model.result);
+  MoveTrailTo(SixthCard);
+  OfferSixthCard(model.hand);
+}
+
+void BonusSixClient::OfferSixthCard(const CardHand& hand) {
+  static const ButtonSlots SLOTS{"fold stand", "buy"};
+  Choice buy = Untested(Choice::Bet("buy", "Buy Sixth Card", _server.GetAnte(), [this] {
+    _trail.Dissmiss();
+    _server.RequestBuy6Card();
+  }));
+  if (BONUS_SIX_PAYS.RowOf(hand.HandRank())) {
+    return _buttons.Show(SLOTS, {{"stand", "Stand",
+                                  [this] {
+                                    _trail.Dissmiss();
+                                    _server.RequestStand();
+                                  }},
+                                 std::move(buy)});
+  }
+  Choice surrender = Choice::Fold([this] { _server.RequestFold(); });
+  surrender.caption = "Surrender";
+  _buttons.Show(SLOTS, {std::move(surrender), std::move(buy)});
+}
+
+Sequence BonusSixClient::HandleBuySixCard(BonusSixCardModel model) {
+  ShowRaise(SixthCard);
+  co_await Beat(0.5);
+  const CardIds card{model.cardId};
+  co_await _cardController.DealCards(card);
+  co_await Beat(1);
+  co_await ShowHand(model.hand);
+  co_await AnimEndGame(*model.result);
+}
+
+Sequence BonusSixClient::HandleStand(BonusSixCardModel model) {
+  co_await AnimEndGame(*model.result);
+}
+
+Sequence BonusSixClient::ShowHand(CardHand hand) {
+  const bool pays = BONUS_SIX_PAYS.RowOf(hand.HandRank()).has_value();
+  co_await _cardController.ShowHighestCardPlayer(hand, pays);
+  co_await Beat(0.5);
+  _userHandRankItem.ShowPokerHandRank(hand);
+  _payoutTable.HightLight(hand.HandRank());
+  co_await Beat(1.5);
+}
+
+Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
+  _buttons.HideAll();
+  co_await AnimWinJackpot();
+  if (_server.IsInsured()) {
+    co_await Beat(0.5);
+    SweepChips(BOUGHT);
+    co_await Beat(0.5);
+    StatController::BonusSix().ReportInsurrance();
+  }
+  ReportBiggestWin({}, HAND_BETS);
+  const CardHandCompareResult outcome =
+      result.row ? CardHandCompareResult::Win : CardHandCompareResult::Lose;
+  co_await ShowOutcome(outcome, HAND_BETS);
+  co_await Beat(2);
+  co_await CleanUp();
+}
+
+// The player gives up the hand; what was staked is lost.
+Sequence BonusSixClient::HandleFold() {
+  _trail.Dissmiss();
+  StatController::BonusSix().ReportLose(0, 1);
+  ReportFold();
+  co_await CleanUp();
+}
+
+Sequence BonusSixClient::CleanUp() {
+  _gameResultPanel.HideAll();
+  Collect(ALL_BETS);
+  _userHandRankItem.Dissmiss();
+  co_await _cardController.AnimMoveAllCardToPot();
+  _payoutPanel.ResetHightLight();
+  CloseRound();
+}
+
+}  // namespace quenby

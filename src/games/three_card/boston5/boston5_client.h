@@ -1,0 +1,35 @@
+// The Boston 5 table: three antes and the bonus in, the second wager, and the showdown of five
+// cards against the dealer's five, with the ante bonus whatever the outcome.
+#pragma once
+
+#include "games/three_card/boston5/boston5_server.h"
+#include "games/three_card/boston5/boston5_views.h"
+#include "table/scene/dealer_poker_scene.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
+ public:
+  explicit Boston5Client(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  bool OffersJackpot() const override { return false; }
+  void RequestStartGame(const Stakes& stakes) override;
+
+  Sequence HandleStartGame(Boston5Deal deal) override;
+  Sequence HandleBet(Boston5Showdown showdown) override;
+
+  Sequence AnimBonus(Boston5Deal deal);
+  Sequence AnimAnteBonus(Boston5Showdown showdown);
+  Sequence AnimResult(CardHandCompareResult result);
+
+  BaseSettingPanel _settingPanel;
+  Boston5Server _server{*this};
+  Boston5ChipController _chipController{GetNode()};
+  Boston5CardController _cardController{GetNode()};
+  Boston5PayoutTable _payoutTable{_payoutPanel};
+};
+
+}  // namespace quenby

@@ -1,0 +1,36 @@
+// Three Card Poker. Outside hold'em there is no board, and each side holds three cards.
+import QtQuick
+import Quenby
+
+HoldemTable {
+    id: table
+
+    property bool holdem: false
+    property bool ultimate: false
+
+    title: "Three Card Poker"
+    motto: "Dealer qualifies with queen high"
+    boardCount: 3
+    holeCount: holdem ? 2 : 3
+    hasBoard: holdem
+    // Without a board the lettering takes its band.
+    letteringY: holdem ? 326 : 400
+    winArea: Qt.rect(1380, 400, 380, 120)
+
+    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+
+    BetSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true }
+    BetSpot { id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem }
+    BetSpot { id: pairSuitedSpot; at: Qt.point(620, 700); text: "Pair Suited"; side: true; visible: table.holdem }
+    BetSpot { id: straightUpSpot; at: Qt.point(560, 470); text: "Straight Up"; side: true; visible: table.holdem }
+
+    BetSpot { id: anteSpot; at: Qt.point(1310, 706); text: "Ante" }
+    BetSpot { id: blindSpot; at: Qt.point(1460, 690); text: "Blind"; visible: table.ultimate }
+    BetSpot {
+        id: playSpot
+        at: table.ultimate ? Qt.point(1640, 650) : Qt.point(1460, 690)
+        width: table.ultimate ? 236 : 116
+        text: table.holdem ? "Raise" : "Play"
+    }
+    BetSpot { id: secondRaiseSpot; at: Qt.point(1610, 650); text: "Raise"; visible: table.holdem }
+}

@@ -1,0 +1,345 @@
+#include "games/three_card/three_card_poker/three_card_poker_client.h"
+
+#include "app/catalogue/game_type.h"
+#include "cards/card_utils.h"
+#include "cards/three_card_poker_hand_ranker.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum ThreeCardPokerBettingPhase;
+using enum ThreeCardPokerVariant;
+using Result = CardHandCompareResult;
+
+// Ante, Play and the hold'em raises. The Blind is shown by itself when it pays.
+const Spots EVEN_MONEY_BETS{Ante, FirstRaise, SecondRaise};
+
+// In the order of the variants.
+constexpr struct {
+  const char* title;
+  const char* motto;
+} VARIANT_TEXTS[] = {
+    {"Standard Three Card", "Dealer qualifies with queen high"},
+    {"Face Up Three Card", "Dealer qualifies with queen high"},
+    {"Ultimate Three Card", "Dealer qualifies with queen high"},
+    {"Three Card Hold'em", "Dealer qualifies with a pair of fours"},
+};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+const RevealScript ANTE_BONUS_REVEAL{
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
+    .lost = {}};
+const RevealScript BLIND_REVEAL{
+    .won = {{CountText, 1.05}, {PayStakes, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
+    .lost = {{ShowText, 1.15}, {Sweep, 0.65}},
+    .pushed = {{ShowText, 1.15}, {Sweep, 0.65}}};
+// clang-format on
+
+// The banner follows the money of the main bets, not the cards: against a dealer who does not
+// qualify a losing hand can still win its ante.
+Result ResultOf(Decimal net) {
+  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+}
+
+}  // namespace
+
+ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_qualifiedText});
+}
+
+BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
+  const bool playsHand = !_settingPanel.IsSideBetOnly();
+  const std::vector<SpotId> blind = Variant() == Ultimate ? std::vector<SpotId>{Blind} : Spots{};
+  return {
+      .phases = {{Ante, "Ante", 0, playsHand, blind},
+                 {PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()},
+                 {PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()},
+                 {StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()},
+                 {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+      .rebetDelay = 0.05,
+  };
+}
+
+void ThreeCardPokerClient::ExecuteChangeVariant() {
+  const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
+  _playingPanel.SetNewGameName(texts.title);
+  GetNode().Set("motto", texts.motto);
+  GetNode().Set("holdem", Variant() == Holdem3Card);
+  GetNode().Set("ultimate", Variant() == Ultimate);
+  _payoutTable.ChangeVariant(Variant());
+  _payoutPanel.ScrollToTop();
+  // Both hold'em tables play for one pool.
+  _jackPotPanel.SetGameType(Variant() == Holdem3Card ? GameType::THREE_CARD_HOLDEM
+                                                     : GameType::THREE_CARD_POKER);
+  _jackPotPanel.Init();
+}
+
+void ThreeCardPokerClient::ApplyOptions() {
+  const PayTable<int> pairPlusPays = SharedOptions::ThreeCardPays().Chosen();
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetThreeCardPays(pairPlusPays);
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.pairPlus.SetPays(pairPlusPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+}
+
+// Outside hold'em the jackpot pays only on a hand that is played, so a hand of side bets alone
+// does not take part.
+bool ThreeCardPokerClient::OffersJackpot() const {
+  return _settingPanel.EnableJackPot() &&
+         (Variant() == Holdem3Card || !_settingPanel.IsSideBetOnly());
+}
+
+void ThreeCardPokerClient::RequestStartGame(const Stakes& stakes) {
+  _isDealing = true;
+  _server.RequestStartGame(stakes, Variant());
+  // With nothing to decide the hand is folded now, so leaving during the deal loses no win.
+  if (!IsSideBetOnlyHand()) return;
+  Variant() == Holdem3Card ? _server.RequestFold() : _server.RequestPlay(0);
+}
+
+// Face Up's fee to play is debited at the deal, so it is tested with the stakes.
+Decimal ThreeCardPokerClient::CostToDeal(const Stakes& stakes) const {
+  const Decimal fee = Variant() == FaceUp ? ThreeCardPokerServer::FeeToPlay(stakes[Ante]) : 0;
+  return stakes.Total() + fee;
+}
+
+Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
+  PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
+  co_await _cardController.AnimateStartGame(std::move(cards), Variant() == FaceUp);
+  co_await Beat(0.75);
+  ShowUserHand(deal.userHandRank);
+  co_await Beat(0.5);
+  if (IsStaked(PairPlus)) {
+    _payoutTable.pairPlus.HightLight(deal.pairPlusResult.hand);
+    co_await Beat(1);
+    co_await AnimSideBet(PairPlus, GetPairPlusWinText(deal.pairPlusResult.winType), "Pair Plus");
+  }
+  if (HasWon(AnteBonus)) {
+    _payoutTable.anteBonus.ShowHightLight(
+        std::min(CardUtils::GetBareRank(deal.userHandRank.HandRank()),
+                 ThreeCardHandRank::STRAIGHT_FLUSH_RANK));
+    const SideBetReveal reveal{AnteBonus, "Ante Bonus Win", ""};
+    co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
+  }
+  _payoutPanel.ResetHightLight();
+  _isDealing = false;
+  if (IsSideBetOnlyHand()) co_return;
+  MoveTrailTo(FirstRaise);
+  OfferPlay(deal.raiseCountAllow);
+}
+
+Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel model,
+                                                        CardHand userHand,
+                                                        PairSuitedWinType pairSuited) {
+  co_await _cardController.AnimateStartGame(model, false);
+  co_await _cardController.ShowBoard(1);
+  co_await Beat(0.75);
+  if (IsStaked(PairSuited)) {
+    _payoutTable.pairSuited.ShowHightLight(pairSuited);
+    co_await Beat(1);
+    co_await AnimSideBet(PairSuited, GetPairSuitedWinText(pairSuited), "Pair/Suited");
+    _payoutPanel.ResetHightLight();
+  }
+  _isDealing = false;
+  if (IsSideBetOnlyHand()) co_return;
+  ShowUserHand(userHand);
+  MoveTrailTo(FirstRaise);
+  OfferRaise();
+}
+
+Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) {
+  ShowRaise(FirstRaise);
+  MoveTrailTo(SecondRaise);
+  co_await _cardController.ShowBoard(2);
+  co_await Beat(0.5);
+  ShowUserHand(userHand);
+  co_await Beat(0.5);
+  OfferRaise();
+}
+
+void ThreeCardPokerClient::OfferPlay(int raiseCountAllow) {
+  static const ButtonSlots SLOTS{"fold", "raise3", "play"};
+  const Decimal ante = GetRound().StakeOn(Ante);
+  std::vector<Choice> choices{Choice::Fold([this] { _server.RequestPlay(0); })};
+  if (raiseCountAllow == 3) {
+    choices.push_back(
+        Choice::Bet("raise3", "3× Play", 3 * ante, [this] { _server.RequestPlay(3); }));
+    choices.back().look = Choice::Look::Plain;
+  }
+  choices.push_back(Choice::Bet("play", "Play", ante, [this] { _server.RequestPlay(1); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void ThreeCardPokerClient::OfferRaise() {
+  static const ButtonSlots SLOTS{"fold check", "raise"};
+  const bool isFirst = _server.GetCurrentRound() == MorvaneRound::Turn;
+  _buttons.Show(SLOTS, {isFirst ? Choice::Fold([this] { _server.RequestFold(); })
+                                : Choice::Check([this] { _server.RequestCheck(); }),
+                        Choice::Bet("raise", "Raise", _server.GetBetMoney(),
+                                    [this] { _server.RequestBet(); })});
+}
+
+Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
+  _trail.Dissmiss();
+  while (_isDealing) co_await NextFrame();
+  const bool played = showdown.raiseCount > 0;
+  if (played) {
+    ShowRaise(FirstRaise, showdown.raiseCount);
+    co_await Beat(1);
+  } else {
+    if (!IsSideBetOnlyHand()) ReportFold();
+    Collect({Ante, Blind});
+    co_await Beat(0.6);
+  }
+  const bool showsDealer =
+      played || IsStaked(SixCard) || (_settingPanel.EnableShowCardAfterFold() && !played);
+  if (showsDealer) {
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1.35);
+  }
+  if (played) {
+    co_await AnimWinJackpot();
+    co_await AnimDealerHand(showdown.dealerHandRank, showdown.isDealerQualified);
+    co_await AnimMainBets(showdown.userHandRank, showdown.dealerHandRank);
+    ReportHand3Card(showdown.userHandRank);
+  } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
+    _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHandRank, true);
+    co_await Beat(1.5);
+  }
+  co_await AnimSixCard(showdown.sixCardResult);
+  co_await AnimCleanUp();
+}
+
+Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown end) {
+  _trail.Dissmiss();
+  while (_isDealing) co_await NextFrame();
+  const ThreeCardHoldemGameResultModel& game = end.showdown;
+  if (end.isDoubleRaise) {
+    ShowRaise(SecondRaise);
+    co_await Beat(0.75);
+  }
+  if (end.isFold) {
+    if (!IsSideBetOnlyHand()) ReportFold();
+    _cardController.ResetHightLight();
+    Collect({Ante});
+    co_await Beat(0.6);
+  }
+  // A folded hand's jackpot is shown on its turned cards too.
+  const bool showsDealer = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
+                           HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
+  if (showsDealer) {
+    co_await _cardController.ShowBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS, 0.2);
+    co_await Beat(1.05);
+  }
+  // Here the jackpot takes part in a folded hand too.
+  co_await AnimWinJackpot();
+  if (!end.isFold) {
+    ShowUserHand(game.userHandRank);
+    ReportHand3Card(game.userHandRank);
+    co_await Beat(1.05);
+  }
+  if (showsDealer) {
+    _userHandRankItem.Dissmiss();
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1.05);
+    if (!end.isFold) {
+      co_await AnimDealerHand(game.dealerHandRank, game.isDealerQualified);
+    } else if (_settingPanel.EnableShowHandRank()) {
+      _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
+      co_await Beat(1.25);
+    }
+  }
+  if (!end.isFold) co_await AnimMainBets(game.userHandRank, game.dealerHandRank);
+  co_await AnimSixCard(end.sixCardResult);
+  if (IsStaked(StraightUp)) {
+    co_await Beat(0.25);
+    _payoutTable.straightUp.ShowHightLight(end.straightUpWinType);
+    co_await Beat(1.25);
+    co_await AnimSideBet(StraightUp, GetStraightUpWinText(end.straightUpWinType), "Straight/Up");
+  }
+  co_await AnimCleanUp();
+}
+
+Sequence ThreeCardPokerClient::AnimDealerHand(CardHand dealerHand, bool isDealerQualified) {
+  _cardController.ShowHighestCard(dealerHand, false);
+  co_await Beat(0.75);
+  if (!isDealerQualified) {
+    const bool isHoldem = Variant() == Holdem3Card;
+    _qualifiedText.ShowCustom(isHoldem ? "Dealer's hand less than pair of fours"
+                                       : "Dealer not qualified");
+    co_await Beat(2.3);
+    _qualifiedText.Dissmiss();
+  }
+  _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
+  co_await Beat(1.3);
+}
+
+Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, CardHand dealerHand) {
+  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+  const Round& round = GetRound();
+  const Result result = ResultOf(round[Ante].Net() + round[FirstRaise].Net() +
+                                 round[SecondRaise].Net() + round[Blind].Net());
+  if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
+    _cardController.ShowHighestCard(userHand, true);
+  }
+  // The Blind counts toward the banner's sign, but is shown by itself after it.
+  const bool blindApart = IsStaked(Blind);
+  const Spots onBanner = EVEN_MONEY_BETS;
+  co_await ShowOutcome(result, onBanner, 0.25);
+  co_await Beat(result == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(onBanner);
+  co_await Beat(0.25);
+  if (blindApart) co_await AnimBlind(userHand);
+}
+
+Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
+  co_await Beat(1.25);
+  if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand);
+  // The count shows the Blind's winnings with its stake.
+  const SideBetReveal reveal{Blind, "Blind Win +", "No Blind Win", {}, "Blind push"};
+  co_await RevealSideBet(reveal, BLIND_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std::string phase) {
+  const SideBetReveal reveal{spot, winText + "\n" + phase + " win", phase + " lose"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+}
+
+Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard) {
+  if (!IsStaked(SixCard)) co_return;
+  HideHandRanks();
+  co_await Beat(0.5);
+  _cardController.ResetHightLight();
+  _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
+  co_await Beat(0.55);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  co_await Beat(0.75);
+  co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence ThreeCardPokerClient::AnimCleanUp() {
+  HideHandRanks();
+  _qualifiedText.Dissmiss();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+void ThreeCardPokerClient::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowHighestCard(hand, true);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowPokerHandRank(hand, true);
+}
+
+}  // namespace quenby

@@ -1,0 +1,107 @@
+#include "games/three_card/three_card_poker/three_card_poker_views.h"
+
+#include <span>
+
+#include "cards/card_utils.h"
+#include "table/cards/base_card_controller_poker.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using enum ThreeCardPokerBettingPhase;
+using enum ThreeCardPokerVariant;
+
+// Each in the order of its win type; a loss has no text.
+constexpr const char* PAIR_PLUS_TEXTS[] = {"Mini Royal", "Straight Flush", "Three Of Kind",
+                                           "Straight",   "Flush",          "Pair"};
+constexpr const char* PAIR_SUITED_TEXTS[] = {"Ace King Suited", "Ace + Ace", "King + King",
+                                             "Pair 22 -> QQ", "2 Card Suited"};
+constexpr const char* PAIR_SUITED_ROWS[] = {"A-K suited", "A-A", "K-K", "Q-Q to 2-2", "Two suited"};
+constexpr const char* STRAIGHT_UP_TEXTS[] = {"Mini Royal + Pair", "Mini Royal", "Straight Flush",
+                                             "Three Of Kind", "Straight"};
+constexpr const char* SIX_CARD_TEXTS[] = {"Super Royal Flush", "Royal Flush",  "Straight Flush",
+                                          "Full House",        "Four Of Kind", "Flush",
+                                          "Straight",          "Three Of Kind"};
+
+template <class WinType>
+std::string TextOf(std::span<const char* const> texts, WinType winType) {
+  const auto index = static_cast<size_t>(winType);
+  return index < texts.size() ? texts[index] : "";
+}
+
+}  // namespace
+
+ThreeCardPokerChipController::ThreeCardPokerChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {PairPlus, "pairPlusSpot"},
+                                 {SixCard, "sixCardSpot"},
+                                 {PairSuited, "pairSuitedSpot"},
+                                 {StraightUp, "straightUpSpot"},
+                                 {Blind, "blindSpot"},
+                                 {FirstRaise, "playSpot"},
+                                 {SecondRaise, "secondRaiseSpot"},
+                                 // A bonus paid on the ante, from the ante.
+                                 {AnteBonus, "anteSpot"}}) {}
+
+ThreeCardPokerCardController::ThreeCardPokerCardController(Node scene)
+    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.3, .board = 0.1}) {}
+
+Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel model,
+                                                        bool isFaceUp) {
+  co_await HoldemCardController::AnimateStartGame(std::move(model));
+  if (isFaceUp) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
+}
+
+void ThreeCardPokerCardController::ShowHighestCard(const CardHand& hand, bool isUser) {
+  MarkCards((isUser ? _listUserCard : _listDealerCard) + _listCommunityCard, MakingThreeCards(hand),
+            isUser);
+}
+
+void ThreeCardPokerCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
+  MarkCards(CardsOnTable(), MakingCards(hand), isWin);
+}
+
+ThreeCardPokerPayoutTable::ThreeCardPokerPayoutTable(PayoutPanelController& panel)
+    : pairPlus(panel, "Pair Plus", SharedOptions::ThreeCardPays().Chosen(),
+               HandPayoutSection::Scale::ThreeCard),
+      // Paid on top of the ante, so it has no losing row.
+      anteBonus(panel, "Ante Bonus", THREE_CARD_ANTE_BONUS_PAYS,
+                HandPayoutSection::Scale::ThreeCard, ""),
+      blind(panel, "Blind", THREE_CARD_BLIND_PAYS, HandPayoutSection::Scale::ThreeCard, "Lower"),
+      pairSuited(
+          panel, "Pair Suited", THREE_CARD_HOLDEM_PAIR_PAYS,
+          [](PairSuitedWinType winType) { return TextOf(PAIR_SUITED_ROWS, winType); }, "Other"),
+      straightUp(
+          panel, "Straight Up", STRAIGHT_UP_PAYS,
+          [](StraightUpWinType winType) { return TextOf(STRAIGHT_UP_TEXTS, winType); }, "Other"),
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+  // Below a flush a winning Blind is returned.
+  blind.LostItem().SetPayText("Push");
+}
+
+void ThreeCardPokerPayoutTable::ChangeVariant(ThreeCardPokerVariant variant) {
+  pairPlus.SetActive(variant != Holdem3Card);
+  anteBonus.SetActive(variant == Standard);
+  blind.SetActive(variant == Ultimate);
+  pairSuited.SetActive(variant == Holdem3Card);
+  straightUp.SetActive(variant == Holdem3Card);
+}
+
+std::string GetPairPlusWinText(ThreeCardBonusWinType winType) {
+  return TextOf(PAIR_PLUS_TEXTS, winType);
+}
+
+std::string GetPairSuitedWinText(PairSuitedWinType winType) {
+  return TextOf(PAIR_SUITED_TEXTS, winType);
+}
+
+std::string GetStraightUpWinText(StraightUpWinType winType) {
+  return TextOf(STRAIGHT_UP_TEXTS, winType);
+}
+
+std::string GetSixCardWinText(SixCardBonusWinType winType) {
+  return TextOf(SIX_CARD_TEXTS, winType);
+}
+
+}  // namespace quenby

@@ -1,0 +1,32 @@
+// Three Card Rummy: the dealer's three cards above the lettering, the player's below it, the side
+// bets at the left and the ante and raise below the player's cards.
+import QtQuick
+import Quenby
+
+SpotTable {
+    id: table
+
+    // The dealer's side is the far side, and its cards the smaller.
+    readonly property real dealerScale: 0.85
+
+    felt: "red"
+    title: "Three Card Rummy"
+    motto: "Fewest points win · Dealer qualifies with 20 or fewer"
+    letteringY: 340
+    winArea: Qt.rect(1260, 540, 340, 130)
+
+    jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
+
+    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 3; cardScale: table.dealerScale }
+    CardRow { id: userCards; at: Qt.point(960, 508); count: 3 }
+
+    HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: -40; slideY: 0 }
+    HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: -40; slideY: 0 }
+    MessageLabel { id: qualifiedText; x: 1190; y: 236; z: 4 }
+
+    BetSpot { id: pairPlusSpot; at: Qt.point(520, 640); text: "Pair Plus"; side: true }
+    BetSpot { id: bonusSpot; at: Qt.point(660, 700); text: "Bonus"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(1400, 700); text: "Six Card"; side: true }
+    BetSpot { id: anteSpot; at: Qt.point(880, 754); text: "Ante" }
+    BetSpot { id: raiseSpot; at: Qt.point(1040, 754); text: "Raise" }
+}

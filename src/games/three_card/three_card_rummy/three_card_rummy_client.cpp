@@ -1,0 +1,170 @@
+#include "games/three_card/three_card_rummy/three_card_rummy_client.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum ThreeCardRummyBettingPhase;
+
+const Spots MAIN_BETS{Ante, Raise};
+
+// clang-format off
+const RevealScript PAIR_PLUS_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStacks}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}},
+    .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
+const RevealScript BONUS_REVEAL{
+    .won = {{ShowText, 0.5}, {PayStacks, 1}, {FloatAmount, 1}, {ShowWinPanel, 1}, {Sweep, 1},
+            {HideText}, {ShowBalance, 0.5}},
+    .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStacks}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}},
+    .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
+// clang-format on
+
+}  // namespace
+
+ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_qualifiedText});
+}
+
+BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
+  return {.phases = {{Ante, "Ante", 0},
+                     {PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()},
+                     {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
+                     {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
+          .askDelay = 0.5};
+}
+
+void ThreeCardRummyClient::ApplyOptions() {
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+}
+
+Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
+  MoveTrailTo(Raise);
+  co_await _cardController.AnimateStartGame(deal.listUserCard, deal.listDealerCard);
+  co_await Beat(0.75);
+  co_await AnimPairPlus(deal);
+  ShowPoints(_userHandRankItem, deal.playerPoints);
+  co_await Beat(1.15);
+  co_await AnimBonus(deal.bonusWinType);
+  OfferDecision();
+}
+
+Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
+  if (deal.pairPlus.betMoney == 0) co_return;
+  const bool isWin = deal.pairPlus.winMoney > 0;
+  _cardController.ShowPairPlusHand(deal.userPairPlusHand, isWin);
+  _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
+  co_await Beat(0.55);
+  _payoutTable.pairPlus.HightLight(deal.userPairPlusHand);
+  co_await Beat(1);
+  const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
+  co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
+  _cardController.ResetHightLight();
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType) {
+  if (GetRound().StakeOn(Bonus) == 0) co_return;
+  _payoutTable.bonus.ShowHightLight(winType);
+  const SideBetReveal reveal{Bonus, GetBonusWinText(winType), "No Bonus Win"};
+  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+void ThreeCardRummyClient::OfferDecision() {
+  static const ButtonSlots SLOTS{"fold", "raise"};
+  // The raise is taken whatever the bankroll holds; a short bankroll goes below 0.
+  Choice raise = Choice::Bet("raise", "Raise", _server.GetRaiseMoney(), [this] {
+    _trail.Dissmiss();
+    _server.RequestRaise(true);
+  });
+  raise.cost = 0;
+  _buttons.Show(SLOTS, {Choice::Fold([this] {
+                          _trail.Dissmiss();
+                          _server.RequestRaise(false);
+                        }),
+                        std::move(raise)});
+}
+
+Sequence ThreeCardRummyClient::AnimEndGame(ThreeCardRummyShowdown showdown) {
+  _buttons.HideAll();
+  ReportBiggestWin({PairPlus, Bonus, SixCard}, MAIN_BETS);
+  if (showdown.isRaise) {
+    co_await AnimShowdown(showdown);
+  } else {
+    co_await AnimFold(showdown.dealerPoints);
+  }
+  co_await AnimSixCard(showdown.sixCard);
+  co_await CleanUp();
+}
+
+Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
+  ShowRaise(Raise);
+  co_await Beat(1);
+  co_await _cardController.AnimShowDealerCard();
+  co_await Beat(0.95);
+  ShowPoints(_dealerHandRankItem, showdown.dealerPoints);
+  co_await AnimWinJackpot();
+  co_await Beat(0.95);
+  if (!showdown.isDealerQualified) {
+    co_await _qualifiedText.ShowNotQualified();
+    co_await Beat(0.95);
+  } else if (showdown.result == CardHandCompareResult::Draw) {
+    co_await Beat(0.55);
+  }
+  if (showdown.result == CardHandCompareResult::Win && showdown.isDealerQualified) {
+    _payoutTable.raise.ShowHightLight(ThreeCardRummyServer::GetRaisePay(showdown.playerPoints));
+  }
+  co_await ShowOutcome(showdown.result, MAIN_BETS);
+  co_await Beat(2);
+  Collect(MAIN_BETS);
+  co_await Beat(0.75);
+  _gameResultPanel.HideAll();
+}
+
+Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
+  ReportFold();
+  _userHandRankItem.Dissmiss();
+  _cardController.FadeOutUserCard();
+  Collect(MAIN_BETS);
+  co_await Beat(0.5);
+  if (_settingPanel.EnableShowCardAfterFold() || GetRound().StakeOn(SixCard) > 0) {
+    co_await _cardController.AnimShowDealerCard();
+    co_await Beat(1.05);
+    ShowPoints(_dealerHandRankItem, dealerPoints);
+    co_await Beat(1);
+  }
+}
+
+Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
+  if (sixCard.betMoney == 0) co_return;
+  HideHandRanks();
+  _qualifiedText.Dissmiss();
+  _cardController.ResetHightLight();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.5);
+  co_await _cardController.ShowHightLightSixCard(sixCard.hand, sixCard.winMoney > 0);
+  co_await Beat(0.55);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  co_await Beat(0.95);
+  const SideBetReveal reveal{SixCard, "Six Card Bonus Win", "No Six Card Bonus"};
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+}
+
+Sequence ThreeCardRummyClient::CleanUp() {
+  _qualifiedText.Dissmiss();
+  return CloseHand(MAIN_BETS, _cardController.AnimMoveAllCardToPot());
+}
+
+void ThreeCardRummyClient::ShowPoints(HandRankItem& label, int points) {
+  label.ShowCustom(GetPointsText(points));
+}
+
+}  // namespace quenby

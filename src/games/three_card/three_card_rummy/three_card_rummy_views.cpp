@@ -1,0 +1,82 @@
+#include "games/three_card/three_card_rummy/three_card_rummy_views.h"
+
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using enum ThreeCardRummyBettingPhase;
+
+constexpr double TIME_BETWEEN_CARDS = 0.2;
+
+// In the order of ThreeCardRummyRaisePay.
+constexpr const char* RAISE_ROWS[] = {"0 points", "1 to 5 points", "6 or more points"};
+
+// In the order of ThreeCardRummyBonusBetWinType.
+constexpr struct {
+  const char* row;
+  const char* winText;
+} BONUS_NAMES[] = {{"Suited A-2-3", "Suited A23"},         {"0 points", "0 point"},
+                   {"1 to 6 points", "1 to 6 points"},     {"7 to 10 points", "7 to 10 points"},
+                   {"11 or 12 points", "11 to 12 points"}, {"13 to 30 points", ""}};
+
+std::string RaiseRowName(ThreeCardRummyRaisePay pay) {
+  return RAISE_ROWS[static_cast<int>(pay)];
+}
+
+std::string BonusRowName(ThreeCardRummyBonusBetWinType winType) {
+  return BONUS_NAMES[static_cast<int>(winType)].row;
+}
+
+}  // namespace
+
+ThreeCardRummyCardController::ThreeCardRummyCardController(Node scene)
+    : BaseCardControllerPoker(scene),
+      _userRow(scene.Find("userCards")),
+      _dealerRow(scene.Find("dealerCards")) {}
+
+Sequence ThreeCardRummyCardController::AnimateStartGame(CardIds listUserCard,
+                                                        CardIds listDealerCard) {
+  return DealBothRows(std::move(listUserCard), _userRow, std::move(listDealerCard), _dealerRow);
+}
+
+Sequence ThreeCardRummyCardController::AnimShowDealerCard() {
+  return FlipCards(_listDealerCard, TIME_BETWEEN_CARDS);
+}
+
+Sequence ThreeCardRummyCardController::ShowHightLightSixCard(CardHand hand, bool isWin) {
+  return ShowHighestCardSixCard(std::move(hand), isWin, _listUserCard + _listDealerCard);
+}
+
+void ThreeCardRummyCardController::ShowPairPlusHand(const CardHand& hand, bool isWin) {
+  MarkCards(_listUserCard, MakingThreeCards(hand), isWin);
+}
+
+void ThreeCardRummyCardController::FadeOutUserCard() {
+  for (CardView* card : _listUserCard) card->DoBlackoutEffect(false);
+}
+
+ThreeCardRummyChipController::ThreeCardRummyChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {PairPlus, "pairPlusSpot"},
+                                 {Bonus, "bonusSpot"},
+                                 {SixCard, "sixCardSpot"},
+                                 {Raise, "raiseSpot"}}) {}
+
+ThreeCardRummyPayoutTable::ThreeCardRummyPayoutTable(PayoutPanelController& panel)
+    : raise(panel, "Raise", RUMMY_RAISE_PAYS, RaiseRowName, ""),
+      bonus(panel, "Bonus", RUMMY_BONUS_PAYS, BonusRowName,
+            BonusRowName(ThreeCardRummyBonusBetWinType::Lose)),
+      pairPlus(panel, "Pair Plus", RUMMY_PAIR_PLUS_PAYS, HandPayoutSection::Scale::ThreeCard),
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
+
+std::string GetPointsText(int points) {
+  return std::to_string(points) + (points > 1 ? " points" : " point");
+}
+
+std::string GetBonusWinText(ThreeCardRummyBonusBetWinType winType) {
+  const std::string name = BONUS_NAMES[static_cast<int>(winType)].winText;
+  return name.empty() ? name : "Bonus bet: " + name;
+}
+
+}  // namespace quenby

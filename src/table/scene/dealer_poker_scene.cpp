@@ -1,0 +1,15 @@
+#include "table/scene/dealer_poker_scene.h"
+
+namespace quenby {
+
+Sequence DealerPokerScene::CloseHand(Spots spots, Sequence sweep) {
+  HideHandRanks();
+  _gameResultPanel.HideAll();
+  Collect(spots);
+  co_await Beat(0.2);
+  co_await sweep;
+  _payoutPanel.ResetHightLight();
+  CloseRound();
+}
+
+}  // namespace quenby

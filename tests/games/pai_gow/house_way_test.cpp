@@ -1,0 +1,138 @@
+#include "games/pai_gow/house_way/house_way.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <random>
+
+#include "app/info/text_page.h"
+#include "cards/card_hand_comparer.h"
+#include "cards/card_lists.h"
+#include "cards/card_text.h"
+#include "cards/joker.h"
+#include "golden_hands.h"
+
+namespace quenby {
+namespace {
+
+CardIds SortedIds(CardIds ids) {
+  std::ranges::sort(ids);
+  return ids;
+}
+
+HouseWaySetting Set(PaiGowAiType way, const CardIds& seven) {
+  return SetHouseWay(way, CardIds(seven.begin(), seven.begin() + 2),
+                     CardIds(seven.begin() + 2, seven.end()));
+}
+
+TEST(HouseWay, SetsTheGoldenHandsByTheirRules) {
+  for (const GoldenHand& hand : GoldenHands()) {
+    const HouseWaySetting setting = Set(hand.way, Ids(hand.dealt));
+    const std::string name = HouseWayName(hand.way) + ": " + hand.dealt;
+    EXPECT_EQ(SortedIds(setting.front), SortedIds(Ids(hand.front))) << name;
+    EXPECT_EQ(SortedIds(setting.back), SortedIds(Ids(hand.back))) << name;
+    EXPECT_EQ(setting.jokerPlayAsID, hand.jokerPlayAsID) << name;
+    EXPECT_EQ(setting.highest.HandRank(), hand.value) << name;
+    EXPECT_EQ(setting.headings, hand.headings) << name;
+    EXPECT_EQ(setting.sentences, hand.sentences) << name;
+  }
+}
+
+TEST(HouseWay, ReportsTheSwapsFromTheDealtArrangement) {
+  // A K 9 7 5 4 2 dealt as the house sets it needs no swap; dealt otherwise, one per misplaced
+  // card.
+  const HouseWaySetting kept = Set(PaiGowAiType::Canterbury, Ids("Kc 9d Ah 7s 5h 4c 2d"));
+  EXPECT_TRUE(kept.moves.empty());
+  const HouseWaySetting moved = Set(PaiGowAiType::Canterbury, Ids("Ah 2d Kc 9d 7s 5h 4c"));
+  EXPECT_EQ(moved.moves,
+            (std::vector<PaiGowMove>{{0 * 4 + 3, 12 * 4 + 1}, {1 * 4 + 2, 8 * 4 + 2}}));
+
+  // The joker plays as the ace of spades beside it: two cards of one id, each still moved once.
+  const HouseWaySetting twin = Set(PaiGowAiType::Canterbury, Ids("Jo As 7h 7c Ad 9s 3c"));
+  EXPECT_EQ(twin.jokerPlayAsID, 0);
+  EXPECT_EQ(SortedIds(twin.front), SortedIds(Ids("7h 7c")));
+  EXPECT_EQ(twin.moves.size(), 2u);
+}
+
+TEST(HouseWay, ShowsTheFirstTwoRulesAsRichText) {
+  const HouseWaySetting setting = Set(PaiGowAiType::SantaAna, Ids("8s 8c 8d 8h As 7c 3d"));
+  EXPECT_EQ(setting.ProcessRule(),
+            "<b><font color=\"#ffa500\">Four Of A Kind:</font></b><br>Apply the two pair rule.<br>"
+            "<b><font color=\"#ffa500\">Two Pair::</font></b><br>Medium/Medium or Low/High - Split "
+            "unless there is an Ace and a Face (a ten is not a face).");
+}
+
+// What holds for every way on any seven: a legal setting of the dealt cards, reached by the
+// swaps, explained by as many headings as sentences, and the same whatever order they came in.
+TEST(HouseWay, EveryWaySetsAnySevenLegally) {
+  std::mt19937 random(19);
+  CardIds deck(Card::DECK_SIZE + 1);
+  std::iota(deck.begin(), deck.end(), 0);
+  for (int round = 0; round < 1500; ++round) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    CardIds seven(deck.begin(), deck.begin() + 7);
+    if (round % 2 == 0 && !CardUtils::HasJokerRank(seven)) seven[0] = Card::JOKER_CARD_ID;
+    for (int w = 0; w < HOUSE_WAY_COUNT; ++w) {
+      const auto way = static_cast<PaiGowAiType>(w);
+      const HouseWaySetting s = Set(way, seven);
+      const std::string name = HouseWayName(way) + ": " + ::testing::PrintToString(seven);
+      ASSERT_EQ(s.front.size(), 2u) << name;
+      ASSERT_EQ(s.back.size(), 5u) << name;
+      CardIds all = s.front;
+      all.insert(all.end(), s.back.begin(), s.back.end());
+      ASSERT_EQ(SortedIds(all), SortedIds(seven)) << name;
+
+      const CardHand back = Joker::Rank(s.back);
+      const CardHand front = Joker::Rank(s.front);
+      EXPECT_NE(CardHandComparer::ComparePokerRank(back, front), CardHandCompareResult::Lose)
+          << name;
+
+      CardIds dealtFront(seven.begin(), seven.begin() + 2);
+      for (const PaiGowMove move : s.moves)
+        std::ranges::replace(dealtFront, move.originCard, move.destinationCard);
+      EXPECT_EQ(SortedIds(dealtFront), SortedIds(s.front)) << name;
+      EXPECT_EQ(s.moves.empty(), SortedIds({seven[0], seven[1]}) == SortedIds(s.front)) << name;
+
+      EXPECT_FALSE(s.headings.empty()) << name;
+      EXPECT_FALSE(s.sentences.empty()) << name;
+      EXPECT_GE(s.headings.size(), s.sentences.size()) << name;
+
+      CardIds reordered = seven;
+      std::shuffle(reordered.begin(), reordered.end(), random);
+      const HouseWaySetting again = Set(way, reordered);
+      // FourQueens takes the last singleton in dealt order beside its ace.
+      if (way == PaiGowAiType::FourQueens && !s.sentences.empty() &&
+          s.sentences[0].starts_with("Any other two pair with ace")) {
+        continue;
+      }
+      EXPECT_EQ(Joker::Rank(again.back).HandRank(), back.HandRank()) << name;
+      EXPECT_EQ(CardHandComparer::ComparePokerRank(Joker::Rank(again.front), front),
+                CardHandCompareResult::Draw)
+          << name;
+    }
+  }
+}
+
+// The browser's pages: one for each way, under the name the table shows, with a heading for each
+// kind of hand.
+TEST(HouseWay, DescribesEveryWayForEveryHand) {
+  const std::vector<TextPage> pages = LoadPages("games/pai_gow/house_ways.md");
+  ASSERT_EQ(pages.size(), static_cast<size_t>(HOUSE_WAY_COUNT));
+  for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
+    const TextPage& page = pages[way];
+    EXPECT_EQ(page.title, HouseWayName(static_cast<PaiGowAiType>(way)));
+    std::vector<std::string> headings;
+    for (const TextBlock& block : page.blocks) {
+      if (block.kind == TextBlock::Kind::Heading) headings.push_back(block.cells.at(0));
+    }
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"No Pair", "One Pair", "Two Pair", "Three Pair",
+                                        "Three of a Kind", "Straight", "Flush", "Full House",
+                                        "Four of a Kind", "Straight Flush", "Five Aces"}))
+        << page.title;
+  }
+}
+
+}  // namespace
+}  // namespace quenby

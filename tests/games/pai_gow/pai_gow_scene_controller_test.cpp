@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "app/wallet/user_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// A-A dealt in front of A-K-K-Q-5: a foul, until the king and the second ace trade places.
+const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
+
+void DealAnteOnly(lab::Driver& app) {
+  app.SetBankroll(1000);
+  app.Cards(FOUL_DEALT);
+  app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+}
+
+TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    app.Play({"finish"});
+    EXPECT_TRUE(app.Shows("Foul: the back hand must beat the front"));
+    EXPECT_EQ(app.Bankroll(), 990);
+
+    // The second card of the back, the king of hearts, onto the ace of clubs in front.
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Ace high"));
+    app.Play({"finish"});
+    EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    app.Wait(3.5);
+    EXPECT_TRUE(app.Shows("Dealer: Minesota"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+}  // namespace
+}  // namespace quenby

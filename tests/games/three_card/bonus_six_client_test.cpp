@@ -1,0 +1,48 @@
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// Nothing better than a pair of fives, whatever comes.
+const CardIds FIVES = Ids("5s 5c 9d  2h Jd Kc");
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "BonusSix"}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    body(app);
+  });
+}
+
+TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {
+  AtTable(16, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet"});  // 15 of 16, and the jackpot bet
+    const Decimal refilled = app.Bankroll();
+    EXPECT_EQ(refilled, 16 - 15 - 2);
+    app.Play({"bet"});
+    EXPECT_EQ(app.Bankroll(), refilled - 10 - 2) << "the card bet was refused";
+  });
+}
+
+TEST(BonusSixClient, CountsAFoldAsALossAndRebetsTheInsurance) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "ok", "enterBet", "bet", "fold"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 25 - 2 - 2);
+    using StatController::BonusSix;
+    EXPECT_EQ(BonusSix().Get(Stats::ROUND, 0), 1);
+    EXPECT_EQ(BonusSix().Get(Stats::LOSE, 0), 1);
+    EXPECT_EQ(BonusSix().Get(Stats::FOLD, 0), 1);
+
+    app.Cards(FIVES);
+    app.Play({"rebet", "bet", "bet", "buy"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 29 - 45 - 2 - 2 - 2);
+    EXPECT_EQ(BonusSix().Get(Stats::INSURANCE_COUNT, 0), 1);
+  });
+}
+
+}  // namespace
+}  // namespace quenby

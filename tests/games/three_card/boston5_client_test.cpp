@@ -1,0 +1,61 @@
+#include <gmock/gmock.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "cards/card_text.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+// Three sevens against king high.
+const CardIds SEVENS = Ids("Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d");
+
+TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "enterBet"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 40 + 20);
+    app.Play({"raise"});
+    EXPECT_EQ(app.Bankroll(), 1100);
+
+    app.Cards(SEVENS);
+    app.Play({"lastBet", "ok"});
+    app.Tap("noBet");
+    EXPECT_FALSE(app.CanTap("noBet")) << "the answer stays open to a second tap";
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1100 - 30);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
+TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(35);
+    app.Play({"chip2", "ok", "enterBet"});  // 40 with the bonus
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 35);
+    app.Play({"dialogOk"});
+    app.Cards(SEVENS);
+    app.Play({"noBet"});
+    EXPECT_EQ(app.Bankroll(), refilled - 30);
+    app.SetBankroll(5);
+    app.Play({"raise"});  // 20
+    EXPECT_GT(app.Bankroll(), 5);
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("raise")) << "the refused wager is still to be made";
+  });
+}
+
+TEST(Boston5Client, IsTheTableOfItsGameTypeAndHasAnEditionOfItsOwn) {
+  RunApp({.game = "Boston5"}, [](lab::Driver& app) {
+    EXPECT_EQ(app.Scene(), "Boston5");
+    EXPECT_EQ(Utility::GetGameSceneNameFromGameType(GameType::BOSTON_5), "Boston5");
+    EXPECT_EQ(Utility::GetGameName(), "Boston 5");
+  });
+}
+
+}  // namespace
+}  // namespace quenby

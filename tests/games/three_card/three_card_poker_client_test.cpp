@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "app/store/player_pref_key.h"
+#include "cards/card_text.h"
+#include "games/three_card/three_card_poker/three_card_poker_records.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+using enum ThreeCardPokerVariant;
+using testing::Contains;
+using testing::Not;
+
+constexpr char TABLE[] = "ThreeCardPoker";
+
+void AtTable(ThreeCardPokerVariant variant, const std::function<void(lab::Driver&)>& body,
+             const std::vector<std::pair<std::string, int>>& stored = {}) {
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(variant));
+    for (const auto& [key, value] : stored) store.SetInt(key, value);
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// Whether the text comes up before the hand ends or waits for the player.
+bool ComesToShow(lab::Driver& app, const std::string& text) {
+  for (int step = 0; step < 300 && !app.Shows(text); ++step) app.Wait(0.1);
+  return app.Shows(text);
+}
+
+// An ante of 25 and no side bet.
+void DealAnte(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok", "noBet", "noBet"});
+}
+
+TEST(ThreeCardPokerClient, TheBannerFollowsTheMoneyOfTheMainBets) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    const char* banner;
+    int net;
+    const char* blind = "";
+  } cases[] = {
+      // A losing hand wins its ante against a dealer who does not qualify.
+      {Standard, "9s 5c 2d  Js 7h 3c", "You win 75", 25},
+      {FaceUp, "9s 5c 2d  Js 7h 3c", "Push", 0},
+      // A tie loses the Blind, and so the hand.
+      {Ultimate, "Ks 5c 2d  Kh 5h 2c", "You lose", -25, "No Blind Win"},
+      {Ultimate, "Qs Jc 2d  Js 7h 3c", "You win 75", 25, "Blind push"},
+      {Ultimate, "4s 5c 6d  Js 7h 3c", "You win 75", 75, "Blind Win +75"},
+  };
+  for (const auto& [variant, cards, banner, net, blind] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      DealAnte(app, Ids(cards));
+      app.Tap("play");
+      EXPECT_TRUE(ComesToShow(app, banner)) << cards;
+      EXPECT_TRUE(!*blind || ComesToShow(app, blind)) << cards;
+      app.Settle();
+      EXPECT_EQ(app.Bankroll(), 1000 - 2 + net) << cards;  // the Face Up fee rounds to 0
+    });
+  }
+}
+
+TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecision) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    EXPECT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 45 + 60 + 25);
+    app.Tap("play");
+    EXPECT_TRUE(ComesToShow(app, "Straight\nSix Card win"));
+    app.Settle();
+    // The dealer's straight beats A-2-3; the six cards make a straight.
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 45 - 25 + 60 + 25 + 110);
+  });
+}
+
+TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    EXPECT_THAT(app.Texts(), Contains("940"));  // ante, Blind and Pair Plus
+    app.Play({"settings", "changeVariant", "Three Card Hold'em", "confirm", "close"});
+    EXPECT_THAT(app.Texts(), Contains("975"));
+    EXPECT_THAT(app.Texts(), Not(Contains("BLIND")));
+    app.Cards(Ids("Ah Kh 4c 4d  2s 7c 9d"));
+    app.Play({"ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    EXPECT_TRUE(ComesToShow(app, "Ace King Suited\nPair/Suited win"));
+    app.Settle();
+    app.Play({"raise", "check"});
+    app.Settle();
+    // Pair Suited pays 30 to 1, and the dealer's fours beat ace high.
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 300 - 50);
+  });
+  // An ante carried into Ultimate needs its Blind too, or goes back.
+  AtTable(Standard, [](lab::Driver& app) {
+    app.SetBankroll(40);
+    app.Tap("chip3");
+    app.Play({"settings", "changeVariant", "Ultimate three card", "confirm", "close"});
+    EXPECT_EQ(app.Bankroll(), 40);
+    EXPECT_THAT(app.Texts(), Contains("40"));
+    EXPECT_FALSE(app.CanTap("ok"));
+  });
+}
+
+TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
+  AtTable(FaceUp, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Play({"chip4"});  // an ante of 100 and a fee of 1
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("ok"));
+    app.SetBankroll(101);
+    app.Play({"chip4"});
+    EXPECT_TRUE(app.CanTap("ok"));
+  });
+}
+
+TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
+  const std::vector<std::pair<std::string, int>> stored{{"SideBetOnlyThreeCardPoker", 1},
+                                                        {"ThreeCardPokerPairPlusOption", 0},
+                                                        {"ThreeCardPokerSixCardOption", 0}};
+  AtTable(
+      Standard,
+      [](lab::Driver& app) {
+        app.Wait(5);
+        EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+        EXPECT_TRUE(app.CanTap("settings"));
+        EXPECT_EQ(app.Bankroll(), 1000);
+      },
+      stored);
+}
+
+TEST(ThreeCardPokerClient, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {
+  AtTable(Standard,
+          [](lab::Driver& app) {
+            DealAnte(app, Ids("4s 5c 7d  Ks Kh 3c"));
+            app.SetBankroll(20);
+            app.Tap("fold");
+            app.Wait(10);
+            if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+            EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+            EXPECT_TRUE(app.CanTap("chip1"));
+          },
+          {{PlayerPrefKey::AutoStartGameOption, 1}});
+}
+
+}  // namespace
+}  // namespace quenby

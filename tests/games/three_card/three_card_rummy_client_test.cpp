@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "engine/core/store.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+// 30 points against the dealer's 4.
+const CardIds BEATEN = Ids("Ts Jc Kd  4c Kh Qh");
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "ThreeCardRummy"}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    body(app);
+  });
+}
+
+TEST(ThreeCardRummyClient, TestsEveryChipAndTheDealAgainstAllThatIsLaid) {
+  AtTable(40, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip2"});  // 25 and 10
+    app.Play({"chip2"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 40) << "a chip beyond the bankroll was laid";
+    app.Play({"dialogOk"});
+    app.Cards(BEATEN);
+    app.Play({"ok", "noBet", "noBet"});
+    EXPECT_EQ(app.Bankroll(), refilled - 35 - 2);  // and the jackpot bet
+  });
+}
+
+TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRebetFails) {
+  AtTable(30, [](lab::Driver& app) {
+    Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"raise"});
+    EXPECT_EQ(StatController::ThreeCardRummy().Get(Stats::CHIP_LOSE, 0), -52);
+    // Nothing covers the rebet now: the refill is offered, and the table waits for bets.
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+    app.Settle();
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_TRUE(app.CanTap("chip0") || app.CanTap("lastBet"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
