@@ -15,6 +15,8 @@
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "games/pai_gow/pai_gow_scene_controller.h"
+#include "games/poker_players/stud5/stud5_scene_controller.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -35,6 +37,8 @@ void RegisterTables() {
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
   Scenes::Register<SicboGameController>(SceneName::Sicbo);
   Scenes::Register<PokerBoClient>(SceneName::PokerBo);
+  Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
+  Scenes::Register<Stud5GameController>(SceneName::Stud5);
   Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);
   Scenes::Register<Boston5Client>(SceneName::Boston5);

@@ -7,7 +7,7 @@ Item {
     id: pile
 
     property int stacks: 6
-    property real chipScale: 0.5
+    property real chipScale: 0.48
     readonly property real pitch: Theme.chipSize * chipScale + 4
 
     width: 0

@@ -12,9 +12,10 @@ Item {
     ChipPile { id: potChips }
     Pill {
         x: -width / 2
-        y: 34
+        y: 26
         height: 48
         minimumWidth: 150
+        visible: potMoneyText.text !== "" && potMoneyText.text !== "0"
         text: "Pot " + potMoneyText.text
         textSize: Theme.textNote
         textColor: Theme.brassLight
@@ -34,7 +35,7 @@ Item {
             width: 0
             height: 0
 
-            ChipPile { id: winChips; stacks: 3; chipScale: 0.42 }
+            ChipPile { id: wonChips; stacks: 3; chipScale: 0.42 }
             TextLabel {
                 id: winMoneyText
                 x: -width / 2

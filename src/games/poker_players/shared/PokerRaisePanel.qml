@@ -7,12 +7,13 @@ Plate {
     id: panel
 
     width: 700
-    height: 196
+    height: 166
+    color: Theme.panel
 
     TextLabel {
         id: raiseAmount
         x: 24
-        y: 14
+        y: 10
         height: 48
         font.pixelSize: Theme.textLarge
         font.weight: Font.Bold
@@ -20,7 +21,7 @@ Plate {
     }
     Row {
         x: panel.width - width - 20
-        y: 12
+        y: 8
         spacing: Theme.gapSmall
 
         SecondaryButton { id: potQuarter; width: 104; height: 56; textSize: Theme.textNote; text: "¼ pot" }
@@ -31,21 +32,21 @@ Plate {
     IconButton {
         id: raiseMinus
         x: 16
-        y: 92
+        y: 78
         glyph: "minus"
         text: "Less"
     }
     ValueSlider {
         id: raiseSlider
         x: raiseMinus.x + raiseMinus.width + 16
-        y: 92 + (raiseMinus.height - height) / 2
+        y: 78 + (raiseMinus.height - height) / 2
         width: raisePlus.x - x - 16
         text: "Raise amount"
     }
     IconButton {
         id: raisePlus
         x: panel.width - width - 16
-        y: 92
+        y: 78
         glyph: "plus"
         text: "More"
     }

@@ -8,6 +8,7 @@ Item {
 
     // Offsets from the portrait's middle.
     property point cardsAt: Qt.point(0, -150)
+    property point emoticonAt: Qt.point(80, -110)
     property point badgeAt: Qt.point(0, -110)
     property int cardCount: 2
     property real cardScale: 0.6
@@ -57,13 +58,17 @@ Item {
             radius: width / 2
             color: "#A0000000"
         }
-        Picture {
+        Item {
             id: timeline
-            anchors.centerIn: parent
-            width: 150
-            height: 150
-            source: "Seat/timer"
+            anchors.fill: parent
 
+            Picture {
+                id: timerRing
+                anchors.centerIn: parent
+                width: 150
+                height: 150
+                source: "Seat/timer"
+            }
             Picture {
                 id: timerTrail
                 anchors.centerIn: parent
@@ -155,7 +160,7 @@ Item {
     Pill {
         id: allInEffect
         x: -width / 2
-        y: -112
+        y: 14
         z: 3
         height: 44
         minimumWidth: 110
@@ -166,7 +171,7 @@ Item {
     Pill {
         id: handRank
         x: seat.cardsAt.x - width / 2
-        y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 - 10
+        y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 + 2
         z: 4
         height: 44
         textSize: Theme.textSmall
@@ -180,8 +185,8 @@ Item {
     }
     Box {
         id: emoticon
-        x: 36
-        y: -150
+        x: seat.emoticonAt.x - width / 2
+        y: seat.emoticonAt.y - height / 2
         z: 5
         width: 92
         height: 84

@@ -1,5 +1,7 @@
 #include "games/poker_players/shared/computer_poker_scene.h"
 
+#include <algorithm>
+
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 #include "services/analytics/anal_manager.h"
@@ -19,8 +21,13 @@ constexpr double COMPUTER_RING = 8;
 
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
-  _task = realtime ? _owner.AfterRealtime(seconds, std::move(call))
-                   : _owner.After(seconds, std::move(call));
+  // The human's turn is a countdown that nobody waits for: the table is waiting for him.
+  if (!realtime) {
+    _task = _owner.AfterIdle(seconds, std::move(call));
+    return;
+  }
+  _task =
+      _owner.AfterRealtime(_hurry() ? std::min(seconds, HURRIED_THINK) : seconds, std::move(call));
 }
 
 ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
@@ -43,7 +50,17 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
 void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {
   _engine = &engine;
   SetController(engine, settings);
-  Pace({&_cards, &_seats, &_pot});
+  Pace({&_cards, &_seats});
+}
+
+bool ComputerPokerScene::HumanIsDone() const {
+  if (!_engine || _engine->GetListPlayer().empty()) return false;
+  const Stud5Player& human = _engine->GetPlayer(HUMAN);
+  return human.HasFolded() || human.moneyLeft <= 0;
+}
+
+bool ComputerPokerScene::AutoStarts() const {
+  return Settings().AutoRebet();
 }
 
 CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
@@ -60,8 +77,10 @@ void ComputerPokerScene::ApplyOptions() {
 }
 
 void ComputerPokerScene::ApplyTiming(double speed) {
-  _constant = Stud5Constant{}.Scaled(speed);
-  _cards.SetTimeConstant(_constant.timeCardMove, _constant.timeCardShowUp);
+  const Stud5Constant normal;
+  _constant = normal.Scaled(speed);
+  // The cards follow the table's speed by themselves.
+  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);
   _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
@@ -77,6 +96,7 @@ void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
   _buttons.Dismiss(true);
   _step.Stop();
+  _gameResultPanel.HideAllImmediately();
   _cards.ResetTable();
   _seats.HideAll();
   _pot.Dismiss();
@@ -87,7 +107,6 @@ void ComputerPokerScene::OnStartGameClick() {
   _humanWon = false;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
-  Reporter().ReportRound(0, 1);
   SoundManager::PlayStartGameSound();
   UpdateBettingUI();
 }
@@ -272,7 +291,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     if (winner == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeDelayBetweenPotWin);
   }
-  CountHand(_humanWon);
+  CountHand(true);
   co_await Beat(2);
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
@@ -280,10 +299,23 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   GoOn();
 }
 
-void ComputerPokerScene::CountHand(bool won) {
+void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
-  won ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
+  const Decimal net = GetRound().Net();
+  const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
+  // The banner of a hand that was played out counts it; one given up or folded is counted here.
+  if (paid && _humanWon && net > 0) {
+    const WinTier tier = GetWinTier(net);
+    SoundManager::PlayWinSoundEffect(tier);
+    _gameResultPanel.ShowWin(_gameType, net, 0, tier);
+  } else if (paid && !folded) {
+    SoundManager::PlayLostSound();
+    _gameResultPanel.ShowLose(_gameType);
+  } else {
+    Reporter().ReportRound(0, 1);
+    _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
+  }
   if (IsGamePlaying()) EndRound();
 }
 
@@ -295,7 +327,7 @@ Sequence ComputerPokerScene::AnimClearTable() {
 }
 
 void ComputerPokerScene::GoOn() {
-  if (Settings().AutoRebet()) return OnStartGameClick();
+  if (AutoStarts()) return OnStartGameClick();
   _buttons.ShowStartButton();
 }
 
@@ -310,7 +342,7 @@ void ComputerPokerScene::OnClickRestartNow() {
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
   co_await AnimClearTable();
-  if (Settings().AutoRebet()) {
+  if (AutoStarts()) {
     co_await WaitRealtime(0.5);
     OnStartGameClick();
   } else {

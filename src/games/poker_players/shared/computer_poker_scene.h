@@ -14,16 +14,21 @@
 
 namespace quenby {
 
-// The engine's one delayed call, on the table's clock or on real time.
+// The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
+// computers' thinking while the human has nothing left to decide in the hand.
 class SceneTurnTimer : public TurnTimer {
  public:
-  explicit SceneTurnTimer(Owner& owner) : _owner(owner) {}
+  SceneTurnTimer(Owner& owner, std::function<bool()> hurry)
+      : _owner(owner), _hurry(std::move(hurry)) {}
+
+  static constexpr double HURRIED_THINK = 0.3;
 
   void Start(double seconds, bool realtime, std::function<void()> call) override;
   void Stop() override { _task.Stop(); }
 
  private:
   Owner& _owner;
+  std::function<bool()> _hurry;
   Task _task;
 };
 
@@ -32,6 +37,37 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr int HUMAN = ComputerPokerServer::HUMAN;
 
  protected:
+  // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
+  template <class Client>
+  class Relay : public Client {
+   public:
+    explicit Relay(ComputerPokerScene& scene) : _scene(scene) {}
+
+    void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
+                        Decimal currentRaise, double turnDuration) override {
+      _scene.HandleNextTurn(seatPos, std::move(possibleActions), lastRaise, currentRaise,
+                            turnDuration);
+    }
+    void HandleActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
+                              Stud5Action action) override {
+      _scene.HandleActionResponse(playerID, stackAmount, remainStack, action);
+    }
+    void HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                             std::vector<int> listPlayingPlayer) override {
+      _scene.HandleConcludeRound(returnStackPlayer, potMoney, std::move(listPlayingPlayer));
+    }
+    void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) override {
+      _scene.HandleEndGame(std::move(listPotWin), isAllFold);
+    }
+    void HandleOnEmoticon(int seatPos, EmoticonType type) override {
+      _scene.HandleOnEmoticon(seatPos, type);
+    }
+    void OnRequestGetMoneyAfterWatchAds() override { _scene.OnRequestGetMoneyAfterWatchAds(); }
+
+   private:
+    ComputerPokerScene& _scene;
+  };
+
   ComputerPokerScene(Node node, int seatCount);
 
   // For the table's constructor, once its engine and settings exist.
@@ -45,6 +81,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual BaseStatReporterPoker& Reporter() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
+  // Whether the next hand is dealt without waiting for the Deal button.
+  virtual bool AutoStarts() const;
   // The cards that make the winner's hand, lit before the pots fly.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
 
@@ -79,12 +117,14 @@ class ComputerPokerScene : public BaseGameScene {
   Stud5PotController _pot;
   PokerCardController _cards;
   PokerButtonBar _buttons;
-  SceneTurnTimer _timer{*this};
+  SceneTurnTimer _timer{*this, [this] { return HumanIsDone(); }};
   Stud5Constant _constant;
   Decimal _roundCurrentRaise;
   Decimal _roundLastRaise;
 
  private:
+  // He has folded or put in every chip: the computers play the rest out briskly.
+  bool HumanIsDone() const;
   void OnClickAction(Stud5Action action);
   void OnClickRaise();
   void OnClickConfirmBet();
@@ -100,7 +140,8 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimStopNow();
   // Where the table goes between hands: the next hand, or the Deal button.
   void GoOn();
-  void CountHand(bool won);
+  // Counts the hand once, won or lost, and ends it; `paid` when it reached its payout.
+  void CountHand(bool paid);
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;

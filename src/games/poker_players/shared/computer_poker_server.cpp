@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants/game_setting.h"
+#include "app/wallet/user_controller.h"
 #include "cards/card_hand_comparer.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -124,8 +125,18 @@ ComputerPokerServer::RaiseBounds ComputerPokerServer::GetRaiseBounds(int seat) c
 
 // The requests.
 
-bool ComputerPokerServer::Takes(int seat, Stud5Action action) const {
-  return _awaiting == Awaiting::Action && seat == _currentTurnIndex && Offers(_offered, action);
+bool ComputerPokerServer::Takes(int seat, Stud5Action action) {
+  if (_awaiting != Awaiting::Action || seat != _currentTurnIndex || !Offers(_offered, action)) {
+    return false;
+  }
+  if (seat == HUMAN) FitHumanToWallet();
+  return true;
+}
+
+void ComputerPokerServer::FitHumanToWallet() {
+  Stud5Player& human = PlayerAt(HUMAN);
+  const Decimal wallet = std::max(Decimal(), UserController::GetInstance().BankRoll());
+  if (_round.IsOpen() && human.moneyLeft > wallet) human.moneyLeft = wallet;
 }
 
 bool ComputerPokerServer::RequestCheck(int seat) {
@@ -259,6 +270,7 @@ void ComputerPokerServer::HandleNextTurn() {
 }
 
 void ComputerPokerServer::Offer(int seat) {
+  if (seat == HUMAN) FitHumanToWallet();
   _offered = GetListPossibleAction(seat);
   _currentTurnIndex = seat;
   Await(Awaiting::Action);

@@ -191,7 +191,10 @@ class ComputerPokerServer : public BaseGameServer {
     ComputerMove move;
   };
 
-  bool Takes(int seat, Stud5Action action) const;
+  bool Takes(int seat, Stud5Action action);
+  // The human plays with what his wallet holds: a bankroll that he lowers during the hand lowers
+  // his stack with it, so that no bet can overdraw it.
+  void FitHumanToWallet();
   // Brings the seat's round to `money`, within its bounds, as a bet or a raise.
   void RaiseTo(int seat, Decimal money, Stud5Action action);
   // A bet or raise of every chip the seat has is an all-in, offered or not.

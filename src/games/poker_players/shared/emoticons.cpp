@@ -60,9 +60,9 @@ void EmoticonPlayer::Show(EmoticonType type) {
   _life.Stop();
   SetActive(true);
   GetNode().SetScale(0.4);
-  Scale(GetNode(), 1, 0.18).SetEase(Ease::OutBack).Realtime();
+  Scale(GetNode(), 1, 0.18).SetEase(Ease::OutBack).Realtime().Idle();
   // On real time, so that a picture lasts as long whatever the table's speed does to the clock.
-  _life = AfterRealtime(_lifeTime, [this] { SetActive(false); });
+  _life = AfterIdle(_lifeTime, [this] { SetActive(false); });
 }
 
 void EmoticonPlayer::Dismiss() {

@@ -73,6 +73,8 @@ void PokerCardController::FoldCardAtSeat(int seat) {
 }
 
 void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
+  // A hole card that was dimmed for its owner counts at the showdown like any other.
+  for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
   MarkCards(_seatCards[seat] + _board, best, seat == 0);
 }
 

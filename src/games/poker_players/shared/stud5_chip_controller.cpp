@@ -11,7 +11,7 @@ namespace quenby {
 namespace {
 
 // How far each chip of a stack stands above the one below it.
-constexpr double CHIP_RISE = 7;
+constexpr double CHIP_RISE = 14;
 // The pay-out counts up over this, and the winnings leave as it ends.
 constexpr double COUNT_UP_TIME = 1;
 
@@ -73,6 +73,8 @@ void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
       if (anchor >= _anchors.size()) break;
       ChipItem& chip = GetChip(value);
       chip.GetNode().SetParent(_anchors[anchor]);
+      // Reparenting keeps a chip's size on the screen; it takes the anchor's instead.
+      chip.GetNode().SetScale(1);
       chip.GetNode().SetPosition({0, CHIP_RISE * height});
       chip.GetNode().BringToFront();
       placed.push_back(&chip);
@@ -99,9 +101,10 @@ Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
     co_return;
   }
   SoundManager::GetInstance().PlayChipMove();
-  co_await Animate(0, count, _timeShowChip, [chips](double shown) {
+  const auto reveal = [chips](double shown) {
     for (size_t i = 0; i < chips.size(); ++i) chips[i]->GetNode().SetAlpha(i < shown ? 1 : 0);
-  }).SetEase(_ease);
+  };
+  co_await Animate(0, count, _timeShowChip, reveal).SetEase(_ease);
   for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
   SoundManager::GetInstance().PlayChipMove();
 }
@@ -130,7 +133,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   item.PlaceAt(_winItemPlace);
   _listItem.push_back(item);
   // Shared with the count-up, which may outlive this sequence.
-  const auto chips = std::make_shared<Stud5ChipController>(item.Find("winChips"));
+  const auto chips = std::make_shared<Stud5ChipController>(item.Find("wonChips"));
   const Text label = item.Find<Text>("winMoneyText");
   label.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
   const Node labelNode = label;
@@ -153,7 +156,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     item.Destroy();
     co_return;
   }
-  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat * _speed).SetEase(Ease::InOutQuad);
+  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat).SetEase(Ease::InOutQuad);
   item.Destroy();
 }
 

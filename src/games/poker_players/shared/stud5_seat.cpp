@@ -142,9 +142,9 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
   };
   paint(used);
   SetActive(true);
-  if (curTime > 0) _run = Animate(used, 1, curTime, paint);
+  if (curTime > 0) _run = Animate(used, 1, curTime, paint).Idle();
   _trail.SetRotation(0);
-  if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit);
+  if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit).Idle();
 }
 
 void Stud5TimelineController::Dismiss() {
@@ -236,7 +236,7 @@ void Stud5Seat::ShowEmoticon(EmoticonType type) {
   // A folded player's face comes out from under the mask while it speaks.
   HideBlackMask();
   _emoticonPlayer.Show(type);
-  _unmask = AfterRealtime(_emoticonPlayer.GetLifeTime(), [this] { ShowBlackMask(); });
+  _unmask = AfterIdle(_emoticonPlayer.GetLifeTime(), [this] { ShowBlackMask(); });
 }
 
 void Stud5Seat::AnimEatMoneyWin() {

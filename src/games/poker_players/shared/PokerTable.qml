@@ -1,0 +1,70 @@
+// A poker table against computer players: its seats round the felt, the board, the pot, the
+// human's buttons and the raise panel. A table gives the places of its seats, each with where its
+// cards, its badge and its pictures stand from its portrait.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point }.
+    property var layout: []
+    property int seatCount: layout.length
+    property int holeCount: 2
+    property real seatCardScale: 0.6
+    property real seatCardPitch: Theme.cardWidth * seatCardScale + 6
+    property real humanCardScale: 0.85
+    property real humanCardPitch: Theme.cardWidth * humanCardScale + 10
+    property bool hasBoard: true
+    property point boardAt: Qt.point(960, 458)
+    property point potAt: Qt.point(960, 282)
+
+    felt: "green"
+    hasPayPanel: false
+    letteringY: 612
+    actions: ActionBar { id: actionBar }
+
+    Repeater {
+        model: table.seatCount
+
+        PokerSeat {
+            required property int index
+            // A seat beyond the layout waits, hidden, where the first one sits.
+            readonly property var spot: table.layout[index] ?? table.layout[0]
+
+            objectName: "seat" + index
+            x: spot.x
+            y: spot.y
+            cardsAt: spot.cards
+            badgeAt: spot.badge
+            emoticonAt: spot.emoticon ?? Qt.point(80, -110)
+            cardCount: table.holeCount
+            cardScale: index === 0 ? table.humanCardScale : table.seatCardScale
+            cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
+        }
+    }
+    CardRow {
+        id: boardCards
+        at: table.boardAt
+        count: table.hasBoard ? 5 : 0
+        cardScale: 0.88
+        outlined: true
+    }
+    PokerPot {
+        id: pot
+        x: table.potAt.x
+        y: table.potAt.y
+    }
+    CardLayer {
+        id: cardLayer
+        shoeAt: Qt.point(1800, 190)
+        discardAt: Qt.point(1615, 190)
+    }
+    PokerRaisePanel {
+        id: raisePanel
+        x: 960 - width / 2
+        y: 542
+        z: 10
+    }
+}

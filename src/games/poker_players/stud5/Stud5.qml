@@ -1,0 +1,31 @@
+// Five Card Stud against computer players: up to five seats, five cards each.
+import QtQuick
+import Quenby
+
+PokerTable {
+    id: table
+
+    title: "Five Card Stud"
+    motto: "One card down, and the table sees the rest"
+    hasBoard: false
+    holeCount: 5
+    seatCardScale: 0.5
+    seatCardPitch: 50
+    humanCardScale: 0.8
+    humanCardPitch: 122
+    potAt: Qt.point(960, 372)
+    layout: [
+        { x: 520, y: 800, cards: Qt.point(370, -8), badge: Qt.point(0, -122) },
+        { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, -118) },
+        { x: 540, y: 178, cards: Qt.point(270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110) },
+        { x: 1380, y: 178, cards: Qt.point(-270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(130, 160) },
+        { x: 1720, y: 470, cards: Qt.point(-280, -10), badge: Qt.point(-280, -118), emoticon: Qt.point(-80, -110) }
+    ]
+
+    StudCardChoice {
+        id: chooseCardPanel
+        x: 960 - width / 2
+        y: 400
+        z: 10
+    }
+}

@@ -1,0 +1,51 @@
+// The options of Five Card Stud against computer players: how the cards are shown, the players,
+// the ante and the time for each turn.
+#pragma once
+
+#include "app/constants/game_setting.h"
+#include "app/store/player_pref_key.h"
+#include "games/poker_players/shared/poker_players_model.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+class Stud5GameSettingPanel : public BaseSettingPanel {
+ public:
+  Stud5GameSettingPanel() {
+    Add(VARIANT);
+    Add(PLAYERS);
+    Add(STAKE);
+    Add(TIME);
+  }
+
+  Stud5Variants GetVariant() const { return static_cast<Stud5Variants>(VARIANT.Index()); }
+  // For the analytics of each hand.
+  std::string GetVariantName() const {
+    return GetVariant() == Stud5Variants::ONE_DOWN_FOUR_UP ? "Mexican Stud" : "HongKong Poker";
+  }
+  int GetPlayerCount() const { return PLAYERS.Value(); }
+  Decimal GetStake() const { return STAKE.Value(); }
+  double GetTurnDuration() const { return TIME.Value(); }
+
+ private:
+  static inline const ChoiceOption VARIANT{
+      PlayerPrefKey::Stud5Variants,
+      "Cards shown",
+      {"Hong Kong: the last card down", "Mexican: four cards up"},
+      GameSetting::STUD5_DEFAULT_VARIANT};
+  static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
+                                          GameSetting::STUD5_MAX_PLAYER,
+                                          GameSetting::STUD5_DEFAULT_PLAYER};
+  static inline const RangeOption STAKE{PlayerPrefKey::Stud5Stake, "Ante", 1,
+                                        GameSetting::STUD5_MAX_STAKE,
+                                        GameSetting::STUD5_DEFAULT_STAKE};
+  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration,
+                                       "Time per turn",
+                                       10,
+                                       GameSetting::STUD5_MAX_TURN_DURATION,
+                                       GameSetting::STUD5_DEFAULT_TURN_DURATION,
+                                       5,
+                                       [](int seconds) { return std::to_string(seconds) + " s"; }};
+};
+
+}  // namespace quenby

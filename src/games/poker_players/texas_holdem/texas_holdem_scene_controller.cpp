@@ -1,0 +1,126 @@
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
+
+#include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "services/analytics/anal_manager.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum Stud5Action;
+
+// The seats of a small table stand apart; a larger one sits round the seven-seat layout.
+constexpr int SMALL_TABLE = 5;
+
+}  // namespace
+
+TexasHoldemGameController::TexasHoldemGameController(Node node)
+    : ComputerPokerScene(node, TexasHoldemServer::MAX_PLAYER),
+      Relay<TexasHoldemServer::Client>(static_cast<ComputerPokerScene&>(*this)) {
+  SetEngine(_server, _settings);
+  SetPlayer(_settings.GetPlayerCount() > SMALL_TABLE);
+}
+
+int TexasHoldemGameController::DrawHandLevel(int storedLevel) {
+  return storedLevel <= 0 ? 0 : Random::Range(0, 2 * storedLevel);
+}
+
+double TexasHoldemGameController::GetGameSpeed() const {
+  const int level = _speedPanel.GetCurrentSpeed();
+  const double step = level > SpeedPanelController::NORMAL_LEVEL - 1 ? 0.25 : 0.5;
+  return 1 - step * (level - SpeedPanelController::NORMAL_LEVEL);
+}
+
+BaseStatReporterPoker& TexasHoldemGameController::Reporter() const {
+  return StatController::TexasHoldem();
+}
+
+void TexasHoldemGameController::SetPlayer(bool is7Player) {
+  _table.Set("sevenSeats", is7Player);
+}
+
+bool TexasHoldemGameController::RequestStart() {
+  const int playerCount = _settings.GetPlayerCount();
+  SetPlayer(playerCount > SMALL_TABLE);
+  _server.SetSpeed(_speed);
+  return _server.RequestStartGame(playerCount, _settings.GetStake(), _settings.GetTurnDuration(),
+                                  DrawHandLevel(_settings.GetStoredLevel()),
+                                  _settings.GetMaxRaise());
+}
+
+void TexasHoldemGameController::HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake,
+                                                int sbSeat, int bbSeat, int dealerSeat) {
+  AnalManager::GetInstance().LogStartGame();
+  Follow(AnimStartGame(std::move(listPlayers), stake, sbSeat, bbSeat, dealerSeat));
+}
+
+Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listPlayers,
+                                                  Decimal /*stake*/, int sbSeat, int bbSeat,
+                                                  int dealerSeat) {
+  ShowSeats(listPlayers);
+  _seats[dealerSeat].ShowDealer(true);
+  co_await Beat(0.5);
+  for (int cardIndex = 0; cardIndex < 2; ++cardIndex) {
+    for (const Stud5Player& player : listPlayers) {
+      const int id = player.hand.GetCardAtIndex(cardIndex).ID();
+      _cards.DealCardToSeat(player.id, id, cardIndex, player.id == HUMAN);
+      co_await Wait(_constant.timeWaitBetweenEachCardDeal);
+    }
+  }
+  co_await Wait(_constant.timeCardMove);
+  _seats[sbSeat].ShowAction(SMALL_BLIND, _server.GetBetOf(sbSeat));
+  _seats[sbSeat].UpdateStackLeft(_server.GetPlayer(sbSeat).moneyLeft);
+  co_await Wait(_constant.timeFadeInShowActionItem * 2);
+  _seats[bbSeat].ShowAction(BIG_BLIND, _server.GetBetOf(bbSeat));
+  _seats[bbSeat].UpdateStackLeft(_server.GetPlayer(bbSeat).moneyLeft);
+  UpdateBettingUI();
+  co_await Beat(0.45);
+  _server.HandleNextTurn();
+}
+
+void TexasHoldemGameController::AnimNextRound(CardIds listCards, int myHandRank) {
+  Follow(AnimStreet(std::move(listCards), myHandRank, false));
+}
+
+void TexasHoldemGameController::AnimDealCard(CardIds listCards) {
+  Follow(AnimStreet(std::move(listCards), -1, true));
+}
+
+Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank, bool runOut) {
+  for (const int card : listCards) {
+    _cards.DealCommunityCard(card);
+    co_await Wait(_constant.timeCardMove * 0.5);
+  }
+  co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
+  if (myHandRank >= 0 && !_server.GetPlayer(HUMAN).HasFolded()) {
+    _seats[HUMAN].ShowHandRank(myHandRank);
+  }
+  if (!runOut) co_return _server.HandleNextTurn();
+  co_await Beat(0.1);
+  _server.Continue();
+}
+
+void TexasHoldemGameController::AnimShowdown(std::vector<Stud5Player> listPlayers,
+                                             CardIds /*listCommunityCard*/) {
+  Follow(AnimShowdownHands(std::move(listPlayers)));
+}
+
+Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> listPlayers) {
+  for (const Stud5Player& player : listPlayers) {
+    if (player.HasFolded()) continue;
+    _cards.RevealCard(player.id, 0);
+    _cards.RevealCard(player.id, 1);
+    co_await Wait(_constant.timeCardShowUp);
+    if (player.id == HUMAN) {
+      UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(),
+                                                   player.hand.HandRank(), GameType::TEXAS_HOLDEM);
+    }
+    _seats[player.id].ShowHandRank(player.hand.HandRank());
+    co_await Wait(_constant.timeWaitShowdownEachPlayer);
+  }
+  co_await Wait(_constant.timeWaitEndGameAfterShowdown);
+  _server.HandleEndGame();
+}
+
+}  // namespace quenby

@@ -1,0 +1,50 @@
+// The Texas Hold'em table against computer players: the deal and the blinds, the streets, the
+// showdown and the two layouts, of five seats and of seven.
+#pragma once
+
+#include "games/poker_players/shared/computer_poker_scene.h"
+#include "games/poker_players/texas_holdem/texas_holdem_server.h"
+#include "games/poker_players/texas_holdem/texas_holdem_setting_panel.h"
+
+namespace quenby {
+
+class TexasHoldemGameController : public ComputerPokerScene,
+                                  private ComputerPokerScene::Relay<TexasHoldemServer::Client> {
+ public:
+  explicit TexasHoldemGameController(Node node);
+
+  // The computers' level for one hand: none at Random, else one drawn below twice the setting.
+  static int DrawHandLevel(int storedLevel);
+
+  // Twice as slow at the slowest level, twice as fast at the fastest.
+  double GetGameSpeed() const override;
+
+ private:
+  Decimal LeastToStart() const override { return 2 * _settings.GetStake(); }
+  bool RequestStart() override;
+  BaseStatReporterPoker& Reporter() const override;
+  bool ShowsStickers() const override { return _settings.ShowSticker(); }
+  bool PausesBetweenHands() const override { return _settings.PauseBetweenHands(); }
+  bool AutoStarts() const override { return _settings.AutoStart(); }
+  void RequestGetMoneyAfterWatchAds() override { _server.RequestGetMoneyAfterWatchAds(20); }
+
+  void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
+                       int dealerSeat) override;
+  void AnimNextRound(CardIds listCards, int myHandRank) override;
+  void AnimDealCard(CardIds listCards) override;
+  void AnimShowdown(std::vector<Stud5Player> listPlayers, CardIds listCommunityCard) override;
+
+  Sequence AnimStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat,
+                         int bbSeat, int dealerSeat);
+  Sequence AnimStreet(CardIds listCards, int myHandRank, bool runOut);
+  // Each hand still in turns over, with its name.
+  Sequence AnimShowdownHands(std::vector<Stud5Player> listPlayers);
+  // More than five players sit round the seven-seat table.
+  void SetPlayer(bool is7Player);
+
+  TexasHoldemSettingPanel _settings;
+  TexasHoldemServer _server{*this, _timer};
+  Node _table = GetNode();
+};
+
+}  // namespace quenby

@@ -1,0 +1,77 @@
+// The options of Texas Hold'em against computer players: the table (players, blinds, time, raises
+// and the computers' strength) and how it plays between hands.
+#pragma once
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
+#include "games/poker_players/texas_holdem/texas_holdem_server.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+class TexasHoldemSettingPanel : public BaseSettingPanel {
+ public:
+  // At the longest turn time there is no limit at all.
+  static constexpr int NO_LIMIT_TIME = 45;
+
+  TexasHoldemSettingPanel()
+      : _players{PlayerPrefKey::TexasHoldemPlayerCount, "Players", 2, MaxPlayers(), MaxPlayers()} {
+    Add(_players);
+    Add(STAKE);
+    Add(TIME);
+    Add(RAISES);
+    Add(LEVEL);
+    Add(AUTO_START);
+    Add(PAUSE);
+    Add(STICKERS);
+  }
+
+  int GetPlayerCount() const { return _players.Value(); }
+  Decimal GetStake() const { return STAKE.Value(); }
+  double GetTurnDuration() const {
+    const int seconds = TIME.Value();
+    return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
+  }
+  int GetMaxRaise() const { return RAISES.Value(); }
+  int GetStoredLevel() const { return LEVEL.Value(); }
+  bool ShowSticker() const { return IsOn(STICKERS); }
+  bool PauseBetweenHands() const { return IsOn(PAUSE); }
+  bool AutoStart() const { return IsOn(AUTO_START); }
+
+ private:
+  // The multi-game edition seats five at most.
+  static int MaxPlayers() { return Utility::IsQuenbyApp() ? 5 : TexasHoldemServer::MAX_PLAYER; }
+
+  static inline const RangeOption STAKE{
+      PlayerPrefKey::TexasHoldemStake, "Small blind", 1, 700, 14, 1, [](int stake) {
+        return std::to_string(stake) + " / " + std::to_string(2 * stake);
+      }};
+  static inline const RangeOption TIME{
+      PlayerPrefKey::TexasHoldemTimeDuration,
+      "Time per turn",
+      10,
+      NO_LIMIT_TIME,
+      15,
+      5,
+      [](int seconds) {
+        return seconds >= NO_LIMIT_TIME ? std::string("No limit") : std::to_string(seconds) + " s";
+      }};
+  static inline const RangeOption RAISES{PlayerPrefKey::TexasHoldemMaxRaise, "Raises per round", 1,
+                                         7, 3};
+  static inline const ChoiceOption LEVEL{
+      PlayerPrefKey::TexasHoldemAiLevel,
+      "Computer players",
+      {"Random", "Very easy", "Easy", "Normal", "Hard", "Extreme"}};
+  static inline const SwitchOption AUTO_START{SharedOptions::AutoRebet().key, "Auto-start",
+                                              "Deals the next hand by itself", false};
+  static inline const SwitchOption PAUSE{PlayerPrefKey::TexasHoldemPauseBetweenHands,
+                                         "Pause between hands", "Waits for you after each payout",
+                                         false};
+  static inline const SwitchOption STICKERS{PlayerPrefKey::TexasHoldemShowSticker,
+                                            "Stickers and emoticons",
+                                            "The computer players show how they feel", true};
+
+  RangeOption _players;
+};
+
+}  // namespace quenby

@@ -1,0 +1,160 @@
+// The two tables against computer players, played through the whole app.
+#include <gmock/gmock.h>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "games/poker_players/shared/emoticons.h"
+#include "games/poker_players/shared/poker_button_bar.h"
+#include "games/poker_players/shared/stud5_chip_controller.h"
+#include "games/poker_players/stud5/stud5_server.h"
+#include "lab/players/computer_poker_hand.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+constexpr char HOLDEM[] = "TexasHoldem";
+
+void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = table}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    body(app);
+  });
+}
+
+Decimal Counted(const Stat& stat) {
+  return StatController::TexasHoldem().Get(stat, 0);
+}
+
+// Deals, and folds at the human's first turn if the hand gives him one.
+void DealAndFold(lab::Driver& app) {
+  app.Play({"deal"});
+  if (app.CanTap("fold")) app.Play({"fold"});
+}
+
+TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"settings", "optionPauseBetweenHands", "close"});
+    // Folded, the hand plays out to its payout and waits there.
+    DealAndFold(app);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("restart"));
+    EXPECT_EQ(Counted(Stats::ROUND), 1);
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
+    const Decimal lost = Counted(Stats::LOSE);
+    app.Play({"restart"});
+    EXPECT_EQ(Counted(Stats::LOSE), lost) << "the paid hand was counted again";
+    ASSERT_TRUE(app.CanTap("deal"));
+
+    // Given up before its payout, a hand is lost once.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold") || app.CanTap("restart"));
+    if (app.CanTap("fold")) app.Play({"fold"});
+    if (app.CanTap("restart")) {
+      app.Tap("restart");
+      app.Settle();
+      EXPECT_EQ(Counted(Stats::ROUND), 2);
+      EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 2);
+    }
+  });
+}
+
+TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    // A royal flush for the human against four computers: his two, theirs, then the board.
+    app.Cards(Ids("As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"));
+    app.Play({"deal"});
+    for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    EXPECT_GT(app.Bankroll(), 5000);
+    EXPECT_EQ(Counted(Stats::ROUND), 1);
+    EXPECT_EQ(Counted(Stats::WIN), 1);
+    EXPECT_EQ(Counted(Stats::LOSE), 0);
+  });
+}
+
+TEST(PokerTables, AnActionLateInTheTurnIsNotUndoneByTheTimer) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    // The turn lasts 15 s; the human answers with two to spare.
+    app.Wait(13);
+    ASSERT_TRUE(app.CanTap("call") || app.CanTap("check"));
+    app.Tap(app.CanTap("call") ? "call" : "check");
+    app.Wait(5);
+    EXPECT_EQ(Counted(Stats::FOLD), 0);
+    app.Settle();
+    EXPECT_TRUE(app.TakeFaults().empty());
+  });
+}
+
+TEST(PokerTables, NoHandBeginsThatTheBankrollCannotCover) {
+  for (const char* table : {HOLDEM, "Stud5"}) {
+    AtTable(table, 5, [&](lab::Driver& app) {
+      // The blinds of Hold'em are 14 and 28 and the stud ante is 10, by default: the player is
+      // offered chips in place of a hand.
+      app.Tap("deal");
+      app.Settle();
+      EXPECT_FALSE(app.CanTap("fold")) << table;
+      EXPECT_GT(app.Bankroll(), 5) << table;
+      ASSERT_TRUE(app.CanTap("dialogOk")) << table;
+      app.Play({"dialogOk"});
+      const Decimal refilled = app.Bankroll();
+      app.Play({"deal"});
+      EXPECT_LT(app.Bankroll(), refilled) << table << ": the refill pays for the next hand";
+    });
+  }
+}
+
+TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
+  InOwnProcess([] {
+    struct : Stud5Server::Client {
+    } client;
+    lab::WaitingTimer timer;
+    Stud5Server server(client, timer);
+    UserController& wallet = UserController::GetInstance();
+    wallet.SetBankRoll(1000);
+    ASSERT_TRUE(server.RequestStartGame(2, 10, 30, Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN));
+    server.RequestOpenCard(-1);
+    server.Continue();
+    ASSERT_EQ(server.GetCurrentTurnIndex(), 0);
+    // The player sets most of his chips aside, then goes all in with what he kept.
+    wallet.SetBankRoll(100);
+    ASSERT_TRUE(server.RequestBet(0, 1000));
+    EXPECT_EQ(wallet.BankRoll(), 0);
+    EXPECT_EQ(server.GetBetOf(0), 100);
+    EXPECT_EQ(server.GetPlayer(0).moneyLeft, 0);
+  });
+}
+
+TEST(PokerTables, EveryPictureTypeHasPictures) {
+  for (int type = 0; type < static_cast<int>(EmoticonType::NONE); ++type) {
+    EXPECT_FALSE(EmoticonHolder::ListOf(static_cast<EmoticonType>(type)).empty()) << type;
+  }
+  EXPECT_TRUE(EmoticonHolder::ListOf(EmoticonType::NONE).empty());
+  EXPECT_TRUE(EmoticonHolder::GetEmoticonSprite(EmoticonType::NONE).empty());
+}
+
+TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
+  using Groups = std::vector<std::vector<Decimal>>;
+  const std::pair<Decimal, Groups> cases[] = {
+      {60, {{10}, {25, 25}}},
+      {Decimal::Parse("7.9").value(), {{5}, {1, 1}}},
+      {Decimal::Parse("0.5").value(), {}},
+      {1030, {{1000}, {25}, {5}}},
+  };
+  for (const auto& [money, groups] : cases) EXPECT_EQ(SplitIntoChips(money), groups) << money;
+}
+
+TEST(PokerTables, PotSharesAreExact) {
+  EXPECT_EQ(PokerRaisePanel::PotShare(150, 0), Decimal::Parse("37.5").value());
+  EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);
+  EXPECT_EQ(PokerRaisePanel::PotShare(150, 2), Decimal::Parse("112.5").value());
+  EXPECT_EQ(PokerRaisePanel::PotShare(150, 3), 150);
+}
+
+}  // namespace
+}  // namespace quenby
