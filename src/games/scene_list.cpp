@@ -9,6 +9,8 @@
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/dice/poker_bo/poker_bo_client.h"
+#include "games/dice/sicbo/sicbo_game_controller.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
@@ -37,6 +39,8 @@ void RegisterTables() {
   Scenes::Register<ThreeCardBlackjackClient>(SceneName::ThreeCardBlackjack);
   Scenes::Register<ThreeCardHoldemSceneController>(SceneName::ThreeCardHoldem);
   Scenes::Register<UltimateTexasHoldemClient>(SceneName::UltimateTexasHoldem);
+  Scenes::Register<SicboGameController>(SceneName::Sicbo);
+  Scenes::Register<PokerBoClient>(SceneName::PokerBo);
   Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
   Scenes::Register<Stud5GameController>(SceneName::Stud5);
   Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
