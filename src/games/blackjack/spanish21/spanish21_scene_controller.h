@@ -69,6 +69,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
+  bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();
   // The house's stake of a free double or a free split.

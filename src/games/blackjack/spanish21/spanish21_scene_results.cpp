@@ -49,6 +49,8 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
     {Spanish21BonusType::Suited777Dealer7, "7,7,7 suited and dealer's up card 7\npay 200 to 1"},
 };
 
+constexpr const char* SUITED_NATURAL = "Suited Blackjack";
+
 constexpr double PUSH_SHOWN = 1.5;
 constexpr double BONUS_SHOWN = 1.18;
 constexpr double CAPTION_FADE = 0.5;
@@ -116,14 +118,18 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   co_await Beat(PUSH_SHOWN);
 }
 
-// The hand's label names what it made, and a bonus it won is announced with the sound of its size.
+// The hand's label names what it made, and a bonus or a suited natural that won is announced with
+// the sound of its size.
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
+  const char* text = banner != BONUS_BANNERS.end() ? banner->second
+                     : IsSuitedNatural(pot)        ? SUITED_NATURAL
+                                                   : nullptr;
   const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
-  if (pot.isSurrender || banner == BONUS_BANNERS.end() || won <= 0) co_return;
+  if (pot.isSurrender || text == nullptr || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
-  _miscController.ShowTextWin(banner->second);
+  _miscController.ShowTextWin(text);
   co_await Beat(BONUS_SHOWN);
   // It stands where the result banner comes, so it leaves first.
   _miscController.HideTextWin();
@@ -160,14 +166,17 @@ Sequence Spanish21SceneController::AnimLateSideBets() {
                        result.caribbean21Insurance.winMoney > 0);
 }
 
+bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
+  const CardIds& cards = _server.GetListUserCard(pot.pot);
+  return pot.isBlackjack && cards.size() == 2 && Card(cards[0]).Suit() == Card(cards[1]).Suit();
+}
+
 void Spanish21SceneController::ShowBonusOf(const BlackjackPotResult& pot) {
   HandRankItem& label = _potRank[pot.pot];
   if (pot.isSurrender) return;
   const auto bonus = BONUS_NAMES.find(pot.bonus21Type);
   if (bonus != BONUS_NAMES.end()) return label.ShowCustom(bonus->second);
-  const CardIds& cards = _server.GetListUserCard(pot.pot);
-  const bool isSuited = cards.size() == 2 && Card(cards[0]).Suit() == Card(cards[1]).Suit();
-  if (pot.isBlackjack && isSuited) return label.ShowCustom("Suited Blackjack");
+  if (IsSuitedNatural(pot)) return label.ShowCustom(SUITED_NATURAL);
   if (pot.isCaribbean21) label.ShowCustom("Caribbean 21");
 }
 
