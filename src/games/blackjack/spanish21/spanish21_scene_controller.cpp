@@ -111,7 +111,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
                  {Hot3, "Hot 3", 5, offers(Hot3)},
                  {AcePlus, "Ace Plus", 6, offers(AcePlus)},
                  {Bonus16, "Bonus 16", 7, offers(Bonus16)},
-                 {Push22, "Push 22", 8, offers(Push22)}},
+                 {Push22, "Push 22", 9, offers(Push22)}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,

@@ -80,7 +80,6 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   Spanish21Server _server{*this};
   std::optional<LateBet> _lateBet;
-  Decimal _lastBetTheBust;
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
   Spanish21PayRows _payRows{_payoutPanel};
   std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/wallet/user_controller.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 
 namespace quenby {
@@ -10,12 +11,16 @@ namespace {
 
 using enum Spanish21BetingPhase;
 
-}  // namespace
-
-namespace {
-
 // A second tap that comes late finds no button in the place of the one tapped.
 constexpr double AFTER_LATE_BET = 0.4;
+
+// The wallet keeps the last Bet the Bust between visits; it reads the default bet until one is
+// laid.
+constexpr int BET_THE_BUST_SLOT = 8;
+
+Decimal LastBetTheBust() {
+  return UserController::GetInstance().LastBet(BET_THE_BUST_SLOT);
+}
 
 }  // namespace
 
@@ -40,9 +45,11 @@ void Spanish21SceneController::ShowLateBetButtons() {
   std::vector<Choice> choices;
   if (bet.amount > 0) {
     choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
-  } else if (isBust && _lastBetTheBust > 0) {
-    Choice last = Choice::Bet("lastbet", "Last Bet", _lastBetTheBust,
-                              [this] { SetLateBet(_lastBetTheBust); });
+  } else if (isBust) {
+    Choice last = Choice::Bet("lastbet", "Last Bet", LastBetTheBust(), [this] {
+      const Decimal amount = LastBetTheBust();
+      if (CanAfford(amount)) SetLateBet(amount);
+    });
     last.look = Choice::Look::Plain;
     choices.push_back(last);
   }
@@ -98,7 +105,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
   _chipBetPanel.Dissmiss();
   _buttons.HideAll();
   if (bet.spot == SpotId(BetTheBust)) {
-    if (bet.amount > 0) _lastBetTheBust = bet.amount;
+    if (bet.amount > 0) UserController::GetInstance().SetLastBet(BET_THE_BUST_SLOT, bet.amount);
     _server.RequestBetTheBust(bet.amount);
     ShowSideSpots();
     UpdateBettingUI();

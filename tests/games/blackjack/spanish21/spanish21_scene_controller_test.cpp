@@ -56,6 +56,26 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   });
 }
 
+// The last Bet the Bust outlasts the visit: a table opened afresh offers it again.
+TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(BlackjackVariant::Standard));
+  });
+  const auto visit = [&](const std::string& bet) {
+    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("6s Ks Ts 9s Kc"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
+      app.Play({bet});
+      app.Play({"betdone"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
+    });
+  };
+  visit("chip3");
+  visit("lastbet");
+}
+
 // Caribbean 21's insurance takes chips up to half of what the hand has staked.
 TEST(Spanish21SceneController, CapsTheCaribbean21Insurance) {
   AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
