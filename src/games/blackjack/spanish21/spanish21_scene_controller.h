@@ -51,6 +51,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void OnChipBetClick(Decimal chip) override;
   Decimal GetLaidBet() const override;
   Decimal InsuranceCap() const;
+  bool IsInsuring() const;
 
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);

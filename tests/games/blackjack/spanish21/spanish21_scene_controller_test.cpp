@@ -76,15 +76,23 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
-// Caribbean 21's insurance takes chips up to half of what the hand has staked.
-TEST(Spanish21SceneController, CapsTheCaribbean21Insurance) {
+// Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
+// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid.
+TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
   AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.SetBankroll(20 + 2 + 10);
     app.Cards(Ids("As 5s Ts 7s"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "c21insurance",
-              "chip1", "chip1"});
+    app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet",
+              "c21insurance", "chip1"});
+    EXPECT_EQ(app.Bankroll(), 5);
+    app.Play({"clearbet"});
+    EXPECT_EQ(app.Bankroll(), 10);
+    app.Play({"chip1", "chip1"});
+    EXPECT_EQ(app.Bankroll(), 0);
+    app.Play({"chip1"});  // over the cap
     app.Wait(6);
     app.Play({"betdone"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 5);
+    EXPECT_EQ(app.Bankroll(), 0);
     EXPECT_FALSE(app.CanTap("c21insurance"));
     EXPECT_TRUE(app.CanTap("stand"));
   });
