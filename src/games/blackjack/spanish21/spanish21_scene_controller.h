@@ -70,6 +70,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
+  bool KeepsHoleCardDown(const Spanish21Result& result) const;
   bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();

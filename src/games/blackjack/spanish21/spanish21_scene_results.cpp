@@ -66,7 +66,10 @@ Sequence Spanish21SceneController::AnimEndGame() {
   }
   // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
   const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
-  co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard, 2);
+  if (!KeepsHoleCardDown(result)) {
+    co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard,
+                            2);
+  }
   co_await AnimLateSideBets();
   if (result.isDealerPush22) co_await AnimDealerPush("Dealer pushes on 22");
   if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
@@ -110,6 +113,18 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
     if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
   }
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
+}
+
+// With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
+// unless the player has asked always to see it.
+bool Spanish21SceneController::KeepsHoleCardDown(const Spanish21Result& result) const {
+  if (_server.GetSettings().enableAlwayShowDealerCard || !result.secondChance.empty()) return false;
+  for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
+    if (GetRound().StakeOn(bet) > 0) return false;
+  }
+  return std::ranges::none_of(result.pots, [](const BlackjackPotResult& pot) {
+    return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
+  });
 }
 
 Sequence Spanish21SceneController::AnimDealerPush(std::string text) {

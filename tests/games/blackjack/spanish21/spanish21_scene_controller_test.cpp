@@ -76,6 +76,23 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
+// A natural leaves the dealer nothing to play against: with no bet that needs the hole card, it
+// stays face down and the dealer's total is never shown.
+TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("5s 6h As Ks 9c"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    bool showsDealerTotal = false;
+    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.2);
+      for (const std::string& text : app.Texts()) showsDealerTotal |= text == "11" || text == "20";
+    }
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_FALSE(showsDealerTotal);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 15);
+  });
+}
+
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
 // Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid.
 TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
