@@ -86,6 +86,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Spanish21PayRows _payRows{_payoutPanel};
   std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;
   Node _shoe = Find("shoeGauge");
+  int _shuffledNotices = 0;
 };
 
 }  // namespace quenby
