@@ -1,5 +1,7 @@
 #include "table/rules/round.h"
 
+#include <utility>
+
 #include "app/wallet/user_controller.h"
 #include "engine/core/log.h"
 
@@ -24,6 +26,12 @@ void Round::Stake(const Stakes& stakes) {
   Decimal total;
   for (const SpotId spot : stakes.Spots()) total += Record(spot, stakes[spot]);
   Debit(total);
+}
+
+void Round::Withdraw(SpotId spot) {
+  Bet& bet = BetOn(spot);
+  if (!Expect(_isOpen && !bet.settled, "a stake taken back from a bet that is closed")) return;
+  Credit(std::exchange(bet.stake, Decimal()));
 }
 
 void Round::Settle(SpotId spot, Decimal net) {

@@ -31,6 +31,8 @@ class Round {
   // Debits an amount and adds it to a bet. The scene has tested that the bankroll covers it.
   void Stake(SpotId spot, Decimal amount);
   void Stake(const Stakes& stakes);
+  // Gives back the whole stake of a bet that is still open, as if it had never been placed.
+  void Withdraw(SpotId spot);
 
   // Settles a bet, crediting its stake plus `net`: the winnings, 0 for a push, down to minus the
   // stake for a loss. A bonus is a bet with no stake. Settling a bet again is a fault and pays

@@ -1,6 +1,7 @@
 // The Spanish 21 shoe: a fan of card backs that thins from the front as cards are dealt, the
 // yellow cut card standing among them at the shuffle point, and the cut card laid out beside the
-// shoe once the cards have reached it. The scene sets the counts from the engine.
+// shoe once the cards have reached it. A fresh shoe's fan builds from the back toward the mouth.
+// The scene sets the counts from the engine.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
@@ -12,6 +13,14 @@ Item {
     property int dealtImages: 0
     property int cutImage: 0
     property bool isShuffleDue: false
+    // Each change fills the fan again, or flashes the notice that the deck was shuffled.
+    property int fills: 0
+    property int shuffledNotices: 0
+    // The table's pace: its waits and moves are this many times their length.
+    property real speed: 1
+    // While the fan fills, only the images from this one back are in it.
+    property real revealFrom: 0
+    readonly property int fillTime: 900
 
     // The front card of the fan, at the shoe's mouth, and the back end; each with its tilt.
     readonly property point front: Qt.point(16, 62)
@@ -26,6 +35,19 @@ Item {
 
     width: 200
     height: 170
+
+    onFillsChanged: fill.restart()
+    onShuffledNoticesChanged: shuffledNotice.restart()
+
+    NumberAnimation {
+        id: fill
+
+        target: shoe
+        property: "revealFrom"
+        from: shoe.images
+        to: 0
+        duration: shoe.fillTime
+    }
 
     // The box the cards stand in.
     Box {
@@ -55,7 +77,7 @@ Item {
             rotation: shoe.along(fraction, shoe.frontTilt, shoe.backTilt)
             // The front card is drawn over all behind it.
             z: shoe.images - index
-            visible: index >= shoe.dealtImages
+            visible: index >= shoe.dealtImages && index >= shoe.revealFrom
         }
     }
 
@@ -64,7 +86,7 @@ Item {
     Rectangle {
         readonly property real fraction: shoe.cutImage / Math.max(shoe.images, 1)
 
-        visible: shoe.cutImage > 0
+        visible: shoe.cutImage > 0 && !fill.running
         width: Theme.cardWidth * shoe.cardScale
         height: Theme.cardHeight * shoe.cardScale
         radius: 4
@@ -93,5 +115,37 @@ Item {
         text: "Shuffle after this hand"
 
         Behavior on opacity { NumberAnimation { duration: 750 } }
+    }
+
+    FitLabel {
+        id: shuffledText
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.textNote
+        font.weight: Font.Bold
+        color: Theme.brassLight
+        opacity: 0
+        text: "Deck shuffled"
+
+        SequentialAnimation {
+            id: shuffledNotice
+
+            NumberAnimation {
+                target: shuffledText
+                property: "opacity"
+                to: 1
+                duration: 750 * shoe.speed
+            }
+            PauseAnimation { duration: 2950 * shoe.speed }
+            NumberAnimation {
+                target: shuffledText
+                property: "opacity"
+                to: 0
+                duration: 750 * shoe.speed
+            }
+        }
     }
 }

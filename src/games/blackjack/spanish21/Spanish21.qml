@@ -22,9 +22,10 @@ SpotTable {
         slideX: 30 * side
         slideY: 0
     }
+    // Split hands stand close, and a long one closes up rather than reach its neighbour.
     component SplitPlace: HandPlace {
-        pitch: 44
-        span: 100
+        pitch: 40
+        span: 80
     }
 
     felt: "red"
@@ -46,10 +47,10 @@ SpotTable {
     HandPlace { id: userCards; at: Qt.point(960, 566) }
     SplitPlace { id: potCards1; at: Qt.point(720, 566) }
     SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
-    SplitPlace { id: potCards3; at: Qt.point(640, 566) }
-    SplitPlace { id: potCards4; at: Qt.point(850, 566) }
-    SplitPlace { id: potCards5; at: Qt.point(1210, 566) }
-    SplitPlace { id: potCards6; at: Qt.point(1420, 566) }
+    SplitPlace { id: potCards3; at: Qt.point(650, 566) }
+    SplitPlace { id: potCards4; at: Qt.point(880, 566) }
+    SplitPlace { id: potCards5; at: Qt.point(1230, 566) }
+    SplitPlace { id: potCards6; at: Qt.point(1450, 566) }
 
     HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
@@ -68,14 +69,14 @@ SpotTable {
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
     PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
     PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
-    PassingSpot { id: potSpot3; at: Qt.point(640, 737); text: "Hand 3" }
-    PassingSpot { id: doubleSpot3; at: Qt.point(640, 860); text: "Double" }
-    PassingSpot { id: potSpot4; at: Qt.point(850, 737); text: "Hand 4" }
-    PassingSpot { id: doubleSpot4; at: Qt.point(850, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1210, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1210, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1420, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1420, 860); text: "Double" }
+    PassingSpot { id: potSpot3; at: Qt.point(650, 737); text: "Hand 3" }
+    PassingSpot { id: doubleSpot3; at: Qt.point(650, 860); text: "Double" }
+    PassingSpot { id: potSpot4; at: Qt.point(880, 737); text: "Hand 4" }
+    PassingSpot { id: doubleSpot4; at: Qt.point(880, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1230, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1230, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1450, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1450, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the

@@ -17,6 +17,7 @@ void ShoeGauge::Refill(int cardCount, int cutPercent, bool hasCutCard) {
   _cutImage = _cutPercent * ImageCount() / 100;
   _dealtCount = 0;
   _isShuffleDue = false;
+  ++_fillCount;
 }
 
 void ShoeGauge::OnDrawCard() {

@@ -25,6 +25,8 @@ class ShoeGauge {
   int DealtImageCount() const;
   int CutImage() const { return _cutImage; }
   int CutPercent() const { return _cutPercent; }
+  // How many times the shoe has been filled, so that the picture knows to fill it again.
+  int FillCount() const { return _fillCount; }
 
  private:
   int _cardCount = 0;
@@ -32,6 +34,7 @@ class ShoeGauge {
   int _cutImage = 0;
   int _dealtCount = 0;
   bool _isShuffleDue = false;
+  int _fillCount = 0;
 };
 
 }  // namespace quenby

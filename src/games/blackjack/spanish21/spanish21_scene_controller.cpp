@@ -111,7 +111,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
                  {Hot3, "Hot 3", 5, offers(Hot3)},
                  {AcePlus, "Ace Plus", 6, offers(AcePlus)},
                  {Bonus16, "Bonus 16", 7, offers(Bonus16)},
-                 {Push22, "Push 22", 8, offers(Push22)}},
+                 {Push22, "Push 22", 9, offers(Push22)}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
@@ -427,8 +427,9 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
 }
 
 void Spanish21SceneController::OnDeckShuffle() {
-  _dealerHandRank.ShowCustom("The deck was shuffled", 2.45 * _speed);
   ShowShoe();
+  _shoe.Set("speed", _speed);
+  _shoe.Set("shuffledNotices", ++_shuffledNotices);
 }
 
 // A hand's value is shown again after a switch or a second chance; its blackjacks and busts are
@@ -447,6 +448,7 @@ void Spanish21SceneController::ShowShoe() {
   _shoe.Set("dealtImages", std::min(gauge.DealtImageCount(), gauge.ImageCount()));
   _shoe.Set("cutImage", gauge.CutImage());
   _shoe.Set("isShuffleDue", gauge.IsShuffleDue());
+  _shoe.Set("fills", gauge.FillCount());
 }
 
 Spots Spanish21SceneController::HandSpots() const {

@@ -51,6 +51,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void OnChipBetClick(Decimal chip) override;
   Decimal GetLaidBet() const override;
   Decimal InsuranceCap() const;
+  bool IsInsuring() const;
 
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);
@@ -69,6 +70,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
+  bool KeepsHoleCardDown(const Spanish21Result& result) const;
+  bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();
   // The house's stake of a free double or a free split.
@@ -79,11 +82,11 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   Spanish21Server _server{*this};
   std::optional<LateBet> _lateBet;
-  Decimal _lastBetTheBust;
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
   Spanish21PayRows _payRows{_payoutPanel};
   std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;
   Node _shoe = Find("shoeGauge");
+  int _shuffledNotices = 0;
 };
 
 }  // namespace quenby

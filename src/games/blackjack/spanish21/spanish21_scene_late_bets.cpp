@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/wallet/user_controller.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 
 namespace quenby {
@@ -10,12 +11,16 @@ namespace {
 
 using enum Spanish21BetingPhase;
 
-}  // namespace
-
-namespace {
-
 // A second tap that comes late finds no button in the place of the one tapped.
 constexpr double AFTER_LATE_BET = 0.4;
+
+// The wallet keeps the last Bet the Bust between visits; it reads the default bet until one is
+// laid.
+constexpr int BET_THE_BUST_SLOT = 8;
+
+Decimal LastBetTheBust() {
+  return UserController::GetInstance().LastBet(BET_THE_BUST_SLOT);
+}
 
 }  // namespace
 
@@ -40,9 +45,11 @@ void Spanish21SceneController::ShowLateBetButtons() {
   std::vector<Choice> choices;
   if (bet.amount > 0) {
     choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
-  } else if (isBust && _lastBetTheBust > 0) {
-    Choice last = Choice::Bet("lastbet", "Last Bet", _lastBetTheBust,
-                              [this] { SetLateBet(_lastBetTheBust); });
+  } else if (isBust) {
+    Choice last = Choice::Bet("lastbet", "Last Bet", LastBetTheBust(), [this] {
+      const Decimal amount = LastBetTheBust();
+      if (CanAfford(amount)) SetLateBet(amount);
+    });
     last.look = Choice::Look::Plain;
     choices.push_back(last);
   }
@@ -62,6 +69,8 @@ void Spanish21SceneController::ShowLateBetButtons() {
 }
 
 void Spanish21SceneController::SetLateBet(Decimal amount) {
+  // The insurance is taken chip by chip and given back whole.
+  if (IsInsuring() && amount == 0) _server.WithdrawCaribbean21Insurance();
   _lateBet->amount = amount;
   Chips().SetBet(_lateBet->spot, amount);
   UpdateBettingUI();
@@ -71,24 +80,34 @@ void Spanish21SceneController::SetLateBet(Decimal amount) {
 void Spanish21SceneController::OnChipBetClick(Decimal chip) {
   if (!_lateBet) return SpotTableScene::OnChipBetClick(chip);
   const Decimal amount = _lateBet->amount + chip;
-  if (_lateBet->spot == SpotId(Caribbean21Insurance) && amount > InsuranceCap()) {
+  if (IsInsuring() && amount > InsuranceCap()) {
     DialogManager::Show("Insurance bet can not exceed half of total bet", 5);
     return;
   }
-  // The stakes of the hand are debited already, so the bankroll has only this bet to cover.
-  if (!CanAfford(amount)) return;
+  // The stakes of the hand are debited already, and so are the insurance's earlier chips: the
+  // bankroll has only what this tap will debit to cover.
+  if (!CanAfford(IsInsuring() ? chip : amount)) return;
+  if (IsInsuring()) _server.AddCaribbean21Insurance(chip);
   SetLateBet(amount);
 }
 
-Decimal Spanish21SceneController::GetLaidBet() const {
-  return SpotTableScene::GetLaidBet() + (_lateBet ? _lateBet->amount : Decimal());
+bool Spanish21SceneController::IsInsuring() const {
+  return _lateBet && _lateBet->spot == SpotId(Caribbean21Insurance);
 }
 
-// Half of what the hand has staked so far.
+// Bet the Bust is debited when it is placed; the insurance's chips are in the round already.
+Decimal Spanish21SceneController::GetLaidBet() const {
+  const Decimal late = _lateBet && !IsInsuring() ? _lateBet->amount : Decimal();
+  return SpotTableScene::GetLaidBet() + late;
+}
+
+// Half of what the hand has staked so far, the insurance aside.
 Decimal Spanish21SceneController::InsuranceCap() const {
   const Round& round = GetRound();
   Decimal staked;
-  for (const SpotId spot : round.Spots()) staked += round.StakeOn(spot);
+  for (const SpotId spot : round.Spots()) {
+    if (spot != SpotId(Caribbean21Insurance)) staked += round.StakeOn(spot);
+  }
   return staked / 2;
 }
 
@@ -98,7 +117,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
   _chipBetPanel.Dissmiss();
   _buttons.HideAll();
   if (bet.spot == SpotId(BetTheBust)) {
-    if (bet.amount > 0) _lastBetTheBust = bet.amount;
+    if (bet.amount > 0) UserController::GetInstance().SetLastBet(BET_THE_BUST_SLOT, bet.amount);
     _server.RequestBetTheBust(bet.amount);
     ShowSideSpots();
     UpdateBettingUI();
@@ -112,7 +131,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
     }
     co_return;
   }
-  _server.RequestCaribbean21Insurance(bet.amount);
+  _server.CloseCaribbean21Insurance();
   UpdateBettingUI();
   co_await Beat(AFTER_LATE_BET);
   ShowDecisions();

@@ -49,6 +49,8 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
     {Spanish21BonusType::Suited777Dealer7, "7,7,7 suited and dealer's up card 7\npay 200 to 1"},
 };
 
+constexpr const char* SUITED_NATURAL = "Suited Blackjack";
+
 constexpr double PUSH_SHOWN = 1.5;
 constexpr double BONUS_SHOWN = 1.18;
 constexpr double CAPTION_FADE = 0.5;
@@ -64,7 +66,10 @@ Sequence Spanish21SceneController::AnimEndGame() {
   }
   // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
   const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
-  co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard, 2);
+  if (!KeepsHoleCardDown(result)) {
+    co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard,
+                            2);
+  }
   co_await AnimLateSideBets();
   if (result.isDealerPush22) co_await AnimDealerPush("Dealer pushes on 22");
   if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
@@ -110,20 +115,36 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
 }
 
+// With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
+// unless the player has asked always to see it.
+bool Spanish21SceneController::KeepsHoleCardDown(const Spanish21Result& result) const {
+  if (_server.GetSettings().enableAlwayShowDealerCard || !result.secondChance.empty()) return false;
+  for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
+    if (GetRound().StakeOn(bet) > 0) return false;
+  }
+  return std::ranges::none_of(result.pots, [](const BlackjackPotResult& pot) {
+    return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
+  });
+}
+
 Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   SoundManager::PlayDrawSound();
   _miscController.ShowPushObject(text);
   co_await Beat(PUSH_SHOWN);
 }
 
-// The hand's label names what it made, and a bonus it won is announced with the sound of its size.
+// The hand's label names what it made, and a bonus or a suited natural that won is announced with
+// the sound of its size.
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
+  const char* text = banner != BONUS_BANNERS.end() ? banner->second
+                     : IsSuitedNatural(pot)        ? SUITED_NATURAL
+                                                   : nullptr;
   const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
-  if (pot.isSurrender || banner == BONUS_BANNERS.end() || won <= 0) co_return;
+  if (pot.isSurrender || text == nullptr || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
-  _miscController.ShowTextWin(banner->second);
+  _miscController.ShowTextWin(text);
   co_await Beat(BONUS_SHOWN);
   // It stands where the result banner comes, so it leaves first.
   _miscController.HideTextWin();
@@ -160,14 +181,17 @@ Sequence Spanish21SceneController::AnimLateSideBets() {
                        result.caribbean21Insurance.winMoney > 0);
 }
 
+bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
+  const CardIds& cards = _server.GetListUserCard(pot.pot);
+  return pot.isBlackjack && cards.size() == 2 && Card(cards[0]).Suit() == Card(cards[1]).Suit();
+}
+
 void Spanish21SceneController::ShowBonusOf(const BlackjackPotResult& pot) {
   HandRankItem& label = _potRank[pot.pot];
   if (pot.isSurrender) return;
   const auto bonus = BONUS_NAMES.find(pot.bonus21Type);
   if (bonus != BONUS_NAMES.end()) return label.ShowCustom(bonus->second);
-  const CardIds& cards = _server.GetListUserCard(pot.pot);
-  const bool isSuited = cards.size() == 2 && Card(cards[0]).Suit() == Card(cards[1]).Suit();
-  if (pot.isBlackjack && isSuited) return label.ShowCustom("Suited Blackjack");
+  if (IsSuitedNatural(pot)) return label.ShowCustom(SUITED_NATURAL);
   if (pot.isCaribbean21) label.ShowCustom("Caribbean 21");
 }
 

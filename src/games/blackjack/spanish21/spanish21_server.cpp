@@ -312,10 +312,22 @@ bool Spanish21Server::CanInsureCaribbean21() const {
          !_didAct && !_isCaribbean21Insured;
 }
 
+void Spanish21Server::AddCaribbean21Insurance(Decimal chip) {
+  if (CanInsureCaribbean21() && chip > 0) _round.Stake(Caribbean21Insurance, chip);
+}
+
+void Spanish21Server::WithdrawCaribbean21Insurance() {
+  if (CanInsureCaribbean21()) _round.Withdraw(Caribbean21Insurance);
+}
+
+// Closed with nothing on it, it can still be opened before the first decision.
+void Spanish21Server::CloseCaribbean21Insurance() {
+  if (CanInsureCaribbean21()) _isCaribbean21Insured = _round.StakeOn(Caribbean21Insurance) > 0;
+}
+
 void Spanish21Server::RequestCaribbean21Insurance(Decimal betMoney) {
-  if (!CanInsureCaribbean21() || betMoney <= 0) return;
-  _isCaribbean21Insured = true;
-  _round.Stake(Caribbean21Insurance, betMoney);
+  AddCaribbean21Insurance(betMoney);
+  CloseCaribbean21Insurance();
 }
 
 void Spanish21Server::StartPlay() {

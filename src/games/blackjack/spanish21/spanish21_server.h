@@ -46,7 +46,12 @@ class Spanish21Server : public BaseGameServerBlackjack {
   void RequestInsurranceBet(bool isBet);
   // Placed, or passed over with 0, once a round after the deal.
   void RequestBetTheBust(Decimal betMoney);
-  // Caribbean 21 against an ace: taken with the first decision, settled against the dealer's hand.
+  // Caribbean 21 against an ace, settled against the dealer's hand. It stays open to more chips,
+  // and to being taken back, until it is closed or the first decision is taken.
+  void AddCaribbean21Insurance(Decimal chip);
+  void WithdrawCaribbean21Insurance();
+  void CloseCaribbean21Insurance();
+  // Lays it whole and closes it.
   void RequestCaribbean21Insurance(Decimal betMoney);
   void RequestAction(Spanish21Action action);
   // The Three Card variant's raise, which equals the ante, or its fold, which loses the ante.

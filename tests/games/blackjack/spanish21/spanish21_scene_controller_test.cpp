@@ -56,15 +56,60 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   });
 }
 
-// Caribbean 21's insurance takes chips up to half of what the hand has staked.
-TEST(Spanish21SceneController, CapsTheCaribbean21Insurance) {
+// The last Bet the Bust outlasts the visit: a table opened afresh offers it again.
+TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(BlackjackVariant::Standard));
+  });
+  const auto visit = [&](const std::string& bet) {
+    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("6s Ks Ts 9s Kc"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
+      app.Play({bet});
+      app.Play({"betdone"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
+    });
+  };
+  visit("chip3");
+  visit("lastbet");
+}
+
+// A natural leaves the dealer nothing to play against: with no bet that needs the hole card, it
+// stays face down and the dealer's total is never shown.
+TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("5s 6h As Ks 9c"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    bool showsDealerTotal = false;
+    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.2);
+      for (const std::string& text : app.Texts()) showsDealerTotal |= text == "11" || text == "20";
+    }
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_FALSE(showsDealerTotal);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 15);
+  });
+}
+
+// Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
+// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid.
+TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
   AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.SetBankroll(20 + 2 + 10);
     app.Cards(Ids("As 5s Ts 7s"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "c21insurance",
-              "chip1", "chip1"});
+    app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet",
+              "c21insurance", "chip1"});
+    EXPECT_EQ(app.Bankroll(), 5);
+    app.Play({"clearbet"});
+    EXPECT_EQ(app.Bankroll(), 10);
+    app.Play({"chip1", "chip1"});
+    EXPECT_EQ(app.Bankroll(), 0);
+    app.Play({"chip1"});  // over the cap
     app.Wait(6);
     app.Play({"betdone"});
-    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 5);
+    EXPECT_EQ(app.Bankroll(), 0);
     EXPECT_FALSE(app.CanTap("c21insurance"));
     EXPECT_TRUE(app.CanTap("stand"));
   });
