@@ -67,9 +67,11 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
 }
 
 BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
-  return {.phases = {{Hand1, "Ante", 0, true, {Hand2}}, {Poker, "Poker", 1}},
-          .dealDelay = 0.5,
-          .rebetDelay = 0.5};
+  return {
+      .phases = {{Hand1, "Ante", 0, true, {Hand2}},
+                 {.spot = Poker, .name = "Poker", .lastBetSlot = 1, .firstRebetFollowsAnte = true}},
+      .dealDelay = 0.5,
+      .rebetDelay = 0.5};
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
