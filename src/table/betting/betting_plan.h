@@ -30,6 +30,8 @@ struct BetPhase {
   // A question rather than a bet of chips: yes lays this share of the ante, and Rebet repeats the
   // answer of the last hand.
   std::optional<Decimal> shareOfAnte = std::nullopt;
+  // Chosen on a slider from nothing up to the ante, starting at half of it, rather than with chips.
+  bool onSlider = false;
 
   bool operator==(const BetPhase&) const = default;
 };

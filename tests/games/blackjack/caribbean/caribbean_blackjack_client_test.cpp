@@ -25,7 +25,8 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards({48, 20, 0, 49, 45, 24});
-    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    // The poker bet's slider opens at half the bet on a hand.
+    app.Play({"chip2", "ok", "enterBet"});
     app.Settle();
     EXPECT_TRUE(app.Shows("Blackjack"));
     app.Play({"stand"});
