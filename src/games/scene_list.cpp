@@ -15,6 +15,7 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
+#include "games/race/horse_race/horse_race_client.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -40,6 +41,7 @@ void RegisterTables() {
   Scenes::Register<Boston5Client>(SceneName::Boston5);
   Scenes::Register<BonusSixClient>(SceneName::BonusSix);
   Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
+  Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
 }
 
 }  // namespace quenby
