@@ -30,6 +30,8 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
     if (phase.shareOfAnte) {
       const bool said = _lastHand && (*_lastHand)[phase.spot] > 0;
       SetStake(stakes, phase, said ? *phase.shareOfAnte * stakes[plan.phases.front().spot] : 0);
+    } else if (!_lastHand && phase.firstRebetFollowsAnte) {
+      SetStake(stakes, phase, LastBet(plan.phases.front()));
     } else if (!_lastHand || isAnte) {
       SetStake(stakes, phase, LastBet(phase));
     } else {

@@ -99,6 +99,7 @@ void BettingPhases::AwaitOptions() {
 void BettingPhases::Ask(size_t phase) {
   _phase = phase;
   if (Phase().shareOfAnte) return AskShare();
+  if (Phase().onSlider) return AskSlider();
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
@@ -117,6 +118,21 @@ void BettingPhases::AskShare() {
   });
   yes.cost = 0;
   Become(State::Asking, {SkipChoice(), std::move(yes)});
+}
+
+void BettingPhases::AskSlider() {
+  Stakes stakes = _stakes;
+  SetStake(stakes, Phase(), 0);
+  Lay(stakes);
+  Choice yes = Choice::Main("enterBet", "Bet " + Phase().name, [this] {
+    Stakes stakes = _stakes;
+    SetStake(stakes, Phase(), _table.GetSliderValue());
+    if (!_table.CanBet(stakes)) return AskSlider();
+    Lay(stakes);
+    Finish();
+  });
+  Become(State::Asking, {SkipChoice(), std::move(yes)});
+  _table.ShowSlider(_stakes[_plan.phases[ANTE].spot]);
 }
 
 Stakes BettingPhases::WithShare(int answer) const {
@@ -183,6 +199,7 @@ void BettingPhases::Wait(double seconds, std::function<void()> next) {
 
 void BettingPhases::Become(State state, std::vector<Choice> choices) {
   StopAll();
+  _table.ShowSlider(std::nullopt);
   _state = state;
   _buttons.Show(std::move(choices));
   _table.ShowPhase(Phase().spot, state == State::Entering);

@@ -22,12 +22,16 @@ struct BetPhase {
   bool lastBetFollowsAnte = false;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
+  // Before the first hand of a visit, Rebet lays the ante's last stake here too.
+  bool firstRebetFollowsAnte = false;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
   // A question rather than a bet of chips: yes lays this share of the ante, and Rebet repeats the
   // answer of the last hand.
   std::optional<Decimal> shareOfAnte = std::nullopt;
+  // Chosen on a slider from nothing up to the ante, starting at half of it, rather than with chips.
+  bool onSlider = false;
 
   bool operator==(const BetPhase&) const = default;
 };

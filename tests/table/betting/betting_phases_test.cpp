@@ -31,11 +31,15 @@ struct FakeTable : BettingPhases::Table {
     felt = Hand(4);
   }
   double GetGameSpeed() const override { return 1; }
+  void ShowSlider(std::optional<Decimal> most) override { sliderMost = most; }
+  Decimal GetSliderValue() const override { return sliderValue; }
 
   BettingPlan plan{{{Ante, "Ante", 0, true, {Blind}}, {Trips, "Trips", 1}, {Pair, "Pair", 2}}};
   Hand felt = Hand(4);
   std::vector<Decimal> refused;
   std::vector<Hand> dealt;
+  std::optional<Decimal> sliderMost;
+  Decimal sliderValue;
 };
 
 void WithBetting(const std::function<void(lab::Driver&, FakeTable&, BettingPhases&)>& body) {
@@ -137,6 +141,29 @@ TEST(BettingPhases, AQuestionLaysItsShareOfTheAnteAndRebetRepeatsTheAnswer) {
     app.Settle();
     EXPECT_THAT(table.dealt, ElementsAre(Hand{125, 0, 0, 0}, Hand{125, 0, 0, 0},
                                          Hand{25, 0, 0, 12.5_m}, Hand{25, 0, 0, 12.5_m}));
+  });
+}
+
+// The slider reaches as far as the ante, takes no chips, and what it shows is tested with the
+// ante before the deal.
+TEST(BettingPhases, ASliderBetReachesTheAnteAndIsTestedWithIt) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.phases = {{Ante, "Ante", 0, true, {Blind}},
+                         {.spot = Pair, .name = "Poker", .lastBetSlot = 2, .onSlider = true}};
+    betting.Open();
+    app.SetBankroll(60);
+    betting.AddChip(25);
+    app.Play({"ok"});
+    EXPECT_EQ(table.sliderMost, 25);
+    betting.AddChip(5);
+    table.sliderValue = 12;
+    app.Play({"enterBet"});
+    EXPECT_THAT(table.refused, ElementsAre(62));
+    table.sliderValue = 10;
+    app.Play({"enterBet"});
+    app.Settle();
+    EXPECT_EQ(table.sliderMost, std::nullopt);
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{25, 25, 0, 10}));
   });
 }
 

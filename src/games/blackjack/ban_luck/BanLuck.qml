@@ -7,17 +7,19 @@ TableFrame {
 
     title: "Ban Luck"
     felt: "red"
-    letteringY: 540
+    letteringY: 528
 
     actions: [
         ActionBar { id: actionBar }
     ]
 
-    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 540); betAt: Qt.point(660, 640) }
-    BanLuckSeat { id: seat1; index: 1; at: Qt.point(700, 360); betAt: Qt.point(800, 610) }
-    BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 280); betAt: Qt.point(960, 600) }
-    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1220, 360); betAt: Qt.point(1120, 610) }
-    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 540); betAt: Qt.point(1260, 640) }
+    // The middle three stand high enough, and seats 1 and 3 far enough out, that the lettering
+    // between them and above the bets shows whole.
+    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 540); betAt: Qt.point(660, 655) }
+    BanLuckSeat { id: seat1; index: 1; at: Qt.point(712, 318); betAt: Qt.point(805, 630) }
+    BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 272); betAt: Qt.point(960, 602) }
+    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1208, 318); betAt: Qt.point(1115, 630) }
+    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 540); betAt: Qt.point(1260, 655) }
 
     // The banker's cards stay centred here as they come.
     Item { id: dealerCards; x: 960; y: 800; scale: 0.8; property real pitch: 100 }

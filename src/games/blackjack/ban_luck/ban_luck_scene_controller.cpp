@@ -6,6 +6,8 @@
 #include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "stats/stat_controller.h"
@@ -58,6 +60,10 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
         &_payoutPanel});
   _computerTextTurnAnim.Dismiss();
+  // The seats' own pace sets the waiting text until the table's speed takes over as it opens. A
+  // larger pace draws faster, so its durations shrink by it.
+  _computerPlaySpeed = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
+  if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(1.0 / _computerPlaySpeed);
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
   for (const Event<> event :
        {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {

@@ -67,6 +67,8 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   PayoutSection<std::string> _pays;
 
   Decimal _lastBetMoney;
+  // How fast the seats take their turns, from the stored setting.
+  int _computerPlaySpeed = 2;
   // The last wager as a share of the most that could be wagered then.
   std::optional<Decimal> _lastWagerShare;
   // From the opening of the wager selection until a round starts.

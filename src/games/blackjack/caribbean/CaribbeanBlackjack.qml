@@ -62,4 +62,26 @@ SpotTable {
     PassingSpot { id: split4Spot; at: Qt.point(800, 737); text: "Hand 1b" }
     PassingSpot { id: split5Spot; at: Qt.point(1120, 737); text: "Hand 2a" }
     PassingSpot { id: split6Spot; at: Qt.point(1440, 737); text: "Hand 2b" }
+
+    // The poker bet, up to the bet on each hand, over the empty hands before the deal.
+    Plate {
+        id: pokerPanel
+        x: 960 - width / 2
+        y: 472
+        z: 6
+        width: 800
+        height: 208
+        visible: false
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            text: "Poker bet, up to the bet on a hand"
+        }
+        BetSlider {
+            id: pokerSlider
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 54
+        }
+    }
 }

@@ -67,9 +67,19 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
 }
 
 BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
-  return {.phases = {{Hand1, "Ante", 0, true, {Hand2}}, {Poker, "Poker", 1}},
+  return {.phases = {{Hand1, "Ante", 0, true, {Hand2}},
+                     {.spot = Poker,
+                      .name = "Poker",
+                      .lastBetSlot = 1,
+                      .firstRebetFollowsAnte = true,
+                      .onSlider = true}},
           .dealDelay = 0.5,
           .rebetDelay = 0.5};
+}
+
+void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most) {
+  _pokerPanel.SetActive(most.has_value());
+  if (most) _pokerSlider.InitThenShow(0, *most);
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "app/widgets/custom_slider.h"
 #include "app/widgets/payout_section.h"
 #include "app/widgets/rich_text_item.h"
 #include "games/blackjack/caribbean/caribbean_blackjack_server.h"
@@ -28,6 +29,9 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
   // The jackpot bet is taken as the round begins, so the deal leaves room for it.
   Decimal GetDealExtra() const override { return JackpotBetDue(); }
+  // The poker bet is chosen on a slider, up to the bet on each hand.
+  void ShowSlider(std::optional<Decimal> most) override;
+  Decimal GetSliderValue() const override { return _pokerSlider.GetCurrentValue(); }
 
   Sequence AnimStartGame(CaribbeanDeal deal) override;
   Sequence AnimInsurrance(CaribbeanInsurrance answer) override;
@@ -64,6 +68,8 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   PayoutSection<CaribbeanPokerHand> _pokerPays;
   BlackjackButtonController _buttonController{
       _buttons, [this](BlackjackAction action) { _server.RequestAction(action); }};
+  Node _pokerPanel = Find("pokerPanel");
+  CustomSlider _pokerSlider{Find("pokerSlider")};
   std::optional<CaribbeanInsurrance> _insurrance;
   bool _isDealerCardShown = false;
 };

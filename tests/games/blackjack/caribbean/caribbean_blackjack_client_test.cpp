@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -24,7 +25,8 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards({48, 20, 0, 49, 45, 24});
-    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    // The poker bet's slider opens at half the bet on a hand.
+    app.Play({"chip2", "ok", "enterBet"});
     app.Settle();
     EXPECT_TRUE(app.Shows("Blackjack"));
     app.Play({"stand"});
@@ -36,6 +38,21 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
     EXPECT_EQ(stats.Get(Stats::WIN), 2);
     EXPECT_EQ(stats.Get(Stats::BLACKJACK), 1);
     EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN), 25);
+  });
+}
+
+// Before the first hand the wallet's last ante is laid on the poker bet too, whatever the poker
+// bet's own last stake; the high-card poker hand then loses it.
+TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    UserController::GetInstance().SetLastBet(0, 20);
+    UserController::GetInstance().SetLastBet(1, 3);
+    app.Cards(Ids("2c 9d 3h 4s 8d Jc"));
+    app.Play({"rebet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("hit"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 * 20 - 20 - 2);
   });
 }
 
