@@ -1,4 +1,5 @@
-"""The fifteen denominations and the two tokens."""
+"""The fifteen denominations of the chip bar, the chip of 50 that only some tables stack, and the
+two tokens."""
 
 from palette import BLACK, BRASS, BRASS_DARK, BRASS_LIGHT, GOLD, INK, IVORY, WHITE, darker, lighter
 from svg import arc, around, circle, document, line, linear, path, place, radial, rect, ring
@@ -25,6 +26,8 @@ _DENOMINATIONS = (
     ("1 QUIN", "#E9EDF2", "#7440C9", 12, _DARK),
     ("1 SXT", "#DDB246", INK, 12, _DARK),
 )
+# Not on the chip bar, so it stands apart from the indices above.
+_FIFTY = ("50", "#8A5A2B", IVORY, 8, _LIGHT)
 
 
 def _label(label, colour):
@@ -102,6 +105,7 @@ def _token(first, second, enamel):
 def pictures():
     shade = radial((0.72, BLACK, 0.55), (0.88, BLACK, 0.2), (1, BLACK, 0))
     drawings = {str(index): chip(index) for index in range(len(_DENOMINATIONS))}
+    drawings["fifty"] = _chip(*_FIFTY)
     drawings["freeBet"] = _token("FREE", "BET", "#14804F")
     drawings["doubleUp"] = _token("DOUBLE", "UP", "#B81D37")
     drawings["shadow"] = circle(0, 0, SIZE / 2, shade)

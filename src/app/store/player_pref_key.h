@@ -81,6 +81,7 @@ inline constexpr char BlackjackTrainerStatIndex[] = "BlackjackTrainerStatIndex";
 
 // Dice, slots, the rate prompt and the account.
 inline constexpr char SicboLastBet[] = "SicboLastBet";
+inline constexpr char PokerBoLasBet[] = "PokerBoLasBet";
 inline constexpr char SlotMachineLastTimeReceiveFreeTicket[] =
     "SlotMachineLastTimeReceiveFreeTicket";
 inline constexpr char SlotMachineTicketCount[] = "SlotMachineTicketCount";

@@ -7,6 +7,8 @@ Item {
     id: bar
 
     readonly property int pitch: 108
+    // A table where a tap only picks the chip rings the one picked; -1 rings none.
+    property int selected: -1
     readonly property var captions: ["1", "5", "10", "25", "100", "1K", "50K", "1M", "50M", "1B",
         "50B", "1T", "1 Quad", "1 Quin", "1 Sxt"]
 
@@ -50,11 +52,21 @@ Item {
                 text: bar.captions[index]
                 Accessible.name: "Bet a chip of " + text
 
+                Box {
+                    anchors.centerIn: parent
+                    width: 108
+                    height: 108
+                    radius: width / 2
+                    visible: bar.selected === chip.index
+                    color: "transparent"
+                    border.color: Theme.brassLight
+                    border.width: 4
+                }
                 Picture {
                     id: chipPicture
                     anchors.centerIn: parent
-                    width: 102
-                    height: 102
+                    width: bar.selected === chip.index ? 98 : 102
+                    height: width
                     source: "Chip/" + chip.index
                 }
             }

@@ -5,6 +5,8 @@
 namespace quenby {
 
 std::string ChipSpriteHolder::GetChipSprite(Decimal money) {
+  // Stacks at the dice and roulette tables use a chip of 50, which the chip bar does not offer.
+  if (money == 50) return "Chip/fifty";
   const auto found = std::ranges::find(LIST_CHIP_BET_AMOUNT, money);
   const auto index = found == LIST_CHIP_BET_AMOUNT.end() ? 0 : found - LIST_CHIP_BET_AMOUNT.begin();
   return "Chip/" + std::to_string(index);

@@ -28,7 +28,8 @@ inline constexpr std::array<Decimal, 15> LIST_CHIP_BET_AMOUNT{1,
 
 namespace ChipSpriteHolder {
 
-// An amount that is no denomination gets the picture of the 1 chip.
+// An amount that is no denomination gets the picture of the 1 chip. A 50 has a picture of its own,
+// though the chip bar offers none.
 std::string GetChipSprite(Decimal money);
 
 }  // namespace ChipSpriteHolder

@@ -11,6 +11,8 @@ SpotRing {
     // Where winnings paid to this bet are laid: 0 shares the spot's own row with the stake; -1 and
     // 1 lay them one spot's width to the left or the right, where the felt is open there.
     property real winSide: 0
+    // The width that its piles may take; 0 for the spot's own.
+    readonly property real chipRoom: 0
 
     x: at.x - width / 2
     y: at.y - height / 2

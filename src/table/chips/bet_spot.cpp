@@ -96,7 +96,9 @@ void BetSpot::SetMoney(Decimal money) {
 }
 
 double BetSpot::Room() const {
-  return _place.Size().x + 2 * ChipMover::PILE_MARGIN;
+  // Small spots packed close together, as on a betting board, lay smaller chips.
+  const double room = _place.Get("chipRoom").AsDouble();
+  return room > 0 ? room : _place.Size().x + 2 * ChipMover::PILE_MARGIN;
 }
 
 std::vector<ChipPose> BetSpot::Poses() const {

@@ -29,10 +29,11 @@ bool ChipMover::Throttle::Passes() {
   return true;
 }
 
-std::vector<Decimal> ChipMover::SplitMoney(Decimal money, size_t most) {
+std::vector<Decimal> ChipMover::SplitMoney(Decimal money, size_t most,
+                                           std::span<const Decimal> ladder) {
   std::vector<Decimal> chips;
   Decimal left = money.Round();
-  for (const Decimal chip : LIST_CHIP_BET_AMOUNT | std::views::reverse) {
+  for (const Decimal chip : ladder | std::views::reverse) {
     for (; chip <= left && chips.size() < most; left -= chip) chips.push_back(chip);
   }
   return chips;
@@ -80,7 +81,7 @@ ChipItem& ChipMover::GetChip(Decimal money) {
 
 ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   ChipList chips;
-  for (const Decimal amount : SplitMoney(money, most)) chips.push_back(&GetChip(amount));
+  for (const Decimal amount : SplitMoney(money, most, _ladder)) chips.push_back(&GetChip(amount));
   return chips;
 }
 

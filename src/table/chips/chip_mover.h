@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "app/widgets/base_ui_controller.h"
@@ -41,7 +42,8 @@ class ChipMover : public BaseUiController {
 
   // The largest chips that an amount covers, largest first. With `most` at most, they need not add
   // up to it.
-  static std::vector<Decimal> SplitMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
+  static std::vector<Decimal> SplitMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE,
+                                         std::span<const Decimal> ladder = LIST_CHIP_BET_AMOUNT);
   // How many chips stand in each stack of a pile of `count`: as few stacks as hold them, as even
   // as can be.
   static std::vector<size_t> PileHeights(size_t count);
@@ -60,6 +62,9 @@ class ChipMover : public BaseUiController {
   // These chips count as lying on the table, and are out of sight until something places them.
   ChipItem& GetChip(Decimal money);
   ChipList GetListChipFromMoney(Decimal money, size_t most = MAX_CHIP_PER_PILE);
+  // The denominations that amounts are stacked in, ascending: the chip bar's unless a table has
+  // its own.
+  void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
 
   // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
@@ -94,6 +99,7 @@ class ChipMover : public BaseUiController {
 
   void PlayChipMoveSound(double delay);
 
+  std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;
   ChipList _onTable;
   Throttle _moveSound{.gap = 0.2, .spread = 0.4};

@@ -56,6 +56,7 @@ TEST(ChipSprites, OnlyAnExactDenominationHasItsOwn) {
   EXPECT_EQ(ChipSpriteHolder::GetChipSprite(50'000.0_m), "Chip/6");
   EXPECT_EQ(ChipSpriteHolder::GetChipSprite(Decimal::Pow10(21)), "Chip/14");
   EXPECT_EQ(ChipSpriteHolder::GetChipSprite(5'000), "Chip/0");
+  EXPECT_EQ(ChipSpriteHolder::GetChipSprite(50), "Chip/fifty");
 }
 
 TEST(SpeedPanel, WrapsAndIsKeptForEachGame) {

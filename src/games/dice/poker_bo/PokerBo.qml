@@ -1,0 +1,103 @@
+// Roulette Poker: nine slots on one hand of five cards from six decks.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    // Each slot's name, caption, what it pays, its suit sign (or -1), and its rectangle.
+    readonly property var slots: [
+        { name: "spades", caption: "Spades", suit: 0, pays: "2 or more of the suit", x: 500, y: 500 },
+        { name: "clubs", caption: "Clubs", suit: 1, pays: "2 or more of the suit", x: 735, y: 500 },
+        { name: "diamonds", caption: "Diamonds", suit: 2, pays: "2 or more of the suit", x: 970, y: 500 },
+        { name: "hearts", caption: "Hearts", suit: 3, pays: "2 or more of the suit", x: 1205, y: 500 },
+        { name: "highcard", caption: "High Card", suit: -1, pays: "1 to 1", x: 385, y: 640 },
+        { name: "pair", caption: "Pair", suit: -1, pays: "1 to 1", x: 615, y: 640 },
+        { name: "twopair", caption: "Two Pair", suit: -1, pays: "13 to 1", x: 845, y: 640 },
+        { name: "trips", caption: "Three of a Kind", suit: -1, pays: "20 to 1", x: 1075, y: 640 },
+        { name: "straightup", caption: "Straight or Better", suit: -1, pays: "25 to 500 to 1",
+          x: 1305, y: 640 }]
+
+    title: "Roulette Poker"
+    motto: "Five cards decide every slot"
+    letteringY: 176
+
+    jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
+    actions: ActionBar { id: actionBar }
+
+    CardRow { id: handCards; at: Qt.point(960, 362); count: 5; outlined: true }
+    HandRankLabel { id: userHand; x: 1340; y: 362; z: 4 }
+
+    Item {
+        id: board
+        anchors.fill: parent
+
+        Repeater {
+            model: table.slots
+
+            BoardSlot {
+                id: slot
+
+                required property var modelData
+
+                objectName: modelData.name
+                x: modelData.x
+                y: modelData.y
+                width: modelData.suit >= 0 ? 220 : 218
+                height: 118
+                caption: modelData.caption
+                pays: modelData.pays
+                showsCaption: modelData.suit < 0
+                captionSize: 28
+                // Piles keep clear of the next slot's.
+                chipRoom: 200
+
+                Column {
+                    anchors.centerIn: parent
+                    visible: slot.modelData.suit >= 0
+                    spacing: 2
+
+                    Picture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 58
+                        height: 58
+                        source: "Suit/" + Math.max(0, slot.modelData.suit)
+                    }
+                    TextLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        font.pixelSize: Theme.textSmall - 3
+                        color: slot.look === "won" ? Theme.ink : Theme.brass
+                        text: slot.modelData.pays
+                    }
+                }
+            }
+        }
+    }
+    BoardModes {
+        id: boardModes
+        x: 1570
+        y: 790
+        hasDouble: false
+    }
+    CardLayer {
+        id: cardLayer
+        z: 2
+    }
+    ChipLayer {
+        id: chipLayer
+        z: 3
+        winArea: Qt.rect(820, 780, 280, 60)
+    }
+    TextLabel {
+        id: boardWin
+        z: 5
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 150
+        font.pixelSize: Theme.textHuge + 12
+        font.weight: Font.ExtraBold
+        color: Theme.brassLight
+        style: Text.Outline
+        styleColor: "#80000000"
+    }
+}

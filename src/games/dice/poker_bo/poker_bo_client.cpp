@@ -1,0 +1,161 @@
+#include "games/dice/poker_bo/poker_bo_client.h"
+
+#include "app/sound/sound_manager.h"
+#include "app/store/player_pref_key.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum PokerBoBetSlot;
+
+LastBetKeys PokerBoLastBet() {
+  return {.prefix = PlayerPrefKey::PokerBoLasBet,
+          .defaults = {{Clubs, 39}, {Pair, 12}, {Heart, 14}, {StraightUp, 19}}};
+}
+
+std::string SlotName(PokerBoBetSlot slot) {
+  constexpr const char* NAMES[] = {"Spades",   "Clubs",           "Diamonds",
+                                   "Hearts",   "High Card",       "Pair",
+                                   "Two Pair", "Three of a Kind", "Straight or Better"};
+  return NAMES[static_cast<int>(slot)];
+}
+
+// The pause once the winnings lie on the table, which a straight or better makes longer.
+double SettleTime(const PokerBoResult& result) {
+  const auto count = static_cast<double>(result.winMoney.size());
+  return (count <= 2 ? count : 2.185) + (result.winMoney.contains(StraightUp) ? 1.5 : 0);
+}
+
+}  // namespace
+
+PokerBoClient::PokerBoClient(Node node)
+    : BaseGameScene(node),
+      _suitPays(_payoutPanel, "Each suit", POKER_BO_SUIT_PAYS,
+                [](int count) { return std::to_string(count) + " cards of it"; }),
+      _handPays(_payoutPanel, "Hands", POKER_BO_HAND_PAYS, SlotName),
+      _topPays(_payoutPanel, "Straight or better", POKER_BO_TOP_PAYS, PokerBoTopHandName, ""),
+      _board(Find("board"), Find("chipBar"), _chipController, PokerBoBoardSlots(), PokerBoLastBet(),
+             {.canAfford = [this](Decimal total) { return CanAfford(total); },
+              .onChange = [this] { OnBoardChanged(); }}),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
+  OnClick("removeBets", [this] {
+    SoundManager::PlayButtonTapSound();
+    _board.ToggleDelete();
+  });
+  ShowControls(false);
+}
+
+void PokerBoClient::OnOpened() {
+  _board.Open();
+  ShowControls(true);
+}
+
+// Here a chip that the bankroll cannot add to the table is refused as it is picked.
+void PokerBoClient::OnChipBetClick(Decimal amount) {
+  if (!_board.IsOpen() || !CanAfford(_board.Laid() + amount)) return;
+  _board.SelectChip(amount);
+  _board.LeaveModes();
+}
+
+void PokerBoClient::OnBoardChanged() {
+  UpdateBettingUI();
+  if (_board.IsOpen()) ShowControls(true);
+}
+
+void PokerBoClient::ShowControls(bool isBetting) {
+  _modes.SetActive(isBetting && !_board.IsEmpty());
+  if (!isBetting) {
+    _buttons.HideAll();
+    return;
+  }
+  _modes.Set("removing", _board.IsDeleting());
+  _modes.Set("hasBet", !_board.IsEmpty());
+  if (_board.IsEmpty()) {
+    _buttons.Show(
+        {{.name = "lastBet", .caption = "Last Bet", .action = [this] { _board.PlaceLastBet(); }}});
+    return;
+  }
+  _buttons.Show({{.name = "rebet", .caption = "Double", .action = [this] { _board.DoubleAll(); }},
+                 Choice::Main("deal", "Deal", [this] { OnClicDeal(); })});
+}
+
+void PokerBoClient::OnClicDeal() {
+  if (_board.IsEmpty() || !CanAfford(_board.Laid())) {
+    ShowControls(true);
+    return;
+  }
+  ShowControls(false);
+  _chipBetPanel.Dissmiss();
+  _server.RequestStartGame(_board.TakeBets());
+}
+
+Sequence PokerBoClient::PlayHand(PokerBoResult result) {
+  co_await _cardController.AnimStartGame(result.cards);
+  co_await Beat(0.5);
+  co_await _cardController.ShowHighestCardPlayer(result.hand);
+  co_await Beat(0.5);
+  const std::optional<PokerBoTopHand> top = PokerBoTopHandOf(result.cards, result.hand);
+  if (top == PokerBoTopHand::FiveOfKind) {
+    _userHandRankItem.ShowCustom(PokerBoTopHandName(*top));
+  } else {
+    _userHandRankItem.ShowPokerHandRank(result.hand);
+  }
+  co_await Beat(1);
+  co_await AnimWinJackpot();
+
+  // Every slot is a round of its own in the statistics.
+  Spots won, lost;
+  for (const SpotId spot : GetRound().Spots()) {
+    const bool wins = result.winMoney.contains(static_cast<PokerBoBetSlot>(spot.index));
+    (wins ? won : lost).push_back(spot);
+    wins ? StatController::PokerBo().ReportWin(0) : StatController::PokerBo().ReportLose(0);
+    StatController::PokerBo().ReportRound(0);
+  }
+  for (const SpotId spot : won) {
+    _board.SetLook(spot, SlotLook::Won);
+    SoundManager::PlayMyTurnSound();
+    co_await Beat(0.2);
+  }
+  co_await Beat(1.25);
+  for (const SpotId spot : lost) {
+    _chipController.MoveChipToDealer({spot});
+    MarkShown(spot);
+    _board.SetLook(spot, SlotLook::Lost);
+    co_await Beat(0.2);
+  }
+  if (!lost.empty()) co_await Beat(0.75);
+
+  Decimal totalWin, returned;
+  for (const SpotId spot : won) {
+    const auto slot = static_cast<PokerBoBetSlot>(spot.index);
+    totalWin += result.winMoney[slot];
+    returned += GetRound()[spot].returned;
+    _chipController.AddChipWin(spot, result.winMoney[slot]);
+    _board.ShowWin(spot, result.winMoney[slot], result.payOut[slot]);
+    co_await Beat(0.2);
+  }
+  const double settle = SettleTime(result);
+  co_await Beat(settle);
+
+  _chipController.MoveChipToUser(won, true);
+  for (const SpotId spot : won) MarkShown(spot);
+  if (totalWin > 0) {
+    SoundManager::PlayWinSoundEffect(GetWinTier(returned));
+    _winBanner.Show(returned, 1.3, _speed);
+  }
+  co_await Beat(settle);
+
+  StatController::PokerBo().ReportBiggestWin(totalWin, 0);
+  co_await _cardController.AnimMoveAllCardToPot();
+  EndRound();
+  _userHandRankItem.Dissmiss();
+  _board.Open();
+  _chipBetPanel.Show();
+  UpdateBettingUI(true);
+  ShowControls(true);
+}
+
+}  // namespace quenby

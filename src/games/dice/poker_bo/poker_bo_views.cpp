@@ -1,0 +1,39 @@
+#include "games/dice/poker_bo/poker_bo_views.h"
+
+#include "games/dice/poker_bo/poker_bo_records.h"
+
+namespace quenby {
+namespace {
+
+// A pair of sixes or better lights the hand as a win.
+constexpr int WINNING_VALUE = 105;
+constexpr double GAP_BETWEEN_CARDS = 0.5;
+
+}  // namespace
+
+std::vector<BoardSlot> PokerBoBoardSlots() {
+  std::vector<BoardSlot> slots;
+  for (int number = 0; number < POKER_BO_SLOT_COUNT; ++number) {
+    slots.push_back({SpotId(number), POKER_BO_SLOT_NAMES[number]});
+  }
+  return slots;
+}
+
+PokerBoChipController::PokerBoChipController(Node scene)
+    : BaseChipController(scene, [] {
+        SpotNames names;
+        for (const BoardSlot& slot : PokerBoBoardSlots()) names.emplace_back(slot.spot, slot.name);
+        return names;
+      }()) {}
+
+Sequence PokerBoCardController::AnimStartGame(CardIds ids) {
+  co_await DealRow(_listUserCard, ids, _row, GAP_BETWEEN_CARDS * _timeCardMove);
+  co_await FlipCards(_listUserCard, 0.1);
+}
+
+Sequence PokerBoCardController::ShowHighestCardPlayer(CardHand hand) {
+  const bool isWin = hand.HandRank() > WINNING_VALUE;
+  co_await AnimShowHighestCardStandardPoker(hand, isWin, _listUserCard);
+}
+
+}  // namespace quenby

@@ -1,0 +1,41 @@
+// What the Roulette Poker table is made of: its slots on the board, their chips, its five cards,
+// and its options.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/sequence.h"
+#include "table/board/slot_board.h"
+#include "table/cards/base_card_controller_poker.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+std::vector<BoardSlot> PokerBoBoardSlots();
+
+class PokerBoChipController : public BaseChipController {
+ public:
+  explicit PokerBoChipController(Node scene);
+};
+
+class PokerBoCardController : public BaseCardControllerPoker {
+ public:
+  explicit PokerBoCardController(Node scene)
+      : BaseCardControllerPoker(scene), _row(scene.Find("handCards")) {}
+
+  // Deals the five face up.
+  Sequence AnimStartGame(CardIds ids);
+  // Dims them, then lights those that make the hand: as a win from a pair of sixes up.
+  Sequence ShowHighestCardPlayer(CardHand hand);
+
+ private:
+  Node _row;
+};
+
+class PokerBoSettingPanel : public BaseSettingPanel {
+ public:
+  PokerBoSettingPanel() { Add(SharedOptions::Jackpot()); }
+};
+
+}  // namespace quenby

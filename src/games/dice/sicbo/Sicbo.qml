@@ -1,0 +1,132 @@
+// Sic Bo: fifty-two slots on three dice.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    // Each slot's name, caption, what it pays, the dice drawn on it, and its rectangle.
+    readonly property var slots: {
+        const list = []
+        const row = (y, height, cells) => {
+            const width = 1700 / cells.length
+            cells.forEach((cell, i) => list.push(Object.assign({ x: 110 + i * width, y: y,
+                width: width, height: height, dice: [], pays: "" }, cell)))
+        }
+        const faces = [1, 2, 3, 4, 5, 6]
+        const totalPays = [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
+        row(300, 124, [
+            { name: "odd", caption: "Odd", pays: "1 to 1" },
+            { name: "small", caption: "Small", pays: "4 to 10 · 1 to 1" },
+            ...faces.slice(0, 3).map(f => ({ name: "double" + f, caption: "Double " + f,
+                dice: [f, f], pays: "11 to 1" })),
+            ...faces.slice(0, 3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
+                dice: [f, f, f], pays: "180 to 1" })),
+            { name: "anytriple", caption: "Any Triple", pays: "31 to 1" },
+            ...faces.slice(3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
+                dice: [f, f, f], pays: "180 to 1" })),
+            ...faces.slice(3).map(f => ({ name: "double" + f, caption: "Double " + f,
+                dice: [f, f], pays: "11 to 1" })),
+            { name: "big", caption: "Big", pays: "11 to 17 · 1 to 1" },
+            { name: "even", caption: "Even", pays: "1 to 1" }])
+        row(432, 84, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
+            caption: "Total " + (i + 4), pays: pays + " to 1" })))
+        const combs = []
+        for (let low = 1; low <= 6; ++low) {
+            for (let high = low + 1; high <= 6; ++high) {
+                combs.push({ name: "comb" + low + high, caption: low + " and " + high,
+                    dice: [low, high], pays: "6 to 1" })
+            }
+        }
+        row(524, 84, combs)
+        row(616, 64, faces.map(f => ({ name: "dice" + f, caption: "Single " + f, dice: [f],
+            pays: "1 · 2 · 12 to 1" })))
+        return list
+    }
+
+    title: "Sic Bo"
+    lettering: "Sic Bo"
+    motto: "Three dice decide every slot"
+    letteringY: 206
+    hasPayPanel: false
+
+    actions: ActionBar { id: actionBar }
+
+    Item {
+        id: board
+        anchors.fill: parent
+
+        Repeater {
+            model: table.slots
+
+            BoardSlot {
+                id: slot
+
+                required property var modelData
+
+                objectName: modelData.name
+                x: modelData.x
+                y: modelData.y
+                width: modelData.width
+                height: modelData.height
+                caption: modelData.caption
+                pays: modelData.pays
+                showsCaption: modelData.dice.length === 0
+                // Small chips, so that piles on neighbouring slots keep apart.
+                chipRoom: modelData.height > 100 ? 84 : modelData.height > 70 ? 60 : 50
+                captionSize: modelData.caption.length > 6 ? 24 : 28
+
+                Column {
+                    anchors.centerIn: parent
+                    visible: slot.modelData.dice.length > 0
+                    spacing: 2
+
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: 3
+
+                        Repeater {
+                            model: slot.modelData.dice
+
+                            DieFace {
+                                required property int modelData
+
+                                width: slot.height > 100 ? 28 : 26
+                                value: modelData
+                            }
+                        }
+                    }
+                    TextLabel {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        font.pixelSize: Theme.textSmall - 4
+                        color: slot.look === "won" ? Theme.ink : Theme.brass
+                        text: slot.modelData.pays
+                    }
+                }
+            }
+        }
+    }
+    BoardModes {
+        id: boardModes
+        x: 1570
+        y: 700
+    }
+    ChipLayer {
+        id: chipLayer
+        winArea: Qt.rect(820, 700, 280, 60)
+    }
+    TextLabel {
+        id: boardWin
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 160
+        font.pixelSize: Theme.textHuge + 12
+        font.weight: Font.ExtraBold
+        color: Theme.brassLight
+        style: Text.Outline
+        styleColor: "#80000000"
+    }
+    DiceShaker {
+        id: diceShaker
+    }
+}

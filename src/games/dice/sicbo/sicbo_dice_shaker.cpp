@@ -1,0 +1,132 @@
+#include "games/dice/sicbo/sicbo_dice_shaker.h"
+
+#include <numeric>
+
+#include "app/sound/audio_name.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/random.h"
+
+namespace quenby {
+namespace {
+
+constexpr Vec2 ABOVE{0, -760};
+constexpr Vec2 LIFTED{0, -60};
+
+}  // namespace
+
+SicboDiceShaker::SicboDiceShaker(Node node) : View(std::move(node)) {
+  ShowNow(false);
+}
+
+void SicboDiceShaker::ShowNow(bool isShow) {
+  _group.SetActive(isShow);
+  if (isShow) return;
+  _blackOut.SetActive(false);
+  _lightning.SetActive(false);
+  _resultPanel.SetActive(false);
+}
+
+Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
+  _blackOut.SetActive(true);
+  _blackOut.SetAlpha(0.35);
+  Fade(_blackOut, 1, 0.65);
+  _resultPanel.SetActive(false);
+  _group.SetActive(true);
+  _group.SetOffset({});
+  _group.SetRotation(0);
+  _diceRow.SetActive(true);
+  for (const Node& node : {_plate, _glass, _cup}) node.SetActive(false);
+  co_await Wait(0.5);
+
+  for (const Node& node : {_plate, _glass}) {
+    node.SetActive(true);
+    node.SetOffset(ABOVE);
+    Shift(node, {}, 0.2).SetEase(Ease::OutCubic);
+  }
+  co_await Wait(0.4);
+
+  _cup.SetActive(true);
+  _cup.SetAlpha(1);
+  _cup.SetRotation(0);
+  _cup.SetOffset(ABOVE + Vec2{115, 0});
+  Shift(_cup, {}, 0.2).SetEase(Ease::OutCubic);
+  co_await Wait(0.2);
+
+  _glass.SetActive(false);
+  _diceRow.SetActive(false);
+  for (const Node& node : {_plate, _cup}) Stretch(node, {1, 0.7}, 0.2);
+  co_await Wait(0.2);
+  for (const Node& node : {_plate, _cup}) Stretch(node, {1, 1}, 0.2);
+  co_await Wait(0.1);
+
+  Shift(_group, LIFTED, 0.5).SetEase(Ease::OutExpo);
+  for (int i = 0; i < SICBO_DICE_COUNT; ++i) _dice[i].Set("value", dice[i]);
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::SICBO_SHAKE);
+  co_await Wait(0.1);
+  _shake = Shake();
+  co_await Wait(0.9);
+
+  Shift(_group, {0, 25}, 0.1);
+  co_await Wait(0.4);
+
+  _diceRow.SetActive(true);
+  Shift(_cup, {296, -196}, 0.9);
+  Rotate(_cup, -90, 0.79);
+  Fade(_cup, 0, 0.9);
+  co_await Wait(0.3);
+
+  _flashing = Lightning();
+  co_await Wait(2.3);
+
+  ShowPanel(dice);
+  co_await Wait(1.9);
+
+  for (const Node& node : {_plate, _diceRow}) Shift(node, {0, 560}, 0.2).SetEase(Ease::OutCubic);
+  co_await Wait(0.5);
+
+  _group.SetActive(false);
+  for (const Node& node : {_plate, _diceRow}) node.SetOffset({});
+  Fade(_blackOut, 0, 0.95).Then([this] { _blackOut.SetActive(false); });
+}
+
+// A rocking of the cup that dies away over a second.
+Sequence SicboDiceShaker::Shake() {
+  constexpr int SWINGS = 12;
+  for (int swing = 0; swing < SWINGS; ++swing) {
+    const double strength = 18.0 * (SWINGS - swing) / SWINGS;
+    Rotate(_group, (swing % 2 == 0 ? 1 : -1) * strength * Random::Range(0.6, 1.0), 1.0 / SWINGS);
+    co_await Wait(1.0 / SWINGS);
+  }
+  Rotate(_group, 0, 0.05);
+}
+
+Sequence SicboDiceShaker::Lightning() {
+  _lightning.SetActive(true);
+  _lightning.SetAlpha(0.85);
+  Fade(_lightning, 0, 0.6).SetEase(Ease::OutQuad);
+  constexpr double TIME = 1;
+  for (double elapsed = 0; elapsed < TIME; elapsed += 1.0 / 60) {
+    _flash.Set("progress", elapsed / TIME);
+    co_await NextFrame();
+  }
+  _flash.Set("progress", 1);
+  _lightning.SetActive(false);
+}
+
+void SicboDiceShaker::ShowPanel(const SicboDice& dice) {
+  for (int i = 0; i < SICBO_DICE_COUNT; ++i) _resultDice[i].Set("value", dice[i]);
+  _resultTotal.SetText(std::to_string(std::accumulate(dice.begin(), dice.end(), 0)) + " Points");
+  _resultPanel.SetActive(true);
+  _resultPanel.SetAlpha(0);
+  Fade(_resultPanel, 1, 0.5);
+}
+
+void SicboDiceShaker::HideResultPanel() {
+  if (!_resultPanel.IsActive()) return;
+  Fade(_resultPanel, 0, 1).Then([this] {
+    _resultPanel.SetActive(false);
+    _resultPanel.SetAlpha(1);
+  });
+}
+
+}  // namespace quenby

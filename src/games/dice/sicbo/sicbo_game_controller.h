@@ -1,0 +1,44 @@
+// The Sic Bo table: chips laid on the board's slots, Start, the roll, and every slot lit as won,
+// lost or won without a bet before the chips are paid and the table opens again.
+#pragma once
+
+#include "games/dice/sicbo/sicbo_dice_shaker.h"
+#include "games/dice/sicbo/sicbo_server.h"
+#include "games/dice/sicbo/sicbo_views.h"
+#include "table/betting/button_group.h"
+#include "table/board/board_win_banner.h"
+#include "table/scene/base_game_scene.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+class SicboGameController : public BaseGameScene, private SicboServer::Client {
+ public:
+  explicit SicboGameController(Node node);
+
+ private:
+  void OnOpened() override;
+  bool OffersJackpot() const override { return false; }
+  void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
+  Decimal GetLaidBet() const override { return _board.Laid(); }
+
+  void AnimResult(SicboRollResult result) override { _step = PlayRoll(std::move(result)); }
+  Sequence PlayRoll(SicboRollResult result);
+  Sequence ShowWinBanner(Decimal sum);
+
+  void OnClickStart();
+  void OnBoardChanged();
+  void ShowControls(bool isBetting);
+
+  SicboServer _server{*this};
+  BaseSettingPanel _settings;
+  SicboChipController _chips{GetNode()};
+  SlotBoard _board;
+  ButtonGroup _buttons;
+  Node _modes = Find("boardModes");
+  SicboDiceShaker _shaker{Find("diceShaker")};
+  BoardWinBanner _winBanner{Find("boardWin")};
+  Task _step;
+};
+
+}  // namespace quenby

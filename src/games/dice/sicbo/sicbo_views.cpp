@@ -1,0 +1,45 @@
+#include "games/dice/sicbo/sicbo_views.h"
+
+#include <algorithm>
+
+#include "app/widgets/chip_item.h"
+#include "games/dice/sicbo/sicbo_records.h"
+
+namespace quenby {
+namespace {
+
+BaseChipController::SpotNames SpotNamesOf(const std::vector<BoardSlot>& slots) {
+  BaseChipController::SpotNames names;
+  for (const BoardSlot& slot : slots) names.emplace_back(slot.spot, slot.name);
+  return names;
+}
+
+}  // namespace
+
+std::vector<BoardSlot> SicboBoardSlots() {
+  std::vector<BoardSlot> slots;
+  const std::vector<std::string>& names = SicboSlotNames();
+  for (int number = 0; number < std::ssize(names); ++number) {
+    slots.push_back({SpotId(number), names[number]});
+  }
+  return slots;
+}
+
+std::vector<Decimal> SicboChipLadder() {
+  std::vector<Decimal> ladder(LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end());
+  ladder.insert(std::ranges::find(ladder, Decimal(100)), 50);
+  return ladder;
+}
+
+SicboChipController::SicboChipController(Node scene)
+    : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
+  SetLadder(SicboChipLadder());
+}
+
+double SicboBannerSize(Decimal sum) {
+  constexpr int THRESHOLDS[] = {1'444, 5'000, 12'000, 19'000};
+  const auto passed = std::ranges::count_if(THRESHOLDS, [sum](int limit) { return sum > limit; });
+  return std::min(1 + 0.175 * static_cast<double>(passed), 2.0);
+}
+
+}  // namespace quenby

@@ -1,0 +1,36 @@
+// The two modes of a betting board, for SlotBoard's table: taking bets back one slot at a time,
+// and laying a slot's bet again. A mode that is on is brass.
+import QtQuick
+import Quenby
+
+Column {
+    id: modes
+
+    property bool removing: false
+    property bool doubling: false
+    property bool hasBet: false
+    property bool hasDouble: true
+
+    spacing: Theme.gapSmall
+
+    SecondaryButton {
+        id: removeBets
+        width: 300
+        height: 80
+        enabled: modes.hasBet
+        text: modes.removing ? "Done Removing" : "Remove Bets"
+        face: modes.removing ? Theme.gold : Theme.steel
+        textColor: modes.removing ? Theme.ink : Theme.ivory
+        textSize: Theme.textBody
+    }
+    SecondaryButton {
+        id: doubleBet
+        width: 300
+        height: 80
+        visible: modes.hasDouble
+        text: modes.doubling ? "Done Doubling" : "Double a Bet"
+        face: modes.doubling ? Theme.gold : Theme.steel
+        textColor: modes.doubling ? Theme.ink : Theme.ivory
+        textSize: Theme.textBody
+    }
+}

@@ -1,0 +1,96 @@
+// One slot of a betting board, for SlotBoard: its caption, what it pays, the bet on it and, after
+// the round, what it won. Its `look` colours it; `amount` is written by the chips.
+import QtQuick
+import Quenby
+
+TapArea {
+    id: slot
+
+    property string caption
+    // Small, under the caption, such as "1 to 1".
+    property string pays
+    property string amount
+    property string win
+    // "", "bet", "double", "won", "open" (won without a bet) or "lost".
+    property string look: ""
+    property bool deleting: false
+    // For the chips: winnings lie in the slot beside its stake, in a row this wide.
+    readonly property real winSide: 0
+    property real chipRoom: 0
+    property int captionSize: 26
+    // Off for a slot that draws its own face, such as dice, as its children.
+    property bool showsCaption: true
+
+    text: "Bet on " + caption
+
+    Box {
+        id: plate
+        anchors.fill: parent
+        anchors.margins: 3
+        radius: Theme.radiusSmall
+        color: ({ "": "#1A000000", bet: "#2EFBF7EE", double: "#5CFBF7EE", won: "#D8FFEB04",
+                  open: "#8000FFFF", lost: "#80000000" })[slot.look]
+        border.color: slot.look === "double" ? Theme.brassLight : "#B0FBF7EE"
+        border.width: slot.look === "double" ? 4 : 2
+
+        Behavior on color { ColorAnimation { duration: Theme.quick } }
+    }
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 10
+        visible: slot.showsCaption
+
+        FitLabel {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: slot.captionSize
+            font.weight: Font.Bold
+            color: slot.look === "won" ? Theme.ink : Theme.ivory
+            text: slot.caption
+        }
+        FitLabel {
+            width: parent.width
+            visible: slot.pays !== ""
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.textSmall - 2
+            color: slot.look === "won" ? Theme.ink : Theme.brass
+            text: slot.pays
+        }
+    }
+    // The bet, over the slot's top edge, clear of its chips; once won, what it won instead.
+    Pill {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: -height / 2
+        z: 2
+        visible: slot.amount !== "" && slot.win === ""
+        height: 34
+        minimumWidth: 64
+        text: slot.amount
+        textColor: Theme.brassLight
+        textSize: Theme.textSmall
+    }
+    Pill {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: -height / 2
+        z: 2
+        visible: slot.win !== ""
+        height: 34
+        minimumWidth: 64
+        text: slot.win
+        textColor: Theme.good
+        textSize: Theme.textSmall
+    }
+    Picture {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 4
+        z: 2
+        width: 36
+        height: 36
+        visible: slot.deleting
+        source: "Icon/close"
+        tint: Theme.bad
+    }
+}

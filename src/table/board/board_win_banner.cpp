@@ -1,0 +1,31 @@
+#include "table/board/board_win_banner.h"
+
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+constexpr Vec2 DROP{-10.25, 58.25};
+constexpr double TIME_SHOWN = 1.45;
+
+}  // namespace
+
+BoardWinBanner::BoardWinBanner(Node node) : View(std::move(node)) {
+  SetActive(false);
+}
+
+void BoardWinBanner::Show(Decimal paid, double size, double speed) {
+  const Node node = GetNode();
+  _text.SetText("+" + Utility::ConvertMoneyNormal(paid));
+  SetActive(true);
+  node.SetAlpha(0);
+  node.SetScale(1);
+  node.SetOffset(DROP);
+  Fade(node, 1, 0.5 * speed);
+  Shift(node, {}, speed).SetEase(Ease::OutBounce);
+  Scale(node, size, speed).SetEase(Ease::OutElastic);
+  After(TIME_SHOWN * speed,
+        [this, node, speed] { Fade(node, 0, 0.5 * speed).Then([this] { SetActive(false); }); });
+}
+
+}  // namespace quenby

@@ -1,0 +1,197 @@
+#include "table/board/slot_board.h"
+
+#include <algorithm>
+
+#include "app/store/my_player_data_saver.h"
+#include "app/text/money_text.h"
+#include "app/widgets/chip_item.h"
+
+namespace quenby {
+namespace {
+
+// The slot's QML `look`.
+constexpr const char* LOOKS[] = {"", "bet", "double", "won", "open", "lost"};
+
+}  // namespace
+
+SlotBoard::SlotBoard(Node board, Node chipBar, BaseChipController& chips,
+                     std::vector<BoardSlot> slots, LastBetKeys keys, Hooks hooks)
+    : View(std::move(board)),
+      _chipBar(std::move(chipBar)),
+      _chips(chips),
+      _slots(std::move(slots)),
+      _keys(std::move(keys)),
+      _hooks(std::move(hooks)) {
+  for (const BoardSlot& slot : _slots) {
+    OnClick(slot.name, [this, spot = slot.spot] { Tap(spot); });
+  }
+  if (_keys.keepsOlderSlots && MyPlayerDataSaver::GetDecimal(KeyOf(_slots.front().spot)) <= 0) {
+    for (const SpotId spot : _keys.defaults.Spots()) {
+      MyPlayerDataSaver::SetDecimal(KeyOf(spot), _keys.defaults[spot]);
+    }
+  }
+  SelectChip(_selectedChip);
+}
+
+void SlotBoard::SelectChip(Decimal amount) {
+  _selectedChip = amount;
+  const auto found = std::ranges::find(LIST_CHIP_BET_AMOUNT, amount);
+  const int index = found == LIST_CHIP_BET_AMOUNT.end()
+                        ? -1
+                        : static_cast<int>(found - LIST_CHIP_BET_AMOUNT.begin());
+  _chipBar.Set("selected", index);
+}
+
+Decimal SlotBoard::SelectedChip() const {
+  return std::ranges::count(LIST_CHIP_BET_AMOUNT, _selectedChip) > 0 ? _selectedChip
+                                                                     : LIST_CHIP_BET_AMOUNT[0];
+}
+
+void SlotBoard::Tap(SpotId spot) {
+  if (_isLocked) return;
+  const Decimal bet = _bets[spot];
+  if (_isDeleting) {
+    if (bet <= 0) return;
+    _chips.MoveChipToUser({spot}, false);
+    _bets.Set(spot, 0);
+    SetLook(spot, SlotLook::Empty);
+    if (IsEmpty()) _isDeleting = false;
+    ShowModes();
+    return;
+  }
+  const Decimal amount = _isDoubling && bet > 0 ? bet : SelectedChip();
+  if (!_hooks.canAfford(Laid() + amount)) return;
+  Lay(spot, amount);
+  _hooks.onChange();
+}
+
+void SlotBoard::Lay(SpotId spot, Decimal amount) {
+  _bets.Set(spot, _bets[spot] + amount);
+  _chips.AddChipBet(spot, amount);
+  SetLook(spot, _isDoubling ? SlotLook::Doubling : SlotLook::Bet);
+}
+
+void SlotBoard::ToggleDelete() {
+  if (_isLocked) return;
+  _isDeleting = !_isDeleting;
+  _isDoubling = false;
+  // With one bet or none there is nothing to choose among.
+  if (_isDeleting && BetCount() <= 1) {
+    ClearAll();
+    return;
+  }
+  ShowModes();
+}
+
+void SlotBoard::ToggleDouble() {
+  if (_isLocked) return;
+  _isDoubling = !_isDoubling;
+  _isDeleting = false;
+  ShowModes();
+  if (!_isDoubling) return;
+  if (BetCount() == 1) {
+    DoubleAll();
+  } else if (IsEmpty()) {
+    _isDoubling = false;
+    PlaceLastBet();
+  }
+}
+
+void SlotBoard::LeaveModes() {
+  if (!_isDeleting && !_isDoubling) return;
+  _isDeleting = false;
+  _isDoubling = false;
+  ShowModes();
+}
+
+void SlotBoard::DoubleAll() {
+  if (_isLocked) return;
+  if (IsEmpty()) {
+    Tap(_slots.front().spot);
+    return;
+  }
+  if (!_hooks.canAfford(2 * Laid())) return;
+  for (const SpotId spot : _bets.Spots()) Lay(spot, _bets[spot]);
+  _hooks.onChange();
+}
+
+void SlotBoard::PlaceLastBet() {
+  if (_isLocked || !IsEmpty()) return;
+  const Stakes last = StoredLastBet();
+  if (last.Total() <= 0 || !_hooks.canAfford(last.Total())) return;
+  for (const SpotId spot : last.Spots()) Lay(spot, last[spot]);
+  _hooks.onChange();
+}
+
+void SlotBoard::ClearAll() {
+  _chips.MoveChipToUser(_bets.Spots(), false);
+  for (const BoardSlot& slot : _slots) SetLook(slot.spot, SlotLook::Empty);
+  _bets = {};
+  _isDeleting = false;
+  _isDoubling = false;
+  ShowModes();
+}
+
+Stakes SlotBoard::TakeBets() {
+  if (!_keys.keepsOlderSlots) {
+    for (const BoardSlot& slot : _slots) MyPlayerDataSaver::SetDecimal(KeyOf(slot.spot), 0);
+  }
+  for (const SpotId spot : _bets.Spots()) MyPlayerDataSaver::SetDecimal(KeyOf(spot), _bets[spot]);
+  _isLocked = true;
+  _isDeleting = false;
+  _isDoubling = false;
+  ShowModes();
+  return _bets;
+}
+
+void SlotBoard::Open() {
+  _isLocked = false;
+  _bets = {};
+  _isDeleting = false;
+  _isDoubling = false;
+  for (const BoardSlot& slot : _slots) {
+    SetLook(slot.spot, SlotLook::Empty);
+    SlotNode(slot.spot).Set("win", "");
+  }
+  ShowModes();
+}
+
+void SlotBoard::SetLook(SpotId spot, SlotLook look) {
+  SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
+}
+
+void SlotBoard::ShowWin(SpotId spot, Decimal winMoney, Decimal payOut) {
+  SlotNode(spot).Set("win", "+" + Utility::ConvertMoneyNormal(winMoney) + "  (" +
+                                Utility::ConvertMoneyNormal(payOut) + " to 1)");
+}
+
+Node SlotBoard::SlotNode(SpotId spot) const {
+  const auto found =
+      std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });
+  return found == _slots.end() ? Node() : Find(found->name);
+}
+
+void SlotBoard::ShowModes() {
+  for (const BoardSlot& slot : _slots) {
+    const bool hasBet = _bets[slot.spot] > 0;
+    SlotNode(slot.spot).Set("deleting", _isDeleting && hasBet);
+    if (hasBet && !_isLocked) {
+      SetLook(slot.spot, _isDoubling ? SlotLook::Doubling : SlotLook::Bet);
+    }
+  }
+  _hooks.onChange();
+}
+
+Stakes SlotBoard::StoredLastBet() const {
+  Stakes last;
+  for (const BoardSlot& slot : _slots) {
+    last.Set(slot.spot, std::max(MyPlayerDataSaver::GetDecimal(KeyOf(slot.spot)), Decimal()));
+  }
+  return last.Total() > 0 || _keys.keepsOlderSlots ? last : _keys.defaults;
+}
+
+std::string SlotBoard::KeyOf(SpotId spot) const {
+  return _keys.prefix + std::to_string(spot.index);
+}
+
+}  // namespace quenby

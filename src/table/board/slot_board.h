@@ -1,0 +1,107 @@
+// A betting board of many slots, for the tables that take every bet at once. The chip picker only
+// chooses the chip; a tap on a slot lays it there. The chips lie on the felt undebited until the
+// round takes them, so leaving the table loses none. A delete mode takes slots back one by one, a
+// double mode lays a slot's bet again, and the last bet is kept per slot under the table's keys.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/view.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/rules/stakes.h"
+
+namespace quenby {
+
+// A slot and the name of its BoardSlot in the scene, which is also the name of its chips' spot.
+struct BoardSlot {
+  SpotId spot;
+  std::string_view name;
+};
+
+// How a table keeps its last bet: under `prefix` and the slot's number.
+struct LastBetKeys {
+  std::string prefix;
+  // A round overwrites only the slots that it bet, so bets of older rounds come back too, and the
+  // defaults are stored once, when nothing is.
+  bool keepsOlderSlots = false;
+  // Offered while nothing is stored.
+  Stakes defaults;
+};
+
+enum class SlotLook { Empty, Bet, Doubling, Won, WonUnbet, Lost };
+
+class SlotBoard : public View {
+ public:
+  struct Hooks {
+    // Whether the bankroll covers this much laid on the board, else the player is told.
+    std::function<bool(Decimal)> canAfford;
+    // After anything laid, taken back or switched.
+    std::function<void()> onChange;
+  };
+
+  SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
+            LastBetKeys keys, Hooks hooks);
+
+  const std::vector<BoardSlot>& Slots() const { return _slots; }
+
+  // The chip that a tap lays. An amount that the chip bar does not show selects nothing, and a
+  // tap then lays the lowest chip.
+  void SelectChip(Decimal amount);
+  Decimal SelectedChip() const;
+
+  // Lays, doubles or takes back the slot's bet, as the modes say. Ignored during a round.
+  void Tap(SpotId spot);
+  void ToggleDelete();
+  void ToggleDouble();
+  bool IsDeleting() const { return _isDeleting; }
+  bool IsDoubling() const { return _isDoubling; }
+  void LeaveModes();
+  // Lays every bet again. With nothing laid it lays the chosen chip on the first slot.
+  void DoubleAll();
+  // Lays the stored last bet on an empty board.
+  void PlaceLastBet();
+  // Gives every chip back.
+  void ClearAll();
+
+  // What lies on the board, and is still the player's.
+  Decimal Laid() const { return _isLocked ? Decimal() : _bets.Total(); }
+  const Stakes& Bets() const { return _bets; }
+  // Whether it takes bets: from Open until TakeBets.
+  bool IsOpen() const { return !_isLocked; }
+  int BetCount() const { return static_cast<int>(_bets.Spots().size()); }
+  bool IsEmpty() const { return BetCount() == 0; }
+  Decimal StakeOn(SpotId spot) const { return _bets[spot]; }
+
+  // Stores the bets as the last bet, and hands them to the round: the board shows them, but no
+  // longer counts them as laid, and takes no taps until it is opened again.
+  Stakes TakeBets();
+  // An empty board for the next round, both modes off.
+  void Open();
+
+  void SetLook(SpotId spot, SlotLook look);
+  // The winnings of a slot, and what they pay to one, beside its bet.
+  void ShowWin(SpotId spot, Decimal winMoney, Decimal payOut);
+
+ private:
+  Node SlotNode(SpotId spot) const;
+  void Lay(SpotId spot, Decimal amount);
+  void ShowModes();
+  Stakes StoredLastBet() const;
+  std::string KeyOf(SpotId spot) const;
+
+  Node _chipBar;
+  BaseChipController& _chips;
+  std::vector<BoardSlot> _slots;
+  LastBetKeys _keys;
+  Hooks _hooks;
+  Stakes _bets;
+  Decimal _selectedChip = 1;
+  bool _isDeleting = false;
+  bool _isDoubling = false;
+  bool _isLocked = true;
+};
+
+}  // namespace quenby

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/text/money_text.h"
+#include "app/wallet/user_controller.h"
+#include "games/dice/sicbo/sicbo_views.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/chips/chip_mover.h"
+
+namespace quenby {
+namespace {
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "Sicbo"}, [&](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Settle();
+    body(app);
+  });
+}
+
+// Whether the balance shows the bankroll less what lies on the board.
+testing::AssertionResult Laid(lab::Driver& app, Decimal laid) {
+  app.Wait(2);  // the panel counts its way there
+  const std::string balance = Utility::ConvertMoneyNormal(app.Bankroll() - laid);
+  if (std::ranges::count(app.Texts(), balance) > 0) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "no balance of " << balance;
+}
+
+void Roll(lab::Driver& app, std::vector<int> dice) {
+  app.Cards(std::move(dice));
+  app.Tap("start");
+  app.Settle();
+}
+
+TEST(SicboGameController, LaysChipsUndebitedSoThatLeavingLosesNone) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big", "big", "chip1", "total12"});
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_TRUE(Laid(app, 25));
+    app.Open("Morvane");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000);
+  });
+}
+
+TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big", "dice4", "chip1", "triple4", "total12", "comb24"});
+    Roll(app, {4, 4, 4});
+    EXPECT_EQ(app.Bankroll(), 1000 + 1060);
+    EXPECT_TRUE(Laid(app, 0));
+    EXPECT_EQ(StatController::Sicbo().Get(Stats::ROUND), 1);
+    EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_BET), 35);
+    EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_WIN), 1095);
+    EXPECT_TRUE(app.CanTap("lastBet"));
+  });
+}
+
+TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
+  AtTable([](lab::Driver& app) {
+    // With one bet on the board, removing takes it back at once.
+    app.Play({"chip3", "small", "removeBets"});
+    EXPECT_TRUE(Laid(app, 0));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    // Doubling an empty board lays the last bet: 3 on each of the first fourteen slots.
+    app.Tap("doubleBet");
+    EXPECT_TRUE(Laid(app, 42));
+    // In double mode a slot with a bet gets it again, and an empty one the chosen chip.
+    app.Play({"doubleBet", "chip3", "big", "total9", "doubleBet", "total9", "big"});
+    EXPECT_TRUE(Laid(app, 42 + 3 + 25 + 25 + 25));
+    app.Tap("doubleAll");
+    EXPECT_TRUE(Laid(app, 2 * 120));
+    // Taking back one slot of several leaves the rest.
+    app.Play({"doubleBet", "removeBets", "total9", "removeBets"});
+    EXPECT_TRUE(Laid(app, 2 * 120 - 100));
+  });
+}
+
+TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    Roll(app, {1, 2, 4});
+    app.Play({"chip1", "triple1"});
+    Roll(app, {1, 2, 4});
+    app.SetBankroll(1000);
+    app.Tap("lastBet");
+    // Big 10 and Triple 1 5 over the untouched 3 on the other twelve of the first fourteen.
+    EXPECT_TRUE(Laid(app, 10 + 5 + 12 * 3));
+  });
+}
+
+TEST(SicboGameController, RefusesWhatTheBankrollDoesNotCover) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big", "even"});
+    app.SetBankroll(25);
+    app.Tap("doubleAll");
+    EXPECT_TRUE(Laid(app, 20));
+  });
+}
+
+TEST(SicboChips, StackWithAChipOfFifty) {
+  const std::vector<Decimal> ladder = SicboChipLadder();
+  const std::pair<Decimal, std::vector<Decimal>> stacks[] = {
+      {1234, {1000, 100, 100, 25, 5, 1, 1, 1, 1}},
+      {175, {100, 50, 25}},
+      {1999, {1000, 100, 100, 100, 100, 100, 100, 100, 100, 100, 50, 25, 10, 10, 1, 1, 1, 1}},
+  };
+  for (const auto& [money, chips] : stacks) {
+    EXPECT_EQ(ChipMover::SplitMoney(money, 30, ladder), chips) << money;
+  }
+}
+
+TEST(SicboBanner, GrowsPastEachThreshold) {
+  const std::pair<int, double> sizes[] = {
+      {1444, 1}, {1445, 1.175}, {5001, 1.35}, {19000, 1.525}, {19001, 1.7}};
+  for (const auto& [sum, size] : sizes) EXPECT_DOUBLE_EQ(SicboBannerSize(sum), size) << sum;
+}
+
+}  // namespace
+}  // namespace quenby
