@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "app/wallet/user_controller.h"
+
 namespace quenby {
 
 bool BaseGameServer::ResetStartGame(const Stakes& stakes) {
@@ -21,6 +23,10 @@ CardIds BaseGameServer::DrawCards(int count, int deckCount) {
   CardIds ids(count);
   for (int& id : ids) id = GetCardFromList(deckCount);
   return ids;
+}
+
+bool BaseGameServer::CanAfford(Decimal amount) {
+  return UserController::GetInstance().BankRoll() >= amount;
 }
 
 void BaseGameServer::DecideJackpot(JackpotHand hand, CardIds cards) {

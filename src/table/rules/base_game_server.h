@@ -45,6 +45,8 @@ class BaseGameServer {
   void GenerateCard(int deckCount) { _shoe.Fill(deckCount); }
   int GetCardFromList(int deckCount = 1) { return _shoe.Draw(deckCount); }
   CardIds DrawCards(int count, int deckCount = 1);
+  // Whether the bankroll covers a stake that is yet to be debited.
+  static bool CanAfford(Decimal amount);
 
   // Call it as soon as the jackpot's cards are in play. If this hand took the jackpot bet, a win is
   // credited now and waits for the scene to show it, once `cards` lie face up.

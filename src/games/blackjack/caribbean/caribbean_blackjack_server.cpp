@@ -216,10 +216,6 @@ void CaribbeanBlackjackServer::RequestSplit() {
   _client.AnimSplit(split);
 }
 
-bool CaribbeanBlackjackServer::CanAfford(Decimal amount) const {
-  return UserController::GetInstance().BankRoll() >= amount;
-}
-
 bool CaribbeanBlackjackServer::CanDouble() const {
   return _hands[_currentPot].size() == 2 &&
          (!IsCaribbeanSplitPot(_currentPot) || _currentPot == _splitDoublePot);

@@ -68,7 +68,6 @@ class CaribbeanBlackjackServer : public BaseGameServerPoker {
   BlackjackHandRank RankAt(int pot) const {
     return CalculateRank(_hands[pot], IsCaribbeanSplitPot(pot));
   }
-  bool CanAfford(Decimal amount) const;
   bool CanDouble() const;
 
   int DrawCard() { return GetCardFromList(1); }
