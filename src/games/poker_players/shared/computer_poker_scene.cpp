@@ -256,6 +256,13 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
   co_return;
 }
 
+Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
+  _seats[pot.winPlayerID].ShowWinner(true);
+  co_await Beat(0.5);
+  co_await AnimShowHighestCard(pot.winPlayerID);
+  co_await Beat(2.05);
+}
+
 Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) {
   _buttons.Dismiss(true);
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
@@ -270,14 +277,12 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   }
   if (flew) co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
   _pot.UpdateMoney(total, true);
-  if (!isAllFold && !listPotWin.empty()) {
-    const int winner = listPotWin.front().winPlayerID;
-    _seats[winner].ShowWinner(true);
-    co_await Beat(0.5);
-    co_await AnimShowHighestCard(winner);
-    co_await Beat(2.05);
+  const bool eachWinner = !isAllFold && ShowsEachPotWinner();
+  if (!isAllFold && !eachWinner && !listPotWin.empty()) {
+    co_await AnimShowPotWinner(listPotWin.front());
   }
   for (const Stud5Pot& pot : listPotWin) {
+    if (eachWinner) co_await AnimShowPotWinner(pot);
     const int winner = pot.winPlayerID;
     const Decimal amount = pot.GetWinPlayer().stack;
     if (winner == HUMAN) {
@@ -324,6 +329,7 @@ Sequence ComputerPokerScene::AnimClearTable() {
   co_await _cards.MoveAllCardToPot();
   _seats.HideAll();
   _pot.Dismiss();
+  OnTableCleared();
 }
 
 void ComputerPokerScene::GoOn() {

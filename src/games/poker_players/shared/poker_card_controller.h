@@ -30,6 +30,8 @@ class PokerCardController : public BaseCardController {
   void FoldCardAtSeat(int seat);
   // Frames the cards that make the seat's hand, on the board too, and dims the rest.
   void ShowHighestCard(int seat, const CardIds& best);
+  // The same, lighting the cards one at a time in the order given.
+  Sequence AnimShowHighestCard(int seat, CardIds best, double interval);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
