@@ -37,7 +37,7 @@ PokerTable {
 
     OmahaLowPanel {
         id: lowPanel
-        x: 1190
+        x: 1330
         y: 700
         visible: false
     }

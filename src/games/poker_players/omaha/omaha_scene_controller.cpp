@@ -58,8 +58,9 @@ void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {
     for (const int id : SortLowHand(low.GetListCardID()))
       faces.emplace_back(CardsSpriteHolder::GetCardSprite(id, false));
   }
+  _hasLow = !faces.empty();
   _lowPanel.Set("cards", faces);
-  _lowPanel.SetActive(!faces.empty());
+  _lowPanel.SetActive(_hasLow);
 }
 
 Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {

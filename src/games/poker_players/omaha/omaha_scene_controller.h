@@ -29,11 +29,14 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool ShowsEachPotWinner() const override { return true; }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
   void OnTableCleared() override { ShowLowPanel({}); }
+  // The panel gives way to the raise panel and comes back after it.
+  void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
 
   // The human's low under the board, or nothing when he has none.
   void ShowLowPanel(const CardHand& low);
 
   Node _lowPanel = Find("lowPanel");
+  bool _hasLow = false;
 };
 
 }  // namespace quenby

@@ -143,6 +143,7 @@ void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleAction
 
 void ComputerPokerScene::OnClickAction(Stud5Action action) {
   _buttons.Dismiss(true);
+  OnRaisePanelShown(false);
   switch (action) {
     case FOLD:
       _engine->RequestFold(HUMAN);
@@ -165,6 +166,7 @@ void ComputerPokerScene::OnClickRaise() {
   // Within what the human may bring his round to, which never passes what he has.
   const ComputerPokerServer::RaiseBounds bounds = _engine->GetRaiseBounds(HUMAN);
   _buttons.ShowConfirmRaise();
+  OnRaisePanelShown(true);
   _buttons.RaisePanel().Show(bounds.min, bounds.max, _engine->GetCurrentPotMoney(),
                              _engine->GetStake(), bounds.max);
 }
@@ -172,6 +174,7 @@ void ComputerPokerScene::OnClickRaise() {
 void ComputerPokerScene::OnClickConfirmBet() {
   const Decimal amount = _buttons.RaisePanel().GetCurrentRaiseValue();
   _buttons.Dismiss(true);
+  OnRaisePanelShown(false);
   const bool taken = _roundLastRaise == 0 ? _engine->RequestBet(HUMAN, amount)
                                           : _engine->RequestRaise(HUMAN, amount);
   if (!taken) _buttons.ShowLastButtons();
@@ -179,6 +182,7 @@ void ComputerPokerScene::OnClickConfirmBet() {
 
 void ComputerPokerScene::OnClickCancelRaise() {
   _buttons.RaisePanel().Dismiss();
+  OnRaisePanelShown(false);
   _buttons.ShowLastButtons();
 }
 

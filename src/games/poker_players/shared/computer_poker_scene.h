@@ -91,6 +91,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual Sequence AnimShowPotWinner(Stud5Pot pot);
   // Once the cards are swept and the seats emptied.
   virtual void OnTableCleared() {}
+  // The raise panel opens over the felt, or closes.
+  virtual void OnRaisePanelShown(bool /*shown*/) {}
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
