@@ -7,10 +7,13 @@ Item {
 
     property point shoeAt: Qt.point(1790, 225)
     property point discardAt: Qt.point(1610, 225)
+    // A table that draws a shoe of its own turns this one off.
+    property bool showsShoe: true
 
     anchors.fill: parent
 
     Picture {
+        visible: cards.showsShoe
         anchors.centerIn: shoeCard
         width: 180
         height: 195

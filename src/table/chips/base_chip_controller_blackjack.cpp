@@ -6,7 +6,8 @@ namespace quenby {
 namespace {
 
 constexpr double TOKEN_LAYER = 5'000;
-constexpr Vec2 DOUBLE_UP_OFFSET{-5, 25};
+// Straight over the double's stack, and short of the stake above it.
+constexpr Vec2 DOUBLE_UP_OFFSET{0, 15};
 
 }  // namespace
 

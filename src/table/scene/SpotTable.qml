@@ -8,6 +8,7 @@ TableFrame {
 
     property alias shoeAt: cardLayer.shoeAt
     property alias discardAt: cardLayer.discardAt
+    property alias showsShoe: cardLayer.showsShoe
     property alias winArea: chipLayer.winArea
 
     actions: [

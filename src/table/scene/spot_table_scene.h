@@ -63,6 +63,10 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void CloseRound(RoundEnd how);
   void CloseRound() { CloseRound({}); }
 
+  // A table that takes chips during the hand as well routes them itself, and adds them here.
+  void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
+  Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
+
   ButtonGroup _buttons;
   BaseMiscController _miscController{GetNode()};
   BaseTrailController _trail{Find("trail")};
@@ -71,9 +75,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
  private:
   void OnOpened() override { _betting.Open(); }
   void OnOptionsChanged() override;
-  void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
-  Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
-
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra());
   }

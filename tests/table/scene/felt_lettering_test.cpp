@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/store/player_pref_key.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 
@@ -18,19 +19,26 @@ struct Staging {
   // Low cards make long rows: a blackjack pair splits into hands that take many hits, and the
   // dealer then draws a long row of its own.
   std::vector<int> cards;
+  // The rule set to open the table in, if not its first.
+  int variant = 0;
+  std::string name = table;
 };
 
 void PrintTo(const Staging& staging, std::ostream* out) {
-  *out << staging.table;
+  *out << staging.name;
 }
 
 // What each table offers, in the order a player who wants to see every card would take it.
-const std::vector<std::string> TAKEN = {"dialogOk", "ok",         "noBet", "split", "hit",
-                                        "check",    "bet",        "play",  "call",  "startPractice",
-                                        "nextHand", "showResult", "raise"};
+const std::vector<std::string> TAKEN = {
+    "dialogOk", "ok",   "noBet", "nobust",        "split",    "hit",        "check",
+    "bet",      "play", "call",  "startPractice", "nextHand", "showResult", "raise"};
 
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
+// Spanish 21 deals the dealer first. Twos split twice, into four hands of long rows.
+const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0,  1,  13,
+                                        14, 2,  3, 15, 17, 6,  7,  8,  9,  10, 11, 0,  1,
+                                        2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 std::vector<std::string> Overlaps() {
   std::vector<std::string> found = lab::CardsOverLettering();
@@ -53,7 +61,13 @@ class FeltLettering : public testing::TestWithParam<Staging> {};
 
 TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
   for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
-    RunApp({.table = GetParam().table, .width = width, .height = height}, [&](lab::Driver& app) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, GetParam().variant);
+    });
+    const lab::DriveOptions options{
+        .table = GetParam().table, .dataFolder = data.Path(), .width = width, .height = height};
+    RunApp(options, [&](lab::Driver& app) {
       app.Cards(GetParam().cards);
       if (app.CanTap("chip3")) app.Tap("chip3");
       bool dealt = false;
@@ -79,8 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
-                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}}),
-    [](const auto& info) { return info.param.table; });
+                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
+                    Staging{"Spanish21", SPANISH_CARDS},
+                    Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
+                    Staging{"Spanish21", {}, 2, "ThreeCardVariant"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quenby

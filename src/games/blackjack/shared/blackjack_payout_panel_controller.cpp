@@ -26,10 +26,8 @@ BlackjackPayoutPanelController::BlackjackPayoutPanelController(PayoutPanelContro
 
 void BlackjackPayoutPanelController::Update(const BlackjackSettings& settings) {
   _bonus16.SetActive(settings.gameVariant == BlackjackVariant::DoubleUp);
-  _matchDealer.SetActive(settings.enableMatchDealerUp || settings.enableMatchDealerDown);
-  _213.SetActive(settings.enable213);
-  _anyPair.SetActive(settings.enableAnyPair);
-  _hot3.SetActive(settings.enableHot3);
+  // The rows follow the rule set, not the switches, so that a bet turned off still shows its pays.
+  _matchDealer.SetActive(settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
   _bonus16.SetPays(settings.payTables.Bonus16());
   _matchDealer.SetPays(settings.payTables.MatchDealer());
   _anyPair.SetPays(settings.payTables.AnyPair());

@@ -10,8 +10,8 @@ class BlackjackPayoutPanelController {
  public:
   explicit BlackjackPayoutPanelController(PayoutPanelController& panel);
 
-  // Shows the chosen pay tables of the bets that are on. Bonus 16 is listed only in the variant
-  // that takes it.
+  // Shows the chosen pay tables. Bonus 16 is listed only in the variant that takes it, and Match
+  // the Dealer in every variant but Three Card.
   void Update(const BlackjackSettings& settings);
   // `winType` is as for GetSideBetCaption. Other bets light nothing. A row stays lit beside
   // those of the other bets until the hand ends.

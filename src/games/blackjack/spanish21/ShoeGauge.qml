@@ -1,58 +1,97 @@
-// What is left in the Spanish 21 shoe: a bar of the undealt cards, the yellow cut card at its
-// place, and a note once the cut has come out. The scene sets the counts from the engine.
+// The Spanish 21 shoe: a fan of card backs that thins from the front as cards are dealt, the
+// yellow cut card standing among them at the shuffle point, and the cut card laid out beside the
+// shoe once the cards have reached it. The scene sets the counts from the engine.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
 Item {
-    id: gauge
+    id: shoe
 
     property int images: 82
     property int dealtImages: 0
     property int cutImage: 0
     property bool isShuffleDue: false
-    readonly property real step: bar.width / Math.max(images, 1)
 
-    width: 210
-    height: 58
+    // The front card of the fan, at the shoe's mouth, and the back end; each with its tilt.
+    readonly property point front: Qt.point(16, 62)
+    readonly property point back: Qt.point(120, 16)
+    readonly property real frontTilt: -22
+    readonly property real backTilt: -8
+    readonly property real cardScale: 0.4
 
-    Rectangle {
-        id: bar
+    function along(fraction: real, from: real, to: real): real {
+        return from + fraction * (to - from)
+    }
 
-        width: parent.width
-        height: 22
-        radius: 5
-        color: Theme.well
+    width: 200
+    height: 170
+
+    // The box the cards stand in.
+    Box {
+        x: 0
+        y: 66
+        width: 200
+        height: 76
+        radius: 14
+        color: Theme.night
         border.color: Theme.edge
         border.width: 2
+        z: -1
+    }
 
-        Rectangle {
-            x: 3 + gauge.dealtImages * gauge.step
-            y: 3
-            width: Math.max(0, bar.width - 6 - gauge.dealtImages * gauge.step)
-            height: bar.height - 6
-            radius: 3
-            color: Theme.ivory
-            opacity: 0.85
-        }
-        Rectangle {
-            visible: gauge.cutImage > 0
-            x: Math.max(3, gauge.cutImage * gauge.step) - width / 2
-            y: -5
-            width: 6
-            height: bar.height + 10
-            radius: 2
-            color: "#F2C12E"
-            border.color: Theme.night
+    Repeater {
+        model: shoe.images
+
+        delegate: Picture {
+            required property int index
+            readonly property real fraction: index / Math.max(shoe.images, 1)
+
+            source: "cardBack/cardBack"
+            width: Theme.cardWidth * shoe.cardScale
+            height: Theme.cardHeight * shoe.cardScale
+            x: shoe.along(fraction, shoe.front.x, shoe.back.x)
+            y: shoe.along(fraction, shoe.front.y, shoe.back.y)
+            rotation: shoe.along(fraction, shoe.frontTilt, shoe.backTilt)
+            // The front card is drawn over all behind it.
+            z: shoe.images - index
+            visible: index >= shoe.dealtImages
         }
     }
+
+    // Among the cards it stands over those behind the shuffle point; once they are dealt it waits
+    // beside the shoe for the shuffle.
+    Rectangle {
+        readonly property real fraction: shoe.cutImage / Math.max(shoe.images, 1)
+
+        visible: shoe.cutImage > 0
+        width: Theme.cardWidth * shoe.cardScale
+        height: Theme.cardHeight * shoe.cardScale
+        radius: 4
+        color: "#F2C12E"
+        border.color: "#8A6A12"
+        border.width: 1
+        x: shoe.isShuffleDue ? -70 : shoe.along(fraction, shoe.front.x, shoe.back.x) + 10
+        y: shoe.isShuffleDue ? 150 : shoe.along(fraction, shoe.front.y, shoe.back.y) - 10
+        rotation: shoe.isShuffleDue ? 90 : shoe.along(fraction, shoe.frontTilt, shoe.backTilt)
+        z: shoe.isShuffleDue ? shoe.images + 1 : shoe.images - shoe.cutImage + 0.5
+
+        Behavior on x { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
+        Behavior on y { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
+        Behavior on rotation { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
+    }
+
     FitLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: bar.height + 6
+        y: 150
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.textNote
         font.weight: Font.Bold
-        color: gauge.isShuffleDue ? Theme.brassLight : Theme.muted
-        text: gauge.isShuffleDue ? "Shuffle after this hand" : "Cut card"
+        color: Theme.brassLight
+        opacity: shoe.isShuffleDue ? 1 : 0
+        text: "Shuffle after this hand"
+
+        Behavior on opacity { NumberAnimation { duration: 750 } }
     }
 }

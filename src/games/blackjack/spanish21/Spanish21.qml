@@ -8,35 +8,30 @@ SpotTable {
     component PassingSpot: BetSpot {
         visible: amount !== ""
     }
-    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
-    // and further out as the hand grows.
+    // A hand's value, beside its cards on the side that `side` names (1 right, -1 left), by their
+    // top corner or with `low` by their lower one, and further out as the hand grows.
     component HandValue: HandRankLabel {
         required property HandPlace hand
         property int side: 1
+        property bool low: false
 
         x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
-        y: hand.y - 56 - height / 2
+        y: hand.y + (low ? 56 : -56) - height / 2
         z: 4
         minimumWidth: 110
         slideX: 30 * side
         slideY: 0
     }
-    // The value of a hand of a second split, whose neighbours leave no room beside it.
-    component TopValue: HandRankLabel {
-        required property HandPlace hand
-
-        x: hand.x - width / 2
-        y: hand.y - 148
-        z: 4
-        minimumWidth: 110
-        slideY: -24
-    }
     component SplitPlace: HandPlace {
-        pitch: 56
-        span: 170
+        pitch: 44
+        span: 100
     }
 
     felt: "red"
+    // The cards leave the shoe's fan at its mouth.
+    showsShoe: false
+    shoeAt: Qt.point(1744, 250)
+    discardAt: Qt.point(1560, 225)
     letteringY: 366
     winArea: Qt.rect(1230, 290, 240, 70)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
@@ -45,44 +40,49 @@ SpotTable {
 
     // The player's hands lie below the ribbon, and the dealer's above the lettering.
 
-    ShoeGauge { id: shoeGauge; x: 1685; y: 330 }
+    ShoeGauge { id: shoeGauge; x: 1700; y: 140 }
 
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
     HandPlace { id: userCards; at: Qt.point(960, 566) }
     SplitPlace { id: potCards1; at: Qt.point(720, 566) }
     SplitPlace { id: potCards2; at: Qt.point(1200, 566) }
-    SplitPlace { id: potCards3; at: Qt.point(580, 566) }
-    SplitPlace { id: potCards4; at: Qt.point(800, 566) }
-    SplitPlace { id: potCards5; at: Qt.point(1120, 566) }
-    SplitPlace { id: potCards6; at: Qt.point(1340, 566) }
+    SplitPlace { id: potCards3; at: Qt.point(640, 566) }
+    SplitPlace { id: potCards4; at: Qt.point(850, 566) }
+    SplitPlace { id: potCards5; at: Qt.point(1210, 566) }
+    SplitPlace { id: potCards6; at: Qt.point(1420, 566) }
 
     HandValue { id: dealerHand; hand: dealerCards }
     HandValue { id: userHand; hand: userCards }
     HandValue { id: potHand1; hand: potCards1; side: -1 }
     HandValue { id: potHand2; hand: potCards2 }
-    TopValue { id: potHand3; hand: potCards3 }
-    TopValue { id: potHand4; hand: potCards4 }
-    TopValue { id: potHand5; hand: potCards5 }
-    TopValue { id: potHand6; hand: potCards6 }
+    // The hands of a second split stand close: the values of the two in the middle stand at
+    // different heights, so that both fit between them.
+    HandValue { id: potHand3; hand: potCards3; side: -1 }
+    HandValue { id: potHand4; hand: potCards4; low: true }
+    HandValue { id: potHand5; hand: potCards5; side: -1 }
+    HandValue { id: potHand6; hand: potCards6; low: true }
 
-    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible }
+    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible && !potSpot3.visible && !potSpot4.visible && !potSpot5.visible && !potSpot6.visible }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }
     PassingSpot { id: potSpot2; at: Qt.point(1200, 737); text: "Hand 2" }
     PassingSpot { id: doubleSpot2; at: Qt.point(1200, 860); text: "Double" }
-    PassingSpot { id: potSpot3; at: Qt.point(580, 737); text: "Hand 3" }
-    PassingSpot { id: doubleSpot3; at: Qt.point(580, 860); text: "Double" }
-    PassingSpot { id: potSpot4; at: Qt.point(800, 737); text: "Hand 4" }
-    PassingSpot { id: doubleSpot4; at: Qt.point(800, 860); text: "Double" }
-    PassingSpot { id: potSpot5; at: Qt.point(1120, 737); text: "Hand 5" }
-    PassingSpot { id: doubleSpot5; at: Qt.point(1120, 860); text: "Double" }
-    PassingSpot { id: potSpot6; at: Qt.point(1340, 737); text: "Hand 6" }
-    PassingSpot { id: doubleSpot6; at: Qt.point(1340, 860); text: "Double" }
+    PassingSpot { id: potSpot3; at: Qt.point(640, 737); text: "Hand 3" }
+    PassingSpot { id: doubleSpot3; at: Qt.point(640, 860); text: "Double" }
+    PassingSpot { id: potSpot4; at: Qt.point(850, 737); text: "Hand 4" }
+    PassingSpot { id: doubleSpot4; at: Qt.point(850, 860); text: "Double" }
+    PassingSpot { id: potSpot5; at: Qt.point(1210, 737); text: "Hand 5" }
+    PassingSpot { id: doubleSpot5; at: Qt.point(1210, 860); text: "Double" }
+    PassingSpot { id: potSpot6; at: Qt.point(1420, 737); text: "Hand 6" }
+    PassingSpot { id: doubleSpot6; at: Qt.point(1420, 860); text: "Double" }
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
-    BetSpot { id: matchUpSpot; at: Qt.point(462, 574); text: "Match Up"; side: true }
-    BetSpot { id: matchDownSpot; at: Qt.point(594, 730); text: "Match Down"; side: true }
+    // Match Down waits for the hole card while split hands are played, so it stands out to the
+    // left of the third hand and its stake; Match Up is settled at the deal and takes the place
+    // below.
+    BetSpot { id: matchUpSpot; at: Qt.point(594, 730); text: "Match Up"; side: true }
+    BetSpot { id: matchDownSpot; at: Qt.point(470, 590); text: "Match Down"; side: true }
     BetSpot { id: acePlusSpot; at: Qt.point(594, 730); text: "Ace Plus"; side: true }
     BetSpot { id: push22Spot; at: Qt.point(1650, 462); text: "Push 22"; side: true }
     BetSpot { id: spot213; at: Qt.point(1350, 712); text: "21+3"; side: true }

@@ -210,11 +210,11 @@ std::vector<Spanish21Action> Spanish21Server::ListAvailableAction() const {
                           variant != Variant::BlackjackSwitch;
   const bool isUntouched = cards.size() == 2 && !hand.isHit;
   const bool canDoubleUp = variant == Variant::DoubleUp && isUntouched;
-  if (IsFinished(_currentPot)) {
-    // A hand at 21 takes no card, though Double Up lets a split 21 raise its stake.
-    if (canDoubleUp && !RankOf(_currentPot).isBlackjack) return {Stand, DoubleUp};
-    return {};
-  }
+  // A hand at 21 takes no card, except that Free Bet and Double Up play a split hand on from its
+  // first two cards whatever they make.
+  const bool isSplitStart = _currentPot != 0 && isUntouched &&
+                            IsOneOf(variant, {Variant::FreeBetBlackjack, Variant::DoubleUp});
+  if (IsFinished(_currentPot) && !isSplitStart) return {};
   if (isSplitAce && variant == Variant::Burn20) return {};
   if (isSplitAce && variant == Variant::DoubleUp) return {Stand, DoubleUp};
 

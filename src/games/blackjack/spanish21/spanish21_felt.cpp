@@ -133,9 +133,10 @@ void Spanish21PayRows::Update(const BlackjackSettings& settings) {
     _hands.Item(row).SetPayText(row == SuperBonus ? "200 to 1, 1000 at least" : RatioText(pay));
   }
   _hands.SetActive(pays.size() > 0);
-  _acePlus.SetActive(Spanish21Server::IsBetOffered(Spanish21BetingPhase::AcePlus, settings));
-  _push22.SetActive(Spanish21Server::IsBetOffered(Spanish21BetingPhase::Push22, settings));
-  _betTheBust.SetActive(settings.enableBetTheBust);
+  const BlackjackVariant variant = settings.gameVariant;
+  _acePlus.SetActive(variant == BlackjackVariant::ThreeCardBlackjack);
+  _push22.SetActive(variant != BlackjackVariant::ThreeCardBlackjack);
+  _betTheBust.SetActive(HaveBetTheBustSideBet(variant));
 }
 
 }  // namespace quenby

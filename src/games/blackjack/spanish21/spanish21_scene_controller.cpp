@@ -70,16 +70,16 @@ constexpr ActionButton BUTTONS[] = {
     {Hit, "hit", "Hit", false},
 };
 
-// One place for each decision of the round. The bets after the deal stand where no decision of
-// their rule sets follows them, so that a late second tap costs no chips.
-const ButtonSlots SLOTS{"insure betthebust c21insurance",
-                        "surrender rescue switch doubleup fold",
-                        "split freesplit",
-                        "double freedouble",
-                        "stand",
-                        "hit decline nobust play"};
-
 }  // namespace
+
+// One place for each decision of the round. The bets after the deal pause before the decisions
+// come, so that a late second tap costs no chips.
+const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust lastbet",
+                                                  "surrender rescue switch doubleup fold cancelbet",
+                                                  "split freesplit clearbet",
+                                                  "double freedouble",
+                                                  "stand",
+                                                  "hit decline play betthebust betdone"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
@@ -127,14 +127,29 @@ void Spanish21SceneController::ApplyOptions() {
   Find("ribbon").Set("leftText", ribbon.left);
   Find("ribbon").Set("rightText", ribbon.right);
   _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
-  for (const auto& [spot, name] : SIDE_SPOTS) {
-    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, settings));
-  }
-  Find("betTheBustSpot").Set("visible", settings.enableBetTheBust);
-  Find("c21InsuranceSpot").Set("visible", settings.gameVariant == BlackjackVariant::Caribbean21);
+  ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
   ShowShoe();
+}
+
+// Once the deal has settled its side bets only those still to come keep their spots.
+void Spanish21SceneController::ShowSideSpots() {
+  static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
+  const bool isBetting = !IsGamePlaying();
+  for (const auto& [spot, name] : SIDE_SPOTS) {
+    const bool isOpen = std::ranges::count(STILL_OPEN, spot) > 0 && GetRound().StakeOn(spot) > 0;
+    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, _server.GetSettings()) &&
+                                  (isBetting || isOpen));
+  }
+  const bool isBustOpen =
+      _server.GetStage() == Stage::BetTheBust || GetRound().StakeOn(BetTheBust) > 0;
+  Find("betTheBustSpot")
+      .Set("visible", _server.GetSettings().enableBetTheBust && (isBetting || isBustOpen));
+  // Caribbean 21's insurance is there only against an ace, while it may be taken or once it is.
+  const bool isInsurable = !isBetting && (_server.CanInsureCaribbean21() ||
+                                          GetRound().StakeOn(Caribbean21Insurance) > 0);
+  Find("c21InsuranceSpot").Set("visible", isInsurable);
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -164,17 +179,33 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   co_await _cardController.AnimDeal(pots, dealt, faceUp);
   ShowShoe();
   co_await AnimSideBets();
+  ShowSideSpots();
 
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
   co_await Beat(0.75);
   if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
+  // Blackjack Switch asks for Bet the Bust before the dealer looks.
+  if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
+    Proceed();
+    co_return;
+  }
+  co_await AnimOpeningLook();
+}
 
-  const bool isPeekable =
-      IsTenCard(dealt[0]) &&
-      !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) &&
-      !response.deal.userHandRank.isBlackjack;
-  if (isPeekable) co_await AnimDealerPeek(_server.GetStage() == Stage::Over);
+bool Spanish21SceneController::IsPeekable() const {
+  using enum BlackjackVariant;
+  const BlackjackVariant variant = _server.GetVariant();
+  const bool isNatural = variant != BlackjackSwitch && _server.RankOf(0).isBlackjack;
+  return IsTenCard(_server.GetListDealerCard()[0]) &&
+         !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) && !isNatural;
+}
+
+Sequence Spanish21SceneController::AnimOpeningLook() {
+  if (IsPeekable()) {
+    co_await AnimDealerPeek(
+        _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack);
+  }
   Proceed();
 }
 
@@ -259,20 +290,9 @@ void Spanish21SceneController::Proceed() {
                                                  [this] { _server.RequestInsurranceBet(false); })});
       return;
     }
-    case Stage::BetTheBust: {
-      MoveTrailTo(BetTheBust);
-      Choice bet = Choice::Bet("betthebust", "Bet the Bust", AnteMoney(), [this] {
-        _server.RequestBetTheBust(AnteMoney());
-        ShowRaise(BetTheBust);
-        Proceed();
-      });
-      bet.look = Choice::Look::Plain;
-      _buttons.Show(SLOTS, {bet, Choice::Main("nobust", "No Bet the Bust", [this] {
-                              _server.RequestBetTheBust(0);
-                              Proceed();
-                            })});
+    case Stage::BetTheBust:
+      AskBetTheBust();
       return;
-    }
     case Stage::ThreeCard:
       MoveTrailTo(Ante);
       _buttons.Show(SLOTS, {Choice::Fold([this] {
@@ -293,15 +313,11 @@ void Spanish21SceneController::Proceed() {
 }
 
 void Spanish21SceneController::ShowDecisions() {
+  ShowSideSpots();
   std::vector<Choice> choices;
   if (_server.CanInsureCaribbean21()) {
-    Choice insure = Choice::Bet("c21insurance", "Insure 21", AnteMoney() / 2, [this] {
-      _server.RequestCaribbean21Insurance(AnteMoney() / 2);
-      ShowRaise(Caribbean21Insurance);
-      ShowDecisions();
-    });
-    insure.look = Choice::Look::Plain;
-    choices.push_back(insure);
+    choices.push_back(
+        {"c21insurance", "Insure 21", [this] { EnterLateBet(Caribbean21Insurance); }});
   }
   for (const ActionButton& button : BUTTONS) {
     if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));
@@ -360,6 +376,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case DoubleUp:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
+      if (move.action == DoubleUp) {
+        _chipController.ShowDoubleUPItem(pot,
+                                         _chipController[Spanish21Spot::DoubleOf(pot)].Place());
+      }
       co_await Beat(0.5);
       break;
     case Split:
@@ -411,8 +431,10 @@ void Spanish21SceneController::OnDeckShuffle() {
   ShowShoe();
 }
 
+// A hand's value is shown again after a switch or a second chance; its blackjacks and busts are
+// counted once, from the round's result.
 void Spanish21SceneController::ShowUserRank(int pot) {
-  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), true, GameType::SPANISH21);
+  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), false, GameType::SPANISH21);
 }
 
 void Spanish21SceneController::ShowFreeToken(SpotId spot) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "games/blackjack/shared/base_blackjack_scene.h"
 #include "games/blackjack/spanish21/spanish21_felt.h"
@@ -33,6 +34,24 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Counts the decision in the table's statistics, under the rule set in play.
   void ReportDecision(Spanish21Action action) const;
 
+  // Whether the dealer looks for a blackjack under a ten before play.
+  bool IsPeekable() const;
+  Sequence AnimOpeningLook();
+
+  // Bet the Bust and Caribbean 21's insurance take chips during the hand.
+  struct LateBet {
+    SpotId spot;
+    Decimal amount;
+  };
+  void AskBetTheBust();
+  void EnterLateBet(SpotId spot);
+  void ShowLateBetButtons();
+  void SetLateBet(Decimal amount);
+  Sequence FinishLateBet();
+  void OnChipBetClick(Decimal chip) override;
+  Decimal GetLaidBet() const override;
+  Decimal InsuranceCap() const;
+
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);
   Sequence AnimDealerPeek(bool isBlackjack);
@@ -40,9 +59,13 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Turns the hole card, and deals the cards past the first `shownCards` one by one.
   Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
   Sequence AnimLateSideBets();
+  void ReportHands(const Spanish21Result& result) const;
+  Sequence AnimDealerPush(std::string text);
+  Sequence AnimBonusOf(BlackjackPotResult pot);
   Sequence AnimThreeCardEnd();
   Sequence CleanUp();
 
+  void ShowSideSpots();
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
@@ -52,7 +75,11 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ShowFreeToken(SpotId spot);
   Decimal AnteMoney() const;
 
+  static const ButtonSlots SLOTS;
+
   Spanish21Server _server{*this};
+  std::optional<LateBet> _lateBet;
+  Decimal _lastBetTheBust;
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
   Spanish21PayRows _payRows{_payoutPanel};
   std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;

@@ -1,7 +1,9 @@
 // The ways in which a Spanish 21 round ends. Each finishes in the one clean-up.
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -33,6 +35,24 @@ const std::map<Spanish21BonusType, const char*> BONUS_NAMES{
     {Spanish21BonusType::Suited777Dealer7, "Super Bonus"},
 };
 
+// What is announced over the table when a hand wins one of the 21 bonuses.
+const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
+    {Spanish21BonusType::FiveCard21, "5 cards 21\npay 3 to 2"},
+    {Spanish21BonusType::SixCard21, "6 cards 21\npay 2 to 1"},
+    {Spanish21BonusType::SevenCard21, "7 cards 21\npay 3 to 1"},
+    {Spanish21BonusType::MixedSuit678, "6,7,8 mixed suit\npay 3 to 2"},
+    {Spanish21BonusType::SameSuit678, "6,7,8 same suit\npay 2 to 1"},
+    {Spanish21BonusType::Spades678, "6,7,8 of spades\npay 3 to 1"},
+    {Spanish21BonusType::MixedSuit777, "7,7,7 mixed suit\npay 3 to 2"},
+    {Spanish21BonusType::SameSuit777, "777 same suit\npay 2 to 1"},
+    {Spanish21BonusType::Spades777, "7,7,7 of spades\npay 3 to 1"},
+    {Spanish21BonusType::Suited777Dealer7, "7,7,7 suited and dealer's up card 7\npay 200 to 1"},
+};
+
+constexpr double PUSH_SHOWN = 1.5;
+constexpr double BONUS_SHOWN = 1.18;
+constexpr double CAPTION_FADE = 0.5;
+
 }  // namespace
 
 Sequence Spanish21SceneController::AnimEndGame() {
@@ -42,19 +62,72 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }
-  co_await AnimDealerPlay(result.listDealerCard, 2);
+  // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
+  const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
+  co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard, 2);
   co_await AnimLateSideBets();
-  if (result.isDealerPush22) _dealerHandRank.ShowCustom("Dealer 22 pushes");
-  if (result.isDealerPush16) _dealerHandRank.ShowCustom("Dealer 16 pushes");
-  for (const BlackjackPotResult& pot : result.pots) ShowBonusOf(pot);
+  if (result.isDealerPush22) co_await AnimDealerPush("Dealer pushes on 22");
+  if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
+  for (const BlackjackPotResult& pot : result.pots) co_await AnimBonusOf(pot);
 
+  ReportHands(result);
   const CardHandCompareResult outcome = OutcomeOf(result.pots);
   const Spots hands = HandSpots();
   co_await ShowBanner(outcome, Returned(hands));
   PayWins(hands);
   co_await Beat(2);
+  _miscController.HidePushObject();
   Collect(hands);
   co_await CleanUp();
+}
+
+// What each hand came to. The banner counts the round and its outcome, and the decisions were
+// counted as they were taken.
+void Spanish21SceneController::ReportHands(const Spanish21Result& result) const {
+  using Report = void (StatReportBlackjack::*)(int);
+  static const std::map<BlackjackResult, Report> AFTER_DOUBLE{
+      {BlackjackResult::WIN, &StatReportBlackjack::ReportWinAfterDouble},
+      {BlackjackResult::LOSE, &StatReportBlackjack::ReportLoseAfterDouble},
+      {BlackjackResult::DRAW, &StatReportBlackjack::ReportPushAfterDouble}};
+  StatReportBlackjack& stats = StatController::Spanish21();
+  const int variant = static_cast<int>(_server.GetVariant());
+  // Blackjack Switch deals its two hands, and only what they split into came from a split.
+  const int firstSplitPot = _server.GetVariant() == BlackjackVariant::BlackjackSwitch ? 3 : 1;
+  for (const BlackjackPotResult& pot : result.pots) {
+    if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
+    if (pot.isSurrender) continue;
+    const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
+    if (pot.isBust) {
+      stats.ReportBusted(variant);
+      if (isDoubled) stats.ReportDoubleBusted(variant);
+    } else if (pot.isBlackjack) {
+      stats.ReportBlackjack(variant);
+    } else {
+      stats.ReportHandPoint(variant, pot.handPoint);
+    }
+    if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
+  }
+  if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
+}
+
+Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
+  SoundManager::PlayDrawSound();
+  _miscController.ShowPushObject(text);
+  co_await Beat(PUSH_SHOWN);
+}
+
+// The hand's label names what it made, and a bonus it won is announced with the sound of its size.
+Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
+  ShowBonusOf(pot);
+  const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
+  const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
+  if (pot.isSurrender || banner == BONUS_BANNERS.end() || won <= 0) co_return;
+  SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
+  _miscController.ShowTextWin(banner->second);
+  co_await Beat(BONUS_SHOWN);
+  // It stands where the result banner comes, so it leaves first.
+  _miscController.HideTextWin();
+  co_await Beat(CAPTION_FADE);
 }
 
 // Turns the hole card, and deals the dealer's draws one by one.
@@ -104,6 +177,10 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   _trail.Dissmiss();
   co_await AnimDealerPlay(_server.GetListDealerCard(), 3);
   _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  if (showdown.isRaise) {
+    StatController::Spanish21().ReportHandPoint(
+        static_cast<int>(BlackjackVariant::ThreeCardBlackjack), showdown.userHandRank.point);
+  }
   ShowDealerRank(showdown.dealerHandRank);
   if (!showdown.isDealerQualified && showdown.isRaise) {
     _dealerHandRank.ShowCustom("Dealer does not qualify");
@@ -126,6 +203,7 @@ Sequence Spanish21SceneController::CleanUp() {
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();
+  ShowSideSpots();
 }
 
 }  // namespace quenby

@@ -225,6 +225,13 @@ void Spanish21Server::PlayOpening() {
     _stage = Stage::ThreeCard;
     return;
   }
+  // Blackjack Switch asks for Bet the Bust before its hands and the dealer's are looked at.
+  if (variant == BlackjackSwitch && OfferBetTheBust()) return;
+  CheckOpening();
+}
+
+void Spanish21Server::CheckOpening() {
+  const BlackjackVariant variant = GetVariant();
   const bool isPlayerDone =
       variant == BlackjackSwitch ? IsFinished(1) && IsFinished(2) : RankOf(0).isBlackjack;
   if (isPlayerDone) return EndGame();
@@ -236,7 +243,7 @@ void Spanish21Server::PlayOpening() {
   // After Burn 20's check the only blackjack left is an unsuited one, which stands.
   const bool isPeeked = IsTenCard(UpCard()) && !IsOneOf(variant, {Caribbean21, DoubleExposure});
   if (isPeeked && _dealerHand.isBlackjack) return EndGame();
-  OfferBetTheBust();
+  if (!OfferBetTheBust()) StartPlay();
 }
 
 void Spanish21Server::RequestInsurranceBet(bool isBet) {
@@ -250,7 +257,11 @@ void Spanish21Server::RequestInsurranceBet(bool isBet) {
     response.winMoneyInsurrance = _round.SettleAt(Spanish21Spot::Insurrance, pays).winMoney;
     if (!response.isDealerHaveBlackjack) response.winMoneyInsurrance = -GetInsurranceMoney();
   }
-  response.isDealerHaveBlackjack ? EndGame() : OfferBetTheBust();
+  if (response.isDealerHaveBlackjack) {
+    EndGame();
+  } else if (!OfferBetTheBust()) {
+    StartPlay();
+  }
   response.canSplit = IsOffered(Spanish21Action::Split);
   response.canFreeDouble = IsOffered(Spanish21Action::FreeDouble);
   response.canFreeSplit = IsOffered(Spanish21Action::FreeSplit);
@@ -283,16 +294,17 @@ std::vector<CardIds> Spanish21Server::CalculateDealerBurn20() {
 }
 
 // Once a round, whatever way the opening went.
-void Spanish21Server::OfferBetTheBust() {
-  if (!_settings.enableBetTheBust || _isBetTheBustOffered) return StartPlay();
+bool Spanish21Server::OfferBetTheBust() {
+  if (!_settings.enableBetTheBust || _isBetTheBustOffered) return false;
   _isBetTheBustOffered = true;
   _stage = Stage::BetTheBust;
+  return true;
 }
 
 void Spanish21Server::RequestBetTheBust(Decimal betMoney) {
   if (_stage != Stage::BetTheBust) return;
   if (betMoney > 0) _round.Stake(BetTheBust, betMoney);
-  StartPlay();
+  GetVariant() == BlackjackSwitch ? CheckOpening() : StartPlay();
 }
 
 bool Spanish21Server::CanInsureCaribbean21() const {

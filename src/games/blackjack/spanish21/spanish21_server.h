@@ -110,8 +110,11 @@ class Spanish21Server : public BaseGameServerBlackjack {
   void DealSwitchHands();
   void SettleDealSideBets(Spanish21DealSideBets& sideBets);
   void PlayOpening();
+  // The player's naturals and the dealer's look, which may end the round before play.
+  void CheckOpening();
   std::vector<CardIds> CalculateDealerBurn20();
-  void OfferBetTheBust();
+  // Whether Bet the Bust is asked now.
+  bool OfferBetTheBust();
   void StartPlay();
 
   // The player's turn

@@ -32,6 +32,54 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     const int variant = static_cast<int>(BlackjackVariant::BlackjackSwitch);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::DOUBLE, variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::STAND, variant), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(20), variant), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::WIN_AFTER_DOUBLE, variant), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::HANDS_AFTER_SPLIT, variant), 0);
+  });
+}
+
+// Bet the Bust is laid chip by chip after the deal, and wins when the dealer busts.
+TEST(Spanish21SceneController, TakesBetTheBustInChips) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
+    EXPECT_FALSE(app.CanTap("betdone"));
+    app.Play({"chip3", "chip3", "clearbet", "chip3"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2);
+    app.Play({"betdone"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
+    app.Play({"stand"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
+  });
+}
+
+// Caribbean 21's insurance takes chips up to half of what the hand has staked.
+TEST(Spanish21SceneController, CapsTheCaribbean21Insurance) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.Cards(Ids("As 5s Ts 7s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "c21insurance",
+              "chip1", "chip1"});
+    app.Wait(6);
+    app.Play({"betdone"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 5);
+    EXPECT_FALSE(app.CanTap("c21insurance"));
+    EXPECT_TRUE(app.CanTap("stand"));
+  });
+}
+
+TEST(Spanish21SceneController, CountsABustedDouble) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8s Ts 2s Kc"));
+    app.Play(
+        {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust", "double"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 20);
+    for (const Stat& stat : {Stats::BUSTED, Stats::DOUBLE_BUSTED, Stats::LOSE_AFTER_DOUBLE}) {
+      EXPECT_EQ(StatController::Spanish21().Get(stat, 0), 1);
+    }
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), 0), 0);
   });
 }
 

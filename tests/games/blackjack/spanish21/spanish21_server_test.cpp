@@ -307,6 +307,27 @@ TEST(Spanish21Server, PlaysSplitHandsInOrder) {
   EXPECT_EQ(table.server.GetResult().pots.size(), 3u);
 }
 
+// Free Bet and Double Up play a split hand on from a two-card 21; elsewhere it stands.
+TEST(Spanish21Server, PlaysOnASplit21ByRuleSet) {
+  const struct {
+    BlackjackVariant variant;
+    Spanish21Action split;
+    int pot;
+    bool canHit;
+  } cases[] = {{FreeBetBlackjack, Spanish21Action::FreeSplit, 1, true},
+               {DoubleUp, Split, 1, false},
+               {Standard, Split, 2, true}};
+  for (const auto& [variant, split, pot, canHit] : cases) {
+    SCOPED_TRACE(static_cast<int>(variant));
+    Table table(variant);
+    table.Deal("9s 8s Ac Ad Kc 5s");
+    table.server.RequestAction(split);
+    EXPECT_EQ(table.server.GetCurrentPot(), pot);
+    EXPECT_TRUE(table.server.IsOffered(Stand));
+    EXPECT_EQ(table.server.IsOffered(Hit), canHit);
+  }
+}
+
 TEST(Spanish21Server, TakesOnlyTheBetsThatTheRuleSetOffers) {
   Table table(DoubleMadness);
   table.Deal("9s 8s As", {{Spanish21BetingPhase::Ante, 10}, {Spanish21BetingPhase::Hot3, 5}});
