@@ -89,6 +89,27 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   });
 }
 
+// The most that the raise panel's slider offers now.
+double RaiseMaximum(const lab::Driver& app) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == "raiseSlider") return control.node.Get("to").AsDouble();
+  }
+  ADD_FAILURE() << "no raise panel";
+  return 0;
+}
+
+TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    // At the flop the human may bet or raise, within a pot of a few blinds.
+    app.Play({app.CanTap("check") ? "check" : "call"});
+    const char* raise = app.CanTap("bet") ? "bet" : "raise";
+    ASSERT_TRUE(app.CanTap(raise));
+    app.Play({"settings", "optionPotLimit", "close", raise});
+    EXPECT_LT(RaiseMaximum(app), 1000) << "the switch changed the hand under way";
+  });
+}
+
 TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     // A royal flush for the human against four computers: his two, theirs, then the board.
