@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/widgets/card_sprites.h"
+#include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
 #include "stats/stat_controller.h"
 
@@ -49,7 +50,11 @@ BaseStatReporterPoker& OmahaPokerGameController::Reporter() const {
 
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   TexasHoldemGameController::ShowHumanHand(myHandRank);
-  ShowLowPanel(Omaha().GetHumanHand().low);
+  const OmahaHandRanker::OmahaHand hand = Omaha().GetHumanHand();
+  // The cards that make his high hand's kind, his own and the board's.
+  _cards.ShowBadges(HUMAN, CardHandRanker::GetHighestCards(hand.high.GetListCardID(), hand.high),
+                    "HIGH");
+  ShowLowPanel(hand.low);
 }
 
 void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {

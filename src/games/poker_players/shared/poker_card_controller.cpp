@@ -78,6 +78,16 @@ void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
   MarkCards(_seatCards[seat] + _board, best, seat == 0);
 }
 
+void PokerCardController::ShowBadges(int seat, const CardIds& ids, const std::string& text) {
+  for (CardView* card : _seatCards[seat] + _board) {
+    if (std::ranges::find(ids, card->ID()) != ids.end()) {
+      card->ShowBadge(text);
+    } else {
+      card->HideBadge();
+    }
+  }
+}
+
 Sequence PokerCardController::AnimShowHighestCard(int seat, CardIds best, double interval) {
   for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
   const CardViews cards = _seatCards[seat] + _board;
