@@ -9,6 +9,8 @@
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
+#include "games/four_card/crazy_four/crazy_four_scene_controller.h"
+#include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -16,6 +18,8 @@
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
+#include "games/race/horse_race/horse_race_client.h"
+#include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -42,6 +46,10 @@ void RegisterTables() {
   Scenes::Register<Boston5Client>(SceneName::Boston5);
   Scenes::Register<BonusSixClient>(SceneName::BonusSix);
   Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
+  Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
+  Scenes::Register<PokerStudController>(SceneName::StudPoker);
+  Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
+  Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
 }
 
 }  // namespace quenby

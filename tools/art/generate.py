@@ -14,10 +14,11 @@ import chips
 import effects
 import icons
 import slot
+import suits
 import tables
 import tiles
 
-_SETS = (avatars, badges, brand, cards, chips, effects, icons, slot, tables, tiles)
+_SETS = (avatars, badges, brand, cards, chips, effects, icons, slot, suits, tables, tiles)
 
 
 def main():

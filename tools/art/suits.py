@@ -1,7 +1,7 @@
 """The four suit signs."""
 
-from palette import INK, RED
-from svg import path, place
+from palette import INK, IVORY, RED
+from svg import document, path, place
 
 SPADES, CLUBS, DIAMONDS, HEARTS = range(4)
 COLOURS = (INK, INK, RED, RED)
@@ -21,3 +21,10 @@ _OUTLINES = (
 
 def pip(suit, x, y, size, fill=None, **style):
     return place(x, y, path(_OUTLINES[suit], fill or COLOURS[suit], **style), scale=size / 100)
+
+
+def pictures():
+    """Each sign alone, rimmed so that it stands out on the felt."""
+    for suit in range(4):
+        drawing = pip(suit, 0, 0, 100, stroke=IVORY, stroke_width=5, stroke_linejoin="round")
+        yield f"Suit/{suit}", document(112, 112, place(56, 56, drawing))

@@ -8,9 +8,16 @@ Column {
 
     property var blocks: []
 
+    // The item of block `index`, laid out, or null.
+    function blockAt(index) {
+        forceLayout()
+        return repeater.itemAt(index)
+    }
+
     width: parent ? parent.width : 0
 
     Repeater {
+        id: repeater
         model: page.blocks
 
         Item {

@@ -15,6 +15,10 @@ ModalPanel {
     property list<string> tabs
     property int tabIndex: 0
     property alias blocks: pageText.blocks
+    property alias textArea: textScroll
+    property alias page: pageText
+    // Room kept below the text for what a panel adds there.
+    property real footerHeight: 0
 
     signal groupTapped(int index)
     signal tabTapped(int index)
@@ -94,7 +98,7 @@ ModalPanel {
         x: tabScroll.visible ? tabScroll.width + Theme.gap : 0
         y: tabScroll.y
         width: parent.width - x
-        height: (confirm.visible ? confirm.y - Theme.gap : parent.height) - y
+        height: (confirm.visible ? confirm.y - Theme.gap : parent.height) - y - panel.footerHeight
 
         PageText { id: pageText }
     }

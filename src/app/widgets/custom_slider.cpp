@@ -14,13 +14,30 @@ CustomSlider::CustomSlider(Node node) : View(node) {
   OnClick("plus", [this] { SetValue(_value + _stepValue); });
 }
 
-void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue) {
+void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
+                                int stepParts) {
   Show();
   _min = minValue;
-  _max = std::max(minValue, maxValue);
-  // A step below one chip would be rounded away.
-  _stepValue = std::max(Utility::GetStepValue(maxValue, 20), Decimal(1));
+  _stepParts = stepParts;
+  SetMaxValue(maxValue);
   SetValue(defaultValue == 0 ? (minValue + maxValue) / 2 : defaultValue);
+}
+
+void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {
+  Show();
+  _min = minValue;
+  _stepParts = stepParts;
+  _value = minValue;
+  SetMaxValue(maxValue);
+}
+
+void CustomSlider::SetMaxValue(Decimal maxValue) {
+  _max = std::max(_min, maxValue);
+  // A step below one chip would be rounded away.
+  _stepValue = std::max(Utility::GetStepValue(_max, _stepParts), Decimal(1));
+  _value = std::clamp(_value, _min, _max);
+  _currentBetMoneyText.SetText(Utility::ConvertToKM(_value));
+  PlaceHandle();
 }
 
 void CustomSlider::OnSliderValueChange(double position) {
@@ -29,12 +46,17 @@ void CustomSlider::OnSliderValueChange(double position) {
 
 void CustomSlider::SetValue(Decimal value) {
   value = std::clamp(value.Round(), _min, _max);
-  if (value != _value) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
+  const bool changed = value != _value;
+  if (changed) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
   _value = value;
   _currentBetMoneyText.SetText(Utility::ConvertToKM(value));
+  PlaceHandle();
+  if (changed && _onChange) _onChange(value);
+}
 
+void CustomSlider::PlaceHandle() {
   _isPlacingHandle = true;
-  _slider.SetValue(_max == _min ? 1 : ((value - _min) / (_max - _min)).ToDouble());
+  _slider.SetValue(_max == _min ? 1 : ((_value - _min) / (_max - _min)).ToDouble());
   _isPlacingHandle = false;
 }
 

@@ -2,6 +2,8 @@
 // at any size: the slider only says how far along the range it lies. Its node is a BetSlider.qml.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/decimal.h"
 #include "engine/ui/view.h"
 
@@ -11,14 +13,24 @@ class CustomSlider : public View {
  public:
   explicit CustomSlider(Node node);
 
-  // A `defaultValue` of 0 starts in the middle.
-  void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = 0);
+  // A `defaultValue` of 0 starts in the middle. Minus and plus move by a `stepParts`th of the
+  // maximum.
+  void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = 0,
+                    int stepParts = 20);
+  // Starts at the minimum, telling nobody.
+  void InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts);
   void Show() { SetActive(true); }
   Decimal GetCurrentValue() const { return _value; }
+  // Narrows or widens the range and keeps the amount within it, telling nobody.
+  void SetMaxValue(Decimal maxValue);
+  Decimal GetMaxValue() const { return _max; }
+  // Called whenever the amount changes, by the player or by code.
+  void OnChange(std::function<void(Decimal)> handler) { _onChange = std::move(handler); }
 
  private:
   void OnSliderValueChange(double position);
   void SetValue(Decimal value);
+  void PlaceHandle();
 
   Text _currentBetMoneyText = Find<Text>("sliderAmount");
   Slider _slider = Find<Slider>("slider");
@@ -26,7 +38,9 @@ class CustomSlider : public View {
   Decimal _max;
   Decimal _value;
   Decimal _stepValue;
+  int _stepParts = 20;
   bool _isPlacingHandle = false;
+  std::function<void(Decimal)> _onChange;
 };
 
 }  // namespace quenby

@@ -23,6 +23,10 @@ bool Deadline::IsDue() const {
   return Clock::RealTime() > _setAt && Now(_timing) >= _due - TOLERANCE;
 }
 
+void Deadline::Postpone() {
+  _due += _timing == Timing::Game ? Clock::DeltaTime() : Clock::FRAME_TIME;
+}
+
 Job::Job(Kind kind) : _kind(kind) {
   ++running[static_cast<int>(kind)];
 }

@@ -16,6 +16,8 @@ class Deadline {
 
   bool IsDue() const;
   bool IsIdle() const { return _timing == Timing::Idle; }
+  // Moves it on by the frame that has just passed, for a job that was held through it.
+  void Postpone();
 
  private:
   double _setAt;
@@ -45,6 +47,13 @@ class Job {
   // Whether the app is still on its way somewhere because of this job.
   virtual bool IsBusy() const { return false; }
 
+  // While `held` reads true the job stands still: it is not stepped, and its waits grow by each
+  // frame that passes, so it goes on from where it stood once released.
+  void HoldWith(std::shared_ptr<const bool> held) { _held = std::move(held); }
+  bool IsHeld() const { return _held && *_held; }
+  // Called in place of Step for each frame that the job is held.
+  virtual void StepHeld() {}
+
  protected:
   void Finish() { Leave(State::Finished); }
   virtual void OnStopped() {}
@@ -56,6 +65,7 @@ class Job {
 
   Kind _kind;
   State _state = State::Running;
+  std::shared_ptr<const bool> _held;
 };
 
 // A handle to a job. Dropping it changes nothing; an empty one is harmless.

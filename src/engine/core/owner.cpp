@@ -30,6 +30,8 @@ class Timer : public Job {
     std::exchange(_call, {})();
   }
 
+  void StepHeld() override { _deadline.Postpone(); }
+
  private:
   Deadline _deadline;
   double _period;
@@ -82,8 +84,24 @@ void Owner::StopAll() {
   Stop([](Job::Kind kind) { return kind != Job::Kind::Subscription; });
 }
 
+void Owner::SetHeld(bool held) {
+  if (!_held) ShareHold(*this);
+  *_held = held;
+}
+
+bool Owner::IsHeld() const {
+  return _held && *_held;
+}
+
+void Owner::ShareHold(Owner& leader) {
+  if (!leader._held) leader._held = std::make_shared<bool>(false);
+  _held = leader._held;
+  for (const auto& job : _jobs) job->HoldWith(_held);
+}
+
 Task Owner::Adopt(std::shared_ptr<Job> job) {
   std::erase_if(_jobs, [](const auto& old) { return !old->IsRunning(); });
+  if (_held) job->HoldWith(_held);
   _jobs.push_back(job);
   return Task(std::move(job));
 }

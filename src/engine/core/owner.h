@@ -39,6 +39,14 @@ class Owner {
     return Adopt(Messenger::Subscribe(event, std::move(listener)));
   }
 
+  // Freezes the sequences, delayed calls and tweens of this owner and of those that share its
+  // hold, and lets them go on from where they stood: a table's pause, while the rest of the app
+  // runs on.
+  void SetHeld(bool held);
+  bool IsHeld() const;
+  // From now on this owner is held and released together with `leader`.
+  void ShareHold(Owner& leader);
+
   void StopSequences();
   // Stops sequences, delayed calls and tweens. Subscriptions stay.
   void StopAll();
@@ -54,6 +62,7 @@ class Owner {
 
   std::vector<std::shared_ptr<Job>> _jobs;
   std::shared_ptr<bool> _alive;
+  std::shared_ptr<bool> _held;
 };
 
 // A pointer to an owner that reads null once the owner is gone, as in `static Ref<T> Instance`.

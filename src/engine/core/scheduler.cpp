@@ -38,7 +38,12 @@ void Step() {
   for (const bool tweens : {true, false}) {
     for (size_t i = 0; i < count; ++i) {
       Job& job = *queues.jobs[i];
-      if (job.IsRunning() && (job.GetKind() == Job::Kind::Tween) == tweens) job.Step();
+      if (!job.IsRunning() || (job.GetKind() == Job::Kind::Tween) != tweens) continue;
+      if (job.IsHeld()) {
+        job.StepHeld();
+      } else {
+        job.Step();
+      }
     }
   }
   while (!queues.endOfFrame.empty()) {
@@ -54,7 +59,8 @@ void Advance(double seconds) {
 bool IsBusy() {
   const auto& queues = Lasting<Queues>();
   return !queues.endOfFrame.empty() || std::ranges::any_of(queues.jobs, [](const auto& job) {
-    return job->IsRunning() && job->IsBusy();
+    // A held job waits for the player to release it.
+    return job->IsRunning() && !job->IsHeld() && job->IsBusy();
   });
 }
 

@@ -21,6 +21,10 @@ class SequenceJob : public Job, public std::enable_shared_from_this<SequenceJob>
     if (_deadline ? _deadline->IsDue() : _condition && _condition()) Resume();
   }
 
+  void StepHeld() override {
+    if (_deadline) _deadline->Postpone();
+  }
+
   // False when the sequence was stopped while it was executing, and so ends here.
   bool Suspend() {
     _executing = false;

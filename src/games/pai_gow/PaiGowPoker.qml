@@ -64,6 +64,9 @@ SpotTable {
         }
     }
 
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1530; y: 308; z: 4 }
+    PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
+
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }
     BetSpot { id: lucky8sSpot; at: Qt.point(585, 812); text: "Lucky 8s"; side: true }
     BetSpot { id: jokoloSpot; at: Qt.point(740, 812); text: "Jokolo"; side: true }

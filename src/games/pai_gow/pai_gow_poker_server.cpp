@@ -147,9 +147,8 @@ std::pair<PaiGowResult, int> PaiGowPokerServer::Judge(const CardIds& front,
   result.dealerBack = Joker::Rank(_deal.dealerSetting.back);
   result.dealerFront = Joker::Rank(_deal.dealerSetting.front);
   result.isUserQualified = IsQualified(front, back);
-  const WheelOrder wheel = _options.variant == FaceUp && _options.is12345SecondHighest
-                               ? WheelOrder::SecondHighest
-                               : WheelOrder::Lowest;
+  const WheelOrder wheel =
+      _options.WheelRanksSecond() ? WheelOrder::SecondHighest : WheelOrder::Lowest;
   if (result.isUserQualified) {
     result.resultHighHand =
         CardHandComparer::ComparePokerRank(result.userBack, result.dealerBack, wheel);
@@ -184,7 +183,10 @@ PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back
        {std::pair(HighHand, result.resultHighHand), std::pair(LowHand, result.resultLowHand)}) {
     if (_round.StakeOn(spot) > 0) _round.Settle(spot, Score(half) * _round.StakeOn(spot));
   }
-  if (_options.trainMode) result.train = JudgeTraining(front, back, result.winMoney);
+  if (_options.trainMode) {
+    result.train = JudgeTraining(front, back, result.winMoney);
+    result.train->chipsLost = ante * result.train->antesLost;
+  }
   return result;
 }
 

@@ -111,6 +111,11 @@ struct PaiGowOptions {
   bool is12345SecondHighest = true;  // in Face Up
   bool trainMode = false;            // a foul may be finished, and each setting is judged
   PaiGowAiType trainRule = PaiGowAiType::Canterbury;  // the way it is judged by
+
+  // Whether A-2-3-4-5 ranks just below A-K-Q-J-10 in this hand.
+  bool WheelRanksSecond() const {
+    return variant == PaiGowPokerVariant::FaceUp && is12345SecondHighest;
+  }
 };
 
 // The kinds of seven that train mode counts apart.
@@ -139,6 +144,7 @@ struct PaiGowTrainVerdict {
   // What setting the cards by the house way would have saved, in antes, and how it would have
   // ended; only after a hand that lost or pushed.
   int antesLost = 0;
+  Decimal chipsLost;  // those antes in chips
   CardHandCompareResult supposedResult = CardHandCompareResult::Lose;
 };
 

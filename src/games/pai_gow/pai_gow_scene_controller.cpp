@@ -6,6 +6,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "games/pai_gow/pai_gow_texts.h"
 
 namespace quenby {
 namespace {
@@ -35,10 +36,12 @@ bool Light(PayoutSection<Key>& rows, const PaiGowSideBet<Key>& bet) {
   return bet.result.payOut > 0;
 }
 
-std::string HandName(const CardHand& hand) {
-  return CardHandRanker::FindHandTypeFromHand(hand) == PokerHandType::Highcard
-             ? CardUtils::GetCardNameFromRank(hand.HandRank()) + " high"
-             : CardUtils::GetCardNameFromRank(CardUtils::GetBareRank(hand.HandRank()));
+// A hand's rank by its name; with the 12345 rule the five-high straight is "The Wheel". The
+// player's valid hands show in gold, the dealer's and a foul in red.
+void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, bool isGold) {
+  item.GetNode().Set("textColor", isGold ? "#FFD36B" : "#FF8A8A");
+  const bool isWheel = isWheelSecond && CardHandComparer::Is1234SecondHighestStraight(hand);
+  isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
 }
 
 }  // namespace
@@ -52,6 +55,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
+  OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -81,6 +85,7 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
+  _trainVerdict.Dismiss(false);
   ShowOfferedPays();
   _server.RequestStartGame(stakes, PaiGowSettings::Current(_settingPanel.Variant()));
 }
@@ -102,20 +107,27 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
-  if (deal.emperor) {
-    co_await RevealSideBet(EmperorChallenge, Light(rows.emperor, *deal.emperor),
-                           "Emperor's Challenge");
-  }
-  if (deal.lucky8s) co_await RevealSideBet(Lucky8s, Light(rows.lucky8s, *deal.lucky8s), "Lucky 8s");
-  if (deal.jokolo) co_await RevealSideBet(Jokolo, Light(rows.jokolo, *deal.jokolo), "Jokolo");
-  if (deal.insurance) {
-    co_await RevealSideBet(Insurance, Light(rows.insurance, *deal.insurance), "Insurance");
-  }
+  _sideBetPanel.Show(deal);
+  if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
+  if (deal.lucky8s) co_await RevealBet(Lucky8s, rows.lucky8s, *deal.lucky8s);
+  if (deal.jokolo) co_await RevealBet(Jokolo, rows.jokolo, *deal.jokolo);
+  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
 }
 
-Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string name) {
-  const SideBetReveal texts{spot, won ? name + " wins" : "", name + " loses"};
+template <class Key>
+Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
+                                          PaiGowSideBet<Key> bet) {
+  co_await RevealSideBet(spot, Light(rows, bet), PaiGowTexts::Result(bet.winType),
+                         PaiGowHighlights::Of(_server.Deal(), bet.winType));
+  _sideBetPanel.ShowResult(spot, bet.result);
+}
+
+Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string text,
+                                              SideBetHighlight highlight) {
+  const SideBetReveal texts{spot, won ? text : "", text};
+  _cardController.MarkSideBet(highlight);
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
+  _cardController.ResetHightLight();
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -168,8 +180,10 @@ void PaiGowSceneController::Finish() {
 }
 
 void PaiGowSceneController::ShowUserHands() {
-  _userFrontHand.ShowCustom(HandName(Joker::Rank(_server.UserFront())));
-  _userBackHand.ShowCustom(HandName(Joker::Rank(_server.UserBack())));
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
+  ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
+  ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
 }
 
 void PaiGowSceneController::HideHands() {
@@ -185,26 +199,32 @@ void PaiGowSceneController::ShowRules(const PaiGowResult& result) {
   const PaiGowOptions& options = _server.Options();
   std::string text = "<b>Dealer: " + HouseWayName(options.houseWay) + "</b><br>" +
                      _server.Deal().dealerSetting.ProcessRule();
-  if (const std::optional<PaiGowTrainVerdict>& train = result.train) {
-    const char* verdict = train->isFoul ? "Foul" : train->isCorrect ? "Correct" : "Wrong";
-    text += "<br><br><b>Your setting: " + std::string(verdict) + "</b> by " +
-            HouseWayName(options.trainRule) + "<br>" + train->rule.ProcessRule();
-    if (train->antesLost > 0) {
-      text += "<br>The house way would have saved " + std::to_string(train->antesLost) +
-              (train->antesLost == 1 ? " ante." : " antes.");
-    }
-  }
   _ruleText.SetText(text);
+  if (result.train) JudgeTraining(*result.train);
   _rulePanel.SetActive(true);
+}
+
+void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
+  const PaiGowPokerHandType hand = verdict.category;
+  if (verdict.isFoul) {
+    _trainStats.ReportWrong(hand);
+    _trainStats.ReportFoulHand();
+  } else {
+    verdict.isCorrect ? _trainStats.ReportCorrect(hand) : _trainStats.ReportWrong(hand);
+  }
+  if (verdict.chipsLost > 0) _trainStats.ReportChipLostWrongPlay(verdict.chipsLost);
+  _trainStats.SaveCurrentStat();
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
+  _sideBetPanel.Dismiss(false);
   const HouseWaySetting& dealer = _server.Deal().dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
   if (result.useTieBreak) co_await _cardController.ShowExtraCards();
-  _dealerFrontHand.ShowCustom(HandName(result.dealerFront));
-  _dealerBackHand.ShowCustom(HandName(result.dealerBack));
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   ShowRules(result);
   co_await Beat(1.5);
   if (!result.isUserQualified && !result.isVariantPush) {
@@ -215,14 +235,18 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1.5);
   Collect(MAIN_BETS);
   if (result.fortune) {
-    co_await RevealSideBet(Fortune, Light(_payoutTable.fortune, *result.fortune), "Fortune");
+    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
   }
   if (result.pushAceHigh) {
-    co_await RevealSideBet(PushAceHigh, Light(_payoutTable.pushAceHigh, *result.pushAceHigh),
-                           "Push Ace High");
+    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
   }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();
+  // Over the cleared felt until the next deal.
+  if (result.train) {
+    _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
+                       _server.UserFront(), _server.UserBack());
+  }
   CloseRound();
 }
 

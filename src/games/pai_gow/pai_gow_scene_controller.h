@@ -5,6 +5,8 @@
 #include "app/widgets/rich_text_item.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
+#include "games/pai_gow/pai_gow_side_bet_panel.h"
+#include "games/pai_gow/pai_gow_train_panels.h"
 #include "games/pai_gow/pai_gow_views.h"
 #include "table/scene/spot_table_scene.h"
 
@@ -22,7 +24,12 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
-  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string name);
+  // A side bet's result: its pay row lit, its text, the cards that won it, and its line on the
+  // overlay.
+  template <class Key>
+  Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
+  // The result's text over the spot, with the cards that won it framed.
+  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string text, SideBetHighlight highlight);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
   void TakeHouseWay();
@@ -36,6 +43,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardRelease();
   void HideHands();
   void ShowRules(const PaiGowResult& result);
+  // Counts the hand in train mode's records.
+  void JudgeTraining(const PaiGowTrainVerdict& verdict);
 
   PaiGowSettingPanel _settingPanel;
   PaiGowPokerServer _server{*this};
@@ -48,6 +57,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   RichTextItem _foulText{Find("foulText")};
   Node _rulePanel{Find("rulePanel")};
   Text _ruleText{Find<Text>("ruleText")};
+  PaiGowPokerStatsController _trainStats;
+  PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
+  PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

@@ -1,6 +1,11 @@
 // The options of Pai Gow Poker. A side bet that the variant does not play has no row.
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "app/store/my_player_data_saver.h"
+#include "games/pai_gow/house_way_selection_panel.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "table/settings/base_setting_panel.h"
@@ -14,7 +19,7 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     const auto offers = [this](PaiGowSpot spot) {
       return [this, spot] { return PaiGowOffers(Variant(), spot); };
     };
-    Add(HouseWay());
+    Add(Browser(HouseWay(), "Which rules set the dealer's hand"));
     Add(Commission(), [this] {
       return Variant() == PaiGowPokerVariant::Standard || Variant() == PaiGowPokerVariant::HiLo;
     });
@@ -27,10 +32,22 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     Add(Wheel12345(), [this] { return Variant() == PaiGowPokerVariant::FaceUp; });
     Add(HouseWayTips());
     Add(TrainMode());
-    Add(TrainModeRule());
+    Add(Browser(TrainModeRule(), "Which rules train mode judges your hand by"));
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowHandRank());
     Add(PaiGowFortunePays(), offers(PaiGowSpot::Fortune));
+  }
+
+  // A house way is chosen in the browser of their rules.
+  static SettingLink Browser(ChoiceOption way, std::string note) {
+    return {way.name, std::move(note),
+            [way] {
+              PaigowPokerHouseWaySelectionPanel::Open(way.name, way.Index(), [way](int index) {
+                MyPlayerDataSaver::SetInt(way.key, way.firstValue + index);
+                MyPlayerDataSaver::Save();
+              });
+            },
+            "Choose"};
   }
 
   PaiGowPokerVariant Variant() const { return static_cast<PaiGowPokerVariant>(GameVariant()); }

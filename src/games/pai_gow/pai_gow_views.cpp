@@ -180,4 +180,9 @@ void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
   MarkCards(isUser ? _listUserCard : _listDealerCard, ids, isUser);
 }
 
+void PaiGowCardController::MarkSideBet(const SideBetHighlight& highlight) {
+  MarkCards(_listUserCard, highlight.user, highlight.isWin);
+  if (!highlight.dealer.empty()) MarkCards(_listDealerCard, highlight.dealer, true);
+}
+
 }  // namespace quenby

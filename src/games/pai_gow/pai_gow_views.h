@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/widgets/payout_section.h"
+#include "games/pai_gow/pai_gow_highlights.h"
 #include "games/pai_gow/pai_gow_records.h"
 #include "table/cards/base_card_controller.h"
 #include "table/chips/base_chip_controller.h"
@@ -28,6 +29,8 @@ class PaiGowCardController : public BaseCardController {
   Sequence ShowDealer(CardIds front, CardIds back);
   // Frames the cards of both of a side's hands.
   void MarkHands(const CardIds& ids, bool isUser);
+  // Frames the cards that won a side bet and dims the rest of their side.
+  void MarkSideBet(const SideBetHighlight& highlight);
 
   // The player's card under a point of the screen.
   CardView* UserCardAt(Vec2 point) const;

@@ -103,6 +103,11 @@ void BaseCardController::MoveCardToPos(CardView& card, Node place) {
   card.MoveToPos(place, _timeCardMove * _speed);
 }
 
+void BaseCardController::Release(CardView& card) {
+  card.SetActive(false);
+  std::erase(_onTable, &card);
+}
+
 CardView& BaseCardController::DealCard(int id, Node place) {
   CardView& card = GetCard(id);
   MoveCardToPos(card, place);

@@ -43,6 +43,8 @@ class BaseCardController : public BaseUiController {
   // A face-down card in the shoe.
   CardView& GetCard(int id);
   void MoveCardToPos(CardView& card, Node place);
+  // Takes one card off the table at once, free for the next GetCard.
+  void Release(CardView& card);
   CardView& DealCard(int id, Node place);
   // Deals face down onto the next free places of a CardRow, with `gap` after each card, and adds
   // the cards to `list`.

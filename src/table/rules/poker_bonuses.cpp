@@ -68,4 +68,12 @@ ThreeCardBonusWinType GetThreeCardBonusWinType(const CardHand& userHand) {
   return TypeOf<ThreeCardBonusWinType>(userHand, CATEGORIES);
 }
 
+std::string GetSixCardWinText(SixCardBonusWinType winType) {
+  static constexpr const char* TEXTS[] = {"Super Royal Flush", "Royal Flush",  "Straight Flush",
+                                          "Full House",        "Four Of Kind", "Flush",
+                                          "Straight",          "Three Of Kind"};
+  const auto index = static_cast<size_t>(winType);
+  return index < std::size(TEXTS) ? TEXTS[index] : "";
+}
+
 }  // namespace quenby

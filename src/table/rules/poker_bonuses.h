@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "cards/card_hand.h"
 #include "cards/side_bet_result.h"
@@ -47,5 +48,7 @@ struct ThreeCardBetResult : SideBetResult {
 CardHand GetSixCardBonusHandRank(const CardIds& listCard);
 SixCardBonusWinType GetSixCardBonusWinType(const CardHand& userHand);
 ThreeCardBonusWinType GetThreeCardBonusWinType(const CardHand& userHand);
+// The name of a six-card win, for its banner; empty for none.
+std::string GetSixCardWinText(SixCardBonusWinType winType);
 
 }  // namespace quenby

@@ -45,5 +45,22 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
   });
 }
 
+// The bets that the deal settles stay listed with what they made while the player sets his hand.
+TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    // King high for the player, which Insurance pays 5 to 1, and no joker for Jokolo.
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    app.Play({"chip2", "ok", "noBet", "noBet", "enterBet", "chip2", "ok", "noBet", "enterBet",
+              "chip2", "deal"});
+    EXPECT_TRUE(app.Shows("Insurance"));
+    EXPECT_TRUE(app.Shows("+50"));
+    EXPECT_TRUE(app.Shows("Lost"));
+    app.Play({"finish"});
+    EXPECT_FALSE(app.Shows("+50"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
                     Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
-                    Staging{"Spanish21", SPANISH_CARDS},
+                    Staging{"StudPoker", {}}, Staging{"Spanish21", SPANISH_CARDS},
                     Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
                     Staging{"Spanish21", {}, 2, "ThreeCardVariant"}),
     [](const auto& info) { return info.param.name; });

@@ -20,9 +20,6 @@ constexpr const char* PAIR_SUITED_TEXTS[] = {"Ace King Suited", "Ace + Ace", "Ki
 constexpr const char* PAIR_SUITED_ROWS[] = {"A-K suited", "A-A", "K-K", "Q-Q to 2-2", "Two suited"};
 constexpr const char* STRAIGHT_UP_TEXTS[] = {"Mini Royal + Pair", "Mini Royal", "Straight Flush",
                                              "Three Of Kind", "Straight"};
-constexpr const char* SIX_CARD_TEXTS[] = {"Super Royal Flush", "Royal Flush",  "Straight Flush",
-                                          "Full House",        "Four Of Kind", "Flush",
-                                          "Straight",          "Three Of Kind"};
 
 template <class WinType>
 std::string TextOf(std::span<const char* const> texts, WinType winType) {
@@ -98,10 +95,6 @@ std::string GetPairSuitedWinText(PairSuitedWinType winType) {
 
 std::string GetStraightUpWinText(StraightUpWinType winType) {
   return TextOf(STRAIGHT_UP_TEXTS, winType);
-}
-
-std::string GetSixCardWinText(SixCardBonusWinType winType) {
-  return TextOf(SIX_CARD_TEXTS, winType);
 }
 
 }  // namespace quenby

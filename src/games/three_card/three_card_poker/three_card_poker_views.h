@@ -45,6 +45,5 @@ struct ThreeCardPokerPayoutTable {
 std::string GetPairPlusWinText(ThreeCardBonusWinType winType);
 std::string GetPairSuitedWinText(PairSuitedWinType winType);
 std::string GetStraightUpWinText(StraightUpWinType winType);
-std::string GetSixCardWinText(SixCardBonusWinType winType);
 
 }  // namespace quenby

@@ -1,0 +1,24 @@
+// Crazy Four Poker: five cards each, the best four count.
+import QtQuick
+import Quenby
+
+HoldemTable {
+    title: "Crazy Four Poker"
+    motto: "Dealer qualifies with king high"
+    holeCount: 5
+    hasBoard: false
+    boardCount: 0
+    letteringY: 400
+    dealerHandAt: Qt.point(1310, 170)
+    winArea: Qt.rect(1380, 400, 380, 120)
+
+    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+    CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }
+
+    BetSpot { id: queenUpSpot; at: Qt.point(450, 500); text: "Queen Up"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(450, 660); text: "Six Card"; side: true }
+
+    BetSpot { id: superBonusSpot; at: Qt.point(1460, 530); text: "Super Bonus" }
+    BetSpot { id: anteSpot; at: Qt.point(1460, 690); text: "Ante" }
+    BetSpot { id: playSpot; at: Qt.point(1620, 650); text: "Play" }
+}

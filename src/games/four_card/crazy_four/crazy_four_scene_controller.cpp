@@ -1,0 +1,181 @@
+#include "games/four_card/crazy_four/crazy_four_scene_controller.h"
+
+#include "cards/card_utils.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum CrazyFourBettingPhase;
+using Result = CardHandCompareResult;
+
+const Spots MAIN_BETS{Ante, PlayBet};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 0.75}, {Sweep, 1}},
+    .pushed = {{ShowText, 0.75}, {Sweep, 0.75}}};
+// clang-format on
+
+// The banner follows the money of the ante and the Play: against a dealer who does not qualify a
+// losing hand still wins its Play.
+Result ResultOf(Decimal net) {
+  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+}
+
+}  // namespace
+
+CrazyFourSceneController::CrazyFourSceneController(Node node) : DealerPokerScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_qualifiedText});
+}
+
+// The Super Bonus is the ante's copy: it is laid, tested and remembered with it.
+BettingPlan CrazyFourSceneController::GetBettingPlan() const {
+  return {
+      .phases = {{Ante, "Ante", 0, true, {SuperBonus}},
+                 {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
+                 {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+      .rebetDelay = 0.05,
+  };
+}
+
+void CrazyFourSceneController::ApplyOptions() {
+  const PayTable<int> queenUpPays = CrazyFourOptions::QueenUpPays().Chosen();
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetQueenUpPays(queenUpPays);
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.queenUp.SetPays(queenUpPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+}
+
+Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
+  PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
+  co_await _cardController.AnimateStartGame(std::move(cards));
+  co_await Beat(0.5);
+  co_await AnimWinJackpot();
+  ShowUserHand(deal.userHand);
+  co_await Beat(0.5);
+  if (deal.isQueenUpBet) {
+    const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
+    if (deal.queenUpWin > 0) _payoutTable.queenUp.ShowHightLight(category);
+    const SideBetReveal reveal{QueenUp, GetFourCardRowName(category) + "\nQueen Up win",
+                               "No Queen Up win"};
+    co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+    _payoutPanel.ResetHightLight();
+  }
+  MoveTrailTo(PlayBet);
+  OfferPlay(deal.canPlay3);
+}
+
+void CrazyFourSceneController::OfferPlay(bool canPlay3) {
+  static const ButtonSlots SLOTS{"fold", "play3", "play1"};
+  const Decimal ante = GetRound().StakeOn(Ante);
+  std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
+  if (canPlay3) {
+    choices.push_back(
+        Choice::Bet("play3", "3× Play", 3 * ante, [this] { _server.RequestRaise(3); }));
+    choices.back().look = Choice::Look::Plain;
+  }
+  choices.push_back(Choice::Bet("play1", "Play", ante, [this] { _server.RequestRaise(1); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
+  _trail.Dissmiss();
+  if (!showdown.isFold) {
+    ShowRaise(PlayBet, GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1);
+    co_await Beat(1);
+  } else {
+    ReportFold();
+    // A fold loses the Super Bonus with the ante.
+    const Spots lost{Ante, SuperBonus};
+    Collect(lost);
+    co_await Beat(0.6);
+  }
+  const bool showsDealer =
+      !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
+  if (showsDealer) {
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1);
+  }
+  if (!showdown.isFold) {
+    co_await AnimDealerHand(showdown);
+    co_await AnimMainBets(showdown);
+    co_await AnimSuperBonus(showdown.superBonusType);
+    ReportHandPoker(showdown.userHand);
+  } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
+    _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
+    co_await Beat(1.5);
+  }
+  co_await AnimSixCard(showdown.sixCard);
+  HideHandRanks();
+  _qualifiedText.Dissmiss();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+}
+
+Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
+  _cardController.ShowBestFour(showdown.dealerHand, false);
+  co_await Beat(0.75);
+  if (!showdown.isDealerQualified) {
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(2);
+    _qualifiedText.Dissmiss();
+  }
+  if (_settingPanel.EnableShowHandRank()) {
+    _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
+  }
+  co_await Beat(1.2);
+}
+
+Sequence CrazyFourSceneController::AnimMainBets(CrazyFourShowdown showdown) {
+  if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+  const Round& round = GetRound();
+  const Result result = ResultOf(round[Ante].Net() + round[PlayBet].Net());
+  if (result == Result::Win) _cardController.ShowBestFour(showdown.userHand, true);
+  co_await ShowOutcome(result, MAIN_BETS, 0.25);
+  co_await Beat(result == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(MAIN_BETS);
+  co_await Beat(0.25);
+}
+
+// Shown by itself, after the ante and the Play, so that its pile follows its own result.
+Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
+  co_await Beat(0.5);
+  if (GetRound()[SuperBonus].Net() > 0) _payoutTable.superBonus.ShowHightLight(type);
+  const SideBetReveal reveal{SuperBonus,
+                             GetSuperBonusRowName(type) + "\nSuper Bonus win",
+                             "No Super Bonus win",
+                             {},
+                             "Super Bonus push"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence CrazyFourSceneController::AnimSixCard(SixCardBonusResult sixCard) {
+  if (!IsStaked(SixCard) || !sixCard.sixCardId) co_return;
+  HideHandRanks();
+  _cardController.ResetHightLight();
+  co_await _cardController.DealSixthCard(*sixCard.sixCardId);
+  co_await Beat(0.5);
+  const bool isWin = GetRound()[SixCard].Net() > 0;
+  _cardController.ShowSixCardHand(sixCard.hand, isWin);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{SixCard, "Six Card win", "No Six Card win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+void CrazyFourSceneController::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowBestFour(hand, true);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(hand);
+}
+
+}  // namespace quenby

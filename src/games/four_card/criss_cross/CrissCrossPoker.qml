@@ -1,0 +1,40 @@
+// Criss Cross Poker: two antes, five cards in a cross and two of the player's own. Across and Down
+// each make a hand with the player's cards; the Middle bets on the better of the two.
+import QtQuick
+import Quenby
+
+SpotTable {
+    id: table
+
+    readonly property real crossScale: 0.72
+    readonly property real step: Theme.cardHeight * crossScale + 12
+
+    title: "Criss Cross Poker"
+    motto: "Jacks or better pay every line"
+    letteringY: 190
+    winArea: Qt.rect(1420, 300, 360, 120)
+
+    // Down is C0 C1 C2 from the top, Across C3 C1 C4 from the left; the centre is shared.
+    Item {
+        id: crossCards
+        x: 820
+        y: 540
+        CardPlace { objectName: "place"; x: -width / 2; y: -table.step - height / 2; scale: table.crossScale }
+        CardPlace { objectName: "place"; x: -width / 2; y: -height / 2; scale: table.crossScale }
+        CardPlace { objectName: "place"; x: -width / 2; y: table.step - height / 2; scale: table.crossScale }
+        CardPlace { objectName: "place"; x: -table.step - width / 2; y: -height / 2; scale: table.crossScale }
+        CardPlace { objectName: "place"; x: table.step - width / 2; y: -height / 2; scale: table.crossScale }
+    }
+    CardRow { id: userCards; at: Qt.point(1140, 720); count: 2 }
+
+    HandRankLabel { id: acrossHand; x: 1070; y: 515; z: 4 }
+    HandRankLabel { id: downHand; x: 520; y: 330; z: 4 }
+    HandRankLabel { id: middleHand; x: 1020; y: 830; z: 4 }
+
+    BetSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true }
+    BetSpot { id: anteAcrossSpot; at: Qt.point(1440, 440); text: "Ante Across" }
+    BetSpot { id: anteDownSpot; at: Qt.point(1670, 440); text: "Ante Down" }
+    BetSpot { id: acrossSpot; at: Qt.point(1440, 600); text: "Across" }
+    BetSpot { id: downSpot; at: Qt.point(1670, 600); text: "Down" }
+    BetSpot { id: middleSpot; at: Qt.point(1555, 740); text: "Middle" }
+}

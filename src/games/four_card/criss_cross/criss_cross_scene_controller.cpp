@@ -1,0 +1,130 @@
+#include "games/four_card/criss_cross/criss_cross_scene_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum CrissCrossPokerBettingPhase;
+using Result = CardHandCompareResult;
+
+const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
+
+// What each street's bet turns: Across its outer cards, Down its own, and the centre last.
+const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
+
+// clang-format off
+const RevealScript BONUS_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+// clang-format on
+
+Result ResultOf(Decimal net) {
+  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+}
+
+}  // namespace
+
+CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand});
+}
+
+// Ante Down is the copy of Ante Across.
+BettingPlan CrissCrossSceneController::GetBettingPlan() const {
+  return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
+                     {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}}};
+}
+
+Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
+  co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
+  co_await Beat(0.5);
+  OfferStreet();
+}
+
+void CrissCrossSceneController::OfferStreet() {
+  static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
+  const CrissCrossPokerBettingPhase street = _server.GetStreet();
+  MoveTrailTo(street);
+  const Decimal ante = GetRound().StakeOn(Ante);
+  std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
+  for (int count = 1; count <= CrissCrossPokerServer::MAX_BET_COUNT; ++count) {
+    choices.push_back(Choice::Bet("raise" + std::to_string(count),
+                                  "Bet " + std::to_string(count) + "×", ante * count,
+                                  [this, count] { _server.RequestRaise(count); }));
+    if (count < CrissCrossPokerServer::MAX_BET_COUNT) choices.back().look = Choice::Look::Plain;
+  }
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount,
+                                                  Decimal) {
+  ShowRaise(street, betCount);
+  _isTurning = true;
+  co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
+  co_await Beat(0.5);
+  _isTurning = false;
+  if (street != Middle && _server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
+}
+
+Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
+  _trail.Dissmiss();
+  while (_isTurning) co_await NextFrame();
+  co_await Beat(0.75);
+  if (_settingPanel.EnableShowHandRank()) {
+    _acrossHand.ShowPokerHandRank(showdown.across.hand);
+    _downHand.ShowPokerHandRank(showdown.down.hand);
+    _middleHand.ShowPokerHandRank(showdown.middle.hand);
+  }
+  _cardController.ShowLine(showdown.middle.hand, showdown.middle.rate > 0);
+  co_await Beat(1.5);
+  Decimal net;
+  for (const SpotId spot : LINE_BETS) net += GetRound()[spot].Net();
+  co_await ShowOutcome(ResultOf(net), LINE_BETS, 0.25);
+  co_await Beat(2);
+  _gameResultPanel.HideAll();
+  Collect(LINE_BETS);
+  co_await AnimBonus(showdown.bonus);
+  co_await AnimCleanUp({});
+}
+
+Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult bonus) {
+  _trail.Dissmiss();
+  ReportFold();
+  Collect(LINE_BETS);
+  co_await Beat(0.6);
+  if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
+    std::vector<int> all{0, 1, 2, 3, 4};
+    co_await _cardController.ShowCommunity(std::move(all));
+    co_await Beat(1);
+  }
+  co_await AnimBonus(bonus);
+  co_await AnimCleanUp({.showAds = false});
+}
+
+Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult bonus) {
+  if (!bonus.hand) co_return;
+  _acrossHand.Dissmiss();
+  _downHand.Dissmiss();
+  _middleHand.Dissmiss();
+  _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
+  if (bonus.payOut > 0)
+    _payoutTable.fiveCard.ShowHightLight(
+        RowOf(CRISS_CROSS_FIVE_CARD_PAYS, bonus.hand->HandRank())->fromValue);
+  _middleHand.ShowPokerHandRank(*bonus.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{FiveCardBonus, "Five Card Bonus win", "No Five Card Bonus win"};
+  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
+  _acrossHand.Dissmiss();
+  _downHand.Dissmiss();
+  _middleHand.Dissmiss();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound(how);
+}
+
+}  // namespace quenby

@@ -1,0 +1,42 @@
+// The Criss Cross Poker table: decisions in, timed sequences out.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "games/four_card/criss_cross/criss_cross_setting_panel.h"
+#include "games/four_card/criss_cross/criss_cross_views.h"
+#include "games/four_card/criss_cross_poker_server.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class CrissCrossSceneController : public SpotTableScene, private CrissCrossPokerServer::Client {
+ public:
+  explicit CrissCrossSceneController(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
+
+  Sequence AnimStartGame(CardIds community, CardIds user) override;
+  Sequence AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount, Decimal ante) override;
+  Sequence AnimEndGame(CrissCrossShowdown showdown) override;
+  Sequence AnimFold(CrissCrossPokerFiveCardBonusResult bonus) override;
+
+  void OfferStreet();
+  Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
+  Sequence AnimCleanUp(RoundEnd how);
+
+  CrissCrossSettingPanel _settingPanel;
+  CrissCrossPokerServer _server{*this};
+  CrissCrossChipController _chipController{GetNode()};
+  CrissCrossCardController _cardController{GetNode()};
+  HandRankItem _acrossHand{Find("acrossHand")};
+  HandRankItem _downHand{Find("downHand")};
+  HandRankItem _middleHand{Find("middleHand")};
+  CrissCrossPayoutTable _payoutTable{_payoutPanel};
+
+  // While the last street's cards turn, which the end of the hand waits for.
+  bool _isTurning = false;
+};
+
+}  // namespace quenby

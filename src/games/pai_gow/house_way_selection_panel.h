@@ -1,0 +1,42 @@
+// The house ways' rules behind a tab each, for choosing the dealer's way or train mode's. Ten
+// marks, one for each kind of hand, scroll the rules to where the way sets that kind.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/info/text_panel_with_toggle_tab_item.h"
+
+namespace quenby {
+
+class PaigowPokerHouseWaySelectionPanel : public TextPanelWithToggleTabItem {
+ public:
+  static constexpr int RULE_MARK_COUNT = 10;
+
+  explicit PaigowPokerHouseWaySelectionPanel(Node node);
+
+  // Opens at `way`; `onChosen` hears the way that the player confirms.
+  static void Open(const std::string& title, int way, std::function<void(int)> onChosen);
+
+  void SetCurrentIndex(int index) { UpdateTextInfo(index); }
+  // 0 for no kind of hand, otherwise 1 to 10 in the order of the marks.
+  void OnClickRuleMarkToggle(int index);
+  int CurrentRuleMark() const { return _currentRuleMarkIndex; }
+
+ private:
+  // Each way's rules under the title that names it.
+  static std::vector<TextPage> WayPages();
+  void UpdateRuleMarkToggleGroup();
+
+  const std::vector<TextPage> _pages = WayPages();
+
+  int _currentRuleMarkIndex = 0;
+  int _anchorSerial = 0;
+  std::function<void(int)> _onChosen;
+};
+
+// The title of a way's rules, "House Way for casinos in Atlantic City." and the like.
+std::string DetailedHouseWayTitle(int way);
+
+}  // namespace quenby

@@ -1,0 +1,249 @@
+// The Horse Race: four aces race along their lanes, a step for each card of their suit.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    // The middle of each lane, from the top: spades, clubs, diamonds, hearts.
+    readonly property var laneY: [306, 410, 514, 618]
+    readonly property real restX: 372
+    readonly property real startX: 486
+    readonly property real step: 118
+    readonly property real finishX: startX + 7 * step + 64
+    readonly property real cardScale: 0.46
+    readonly property var suitNames: ["Spades", "Clubs", "Diamonds", "Hearts"]
+
+    title: "Horse Race"
+    felt: "teal"
+    lettering: "Horse Race"
+    motto: "The first suit to eight cards wins"
+    letteringY: 178
+    hasPayPanel: false
+
+    actions: ActionBar { id: actionBar }
+
+    Item {
+        id: lanes
+        anchors.fill: parent
+
+        Repeater {
+            model: 4
+
+            Item {
+                id: lane
+
+                required property int index
+
+                x: table.restX - 70
+                y: table.laneY[index] - 50
+                width: table.finishX - x + 70
+                height: 100
+
+                Box {
+                    objectName: "laneTrack" + lane.index
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: "#26000000"
+                    border.color: "#55E3C06B"
+                    border.width: 2
+
+                    Repeater {
+                        model: 7
+
+                        Box {
+                            required property int index
+
+                            x: table.startX + index * table.step - lane.x - width / 2
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.cardWidth * table.cardScale + 8
+                            height: Theme.cardHeight * table.cardScale + 6
+                            radius: Theme.radiusSmall
+                            color: "transparent"
+                            border.color: "#33FBF7EE"
+                            border.width: 2
+                        }
+                    }
+                }
+                Box {
+                    objectName: "laneBlackout" + lane.index
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: "#99000000"
+                }
+                Box {
+                    objectName: "laneWin" + lane.index
+                    anchors.fill: parent
+                    radius: Theme.radius
+                    color: "#30E3C06B"
+                    border.color: Theme.brassLight
+                    border.width: 4
+                }
+            }
+        }
+        Item {
+            id: finishLine
+            x: table.finishX - 72
+            y: table.laneY[0] - 62
+            width: 18
+            height: table.laneY[3] - table.laneY[0] + 124
+
+            Column {
+                Repeater {
+                    model: Math.floor(finishLine.height / 18)
+
+                    Row {
+                        id: checks
+
+                        required property int index
+
+                        Rectangle { width: 9; height: 18; color: checks.index % 2 ? Theme.ink : Theme.ivory }
+                        Rectangle { width: 9; height: 18; color: checks.index % 2 ? Theme.ivory : Theme.ink }
+                    }
+                }
+            }
+        }
+    }
+
+    BetSpot { id: spadesBet; at: Qt.point(560, 770); text: "Spades"; height: 92; width: 170 }
+    BetSpot { id: clubsBet; at: Qt.point(760, 770); text: "Clubs"; height: 92; width: 170 }
+    BetSpot { id: diamondsBet; at: Qt.point(960, 770); text: "Diamonds"; height: 92; width: 170 }
+    BetSpot { id: heartsBet; at: Qt.point(1160, 770); text: "Hearts"; height: 92; width: 170 }
+
+    CardLayer {
+        id: cardLayer
+        discardAt: Qt.point(1790, 440)
+
+        // Where the horses rest, where each lane begins, and where it ends.
+        Repeater {
+            model: 4
+
+            Item {
+                required property int index
+
+                objectName: "horseRest" + index
+                x: table.restX
+                y: table.laneY[index]
+                scale: table.cardScale
+            }
+        }
+        Repeater {
+            model: 4
+
+            Item {
+                required property int index
+                readonly property real step: table.step
+
+                objectName: "laneStart" + index
+                x: table.startX
+                y: table.laneY[index]
+                scale: table.cardScale
+            }
+        }
+        Repeater {
+            model: 4
+
+            Item {
+                required property int index
+
+                objectName: "laneFinish" + index
+                x: table.finishX
+                y: table.laneY[index]
+                scale: table.cardScale
+            }
+        }
+        Repeater {
+            model: 7
+
+            Item {
+                required property int index
+
+                objectName: "startPlace" + index
+                x: 480 + index * 160
+                y: 470
+            }
+        }
+        Item {
+            id: raceDocker
+            x: 1790
+            y: 225
+            scale: table.cardScale
+        }
+    }
+    ChipLayer {
+        id: chipLayer
+        winArea: Qt.rect(1525, 585, 190, 85)
+    }
+
+    Item {
+        id: payoutIcons
+        anchors.fill: parent
+
+        Repeater {
+            model: 4
+
+            Item {
+                id: payout
+
+                required property int index
+
+                x: 40
+                y: table.laneY[index] - 50
+                width: 250
+                height: 100
+
+                Item {
+                    objectName: "payoutSign" + payout.index
+                    x: 6
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+                TextLabel {
+                    objectName: "payoutText" + payout.index
+                    x: 80
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.textSmall
+                    font.weight: Font.DemiBold
+                    color: Theme.ivory
+                    lineHeight: 1.1
+                }
+                Picture {
+                    x: 20
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44
+                    height: 44
+                    source: "Suit/" + payout.index
+                }
+            }
+        }
+        Repeater {
+            model: 7
+
+            Item {
+                required property int index
+
+                objectName: "iconPlace" + index
+                x: 480 + index * 160
+                y: 470
+            }
+        }
+        Repeater {
+            model: 7
+
+            Picture {
+                required property int index
+                property int suit
+
+                objectName: "payoutIcon" + index
+                width: 72
+                height: 72
+                source: "Suit/" + suit
+            }
+        }
+    }
+
+    HorseRaceBetPanel {
+        id: chooseHorsePanel
+        suitNames: table.suitNames
+    }
+}

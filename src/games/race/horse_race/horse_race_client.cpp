@@ -1,0 +1,197 @@
+#include "games/race/horse_race/horse_race_client.h"
+
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/wallet/user_controller.h"
+#include "services/analytics/anal_manager.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+
+HorseRaceClient::HorseRaceClient(Node node)
+    : BaseGameScene(node),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
+  SetController(_server, _settings, &_chips);
+  Pace({&_cards, &_lanes, &_icons});
+  // The pause stands the race still, and nothing else of the app.
+  for (Owner* view : std::initializer_list<Owner*>{&_cards, &_chips, &_lanes, &_icons}) {
+    view->ShareHold(*this);
+  }
+  _chooseHorsePanel.Init();
+  _chooseHorsePanel.OnClick("okBet", [this] { OnClickOkBet(); });
+  // Chips that arrive while the panel is open, from a refill, an advert or the slot machine, widen
+  // its range, so that a player who ran dry can still bet.
+  using namespace MessengerDefine;
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] {
+      if (_isBetting) PreparePanel();
+    });
+  }
+  _lanes.ResetFirstStart();
+  _buttons.HideAll();
+  _chips.Reset();
+}
+
+void HorseRaceClient::OnOpened() {
+  _speedPanel.Dissmiss();
+  _chipBetPanel.Dissmiss();
+  _step = Open();
+}
+
+Sequence HorseRaceClient::Open() {
+  co_await Wait(0.1);
+  _cards.AnimFirstStart();
+  co_await Wait(0.75);
+  ShowDealButton();
+}
+
+void HorseRaceClient::ShowDealButton() {
+  _buttons.Show({Choice::Main("deal", "Deal", [this] { OnClickDeal(); })});
+}
+
+void HorseRaceClient::ShowStartBetButton() {
+  _buttons.Show({Choice::Main("startBet", "Place Bets", [this] { OnClickStartBet(); })});
+}
+
+void HorseRaceClient::ShowIngameButton(bool isPause) {
+  if (isPause) {
+    _buttons.Show(
+        {{.name = "pause", .caption = "Pause", .action = [this] { OnClickPause(true); }}});
+  } else {
+    _buttons.Show({Choice::Main("resume", "Resume", [this] { OnClickPause(false); })});
+  }
+}
+
+void HorseRaceClient::OnClickDeal() {
+  SoundManager::PlayButtonTapSound();
+  _chipBetPanel.Dissmiss();
+  _server.RequestStartGame();
+}
+
+Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
+  _isBetting = true;
+  _isWaitingBet = true;
+  // The speed is offered once the race is under way.
+  _speedPanel.Dissmiss();
+  AnalManager::GetInstance().LogStartGame();
+  co_await _cards.AnimStartGame(deal.startCards);
+  _icons.AnimStartGame(deal.startCards, deal.payouts);
+  co_await Beat(0.15);
+
+  _buttons.Show(
+      {{.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }}});
+  _payouts = deal.payouts;
+  PreparePanel();
+  if (const Decimal bankroll = UserController::GetInstance().BankRoll();
+      bankroll < HorseRaceChooseHorsePanel::MULTI_LEAST) {
+    DialogManager::ShowNotEnoughMoney(bankroll < HorseRaceChooseHorsePanel::SINGLE_LEAST
+                                          ? HorseRaceChooseHorsePanel::SINGLE_LEAST
+                                          : HorseRaceChooseHorsePanel::MULTI_LEAST);
+  }
+  co_await WaitUntil([this] { return !_isWaitingBet; });
+  _icons.StopAnimStartGame();
+  _icons.ShowPayoutInfo();
+  _chooseHorsePanel.Show();
+  co_await WaitUntil([this] { return !_isBetting; });
+
+  _chooseHorsePanel.Hide();
+  _icons.HideListPayout();
+  _buttons.HideAll();
+  // The bets confirmed at OK, and nothing that the panel shows as it fades.
+  _server.RequestBet(_listBetInfo);
+  co_await Beat(0.3);
+  for (const CardSuit suit : HORSE_SUITS) {
+    if (_listBetInfo[suit] <= 0) continue;
+    _chips.AddChipBet(suit, _listBetInfo[suit]);
+    co_await Beat(0.5);
+  }
+  UpdateBettingUI();
+  co_await Beat(0.5);
+  co_await _cards.AnimMoveStartCardToTrap();
+  _lanes.AnimShowLine();
+  co_await Beat(0.8);
+  ShowIngameButton(true);
+  _speedPanel.Show();
+  for (size_t i = 0; i < deal.raceCards.size(); ++i) {
+    co_await _cards.AnimDealCardRace(deal.raceCards[i], i + 1 == deal.raceCards.size());
+  }
+  _server.RequestResult();
+}
+
+void HorseRaceClient::PreparePanel() {
+  _chooseHorsePanel.UpdatePanel(_payouts, UserController::GetInstance().BankRoll());
+}
+
+void HorseRaceClient::OnClickSkipIconAnimate() {
+  SoundManager::PlayButtonTapSound();
+  ShowStartBetButton();
+  _icons.StopAnimStartGame();
+  _icons.ShowPayoutInfo();
+}
+
+void HorseRaceClient::OnClickStartBet() {
+  SoundManager::PlayButtonTapSound();
+  _isWaitingBet = false;
+  _buttons.HideAll();
+}
+
+void HorseRaceClient::OnClickOkBet() {
+  if (!_isBetting || _isWaitingBet) return;
+  SoundManager::PlayButtonTapSound();
+  const Stakes bets = _chooseHorsePanel.GetListBet();
+  if (bets.Total() <= 0) {
+    DialogManager::Show("Please place your bet!", 5);
+    return;
+  }
+  // The range follows the bankroll as the panel opens; a refill or a slot win meanwhile changes
+  // nothing, but what the bankroll no longer covers is refused here.
+  if (!CanAfford(bets.Total())) return;
+  _listBetInfo = bets;
+  _isBetting = false;
+}
+
+void HorseRaceClient::OnClickPause(bool isPause) {
+  SoundManager::PlayButtonTapSound();
+  SetHeld(isPause);
+  ShowIngameButton(!isPause);
+}
+
+Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit winCardSuit) {
+  SetHeld(false);
+  _buttons.HideAll();
+  _speedPanel.Dissmiss();
+  _cards.ShowWinLose(winCardSuit);
+  _lanes.ShowWinnerHorse(winCardSuit);
+  co_await Beat(2);
+  StatController::HorseRace().ReportRound(0, 1);
+  for (const HorseRaceResult& bet : result) {
+    if (bet.winMoney > 0) continue;
+    _chips.MoveChipToDealer({bet.suitCard});
+    MarkShown(bet.suitCard);
+    co_await Beat(0.8);
+    StatController::HorseRace().ReportLose(0, 1);
+  }
+  for (const HorseRaceResult& bet : result) {
+    if (bet.winMoney <= 0) continue;
+    co_await _chips.AddChipWinAtSuit(bet.suitCard, GetRound().StakeOn(bet.suitCard), bet.winMoney);
+    co_await Beat(0.8);
+    MarkShown(bet.suitCard);
+    _gameResultPanel.ShowWin(_gameType, bet.winMoney, 1, GetWinTier(bet.winMoney));
+    StatController::HorseRace().ReportBiggestWin(bet.winMoney, 0);
+  }
+  co_await Beat(2);
+  _gameResultPanel.HideAll();
+  _cards.AnimEndGame();
+  _chips.MoveAllChipToUser(true);
+  co_await Beat(1);
+  _lanes.Reset();
+  EndRound();
+  // The horses take no chips from the bar: the panel sets every amount.
+  _chipBetPanel.Dissmiss();
+  co_await Beat(0.5);
+  ShowDealButton();
+}
+
+}  // namespace quenby

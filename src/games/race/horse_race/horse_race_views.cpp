@@ -1,0 +1,277 @@
+#include "games/race/horse_race/horse_race_views.h"
+
+#include "app/sound/sound_manager.h"
+#include "engine/core/random.h"
+#include "games/race/horse_race/horse_race_server.h"
+
+namespace quenby {
+namespace {
+
+// The lanes, the bets and the texts go from the top in this order.
+constexpr std::array<const char*, HORSE_COUNT> SPOT_NAMES{"spadesBet", "clubsBet", "diamondsBet",
+                                                          "heartsBet"};
+// The horses come out in this order.
+constexpr std::array<CardSuit, HORSE_COUNT> HORSE_ENTRY{CardSuit::Spades, CardSuit::Clubs,
+                                                        CardSuit::Diamonds, CardSuit::Hearts};
+constexpr double TIME_SHOW_CARD = 0.3;
+
+int Index(CardSuit suit) {
+  return static_cast<int>(suit);
+}
+
+template <size_t N>
+std::array<Node, N> Numbered(const View& view, const std::string& name) {
+  std::array<Node, N> nodes;
+  for (size_t i = 0; i < N; ++i) nodes[i] = view.Find(name + std::to_string(i));
+  return nodes;
+}
+
+BaseChipController::SpotNames HorseSpots() {
+  BaseChipController::SpotNames spots;
+  for (const CardSuit suit : HORSE_SUITS) spots.emplace_back(suit, SPOT_NAMES[Index(suit)]);
+  return spots;
+}
+
+}  // namespace
+
+HorseRaceCardController::HorseRaceCardController(Node scene)
+    : BaseCardController(scene),
+      _transOrigin(Numbered<HORSE_COUNT>(*this, "horseRest")),
+      _transRace(Numbered<HORSE_COUNT>(*this, "laneStart")),
+      _transWin(Numbered<HORSE_COUNT>(*this, "laneFinish")) {
+  const auto places = Numbered<HORSE_RACE_START_CARDS>(*this, "startPlace");
+  _listCardDealStartGameTrans.assign(places.begin(), places.end());
+  _raceSpacingX = _transRace[1].Get("step").AsDouble();
+}
+
+CardView& HorseRaceCardController::TakeCard(int id) {
+  CardView& card = GetCard(id);
+  card.ShareHold(*this);
+  card.SetTimeFlipCard(TIME_SHOW_CARD);
+  return card;
+}
+
+Sequence HorseRaceCardController::AnimFirstStart() {
+  _currentCardCountCardSuit = {};
+  _listCardStartGame.clear();
+  for (const CardSuit suit : HORSE_ENTRY) {
+    CardView& horse = TakeCard(Index(suit));
+    _horses[Index(suit)] = &horse;
+  }
+  // Each horse comes out as the one before it turns face up.
+  for (size_t i = 0; i <= HORSE_ENTRY.size(); ++i) {
+    if (i < HORSE_ENTRY.size()) {
+      MoveCardToPos(Horse(HORSE_ENTRY[i]), _transOrigin[Index(HORSE_ENTRY[i])]);
+    }
+    if (i > 0) Horse(HORSE_ENTRY[i - 1]).ShowCard(true, false);
+    co_await Wait(_timeCardMove * _speed * 0.5);
+  }
+}
+
+Sequence HorseRaceCardController::AnimStartGame(CardIds listCardID) {
+  _listCardStartGame.clear();
+  for (const int id : listCardID) {
+    CardView& card = TakeCard(id);
+    const Node place = _listCardDealStartGameTrans.at(_listCardStartGame.size());
+    _listCardStartGame.push_back(&card);
+    card.MoveToPos(place, _timeCardMove * _speed, [&card] { card.AnimFlipCard(); });
+    co_await Wait(0.15 * _speed);
+  }
+  co_await Wait(_timeCardMove * _speed);
+}
+
+void HorseRaceCardController::BlackoutStartGameCard(int index) {
+  if (index < std::ssize(_listCardStartGame)) _listCardStartGame[index]->DoBlackoutEffect(true);
+}
+
+Sequence HorseRaceCardController::AnimMoveStartCardToTrap() {
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}));
+  co_await Wait(_timeCardMove * _speed);
+}
+
+Sequence HorseRaceCardController::AnimDealCardRace(int cardId, bool isCardwin) {
+  const CardSuit suit = Card(cardId).Suit();
+  const int lane = Index(suit);
+  CardView& card = TakeCard(cardId);
+  const int shown = _currentCardCountCardSuit[lane];
+  const Node& start = _transRace[lane];
+  const Vec2 target = shown >= HORSE_RACE_FINISH - 1
+                          ? card.GetNode().PositionOf(_transWin[lane])
+                          : card.GetNode().PositionOf(start) + Vec2{_raceSpacingX * shown, 0};
+  // It turns over on its way, by the docker, and lands on its step.
+  card.GetNode().PlaceAt(_dockerRaceTrans);
+  card.AnimFlipCard();
+  card.MoveToPos(target, _timeCardMove * _speed, start);
+  co_await Wait(_timeCardMove * _speed);
+  card.ShowCard(false, false);
+
+  CardView& horse = Horse(suit);
+  horse.GetNode().BringToFront();
+  horse.MoveToPos(target, _timeCardMove * _speed, start);
+  co_await Wait(_timeCardMove * _speed);
+  Release(card);
+  ++_currentCardCountCardSuit[lane];
+  if (isCardwin) horse.GetNode().SetLayer(1);
+}
+
+void HorseRaceCardController::ShowWinLose(CardSuit suitWin) {
+  for (const CardSuit suit : HORSE_SUITS) {
+    if (suit != suitWin) Horse(suit).DoBlackoutEffect(true);
+  }
+}
+
+Sequence HorseRaceCardController::AnimEndGame() {
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}));
+  _currentCardCountCardSuit = {};
+  for (CardView* horse : _horses) {
+    horse->GetNode().SetLayer(0);
+    horse->DoNormalEffect(true);
+  }
+  for (const CardSuit suit : HORSE_ENTRY) {
+    Horse(suit).MoveToPos(_transOrigin[Index(suit)], _timeCardMove);
+    co_await Wait(_timeCardMove * _speed * 0.5);
+  }
+}
+
+HorseRaceChipController::HorseRaceChipController(Node scene)
+    : BaseChipController(scene, HorseSpots()) {}
+
+void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
+  if (betMoney >= 3) {
+    AddChipStacks(suit, (betMoney / 3).Truncate(), 3);
+    // What three equal stacks leave over joins the first.
+    const Decimal rest = betMoney - (betMoney / 3).Truncate() * 3;
+    if (rest > 0) BaseChipController::AddChipBet(suit, rest);
+  } else {
+    BaseChipController::AddChipBet(suit, betMoney);
+  }
+}
+
+Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, Decimal betMoney,
+                                                   Decimal winMoney) {
+  co_await AddChipWinSidebet(suit, winMoney, betMoney);
+}
+
+HorseRaceMiscController::HorseRaceMiscController(Node scene)
+    : BaseUiController(scene.Find("lanes")) {
+  for (int i = 0; i < HORSE_COUNT; ++i) {
+    const std::string number = std::to_string(i);
+    _lanes[i] = {Find("laneBlackout" + number), Find("laneTrack" + number),
+                 Find("laneWin" + number)};
+  }
+}
+
+void HorseRaceMiscController::ResetFirstStart() {
+  for (const Lane& lane : _lanes) {
+    for (const Node& image : {lane.blackout, lane.track, lane.win}) image.SetAlpha(0);
+  }
+  _finishLine.SetAlpha(0);
+}
+
+void HorseRaceMiscController::AnimShowLine() {
+  for (int i = 0; i < HORSE_COUNT; ++i) {
+    const Lane& lane = _lanes[i];
+    lane.blackout.SetAlpha(0);
+    lane.win.SetAlpha(0);
+    lane.track.SetStretch({0, 1});
+    const double delay = 0.25 * i * _speed;
+    Fade(lane.track, 1, FADE_TIME * _speed).Delay(delay);
+    Stretch(lane.track, {1, 1}, FADE_TIME * _speed).Delay(delay + FADE_TIME * _speed / 2);
+  }
+  Fade(_finishLine, 1, 2.3 * _speed).Delay(0.25 * _speed);
+}
+
+void HorseRaceMiscController::ShowWinnerHorse(CardSuit suit) {
+  for (int i = 0; i < HORSE_COUNT; ++i) {
+    const Lane& lane = _lanes[i];
+    if (i == Index(suit)) {
+      Fade(lane.win, 1, FADE_TIME * _speed);
+    } else {
+      Fade(lane.blackout, 1, FADE_TIME * _speed);
+      Fade(lane.track, 0, FADE_TIME * _speed);
+    }
+  }
+}
+
+void HorseRaceMiscController::Reset() {
+  for (const Lane& lane : _lanes) {
+    for (const Node& image : {lane.blackout, lane.track, lane.win}) {
+      Fade(image, 0, FADE_TIME * _speed);
+    }
+  }
+  Fade(_finishLine, 0, FADE_TIME * _speed);
+}
+
+HorseRaceIconAnimator::HorseRaceIconAnimator(Node scene, HorseRaceCardController& cards)
+    : BaseUiController(scene.Find("payoutIcons")),
+      _cards(cards),
+      _listIcon(Numbered<HORSE_RACE_START_CARDS>(*this, "payoutIcon")),
+      _listCardPos(Numbered<HORSE_RACE_START_CARDS>(*this, "iconPlace")),
+      _suitTrans(Numbered<HORSE_COUNT>(*this, "payoutSign")) {
+  for (int i = 0; i < HORSE_COUNT; ++i) {
+    _texts[i] = Find<Text>("payoutText" + std::to_string(i));
+    _texts[i].SetActive(false);
+  }
+  for (const Node& icon : _listIcon) icon.SetActive(false);
+}
+
+std::string HorseRaceIconAnimator::PayoutText(int count, int rate) {
+  return "Suit appear : " + std::to_string(count) + "\nPayout: " + std::to_string(rate) + ":1";
+}
+
+void HorseRaceIconAnimator::SetText(CardSuit suit, int count) {
+  _texts[Index(suit)].SetText(PayoutText(count, HorseRaceServer::GetPayoutOfCount(count)));
+}
+
+Sequence HorseRaceIconAnimator::AnimStartGame(CardIds listCard, HorsePayouts payoutRate) {
+  _suitCount = {};
+  for (const int id : listCard) ++_suitCount[Index(Card(id).Suit())];
+  _payoutRate = std::move(payoutRate);
+  for (const CardSuit suit : HORSE_SUITS) {
+    const Text& text = _texts[Index(suit)];
+    text.SetText(PayoutText(0, 1));
+    text.SetActive(true);
+    text.SetAlpha(0);
+    Fade(text, 1, TIME_FADE * _speed);
+  }
+  co_await NextFrame();
+  for (int i = 0; i < std::ssize(listCard); ++i) co_await FlyIcon(i, Card(listCard[i]).Suit());
+}
+
+Sequence HorseRaceIconAnimator::FlyIcon(int index, CardSuit suit) {
+  const Node& icon = _listIcon.at(index);
+  icon.Set("suit", Index(suit));
+  icon.SetActive(true);
+  icon.SetAlpha(1);
+  icon.PlaceAt(_listCardPos.at(index));
+  Move(icon, icon.Position() + Vec2{0, 50}, 0.5 * _speed);
+  _cards.BlackoutStartGameCard(index);
+  co_await Wait(0.76 * _speed);
+  MoveTo(icon, _suitTrans[Index(suit)], 0.5 * _speed);
+  co_await Wait(0.5 * _speed);
+  Fade(icon, 0, 0.3 * _speed);
+  co_await Wait(0.3 * _speed);
+  icon.SetActive(false);
+  icon.SetAlpha(1);
+  SetText(suit, _suitCount[Index(suit)]);
+}
+
+void HorseRaceIconAnimator::StopAnimStartGame() {
+  StopAll();
+  for (const Node& icon : _listIcon) icon.SetActive(false);
+}
+
+void HorseRaceIconAnimator::ShowPayoutInfo() {
+  for (const CardSuit suit : HORSE_SUITS) {
+    const Text& text = _texts[Index(suit)];
+    text.SetActive(true);
+    text.SetAlpha(1);
+    SetText(suit, _suitCount[Index(suit)]);
+  }
+}
+
+void HorseRaceIconAnimator::HideListPayout() {
+  for (const Text& text : _texts) Fade(text, 0, TIME_FADE * _speed);
+}
+
+}  // namespace quenby

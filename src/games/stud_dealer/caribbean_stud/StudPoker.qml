@@ -1,0 +1,62 @@
+// Caribbean Stud and Oasis Poker: five cards each and no board.
+import QtQuick
+import Quenby
+
+HoldemTable {
+    id: table
+
+    title: "Caribbean Stud Poker"
+    motto: "Dealer qualifies with ace-king"
+    boardCount: 0
+    holeCount: 5
+    hasBoard: false
+    // Without a board the lettering takes its band.
+    letteringY: 400
+    winArea: Qt.rect(1440, 400, 360, 120)
+    dealerHandAt: Qt.point(1296, 168)
+
+    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+
+    BetSpot { id: sixCardSpot; at: Qt.point(456, 540); text: "Six Card"; side: true }
+    BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
+    BetSpot { id: switchFeeSpot; at: Qt.point(1520, 560); text: "Fee"; visible: false }
+
+    BetSpot { id: anteSpot; at: Qt.point(1520, 706); text: "Ante" }
+    BetSpot { id: raiseSpot; at: Qt.point(1700, 680); width: 196; text: "Raise" }
+
+    panels: ModalPanel {
+        id: switchCardPanel
+        visible: false
+        closable: false
+        title: "Switch cards"
+        panelWidth: 1120
+        panelHeight: 700
+
+        Row {
+            id: switchCards
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            spacing: Theme.gap
+
+            PokerStudSwitchCardItem { objectName: "switchCard0"; text: "First card" }
+            PokerStudSwitchCardItem { objectName: "switchCard1"; text: "Second card" }
+            PokerStudSwitchCardItem { objectName: "switchCard2"; text: "Third card" }
+            PokerStudSwitchCardItem { objectName: "switchCard3"; text: "Fourth card" }
+            PokerStudSwitchCardItem { objectName: "switchCard4"; text: "Fifth card" }
+        }
+        TextLabel {
+            id: switchFee
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 340
+            font.pixelSize: Theme.textLarge
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 410
+            spacing: Theme.gap
+
+            SecondaryButton { id: switchCancel; width: 260; text: "Keep all" }
+            PrimaryButton { id: switchConfirm; width: 260; text: "Switch" }
+        }
+    }
+}

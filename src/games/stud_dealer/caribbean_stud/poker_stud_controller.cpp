@@ -1,0 +1,226 @@
+#include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
+
+#include "cards/card_utils.h"
+
+namespace quenby {
+namespace {
+
+using enum PokerStudBettingPhase;
+using enum RevealStep;
+using Result = CardHandCompareResult;
+
+const Spots MAIN_BETS{Ante, Raise};
+// The fee goes to the dealer with the ante when a hand is folded.
+const Spots FOLDED_BETS{Ante, PowerPlay, SwitchFee};
+
+// In the order of the variants.
+constexpr struct {
+  const char* title;
+  const char* motto;
+} VARIANT_TEXTS[] = {
+    {"Caribbean Stud Poker", "Dealer qualifies with ace-king"},
+    {"Oasis Poker", "Dealer qualifies with ace-king · one switch"},
+};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 0.75}, {Sweep, 1}},
+    .pushed = {{ShowText, 1}, {Sweep, 0.65}}};
+// clang-format on
+
+// The banner follows the money of the main bets: against a dealer who does not qualify a losing
+// hand still wins its ante.
+Result ResultOf(Decimal net) {
+  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+}
+
+}  // namespace
+
+PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_qualifiedText});
+  _switchCardPanel.Dismiss();
+  _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });
+  _switchCardPanel.OnClick("switchCancel", [this] { OnClickDoneSwitchCard(false); });
+}
+
+BettingPlan PokerStudController::GetBettingPlan() const {
+  return {.phases = {{Ante, "Ante", 0},
+                     {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
+                     {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}}};
+}
+
+void PokerStudController::ExecuteChangeVariant() {
+  const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
+  _playingPanel.SetNewGameName(texts.title);
+  GetNode().Set("motto", texts.motto);
+}
+
+void PokerStudController::ApplyOptions() {
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+  _payoutTable.powerPlay.SetActive(_settingPanel.EnablePowerPlay());
+}
+
+void PokerStudController::RequestStartGame(const Stakes& stakes) {
+  _server.RequestDealCard(stakes, Variant());
+}
+
+Sequence PokerStudController::AnimDealCard(CardIds listUserCard, CardIds listDealerCard,
+                                           CardHand userHandRank,
+                                           SixCardBonusResult sixCardResult) {
+  MoveTrailTo(Raise);
+  co_await _cardController.AnimateFlopRound(listUserCard, listDealerCard);
+  co_await Beat(0.75);
+  co_await AnimSixCardResult(sixCardResult);
+  ShowUserHand(userHandRank);
+  co_await AnimWinJackpot();
+  OfferDecision();
+}
+
+Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
+  if (!IsStaked(SixCard)) co_return;
+  MoveTrailTo(SixCard);
+  _cardController.ShowHighestCardSixCard(sixCard.hand, sixCard.winMoney > 0);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  co_await Beat(0.65);
+  const std::string winText = GetSixCardWinText(sixCard.winType);
+  const SideBetReveal reveal{SixCard, winText + "\nSix card bonus win", "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _userHandRankItem.Dissmiss();
+  _payoutPanel.ResetHightLight();
+  _cardController.ResetHightLight();
+  MoveTrailTo(Raise);
+  co_await Beat(0.5);
+}
+
+void PokerStudController::OfferDecision() {
+  static const ButtonSlots SLOTS{"fold", "switch", "bet"};
+  std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
+  if (_server.GetCurrentRound() == PokerStudServer::Moment::Decide) {
+    choices.push_back(Choice::Main("switch", "Switch", [this] { OnClickSwitchCard(); }));
+    choices.back().look = Choice::Look::Plain;
+  }
+  choices.push_back(
+      Choice::Bet("bet", "Raise", 2 * GetRound().StakeOn(Ante), [this] { _server.RequestBet(); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void PokerStudController::OnClickSwitchCard() {
+  _switchCardPanel.Show(_server.GetListUserCard());
+}
+
+// The fee must leave the raise covered, so that a switch never strands the hand.
+void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
+  if (!willSwitch) {
+    _switchCardPanel.Dismiss();
+    return OfferDecision();
+  }
+  const CardIds cards = _switchCardPanel.GetListSwitchCardID();
+  const Decimal ante = GetRound().StakeOn(Ante);
+  if (!CanAfford((PokerStudServer::FeeOfSwitch(cards.size()) + 2) * ante)) return;
+  _switchCardPanel.Dismiss();
+  _server.RequestSwitchCard(cards);
+}
+
+Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCardIn,
+                                             CardHand userHandRank, int feeCount) {
+  // Three cards switched place the raise without asking.
+  const bool raisesItself = listCardIn.size() == 3;
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  if (feeCount > 0) {
+    ShowRaise(SwitchFee, feeCount);
+    co_await Beat(1.11 - 0.22 * feeCount);
+    SweepChips({SwitchFee});
+  }
+  co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
+  ShowUserHand(userHandRank);
+  co_await Beat(0.75);
+  if (raisesItself) {
+    co_await Beat(0.55);
+    _server.RequestBet();
+    co_return;
+  }
+  OfferDecision();
+}
+
+Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
+  ShowRaise(Raise, 2);
+  _trail.Dissmiss();
+  co_await Beat(0.75);
+  co_await _cardController.ShowDealerCard();
+  co_await Beat(1);
+  _cardController.ShowHighestCardDealer(result.dealerHand);
+  _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
+  co_await Beat(1);
+  if (!result.isQualified) {
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(1.5);
+  } else if (result.userHand.HandRank() == result.dealerHand.HandRank()) {
+    co_await Beat(KICKER_TIME);
+  }
+  const Round& round = GetRound();
+  const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
+  if (result.isQualified && result.compareResult == Result::Win) {
+    _cardController.ShowHighestCardPlayer(result.userHand, true);
+    _payoutTable.ShowHightLight(result.userHand);
+  }
+  co_await ShowOutcome(outcome, MAIN_BETS, 0.25);
+  co_await Beat(outcome == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(MAIN_BETS);
+  ReportHandPoker(result.userHand);
+  co_await AnimPowerPlayResult();
+  const RoundEnd end;
+  co_await AnimCleanUp(end);
+}
+
+Sequence PokerStudController::AnimPowerPlayResult() {
+  if (!IsStaked(PowerPlay)) co_return;
+  co_await Beat(0.5);
+  if (GetRound()[PowerPlay].Net() > 0) {
+    _payoutTable.powerPlay.ShowHightLight(CardHandRank::ONE_PAIR_RANK);
+  }
+  const SideBetReveal reveal{
+      PowerPlay, "Power Play win", "No Power Play win", {}, "Power Play push"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence PokerStudController::AnimFoldAndRestart() {
+  _trail.Dissmiss();
+  ReportFold();
+  Collect(FOLDED_BETS);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  co_await Beat(0.5);
+  if (_settingPanel.EnableShowCardAfterFold()) {
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1.5);
+    _cardController.ShowHighestCardDealer(_server.GetDealerHand());
+    _dealerHandRankItem.ShowPokerHandRank(_server.GetDealerHand());
+    co_await Beat(1.75);
+  }
+  const RoundEnd end{.showAds = false, .autoRebet = false};
+  co_await AnimCleanUp(end);
+}
+
+Sequence PokerStudController::AnimCleanUp(RoundEnd how) {
+  HideHandRanks();
+  _qualifiedText.Dissmiss();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound(how);
+}
+
+void PokerStudController::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowHighestCardPlayer(hand, true);
+  _userHandRankItem.ShowPokerHandRank(hand);
+}
+
+}  // namespace quenby

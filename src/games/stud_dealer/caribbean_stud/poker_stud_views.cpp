@@ -1,0 +1,125 @@
+#include "games/stud_dealer/caribbean_stud/poker_stud_views.h"
+
+#include <algorithm>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_utils.h"
+#include "games/stud_dealer/caribbean_stud/poker_stud_pay_tables.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using enum PokerStudBettingPhase;
+
+constexpr char ORANGE[] = "<b><size=50><color=#ffa500ff>";
+constexpr char PLAIN[] = "</color></size></b>";
+
+std::string RaiseRowName(int category) {
+  return category == CardHandRank::HIGH_CARD_RANK ? "Pair or high card"
+                                                  : CardUtils::GetCardNameFromRank(category);
+}
+
+}  // namespace
+
+PokerStudChipController::PokerStudChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {SixCard, "sixCardSpot"},
+                                 {PowerPlay, "powerPlaySpot"},
+                                 {Raise, "raiseSpot"},
+                                 {SwitchFee, "switchFeeSpot"}}) {}
+
+PokerStudCardViewController::PokerStudCardViewController(Node scene)
+    : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}),
+      _userRow(scene.Find("userCards")) {}
+
+Sequence PokerStudCardViewController::AnimateFlopRound(CardIds listUserCardID,
+                                                       CardIds listDealerCardID) {
+  // Named first: GCC 12 mishandles a braced temporary in a co_await.
+  PokerVMStartGameModel cards{std::move(listUserCardID), std::move(listDealerCardID), {}};
+  co_await AnimateStartGame(std::move(cards));
+  co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
+}
+
+Sequence PokerStudCardViewController::AnimSwitchCard(CardIds listCardOut, CardIds listCardIn) {
+  const std::vector<Node> places = PlacesOf(_userRow);
+  std::vector<size_t> freed;
+  CardViews out;
+  for (const int id : listCardOut) {
+    const auto card =
+        std::ranges::find_if(_listUserCard, [id](CardView* c) { return c->ID() == id; });
+    if (card == _listUserCard.end()) continue;
+    freed.push_back(card - _listUserCard.begin());
+    out.push_back(*card);
+  }
+  MoveListCardToPot(out);
+  co_await Wait(0.3 * _speed * static_cast<double>(out.size()));
+  CardViews in;
+  for (size_t k = 0; k < freed.size() && k < listCardIn.size(); ++k) {
+    CardView& card = DealCard(listCardIn[k], places.at(freed[k]));
+    _listUserCard[freed[k]] = &card;
+    in.push_back(&card);
+    co_await Wait(0.15 * _speed);
+  }
+  co_await Wait(0.2 * _speed);
+  co_await FlipCards(in, 0.2);
+  co_await Wait(0.5 * _speed);
+}
+
+void PokerStudCardViewController::ShowHighestCardPlayer(const CardHand& hand, bool isWin) {
+  UserController::GetInstance().LogHighestHand(hand.GetListCardID(), hand.HandRank(),
+                                               GameType::CARIBEAN_POKER);
+  MarkCards(_listUserCard, MakingCards(hand), isWin);
+}
+
+void PokerStudCardViewController::ShowHighestCardDealer(const CardHand& hand) {
+  MarkCards(_listDealerCard, MakingCards(hand), false);
+}
+
+void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {
+  MarkCards(_listUserCard + Slice(_listDealerCard, 0, 1), MakingCards(hand), isWin);
+}
+
+PokerStudSwitchCardPanel::PokerStudSwitchCardPanel(Node node) : View(node) {
+  for (size_t i = 0; i < _listCardItem.size(); ++i) {
+    _listCardItem[i] = &Find("switchCard" + std::to_string(i)).Attach<PokerStudSwitchCardItem>();
+    _listCardItem[i]->SetOnToggled([this] { UpdateText(); });
+  }
+}
+
+void PokerStudSwitchCardPanel::Show(const CardIds& listCardID) {
+  for (size_t i = 0; i < listCardID.size() && i < _listCardItem.size(); ++i) {
+    _listCardItem[i]->Init(listCardID[i]);
+  }
+  SetActive(true);
+  UpdateText();
+}
+
+CardIds PokerStudSwitchCardPanel::GetListSwitchCardID() const {
+  CardIds ids;
+  for (const PokerStudSwitchCardItem* item : _listCardItem) {
+    if (!item->WillKeep()) ids.push_back(item->CardID());
+  }
+  return ids;
+}
+
+void PokerStudSwitchCardPanel::UpdateText() {
+  const size_t count = GetListSwitchCardID().size();
+  const int fee = SWITCH_FEE_ANTES.at(count);
+  _textFee.SetText("You switch " + std::string(ORANGE) + std::to_string(count) + PLAIN +
+                   " card(s), fee: " + ORANGE + std::to_string(fee) + PLAIN + "x the Ante");
+}
+
+PokerStudPayoutTable::PokerStudPayoutTable(PayoutPanelController& panel)
+    : raise(panel, "Raise", POKER_STUD_RAISE_PAYS, RaiseRowName, "Lose"),
+      powerPlay(
+          panel, "Power Play",
+          PayTable<int>{{CardHandRank::ONE_PAIR_RANK, POKER_STUD_POWER_PLAY_PAYS}},
+          [](int) { return std::string("Win, dealer pair or better"); }, "Other"),
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
+
+void PokerStudPayoutTable::ShowHightLight(const CardHand& hand) {
+  raise.ShowHightLight(PokerStudRaiseRow(hand.HandRank()));
+}
+
+}  // namespace quenby

@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/controls.h"
+#include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way_selection_panel.h"
+#include "games/pai_gow/pai_gow_settings.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// The marks scroll each way's rules to their kind of hand, a second tap goes back to the top, and
+// the way confirmed becomes the dealer's.
+TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    app.Play({"settings", "optionDealersHouseWay", "tab5"});
+    EXPECT_TRUE(app.Shows("House Way for casinos in Atlantic City."));
+    auto& panel = Scenes::Popup<PaigowPokerHouseWaySelectionPanel>("HouseWayBrowser");
+    const ScrollView text = panel.GetNode().Find<ScrollView>("textScroll");
+    const auto scrolledTo = [&](const std::string& mark) {
+      app.Play({mark});
+      return text.Fraction();
+    };
+
+    const double twoPair = scrolledTo("mark3");
+    const double fullHouse = scrolledTo("mark7");
+    const double straightFlush = scrolledTo("mark9");
+    EXPECT_LT(0, twoPair);
+    EXPECT_LT(twoPair, fullHouse);
+    EXPECT_LT(fullHouse, straightFlush);
+    // A royal flush is set under the straight flush's rules.
+    EXPECT_DOUBLE_EQ(scrolledTo("mark10"), straightFlush);
+    EXPECT_EQ(panel.CurrentRuleMark(), 10);
+
+    // Another way keeps the kind of hand in view.
+    app.Play({"tab0"});
+    EXPECT_EQ(panel.CurrentIndex(), 0);
+    EXPECT_GT(text.Fraction(), 0.5);
+    EXPECT_DOUBLE_EQ(scrolledTo("mark10"), 0);
+    EXPECT_TRUE(app.Shows("House Way for casinos in Minesota."));
+    EXPECT_EQ(panel.CurrentRuleMark(), 0);
+
+    app.Play({"tab6", "confirm"});
+    EXPECT_FALSE(panel.IsShowing());
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 6);
+    EXPECT_EQ(PaiGowSettings::TrainModeRule().Index(), 0);
+  });
+}
+
+}  // namespace
+}  // namespace quenby

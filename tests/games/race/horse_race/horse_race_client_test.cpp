@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/controls.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins, at 3
+// to 1.
+const std::vector<int> HEARTS_WIN{5,  6,  7,  9,  10, 11, 13, 15, 4, 19,
+                                  17, 23, 14, 27, 31, 8,  35, 39, 43};
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "HorseRace"}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    app.Settle();
+    body(app);
+  });
+}
+
+// Deals, skips the icons and opens the choose-horse panel.
+void OpenPanel(lab::Driver& app) {
+  app.Cards(HEARTS_WIN);
+  app.Play({"deal", "skip", "startBet"});
+}
+
+bool Shows(const lab::Driver& app, const std::string& text) {
+  const auto texts = app.Texts();
+  return std::ranges::find(texts, text) != texts.end();
+}
+
+TEST(HorseRaceClient, SeveralHorsesNeverTogetherPassTheBankroll) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("multiTab");
+    app.Slide("slider", 0.3);
+    EXPECT_TRUE(Shows(app, "300"));
+    // Each other horse may now take 700 at most.
+    app.Slide("slider#2", 1);
+    EXPECT_TRUE(Shows(app, "700"));
+    app.Slide("slider#3", 1);
+    app.Slide("slider#4", 1);
+    app.Tap("okBet");
+    app.Wait(1);
+    EXPECT_EQ(app.Bankroll(), 0);
+    app.Settle();
+    // Clubs lose 700; spades lose 300.
+    EXPECT_EQ(app.Bankroll(), 0);
+    EXPECT_TRUE(app.CanTap("deal"));
+  });
+}
+
+// The panel stays live while it fades: what it shows then is neither taken nor paid.
+TEST(HorseRaceClient, PaysTheBetTakenAtOkWhateverTheSliderShowsAfter) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("pickHearts");
+    Node amount;
+    for (const lab::Control& control : app.Controls()) {
+      if (control.name == "slider") amount = control.node;
+    }
+    app.Tap("okBet");
+    Slider(amount).SetValue(1);
+    amount.Call("moved");
+    app.Tap("pickSpades");
+    app.Settle();
+    // Half the bankroll on hearts, paid 3 to 1.
+    EXPECT_EQ(app.Bankroll(), 2500);
+  });
+}
+
+// The range is the bankroll of this round, however much larger the last one was.
+TEST(HorseRaceClient, TakesTheRangeOfEachRoundFromItsBankroll) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Play({"okBet"});
+    app.Settle();
+    app.SetBankroll(15);
+    app.Settle();
+    OpenPanel(app);
+    app.Tap("pickHearts");
+    app.Slide("slider", 1);
+    app.Tap("okBet");
+    app.Wait(1);
+    EXPECT_EQ(app.Bankroll(), 0);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 60);
+  });
+}
+
+TEST(HorseRaceClient, APauseStandsTheRaceStillUntilResumed) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("pickHearts");
+    app.Tap("okBet");
+    app.WaitFor([&app] { return app.CanTap("pause"); });
+    app.Tap("pause");
+    app.Wait(120);
+    EXPECT_TRUE(app.CanTap("resume"));
+    EXPECT_FALSE(app.CanTap("deal"));
+    EXPECT_EQ(app.Bankroll(), 500);
+    // The rest of the app runs on meanwhile.
+    app.Tap("rules");
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("close"));
+    app.Play({"close", "resume"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 2500);
+    EXPECT_TRUE(app.CanTap("deal"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// Oasis Poker, an ante of 25 and no side bet.
+void DealAtOasis(lab::Driver& app, const std::string& cards) {
+  app.SetBankroll(1000);
+  app.Play({"settings", "changeVariant", "Oasis Poker", "confirm", "close"});
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "noBet", "noBet"});
+  app.Settle();
+}
+
+TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s");
+    app.Play({"switch", "switchCard0", "switchCard1", "switchCard2"});
+    EXPECT_TRUE(app.Shows("fee: "));
+    app.Tap("switchConfirm");
+    app.Settle();
+    // Three jacks pay the raise 3 to 1; the fee of three antes is lost, as is the jackpot bet.
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 25 + 150 - 75);
+  });
+}
+
+TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancelled) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");
+    app.SetBankroll(100);
+    // Three antes of fee and two of raise are 125.
+    app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchConfirm"});
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("switchConfirm"));
+    const Decimal bankroll = app.Bankroll();
+    app.Play({"switchCancel"});
+    EXPECT_TRUE(app.CanTap("switch"));
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), bankroll);
+    EXPECT_TRUE(app.CanTap("chipStrip"));
+  });
+}
+
+// The side bets count in the test of each chip, and a fold counts the chips it lost.
+TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet"});
+    app.SetBankroll(39);
+    app.Play({"chip1"});
+    EXPECT_TRUE(app.CanTap("dialogOk"));  // 25 + 10 + a chip of 5 pass 39
+    app.Play({"dialogOk"});
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip1", "deal"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
+    EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
+  });
+}
+
+}  // namespace
+}  // namespace quenby
