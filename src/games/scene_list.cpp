@@ -17,6 +17,7 @@
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "games/pai_gow/pai_gow_scene_controller.h"
+#include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
@@ -42,6 +43,7 @@ void RegisterTables() {
   Scenes::Register<SicboGameController>(SceneName::Sicbo);
   Scenes::Register<PokerBoClient>(SceneName::PokerBo);
   Scenes::Register<TexasHoldemGameController>(SceneName::TexasHoldem);
+  Scenes::Register<OmahaPokerGameController>(SceneName::OmahaPoker);
   Scenes::Register<Stud5GameController>(SceneName::Stud5);
   Scenes::Register<ThreeCardPokerClient>(SceneName::ThreeCardPoker);
   Scenes::Register<ThreeCardRummyClient>(SceneName::ThreeCardRummy);

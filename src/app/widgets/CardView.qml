@@ -28,4 +28,22 @@ Item {
         anchors.fill: parent
         source: "cardBack/cardBack"
     }
+    Pill {
+        id: cardBadge
+        x: (parent.width - width) / 2
+        y: -height / 2
+        z: 2
+        visible: false
+        height: 40
+        minimumWidth: 84
+        color: Theme.brassDark
+        textColor: Theme.ivory
+        textSize: Theme.textSmall
+        text: cardBadgeText.text
+
+        TextLabel {
+            id: cardBadgeText
+            visible: false
+        }
+    }
 }

@@ -163,9 +163,15 @@ void CardView::AlphaZero() {
   GetNode().SetAlpha(0);
 }
 
+void CardView::ShowBadge(std::string text) {
+  _badgeText.SetText(std::move(text));
+  _badge.SetActive(true);
+}
+
 void CardView::HideFrames() {
   _userFrame.SetActive(false);
   _enemyFrame.SetActive(false);
+  HideBadge();
 }
 
 double CardView::FadeTime() const {

@@ -56,6 +56,9 @@ class CardView : public BaseUiController {
   virtual void DoNormalEffect(bool doAnim = false);
   void DoNormalEffectNoAnimHightLight();
   virtual void DoHightLightEffect(bool isMyUser);
+  // A word over the card, such as the half of a pot it plays in; any effect takes it away.
+  void ShowBadge(std::string text);
+  void HideBadge() { _badge.SetActive(false); }
 
   void FadeAppear();
   void AlphaZero();
@@ -69,6 +72,8 @@ class CardView : public BaseUiController {
   Image _face = Find<Image>("cardFace");
   Node _userFrame = Find("userFrame");
   Node _enemyFrame = Find("enemyFrame");
+  Node _badge = Find("cardBadge");
+  Text _badgeText = Find<Text>("cardBadgeText");
   Card _card{-1};
   bool _isCardBack = true;
   double _flipTime = 0.455;

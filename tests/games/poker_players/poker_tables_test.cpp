@@ -1,4 +1,4 @@
-// The two tables against computer players, played through the whole app.
+// The tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
 #include "app/wallet/user_controller.h"
@@ -15,6 +15,7 @@ namespace quenby {
 namespace {
 
 constexpr char HOLDEM[] = "TexasHoldem";
+constexpr char OMAHA[] = "OmahaPoker";
 
 void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = table}, [&](lab::Driver& app) {
@@ -23,8 +24,10 @@ void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::
   });
 }
 
-Decimal Counted(const Stat& stat) {
-  return StatController::TexasHoldem().Get(stat, 0);
+Decimal Counted(const Stat& stat, const char* table = HOLDEM) {
+  const bool omaha = std::string_view(table) == OMAHA;
+  return omaha ? StatController::OmahaPoker().Get(stat, 0)
+               : StatController::TexasHoldem().Get(stat, 0);
 }
 
 // Deals, and folds at the human's first turn if the hand gives him one.
@@ -34,29 +37,76 @@ void DealAndFold(lab::Driver& app) {
 }
 
 TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
-  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
-    app.Play({"settings", "optionPauseBetweenHands", "close"});
-    // Folded, the hand plays out to its payout and waits there.
-    DealAndFold(app);
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("restart"));
-    EXPECT_EQ(Counted(Stats::ROUND), 1);
-    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
-    const Decimal lost = Counted(Stats::LOSE);
-    app.Play({"restart"});
-    EXPECT_EQ(Counted(Stats::LOSE), lost) << "the paid hand was counted again";
-    ASSERT_TRUE(app.CanTap("deal"));
-
-    // Given up before its payout, a hand is lost once.
-    app.Play({"deal"});
-    ASSERT_TRUE(app.CanTap("fold") || app.CanTap("restart"));
-    if (app.CanTap("fold")) app.Play({"fold"});
-    if (app.CanTap("restart")) {
-      app.Tap("restart");
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings", "optionPauseBetweenHands", "close"});
+      // Folded, the hand plays out to its payout and waits there.
+      DealAndFold(app);
       app.Settle();
-      EXPECT_EQ(Counted(Stats::ROUND), 2);
-      EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 2);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      EXPECT_EQ(Counted(Stats::ROUND, table), 1) << table;
+      EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 1) << table;
+      const Decimal lost = Counted(Stats::LOSE, table);
+      app.Play({"restart"});
+      EXPECT_EQ(Counted(Stats::LOSE, table), lost) << table << ": the paid hand was counted again";
+      ASSERT_TRUE(app.CanTap("deal")) << table;
+
+      // Given up before its payout, a hand is lost once.
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold") || app.CanTap("restart")) << table;
+      if (app.CanTap("fold")) app.Play({"fold"});
+      if (app.CanTap("restart")) {
+        app.Tap("restart");
+        app.Settle();
+        EXPECT_EQ(Counted(Stats::ROUND, table), 2) << table;
+        EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 2) << table;
+      }
+    });
+  }
+}
+
+TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings", "optionPauseBetweenHands", "close"});
+    // A♠ 2♥ with 3♣ 4♦ 5♠ are the best low and a straight; the four computers' quads make pairs.
+    app.Cards(
+        Ids("As 2h Kc Kd  6s 6c 6d 6h  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
+            "3c 4d 5s 9h Qc"));
+    app.Play({"deal"});
+    EXPECT_FALSE(app.Shows("Your low")) << "no low before the flop";
+    bool lowShown = false;
+    for (int turn = 0; turn < 20 && !app.CanTap("restart"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+      lowShown = lowShown || app.Shows("Your low");
     }
+    EXPECT_TRUE(lowShown);
+    // The low half is shown last, and its number stays on the seat while the table waits.
+    EXPECT_TRUE(app.Shows("Low Hand 54321"));
+    EXPECT_GT(app.Bankroll(), 5000);
+    EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
+  });
+}
+
+// The most that the raise panel's slider offers now.
+double RaiseMaximum(const lab::Driver& app) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == "raiseSlider") return control.node.Get("to").AsDouble();
+  }
+  ADD_FAILURE() << "no raise panel";
+  return 0;
+}
+
+TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    // At the flop the human may bet or raise, within a pot of a few blinds.
+    app.Play({app.CanTap("check") ? "check" : "call"});
+    const char* raise = app.CanTap("bet") ? "bet" : "raise";
+    ASSERT_TRUE(app.CanTap(raise));
+    app.Play({"settings", "optionPotLimit", "close", raise});
+    EXPECT_LT(RaiseMaximum(app), 1000) << "the switch changed the hand under way";
   });
 }
 
@@ -92,10 +142,10 @@ TEST(PokerTables, AnActionLateInTheTurnIsNotUndoneByTheTimer) {
 }
 
 TEST(PokerTables, NoHandBeginsThatTheBankrollCannotCover) {
-  for (const char* table : {HOLDEM, "Stud5"}) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5, [&](lab::Driver& app) {
-      // The blinds of Hold'em are 14 and 28 and the stud ante is 10, by default: the player is
-      // offered chips in place of a hand.
+      // The blinds of Hold'em and Omaha are 14 and 28 and the stud ante is 10, by default: the
+      // player is offered chips in place of a hand.
       app.Tap("deal");
       app.Settle();
       EXPECT_FALSE(app.CanTap("fold")) << table;

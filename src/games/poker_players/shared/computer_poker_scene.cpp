@@ -143,6 +143,7 @@ void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleAction
 
 void ComputerPokerScene::OnClickAction(Stud5Action action) {
   _buttons.Dismiss(true);
+  OnRaisePanelShown(false);
   switch (action) {
     case FOLD:
       _engine->RequestFold(HUMAN);
@@ -165,6 +166,7 @@ void ComputerPokerScene::OnClickRaise() {
   // Within what the human may bring his round to, which never passes what he has.
   const ComputerPokerServer::RaiseBounds bounds = _engine->GetRaiseBounds(HUMAN);
   _buttons.ShowConfirmRaise();
+  OnRaisePanelShown(true);
   _buttons.RaisePanel().Show(bounds.min, bounds.max, _engine->GetCurrentPotMoney(),
                              _engine->GetStake(), bounds.max);
 }
@@ -172,6 +174,7 @@ void ComputerPokerScene::OnClickRaise() {
 void ComputerPokerScene::OnClickConfirmBet() {
   const Decimal amount = _buttons.RaisePanel().GetCurrentRaiseValue();
   _buttons.Dismiss(true);
+  OnRaisePanelShown(false);
   const bool taken = _roundLastRaise == 0 ? _engine->RequestBet(HUMAN, amount)
                                           : _engine->RequestRaise(HUMAN, amount);
   if (!taken) _buttons.ShowLastButtons();
@@ -179,6 +182,7 @@ void ComputerPokerScene::OnClickConfirmBet() {
 
 void ComputerPokerScene::OnClickCancelRaise() {
   _buttons.RaisePanel().Dismiss();
+  OnRaisePanelShown(false);
   _buttons.ShowLastButtons();
 }
 
@@ -256,6 +260,13 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
   co_return;
 }
 
+Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
+  _seats[pot.winPlayerID].ShowWinner(true);
+  co_await Beat(0.5);
+  co_await AnimShowHighestCard(pot.winPlayerID);
+  co_await Beat(2.05);
+}
+
 Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold) {
   _buttons.Dismiss(true);
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
@@ -270,14 +281,12 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   }
   if (flew) co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
   _pot.UpdateMoney(total, true);
-  if (!isAllFold && !listPotWin.empty()) {
-    const int winner = listPotWin.front().winPlayerID;
-    _seats[winner].ShowWinner(true);
-    co_await Beat(0.5);
-    co_await AnimShowHighestCard(winner);
-    co_await Beat(2.05);
+  const bool eachWinner = !isAllFold && ShowsEachPotWinner();
+  if (!isAllFold && !eachWinner && !listPotWin.empty()) {
+    co_await AnimShowPotWinner(listPotWin.front());
   }
   for (const Stud5Pot& pot : listPotWin) {
+    if (eachWinner) co_await AnimShowPotWinner(pot);
     const int winner = pot.winPlayerID;
     const Decimal amount = pot.GetWinPlayer().stack;
     if (winner == HUMAN) {
@@ -324,6 +333,7 @@ Sequence ComputerPokerScene::AnimClearTable() {
   co_await _cards.MoveAllCardToPot();
   _seats.HideAll();
   _pot.Dismiss();
+  OnTableCleared();
 }
 
 void ComputerPokerScene::GoOn() {

@@ -85,6 +85,14 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool AutoStarts() const;
   // The cards that make the winner's hand, lit before the pots fly.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
+  // Where a pot pays more than one hand, each winner is shown before his share flies; otherwise
+  // the first winner is shown once, before all the pots.
+  virtual bool ShowsEachPotWinner() const { return false; }
+  virtual Sequence AnimShowPotWinner(Stud5Pot pot);
+  // Once the cards are swept and the seats emptied.
+  virtual void OnTableCleared() {}
+  // The raise panel opens over the felt, or closes.
+  virtual void OnRaisePanelShown(bool /*shown*/) {}
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,

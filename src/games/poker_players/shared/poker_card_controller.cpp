@@ -78,6 +78,31 @@ void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
   MarkCards(_seatCards[seat] + _board, best, seat == 0);
 }
 
+void PokerCardController::ShowBadges(int seat, const CardIds& ids, const std::string& text) {
+  for (CardView* card : _seatCards[seat] + _board) {
+    if (std::ranges::find(ids, card->ID()) != ids.end()) {
+      card->ShowBadge(text);
+    } else {
+      card->HideBadge();
+    }
+  }
+}
+
+Sequence PokerCardController::AnimShowHighestCard(int seat, CardIds best, double interval) {
+  for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
+  const CardViews cards = _seatCards[seat] + _board;
+  CardIds lit;
+  for (const int id : best) {
+    // A card that is on none of these places costs no wait.
+    if (std::ranges::none_of(cards, [id](const CardView* card) { return card->ID() == id; })) {
+      continue;
+    }
+    lit.push_back(id);
+    MarkCards(cards, lit, seat == 0);
+    co_await Wait(interval * _speed);
+  }
+}
+
 Sequence PokerCardController::MoveAllCardToPot() {
   _seatCards.clear();
   _board.clear();

@@ -30,6 +30,11 @@ class PokerCardController : public BaseCardController {
   void FoldCardAtSeat(int seat);
   // Frames the cards that make the seat's hand, on the board too, and dims the rest.
   void ShowHighestCard(int seat, const CardIds& best);
+  // Puts the word over each of these cards, of the seat's and of the board, and takes it off the
+  // rest of them.
+  void ShowBadges(int seat, const CardIds& ids, const std::string& text);
+  // The same, lighting the cards one at a time in the order given.
+  Sequence AnimShowHighestCard(int seat, CardIds best, double interval);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();

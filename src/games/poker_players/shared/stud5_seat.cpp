@@ -200,8 +200,12 @@ int Stud5Seat::CardSlotCount() const {
 }
 
 void Stud5Seat::ShowHandRank(int rank) {
+  ShowHandText(Utility::GetRankStringFromInt(rank, true));
+}
+
+void Stud5Seat::ShowHandText(std::string text) {
   _handRank.SetActive(false);
-  _handRankText.SetText(Utility::GetRankStringFromInt(rank, true));
+  _handRankText.SetText(std::move(text));
   _handRank.SetActive(true);
 }
 

@@ -114,6 +114,8 @@ class Stud5Seat : public View {
   }
   void DismissTimeline() { _timelineController.Dismiss(); }
   void ShowHandRank(int rank);
+  // Any words in the hand's place, such as the number of a low.
+  void ShowHandText(std::string text);
   void DismissHandRank() { _handRank.SetActive(false); }
   void ShowAllin() { _allInEffect.SetActive(true); }
   void ShowDealer(bool shown) { _dealerButton.SetActive(shown); }

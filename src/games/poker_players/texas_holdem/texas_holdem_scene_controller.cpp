@@ -16,10 +16,19 @@ constexpr int SMALL_TABLE = 5;
 }  // namespace
 
 TexasHoldemGameController::TexasHoldemGameController(Node node)
+    : TexasHoldemGameController(node, std::make_unique<TexasHoldemSettingPanel>(),
+                                [](TexasHoldemServer::Client& client, TurnTimer& timer) {
+                                  return std::make_unique<TexasHoldemServer>(client, timer);
+                                }) {}
+
+TexasHoldemGameController::TexasHoldemGameController(
+    Node node, std::unique_ptr<TexasHoldemSettingPanel> settings, MakeServer makeServer)
     : ComputerPokerScene(node, TexasHoldemServer::MAX_PLAYER),
-      Relay<TexasHoldemServer::Client>(static_cast<ComputerPokerScene&>(*this)) {
-  SetEngine(_server, _settings);
-  SetPlayer(_settings.GetPlayerCount() > SMALL_TABLE);
+      Relay<TexasHoldemServer::Client>(static_cast<ComputerPokerScene&>(*this)),
+      _settings(std::move(settings)),
+      _server(makeServer(*this, _timer)) {
+  SetEngine(*_server, *_settings);
+  SetPlayer(_settings->GetPlayerCount() > SMALL_TABLE);
 }
 
 int TexasHoldemGameController::DrawHandLevel(int storedLevel) {
@@ -40,13 +49,18 @@ void TexasHoldemGameController::SetPlayer(bool is7Player) {
   _table.Set("sevenSeats", is7Player);
 }
 
-bool TexasHoldemGameController::RequestStart() {
-  const int playerCount = _settings.GetPlayerCount();
+int TexasHoldemGameController::PrepareStart() {
+  const int playerCount = _settings->GetPlayerCount();
   SetPlayer(playerCount > SMALL_TABLE);
-  _server.SetSpeed(_speed);
-  return _server.RequestStartGame(playerCount, _settings.GetStake(), _settings.GetTurnDuration(),
-                                  DrawHandLevel(_settings.GetStoredLevel()),
-                                  _settings.GetMaxRaise());
+  _server->SetSpeed(_speed);
+  return playerCount;
+}
+
+bool TexasHoldemGameController::RequestStart() {
+  const int playerCount = PrepareStart();
+  return _server->RequestStartGame(playerCount, _settings->GetStake(), _settings->GetTurnDuration(),
+                                   DrawHandLevel(_settings->GetStoredLevel()),
+                                   _settings->GetMaxRaise());
 }
 
 void TexasHoldemGameController::HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake,
@@ -61,7 +75,7 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
   ShowSeats(listPlayers);
   _seats[dealerSeat].ShowDealer(true);
   co_await Beat(0.5);
-  for (int cardIndex = 0; cardIndex < 2; ++cardIndex) {
+  for (int cardIndex = 0; cardIndex < _server->GetHoleCardCount(); ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       const int id = player.hand.GetCardAtIndex(cardIndex).ID();
       _cards.DealCardToSeat(player.id, id, cardIndex, player.id == HUMAN);
@@ -69,14 +83,14 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
     }
   }
   co_await Wait(_constant.timeCardMove);
-  _seats[sbSeat].ShowAction(SMALL_BLIND, _server.GetBetOf(sbSeat));
-  _seats[sbSeat].UpdateStackLeft(_server.GetPlayer(sbSeat).moneyLeft);
+  _seats[sbSeat].ShowAction(SMALL_BLIND, _server->GetBetOf(sbSeat));
+  _seats[sbSeat].UpdateStackLeft(_server->GetPlayer(sbSeat).moneyLeft);
   co_await Wait(_constant.timeFadeInShowActionItem * 2);
-  _seats[bbSeat].ShowAction(BIG_BLIND, _server.GetBetOf(bbSeat));
-  _seats[bbSeat].UpdateStackLeft(_server.GetPlayer(bbSeat).moneyLeft);
+  _seats[bbSeat].ShowAction(BIG_BLIND, _server->GetBetOf(bbSeat));
+  _seats[bbSeat].UpdateStackLeft(_server->GetPlayer(bbSeat).moneyLeft);
   UpdateBettingUI();
   co_await Beat(0.45);
-  _server.HandleNextTurn();
+  _server->HandleNextTurn();
 }
 
 void TexasHoldemGameController::AnimNextRound(CardIds listCards, int myHandRank) {
@@ -93,12 +107,10 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
     co_await Wait(_constant.timeCardMove * 0.5);
   }
   co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
-  if (myHandRank >= 0 && !_server.GetPlayer(HUMAN).HasFolded()) {
-    _seats[HUMAN].ShowHandRank(myHandRank);
-  }
-  if (!runOut) co_return _server.HandleNextTurn();
+  if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
+  if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
-  _server.Continue();
+  _server->Continue();
 }
 
 void TexasHoldemGameController::AnimShowdown(std::vector<Stud5Player> listPlayers,
@@ -106,21 +118,25 @@ void TexasHoldemGameController::AnimShowdown(std::vector<Stud5Player> listPlayer
   Follow(AnimShowdownHands(std::move(listPlayers)));
 }
 
+void TexasHoldemGameController::ShowHumanHand(int myHandRank) {
+  _seats[HUMAN].ShowHandRank(myHandRank);
+}
+
 Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> listPlayers) {
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
-    _cards.RevealCard(player.id, 0);
-    _cards.RevealCard(player.id, 1);
+    for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
+      _cards.RevealCard(player.id, slot);
     co_await Wait(_constant.timeCardShowUp);
     if (player.id == HUMAN) {
       UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(),
-                                                   player.hand.HandRank(), GameType::TEXAS_HOLDEM);
+                                                   player.hand.HandRank(), _gameType);
     }
     _seats[player.id].ShowHandRank(player.hand.HandRank());
     co_await Wait(_constant.timeWaitShowdownEachPlayer);
   }
   co_await Wait(_constant.timeWaitEndGameAfterShowdown);
-  _server.HandleEndGame();
+  _server->HandleEndGame();
 }
 
 }  // namespace quenby

@@ -1,6 +1,9 @@
 // The Texas Hold'em table against computer players: the deal and the blinds, the streets, the
-// showdown and the two layouts, of five seats and of seven.
+// showdown and the two layouts, of five seats and of seven. Games played on hold'em's board bring
+// their own engine and settings page and show the human's hand in their own way.
 #pragma once
+
+#include <memory>
 
 #include "games/poker_players/shared/computer_poker_scene.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
@@ -19,14 +22,29 @@ class TexasHoldemGameController : public ComputerPokerScene,
   // Twice as slow at the slowest level, twice as fast at the fastest.
   double GetGameSpeed() const override;
 
+ protected:
+  using MakeServer =
+      std::function<std::unique_ptr<TexasHoldemServer>(TexasHoldemServer::Client&, TurnTimer&)>;
+  TexasHoldemGameController(Node node, std::unique_ptr<TexasHoldemSettingPanel> settings,
+                            MakeServer makeServer);
+
+  // Lays the table out for the settings' player count and sets the engine's pace; the count.
+  int PrepareStart();
+  // The human's best hand once a street is down.
+  virtual void ShowHumanHand(int myHandRank);
+
+  TexasHoldemServer& Server() const { return *_server; }
+  const TexasHoldemSettingPanel& TableSettings() const { return *_settings; }
+  Node _table = GetNode();
+
  private:
-  Decimal LeastToStart() const override { return 2 * _settings.GetStake(); }
+  Decimal LeastToStart() const override { return 2 * _settings->GetStake(); }
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
-  bool ShowsStickers() const override { return _settings.ShowSticker(); }
-  bool PausesBetweenHands() const override { return _settings.PauseBetweenHands(); }
-  bool AutoStarts() const override { return _settings.AutoStart(); }
-  void RequestGetMoneyAfterWatchAds() override { _server.RequestGetMoneyAfterWatchAds(20); }
+  bool ShowsStickers() const override { return _settings->ShowSticker(); }
+  bool PausesBetweenHands() const override { return _settings->PauseBetweenHands(); }
+  bool AutoStarts() const override { return _settings->AutoStart(); }
+  void RequestGetMoneyAfterWatchAds() override { _server->RequestGetMoneyAfterWatchAds(20); }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
                        int dealerSeat) override;
@@ -42,9 +60,8 @@ class TexasHoldemGameController : public ComputerPokerScene,
   // More than five players sit round the seven-seat table.
   void SetPlayer(bool is7Player);
 
-  TexasHoldemSettingPanel _settings;
-  TexasHoldemServer _server{*this, _timer};
-  Node _table = GetNode();
+  std::unique_ptr<TexasHoldemSettingPanel> _settings;
+  std::unique_ptr<TexasHoldemServer> _server;
 };
 
 }  // namespace quenby

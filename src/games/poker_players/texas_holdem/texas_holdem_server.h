@@ -44,6 +44,7 @@ class TexasHoldemServer : public ComputerPokerServer {
   void SetSpeed(double newSpeed) { _currentSpeed = newSpeed; }
 
   TexasHoldemRound GetCurrentRound() const { return _round; }
+  int GetHoleCardCount() const { return HoleCardCount(); }
   int GetDealerSeat() const { return _currentDealerPosition; }
   int GetSmallBlindSeat() const { return _currentSB; }
   int GetBigBlindSeat() const { return _currentBB; }

@@ -1,5 +1,6 @@
 // The options of Texas Hold'em against computer players: the table (players, blinds, time, raises
-// and the computers' strength) and how it plays between hands.
+// and the computers' strength) and how it plays between hands. Other games on hold'em's table keep
+// the same page under their own keys, with switches of their own.
 #pragma once
 
 #include "app/catalogue/game_catalogue.h"
@@ -15,49 +16,68 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   static constexpr int NO_LIMIT_TIME = 45;
 
   TexasHoldemSettingPanel()
-      : _players{PlayerPrefKey::TexasHoldemPlayerCount, "Players", 2, MaxPlayers(), MaxPlayers()} {
-    Add(_players);
-    Add(STAKE);
-    Add(TIME);
-    Add(RAISES);
-    Add(LEVEL);
-    Add(AUTO_START);
-    Add(PAUSE);
-    Add(STICKERS);
-  }
+      : TexasHoldemSettingPanel(
+            {PlayerPrefKey::TexasHoldemPlayerCount, PlayerPrefKey::TexasHoldemStake,
+             PlayerPrefKey::TexasHoldemTimeDuration, PlayerPrefKey::TexasHoldemMaxRaise},
+            {}, true) {}
 
   int GetPlayerCount() const { return _players.Value(); }
-  Decimal GetStake() const { return STAKE.Value(); }
+  Decimal GetStake() const { return _stake.Value(); }
   double GetTurnDuration() const {
-    const int seconds = TIME.Value();
+    const int seconds = _time.Value();
     return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
   }
-  int GetMaxRaise() const { return RAISES.Value(); }
+  int GetMaxRaise() const { return _raises.Value(); }
   int GetStoredLevel() const { return LEVEL.Value(); }
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
   bool AutoStart() const { return IsOn(AUTO_START); }
 
+ protected:
+  // Where another game on this table keeps its own choices.
+  struct Keys {
+    const char* players;
+    const char* stake;
+    const char* time;
+    const char* raises;
+  };
+
+  // `tableSwitches` follow the table's ranges; the computers' strength is Hold'em's alone.
+  TexasHoldemSettingPanel(Keys keys, std::vector<SwitchOption> tableSwitches, bool hasLevel)
+      : _players{keys.players, "Players", 2, MaxPlayers(), MaxPlayers()},
+        _stake{keys.stake,
+               "Small blind",
+               1,
+               700,
+               14,
+               1,
+               [](int stake) { return std::to_string(stake) + " / " + std::to_string(2 * stake); }},
+        _time{keys.time,
+              "Time per turn",
+              10,
+              NO_LIMIT_TIME,
+              15,
+              5,
+              [](int seconds) {
+                return seconds >= NO_LIMIT_TIME ? std::string("No limit")
+                                                : std::to_string(seconds) + " s";
+              }},
+        _raises{keys.raises, "Raises per round", 1, 7, 3} {
+    Add(_players);
+    Add(_stake);
+    Add(_time);
+    Add(_raises);
+    for (SwitchOption& option : tableSwitches) Add(std::move(option));
+    if (hasLevel) Add(LEVEL);
+    Add(AUTO_START);
+    Add(PAUSE);
+    Add(STICKERS);
+  }
+
  private:
   // The multi-game edition seats five at most.
   static int MaxPlayers() { return Utility::IsQuenbyApp() ? 5 : TexasHoldemServer::MAX_PLAYER; }
 
-  static inline const RangeOption STAKE{
-      PlayerPrefKey::TexasHoldemStake, "Small blind", 1, 700, 14, 1, [](int stake) {
-        return std::to_string(stake) + " / " + std::to_string(2 * stake);
-      }};
-  static inline const RangeOption TIME{
-      PlayerPrefKey::TexasHoldemTimeDuration,
-      "Time per turn",
-      10,
-      NO_LIMIT_TIME,
-      15,
-      5,
-      [](int seconds) {
-        return seconds >= NO_LIMIT_TIME ? std::string("No limit") : std::to_string(seconds) + " s";
-      }};
-  static inline const RangeOption RAISES{PlayerPrefKey::TexasHoldemMaxRaise, "Raises per round", 1,
-                                         7, 3};
   static inline const ChoiceOption LEVEL{
       PlayerPrefKey::TexasHoldemAiLevel,
       "Computer players",
@@ -72,6 +92,9 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                                             "The computer players show how they feel", true};
 
   RangeOption _players;
+  RangeOption _stake;
+  RangeOption _time;
+  RangeOption _raises;
 };
 
 }  // namespace quenby

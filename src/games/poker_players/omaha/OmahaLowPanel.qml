@@ -1,0 +1,42 @@
+// The human's low while he holds one: its five cards from the ace up, small, under a caption.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+Plate {
+    id: panel
+
+    // The faces of the low's cards, lowest first.
+    property var cards: []
+
+    width: cardRow.width + 32
+    height: 150
+    color: Theme.panel
+
+    TextLabel {
+        x: 16
+        y: 6
+        height: 34
+        text: "Your low"
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.Bold
+        color: Theme.brassLight
+    }
+    Row {
+        id: cardRow
+        x: 16
+        y: 42
+        spacing: 6
+
+        Repeater {
+            model: panel.cards
+
+            Picture {
+                required property string modelData
+                width: 70
+                height: 98
+                source: modelData
+            }
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#include "games/poker_players/omaha/omaha_scene_controller.h"
+
+#include <algorithm>
+
+#include "app/widgets/card_sprites.h"
+#include "cards/card_hand_ranker.h"
+#include "cards/card_utils.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+// The ace counts as one in a low.
+int LowRank(int cardID) {
+  const int rank = CardUtils::GetCardRankNumber(cardID, true);
+  return rank == 14 ? 1 : rank;
+}
+
+}  // namespace
+
+OmahaPokerGameController::OmahaPokerGameController(Node node)
+    : TexasHoldemGameController(node, std::make_unique<OmahaPokerSettingPanel>(),
+                                [](TexasHoldemServer::Client& client, TurnTimer& timer) {
+                                  return std::make_unique<OmahaPokerServer>(client, timer);
+                                }) {
+  ShowLowPanel({});
+}
+
+std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {
+  return "Low Hand " + OmahaHandRanker::LowText(low);
+}
+
+CardIds OmahaPokerGameController::SortLowHand(CardIds cards) {
+  std::ranges::stable_sort(cards, {}, LowRank);
+  return cards;
+}
+
+bool OmahaPokerGameController::RequestStart() {
+  ShowLowPanel({});
+  const int playerCount = PrepareStart();
+  const OmahaPokerSettingPanel& settings = OmahaSettings();
+  return Omaha().RequestStartGame(playerCount, settings.GetStake(), settings.GetTurnDuration(),
+                                  settings.GetPotLimit(), settings.GetHighLow(),
+                                  settings.GetMaxRaise());
+}
+
+BaseStatReporterPoker& OmahaPokerGameController::Reporter() const {
+  return StatController::OmahaPoker();
+}
+
+void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
+  TexasHoldemGameController::ShowHumanHand(myHandRank);
+  const OmahaHandRanker::OmahaHand hand = Omaha().GetHumanHand();
+  // The cards that make his high hand's kind, his own and the board's.
+  _cards.ShowBadges(HUMAN, CardHandRanker::GetHighestCards(hand.high.GetListCardID(), hand.high),
+                    "HIGH");
+  ShowLowPanel(hand.low);
+}
+
+void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {
+  Value::List faces;
+  if (low.HandRankLow() != OmahaHandRanker::NO_LOW) {
+    for (const int id : SortLowHand(low.GetListCardID()))
+      faces.emplace_back(CardsSpriteHolder::GetCardSprite(id, false));
+  }
+  _hasLow = !faces.empty();
+  _lowPanel.Set("cards", faces);
+  _lowPanel.SetActive(_hasLow);
+}
+
+Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
+  const int winner = pot.winPlayerID;
+  const bool isLow = pot.part == 1;
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
+    _seats[seat].ShowWinner(false);
+    _seats[seat].DismissHandRank();
+  }
+  _seats[winner].ShowWinner(true);
+  co_await Beat(0.5);
+  const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
+  co_await _cards.AnimShowHighestCard(winner, hand.GetListCardID(), 0.14);
+  if (isLow) {
+    if (winner == HUMAN) StatController::OmahaPoker().ReportLowHand();
+    _seats[winner].ShowHandText(LowHandLabel(hand));
+  } else {
+    _seats[winner].ShowHandRank(hand.HandRank());
+  }
+  co_await Beat(isLow ? 1.25 : 0.9);
+}
+
+}  // namespace quenby

@@ -1,0 +1,42 @@
+// The Omaha table against computer players: hold'em's table with four hole cards, the human's low
+// beside his cards while it stands, and each half of a pot shown with the hand that won it.
+#pragma once
+
+#include "games/poker_players/omaha/omaha_server.h"
+#include "games/poker_players/omaha/omaha_setting_panel.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
+
+namespace quenby {
+
+class OmahaPokerGameController : public TexasHoldemGameController {
+ public:
+  explicit OmahaPokerGameController(Node node);
+
+  // "Low Hand 65432".
+  static std::string LowHandLabel(const CardHand& low);
+  // The low's cards from the ace up, as the panel shows them.
+  static CardIds SortLowHand(CardIds cards);
+
+ private:
+  OmahaPokerServer& Omaha() const { return static_cast<OmahaPokerServer&>(Server()); }
+  const OmahaPokerSettingPanel& OmahaSettings() const {
+    return static_cast<const OmahaPokerSettingPanel&>(TableSettings());
+  }
+
+  bool RequestStart() override;
+  BaseStatReporterPoker& Reporter() const override;
+  void ShowHumanHand(int myHandRank) override;
+  bool ShowsEachPotWinner() const override { return true; }
+  Sequence AnimShowPotWinner(Stud5Pot pot) override;
+  void OnTableCleared() override { ShowLowPanel({}); }
+  // The panel gives way to the raise panel and comes back after it.
+  void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
+
+  // The human's low under the board, or nothing when he has none.
+  void ShowLowPanel(const CardHand& low);
+
+  Node _lowPanel = Find("lowPanel");
+  bool _hasLow = false;
+};
+
+}  // namespace quenby
