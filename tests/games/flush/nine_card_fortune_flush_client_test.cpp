@@ -120,6 +120,18 @@ TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
           {{Key::AutoStartGameOption, 1}});
 }
 
+TEST(NineCardFortuneFlushClient, AChipAtTheColourChoicePlaysTheLastColour) {
+  AtTable(1000, [](lab::Driver& app) {
+    CardIds cards = BLACK_ONLY;
+    cards.insert(cards.end(), SPADES.begin(), SPADES.end());
+    app.Cards(cards);
+    app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+    ASSERT_TRUE(app.CanTap("red"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "raise"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 + 20);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, EachAnteShowsItsOwnPile) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(BLACK_ONLY);

@@ -6,9 +6,11 @@ import Quenby
 SpotTable {
     id: table
 
-    // Written by the table: the colour played, and whether it has been chosen for this hand.
+    // Written by the table: the colour played, whether it has been chosen for this hand, and
+    // whether it is being asked now.
     property bool red: true
     property bool colourChosen: false
+    property bool askingColour: false
 
     // Along the rail, outward from the raise: Ante, First 3, Player's 6, 9 Card Bonus.
     readonly property var redPlaces: [Qt.point(985, 741), Qt.point(505, 607), Qt.point(665, 669),
@@ -24,13 +26,25 @@ SpotTable {
     NineCardSpotSet { red: true; places: table.redPlaces; greyed: table.colourChosen && !table.red }
     NineCardSpotSet { red: false; places: table.blackPlaces; greyed: table.colourChosen && table.red }
 
-    TextLabel {
+    Column {
         x: 1145 - width / 2
-        y: 552
-        visible: !table.colourChosen
-        color: Theme.brassLight
-        font.pixelSize: Theme.textNote
-        text: "Choose red or black: every bet pays on cards of your colour"
+        y: 542
+        spacing: 8
+        visible: table.askingColour
+
+        TextLabel {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.brassLight
+            font.pixelSize: Theme.textNote
+            text: "Every bet pays on cards of your colour"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            NineCardColourButton { objectName: "red"; red: true }
+            NineCardColourButton { objectName: "black"; red: false }
+        }
     }
 
     CardRow { id: firstCards; at: Qt.point(717, 450); count: 3; cardScale: 0.85; outlined: true }

@@ -1,5 +1,6 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 
+#include "app/sound/sound_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -28,6 +29,14 @@ const char* ColourName(bool isRed) {
 NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  for (const bool isRed : {true, false}) {
+    OnClick(ColourName(isRed), [this, isRed] {
+      if (!_isAskingColour) return;
+      SoundManager::PlayButtonTapSound();
+      SetColour(isRed);
+      OpenBets();
+    });
+  }
 }
 
 BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
@@ -52,26 +61,29 @@ void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
 
 void NineCardFortuneFlushClient::OpenBetting() {
   _trail.Dissmiss();
-  // The colour buttons take the chips' room: chips come once there is a colour to bet on.
-  _chipBetPanel.Dissmiss();
+  _isAskingColour = true;
   GetNode().Set("colourChosen", false);
-  const auto choose = [this](bool isRed) {
-    return [this, isRed] {
-      SetColour(isRed);
-      OpenBets();
-    };
-  };
-  _buttons.Show({{"rebet", "Rebet",
-                  [this] {
+  GetNode().Set("askingColour", true);
+  // The colours wait on the felt; a chip tapped meanwhile plays the last one.
+  _chipBetPanel.Show();
+  _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);
                     RebetNow();
-                  }},
-                 Choice::Main("black", "Black", choose(false)),
-                 Choice::Main("red", "Red", choose(true))});
+                  }}});
+}
+
+void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
+  if (_isAskingColour) {
+    SetColour(_isRed);
+    OpenBets();
+  }
+  SpotTableScene::OnChipBetClick(chip);
 }
 
 void NineCardFortuneFlushClient::SetColour(bool isRed) {
+  _isAskingColour = false;
   _isRed = isRed;
+  GetNode().Set("askingColour", false);
   GetNode().Set("red", isRed);
   GetNode().Set("colourChosen", true);
 }

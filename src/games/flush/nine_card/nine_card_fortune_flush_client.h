@@ -20,6 +20,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   void RequestStartGame(const Stakes& stakes) override;
   // Each hand begins with the colour, unless it rebets by itself.
   void OpenBetting() override;
+  // A chip tapped while the colour is asked plays the last colour.
+  void OnChipBetClick(Decimal chip) override;
 
   Sequence AnimStartGame(NineCardStartModel model) override;
   Sequence AnimEndGame(NineCardEndModel model) override;
@@ -34,6 +36,7 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   void FinishHand();
 
   bool _isRed = true;
+  bool _isAskingColour = false;
   NineCardFortuneFlushSettingPanel _settingPanel;
   NineCardFortuneFlushServer _server{*this};
   NineCardFortuneFlushChipController _chipController{GetNode()};
