@@ -21,15 +21,20 @@ SpotTable {
 
     title: "Nine Card Fortune Flush"
     motto: "Four of your colour win, three push"
-    winArea: Qt.rect(1190, 548, 400, 60)
+    // The lettering stands high, so that the winnings have the band between cards and spots.
+    letteringY: 226
+    winArea: Qt.rect(1110, 566, 330, 34)
+    // Up out of the way of the last six cards.
+    shoeAt: Qt.point(1800, 194)
+    discardAt: Qt.point(1626, 194)
 
     NineCardSpotSet { red: true; places: table.redPlaces; greyed: table.colourChosen && !table.red }
     NineCardSpotSet { red: false; places: table.blackPlaces; greyed: table.colourChosen && table.red }
 
     Column {
         x: 1145 - width / 2
-        y: 542
-        spacing: 8
+        y: 486
+        spacing: 12
         visible: table.askingColour
 
         TextLabel {
@@ -47,9 +52,9 @@ SpotTable {
         }
     }
 
-    CardRow { id: firstCards; at: Qt.point(717, 450); count: 3; cardScale: 0.85; outlined: true }
-    CardRow { id: lastCards; at: Qt.point(1371, 450); count: 6; cardScale: 0.85; outlined: true }
-    HandRankLabel { id: userHand; x: 850; y: 556; z: 4 }
+    CardRow { id: firstCards; at: Qt.point(717, 380); count: 3; cardScale: 0.85; outlined: true }
+    CardRow { id: lastCards; at: Qt.point(1371, 380); count: 6; cardScale: 0.85; outlined: true }
+    HandRankLabel { id: userHand; x: 600; y: 486; z: 4 }
 
     BetSpot { id: raiseSpot; at: Qt.point(1145, 750); text: "Raise" }
 
