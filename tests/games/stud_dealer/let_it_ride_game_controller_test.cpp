@@ -86,6 +86,17 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   });
 }
 
+// The panel shows the three-card table that the player chose, and the engine pays by it.
+TEST(LetItRideGameController, PaysTheChosenThreeCardTableAndShowsIt) {
+  const Stored stored{{"ThreeCardTableOptionLet'em Ride", 0}};  // a straight pays 6 to 1, not 5
+  AtTable(stored, [](lab::Driver& app) {
+    EXPECT_TRUE(app.Shows("80 to 1"));
+    app.Cards(Ids("9s Tc Jd 2h 5c"));
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "pull", "pull"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 10 + 60);
+  });
+}
+
 TEST(LetItRideGameController, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {
   const Stored stored{{PlayerPrefKey::AutoStartGameOption, 1}};
   AtTable(stored, [](lab::Driver& app) {
