@@ -179,6 +179,7 @@ Sequence LetItRideGameController::AnimCleanUp() {
 }
 
 void LetItRideGameController::ShowShownHand() {
+  if (!_settingPanel.EnableShowHandRank()) return;
   const CardIds& cards = _server.GetCards();
   const CardIds shown(cards.begin(), cards.begin() + _server.GetCurrentRound());
   _userHandRankItem.ShowPokerHandRank(CardHandRanker::CalculateHandRankFromListCardID(shown));

@@ -30,7 +30,7 @@ class LetItRideGameController : public SpotTableScene, private LetItRideServer::
   Sequence AnimSixCardResult(SixCardBonusResult result);
   Sequence AnimCleanUp();
   void OfferDecision();
-  // Names the best hand of the cards turned so far.
+  // Names the best hand of the cards turned so far, if the player wants it named.
   void ShowShownHand();
   void HideHandLabel();
   // The spots whose bets stayed on the table to the end.

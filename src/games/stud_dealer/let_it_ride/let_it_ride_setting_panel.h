@@ -1,5 +1,5 @@
 // The options of Let It Ride: its three side bets, each with its pay table where there is a
-// choice, the jackpot and the automatic rebet.
+// choice, the jackpot, the automatic rebet and the naming of the hand as its cards turn.
 #pragma once
 
 #include "app/store/player_pref_key.h"
@@ -15,6 +15,7 @@ class LetItRideSettingPanel : public BaseSettingUltimatePoker {
     Add(SharedOptions::SixCardBet());
     Add(SharedOptions::Jackpot());
     Add(SharedOptions::AutoRebet());
+    Add(SharedOptions::ShowHandRank());
     Add(SharedOptions::ThreeCardPays());
     Add(SharedOptions::SixCardPays());
   }
