@@ -107,6 +107,8 @@ Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
 
 Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   _buttons.HideAll();
+  // The name of four cards would stand through a jackpot won on the fifth.
+  _userHandRankItem.Dissmiss();
   co_await Beat(0.3);
   co_await _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
   co_await Beat(0.75);
