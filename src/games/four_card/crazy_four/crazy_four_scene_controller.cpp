@@ -5,19 +5,11 @@
 namespace quenby {
 namespace {
 
-using enum RevealStep;
 using enum CrazyFourBettingPhase;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, PlayBet};
 
-// clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}},
-    .pushed = {{ShowText, 0.75}, {Sweep, 0.75}}};
-// clang-format on
 
 // The banner follows the money of the ante and the Play: against a dealer who does not qualify a
 // losing hand still wins its Play.
@@ -27,7 +19,7 @@ Result ResultOf(Decimal net) {
 
 }  // namespace
 
-CrazyFourSceneController::CrazyFourSceneController(Node node) : DealerPokerScene(node) {
+CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
 }
@@ -105,12 +97,12 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
     co_await AnimDealerHand(showdown);
     co_await AnimMainBets(showdown);
     co_await AnimSuperBonus(showdown.superBonusType);
-    ReportHandPoker(showdown.userHand);
+    ReportHandFourCard(showdown.userHand);
   } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
     co_await Beat(1.5);
   }
-  co_await AnimSixCard(showdown.sixCard);
+  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
@@ -153,22 +145,6 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
                              "No Super Bonus win",
                              {},
                              "Super Bonus push"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-}
-
-Sequence CrazyFourSceneController::AnimSixCard(SixCardBonusResult sixCard) {
-  if (!IsStaked(SixCard) || !sixCard.sixCardId) co_return;
-  HideHandRanks();
-  _cardController.ResetHightLight();
-  co_await _cardController.DealSixthCard(*sixCard.sixCardId);
-  co_await Beat(0.5);
-  const bool isWin = GetRound()[SixCard].Net() > 0;
-  _cardController.ShowSixCardHand(sixCard.hand, isWin);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
-  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
-  co_await Beat(0.75);
-  const SideBetReveal reveal{SixCard, "Six Card win", "No Six Card win"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }
