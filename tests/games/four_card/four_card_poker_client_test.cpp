@@ -19,7 +19,8 @@ constexpr char WEAK_DEALER[] = "Qs Jh 8d 6c 2s 4h";
 
 void AtTable(int variant, const std::function<void(lab::Driver&)>& body) {
   const lab::TempFolder data;
-  PrepareStore(data, [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, variant); });
+  PrepareStore(data,
+               [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, variant); });
   RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     body(app);

@@ -10,7 +10,6 @@ using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, PlayBet};
 
-
 // The banner follows the money of the ante and the Play: against a dealer who does not qualify a
 // losing hand still wins its Play.
 Result ResultOf(Decimal net) {

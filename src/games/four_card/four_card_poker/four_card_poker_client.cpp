@@ -112,8 +112,8 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
     co_await AnimSideBet(AceBaby, GetAceBabyRowName(deal.aceBabyType), "Ace Baby");
   }
   if (IsStaked(Prime)) {
-    const auto type = HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD
-                                    : FourCardPokerPrimeWinType::NONE;
+    const auto type =
+        HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
     _payoutTable.prime.ShowHightLight(type);
     co_await AnimSideBet(Prime, "Five cards, one colour", "Prime");
   }
@@ -167,16 +167,14 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(1.25);
   if (HasWon(AnteBonus)) {
     _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
-    const SideBetReveal reveal{AnteBonus,
-                               PineappleBonusRowName(discard->anteBonusType) + "\nAnte Bonus win",
-                               ""};
+    const SideBetReveal reveal{
+        AnteBonus, PineappleBonusRowName(discard->anteBonusType) + "\nAnte Bonus win", ""};
     co_await RevealSideBet(reveal, BONUS_REVEAL);
     _payoutPanel.ResetHightLight();
   }
   if (IsStaked(PocketPair)) {
     _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
-    co_await AnimSideBet(PocketPair, GetPocketPairRowName(discard->pocketPairType),
-                         "Pocket Pair");
+    co_await AnimSideBet(PocketPair, GetPocketPairRowName(discard->pocketPairType), "Pocket Pair");
   }
   OfferRaise();
 }

@@ -61,7 +61,8 @@ Sequence FourCardPokerCardController::AnimateStartGame(FourCardDeal deal) {
 
 Sequence FourCardPokerCardController::Discard(int cardID, bool isUser) {
   CardViews& hand = isUser ? _listUserCard : _listDealerCard;
-  const auto gone = std::ranges::find_if(hand, [cardID](CardView* card) { return card->ID() == cardID; });
+  const auto gone =
+      std::ranges::find_if(hand, [cardID](CardView* card) { return card->ID() == cardID; });
   if (gone == hand.end()) co_return;
   CardViews discarded{*gone};
   hand.erase(gone);

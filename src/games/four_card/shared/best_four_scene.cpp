@@ -32,9 +32,8 @@ void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineap
   static constexpr PokerHandType NO_FLOP_PINEAPPLE[] = {
       Highcard, OnePair, TwoPair, ThreeOfKind, Flush, Straight, StraightFlush, FourOfKind};
   const int category = std::clamp(CardUtils::GetBareRank(hand.HandRank()) / 100, 0, 7);
-  StatController::ReportPokerHand(
-      _gameType, GetGameVariant(),
-      (isNoFlopPineapple ? NO_FLOP_PINEAPPLE : CRAZY_FOUR)[category]);
+  StatController::ReportPokerHand(_gameType, GetGameVariant(),
+                                  (isNoFlopPineapple ? NO_FLOP_PINEAPPLE : CRAZY_FOUR)[category]);
 }
 
 }  // namespace quenby
