@@ -6,15 +6,8 @@ namespace quenby {
 namespace {
 
 using enum CrazyFourBettingPhase;
-using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, PlayBet};
-
-// The banner follows the money of the ante and the Play: against a dealer who does not qualify a
-// losing hand still wins its Play.
-Result ResultOf(Decimal net) {
-  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-}
 
 }  // namespace
 
@@ -76,16 +69,10 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
 
 Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   _trail.Dissmiss();
-  if (!showdown.isFold) {
-    ShowRaise(PlayBet, GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1);
-    co_await Beat(1);
-  } else {
-    ReportFold();
-    // A fold loses the Super Bonus with the ante.
-    const Spots lost{Ante, SuperBonus};
-    Collect(lost);
-    co_await Beat(0.6);
-  }
+  // A fold loses the Super Bonus with the ante.
+  const Spots folded{Ante, SuperBonus};
+  co_await AnimRaiseOrFold(showdown.isFold, PlayBet,
+                           GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1, folded);
   const bool showsDealer =
       !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
@@ -94,7 +81,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   }
   if (!showdown.isFold) {
     co_await AnimDealerHand(showdown);
-    co_await AnimMainBets(showdown);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
@@ -121,18 +108,6 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
   }
   co_await Beat(1.2);
-}
-
-Sequence CrazyFourSceneController::AnimMainBets(CrazyFourShowdown showdown) {
-  if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-  const Round& round = GetRound();
-  const Result result = ResultOf(round[Ante].Net() + round[PlayBet].Net());
-  if (result == Result::Win) _cardController.ShowBestFour(showdown.userHand, true);
-  co_await ShowOutcome(result, MAIN_BETS, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  co_await Beat(0.25);
 }
 
 // Shown by itself, after the ante and the Play, so that its pile follows its own result.

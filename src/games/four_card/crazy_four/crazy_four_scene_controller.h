@@ -23,7 +23,6 @@ class CrazyFourSceneController : public BestFourScene, private CrazyFourPokerSer
 
   void OfferPlay(bool canPlay3);
   Sequence AnimDealerHand(CrazyFourShowdown showdown);
-  Sequence AnimMainBets(CrazyFourShowdown showdown);
   Sequence AnimSuperBonus(CrazyFourPokerSuperBonusWinType type);
   void ShowUserHand(const CardHand& hand);
 

@@ -21,23 +21,17 @@ HoldemTable {
     letteringY: pineapple ? 326 : 440
     // Six cards leave no room beside them, so the name goes under them, above the lettering.
     dealerHandAt: pineapple ? Qt.point(1130, 162) : Qt.point(840, 282)
-    winArea: Qt.rect(1400, 400, 380, 120)
+    winArea: Qt.rect(1580, 370, 320, 120)
 
     // Where the two cards that each side keeps close up.
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
     CardRow { id: dealerKept; at: Qt.point(960, 190); count: 2; cardScale: table.dealerScale }
     CardRow { id: sixthCard; at: Qt.point(1440, 190); count: 1; cardScale: table.dealerScale }
 
-    BetSpot { id: aceUpSpot; at: Qt.point(440, 520); text: "Ace Up"; side: true; visible: table.variant === 0 }
-    BetSpot { id: aceBabySpot; at: Qt.point(440, 470); text: "Ace Baby"; side: true; visible: table.variant === 1 }
-    BetSpot { id: primeSpot; at: Qt.point(440, 640); text: "Prime"; side: true; visible: table.variant === 1 }
-    BetSpot {
-        id: sixCardSpot
-        at: table.variant === 1 ? Qt.point(280, 560) : Qt.point(440, 690)
-        text: "Six Card"
-        side: true
-        visible: !table.pineapple
-    }
+    BetSpot { id: aceUpSpot; at: Qt.point(440, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
+    BetSpot { id: aceBabySpot; at: Qt.point(440, 520); text: "Ace Baby"; side: true; visible: table.variant === 1 }
+    BetSpot { id: primeSpot; at: Qt.point(440, 690); text: "Prime"; side: true; visible: table.variant === 1 }
+    BetSpot { id: sixCardSpot; at: Qt.point(1480, 500); text: "Six Card"; side: true; visible: !table.pineapple }
     BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
 
     BetSpot { id: anteSpot; at: Qt.point(1480, 706); text: "Ante" }

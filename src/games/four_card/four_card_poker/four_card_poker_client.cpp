@@ -8,7 +8,6 @@ namespace {
 
 using enum RevealStep;
 using enum FourCardBettingPhase;
-using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, Raise};
 
@@ -18,7 +17,7 @@ constexpr struct {
   const char* motto;
 } VARIANT_TEXTS[] = {
     {"Four Card Poker", "Best four of five · ties go to you"},
-    {"Four Card Prime", "Three of a kind earns a bad beat or a copy bonus"},
+    {"Four Card Prime", "Three of a kind pays, win or lose"},
     {"No Flop PineApple", "Keep two, then raise two antes or fold"},
 };
 
@@ -28,12 +27,6 @@ const RevealScript BONUS_REVEAL{
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 // clang-format on
-
-// The banner follows the money of the ante and the raise: at Four Card Prime a beaten three of a
-// kind has its ante back.
-Result ResultOf(Decimal net) {
-  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-}
 
 std::string BonusRowName(FourCardPokerBonusWinType type) {
   using enum FourCardPokerBonusWinType;
@@ -160,7 +153,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(0.5);
   co_await _cardController.ShowCommunity();
   co_await Beat(0.75);
-  _cardController.ShowPineappleHand(discard->userHand, true);
+  _cardController.ShowBestFour(discard->userHand, true, true);
   if (_settingPanel.EnableShowHandRank()) {
     _userHandRankItem.ShowNoFlopPineappleRank(discard->userHand);
   }
@@ -181,14 +174,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
 
 Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   _trail.Dissmiss();
-  if (!showdown.isFold) {
-    ShowRaise(Raise, RaiseCount());
-    co_await Beat(1);
-  } else {
-    ReportFold();
-    Collect(MAIN_BETS);
-    co_await Beat(0.6);
-  }
+  co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS);
   const bool showsDealer =
       !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
@@ -197,7 +183,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
     co_await AnimDealerHand(showdown.dealerHand);
   }
   if (!showdown.isFold) {
-    co_await AnimMainBets(showdown);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
     co_await AnimBonus(showdown.bonusType);
     ReportHandFourCard(showdown.userHand);
   }
@@ -207,14 +193,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
   _trail.Dissmiss();
-  if (!showdown.isFold) {
-    ShowRaise(Raise, 1);
-    co_await Beat(1);
-  } else {
-    ReportFold();
-    Collect(MAIN_BETS);
-    co_await Beat(0.6);
-  }
+  co_await AnimRaiseOrFold(showdown.isFold, Raise, 1, MAIN_BETS);
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.25);
@@ -222,14 +201,14 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
       co_await _cardController.Discard(*showdown.dealerDiscardId, false);
       co_await Beat(0.5);
     }
-    _cardController.ShowPineappleHand(showdown.dealerHand, false);
+    _cardController.ShowBestFour(showdown.dealerHand, false, true);
     if (_settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
     }
     co_await Beat(1.5);
   }
   if (!showdown.isFold) {
-    co_await AnimMainBets(showdown);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController, true);
     ReportHandFourCard(showdown.userHand, true);
   }
   co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
@@ -240,21 +219,6 @@ Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
   co_await Beat(0.75);
   if (_settingPanel.EnableShowHandRank()) _dealerHandRankItem.ShowCrazyFourPokerRank(dealerHand);
   co_await Beat(1.2);
-}
-
-Sequence FourCardPokerClient::AnimMainBets(FourCardShowdown showdown) {
-  if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-  const Round& round = GetRound();
-  const Result result = ResultOf(round[Ante].Net() + round[Raise].Net());
-  if (result == Result::Win) {
-    IsPineapple() ? _cardController.ShowPineappleHand(showdown.userHand, true)
-                  : _cardController.ShowBestFour(showdown.userHand, true);
-  }
-  co_await ShowOutcome(result, MAIN_BETS, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  co_await Beat(0.25);
 }
 
 // At most one of the three is paid in a hand: the ante bonus at Standard, and at Four Card Prime

@@ -26,7 +26,6 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   void OfferRaise();
   Sequence OnFinishDiscard();
   Sequence AnimDealerHand(CardHand dealerHand);
-  Sequence AnimMainBets(FourCardShowdown showdown);
   Sequence AnimBonus(FourCardPokerBonusWinType type);
   Sequence AnimSideBet(SpotId spot, std::string row, std::string name);
   Sequence AnimCleanUp(RoundEnd how);

@@ -28,10 +28,6 @@ class FourCardPokerCardController : public BestFourCardController {
   // Sends a card to the discards and closes up the two that are left.
   Sequence Discard(int cardID, bool isUser);
   Sequence ShowCommunity() { return ShowBoard(3, 0.3); }
-  // Frames a No Flop Pineapple hand, which may hold board cards, and dims every other card.
-  void ShowPineappleHand(const CardHand& hand, bool isUser) {
-    MarkCards(CardsOnTable(), hand.GetListCardID(), isUser);
-  }
 
  private:
   Node _userKept;

@@ -6,8 +6,9 @@ BestFourCardController::BestFourCardController(Node scene)
     : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.2, .board = 0.1}),
       _sixthRow(scene.Find("sixthCard")) {}
 
-void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser) {
-  MarkCards(isUser ? _listUserCard : _listDealerCard, hand.GetListCardID(), isUser);
+void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {
+  const CardViews& cards = withBoard ? CardsOnTable() : isUser ? _listUserCard : _listDealerCard;
+  MarkCards(cards, hand.GetListCardID(), isUser);
 }
 
 Sequence BestFourCardController::DealSixthCard(int cardID) {

@@ -11,8 +11,9 @@ class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
 
-  // Frames a side's best four and dims the rest of its cards.
-  void ShowBestFour(const CardHand& hand, bool isUser);
+  // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
+  // on the table, for a hand that holds board cards.
+  void ShowBestFour(const CardHand& hand, bool isUser, bool withBoard = false);
   Sequence DealSixthCard(int cardID);
   void ShowSixCardHand(const CardHand& hand, bool isWin);
 

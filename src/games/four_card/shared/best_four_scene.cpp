@@ -8,6 +8,32 @@
 
 namespace quenby {
 
+Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost) {
+  if (!isFold) {
+    ShowRaise(raise, stacks);
+    co_await Beat(1);
+    co_return;
+  }
+  ReportFold();
+  Collect(lost);
+  co_await Beat(0.6);
+}
+
+Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
+                                     BestFourCardController& cards, bool withBoard) {
+  using Result = CardHandCompareResult;
+  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+  Decimal net;
+  for (const SpotId spot : bets) net += GetRound()[spot].Net();
+  const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+  if (result == Result::Win) cards.ShowBestFour(userHand, true, withBoard);
+  co_await ShowOutcome(result, bets, 0.25);
+  co_await Beat(result == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(bets);
+  co_await Beat(0.25);
+}
+
 Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     BestFourCardController& cards, HandPayoutSection& rows) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;

@@ -26,6 +26,13 @@ class BestFourScene : public DealerPokerScene {
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
   bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
 
+  // Lays the raise that the engine has taken in `stacks`, or after a fold counts it and sweeps
+  // what it lost.
+  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost);
+  // The main bets against the dealer, their banner following their money: against a dealer who
+  // does not qualify a losing hand can still win its Play.
+  Sequence AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
+                        BestFourCardController& cards, bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
                        HandPayoutSection& rows);
