@@ -91,6 +91,31 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
   });
 }
 
+// Crazy Four is the chooser's fourth entry, and is played at its own table.
+TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "tab3", "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "CrazyFourPoker");
+  });
+}
+
+// A tie goes to the player: the win banner, counted as a win and as a draw.
+TEST(FourCardPokerClient, PaysATieAsAWinAndCountsItAsADrawToo) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("Kd Qs 8c 6h 3d 2c")));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    EXPECT_TRUE(ComesToShow(app, "You win 40"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 20);
+    for (const Stat& stat : {Stats::ROUND, Stats::WIN, Stats::DRAW}) {
+      EXPECT_EQ(StatController::FourCardPoker().Get(stat, 0), 1) << stat.suffix;
+    }
+  });
+}
+
 // Clear's pending buttons die with the phase that asked for them, and a Rebet that the bankroll
 // refuses after an automatic rebet leaves the player at the ante with chips to bet.
 TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturnsToTheAnte) {

@@ -2,6 +2,7 @@
 
 #include "cards/card_utils.h"
 #include "games/four_card/four_card_pay_tables.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -184,6 +185,10 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   }
   if (!showdown.isFold) {
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
+    // A tie goes to the player, and is counted as a draw too.
+    if (showdown.result == CardHandCompareResult::Draw) {
+      StatController::ReportTieWon(_gameType, GetGameVariant());
+    }
     co_await AnimBonus(showdown.bonusType);
     ReportHandFourCard(showdown.userHand);
   }
