@@ -21,23 +21,22 @@ HoldemTable {
     letteringY: pineapple ? 326 : 440
     // Six cards leave no room beside them, so the name goes under them, above the lettering.
     dealerHandAt: pineapple ? Qt.point(1130, 162) : Qt.point(840, 282)
-    winArea: Qt.rect(1580, 370, 320, 120)
+    winArea: Qt.rect(1590, 330, 290, 140)
 
     // Where the two cards that each side keeps close up.
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
     CardRow { id: dealerKept; at: Qt.point(960, 190); count: 2; cardScale: table.dealerScale }
-    CardRow { id: sixthCard; at: Qt.point(1440, 190); count: 1; cardScale: table.dealerScale }
 
-    BetSpot { id: aceUpSpot; at: Qt.point(440, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
-    BetSpot { id: aceBabySpot; at: Qt.point(440, 520); text: "Ace Baby"; side: true; visible: table.variant === 1 }
-    BetSpot { id: primeSpot; at: Qt.point(440, 690); text: "Prime"; side: true; visible: table.variant === 1 }
-    BetSpot { id: sixCardSpot; at: Qt.point(1480, 500); text: "Six Card"; side: true; visible: !table.pineapple }
+    BetSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
+    BetSpot { id: aceBabySpot; at: Qt.point(430, 520); text: "Ace Baby"; side: true; visible: table.variant === 1 }
+    BetSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1 }
+    BetSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple }
     BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
 
-    BetSpot { id: anteSpot; at: Qt.point(1480, 706); text: "Ante" }
+    BetSpot { id: anteSpot; at: Qt.point(1500, 706); text: "Ante" }
     BetSpot {
         id: raiseSpot
-        at: Qt.point(1700, 680)
+        at: Qt.point(1725, 680)
         width: table.pineapple ? 116 : 290
         text: "Raise"
     }

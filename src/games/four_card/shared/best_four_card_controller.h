@@ -6,7 +6,9 @@
 
 namespace quenby {
 
-// On the CardRows `userCards`, `dealerCards`, `boardCards` and `sixthCard`.
+// On the CardRows `userCards`, `dealerCards` and `boardCards`. The Six Card Bonus's card goes to a
+// CardRow `sixthCard` where the scene has one; elsewhere the dealer's cards are swept and the
+// player's slide aside for it.
 class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
