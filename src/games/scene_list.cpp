@@ -14,6 +14,7 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
+#include "games/four_card/four_card_poker/four_card_poker_client.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -58,6 +59,7 @@ void RegisterTables() {
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
+  Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
 }
 
 }  // namespace quenby
