@@ -74,20 +74,22 @@ void BaccaratServer::RequestStartGame(Decimal betMoney, bool isTieBet) {
   coup.userPoint3Card = GetPointOfHand(coup.userCards);
   coup.dealerPoint3Card = GetPointOfHand(coup.bankerCards);
 
-  coup.isTie = coup.userPoint3Card == coup.dealerPoint3Card;
+  using enum BaccaratOutcome;
+  coup.outcome = coup.userPoint3Card > coup.dealerPoint3Card   ? PlayerWins
+                 : coup.userPoint3Card < coup.dealerPoint3Card ? BankerWins
+                                                               : Tie;
+  coup.isTie = coup.outcome == Tie;
   coup.isTieWin = coup.isTie && isTieBet;
-  if (coup.isTie) {
-    _round.Push(Player);
-    if (isTieBet) _round.Settle(Tie, betMoney * (TIE_RETURNS - 2));
-    coup.winMoney = coup.isTieWin ? betMoney * TIE_RETURNS : betMoney;
-  } else if (coup.userPoint3Card > coup.dealerPoint3Card) {
-    _round.Settle(Player, betMoney);
-    coup.winMoney = betMoney;
-  } else {
-    _round.Lose(Player);
-    coup.winMoney = -betMoney;
+  if (const auto pays = BACCARAT_PLAYER_PAYS.Find(coup.outcome)) {
+    _round.Settle(Player, betMoney * *pays);
   }
-  _round.Finish();  // a Tie bet still open lost
+  if (const auto pays = BACCARAT_TIE_PAYS.Find(coup.outcome); pays && isTieBet) {
+    _round.Settle(Tie, betMoney * *pays);
+  }
+  coup.winMoney = coup.outcome == BankerWins ? -betMoney
+                  : coup.isTieWin            ? _round.Net() + stakes.Total()
+                                             : betMoney;
+  _round.Finish();  // what no row pays is lost
   _client.HandleStartGame(std::move(coup));
 }
 

@@ -2,12 +2,20 @@
 // The player backs Player, and may add a Tie bet of the same size.
 #pragma once
 
+#include "cards/pay_table.h"
 #include "engine/core/sequence.h"
 #include "table/rules/base_game_server.h"
 
 namespace quenby {
 
 enum class BaccaratBettingPhase { Player, Tie };
+
+enum class BaccaratOutcome { PlayerWins, Tie, BankerWins };
+
+// To one; an outcome without a row loses. A tie returns the Player stake.
+inline const PayTable<BaccaratOutcome> BACCARAT_PLAYER_PAYS{{BaccaratOutcome::PlayerWins, 1},
+                                                            {BaccaratOutcome::Tie, 0}};
+inline const PayTable<BaccaratOutcome> BACCARAT_TIE_PAYS{{BaccaratOutcome::Tie, 7}};
 
 // One dealt coup, settled. The hands hold their cards in the order they were drawn.
 struct BaccaratCoup {
@@ -18,9 +26,11 @@ struct BaccaratCoup {
   int userPoint3Card = 0;  // the final points
   int dealerPoint3Card = 0;
 
-  Decimal ante;      // the Player stake
-  Decimal winMoney;  // what the banner shows: the ante on a win or a tie, 9 antes on a Tie win,
-                     // minus the ante on a loss
+  BaccaratOutcome outcome = BaccaratOutcome::Tie;
+  Decimal ante;  // the Player stake
+  // What the banner shows: the ante on a Player win or a tie, all that a Tie win returns, and
+  // minus the ante on a loss.
+  Decimal winMoney;
   bool isTieBet = false;
   bool isTieWin = false;
   bool isTie = false;
@@ -40,9 +50,10 @@ class BaccaratServer : public BaseGameServer {
   static constexpr int SHOE_CARDS = DECKS * Card::DECK_SIZE;
   // A coup takes at most six cards, so the shoe is topped up before one could run it dry.
   static constexpr int REFILL_AT = 5;
-  // A tie with the Tie bet returns this many antes: the Player stake, and the Tie bet's stake and
-  // winnings at 7 to 1.
-  static constexpr int TIE_RETURNS = 9;
+  // Below this the table offers chips rather than a wager.
+  static constexpr int MIN_BANKROLL = 6;
+  // The slider reaches this share of the bankroll.
+  static constexpr int BANKROLL_PER_WAGER = 12;
 
   explicit BaccaratServer(Client& client) : _client(client) {}
 
