@@ -22,6 +22,7 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
 #include "games/simple/baccarat/baccarat_game_controller.h"
+#include "games/simple/hi_lo/hi_lo_game_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
@@ -56,6 +57,7 @@ void RegisterTables() {
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
+  Scenes::Register<HiLoGameController>(SceneName::HiLo);
 }
 
 }  // namespace quenby
