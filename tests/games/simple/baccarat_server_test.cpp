@@ -66,7 +66,10 @@ TEST(BaccaratServer, TestsTheWholeDebitAndKeepsItsShoe) {
 
     Random::ForceCards(Ids("4s 3d 5h Kc 2s"));
     table.server.RequestStartGame(50, true);  // all in
+    EXPECT_EQ(wallet.BankRoll(), 450);        // settled as it is dealt
+    table.server.RequestStartGame(1, false);  // but no other coup until the table has shown it
     EXPECT_EQ(wallet.BankRoll(), 450);
+    table.server.RequestEndgame();
     EXPECT_TRUE(table.last.isTieWin);
     EXPECT_EQ(table.last.winMoney, 450);
     EXPECT_EQ(table.last.userCards, Ids("4s 3d"));
@@ -78,12 +81,14 @@ TEST(BaccaratServer, TestsTheWholeDebitAndKeepsItsShoe) {
     while (table.server.GetShoeCount() > BaccaratServer::REFILL_AT) {
       const int before = table.server.GetShoeCount();
       table.server.RequestStartGame(1, false);
+      table.server.RequestEndgame();
       ++coups;
       EXPECT_EQ(before - table.server.GetShoeCount(),
                 std::ssize(table.last.userCards) + std::ssize(table.last.bankerCards));
     }
     const int left = table.server.GetShoeCount();
     table.server.RequestStartGame(1, false);
+    table.server.RequestEndgame();
     const int dealt = std::ssize(table.last.userCards) + std::ssize(table.last.bankerCards);
     EXPECT_EQ(table.server.GetShoeCount(), left + BaccaratServer::SHOE_CARDS - dealt);
     EXPECT_GT(coups, 50);

@@ -13,7 +13,10 @@ class BaccaratPlayer : public Player {
     if (!plan.play.empty()) throw UsageError("Baccarat has no decisions");
   }
 
-  void PlayRound() override { _server.RequestStartGame(_wager, _isTieBet); }
+  void PlayRound() override {
+    _server.RequestStartGame(_wager, _isTieBet);
+    _server.RequestEndgame();
+  }
 
  private:
   Decimal _wager;

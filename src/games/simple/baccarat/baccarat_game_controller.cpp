@@ -140,6 +140,7 @@ Sequence BaccaratGameController::AnimStartGame(BaccaratCoup coup) {
   if (user.size() > 2) co_await AnimDealCard(user[2], true, coup.userPoint3Card);
   if (banker.size() > 2) co_await AnimDealCard(banker[2], false, coup.dealerPoint3Card);
   co_await Beat(1);
+  _server.RequestEndgame();
   co_await AnimEndGame(std::move(coup));
 }
 

@@ -83,13 +83,13 @@ void BaccaratServer::RequestStartGame(Decimal betMoney, bool isTieBet) {
   if (const auto pays = BACCARAT_PLAYER_PAYS.Find(coup.outcome)) {
     _round.Settle(Player, betMoney * *pays);
   }
-  if (const auto pays = BACCARAT_TIE_PAYS.Find(coup.outcome); pays && isTieBet) {
-    _round.Settle(Tie, betMoney * *pays);
+  if (isTieBet) {
+    const auto pays = BACCARAT_TIE_PAYS.Find(coup.outcome);
+    pays ? _round.Settle(Tie, betMoney * *pays) : _round.Lose(Tie);
   }
   coup.winMoney = coup.outcome == BankerWins ? -betMoney
                   : coup.isTieWin            ? _round.Net() + stakes.Total()
                                              : betMoney;
-  _round.Finish();  // what no row pays is lost
   _client.HandleStartGame(std::move(coup));
 }
 

@@ -60,6 +60,8 @@ class BaccaratServer : public BaseGameServer {
   // Debits the Player stake, and as much again with the Tie bet, deals and settles the coup.
   // Nothing happens for a wager below 1, one the bankroll cannot cover, or while a coup is open.
   void RequestStartGame(Decimal betMoney, bool isTieBet);
+  // Closes the coup once the table has shown it, so that no other is dealt over its cards.
+  void RequestEndgame() { _round.Finish(); }
 
   // The ace counts 1, the ten and the court cards 0.
   static int GetPointOfCard(int cardID);
