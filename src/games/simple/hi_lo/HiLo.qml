@@ -139,5 +139,5 @@ SpotTable {
     // Each guess's winnings appear on the dealer's side and slide across to the player's.
     Item { id: dealerWinPile; x: 1180; y: 610 }
     Item { id: userWinPile; x: 1180; y: 742 }
-    SpotRing { x: 1180 - width / 2; y: 742 - height / 2; text: "Won"; side: true }
+    BetSpot { id: wonSpot; at: Qt.point(1180, 742); text: "Won"; side: true }
 }

@@ -76,6 +76,7 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   co_await Beat(0.6);
   const Decimal wonSoFar = _server.GetRunningStake().Truncate() - GetRound().StakeOn(Ante);
   co_await _chipController.AnimAddChipWin(winMoney, wonSoFar);
+  _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
   co_await Beat(0.5);
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
@@ -104,6 +105,7 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   co_await Beat(1.5);
   _chipController.MoveAllChipToDealer();
   MarkShown(Ante);
+  _wonSpot.Set("amount", "");
   co_await Beat(0.75);
   co_await AnimEndGame();
 }
@@ -111,6 +113,7 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
 Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
   _chipController.MoveAllChipToUser(true);
   MarkShown(Ante);
+  _wonSpot.Set("amount", "");
   _gameResultPanel.ShowWin(_gameType, currentBetMoney, 1);
   SoundManager::PlayWinSoundEffect(GetWinTier(currentBetMoney));
   co_await Beat(2.15);
@@ -123,6 +126,7 @@ Sequence HiLoGameController::AnimEndGame() {
   _guessText.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   ShowHandFigures(false);
+  _wonSpot.Set("amount", "");
   _chipBetPanel.Show();
   CloseRound();
 }

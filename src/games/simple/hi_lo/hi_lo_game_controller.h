@@ -44,6 +44,7 @@ class HiLoGameController : public SpotTableScene, private HiLoServer::Client {
   Text _highText = Find<Text>("highMultiplier");
   Text _lowText = Find<Text>("lowMultiplier");
   Node _handFigures = Find("handFigures");
+  Node _wonSpot = Find("wonSpot");
   Text _stakeText = Find<Text>("runningStake");
   Text _streakText = Find<Text>("streak");
   Text _bestStreakText = Find<Text>("bestStreak");
