@@ -39,8 +39,9 @@ TableFrame {
             text: modelData.caption
         }
     }
-    HandRankLabel { id: playerPoint; x: 700 - width / 2; y: 574; z: 4; slideY: -24 }
-    HandRankLabel { id: bankerPoint; x: 1220 - width / 2; y: 574; z: 4; slideY: -24 }
+    // A point is one figure, so its plate is narrow, and the Tie's pay piles stand between them.
+    HandRankLabel { id: playerPoint; x: 700 - width / 2; y: 574; z: 4; slideY: -24; minimumWidth: 112 }
+    HandRankLabel { id: bankerPoint; x: 1220 - width / 2; y: 574; z: 4; slideY: -24; minimumWidth: 112 }
 
     BetSpot { id: playerSpot; at: Qt.point(840, 742); text: "Player"; winSide: -1 }
     BetSpot { id: tieSpot; at: Qt.point(1080, 742); text: "Tie" }
@@ -96,7 +97,6 @@ TableFrame {
     ChipLayer {
         id: chipLayer
         z: 3
-        // The Tie's pay piles stand between the hands' names.
-        winArea: Qt.rect(830, 520, 260, 110)
+        winArea: Qt.rect(850, 525, 220, 100)
     }
 }
