@@ -23,6 +23,8 @@
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
+#include "games/simple/baccarat/baccarat_game_controller.h"
+#include "games/simple/hi_lo/hi_lo_game_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
@@ -60,6 +62,8 @@ void RegisterTables() {
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
   Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
+  Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
+  Scenes::Register<HiLoGameController>(SceneName::HiLo);
 }
 
 }  // namespace quenby
