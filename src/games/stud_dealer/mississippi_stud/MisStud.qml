@@ -14,7 +14,9 @@ SpotTable {
     readonly property bool isBigRaise: variant === 2
     readonly property int ownCount: isFlushRush ? 4 : isBigRaise ? 3 : 2
     readonly property int sharedCount: isBigRaise ? 2 : 3
-    readonly property real pitch: Theme.cardWidth + 14
+    // Flush Rush's seven cards are dealt a little smaller, to keep the side bets clear.
+    readonly property real cardScale: isFlushRush ? 0.86 : 1
+    readonly property real pitch: Theme.cardWidth * cardScale + 14
     readonly property real rowGap: 64
     readonly property real lineLeft: 960 - (pitch * (ownCount + sharedCount) + rowGap) / 2
 
@@ -28,23 +30,25 @@ SpotTable {
 
     CardRow {
         id: userCards
-        at: Qt.point(table.lineLeft + table.pitch * table.ownCount / 2, 470)
+        at: Qt.point(table.lineLeft + table.pitch * table.ownCount / 2, 462)
         count: table.ownCount
+        cardScale: table.cardScale
     }
     CardRow {
         id: boardCards
-        at: Qt.point(table.lineLeft + table.pitch * (table.ownCount + table.sharedCount / 2) + table.rowGap, 470)
+        at: Qt.point(table.lineLeft + table.pitch * (table.ownCount + table.sharedCount / 2) + table.rowGap, 462)
         count: table.sharedCount
+        cardScale: table.cardScale
         outlined: true
     }
-    CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 470); count: 1 }
+    CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 462); count: 1 }
     HandRankLabel { id: userHand; x: 840; y: 586; z: 4 }
 
-    BetSpot { id: threeCardSpot; at: Qt.point(470, 600); text: "3 Card Bonus"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(650, 680); text: "6 Card Bonus"; side: true }
-    BetSpot { id: allOrNothingSpot; at: Qt.point(790, 720); text: "All Or Nothing"; side: true; visible: table.isFlushRush }
+    BetSpot { id: threeCardSpot; at: Qt.point(486, 618); text: "3 Card Bonus"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(640, 692); text: "6 Card Bonus"; side: true }
+    BetSpot { id: allOrNothingSpot; at: Qt.point(790, 740); text: "All Or Nothing"; side: true; visible: table.isFlushRush }
 
-    BetSpot { id: anteSpot; at: Qt.point(950, 725); text: "Ante" }
+    BetSpot { id: anteSpot; at: Qt.point(960, 725); text: "Ante" }
 
     // Standard: a street for each raise, each of up to three antes.
     BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard }
