@@ -44,11 +44,11 @@ SpotTable {
     CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 462); count: 1 }
     HandRankLabel { id: userHand; x: 840; y: 586; z: 4 }
 
-    BetSpot { id: threeCardSpot; at: Qt.point(486, 618); text: "3 Card Bonus"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(640, 692); text: "6 Card Bonus"; side: true }
+    BetSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true }
     BetSpot { id: allOrNothingSpot; at: Qt.point(790, 740); text: "All Or Nothing"; side: true; visible: table.isFlushRush }
 
-    BetSpot { id: anteSpot; at: Qt.point(960, 725); text: "Ante" }
+    BetSpot { id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante" }
 
     // Standard: a street for each raise, each of up to three antes.
     BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard }

@@ -109,9 +109,8 @@ void MisStudPayoutTable::ExecuteChangeVariant(MisStudGameVariant variant) {
 
 std::string GetFlushRushRowName(MisStudFlushRushWinType winType) {
   static constexpr const char* NAMES[] = {
-      "7 card straight flush", "6 card straight flush", "5 card straight flush",
-      "4 card straight flush", "7 card flush",          "6 card flush",
-      "5 card flush",          "4 card flush",          "Fewer than four"};
+      "Straight flush 7", "Straight flush 6", "Straight flush 5", "Straight flush 4", "Flush 7",
+      "Flush 6",          "Flush 5",          "Flush 4",          "Fewer than four"};
   return NAMES[static_cast<int>(winType)];
 }
 
