@@ -4,6 +4,7 @@
 
 #include "cards/card_text.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -93,6 +94,36 @@ TEST(MisStudGameController, ShowsTheThreeCardPaysThatItPays) {
     app.Play({"settings", "settingsTab1"});
     EXPECT_TRUE(app.Shows("Six Card pays"));
     EXPECT_FALSE(app.Shows("Three Card pays"));
+  });
+}
+
+// Train mode marks the advised button; Flush Rush's one raise has its mark over its own button,
+// and Big Raise has no advice.
+TEST(MisStudGameController, HintsAtTheAdvisedButton) {
+  AtTable([](lab::Driver& app) {
+    const struct {
+      const char* variant;
+      const char* cards;
+      const char* hint;
+    } cases[] = {
+        {"Standard", "8s 8c 2d 5h 9c", "raise3"},
+        {"Standard", "Ts 3c 2d 5h 9c", "raise1"},
+        {"Standard", "9s 4c 2d 5h Jc", "fold"},
+        {"Flush Variant", "2s 5s 9c Kd 3h 4h 7c", "raise"},
+        {"Flush Variant", "2s 5c 9d Kh 3h 4h 7c", "fold"},
+        {"Big Raise Stud", "8s 8c 8d 5h 9c", ""},
+    };
+    for (const auto& [variant, cards, hint] : cases) {
+      ChangeVariant(app, variant);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find("actionBar").Get("hint").AsString(), hint)
+          << variant << ": " << cards;
+      app.Play({"fold"});
+      app.Settle();
+    }
   });
 }
 
