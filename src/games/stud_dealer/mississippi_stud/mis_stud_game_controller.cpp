@@ -74,9 +74,7 @@ void MisStudGameController::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence MisStudGameController::HandleStartGame(MisStudDeal deal) {
-  MoveTrailTo(Variant() == FlushRush  ? FlushRushRaise1
-              : Variant() == Standard ? TwoCard
-                                      : ThreeCard);
+  MoveTrailTo(DecisionPhase());
   co_await _cardController.AnimStartGame(deal.cards, deal.shown);
   co_await Beat(0.5);
   if (deal.variant == FlushRush) {
@@ -98,7 +96,7 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
   _cardController.ResetHightLight();
-  MoveTrailTo(FlushRushRaise1);
+  MoveTrailTo(DecisionPhase());
 }
 
 Sequence MisStudGameController::ShowFlushRushHand(int cardCount, bool isLoss) {
