@@ -27,6 +27,7 @@
 #include "games/simple/hi_lo/hi_lo_game_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
+#include "games/stud_dealer/mississippi_stud/mis_stud_game_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -58,6 +59,7 @@ void RegisterTables() {
   Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
   Scenes::Register<LetItRideGameController>(SceneName::LetItRide);
+  Scenes::Register<MisStudGameController>(SceneName::MisStud);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
