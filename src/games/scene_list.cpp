@@ -26,6 +26,7 @@
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
+#include "games/video_poker/video_poker_client.h"
 
 namespace quenby {
 
@@ -54,6 +55,7 @@ void RegisterTables() {
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
+  Scenes::Register<VideoPokerClient>(SceneName::VideoPoker);
 }
 
 }  // namespace quenby
