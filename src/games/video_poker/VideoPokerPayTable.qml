@@ -17,7 +17,7 @@ Plate {
     readonly property real rowHeight: (height - head.height - 2 * Theme.gapSmall) / Math.max(1, rows.length)
 
     radius: Theme.radius
-    color: "#EE07111A"
+    color: "#07111A"
     border.color: Theme.brass
     border.width: 2
 

@@ -9,7 +9,7 @@ ModalPanel {
 
     title: "Buy credits"
     panelWidth: 1240
-    panelHeight: 860
+    panelHeight: 900
 
     Row {
         spacing: Theme.gapLarge
@@ -90,7 +90,7 @@ ModalPanel {
         width: 860
     }
     Paragraph {
-        y: 560
+        y: 540
         width: parent.width
         color: Theme.muted
         text: "New credits take the place of those you hold. They stay chips of your bankroll, and each hand that ends pays what it won or lost at their price."

@@ -263,6 +263,7 @@ void VideoPokerClient::OnDealClick() {
 
 Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _buttons.HideAll();
+  _gameResultPanel.HideAll();
   _cards.Current().Reset();
   _payTables.LightRow(None);
   _moneyWinText.SetMoney(0);
@@ -351,11 +352,12 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     _gameResultPanel.ShowWin(_gameType, totalWin * _server.GetCreditPrice(), 1);
   }
   MyPlayerDataSaver::Save();
-  co_await AnimEndGame();
+  co_await AnimEndGame(totalWin > 0);
 }
 
-Sequence VideoPokerClient::AnimEndGame() {
-  co_await Beat(0.1);
+Sequence VideoPokerClient::AnimEndGame(bool won) {
+  co_await Beat(won ? 1.5 : 0.1);
+  _gameResultPanel.HideAll();
   EndRound();
   SyncCredits();
   ShowEntryButtons();

@@ -17,6 +17,18 @@ namespace {
 // What the not-enough-money flow is told a purchase needs.
 constexpr Decimal LEAST_PURCHASE = 9999;
 
+// A price on its button, such as 50K or 1T.
+std::string PriceText(Decimal price) {
+  static constexpr const char* SUFFIXES[] = {"", "K", "M", "B", "T", "Qa", "Qi", "Sx"};
+  int power = 0;
+  while (power + 1 < static_cast<int>(std::size(SUFFIXES)) && price >= 1000 &&
+         (price / 1000).Truncate() * 1000 == price) {
+    price /= 1000;
+    ++power;
+  }
+  return price.ToString() + SUFFIXES[power];
+}
+
 Decimal Bankroll() {
   return UserController::GetInstance().BankRoll();
 }
@@ -38,7 +50,7 @@ Decimal VideoPokerCreditsWithin(Decimal bankroll, Decimal price) {
 VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     : View(node), _onBuy(std::move(onBuy)), _slider(Find("rebuySlider").Attach<CustomSlider>()) {
   Value::List texts;
-  for (const Decimal price : LIST_CHIP_BET_AMOUNT) texts.emplace_back(Utility::ConvertToKM(price));
+  for (const Decimal price : LIST_CHIP_BET_AMOUNT) texts.emplace_back(PriceText(price));
   _prices.Set("model", texts);
   _prices.On("picked", *this, [this](const Value::List& arguments) {
     SoundManager::PlayButtonTapSound();
