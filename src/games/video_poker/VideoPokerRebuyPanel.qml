@@ -103,7 +103,7 @@ ModalPanel {
         text: "More chips"
     }
     PrimaryButton {
-        id: finishRebuy
+        id: okRebuy
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         width: 340

@@ -57,7 +57,7 @@ VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     OnPicked(arguments.at(0).AsInt());
   });
   _slider.OnChange([this](Decimal) { ShowChipsLeft(); });
-  OnClick("finishRebuy", [this] { OnClickFinishRebuy(); });
+  OnClick("okRebuy", [this] { OnClickFinishRebuy(); });
   OnClick("moreChip", [this] { OnClickMoreChip(); });
   OnClick("close", [this] {
     SoundManager::PlayButtonTapSound();
