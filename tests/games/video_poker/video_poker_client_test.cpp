@@ -6,6 +6,7 @@
 #include "app/constants/messenger_define.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/slot_machine/slot_machine_server.h"
 
@@ -142,6 +143,11 @@ TEST(VideoPokerClient, FiveHandsThatWinEndWithTheirSummary) {
     EXPECT_TRUE(app.Shows("Four of a Kind: 5"));
     EXPECT_TRUE(app.Shows("Total Win: 125"));
     EXPECT_EQ(app.Bankroll(), 100 + 125 - 5);
+    // Each hand is a round of the statistics, the banner that sums them up none.
+    const StatReporterVideoPoker& stats = StatController::VideoPoker();
+    EXPECT_EQ(stats.Get(Stats::ROUND), 5);
+    EXPECT_EQ(stats.Get(Stats::WIN), 5);
+    EXPECT_EQ(stats.Get(Stats::FOUR_OF_KIND), 5);
   });
 }
 
