@@ -66,7 +66,7 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.verticalCenter: parent.bottom
-        anchors.verticalCenterOffset: hand.holdable ? 0 : -parent.height * 0.18
+        anchors.verticalCenterOffset: hand.holdable ? 20 : -parent.height * 0.18
         width: resultRow.width + 36
         height: hand.holdable ? 58 : Math.max(34, 44 * hand.cardScale + 12)
         radius: height / 2

@@ -349,7 +349,9 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     ShowCredits(totalWin > 0);
   }
   if (totalWin > 0) {
-    _gameResultPanel.ShowWin(_gameType, totalWin * _server.GetCreditPrice(), 1);
+    const Decimal chipsWon = totalWin * _server.GetCreditPrice();
+    _gameResultPanel.ShowWin(_gameType, chipsWon, 1);
+    StatController::VideoPoker().ReportBiggestWin(chipsWon, 0);
   }
   MyPlayerDataSaver::Save();
   co_await AnimEndGame(totalWin > 0);
