@@ -348,11 +348,7 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
   } else {
     ShowCredits(totalWin > 0);
   }
-  if (totalWin > 0) {
-    const Decimal chipsWon = totalWin * _server.GetCreditPrice();
-    _gameResultPanel.ShowWin(_gameType, chipsWon, 1);
-    StatController::VideoPoker().ReportBiggestWin(chipsWon, 0);
-  }
+  if (totalWin > 0) _gameResultPanel.ShowWin(_gameType, totalWin * _server.GetCreditPrice(), 1);
   MyPlayerDataSaver::Save();
   co_await AnimEndGame(totalWin > 0);
 }
