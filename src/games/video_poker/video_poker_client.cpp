@@ -257,6 +257,7 @@ void VideoPokerClient::OnDealClick() {
     return ShowEntryButtons();
   }
   _payTables.ShowOverlay(false);
+  _lastStake = _currentHandCount * _currentBetCreditCount * _server.GetCreditPrice();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }

@@ -22,6 +22,9 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   bool OffersJackpot() const override { return false; }
   // The credits at stake, at their price, from the deal until the round is paid.
   Decimal GetLaidBet() const override;
+  // The round's stake leaves the bankroll only when its last hand is paid, whatever the bankroll
+  // holds by then: a bankroll chosen smaller meanwhile may not cover it.
+  Decimal GetUntestedStakes() const override { return _lastStake; }
   void RequestGetMoneyAfterWatchAds() override;
 
   Sequence AnimStartGame(CardIds listCard) override;
@@ -68,6 +71,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   int _currentHandCount = 1;
   int _currentBetCreditCount = 1;
   bool _isHolding = false;
+  Decimal _lastStake;
   Task _step;
 };
 
