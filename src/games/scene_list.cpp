@@ -32,6 +32,7 @@
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
+#include "games/video_poker/video_poker_client.h"
 
 namespace quenby {
 
@@ -66,6 +67,7 @@ void RegisterTables() {
   Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
   Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
   Scenes::Register<HiLoGameController>(SceneName::HiLo);
+  Scenes::Register<VideoPokerClient>(SceneName::VideoPoker);
 }
 
 }  // namespace quenby
