@@ -21,6 +21,9 @@
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
+#include "games/simple/red_dog/red_dog_scene_controller.h"
+#include "games/simple/war/casino_war/casino_war_scene_controller.h"
+#include "games/simple/war/poker_war/poker_war_scene_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
@@ -54,6 +57,9 @@ void RegisterTables() {
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
+  Scenes::Register<CasinoWarSceneController>(SceneName::CasinoWar);
+  Scenes::Register<PokerWarSceneController>(SceneName::PokerWar);
+  Scenes::Register<RedDogSceneController>(SceneName::RedDog);
 }
 
 }  // namespace quenby
