@@ -16,15 +16,15 @@ SpotTable {
     Rectangle {
         id: raiseMask
         x: -1200
-        y: 0
+        y: -1000
         z: 1.5
         width: 1920 + 2400
-        height: 1080
+        height: 1080 + 2000
         color: "#8C05090A"
         visible: false
     }
 
-    CardRow { id: cards; at: Qt.point(960, 500); count: 3; pitch: 172 }
+    CardRow { id: cards; at: Qt.point(960, 500); count: 3; pitch: 172; outlined: true }
 
     HandRankLabel { id: outcomeLine; x: 960 - width / 2; y: 640; z: 4; slideX: 0; slideY: -24 }
 

@@ -17,8 +17,7 @@ constexpr int FIRST_PLACE = 0, SECOND_PLACE = 2, THIRD_PLACE = 1;
 const PayTable<bool> PAIR_PAYS{{true, RedDogServer::THREE_OF_A_KIND_PAYS}};
 
 std::string SpreadRow(int spread) {
-  const int widest = RED_DOG_SPREAD_PAYS[RED_DOG_SPREAD_PAYS.size() - 1].key;
-  if (spread < widest) return "Spread of " + std::to_string(spread);
+  if (spread < RED_DOG_WIDE_SPREAD) return "Spread of " + std::to_string(spread);
   return "Spread of " + std::to_string(spread) + " to 11";
 }
 
@@ -99,7 +98,7 @@ Sequence RedDogSceneController::AnimDeal() {
     co_await AnimPush();
   } else {
     co_await Beat(1);
-    _spreadPays.ShowHightLight(std::min(*spread, RED_DOG_SPREAD_PAYS[3].key));
+    _spreadPays.ShowHightLight(std::min(*spread, RED_DOG_WIDE_SPREAD));
     MoveTrailTo(Raise);
     co_await Beat(0.5);
     OfferRaise();
@@ -178,7 +177,11 @@ Sequence RedDogSceneController::AnimWin() {
 }
 
 Sequence RedDogSceneController::AnimPush() {
-  _pairPays.ShowHightLight(false);
+  if (_ending == Ending::Pair) {
+    _pairPays.ShowHightLight(false);
+  } else {
+    _spreadPays.ShowHightLight(0);
+  }
   co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
   co_await Beat(1.5);
   co_await AnimRestart();

@@ -20,8 +20,8 @@ std::optional<int> RedDogServer::GetSpread(int card0, int card1) {
 }
 
 int RedDogServer::GetSpreadPays(int spread) {
-  const int widest = RED_DOG_SPREAD_PAYS[RED_DOG_SPREAD_PAYS.size() - 1].key;
-  return static_cast<int>(RED_DOG_SPREAD_PAYS.Pay(std::clamp(spread, 1, widest)).ToInt64());
+  return static_cast<int>(
+      RED_DOG_SPREAD_PAYS.Pay(std::clamp(spread, 1, RED_DOG_WIDE_SPREAD)).ToInt64());
 }
 
 void RedDogServer::RequestStartGame(const Stakes& stakes) {

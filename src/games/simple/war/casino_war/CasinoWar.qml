@@ -12,8 +12,8 @@ SpotTable {
     letteringY: 340
     winArea: Qt.rect(1320, 600, 320, 110)
 
-    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 250; cardScale: 0.85 }
-    CardRow { id: userCards; at: Qt.point(960, 530); count: 2; pitch: 250 }
+    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 250; cardScale: 0.85; outlined: true }
+    CardRow { id: userCards; at: Qt.point(960, 530); count: 2; pitch: 250; outlined: true }
 
     HandRankLabel { id: outcomeLine; x: 1230; y: 510; z: 4; slideX: -40; slideY: 0 }
 

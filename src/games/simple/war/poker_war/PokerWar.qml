@@ -12,8 +12,8 @@ SpotTable {
     letteringY: 340
     winArea: Qt.rect(1380, 600, 300, 110)
 
-    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 180; cardScale: 0.85 }
-    CardRow { id: userCards; at: Qt.point(960, 530); count: 1 }
+    CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 180; cardScale: 0.85; outlined: true }
+    CardRow { id: userCards; at: Qt.point(960, 530); count: 1; outlined: true }
 
     HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: -40; slideY: 0 }
 
