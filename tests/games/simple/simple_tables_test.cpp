@@ -30,21 +30,64 @@ TEST(SimpleTables, OpenAsTheirGameInTheirOwnEdition) {
   }
 }
 
-// Ante 50 and a Tie bet: once the two fill the bankroll, a further Tie chip is refused, and the
-// deal takes only what was laid.
-TEST(CasinoWarTable, TestsTheTieBetWithTheAnte) {
-  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    app.SetBankroll(100);
-    app.Play({"chip3", "chip3", "ok", "enterBet", "chip3", "chip3"});
-    EXPECT_EQ(Laid(), 100);
-    app.Play({"chip3"});
-    const Decimal refilled = app.Bankroll();
-    EXPECT_GT(refilled, 100) << "the refused chip offers a refill";
-    app.Play({"dialogOk"});
-    EXPECT_EQ(Laid(), 100) << "the refused chip lies nowhere";
-    app.Cards(Ids("2s Kh"));
-    app.Play({"deal"});
-    EXPECT_EQ(app.Bankroll(), refilled - 100);
+// Both war tables take the ante, then ask for their side bet. These cards lose every bet at Casino
+// War and leave the decision open at Poker War, so the bankroll is the same at both.
+const std::vector<std::string> WAR_TABLES{"CasinoWar", "PokerWar"};
+const CardIds LOW_CARD = Ids("2s Kh Qd");
+
+// Ante 50 and a side bet: once the two fill the bankroll, a further chip is refused, and the deal
+// takes only what was laid.
+TEST(WarTables, TestTheSideBetWithTheAnte) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(100);
+      app.Play({"chip3", "chip3", "ok", "enterBet", "chip3", "chip3"});
+      EXPECT_EQ(Laid(), 100);
+      app.Play({"chip3"});
+      const Decimal refilled = app.Bankroll();
+      EXPECT_GT(refilled, 100) << "the refused chip offers a refill";
+      app.Play({"dialogOk"});
+      EXPECT_EQ(Laid(), 100) << "the refused chip lies nowhere";
+      app.Cards(LOW_CARD);
+      app.Play({"deal"});
+      EXPECT_EQ(app.Bankroll(), refilled - 100) << table;
+    });
+  }
+}
+
+// Clear while the side bet is asked keeps that bet's own Last Bet: the ante is neither laid again
+// nor reset, and the felt shows what is staked. A deal before Last Bet's buttons would come back
+// leaves none of them on the table.
+TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear"});
+      EXPECT_FALSE(app.CanTap("rebet")) << table;
+      EXPECT_EQ(Laid(), 10);
+      app.Tap("lastBet");
+      app.Wait(0.1);
+      const Decimal laid = Laid();
+      EXPECT_GT(laid, 10) << "a side bet is laid beside the ante";
+      app.Cards(LOW_CARD);
+      app.Tap("deal");
+      app.Wait(1.5);
+      EXPECT_TRUE(IsPlaying());
+      EXPECT_EQ(app.Bankroll(), 1000 - laid);
+      for (const char* name : {"lastBet", "clear", "deal", "rebet"}) {
+        EXPECT_FALSE(app.CanTap(name)) << table << ": " << name;
+      }
+    });
+  }
+}
+
+// The first Rebet of a visit lays the default bet on the ante and the side bet alike.
+TEST(WarTables, TheFirstRebetLaysTheDefaultSideBet) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"rebet"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 44 - 44);
+    EXPECT_TRUE(app.CanTap("stand"));
   });
 }
 
@@ -75,23 +118,6 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
     EXPECT_FALSE(IsPlaying());
     EXPECT_EQ(StatController::CasinoWar().Get(Stats::ROUND), 0);
     EXPECT_EQ(StatController::CasinoWar().Get(Stats::SURRENDER), 1);
-  });
-}
-
-// Clear while the Tie bet is asked keeps that bet's own Last Bet: the ante is neither laid again
-// nor reset, and the felt shows what is staked.
-TEST(CasinoWarTable, TheTiePhaseKeepsItsOwnButtons) {
-  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Play({"chip2", "ok", "enterBet", "chip1", "clear"});
-    EXPECT_FALSE(app.CanTap("rebet"));
-    EXPECT_EQ(Laid(), 10);
-    app.Play({"lastBet"});
-    const Decimal laid = Laid();
-    EXPECT_GT(laid, 10) << "a Tie bet is laid beside the ante";
-    app.Cards(Ids("2s Kh"));
-    app.Play({"deal"});
-    EXPECT_EQ(app.Bankroll(), 1000 - laid);
   });
 }
 

@@ -21,9 +21,9 @@ const WarEnding ENDING{.lineWait = 1.25, .bannerWait = 1.15, .sweepWait = 0.65};
 constexpr struct {
   const char* row;
   const char* winText;
-} PERFECT_MATCH_NAMES[] = {{"Two perfect matches", "Perfect match both cards"},
-                           {"Two matches", "Match both cards"},
-                           {"One perfect match", "Perfect match one cards"},
+} PERFECT_MATCH_NAMES[] = {{"Both perfect", "Perfect match both cards"},
+                           {"Both match", "Match both cards"},
+                           {"One perfect", "Perfect match one cards"},
                            {"One match", "Match one card"},
                            {"No match", ""}};
 
