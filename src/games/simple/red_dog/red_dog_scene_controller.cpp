@@ -21,6 +21,10 @@ std::string SpreadRow(int spread) {
   return "Spread of " + std::to_string(spread) + " to 11";
 }
 
+std::string ThreeOfAKindRow(bool) {
+  return "Three of a kind";
+}
+
 }  // namespace
 
 RedDogCardController::RedDogCardController(Node scene)
@@ -43,10 +47,9 @@ std::string RedDogSceneController::SpreadText(std::optional<int> spread) {
 RedDogSceneController::RedDogSceneController(Node node)
     : SpotTableScene(node),
       _chipController(node, {{Ante, "anteSpot"}, {Raise, "raiseSpot"}}),
-      _spreadPays(_payoutPanel, "Spread", RED_DOG_SPREAD_PAYS, SpreadRow, ""),
-      _pairPays(
-          _payoutPanel, "Pair", PAIR_PAYS, [](bool) { return std::string("Three of a kind"); },
-          "Consecutive or no match") {
+      _spreadPays(_payoutPanel, "Spread", RED_DOG_SPREAD_PAYS, SpreadRow, "Consecutive"),
+      _pairPays(_payoutPanel, "Pair", PAIR_PAYS, ThreeOfAKindRow, "No match") {
+  _spreadPays.LostItem().SetPayText("Push");
   _pairPays.LostItem().SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_outcomeLine});
@@ -145,6 +148,8 @@ Sequence RedDogSceneController::AnimThirdCard() {
     co_await AnimWin();
     co_return;
   }
+  const int row = std::min(*RedDogServer::GetSpread(_card0, _card1), RED_DOG_WIDE_SPREAD);
+  _payoutPanel.HightlightItem(_spreadPays.Item(row), false, true);
   _outcomeLine.ShowCustom("No spread");
   co_await Beat(1.35);
   co_await ShowOutcome(CardHandCompareResult::Lose, BETS);
