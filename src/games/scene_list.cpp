@@ -25,6 +25,9 @@
 #include "games/race/horse_race/horse_race_client.h"
 #include "games/simple/baccarat/baccarat_game_controller.h"
 #include "games/simple/hi_lo/hi_lo_game_controller.h"
+#include "games/simple/red_dog/red_dog_scene_controller.h"
+#include "games/simple/war/casino_war/casino_war_scene_controller.h"
+#include "games/simple/war/poker_war/poker_war_scene_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 #include "games/stud_dealer/mississippi_stud/mis_stud_game_controller.h"
@@ -63,6 +66,9 @@ void RegisterTables() {
   Scenes::Register<MisStudGameController>(SceneName::MisStud);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
+  Scenes::Register<CasinoWarSceneController>(SceneName::CasinoWar);
+  Scenes::Register<PokerWarSceneController>(SceneName::PokerWar);
+  Scenes::Register<RedDogSceneController>(SceneName::RedDog);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
   Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
   Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
