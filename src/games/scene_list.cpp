@@ -11,6 +11,7 @@
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
 #include "games/dice/poker_bo/poker_bo_client.h"
 #include "games/dice/sicbo/sicbo_game_controller.h"
+#include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
@@ -54,6 +55,7 @@ void RegisterTables() {
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
+  Scenes::Register<HighCardFlushSceneController>(SceneName::HighCardFlush);
 }
 
 }  // namespace quenby
