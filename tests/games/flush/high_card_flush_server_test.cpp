@@ -164,6 +164,16 @@ TEST(HighCardFlushServer, SettlesFlushRush) {
   });
 }
 
+// Same Suit pays by lists of its own, and leaves Flush Rush's as they were.
+TEST(HighCardFlushServer, SameSuitLeavesFlushRushPaysAlone) {
+  const std::vector<int> fourFlush = Dealt("2c 5c 7c 9c Jd Qh Ks", "");
+  EXPECT_EQ(Net(FLUSH_RUSH, ANTE, fourFlush, {"raise", "raise"}), 60);
+  EXPECT_EQ(Net(CHASE, {{"samesuit", 5}}, Dealt("2c 5c 7c", "Kd Qd 2d", "9c Jd Qh Ks"),
+                {"check", "check", "fold"}),
+            5);
+  EXPECT_EQ(Net(FLUSH_RUSH, ANTE, fourFlush, {"raise", "raise"}), 60);
+}
+
 TEST(HighCardFlushServer, SettlesChaseTheFlush) {
   const Money all{{"ante", 10}, {"flush", 5}, {"samesuit", 5}};
   ExpectNets({

@@ -26,7 +26,8 @@ SpotTable {
     readonly property real dealerPitch: chase ? 112 : 86
     readonly property real userPitch: chase ? 146 : 112
     readonly property real bandY: 470
-    readonly property real labelX: chase ? 1130 : 1300
+    // The dealer's name stands at the left of the dealer's cards, clear of the shoe.
+    readonly property real labelX: chase ? 500 : 380
 
     title: names[variant]
     motto: mottos[variant]
