@@ -26,8 +26,8 @@ SpotTable {
     readonly property real dealerPitch: chase ? 112 : 86
     readonly property real userPitch: chase ? 146 : 112
     readonly property real bandY: 470
-    // The dealer's name stands at the left of the dealer's cards, clear of the shoe.
-    readonly property real labelX: chase ? 500 : 380
+    // The dealer's name stands at the right of the dealer's cards, short of the discards.
+    readonly property real labelX: chase ? 1110 : 1235
 
     title: names[variant]
     motto: mottos[variant]
@@ -56,7 +56,7 @@ SpotTable {
         slideX: -40
         slideY: 0
     }
-    MessageLabel { id: qualifiedText; x: table.labelX; y: 196; z: 4 }
+    MessageLabel { id: qualifiedText; x: table.labelX - 120; y: 114; z: 4 }
     HandRankLabel { id: userHand; x: 810; y: 800; z: 4 }
 
     // The side bets stand at the left, in the order in which they are asked.

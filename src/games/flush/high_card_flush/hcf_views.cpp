@@ -100,7 +100,7 @@ HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
       sameSuit(panel, "Same Suit",
                RowsOf(HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS, HCF_SAME_SUIT_FLUSH_PAYS),
                FlushRushRowName),
-      xtra(panel, "X-Tra", HCF_XTRA_PAYS, FlushName, "Push") {
+      xtra(panel, "X-Tra", HCF_XTRA_PAYS, FlushName) {
   xtra.LostItem().SetPayText("Push");
 }
 

@@ -227,6 +227,7 @@ Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown show
   _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
   co_await Beat(1.25);
   if (!showdown.isDealerQualified) {
+    _dealerHandRankItem.Dissmiss();
     _qualifiedText.ShowCustom("Dealer not qualified");
     co_await Beat(1.5);
   }
