@@ -301,12 +301,8 @@ Sequence HighCardFlushSceneController::AnimFlushBet(
   _cardController.MarkUser(flush, isWin);
   _userHandRankItem.ShowHighCardFlushRank(result->length);
   _payoutTable.flush.ShowHightLight(result->length);
-  co_await Beat(0.75);
   const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ClearMarks();
-  _userHandRankItem.Dissmiss();
+  co_await RevealLit(reveal, 0.75);
 }
 
 Sequence HighCardFlushSceneController::AnimStraightFlushBet(
@@ -316,13 +312,9 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
   _cardController.MarkUser(result->straightFlushHand, result->straightFlushBetWinMoney > 0);
   _userHandRankItem.ShowCustom(Cards(result->straightFlushHand.size(), "straight flush"));
   _payoutTable.straightFlush.ShowHightLight(length);
-  co_await Beat(1.2);
   const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
                              result->straightFlushBetWinMoney};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ClearMarks();
-  _userHandRankItem.Dissmiss();
+  co_await RevealLit(reveal, 1.2);
 }
 
 Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
@@ -333,15 +325,12 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   const bool isWin = result->payOutRate > 0;
   _cardController.MarkUser(four, isWin);
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
-  co_await Beat(0.65);
   const std::string won = result->winType == MisStudAllOrNothingWinType::All
                               ? "All same suit +"
                               : "Nothing same suit +";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
                              GetRound()[AllOrNothing].Net()};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ClearMarks();
+  co_await RevealLit(reveal, 0.65);
 }
 
 // Rated on the player's seven cards with the three community cards, which it turns.
@@ -357,13 +346,9 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   _cardController.MarkUser(run, result->winMoney > 0);
   _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));
   _payoutTable.secondChance.ShowHightLight(length);
-  co_await Beat(1.45);
   const SideBetReveal reveal{SecondChance, Cards(run.size(), "straight flush +"),
                              "Lost Second Chance", result->winMoney};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ClearMarks();
-  _userHandRankItem.Dissmiss();
+  co_await RevealLit(reveal, 1.45);
 }
 
 Sequence HighCardFlushSceneController::AnimSameSuitBet(
@@ -374,19 +359,24 @@ Sequence HighCardFlushSceneController::AnimSameSuitBet(
   _userHandRankItem.ShowFlushRushRank(result->winType,
                                       static_cast<int>(result->listHighestCardId.size()));
   _payoutTable.sameSuit.ShowHightLight(result->winType);
-  co_await Beat(0.75);
   const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit",
                              GetRound()[SameSuit].Net()};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ClearMarks();
-  _userHandRankItem.Dissmiss();
+  co_await RevealLit(reveal, 0.75);
 }
 
 Sequence HighCardFlushSceneController::AnimChaseSideBets(HighCardFlushSideBets sideBets,
                                                          CardIds flush) {
   co_await AnimSameSuitBet(sideBets.sameSuit);
   co_await AnimFlushBet(sideBets.flush, std::move(flush));
+}
+
+// A side bet whose cards, name and pay row are lit: the player reads them, then the result.
+Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, double readTime) {
+  co_await Beat(readTime);
+  co_await RevealSideBet(std::move(reveal), SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+  _cardController.ClearMarks();
+  _userHandRankItem.Dissmiss();
 }
 
 void HighCardFlushSceneController::ShowUserFlush(const HighCardFlushCardHand& hand) {
