@@ -98,6 +98,20 @@ TEST(HighCardFlushServer, SettlesThePlainGame) {
   });
 }
 
+// The second Flush table pays 10 on five cards and 1 on four.
+TEST(HighCardFlushServer, PaysTheChosenFlushTable) {
+  const auto net = [](const char* player) {
+    const lab::Plan plan{.scene = "HighCardFlush",
+                         .settings = {{"HighCardFlushSettingFlushPayTable", "1"}},
+                         .stakes = {{"flush", 5}},
+                         .play = {"fold"}};
+    return lab::PlayRound(plan, Dealt(player, ""));
+  };
+  EXPECT_EQ(net("2h 5h 7h 9h Jh 3c 4d"), 50);
+  EXPECT_EQ(net("2h 5h 7h 9h 3c 4d 6s"), 5);
+  EXPECT_EQ(net("2h 5h 7h 9h Jh Qh 6s"), 500);
+}
+
 TEST(HighCardFlushServer, OffersRaisesByTheLengthOfTheFlush) {
   const std::vector<int> four = Dealt("2h 5h 7h 9h 3c 4d 6s", "As Ks Qs Js Td 9d 8d");
   EXPECT_THROW(Net(PLAIN, ANTE, four, {"raise2"}), UsageError);
