@@ -12,6 +12,7 @@
 #include "games/dice/poker_bo/poker_bo_client.h"
 #include "games/dice/sicbo/sicbo_game_controller.h"
 #include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
+#include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
@@ -56,6 +57,7 @@ void RegisterTables() {
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<HighCardFlushSceneController>(SceneName::HighCardFlush);
+  Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
 }
 
 }  // namespace quenby

@@ -39,6 +39,7 @@ Launch::Launch(const LaunchOptions& options) {
 
   auto store = std::make_unique<FileStore>(options.dataFolder);
   const std::optional<std::string> damagedStore = store->SetAsideAs();
+  const bool recovered = store->RecoveredFromCopy();
   Store::Install(std::move(store));
   Platform::SetDataFolder(options.dataFolder);
   UserController::Reload();
@@ -48,7 +49,7 @@ Launch::Launch(const LaunchOptions& options) {
   StatsPort::Plug(std::make_unique<StatsAdapter>());
 
   _persistent.emplace();
-  if (damagedStore) _persistent->ReportDamagedStore(*damagedStore);
+  if (damagedStore) _persistent->ReportDamagedStore(*damagedStore, recovered);
   EntryScene::Load(Utility::GetGameTypeFromSceneName(options.game));
 }
 

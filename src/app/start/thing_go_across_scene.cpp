@@ -37,13 +37,15 @@ ThingGoAcrossScene::~ThingGoAcrossScene() {
   MyPlayerDataSaver::Save();
 }
 
-void ThingGoAcrossScene::ReportDamagedStore(std::string keptAs) {
-  _damageNotice = Listen(Scenes::Loaded, [this, keptAs](const std::string& scene) {
+void ThingGoAcrossScene::ReportDamagedStore(std::string keptAs, bool recovered) {
+  _damageNotice = Listen(Scenes::Loaded, [this, keptAs, recovered](const std::string& scene) {
     if (!Utility::GetGameTypeFromSceneName(scene)) return;
-    DialogManager::Show(
-        "Your saved chips and settings could not be read, so the game has started afresh.\n"
-        "<size=28>The damaged file was kept as " +
-        RichText::Escape(keptAs) + "</size>");
+    DialogManager::Show(std::string(recovered ? "Your saved chips and settings could not be read, "
+                                                "so they were taken from the last good copy.\n"
+                                              : "Your saved chips and settings could not be read, "
+                                                "so the game has started afresh.\n") +
+                        "<size=28>The damaged file was kept as " + RichText::Escape(keptAs) +
+                        "</size>");
     _damageNotice.Stop();
   });
 }

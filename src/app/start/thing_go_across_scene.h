@@ -13,8 +13,9 @@ class ThingGoAcrossScene : public Owner {
   ThingGoAcrossScene();
   ~ThingGoAcrossScene() override;
 
-  // Tells the player, once a table is open, that a damaged store was moved to `keptAs`.
-  void ReportDamagedStore(std::string keptAs);
+  // Tells the player, once a table is open, that a damaged store was moved to `keptAs`, and
+  // whether the chips were then taken from its last good copy.
+  void ReportDamagedStore(std::string keptAs, bool recovered);
 
  private:
   void AutoSave();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace quenby {
@@ -86,6 +87,28 @@ bool Database::Transaction(const std::function<bool()>& work) {
   if (!Run("BEGIN IMMEDIATE")) return false;
   if (work() && Run("COMMIT")) return true;
   sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+bool Database::CopyTo(const std::string& target) {
+  if (!_open) return false;
+  const std::string partial = target + ".partial";
+  bool copied = false;
+  {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open(partial.c_str(), &raw);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> copy(raw, sqlite3_close);
+    if (opened == SQLITE_OK) {
+      if (sqlite3_backup* backup =
+              sqlite3_backup_init(copy.get(), "main", _connection.get(), "main")) {
+        sqlite3_backup_step(backup, -1);
+        copied = sqlite3_backup_finish(backup) == SQLITE_OK;
+      }
+    }
+    if (!copied) _lastError = std::string("could not copy the file: ") + sqlite3_errmsg(copy.get());
+  }
+  if (copied && std::rename(partial.c_str(), target.c_str()) == 0) return true;
+  std::remove(partial.c_str());
   return false;
 }
 

@@ -27,6 +27,10 @@ class Database {
   // Commits what `work` did when it returns true, and otherwise undoes it.
   bool Transaction(const std::function<bool()>& work);
 
+  // Writes a whole, consistent copy of the file to `target`, which it replaces only once the copy
+  // is complete. False on any error, and `target` is then as it was.
+  bool CopyTo(const std::string& target);
+
   const std::string& LastError() const { return _lastError; }
   // Whether the last error says that the file's content is broken, as opposed to out of reach.
   bool IsDamaged() const;

@@ -53,16 +53,24 @@ FileStore::FolderLock::~FolderLock() {
   close(_descriptor);
 }
 
-FileStore::FileStore(const std::string& folder) : _lock(folder) {
+FileStore::FileStore(const std::string& folder)
+    : _lock(folder), _copyPath(folder + "/" + COPY_NAME) {
   const std::string path = folder + "/" + FILE_NAME;
-  if (Load(path)) return;
-  if (!_database->IsDamaged()) Refuse(folder, _database->LastError());
-  Log::Error("the saved data is damaged: " + _database->LastError());
+  bool wasEmpty = false;
+  if (Load(path, &wasEmpty)) {
+    // A file emptied from outside reads as a new one; the copy tells that it once held more.
+    if (!wasEmpty || !fs::exists(_copyPath)) return;
+    Log::Error("the saved data is empty");
+  } else {
+    if (!_database->IsDamaged()) Refuse(folder, _database->LastError());
+    Log::Error("the saved data is damaged: " + _database->LastError());
+  }
   SetAside(path);
+  if (RecoverFromCopy(path)) return;
   if (!Load(path)) Refuse(folder, _database->LastError());
 }
 
-bool FileStore::Load(const std::string& path) {
+bool FileStore::Load(const std::string& path, bool* wasEmpty) {
   _database.emplace(path);
   std::vector<std::pair<std::string, Entry>> rows;
   const auto collect = [&](std::span<const Cell> row) {
@@ -70,13 +78,32 @@ bool FileStore::Load(const std::string& path) {
       rows.emplace_back(*key, ToEntry(row[1]));
     }
   };
+  bool empty = true;
   const bool loaded = _database->Transaction([&] {
-    return _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
+    return _database->Run("SELECT 1 FROM sqlite_master WHERE name = 'settings'", {},
+                          [&](std::span<const Cell>) { empty = false; }) &&
+           _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
            _database->Run("SELECT key, value FROM settings", {}, collect);
   });
   if (!loaded) return false;
+  if (wasEmpty) *wasEmpty = empty;
   for (auto& [key, entry] : rows) Adopt(std::move(key), std::move(entry));
   return true;
+}
+
+// Puts the last good copy in the file's place and reads it; on failure the file is gone again.
+bool FileStore::RecoverFromCopy(const std::string& path) {
+  std::error_code error;
+  if (!fs::exists(_copyPath) || !fs::copy_file(_copyPath, path, error)) return false;
+  bool wasEmpty = true;
+  if (Load(path, &wasEmpty) && !wasEmpty) {
+    Log::Info("the saved data was recovered from its last good copy");
+    _recoveredFromCopy = true;
+    return true;
+  }
+  _database.reset();
+  for (const char* suffix : {"-wal", "-shm", ""}) fs::remove(path + suffix, error);
+  return false;
 }
 
 void FileStore::SetAside(const std::string& path) {
@@ -105,8 +132,14 @@ bool FileStore::Write(const std::vector<Change>& changes) {
     }
     return true;
   });
-  if (!written) Log::Error("could not save, will try again: " + _database->LastError());
-  return written;
+  if (!written) {
+    Log::Error("could not save, will try again: " + _database->LastError());
+    return false;
+  }
+  // The copy follows every flush, so only what changed since the last one can be lost. Without a
+  // copy the data is still saved, so this is no failure of the flush.
+  if (!_database->CopyTo(_copyPath)) Log::Info("could not keep a copy: " + _database->LastError());
+  return true;
 }
 
 }  // namespace quenby

@@ -18,12 +18,16 @@ struct StoreError : std::runtime_error {
 class FileStore : public Store {
  public:
   static constexpr const char* FILE_NAME = "settings.db";
+  // The last state that was flushed and read back sound, kept beside the file.
+  static constexpr const char* COPY_NAME = "settings.db.last-good";
 
   // Creates the folder if need be and holds it against other copies of the app. Throws StoreError.
   explicit FileStore(const std::string& folder);
 
   // The name that a damaged file was moved to before this store started afresh.
   const std::optional<std::string>& SetAsideAs() const { return _setAsideAs; }
+  // Whether the store then started from the last good copy rather than afresh.
+  bool RecoveredFromCopy() const { return _recoveredFromCopy; }
 
  private:
   // An exclusive lock that the system releases however the process ends.
@@ -37,13 +41,17 @@ class FileStore : public Store {
     int _descriptor;
   };
 
-  bool Load(const std::string& path);
+  // Reads the file; false when it cannot. `wasEmpty` tells a file that holds no table yet.
+  bool Load(const std::string& path, bool* wasEmpty = nullptr);
   void SetAside(const std::string& path);
+  bool RecoverFromCopy(const std::string& path);
   bool Write(const std::vector<Change>& changes) override;
 
   FolderLock _lock;
   std::optional<Database> _database;
   std::optional<std::string> _setAsideAs;
+  std::string _copyPath;
+  bool _recoveredFromCopy = false;
 };
 
 }  // namespace quenby

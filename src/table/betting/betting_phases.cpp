@@ -29,6 +29,12 @@ void BettingPhases::OpenWithRebet() {
   Wait(_plan.autoRebetDelay, [this] { Rebet(); });
 }
 
+void BettingPhases::RebetNow() {
+  _plan = _table.GetBettingPlan();
+  _phase = EnabledFrom(ANTE).value_or(ANTE);
+  Rebet();
+}
+
 void BettingPhases::Revise() {
   if (_state == State::Closed) return;
   const SpotId current = Phase().spot;

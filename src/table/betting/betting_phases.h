@@ -36,6 +36,8 @@ class BettingPhases : public Owner {
   void Open();
   // Opens, and after a pause rebets.
   void OpenWithRebet();
+  // Rebets at once, or opens for the ante when the last bets can't be laid again.
+  void RebetNow();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Ignored unless a spot is taking chips.

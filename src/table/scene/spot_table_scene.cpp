@@ -187,7 +187,7 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
-  _betting.Open();
+  OpenBetting();
 }
 
 void SpotTableScene::OnOptionsChanged() {

@@ -36,6 +36,13 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // bet may overdraw a little, unless the table counts it.
   virtual Decimal GetDealExtra() const { return 0; }
 
+  // As the table opens, and after each hand that does not rebet by itself. A table that asks
+  // something before the bets, as a colour, overrides it and opens them once it has the answer.
+  virtual void OpenBetting() { OpenBets(); }
+  void OpenBets() { _betting.Open(); }
+  // Lays the last hand's bets again and deals, or opens for the ante when they can't be laid.
+  void RebetNow() { _betting.RebetNow(); }
+
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
   void ShowRaise(SpotId spot, int stackCount = 1);
@@ -73,7 +80,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
 
  private:
-  void OnOpened() override { _betting.Open(); }
+  void OnOpened() override { OpenBetting(); }
   void OnOptionsChanged() override;
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra());

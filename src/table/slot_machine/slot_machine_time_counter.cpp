@@ -86,9 +86,12 @@ bool CheckCanAward(const Stamp& now, const Stamp& last) {
 }  // namespace
 
 int64_t GetTimeSpanLeft() {
-  const int64_t lastDay = chrono::sys_days(DateOf(LastTimeReceive())).time_since_epoch().count();
-  const DateTime due =
-      UNIX_EPOCH.AddSeconds((lastDay + 1) * DateTime::DAY + TURN_OF_DAY * DateTime::HOUR);
+  // The first turn of the day after the last reward: the same morning for a reward taken in the
+  // small hours, as CheckCanAward reckons it, else the next one.
+  const Stamp last = LastTimeReceive();
+  const int64_t lastDay = chrono::sys_days(DateOf(last)).time_since_epoch().count();
+  const int64_t dueDay = last[HOUR] < TURN_OF_DAY ? lastDay : lastDay + 1;
+  const DateTime due = UNIX_EPOCH.AddSeconds(dueDay * DateTime::DAY + TURN_OF_DAY * DateTime::HOUR);
   return static_cast<int64_t>(std::ceil(due.SecondsSince(Utility::VietnamNow())));
 }
 

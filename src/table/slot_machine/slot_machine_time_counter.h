@@ -7,7 +7,7 @@
 
 namespace quenby::SlotMachineTimeCounter {
 
-// Whole seconds, rounded up, until 07:00 of the day after the last reward. Not above 0 once due.
+// Whole seconds, rounded up, until the first 07:00 after the last reward. Not above 0 once due.
 int64_t GetTimeSpanLeft();
 // Grants the tickets and the refills if they are due, and then announces it.
 void CheckAndReward();

@@ -35,6 +35,16 @@ TEST(Start, TellsThePlayerOfADamagedStoreOnce) {
   });
 }
 
+TEST(Start, ADamagedStoreGivesBackTheChipsOfTheLastGoodCopy) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) { app.SetBankroll(7813); });
+  std::ofstream(data.Path() + "/" + FileStore::FILE_NAME) << std::string(4096, 'x');
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    EXPECT_TRUE(app.Shows("taken from the last good copy"));
+    EXPECT_EQ(app.Bankroll(), 7813);
+  });
+}
+
 TEST(AutoSave, BatchesChangesAndRetriesAFailedFlush) {
   struct CountingStore : Store {
     bool Write(const std::vector<Change>&) override { return ++writes != 2; }

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "support/app_test.h"
 
@@ -73,6 +75,51 @@ TEST_F(FileStoreTest, SetsEachDamagedFileAsideUntouched) {
   EXPECT_EQ(FileStore(path).SetAsideAs(), std::nullopt);
   EXPECT_EQ(fs::file_size(file + ".damaged-1"), 9000u);
   EXPECT_EQ(fs::file_size(file + ".damaged-2"), 500u);
+}
+
+// However the file is damaged, the store starts again from the state of the last flush, and the
+// damaged file is kept aside.
+TEST_F(FileStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+  const auto overwrite = [](const std::string& file, std::streamoff at, const std::string& text) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(at) << text;
+  };
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> DAMAGES{
+      {"truncated", [](const std::string& file) { fs::resize_file(file, 9000); }},
+      {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
+      {"deleted", [](const std::string& file) { fs::remove(file); }},
+      {"its header overwritten", [&](const std::string& file) { overwrite(file, 0, "rubbish!"); }},
+      {"a page overwritten",
+       [&](const std::string& file) { overwrite(file, 4096 + 8, std::string(3000, '\xff')); }},
+  };
+  for (const auto& [damage, apply] : DAMAGES) {
+    SCOPED_TRACE(damage);
+    lab::TempFolder data;
+    const std::string file = data.Path() + "/" + FileStore::FILE_NAME;
+    PrepareStore(data, [](Store& store) {
+      store.SetString("BankRoll", "7813");
+      store.SetString("history", std::string(20'000, 'h'));
+      store.Flush();
+      store.SetString("BankRoll", "7900");
+    });
+    apply(file);
+    const FileStore store(data.Path());
+    EXPECT_TRUE(store.RecoveredFromCopy());
+    EXPECT_EQ(store.GetString("BankRoll"), "7900");
+    EXPECT_EQ(store.GetString("history").size(), 20'000u);
+    if (std::string(damage) != "deleted") {
+      EXPECT_EQ(store.SetAsideAs(), "settings.db.damaged-1");
+    }
+  }
+}
+
+TEST_F(FileStoreTest, WithTheCopyDamagedTooItStartsAfresh) {
+  PrepareStore(folder, [](Store& store) { store.SetString("BankRoll", "7813"); });
+  std::ofstream(file) << std::string(500, '?');
+  std::ofstream(path + "/" + FileStore::COPY_NAME) << std::string(500, '!');
+  const FileStore store(path);
+  EXPECT_FALSE(store.RecoveredFromCopy());
+  EXPECT_EQ(store.SetAsideAs(), "settings.db.damaged-1");
+  EXPECT_FALSE(store.HasKey("BankRoll"));
 }
 
 TEST_F(FileStoreTest, AFailedFlushKeepsItsValuesForTheNext) {

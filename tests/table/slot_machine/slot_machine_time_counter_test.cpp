@@ -23,7 +23,8 @@ TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
       {"2023,12,31,8,0,0", true, "23:59:55"},
       {"2024,3,1,6,59,59", true, "23:59:55"},
       {"2024,3,1,7,0,0", false, "23:59:55"},
-      {"2024,3,2,1,0,0", false, "47:59:55"},
+      {"2024,3,2,1,0,0", false, "23:59:55"},
+      {"2024,3,2,7,0,0", false, "47:59:55"},
       {"2024,3,1", true, "23:59:55"},
       {"2025,2,30,8,0,0", true, "23:59:55"},
       {"2024,3,1,8,x,0", true, "23:59:55"},
@@ -45,6 +46,45 @@ TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
     }
   });
   EXPECT_EQ(CountdownText(307), "5:7");
+}
+
+// A fresh install rewards at once, and the next reward falls at the next turn of the day, 07:00 on
+// the app's calendar and midnight UTC, however near either midnight it was installed.
+TEST(SlotMachineTimeCounter, AFreshInstallWaitsOnlyForTheNextMorning) {
+  struct Case {
+    int64_t utcSecondOfDay;
+    const char* countdown;
+  };
+  static constexpr Case CASES[]{
+      {16 * 3600 + 59 * 60 + 59, "7:0:1"},  // 23:59:59 on the app's calendar
+      {17 * 3600, "7:0:0"},                 // its midnight
+      {17 * 3600 + 30 * 60, "6:30:0"},
+      {23 * 3600 + 59 * 60 + 59, "0:1"},  // 06:59:59, a second before the turn
+      {0, "24:0:0"},                      // the turn itself, midnight UTC
+      {1, "23:59:59"},
+  };
+  InOwnProcess([] {
+    constexpr int64_t MIDNIGHT_UTC = 1'709'251'200;  // 1 March 2024
+    for (const auto& [second, countdown] : CASES) {
+      SCOPED_TRACE(countdown);
+      Store::Install(std::make_unique<Store>());
+      const int64_t installed = MIDNIGHT_UTC + second;
+      Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(installed).ticks);
+      CheckAndReward();
+      EXPECT_EQ(SlotMachineServer::GetTicketCount(), 30);
+      EXPECT_EQ(CountdownText(GetTimeSpanLeft()), countdown);
+
+      // The countdown runs out at the turn, and the reward is then due.
+      const int64_t due = installed + GetTimeSpanLeft();
+      Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(due - 1).ticks);
+      EXPECT_EQ(GetTimeSpanLeft(), 1);
+      Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(due).ticks);
+      EXPECT_EQ(GetTimeSpanLeft(), 0);
+      CheckAndReward();
+      EXPECT_EQ(SlotMachineServer::GetTicketCount(), 60);
+      EXPECT_EQ(due % DateTime::DAY, 0);
+    }
+  });
 }
 
 }  // namespace

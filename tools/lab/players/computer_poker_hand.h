@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "games/poker_players/shared/computer_poker_server.h"
+#include "lab/failure.h"
+#include "lab/player.h"
 
 namespace quenby::lab {
 
@@ -64,5 +66,41 @@ class HumanDecisions {
 // Throws Failure for a hand that never ends.
 void PlayOut(ComputerPokerServer& server, WaitingTimer& timer, HumanDecisions& human,
              const std::function<void()>& openCard = {});
+
+}  // namespace quenby::lab
+
+namespace quenby::lab {
+
+// A lab player for a table against computer players. `Game` names its engine (`Server`), reads
+// the table's stored options as it is made, and starts a hand with `Start(server, stake)`; its
+// `DefaultStake()` serves when no stake is given. A game whose human picks a card to show gives
+// `OpenCard(server, human)` too.
+template <typename Game>
+class ComputerPokerPlayer : public Player {
+ public:
+  explicit ComputerPokerPlayer(const Plan& plan)
+      : _game(plan), _stake(plan.Stake("stake")), _play(plan.play) {
+    if (_stake <= 0) _stake = Game::DefaultStake();
+    HumanDecisions check(_play);
+  }
+
+  void PlayRound() override {
+    HumanDecisions human(_play);
+    if (!_game.Start(_server, _stake)) throw Failure(Game::REFUSED);
+    if constexpr (requires { _game.OpenCard(_server, human); }) {
+      PlayOut(_server, _timer, human, [&] { _game.OpenCard(_server, human); });
+    } else {
+      PlayOut(_server, _timer, human);
+    }
+  }
+
+ private:
+  Game _game;
+  Decimal _stake;
+  std::vector<std::string> _play;
+  typename Game::Server::Client _nobody;
+  WaitingTimer _timer;
+  typename Game::Server _server{_nobody, _timer};
+};
 
 }  // namespace quenby::lab

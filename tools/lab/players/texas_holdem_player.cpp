@@ -1,49 +1,31 @@
-#include "app/constants/game_setting.h"
 #include "engine/core/store.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
-#include "lab/failure.h"
-#include "lab/player.h"
 #include "lab/players/computer_poker_hand.h"
 
 namespace quenby::lab {
 namespace {
 
-class TexasHoldemPlayer : public Player {
- public:
-  explicit TexasHoldemPlayer(const Plan& plan)
-      : _stake(plan.Stake("stake")),
-        _play(plan.play),
-        _playerCount(Store::GetInstance().GetInt("TexasHoldemPlayerCount", 7)),
-        _aiLevel(Store::GetInstance().GetInt("TexasHoldemAiLevel", 0)),
-        _maxRaise(Store::GetInstance().GetInt("TexasHoldemMaxRaise", 3)) {
-    if (_stake <= 0) _stake = Store::GetInstance().GetInt("TexasHoldemStake", 14);
-    HumanDecisions check(_play);
+struct TexasHoldem {
+  using Server = TexasHoldemServer;
+  static constexpr const char* REFUSED = "the bankroll does not cover the big blind";
+
+  explicit TexasHoldem(const Plan& /*plan*/) {}
+  static Decimal DefaultStake() { return Store::GetInstance().GetInt("TexasHoldemStake", 14); }
+
+  bool Start(Server& server, Decimal stake) const {
+    return server.RequestStartGame(playerCount, stake, Server::NO_TURN_LIMIT,
+                                   TexasHoldemAI::GetHandLevel(aiLevel), maxRaise);
   }
 
-  void PlayRound() override {
-    HumanDecisions human(_play);
-    if (!_server.RequestStartGame(_playerCount, _stake, TexasHoldemServer::NO_TURN_LIMIT,
-                                  TexasHoldemAI::GetHandLevel(_aiLevel), _maxRaise)) {
-      throw Failure("the bankroll does not cover the big blind");
-    }
-    PlayOut(_server, _timer, human);
-  }
-
- private:
-  Decimal _stake;
-  std::vector<std::string> _play;
-  int _playerCount;
-  int _aiLevel;
-  int _maxRaise;
-  TexasHoldemServer::Client _nobody;
-  WaitingTimer _timer;
-  TexasHoldemServer _server{_nobody, _timer};
+  int playerCount = Store::GetInstance().GetInt("TexasHoldemPlayerCount", 7);
+  int aiLevel = Store::GetInstance().GetInt("TexasHoldemAiLevel", 0);
+  int maxRaise = Store::GetInstance().GetInt("TexasHoldemMaxRaise", 3);
 };
 
 const PlayerEntry ENTRY{{.scene = "TexasHoldem",
                          .stakes = {"stake"},
                          .decisions = HumanDecisions::Names(),
-                         .make = MakePlayer<TexasHoldemPlayer>}};
+                         .make = MakePlayer<ComputerPokerPlayer<TexasHoldem>>}};
 
 }  // namespace
 }  // namespace quenby::lab

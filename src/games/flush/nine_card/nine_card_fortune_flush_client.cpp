@@ -1,0 +1,198 @@
+#include "games/flush/nine_card/nine_card_fortune_flush_client.h"
+
+#include "app/sound/sound_manager.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum NineCardFortuneFlushBettingPhase;
+using enum RevealStep;
+using Result = CardHandCompareResult;
+using HandType = StatReportHighCardFlush::HandType;
+
+const Spots MAIN_BETS{Ante, Raise};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 1}, {PayStakes, 1}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
+            {ShowBalance}, {HideWinPanel}},
+    .lost = {{ShowText, 1}, {Sweep, 0.75}}};
+// clang-format on
+
+const char* ColourName(bool isRed) {
+  return isRed ? "red" : "black";
+}
+
+}  // namespace
+
+NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  Pace({&_cardController, &_userHandRankItem});
+  for (const bool isRed : {true, false}) {
+    OnClick(ColourName(isRed), [this, isRed] {
+      if (!_isAskingColour) return;
+      SoundManager::PlayButtonTapSound();
+      SetColour(isRed);
+      OpenBets();
+    });
+  }
+}
+
+BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
+  // Without different bets a side bet is a question, and yes lays the ante's amount.
+  const std::optional<Decimal> share =
+      _settingPanel.EnableDifferentBet() ? std::nullopt : std::optional<Decimal>(1);
+  const auto side = [&](NineCardFortuneFlushBettingPhase spot, const char* name, int slot,
+                        bool enabled) {
+    return BetPhase{
+        .spot = spot, .name = name, .lastBetSlot = slot, .enabled = enabled, .shareOfAnte = share};
+  };
+  return {.phases = {{Ante, "Ante", 0},
+                     side(First3, "First 3", 1, _settingPanel.EnableFirst3Bet()),
+                     side(Player6, "Player's 6", 2, _settingPanel.EnablePlayer6Bet()),
+                     side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet())},
+          .autoRebetDelay = 0.5};
+}
+
+void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
+  _server.RequestStartGame(stakes, _isRed);
+}
+
+void NineCardFortuneFlushClient::OpenBetting() {
+  _trail.Dissmiss();
+  _isAskingColour = true;
+  GetNode().Set("colourChosen", false);
+  GetNode().Set("askingColour", true);
+  // The colours wait on the felt; a chip tapped meanwhile plays the last one.
+  _chipBetPanel.Show();
+  _buttons.Show({{"rebet", "Rebet", [this] {
+                    SetColour(_isRed);
+                    RebetNow();
+                  }}});
+}
+
+void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
+  if (_isAskingColour) {
+    SetColour(_isRed);
+    OpenBets();
+  }
+  SpotTableScene::OnChipBetClick(chip);
+}
+
+void NineCardFortuneFlushClient::SetColour(bool isRed) {
+  _isAskingColour = false;
+  _isRed = isRed;
+  GetNode().Set("askingColour", false);
+  GetNode().Set("red", isRed);
+  GetNode().Set("colourChosen", true);
+}
+
+Sequence NineCardFortuneFlushClient::AnimStartGame(NineCardStartModel model) {
+  const CardIds first(model.listUserCard.begin(),
+                      model.listUserCard.begin() + NINE_CARD_FIRST3_COUNT);
+  co_await _cardController.DealFirstCards(first);
+  co_await Beat(0.5);
+  if (model.first3.betMoney > 0) {
+    co_await ShowGroup(First3, model.first3.hand);
+    co_await RevealSideBet(First3, model.first3);
+  }
+  MoveTrailTo(Raise);
+  OfferDecision();
+}
+
+void NineCardFortuneFlushClient::OfferDecision() {
+  static const ButtonSlots SLOTS{"fold", "raise"};
+  // The stakes are taken already: the bankroll need cover the raise alone.
+  _buttons.Show(SLOTS, {Choice::Fold([this] {
+                          _trail.Dissmiss();
+                          _server.RequestEndGame(false);
+                        }),
+                        Choice::Bet("raise", "Raise", _server.GetAnte(), [this] {
+                          _trail.Dissmiss();
+                          _server.RequestEndGame(true);
+                        })});
+}
+
+Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
+  if (model.isRaise) {
+    ShowRaise(Raise);
+  } else {
+    ReportFold();
+    Collect(MAIN_BETS);
+  }
+  co_await Beat(1);
+  const bool showsAll = model.isRaise || model.player6.betMoney > 0 || model.bonus9.betMoney > 0;
+  if (showsAll) {
+    co_await _cardController.DealLastCards(model.listComCard);
+    co_await Beat(0.5);
+  }
+  if (model.player6.betMoney > 0) {
+    co_await ShowGroup(Player6, model.player6.hand);
+    co_await RevealSideBet(Player6, model.player6);
+  }
+  if (model.isRaise) co_await AnimMainBets(model.anteHand);
+  if (model.bonus9.betMoney > 0) {
+    co_await ShowGroup(NineCardBonus, model.bonus9.hand);
+    co_await RevealSideBet(NineCardBonus, model.bonus9);
+  }
+  _userHandRankItem.Dissmiss();
+  co_await _cardController.SweepCards();
+  FinishHand();
+}
+
+Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand) {
+  co_await ShowGroup(Ante, std::move(anteHand));
+  const Decimal net = GetRound()[Ante].Net() + GetRound()[Raise].Net();
+  ReportBiggestWin({}, MAIN_BETS);
+  co_await ShowOutcome(net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw, MAIN_BETS);
+  ReportHand();
+  co_await Beat(2);
+  Collect(MAIN_BETS);
+  co_await Beat(0.75);
+  _gameResultPanel.HideAll();
+}
+
+Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase bet,
+                                               HighCardFlushCardHand hand) {
+  const int length = ColourFlushLength(hand);
+  // A push of the ante lights its cards as a win does.
+  _cardController.ShowGroup(hand, GetRound()[bet].Net() >= 0 && length > 0);
+  if (length > 1) {
+    _userHandRankItem.ShowHighCardFlushRank(length);
+  } else {
+    _userHandRankItem.ShowCustom(length == 1 ? std::string("1 card flush")
+                                             : std::string("No ") + ColourName(_isRed) + " cards");
+  }
+  _payoutTable.ShowHightLight(bet, length);
+  co_await Beat(1.45);
+}
+
+Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPhase bet,
+                                                   NineCardSideBetResult result) {
+  const char* name = bet == First3 ? "First 3" : bet == Player6 ? "Player's 6" : "9 Card Bonus";
+  const SideBetReveal reveal{bet, std::string(name) + " Win", std::string("No ") + name + " Win",
+                             result.winMoney + result.betMoney};
+  co_await SpotTableScene::RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.3);
+}
+
+void NineCardFortuneFlushClient::ReportHand() {
+  int flush = 0, straight = 0, straightFlush = 0;
+  _server.GetPlayerHighestHand(flush, straight, straightFlush);
+  const int variant = _settingPanel.GameVariant();
+  StatReportHighCardFlush& stats = StatController::HighCardFlush();
+  stats.ReportHighHand(flush, variant, HandType::Flush);
+  stats.ReportHighHand(straight, variant, HandType::Straight);
+  stats.ReportHighHand(straightFlush, variant, HandType::StraightFlush);
+}
+
+void NineCardFortuneFlushClient::FinishHand() {
+  _payoutPanel.ResetHightLight();
+  CloseRound();
+}
+
+}  // namespace quenby

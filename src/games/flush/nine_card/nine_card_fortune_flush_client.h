@@ -1,0 +1,48 @@
+// The Nine Card Fortune Flush table: a colour, then the ante and up to three side bets, nine cards,
+// and a raise of one ante or a fold. There is no dealer; every bet pays on the player's cards.
+#pragma once
+
+#include "app/widgets/hand_rank_item.h"
+#include "games/flush/nine_card/nine_card_fortune_flush_server.h"
+#include "games/flush/nine_card/nine_card_fortune_flush_setting_panel.h"
+#include "games/flush/nine_card/nine_card_views.h"
+#include "table/scene/spot_table_scene.h"
+
+namespace quenby {
+
+class NineCardFortuneFlushClient : public SpotTableScene,
+                                   private NineCardFortuneFlushServer::Client {
+ public:
+  explicit NineCardFortuneFlushClient(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void RequestStartGame(const Stakes& stakes) override;
+  // Each hand begins with the colour, unless it rebets by itself.
+  void OpenBetting() override;
+  // A chip tapped while the colour is asked plays the last colour.
+  void OnChipBetClick(Decimal chip) override;
+
+  Sequence AnimStartGame(NineCardStartModel model) override;
+  Sequence AnimEndGame(NineCardEndModel model) override;
+
+  void SetColour(bool isRed);
+  void OfferDecision();
+  // Lights a bet's cards and pay row, and names the group.
+  Sequence ShowGroup(NineCardFortuneFlushBettingPhase bet, HighCardFlushCardHand hand);
+  Sequence RevealSideBet(NineCardFortuneFlushBettingPhase bet, NineCardSideBetResult result);
+  Sequence AnimMainBets(HighCardFlushCardHand anteHand);
+  void ReportHand();
+  void FinishHand();
+
+  bool _isRed = true;
+  bool _isAskingColour = false;
+  NineCardFortuneFlushSettingPanel _settingPanel;
+  NineCardFortuneFlushServer _server{*this};
+  NineCardFortuneFlushChipController _chipController{GetNode()};
+  NineCardFortuneFlushCardController _cardController{GetNode()};
+  HandRankItem _userHandRankItem{Find("userHand")};
+  NineCardFortuneFlushPayoutTable _payoutTable{_payoutPanel};
+};
+
+}  // namespace quenby

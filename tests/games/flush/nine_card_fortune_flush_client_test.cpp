@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+namespace Key = PlayerPrefKey;
+using testing::Contains;
+using testing::Not;
+
+constexpr char TABLE[] = "NineCardFortuneFlush";
+
+// Nine hearts: every bet wins in red. Nine spades: every bet wins in black.
+const CardIds HEARTS = Ids("Ah Kh Qh  Jh Th 9h  8h 7h 6h");
+const CardIds SPADES = Ids("As Ks Qs  Js Ts 9s  8s 7s 6s");
+// No red card at all.
+const CardIds BLACK_ONLY = Ids("2s 3c 4s  5c 6s 7c  8s 9c Ts");
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body,
+             const std::vector<std::pair<std::string, int>>& stored = {}) {
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) {
+    for (const auto& [key, value] : stored) store.SetInt(key, value);
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    body(app);
+  });
+}
+
+TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
+  AtTable(1000, [](lab::Driver& app) {
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "enterBet", "enterBet"});
+    EXPECT_FALSE(app.CanTap("deal"));
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 40 + 60);  // First 3 paid 5 to 1 already
+    app.Play({"raise"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 50 + 60 + 40 + 40 + 50'010);
+  });
+}
+
+TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
+  AtTable(1000,
+          [](lab::Driver& app) {
+            app.Cards(SPADES);
+            app.Play({"black", "chip2", "ok", "enterBet", "chip1", "ok", "noBet", "enterBet",
+                      "chip3", "deal"});
+            EXPECT_EQ(app.Bankroll(), 1000 - 40 + 30);
+            app.Play({"fold"});
+            // The ante is lost; the bonus of nine spades pays all the same, and black wins.
+            EXPECT_EQ(app.Bankroll(), 1000 - 40 + 30 + 25 * 5001);
+            EXPECT_EQ(StatController::HighCardFlush().Get(Stats::FOLD, 1), 1);
+          },
+          {{Key::NineCardBonusSettingDifferentBet, 1}});
+}
+
+TEST(NineCardFortuneFlushClient, TestsTheRaiseAloneAgainstWhatIsLeft) {
+  // The ante and a Player's 6 take all but one ante: the raise is still open.
+  AtTable(30,
+          [](lab::Driver& app) {
+            app.Cards(HEARTS);
+            app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+            EXPECT_EQ(app.Bankroll(), 10);
+            app.Play({"raise"});
+            EXPECT_EQ(app.Bankroll(), 30 + 20 + 30);
+          },
+          {{Key::NineCardBonusSettingFirst3, 0}});
+}
+
+TEST(NineCardFortuneFlushClient, RebetLaysOnlyTheBetsThatAreOffered) {
+  // Remembered side bets of 44 that are turned off count for nothing: the ante alone is laid.
+  AtTable(20,
+          [](lab::Driver& app) {
+            app.Cards(BLACK_ONLY);
+            app.Play({"rebet"});
+            ASSERT_TRUE(app.CanTap("fold"));
+            EXPECT_EQ(app.Bankroll(), 10);
+            app.Play({"fold"});
+            // The first hand came from Rebet; the chips are there for the next.
+            app.Play({"red"});
+            EXPECT_TRUE(app.CanTap("chip1"));
+          },
+          {{Key::UserLastBet, 10},
+           {Key::UserLastBet1, 44},
+           {Key::UserLastBet2, 44},
+           {Key::UserLastBet3, 44},
+           {Key::NineCardBonusSettingFirst3, 0},
+           {Key::NineCardBonusSettingPlayer6, 0},
+           {Key::NineCardBonusSettingBonus9, 0}});
+}
+
+TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
+  AtTable(1000,
+          [](lab::Driver& app) {
+            CardIds cards = BLACK_ONLY;
+            cards.insert(cards.end(), SPADES.begin(), SPADES.end());
+            app.Cards(cards);
+            app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
+            app.Tap("fold");
+            // Nothing can be tapped into a second deal between the hands: the next is dealt once.
+            for (int step = 0; step < 300 && !app.CanTap("raise"); ++step) {
+              for (const char* name : {"rebet", "red", "black", "deal", "chip2"}) {
+                ASSERT_FALSE(app.CanTap(name)) << name << " at " << step;
+              }
+              app.Wait(0.1);
+            }
+            app.Settle();
+            EXPECT_EQ(app.Bankroll(), 980);
+            app.Tap("raise");
+            for (int step = 0; step < 300 && app.Bankroll() == 970; ++step) app.Wait(0.1);
+            EXPECT_EQ(app.Bankroll(), 1010) << "nine spades in black";
+          },
+          {{Key::AutoStartGameOption, 1}});
+}
+
+TEST(NineCardFortuneFlushClient, AChipAtTheColourChoicePlaysTheLastColour) {
+  AtTable(1000, [](lab::Driver& app) {
+    CardIds cards = BLACK_ONLY;
+    cards.insert(cards.end(), SPADES.begin(), SPADES.end());
+    app.Cards(cards);
+    app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+    ASSERT_TRUE(app.CanTap("red"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "raise"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 10 + 20);
+  });
+}
+
+TEST(NineCardFortuneFlushClient, EachAnteShowsItsOwnPile) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BLACK_ONLY);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet", "fold", "red", "chip2"});
+    EXPECT_THAT(app.Texts(), Contains("10"));
+    EXPECT_THAT(app.Texts(), Not(Contains("20")));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
