@@ -6,8 +6,9 @@
 namespace quenby {
 namespace {
 
-constexpr int FLUSH_RUSH_TAB = 1;
-constexpr int CHASE_TAB = 3;
+constexpr int NINE_CARD_TAB = 1;
+constexpr int FLUSH_RUSH_TAB = 2;
+constexpr int CHASE_TAB = 4;
 
 void AtTable(const std::function<void(lab::Driver&)>& body, int variantTab = 0) {
   const lab::TempFolder data;
@@ -108,6 +109,20 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
         EXPECT_EQ(app.Money(), 1120);
       },
       CHASE_TAB);
+}
+
+// One list serves both flush tables: its 9 Card entry opens the other table, whose other entries
+// come back here in their variant.
+TEST(HighCardFlushSceneController, SharesItsVariantListWithNineCard) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "tab" + std::to_string(NINE_CARD_TAB), "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "NineCardFortuneFlush");
+    app.Play({"settings", "changeVariant", "tab" + std::to_string(CHASE_TAB), "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "HighCardFlush");
+    EXPECT_TRUE(app.Shows("Chase The Flush"));
+  });
 }
 
 }  // namespace
