@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "support/app_test.h"
 
@@ -109,6 +110,24 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
         EXPECT_EQ(app.Money(), 1120);
       },
       CHASE_TAB);
+}
+
+// The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
+// plain game's bankroll need not cover the All Or Nothing, Second Chance and Same Suit of another.
+TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
+    UserController& wallet = UserController::GetInstance();
+    const int stakes[] = {10, 5, 5, 44, 44, 44};
+    for (int slot = 0; slot < 6; ++slot) wallet.SetLastBet(slot, stakes[slot]);
+  });
+  RunApp({.table = "HighCardFlush", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(20);
+    app.Tap("rebet");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 0);
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
 }
 
 // One list serves both flush tables: its 9 Card entry opens the other table, whose other entries
