@@ -24,6 +24,7 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
+#include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -54,6 +55,7 @@ void RegisterTables() {
   Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
   Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
+  Scenes::Register<LetItRideGameController>(SceneName::LetItRide);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<HighCardFlushSceneController>(SceneName::HighCardFlush);
