@@ -11,6 +11,7 @@
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
 #include "games/dice/poker_bo/poker_bo_client.h"
 #include "games/dice/sicbo/sicbo_game_controller.h"
+#include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
@@ -69,6 +70,7 @@ void RegisterTables() {
   Scenes::Register<CasinoWarSceneController>(SceneName::CasinoWar);
   Scenes::Register<PokerWarSceneController>(SceneName::PokerWar);
   Scenes::Register<RedDogSceneController>(SceneName::RedDog);
+  Scenes::Register<HighCardFlushSceneController>(SceneName::HighCardFlush);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
   Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
   Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
