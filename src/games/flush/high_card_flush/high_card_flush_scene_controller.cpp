@@ -275,12 +275,14 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
-  if (!showdown.isFold) ReportHands();
+  // A fold counts the hand only once all seven cards have been seen.
+  if (showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
   ReportFold();
+  ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
