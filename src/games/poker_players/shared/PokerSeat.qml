@@ -108,6 +108,15 @@ Item {
             color: Theme.brassLight
         }
     }
+    // Where the cards that this seat deals start from, over the portrait.
+    Item {
+        id: dealFrom
+        x: -width / 2
+        y: -height / 2
+        width: Theme.cardWidth
+        height: Theme.cardHeight
+        scale: 0.45
+    }
     Picture {
         id: dealerButton
         x: 40

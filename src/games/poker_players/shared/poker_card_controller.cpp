@@ -12,9 +12,11 @@ void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardSh
   for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
 }
 
-void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp) {
+void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp,
+                                        Node from) {
   const Node place = _seats[seat].GetCardInCardGroupTrans(cardIndex);
   CardView& card = GetCard(cardID);
+  if (from) card.GetNode().PlaceAt(from);
   CardViews& cards = _seatCards[seat];
   if (cardIndex < static_cast<int>(cards.size())) {
     cards[cardIndex] = &card;
@@ -28,10 +30,11 @@ void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bo
   }
 }
 
-void PokerCardController::DealCommunityCard(int cardID) {
+void PokerCardController::DealCommunityCard(int cardID, Node from) {
   const std::vector<Node> places = PlacesOf(_boardRow);
   if (_board.size() >= places.size()) return;
   CardView& card = GetCard(cardID);
+  if (from) card.GetNode().PlaceAt(from);
   card.MoveToPosAndFlip(places[_board.size()], _timeCardMove * _speed);
   _board.push_back(&card);
 }
@@ -78,13 +81,11 @@ void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
   MarkCards(_seatCards[seat] + _board, best, seat == 0);
 }
 
-void PokerCardController::ShowBadges(int seat, const CardIds& ids, const std::string& text) {
+void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {
   for (CardView* card : _seatCards[seat] + _board) {
-    if (std::ranges::find(ids, card->ID()) != ids.end()) {
-      card->ShowBadge(text);
-    } else {
-      card->HideBadge();
-    }
+    card->HideBadge();
+    if (std::ranges::find(high, card->ID()) != high.end()) card->ShowBadge("HIGH");
+    if (std::ranges::find(low, card->ID()) != low.end()) card->ShowBadge("LOW", true);
   }
 }
 

@@ -108,6 +108,8 @@ class Stud5Seat : public View {
   Node GetCardInCardGroupTrans(int cardIndex) const;
   int CardSlotCount() const;
   Node GetAvatarTrans() const { return _avatar; }
+  // Where the cards that this seat deals start from.
+  Node DealFrom() const { return _dealFrom; }
 
   void ShowTimeline(double duration, double totalDuration) {
     _timelineController.StartCountDown(duration, totalDuration);
@@ -140,6 +142,7 @@ class Stud5Seat : public View {
   int _seatUserID = -1;
   Stud5AcitonItem _actionItem{Find("actionItem")};
   Node _cardGroup = Find("cardGroup");
+  Node _dealFrom = Find("dealFrom");
   Stud5TimelineController _timelineController{Find("timeline")};
   Node _allInEffect = Find("allInEffect");
   Node _handRank = Find("handRank");
