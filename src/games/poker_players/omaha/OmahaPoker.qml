@@ -37,6 +37,7 @@ PokerTable {
 
     OmahaLowPanel {
         id: lowPanel
+        z: 4
         x: 1330
         y: 700
         visible: false

@@ -13,6 +13,10 @@ Item {
     property int cardCount: 2
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
+    // Where the cards gather at the showdown: over the portrait, fanned toward `showdownFan`.
+    property real showdownCardScale: 0.62
+    property real showdownPitch: 60
+    property int showdownFan: x < 960 ? -1 : 1
 
     width: 0
     height: 0
@@ -131,6 +135,14 @@ Item {
         count: seat.cardCount
         cardScale: seat.cardScale
         pitch: seat.cardPitch
+    }
+    // The first card lies on the portrait's middle and each next one a step further out.
+    CardRow {
+        id: showdownGroup
+        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, -18)
+        count: seat.cardCount
+        cardScale: seat.showdownCardScale
+        pitch: seat.showdownPitch * seat.showdownFan
     }
     Item {
         id: actionItem

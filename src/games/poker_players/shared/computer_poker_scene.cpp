@@ -269,7 +269,8 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
-  _seats[pot.winPlayerID].ShowWinner(true);
+  co_await _seats.ShowWinPlayer(pot.winPlayerID);
+  _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   co_await AnimShowHighestCard(pot.winPlayerID);
   co_await Beat(2.05);
@@ -310,7 +311,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   }
   CountHand(true);
   co_await Beat(2);
-  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].HideBlackMask();
+  _seats.HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
   co_await AnimClearTable();
   GoOn();

@@ -13,7 +13,7 @@ void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardSh
 }
 
 void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp,
-                                        Node from) {
+                                         Node from) {
   const Node place = _seats[seat].GetCardInCardGroupTrans(cardIndex);
   CardView& card = GetCard(cardID);
   if (from) card.GetNode().PlaceAt(from);
@@ -73,6 +73,27 @@ void PokerCardController::DoBlackoutCardAtSeat(int seat, int cardID) {
 
 void PokerCardController::FoldCardAtSeat(int seat) {
   MoveListCardToPot(std::exchange(_seatCards[seat], {}));
+}
+
+Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
+  constexpr double GATHER = 0.25, SPREAD = 0.5, BETWEEN = 0.25;
+  if (seat == 0) co_return;
+  const CardViews cards = _seatCards[seat];
+  for (CardView* card : cards)
+    MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
+  co_await Wait(GATHER * _speed);
+  for (size_t i = 1; i < cards.size(); ++i) {
+    MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
+           SPREAD * _speed);
+    co_await Wait(BETWEEN * _speed);
+  }
+}
+
+void PokerCardController::DimOtherSeats(int seat) {
+  for (const auto& [other, cards] : _seatCards) {
+    if (other == seat) continue;
+    for (CardView* card : cards) card->DoBlackoutEffect(true, true);
+  }
 }
 
 void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {

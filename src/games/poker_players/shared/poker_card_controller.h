@@ -29,6 +29,10 @@ class PokerCardController : public BaseCardController {
   void DoBlackoutCardAtSeat(int seat, int cardID);
   // The seat's cards fly away to the discards.
   void FoldCardAtSeat(int seat);
+  // A computer's shown hand gathers over his portrait and fans out there; the human's stays.
+  Sequence MoveCardGroupToMiddle(int seat);
+  // Every seat's cards but this one's dim, so that its hand and the board stand out.
+  void DimOtherSeats(int seat);
   // Frames the cards that make the seat's hand, on the board too, and dims the rest.
   void ShowHighestCard(int seat, const CardIds& best);
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"

@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
 #include "app/text/money_text.h"
+#include "table/cards/base_card_controller.h"
 
 namespace quenby {
 namespace {
@@ -165,7 +166,7 @@ void Stud5Seat::ResetFirstStart() {
   _actionItem.Reset();
   DismissAllEffect();
   HideBlackMask();
-  ShowWinner(false);
+  DoHightLightWin(false);
   ShowDealer(false);
 }
 
@@ -186,17 +187,22 @@ void Stud5Seat::ShowAction(Stud5Action action, Decimal money) {
 }
 
 Node Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const {
-  int index = 0;
-  for (const Node& child : _cardGroup.Children()) {
-    if (child.Name() != "place") continue;
-    if (index++ == cardIndex) return child;
-  }
-  return _cardGroup;
+  const std::vector<Node> places = PlacesOf(_cardGroup);
+  return cardIndex >= 0 && cardIndex < std::ssize(places) ? places[cardIndex] : _cardGroup;
+}
+
+Node Stud5Seat::GetShowdownPlace(int cardIndex) const {
+  const std::vector<Node> places = PlacesOf(_showdownGroup);
+  return cardIndex >= 0 && cardIndex < std::ssize(places) ? places[cardIndex] : _showdownGroup;
+}
+
+void Stud5Seat::DoHightLightWin(bool lifted) {
+  GetNode().SetLayer(lifted ? 2 : 0);
+  ShowWinner(lifted);
 }
 
 int Stud5Seat::CardSlotCount() const {
-  return static_cast<int>(std::ranges::count_if(
-      _cardGroup.Children(), [](const Node& child) { return child.Name() == "place"; }));
+  return static_cast<int>(PlacesOf(_cardGroup).size());
 }
 
 void Stud5Seat::ShowHandRank(int rank) {

@@ -133,6 +133,10 @@ class Stud5Seat : public View {
   // The portrait swells and settles, lit; the human's win rings with cash.
   void AnimEatMoneyWin();
   void ShowWinner(bool shown) { _winGlow.SetActive(shown); }
+  // Lifts the seat over the table's dimmer, lit, or puts it back among the others.
+  void DoHightLightWin(bool lifted);
+  // Where the seat's card `cardIndex` lies once the hand is shown down, over the portrait.
+  Node GetShowdownPlace(int cardIndex) const;
 
  private:
   Text _goldText = Find<Text>("goldText");
@@ -143,6 +147,7 @@ class Stud5Seat : public View {
   Stud5AcitonItem _actionItem{Find("actionItem")};
   Node _cardGroup = Find("cardGroup");
   Node _dealFrom = Find("dealFrom");
+  Node _showdownGroup = Find("showdownGroup");
   Stud5TimelineController _timelineController{Find("timeline")};
   Node _allInEffect = Find("allInEffect");
   Node _handRank = Find("handRank");

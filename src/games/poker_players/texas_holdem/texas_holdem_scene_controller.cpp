@@ -130,6 +130,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
       _cards.RevealCard(player.id, slot);
+    _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     if (player.id == HUMAN) {
       UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(),
