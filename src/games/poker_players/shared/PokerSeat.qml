@@ -17,6 +17,9 @@ Item {
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
     property int showdownFan: x < 960 ? -1 : 1
+    // A seat that respaces keeps the cards it holds centred on its place as more arrive.
+    property bool respaces: false
+    property int dealt: 0
 
     width: 0
     height: 0
@@ -65,6 +68,35 @@ Item {
         Item {
             id: timeline
             anchors.fill: parent
+
+            // Two glints that fly off the ring as a turn begins.
+            Item {
+                id: glare
+
+                property real progress
+
+                anchors.centerIn: parent
+                z: 2
+
+                Repeater {
+                    model: 2
+
+                    Picture {
+                        required property int index
+                        readonly property real side: index === 0 ? 1 : -1
+                        readonly property real angle: (-90 + side * (18 + 62 * glare.progress)) * Math.PI / 180
+                        readonly property real reach: 76 + 30 * glare.progress
+
+                        x: Math.cos(angle) * reach - width / 2
+                        y: Math.sin(angle) * reach - height / 2
+                        width: 40 + 34 * Math.sin(Math.PI * glare.progress)
+                        height: width
+                        rotation: 200 * glare.progress * side
+                        opacity: Math.sin(Math.PI * glare.progress)
+                        source: "Effect/spark"
+                    }
+                }
+            }
 
             Picture {
                 id: timerRing
@@ -133,6 +165,7 @@ Item {
         id: cardGroup
         at: seat.cardsAt
         count: seat.cardCount
+        shown: seat.respaces ? Math.max(1, seat.dealt) : seat.cardCount
         cardScale: seat.cardScale
         pitch: seat.cardPitch
     }
@@ -206,12 +239,17 @@ Item {
     }
     Box {
         id: emoticon
+
+        // Besides its faces the seat says a word or two; `phrase` is set for each picture.
+        property bool hasPhrases: true
+        property bool phrase: false
+
         x: seat.emoticonAt.x - width / 2
         y: seat.emoticonAt.y - height / 2
         z: 5
-        width: 92
-        height: 84
-        radius: 30
+        width: phrase ? Math.max(92, emoticonImage.implicitWidth + 40) : 92
+        height: phrase ? 64 : 84
+        radius: phrase ? height / 2 : 30
         color: Theme.ivory
         border.color: Theme.brassDark
         border.width: 2
@@ -219,7 +257,11 @@ Item {
         Words {
             id: emoticonImage
             anchors.centerIn: parent
-            font.pixelSize: 48
+            font.family: emoticon.phrase ? "EB Garamond" : "Inter"
+            font.pixelSize: emoticon.phrase ? 30 : 48
+            font.weight: emoticon.phrase ? Font.Bold : Font.Normal
+            font.italic: emoticon.phrase
+            color: Theme.ink
         }
     }
 }

@@ -8,7 +8,7 @@ import Quenby
 TableFrame {
     id: table
 
-    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point }.
+    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point, respace: bool }.
     property var layout: []
     property int seatCount: layout.length
     property int holeCount: 2
@@ -43,6 +43,7 @@ TableFrame {
             cardsAt: spot.cards
             badgeAt: spot.badge
             emoticonAt: spot.emoticon ?? Qt.point(80, -110)
+            respaces: spot.respace ?? false
             cardCount: table.holeCount
             cardScale: index === 0 ? table.humanCardScale : table.seatCardScale
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch

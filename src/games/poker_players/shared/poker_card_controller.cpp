@@ -14,19 +14,30 @@ void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardSh
 
 void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp,
                                          Node from) {
-  const Node place = _seats[seat].GetCardInCardGroupTrans(cardIndex);
+  Stud5Seat& view = _seats[seat];
+  CardViews& cards = _seatCards[seat];
+  if (view.Respaces()) view.SetDealtCards(std::max<int>(cardIndex + 1, cards.size()));
+  const Node place = view.GetCardInCardGroupTrans(cardIndex);
   CardView& card = GetCard(cardID);
   if (from) card.GetNode().PlaceAt(from);
-  CardViews& cards = _seatCards[seat];
   if (cardIndex < static_cast<int>(cards.size())) {
     cards[cardIndex] = &card;
   } else {
     cards.push_back(&card);
   }
+  // The cards that lie there already close up round the new one once it lands.
+  auto landed = [this, seat, &card] {
+    if (!_seats[seat].Respaces()) return;
+    const CardViews& held = _seatCards[seat];
+    for (size_t i = 0; i < held.size() && held[i] != &card; ++i) {
+      MoveTo(held[i]->GetNode(), _seats[seat].GetCardInCardGroupTrans(static_cast<int>(i)),
+             0.5 * _timeCardMove * _speed);
+    }
+  };
   if (faceUp) {
-    card.MoveToPosAndFlip(place, _timeCardMove * _speed);
+    card.MoveToPosAndFlip(place, _timeCardMove * _speed, landed);
   } else {
-    card.MoveToPos(place, _timeCardMove * _speed);
+    card.MoveToPos(place, _timeCardMove * _speed, landed);
   }
 }
 

@@ -15,6 +15,7 @@ using enum Stud5Action;
 
 constexpr int AVATAR_COUNT = 12;
 constexpr double BADGE_HEIGHT = 56;
+constexpr double GLARE_TIME = 0.9;
 
 std::string AmountText(Decimal money) {
   return money == 0 ? std::string() : Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0));
@@ -143,6 +144,10 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
   };
   paint(used);
   SetActive(true);
+  _glare.SetActive(true);
+  _glint = Animate(0, 1, GLARE_TIME, [this](double progress) {
+             _glare.Set("progress", progress);
+           }).Then([this] { _glare.SetActive(false); });
   if (curTime > 0) _run = Animate(used, 1, curTime, paint).Idle();
   _trail.SetRotation(0);
   if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit).Idle();
@@ -151,6 +156,8 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
 void Stud5TimelineController::Dismiss() {
   _run.Stop();
   _spin.Stop();
+  _glint.Stop();
+  _glare.SetActive(false);
   SetActive(false);
 }
 
@@ -168,6 +175,7 @@ void Stud5Seat::ResetFirstStart() {
   HideBlackMask();
   DoHightLightWin(false);
   ShowDealer(false);
+  SetDealtCards(0);
 }
 
 void Stud5Seat::SetData(const Stud5Player& info) {

@@ -73,8 +73,10 @@ class Stud5TimelineController : public View {
  private:
   Image _ring = Find<Image>("timerRing");
   Node _trail = Find("timerTrail");
+  Node _glare = Find("glare");
   Tween _run;
   Tween _spin;
+  Tween _glint;
 };
 
 class Stud5Seat : public View {
@@ -106,6 +108,10 @@ class Stud5Seat : public View {
   Decimal ActionAmount() const { return _actionItem.Amount(); }
 
   Node GetCardInCardGroupTrans(int cardIndex) const;
+  // Whether the seat's places close up round the cards it holds, which then move as more arrive.
+  bool Respaces() const { return GetNode().Get("respaces").AsBool(); }
+  // Lays out the places for this many cards.
+  void SetDealtCards(int count) { GetNode().Set("dealt", count); }
   int CardSlotCount() const;
   Node GetAvatarTrans() const { return _avatar; }
   // Where the cards that this seat deals start from.
