@@ -1,5 +1,6 @@
 // One player's place at a poker table against computer players, for Stud5Seat. It stands with its
 // portrait on (x, y); the cards and the badge sit at offsets from it, toward the felt.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
