@@ -95,6 +95,7 @@ Item {
                         rotation: 200 * glare.progress * side
                         opacity: Math.sin(Math.PI * glare.progress)
                         source: "Effect/spark"
+                        tint: Theme.brassLight
                     }
                 }
             }
@@ -173,7 +174,8 @@ Item {
     // The first card lies on the portrait's middle and each next one a step further out.
     CardRow {
         id: showdownGroup
-        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, -18)
+        // A seat along the top edge shows its hand below its portrait's middle, clear of the edge.
+        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? 30 : -18)
         count: seat.cardCount
         cardScale: seat.showdownCardScale
         pitch: seat.showdownPitch * seat.showdownFan
