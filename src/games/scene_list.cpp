@@ -14,6 +14,7 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
+#include "games/four_card/four_card_poker/four_card_poker_client.h"
 #include "games/holdem_dealer/holdem_bonus/mv_scene_controller.h"
 #include "games/holdem_dealer/three_card_holdem/three_card_holdem_scene_controller.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
@@ -22,7 +23,11 @@
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "games/race/horse_race/horse_race_client.h"
+#include "games/simple/baccarat/baccarat_game_controller.h"
+#include "games/simple/hi_lo/hi_lo_game_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
+#include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
+#include "games/stud_dealer/mississippi_stud/mis_stud_game_controller.h"
 #include "games/three_card/bonus_six/bonus_six_client.h"
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
@@ -53,9 +58,14 @@ void RegisterTables() {
   Scenes::Register<PaiGowSceneController>(SceneName::PaiGowPoker);
   Scenes::Register<HorseRaceClient>(SceneName::HorseRace);
   Scenes::Register<PokerStudController>(SceneName::StudPoker);
+  Scenes::Register<LetItRideGameController>(SceneName::LetItRide);
+  Scenes::Register<MisStudGameController>(SceneName::MisStud);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
+  Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
+  Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
+  Scenes::Register<HiLoGameController>(SceneName::HiLo);
 }
 
 }  // namespace quenby

@@ -89,6 +89,10 @@ void ReportFoldedHand(GameType game, int variant) {
   Report(game, variant, Stats::FOLD);
 }
 
+void ReportTieWon(GameType game, int variant) {
+  Report(game, variant, Stats::DRAW);
+}
+
 void ReportPokerHand(GameType game, int variant, PokerHandType hand) {
   if (const Stat* stat = StatOfHand(hand)) Report(game, variant, *stat);
 }

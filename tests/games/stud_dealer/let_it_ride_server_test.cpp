@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "cards/card_text.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_records.h"
@@ -18,6 +19,38 @@ struct Case {
 };
 
 const std::map<std::string, Decimal, std::less<>> BET{{"bet", 10}};
+
+// What the six-card bonus pays to one on its default table, from a count of its own: each rank is
+// a bit, the ace both below the two and above the king. Nothing for a loss.
+std::optional<int> SixCardPay(const CardIds& six) {
+  constexpr unsigned ROYAL = 0x3E00, SUPER_ROYAL = 0x3F00;
+  const auto isStraight = [](unsigned m) { return (m & m >> 1 & m >> 2 & m >> 3 & m >> 4) != 0; };
+  int counts[13]{};
+  unsigned suits[4]{}, all = 0;
+  for (const int id : six) {
+    const int rank = id / 4;
+    ++counts[rank];
+    const unsigned bits = 1U << rank | (rank == 0 ? 1U << 13 : 0);
+    suits[id % 4] |= bits;
+    all |= bits;
+  }
+  for (const unsigned suit : suits) {
+    if (std::popcount(suit & 0x1FFF) < 5) continue;
+    if ((suit & SUPER_ROYAL) == SUPER_ROYAL) return 20000;
+    if ((suit & ROYAL) == ROYAL) return 1000;
+    if (isStraight(suit)) return 200;
+  }
+  const int most = *std::ranges::max_element(counts);
+  const auto pairs = std::ranges::count_if(counts, [](int c) { return c >= 2; });
+  if (most == 4) return 50;
+  if (most == 3 && pairs >= 2) return 25;
+  if (std::ranges::any_of(suits, [](unsigned s) { return std::popcount(s & 0x1FFF) >= 5; })) {
+    return 15;
+  }
+  if (isStraight(all)) return 10;
+  if (most == 3) return 5;
+  return std::nullopt;
+}
 
 TEST(LetItRideServer, PaysTheSpotsStillOnTheTable) {
   const auto with = [](const char* name, Decimal amount) {
@@ -70,6 +103,29 @@ TEST(LetItRideServer, BestPlayLosesWhatWasCountedApart) {
   const lab::Odds odds =
       lab::MeasureOdds({.scene = "LetItRide", .stakes = {{"bet", 1}}, .play = {"best"}}, 20'000);
   EXPECT_NEAR(odds.mean, -0.035057, 4.5 * odds.standardError);
+}
+
+// The bonus's six cards are five dealt and one more from the same deck, so every six are alike.
+TEST(LetItRideServer, TheSixCardBonusReturnsWhatWasCountedApart) {
+  double returned = 0;
+  int64_t hands = 0;
+  ForEachHand(6, [&](const CardIds& six) {
+    if (const std::optional<int> pay = SixCardPay(six)) returned += *pay + 1;
+    ++hands;
+  });
+  EXPECT_NEAR(100 * returned / static_cast<double>(hands), 85.0943, 0.00005);
+
+  // With both spots taken back the third plays every five cards alike.
+  double third = 0;
+  int fives = 0;
+  ForEachHand(5, [&](const CardIds& five) {
+    third += lab::Factor(LET_IT_RIDE_PAYS, five);
+    ++fives;
+  });
+  const lab::Odds odds = lab::MeasureOdds(
+      {.scene = "LetItRide", .stakes = {{"bet", 1}, {"sixcard", 100}}, .play = {"pull", "pull"}},
+      20'000);
+  EXPECT_NEAR(odds.mean, 100 * (0.850943 - 1) + third / fives, 4.5 * odds.standardError);
 }
 
 }  // namespace

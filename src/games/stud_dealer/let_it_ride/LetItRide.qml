@@ -1,0 +1,24 @@
+// Let It Ride: the player's three cards, and the two shared cards above them that turn one at a
+// time. The three bets stand in an arc at the right, the bonuses at the left.
+import QtQuick
+import Quenby
+
+HoldemTable {
+    id: table
+
+    title: "Let It Ride"
+    motto: "Pays on a pair of tens or better"
+    felt: "teal"
+    boardCount: 2
+    holeCount: 3
+    hasBoard: false
+    winArea: Qt.rect(1400, 404, 380, 100)
+
+    BetSpot { id: threeCardSpot; at: Qt.point(472, 440); text: "Three Card"; side: true }
+    BetSpot { id: fiveCardSpot; at: Qt.point(500, 620); text: "Five Card"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(640, 712); text: "Six Card"; side: true }
+
+    BetSpot { id: spot1; at: Qt.point(1300, 706); text: "Bet 1" }
+    BetSpot { id: spot2; at: Qt.point(1462, 684); text: "Bet 2" }
+    BetSpot { id: spot3; at: Qt.point(1624, 646); text: "Bet 3" }
+}

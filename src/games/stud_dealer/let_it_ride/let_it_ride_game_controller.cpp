@@ -1,0 +1,204 @@
+#include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
+
+#include "cards/card_hand_ranker.h"
+
+namespace quenby {
+namespace {
+
+using enum LetItRideBettingPhase;
+using enum RevealStep;
+using Result = CardHandCompareResult;
+
+constexpr char TITLE[] = "Let It Ride";
+
+const Spots MAIN_BETS{Spot1, Spot2, Spot3};
+const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 1}, {Sweep, 0.85}}};
+// clang-format on
+
+// The spot that the decision at this many cards turned takes back or lets ride.
+SpotId DecidedAt(int cardsShown) {
+  return cardsShown == LetItRideServer::OWN_CARDS ? Spot1 : Spot2;
+}
+
+}  // namespace
+
+LetItRideGameController::LetItRideGameController(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_userHandRankItem});
+}
+
+// The three spots hold one bet, so a chip of 10 lays 10 on each and must find 30 in the bankroll.
+BettingPlan LetItRideGameController::GetBettingPlan() const {
+  return {.phases = {{Spot1, "Bet", 0, true, {Spot2, Spot3}},
+                     {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
+                     {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
+                     {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}}};
+}
+
+void LetItRideGameController::ExecuteChangeVariant() {
+  _playingPanel.SetNewGameName(TITLE);
+}
+
+void LetItRideGameController::ApplyOptions() {
+  const PayTable<int> threeCardPays = SharedOptions::ThreeCardPays().Chosen();
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetThreeCardPays(threeCardPays);
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.threeCard.SetPays(threeCardPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+  _payoutTable.threeCard.SetActive(_settingPanel.EnableThreeCardBet());
+  _payoutTable.fiveCard.SetActive(_settingPanel.EnableFiveCardBet());
+  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
+}
+
+void LetItRideGameController::RequestStartGame(const Stakes& stakes) {
+  _server.HandleStartGame(stakes);
+}
+
+Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
+  co_await _cardController.AnimStartGame(std::move(deal.cards));
+  co_await Beat(0.75);
+  co_await AnimThreeCardResult(std::move(deal.threeCard));
+  ShowShownHand();
+  MoveTrailTo(Spot1);
+  OfferDecision();
+}
+
+Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result) {
+  if (!IsStaked(ThreeCardBonus)) co_return;
+  MoveTrailTo(ThreeCardBonus);
+  co_await _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
+  co_await Beat(0.3);
+  _userHandRankItem.ShowPokerHandRank(result.hand, true);
+  _payoutTable.threeCard.HightLight(result.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{ThreeCardBonus, "Three card bonus win", "No three card bonus win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  HideHandLabel();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.5);
+}
+
+void LetItRideGameController::OfferDecision() {
+  static const ButtonSlots SLOTS{"pull", "ride"};
+  const SpotId spot = DecidedAt(_server.GetCurrentRound());
+  MoveTrailTo(spot);
+  _buttons.Show(SLOTS, {{"pull", "Take Back", [this] { _server.RequestWithdraw(); }},
+                        Choice::Main("ride", "Let It Ride", [this] { _server.RequestRide(); })});
+}
+
+// At the last decision the end of the hand follows at once, and turns the last card itself.
+Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
+  _trail.Dissmiss();
+  if (isPulled) Collect({DecidedAt(cardIndex)});
+  if (cardIndex + 1 == LetItRideServer::MAX_CARD_COUNT) co_return;
+  co_await Beat(0.15);
+  co_await _cardController.ShowCardAtIndex(cardIndex);
+  co_await Beat(0.5);
+  ShowShownHand();
+  OfferDecision();
+}
+
+Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
+  _buttons.HideAll();
+  // The name of four cards would stand through a jackpot won on the fifth.
+  _userHandRankItem.Dissmiss();
+  co_await Beat(0.3);
+  co_await _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
+  co_await Beat(0.75);
+  co_await AnimWinJackpot();
+  const bool isWin = end.row.has_value();
+  co_await _cardController.ShowHighestCardPlayer(end.hand, isWin);
+  _userHandRankItem.ShowPokerHandRank(end.hand);
+  ReportHandPoker(end.hand);
+  co_await Beat(0.75);
+  _payoutTable.main.HightLight(end.hand.HandRank());
+  co_await Beat(0.5);
+
+  const Spots riding = Riding();
+  ReportBiggestWin(SIDE_BETS, riding);
+  co_await ShowOutcome(isWin ? Result::Win : Result::Lose, riding);
+  co_await Beat(isWin ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(riding);
+  HideHandLabel();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.75);
+
+  co_await AnimFiveCardResult(std::move(end.fiveCard));
+  co_await AnimSixCardResult(std::move(end.sixCard));
+  co_await AnimCleanUp();
+}
+
+Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResult result) {
+  if (!IsStaked(FiveCardBonus)) co_return;
+  MoveTrailTo(FiveCardBonus);
+  co_await Beat(0.5);
+  co_await _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
+  _userHandRankItem.ShowPokerHandRank(result.hand);
+  _payoutTable.fiveCard.HightLight(result.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{FiveCardBonus, "Five card bonus win", "Lost Five Cards Bonus"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  HideHandLabel();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.5);
+}
+
+Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
+  if (!IsStaked(SixCardBonus) || !result.sixCardId) co_return;
+  MoveTrailTo(SixCardBonus);
+  _cardController.ResetHightLight();
+  co_await Beat(0.5);
+  co_await _cardController.AnimSixCard(*result.sixCardId);
+  co_await Beat(0.75);
+  co_await _cardController.ShowHighestCardSixCard(result.hand, result.winMoney > 0);
+  _userHandRankItem.ShowPokerHandRank(result.hand);
+  _payoutTable.sixCard.HightLight(result.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{SixCardBonus,
+                             GetSixCardWinText(result.winType) + "\nSix card bonus win",
+                             "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  HideHandLabel();
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.5);
+}
+
+Sequence LetItRideGameController::AnimCleanUp() {
+  _trail.Dissmiss();
+  _gameResultPanel.HideAll();
+  HideHandLabel();
+  co_await _cardController.MoveSixCardToPot();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+void LetItRideGameController::ShowShownHand() {
+  if (!_settingPanel.EnableShowHandRank()) return;
+  const CardIds& cards = _server.GetCards();
+  const CardIds shown(cards.begin(), cards.begin() + _server.GetCurrentRound());
+  _userHandRankItem.ShowPokerHandRank(CardHandRanker::CalculateHandRankFromListCardID(shown));
+}
+
+void LetItRideGameController::HideHandLabel() {
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+}
+
+// A spot taken back was returned whole; every spot that rode won or lost.
+Spots LetItRideGameController::Riding() const {
+  Spots riding;
+  for (const SpotId spot : MAIN_BETS) {
+    if (GetRound()[spot].Net() != 0) riding.push_back(spot);
+  }
+  return riding;
+}
+
+}  // namespace quenby

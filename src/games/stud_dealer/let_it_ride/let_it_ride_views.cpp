@@ -1,0 +1,62 @@
+#include "games/stud_dealer/let_it_ride/let_it_ride_views.h"
+
+#include "games/stud_dealer/let_it_ride/let_it_ride_server.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using enum LetItRideBettingPhase;
+
+constexpr double SIX_CARD_SLIDE = 0.3;
+
+}  // namespace
+
+LetItRideChipController::LetItRideChipController(Node scene)
+    : BaseChipController(scene, {{Spot1, "spot1"},
+                                 {Spot2, "spot2"},
+                                 {Spot3, "spot3"},
+                                 {ThreeCardBonus, "threeCardSpot"},
+                                 {FiveCardBonus, "fiveCardSpot"},
+                                 {SixCardBonus, "sixCardSpot"}}) {}
+
+LetItRideCardController::LetItRideCardController(Node scene)
+    : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}) {}
+
+Sequence LetItRideCardController::AnimStartGame(CardIds listCardID) {
+  const auto shared = listCardID.begin() + LetItRideServer::OWN_CARDS;
+  PokerVMStartGameModel model{{listCardID.begin(), shared}, {}, {shared, listCardID.end()}};
+  co_await AnimateStartGame(std::move(model));
+}
+
+Sequence LetItRideCardController::ShowCardAtIndex(int index) {
+  return FlipCards(Slice(_listCommunityCard, index - LetItRideServer::OWN_CARDS, 1), 0);
+}
+
+Sequence LetItRideCardController::ShowHighestCardPlayer(CardHand playerHand, bool isWin) {
+  return AnimShowHighestCardStandardPoker(std::move(playerHand), isWin, AllFive());
+}
+
+Sequence LetItRideCardController::AnimShowHighestThreeCard(CardHand threeCardHand, bool isWin) {
+  return BaseCardControllerPoker::AnimShowHighestThreeCard(std::move(threeCardHand), isWin,
+                                                           AllFive(), _listUserCard);
+}
+
+Sequence LetItRideCardController::AnimSixCard(int sixCardID) {
+  // The row grows by the new card; the shared cards' own list stays as it is.
+  CardViews row = _listCommunityCard;
+  co_await BaseCardControllerPoker::AnimSixCard({}, row, sixCardID, SIX_CARD_SLIDE);
+}
+
+Sequence LetItRideCardController::ShowHighestCardSixCard(CardHand playerHand, bool isWin) {
+  return BaseCardControllerPoker::ShowHighestCardSixCard(std::move(playerHand), isWin, AllFive());
+}
+
+LetItRidePayoutTable::LetItRidePayoutTable(PayoutPanelController& panel)
+    : main(panel, "Let It Ride", LET_IT_RIDE_PAYS),
+      threeCard(panel, "Three Card Bonus", SharedOptions::ThreeCardPays().Chosen(),
+                HandPayoutSection::Scale::ThreeCard),
+      fiveCard(panel, "Five Card Bonus", FIVE_CARD_BONUS_PAYS),
+      sixCard(panel, "Six Card Bonus", SharedOptions::SixCardPays().Chosen()) {}
+
+}  // namespace quenby

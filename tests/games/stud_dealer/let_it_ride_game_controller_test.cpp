@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using Stored = std::vector<std::pair<std::string, int>>;
+
+// The three side bets turned off, the jackpot left on.
+const Stored NO_SIDE_BETS{{"ThreeCardSideBetOptionLet'em Ride", 0},
+                          {PlayerPrefKey::LetItRideFiveCardOption, 0},
+                          {"Let'em RideSixCardOption", 0}};
+
+void AtTable(const Stored& stored, const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) {
+    for (const auto& [key, value] : stored) store.SetInt(key, value);
+  });
+  RunApp({.table = "LetItRide", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+Decimal StatOf(const Stat& stat) {
+  return StatController::LetItRide().Get(stat, 0);
+}
+
+TEST(LetItRideGameController, AChipLaysOnEachSpotAndIsTestedWithTheSideBets) {
+  AtTable({}, [](lab::Driver& app) {
+    app.SetBankroll(44);
+    app.Play({"chip2", "ok", "enterBet"});  // 10 on each spot
+    app.Play({"chip2"});                    // 30 and 10 of 44
+    app.Play({"ok", "enterBet"});
+    app.Play({"chip1"});  // a five-card bet of 5 would need 45
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+    EXPECT_EQ(BaseGameScene::Instance->GetLaidBet(), 40);
+  });
+}
+
+// Spots taken back come home whole, and the hand pays the spots that stayed, at one factor.
+TEST(LetItRideGameController, PaysOnlyTheSpotsThatRode) {
+  struct Case {
+    const char* cards;
+    std::string first, second;
+    int net;
+  };
+  const Case cases[]{
+      {"9s Tc Jd Qh Kc", "pull", "pull", 50},  // a straight at 5 to 1 on the third spot
+      {"Ts Tc 6d Js Kd", "pull", "ride", 20},
+      {"9s 9c 2d 5h Kc", "ride", "ride", -30},
+  };
+  for (const auto& [cards, first, second, net] : cases) {
+    AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "deal"});
+      app.Play({first});
+      app.Play({second});
+      // The jackpot bet is 2.
+      EXPECT_EQ(app.Bankroll(), 1000 + net - 2) << cards;
+      EXPECT_EQ(StatOf(Stats::ROUND), 1);
+      EXPECT_EQ(StatOf(net > 0 ? Stats::WIN : Stats::LOSE), 1);
+      EXPECT_TRUE(app.CanTap("rebet"));
+    });
+  }
+}
+
+TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
+  AtTable({}, [](lab::Driver& app) {
+    // Two pair in five cards, and a full house with the bonus's own card.
+    app.Cards(Ids("Ts Tc 5d 5h 9c Td"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet",
+              "chip1", "deal", "ride", "ride"});
+    // Three spots at 2 to 1, a pair on three cards at 1, two pair at 6 and a full house at 25.
+    const Decimal net = 60 + 5 + 30 + 125 - 2;
+    EXPECT_EQ(app.Bankroll(), 1000 + net);
+    EXPECT_EQ(StatOf(Stats::CHIP_WIN), net);
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
+  });
+}
+
+// The panel shows the three-card table that the player chose, and the engine pays by it.
+TEST(LetItRideGameController, PaysTheChosenThreeCardTableAndShowsIt) {
+  const Stored stored{{"ThreeCardTableOptionLet'em Ride", 0}};  // a straight pays 6 to 1, not 5
+  AtTable(stored, [](lab::Driver& app) {
+    EXPECT_TRUE(app.Shows("80 to 1"));
+    app.Cards(Ids("9s Tc Jd 2h 5c"));
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "pull", "pull"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 10 + 60);
+  });
+}
+
+TEST(LetItRideGameController, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {
+  const Stored stored{{PlayerPrefKey::AutoStartGameOption, 1}};
+  AtTable(stored, [](lab::Driver& app) {
+    app.Cards(Ids("9s 9c 2d 5h Kc"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+    app.SetBankroll(20);
+    app.Play({"ride", "ride"});
+    app.Wait(10);
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_TRUE(app.CanTap("chip1"));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+  });
+}
+
+// Before the first hand of a visit the wallet's side-bet slots hold 44 each, or what another table
+// left there; a bet that is switched off takes no part in Rebet's test.
+TEST(LetItRideGameController, RebetCountsOnlyTheSideBetsThatWillBeLaid) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    UserController::GetInstance().SetLastBet(0, 10);
+    app.SetBankroll(35);
+    app.Cards(Ids("9s 9c 2d 5h Kc"));
+    app.Play({"rebet"});
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(app.Bankroll(), 35 - 30 - 2);
+  });
+}
+
+}  // namespace
+}  // namespace quenby
