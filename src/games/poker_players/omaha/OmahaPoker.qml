@@ -34,6 +34,7 @@ PokerTable {
     seatCardPitch: Theme.cardWidth * seatCardScale * 0.62
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
+    showdownPitch: 48
 
     OmahaLowPanel {
         id: lowPanel

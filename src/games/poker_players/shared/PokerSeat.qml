@@ -14,10 +14,11 @@ Item {
     property int cardCount: 2
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
-    // Where the cards gather at the showdown: over the portrait, fanned toward `showdownFan`.
+    // Where the cards gather at the showdown: over the portrait, fanned away from the place where
+    // they lay, so that the name of the hand there stays clear.
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
-    property int showdownFan: x < 960 ? -1 : 1
+    property int showdownFan: cardsAt.x > 0 ? -1 : 1
     // A seat that respaces keeps the cards it holds centred on its place as more arrive.
     property bool respaces: false
     property int dealt: 0
