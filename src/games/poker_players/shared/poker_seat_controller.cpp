@@ -51,7 +51,8 @@ void PokerSeatController::HideBlackMask() {
     seat->DoHightLightWin(false);
     seat->HideBlackMask();
   }
-  if (_resultMask) Fade(_resultMask, 0, MASK_FADE);
+  // Once clear, it keeps nothing from a finger.
+  if (_resultMask) Fade(_resultMask, 0, MASK_FADE).Then([this] { _resultMask.SetActive(false); });
 }
 
 void PokerSeatController::SetSpeed(double speed) {
