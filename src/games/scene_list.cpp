@@ -11,6 +11,7 @@
 #include "games/blackjack/trainer/blackjack_trainer_cllient.h"
 #include "games/dice/poker_bo/poker_bo_client.h"
 #include "games/dice/sicbo/sicbo_game_controller.h"
+#include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
@@ -25,6 +26,9 @@
 #include "games/race/horse_race/horse_race_client.h"
 #include "games/simple/baccarat/baccarat_game_controller.h"
 #include "games/simple/hi_lo/hi_lo_game_controller.h"
+#include "games/simple/red_dog/red_dog_scene_controller.h"
+#include "games/simple/war/casino_war/casino_war_scene_controller.h"
+#include "games/simple/war/poker_war/poker_war_scene_controller.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 #include "games/stud_dealer/mississippi_stud/mis_stud_game_controller.h"
@@ -32,6 +36,7 @@
 #include "games/three_card/boston5/boston5_client.h"
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
+#include "games/video_poker/video_poker_client.h"
 
 namespace quenby {
 
@@ -62,10 +67,15 @@ void RegisterTables() {
   Scenes::Register<MisStudGameController>(SceneName::MisStud);
   Scenes::Register<CrazyFourSceneController>(SceneName::CrazyFourPoker);
   Scenes::Register<CrissCrossSceneController>(SceneName::CrissCrossPoker);
+  Scenes::Register<CasinoWarSceneController>(SceneName::CasinoWar);
+  Scenes::Register<PokerWarSceneController>(SceneName::PokerWar);
+  Scenes::Register<RedDogSceneController>(SceneName::RedDog);
+  Scenes::Register<HighCardFlushSceneController>(SceneName::HighCardFlush);
   Scenes::Register<NineCardFortuneFlushClient>(SceneName::NineCardFortuneFlush);
   Scenes::Register<FourCardPokerClient>(SceneName::FourCardPoker);
   Scenes::Register<BaccaratGameController>(SceneName::Baccarat);
   Scenes::Register<HiLoGameController>(SceneName::HiLo);
+  Scenes::Register<VideoPokerClient>(SceneName::VideoPoker);
 }
 
 }  // namespace quenby
