@@ -48,8 +48,8 @@ void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, 
 
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand,
-        &_foulText});
+  Pace({&_cardController, &_sideBetPanel, &_userFrontHand, &_userBackHand, &_dealerFrontHand,
+        &_dealerBackHand, &_foulText});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
@@ -107,25 +107,30 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
+  _sideBetPanelDismissal.Stop();
   _sideBetPanel.Show(deal);
+  const int placed = _sideBetPanel.Count();
+  if (placed == 0) co_return;
+  co_await Beat(0.5);
   if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
+  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
   if (deal.lucky8s) co_await RevealBet(Lucky8s, rows.lucky8s, *deal.lucky8s);
   if (deal.jokolo) co_await RevealBet(Jokolo, rows.jokolo, *deal.jokolo);
-  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
+  co_await Beat(0.5);
+  // The overlay stays a little longer the more bets it lists.
+  _sideBetPanelDismissal = After((5 + placed) * _speed, [this] { _sideBetPanel.Dismiss(false); });
+  co_await Beat(0.5);
 }
 
 template <class Key>
 Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
                                           PaiGowSideBet<Key> bet) {
-  co_await RevealSideBet(spot, Light(rows, bet), PaiGowTexts::Result(bet.winType),
-                         PaiGowHighlights::Of(_server.Deal(), bet.winType));
-  _sideBetPanel.ShowResult(spot, bet.result);
-}
-
-Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string text,
-                                              SideBetHighlight highlight) {
+  const bool won = Light(rows, bet);
+  co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
+  co_await Beat(0.15);
+  _sideBetPanel.ShowResult(spot, bet.result.winMoney);
+  const std::string text = PaiGowTexts::Result(bet.winType);
   const SideBetReveal texts{spot, won ? text : "", text};
-  _cardController.MarkSideBet(highlight);
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
   _cardController.ResetHightLight();
 }
@@ -218,6 +223,7 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
+  _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
   const HouseWaySetting& dealer = _server.Deal().dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);

@@ -24,12 +24,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
-  // A side bet's result: its pay row lit, its text, the cards that won it, and its line on the
-  // overlay.
+  // A side bet's result: its pay row lit, the cards that won it one after another, its text and
+  // chips, and its line on the overlay.
   template <class Key>
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
-  // The result's text over the spot, with the cards that won it framed.
-  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string text, SideBetHighlight highlight);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
   void TakeHouseWay();
@@ -60,6 +58,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
+  Task _sideBetPanelDismissal;
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

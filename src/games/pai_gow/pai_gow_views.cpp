@@ -180,9 +180,27 @@ void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
   MarkCards(isUser ? _listUserCard : _listDealerCard, ids, isUser);
 }
 
-void PaiGowCardController::MarkSideBet(const SideBetHighlight& highlight) {
-  MarkCards(_listUserCard, highlight.user, highlight.isWin);
-  if (!highlight.dealer.empty()) MarkCards(_listDealerCard, highlight.dealer, true);
+Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
+  for (const HighlightStep& step : script) {
+    const CardViews& side = step.isDealer ? _listDealerCard : _listUserCard;
+    const auto card = std::ranges::find(side, step.card, &CardView::ID);
+    if (card != side.end()) {
+      switch (step.look) {
+        case CardLook::Grey:
+          (*card)->DoBlackoutEffect(true);
+          break;
+        case CardLook::Light:
+          (*card)->DoHightLightEffect(true);
+          break;
+        case CardLook::DealerFrame:
+          (*card)->DoHightLightEffect(false);
+          break;
+        case CardLook::Keep:
+          break;
+      }
+    }
+    if (step.pause > 0) co_await Wait(step.pause * _speed);
+  }
 }
 
 }  // namespace quenby

@@ -6,6 +6,8 @@
 namespace quenby {
 namespace {
 
+using testing::Contains;
+
 // A-A dealt in front of A-K-K-Q-5: a foul, until the king and the second ace trade places.
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
 
@@ -45,20 +47,23 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
   });
 }
 
-// The bets that the deal settles stay listed with what they made while the player sets his hand.
+// The bets that the deal settles are listed with what they made, a win counted up to its amount,
+// for a while after the last.
 TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
     UserController::GetInstance().SetDidPlayOtherGame();
     app.SetBankroll(1000);
     // King high for the player, which Insurance pays 5 to 1, and no joker for Jokolo.
     app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
-    app.Play({"chip2", "ok", "noBet", "noBet", "enterBet", "chip2", "ok", "noBet", "enterBet",
-              "chip2", "deal"});
-    EXPECT_TRUE(app.Shows("Insurance"));
-    EXPECT_TRUE(app.Shows("+50"));
-    EXPECT_TRUE(app.Shows("Lost"));
-    app.Play({"finish"});
-    EXPECT_FALSE(app.Shows("+50"));
+    app.Play(
+        {"chip2", "ok", "noBet", "noBet", "enterBet", "chip2", "ok", "noBet", "enterBet", "chip2"});
+    app.Tap("deal");
+    for (int i = 0; i < 120 && !app.Shows("Lost"); ++i) app.Wait(0.25);
+    EXPECT_TRUE(app.Shows("Side bets at the deal"));
+    EXPECT_THAT(app.Texts(), Contains("50"));
+    app.Wait(10);
+    EXPECT_FALSE(app.Shows("Lost"));
+    EXPECT_TRUE(app.CanTap("finish"));
   });
 }
 
