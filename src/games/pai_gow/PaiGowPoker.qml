@@ -39,32 +39,9 @@ SpotTable {
     }
     MessageLabel { id: foulText; x: 720; y: 410; z: 4 }
 
-    // The rules that set the dealer's hand, and train mode's verdict on the player's.
-    Rectangle {
-        id: rulePanel
-        x: 1530
-        y: 308
-        z: 4
-        width: 360
-        height: ruleText.implicitHeight + 2 * Theme.gap
-        visible: false
-        radius: 16
-        color: "#d90b1614"
-        border.color: Theme.brass
-
-        Text {
-            id: ruleText
-            x: Theme.gap
-            y: Theme.gap
-            width: parent.width - 2 * Theme.gap
-            wrapMode: Text.Wrap
-            textFormat: Text.StyledText
-            color: "white"
-            font.pixelSize: Theme.textNote
-        }
-    }
-
-    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1530; y: 308; z: 4 }
+    // The house way's setting of a side's seven, with the rules that set it.
+    PaiGowHouseWayPanel { id: houseWayPanel; x: 1515; y: 308; z: 4 }
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1515; y: 308; z: 4; width: 380 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }

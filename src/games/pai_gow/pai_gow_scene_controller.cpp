@@ -48,8 +48,8 @@ void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, 
 
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_sideBetPanel, &_userFrontHand, &_userBackHand, &_dealerFrontHand,
-        &_dealerBackHand, &_foulText});
+  Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
+        &_dealerFrontHand, &_dealerBackHand, &_foulText});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
@@ -98,9 +98,10 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHands();
-  // The tip frames the two cards that the house way puts in front.
+  // The tip frames the two cards that the house way puts in front, and explains the setting.
   if (_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) {
     _cardController.MarkHands(deal.userHouseWay.front, true);
+    if (!_server.Options().trainMode) ShowHouseWayTip();
   }
   OfferSetting();
 }
@@ -197,16 +198,15 @@ void PaiGowSceneController::HideHands() {
     item->Dissmiss();
   }
   _foulText.Dissmiss();
-  _rulePanel.SetActive(false);
+  _houseWayPanel.Dismiss(false);
 }
 
-void PaiGowSceneController::ShowRules(const PaiGowResult& result) {
-  const PaiGowOptions& options = _server.Options();
-  std::string text = "<b>Dealer: " + HouseWayName(options.houseWay) + "</b><br>" +
-                     _server.Deal().dealerSetting.ProcessRule();
-  _ruleText.SetText(text);
-  if (result.train) JudgeTraining(*result.train);
-  _rulePanel.SetActive(true);
+Sequence PaiGowSceneController::ShowHouseWayTip() {
+  while (_sideBetPanel.IsActive()) co_await Wait(0.1);
+  if (!_server.IsSetting()) co_return;
+  const PaiGowDeal& deal = _server.Deal();
+  _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
+                            HouseWayName(_server.Options().houseWay), false);
 }
 
 void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
@@ -225,13 +225,17 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
-  const HouseWaySetting& dealer = _server.Deal().dealerSetting;
+  _houseWayPanel.ClearData();
+  const PaiGowDeal& deal = _server.Deal();
+  const HouseWaySetting& dealer = deal.dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
+  _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard, HouseWayName(_server.Options().houseWay),
+                            true);
   if (result.useTieBreak) co_await _cardController.ShowExtraCards();
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
-  ShowRules(result);
+  if (result.train) JudgeTraining(*result.train);
   co_await Beat(1.5);
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");

@@ -3,6 +3,7 @@
 
 #include "app/widgets/hand_rank_item.h"
 #include "app/widgets/rich_text_item.h"
+#include "games/pai_gow/house_way_panel.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
 #include "games/pai_gow/pai_gow_side_bet_panel.h"
@@ -40,7 +41,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
   void HideHands();
-  void ShowRules(const PaiGowResult& result);
+  // The house way's setting of the player's seven, once the side bets' overlay has gone.
+  Sequence ShowHouseWayTip();
   // Counts the hand in train mode's records.
   void JudgeTraining(const PaiGowTrainVerdict& verdict);
 
@@ -53,8 +55,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
-  Node _rulePanel{Find("rulePanel")};
-  Text _ruleText{Find<Text>("ruleText")};
+  PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};

@@ -41,7 +41,8 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     app.Play({"houseWay"});
     app.Tap("finish");
     app.Wait(3.5);
-    EXPECT_TRUE(app.Shows("Dealer: Minesota"));
+    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
   });
