@@ -13,7 +13,7 @@ Plate {
         property string title
 
         objectName: name + "Row"
-        width: list.width
+        width: overlay.width - 2 * Theme.gap
         height: 44
         visible: false
 
