@@ -13,7 +13,7 @@ Plate {
         property string title
 
         objectName: name + "Row"
-        width: overlay.width - 2 * Theme.gap
+        width: parent ? parent.width : 0
         height: 44
         visible: false
 
