@@ -39,6 +39,58 @@ SpotTable {
     }
     MessageLabel { id: foulText; x: 720; y: 410; z: 4 }
 
+    // The showdown: the felt darkens while the hands are compared in turn, each pair with its
+    // result beside it.
+    Rectangle {
+        id: showdownMask
+        x: -1200
+        y: 100
+        z: 1.5
+        width: 4320
+        height: 830
+        visible: false
+        color: "#9e050b0c"
+    }
+    ShowdownTag { id: dealerFrontResult; x: 690; y: 300 }
+    ShowdownTag { id: dealerBackResult; x: 1290; y: 300 }
+    ShowdownTag { id: userFrontResult; x: 690; y: 686 }
+    ShowdownTag { id: userBackResult; x: 1290; y: 686 }
+    ShowdownTag { id: dealerExtraResult; x: 1428; y: 300 }
+    ShowdownTag { id: userExtraResult; x: 1550; y: 518 }
+    // No Push Pai Gow's split hands: the extra cards decide.
+    Plate {
+        id: tieBreakSign
+        x: 960 - width / 2
+        y: 352
+        z: 6
+        width: 560
+        height: 128
+        radius: Theme.radiusLarge
+        color: "#f00b1614"
+        border.width: 2
+        visible: false
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.brassLight
+                font.family: Theme.serif
+                font.pixelSize: Theme.textTitle
+                font.weight: Font.DemiBold
+                text: "Tie Break"
+            }
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.ivory
+                font.pixelSize: Theme.textNote
+                text: "One hand each: the extra cards decide"
+            }
+        }
+    }
+
     // The house way's setting of a side's seven, with the rules that set it.
     PaiGowHouseWayPanel { id: houseWayPanel; x: 1515; y: 308; z: 4 }
     PaiGowSideBetOverlay { id: sideBetOverlay; x: 1515; y: 308; z: 4; width: 380 }

@@ -24,6 +24,20 @@ const RevealScript SIDE_BET_REVEAL{
     .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
 // clang-format on
 
+// How long the showdown's mask takes to darken the table, and to lift.
+constexpr double SHOWDOWN_MASK_TIME = 0.4;
+
+// The result of a hand from the other side.
+CardHandCompareResult Opposite(CardHandCompareResult result) {
+  using enum CardHandCompareResult;
+  return result == Win ? Lose : result == Lose ? Win : Draw;
+}
+
+void ShowTag(const Node& tag, CardHandCompareResult result) {
+  tag.Set("result", static_cast<int>(result));
+  tag.SetActive(true);
+}
+
 CardHandCompareResult MainResult(Decimal winMoney) {
   if (winMoney > 0) return CardHandCompareResult::Win;
   return winMoney < 0 ? CardHandCompareResult::Lose : CardHandCompareResult::Draw;
@@ -199,6 +213,68 @@ void PaiGowSceneController::HideHands() {
   }
   _foulText.Dissmiss();
   _houseWayPanel.Dismiss(false);
+  HideShowdown();
+}
+
+Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
+  const PaiGowDeal& deal = _server.Deal();
+  _showdownMask.SetAlpha(0);
+  _showdownMask.SetActive(true);
+  Fade(_showdownMask, 1, SHOWDOWN_MASK_TIME * _speed);
+  _cardController.DimAll();
+  co_await Beat(SHOWDOWN_MASK_TIME / 2);
+
+  const auto both = [](CardIds user, const CardIds& dealer) {
+    user.insert(user.end(), dealer.begin(), dealer.end());
+    return user;
+  };
+  const CardIds fronts = both(_server.UserFront(), deal.dealerSetting.front);
+  co_await CompareHands(fronts, _frontTags, result.resultLowHand);
+  co_await Beat(0.5);
+  const CardIds backs = both(_server.UserBack(), deal.dealerSetting.back);
+  co_await CompareHands(backs, _backTags, result.resultHighHand);
+  co_await Beat(1.05);
+
+  if (result.useTieBreak) {
+    _houseWayPanel.Dismiss(false);
+    co_await ShowTieBreak();
+    co_await _cardController.ShowExtraCards();
+    const CardIds extra{deal.userNoPushCard, deal.dealerNoPushCard};
+    co_await CompareHands(extra, _extraTags, MainResult(result.winMoney));
+  }
+
+  Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
+  co_await Beat(1);
+  _showdownMask.SetActive(false);
+}
+
+Sequence PaiGowSceneController::CompareHands(CardIds hands, ShowdownTags tags,
+                                             CardHandCompareResult result) {
+  co_await _cardController.StepForward(hands, true);
+  co_await Beat(1.2);
+  ShowTag(tags.user, result);
+  ShowTag(tags.dealer, Opposite(result));
+  co_await Beat(1.05);
+  co_await _cardController.StepForward(hands, false);
+}
+
+Sequence PaiGowSceneController::ShowTieBreak() {
+  _tieBreakSign.SetAlpha(0);
+  _tieBreakSign.SetActive(true);
+  co_await Fade(_tieBreakSign, 1, 0.35 * _speed);
+  co_await Beat(1.18);
+  co_await Fade(_tieBreakSign, 0, 0.7 * _speed);
+  _tieBreakSign.SetActive(false);
+  co_await Beat(0.5);
+}
+
+void PaiGowSceneController::HideShowdown() {
+  _showdownMask.SetActive(false);
+  _tieBreakSign.SetActive(false);
+  for (const ShowdownTags* tags : {&_frontTags, &_backTags, &_extraTags}) {
+    tags->user.SetActive(false);
+    tags->dealer.SetActive(false);
+  }
 }
 
 Sequence PaiGowSceneController::ShowHouseWayTip() {
@@ -240,6 +316,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");
     co_await Beat(1.2);
+  } else if (!result.isVariantPush) {
+    co_await AnimShowdown(result);
   }
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);

@@ -41,6 +41,17 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
   void HideHands();
+  // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
+  // extra cards of No Push.
+  Sequence AnimShowdown(PaiGowResult result);
+  struct ShowdownTags {
+    Node user;
+    Node dealer;
+  };
+  // One pair of hands steps forward with their results beside them, and back.
+  Sequence CompareHands(CardIds hands, ShowdownTags tags, CardHandCompareResult result);
+  Sequence ShowTieBreak();
+  void HideShowdown();
   // The house way's setting of the player's seven, once the side bets' overlay has gone.
   Sequence ShowHouseWayTip();
   // Counts the hand in train mode's records.
@@ -56,6 +67,11 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
   PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
+  Node _showdownMask{Find("showdownMask")};
+  Node _tieBreakSign{Find("tieBreakSign")};
+  ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
+  ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};
+  ShowdownTags _extraTags{Find("userExtraResult"), Find("dealerExtraResult")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};

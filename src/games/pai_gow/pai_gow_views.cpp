@@ -180,6 +180,26 @@ void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
   MarkCards(isUser ? _listUserCard : _listDealerCard, ids, isUser);
 }
 
+void PaiGowCardController::DimAll() {
+  for (CardView* card : CardsOnTable()) card->DoBlackoutEffect(true);
+}
+
+Sequence PaiGowCardController::StepForward(CardIds ids, bool forward) {
+  constexpr double STEP_SCALE = 1.1;
+  constexpr double STEP_TIME = 0.3;
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::find(ids, card->ID()) == ids.end()) continue;
+    const Node& node = card->GetNode();
+    if (forward) {
+      card->DoNormalEffect(true);
+      node.BringToFront();
+    }
+    Scale(node, forward ? node.Scale() * STEP_SCALE : node.Scale() / STEP_SCALE,
+          STEP_TIME * _speed);
+  }
+  co_await Wait(STEP_TIME * _speed);
+}
+
 Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
   for (const HighlightStep& step : script) {
     const CardViews& side = step.isDealer ? _listDealerCard : _listUserCard;

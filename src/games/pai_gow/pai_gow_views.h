@@ -29,6 +29,10 @@ class PaiGowCardController : public BaseCardController {
   Sequence ShowDealer(CardIds front, CardIds back);
   // Frames the cards of both of a side's hands.
   void MarkHands(const CardIds& ids, bool isUser);
+  // Darkens every card on the table, for the showdown.
+  void DimAll();
+  // The cards of these ids step forward at their full brightness, or back to their places.
+  Sequence StepForward(CardIds ids, bool forward);
   // Shows why a side bet won, card by card.
   Sequence AnimSideBetResult(HighlightScript script);
 
