@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "games/pai_gow/pai_gow_records.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -65,6 +68,36 @@ TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
     app.Wait(10);
     EXPECT_FALSE(app.Shows("Lost"));
     EXPECT_TRUE(app.CanTap("finish"));
+  });
+}
+
+// No Push: A-K in front beats the dealer's Q-10, his threes behind beat the player's twos, and the
+// player's extra ace wins the tie-break over the dealer's five. The showdown shows each pair's
+// result, then the sign and the extra cards'.
+TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption +
+                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                 static_cast<int>(PaiGowPokerVariant::NoPush));
+  });
+  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("finish");
+    const auto waitFor = [&app](const std::string& text) {
+      for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
+      return app.Shows(text);
+    };
+    ASSERT_TRUE(waitFor("Win"));
+    EXPECT_FALSE(app.Shows("Tie Break"));
+    EXPECT_THAT(app.Texts(), Contains("Lose"));
+    EXPECT_TRUE(waitFor("Tie Break"));
+    app.Settle();
+    EXPECT_FALSE(app.Shows("Tie Break"));
+    EXPECT_EQ(app.Bankroll(), 1010);
   });
 }
 
