@@ -6,6 +6,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 
 namespace quenby {
@@ -70,6 +71,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
+  PaiGowHouseWayNames::Load(*this);
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -282,7 +284,8 @@ Sequence PaiGowSceneController::ShowHouseWayTip() {
   if (!_server.IsSetting()) co_return;
   const PaiGowDeal& deal = _server.Deal();
   _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
-                            HouseWayName(_server.Options().houseWay), false);
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
+                            false);
 }
 
 void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
@@ -305,7 +308,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
-  _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard, HouseWayName(_server.Options().houseWay),
+  _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
   if (result.useTieBreak) co_await _cardController.ShowExtraCards();
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
