@@ -44,10 +44,10 @@ SpotTable {
     Rectangle {
         id: showdownMask
         x: -1200
-        y: 100
+        y: -1200
         z: 1.5
         width: 4320
-        height: 830
+        height: 2130
         visible: false
         color: "#9e050b0c"
     }
