@@ -1,7 +1,10 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "app/dialogs/dialog_manager.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
@@ -270,6 +273,16 @@ Sequence PaiGowSceneController::ShowTieBreak() {
   co_await Beat(0.5);
 }
 
+Sequence PaiGowSceneController::AnnounceDealerPaiGow() {
+  const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
+  const auto closed = std::make_shared<bool>(false);
+  const auto close = [closed] { *closed = true; };
+  DialogManager::Show(std::string("Dealer has ") + (isFaceUp ? "Ace-high" : "Nine-high") +
+                          " pai gow!\nThe game push",
+                      0, close, false, close);
+  while (!*closed) co_await Wait(0.5);
+}
+
 void PaiGowSceneController::HideShowdown() {
   _showdownMask.SetActive(false);
   _tieBreakSign.SetActive(false);
@@ -322,6 +335,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await Beat(1.2);
   } else if (!result.isVariantPush) {
     co_await AnimShowdown(result);
+  } else {
+    co_await AnnounceDealerPaiGow();
   }
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);

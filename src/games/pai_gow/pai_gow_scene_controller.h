@@ -51,6 +51,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // One pair of hands steps forward with their results beside them, and back.
   Sequence CompareHands(CardIds hands, ShowdownTags tags, CardHandCompareResult result);
   Sequence ShowTieBreak();
+  // The dealer's pai gow that pushes the hand in Face Up and Comission Free, until the player
+  // closes it.
+  Sequence AnnounceDealerPaiGow();
   void HideShowdown();
   // The house way's setting of the player's seven, once the side bets' overlay has gone.
   Sequence ShowHouseWayTip();

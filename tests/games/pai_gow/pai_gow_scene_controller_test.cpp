@@ -10,6 +10,7 @@ namespace quenby {
 namespace {
 
 using testing::Contains;
+using testing::Not;
 
 // A-A dealt in front of A-K-K-Q-5: a foul, until the king and the second ace trade places.
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
@@ -71,19 +72,42 @@ TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
   });
 }
 
+void AtVariant(PaiGowPokerVariant variant, const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data, [variant](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption +
+                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                 static_cast<int>(variant));
+  });
+  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [&body](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// Face Up: the dealer's joker plays as an ace for an ace-high back, which pushes the hand. The
+// table says so and waits for the player before it pays; there is no showdown.
+TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
+  AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    app.Tap("finish");
+    app.Wait(60);
+    EXPECT_TRUE(app.Shows("Dealer has Ace-high pai gow!"));
+    EXPECT_FALSE(app.Shows("Tie Break"));
+    EXPECT_THAT(app.Texts(), Not(Contains("Win")));
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.Shows("pai gow!"));
+    EXPECT_EQ(app.Bankroll(), 1000);
+  });
+}
+
 // No Push: A-K in front beats the dealer's Q-10, his threes behind beat the player's twos, and the
 // player's extra ace wins the tie-break over the dealer's five. The showdown shows each pair's
 // result, then the sign and the extra cards'.
 TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(PlayerPrefKey::GameVariantOption +
-                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
-                 static_cast<int>(PaiGowPokerVariant::NoPush));
-  });
-  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("finish");
