@@ -112,7 +112,11 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
-    co_await _cardController.ShowDealer(deal.dealerSetting.front, deal.dealerSetting.back);
+    const HouseWaySetting& dealer = deal.dealerSetting;
+    co_await _cardController.ShowDealer(dealer.front, dealer.back);
+    const bool isWheelSecond = _server.Options().WheelRanksSecond();
+    ShowHandRank(_dealerFrontHand, Joker::Rank(dealer.front), isWheelSecond, false);
+    ShowHandRank(_dealerBackHand, Joker::Rank(dealer.back), isWheelSecond, false);
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
@@ -318,18 +322,24 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
   _houseWayPanel.ClearData();
+  // Fortune is the player's seven alone, so it goes before the dealer shows his.
+  if (result.fortune) {
+    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
+  }
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
-  if (result.useTieBreak) co_await _cardController.ShowExtraCards();
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
   co_await Beat(1.5);
+  if (result.pushAceHigh) {
+    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
+  }
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");
     co_await Beat(1.2);
@@ -341,12 +351,6 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);
   Collect(MAIN_BETS);
-  if (result.fortune) {
-    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
-  }
-  if (result.pushAceHigh) {
-    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
-  }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();
   // Over the cleared felt until the next deal.
