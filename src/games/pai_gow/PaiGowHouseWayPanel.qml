@@ -10,7 +10,7 @@ Plate {
     // Each {source, shown, look}: look 0 plain, 1 lit, 2 darkened.
     property var cards: []
 
-    width: 380
+    width: 350
     height: column.height + 2 * Theme.gap
     radius: 16
     color: "#e60b1614"
@@ -46,7 +46,7 @@ Plate {
                 text: ""
             }
             Row {
-                spacing: 4
+                spacing: 3
 
                 Repeater {
                     model: panel.cards
@@ -56,8 +56,8 @@ Plate {
 
                         required property var modelData
 
-                        width: 44
-                        height: 62
+                        width: 40
+                        height: 56
                         opacity: face.modelData.shown ? 1 : 0
 
                         Picture {

@@ -18,9 +18,9 @@ SpotTable {
     CardRow { id: dealerBack; at: Qt.point(1110, 212); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 576); count: 2 }
     CardRow { id: userBack; at: Qt.point(1135, 576); count: 5 }
-    // No Push Pai Gow's extra card of each side.
-    CardRow { id: dealerExtra; at: Qt.point(1488, 212); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1610, 660); count: 1; cardScale: table.dealerScale }
+    // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand.
+    CardRow { id: dealerExtra; at: Qt.point(1490, 212); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
 
     HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: dealerBackHand; x: 1010; y: 300; z: 4; slideX: 0; slideY: -20 }
@@ -55,8 +55,6 @@ SpotTable {
     ShowdownTag { id: dealerBackResult; x: 1290; y: 300 }
     ShowdownTag { id: userFrontResult; x: 690; y: 686 }
     ShowdownTag { id: userBackResult; x: 1290; y: 686 }
-    ShowdownTag { id: dealerExtraResult; x: 1428; y: 300 }
-    ShowdownTag { id: userExtraResult; x: 1550; y: 518 }
     // No Push Pai Gow's split hands: the extra cards decide.
     Plate {
         id: tieBreakSign
@@ -92,8 +90,8 @@ SpotTable {
     }
 
     // The house way's setting of a side's seven, with the rules that set it.
-    PaiGowHouseWayPanel { id: houseWayPanel; x: 1515; y: 308; z: 4 }
-    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1515; y: 308; z: 4; width: 380 }
+    PaiGowHouseWayPanel { id: houseWayPanel; x: 1552; y: 318; z: 4 }
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }

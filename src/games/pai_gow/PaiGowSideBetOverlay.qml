@@ -19,7 +19,7 @@ Plate {
 
         TextLabel {
             anchors.verticalCenter: parent.verticalCenter
-            width: 170
+            width: 150
             elide: Text.ElideRight
             color: Theme.brassLight
             font.pixelSize: Theme.textNote
@@ -28,7 +28,7 @@ Plate {
         TextLabel {
             objectName: line.name + "Bet"
             anchors.verticalCenter: parent.verticalCenter
-            x: 178
+            x: 156
             color: Theme.ivory
             font.pixelSize: Theme.textNote
             text: "0"

@@ -248,8 +248,12 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
     co_await _cardController.ShowExtraCards();
-    const CardIds extra{deal.userNoPushCard, deal.dealerNoPushCard};
-    co_await CompareHands(extra, _extraTags, MainResult(result.winMoney));
+    // The winner's extra card framed, the loser's left dark.
+    const bool won = result.winMoney > 0;
+    const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
+    co_await _cardController.StepForward(winner, true);
+    _cardController.MarkExtraCards(won);
+    co_await Beat(1.55);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
@@ -284,13 +288,13 @@ Sequence PaiGowSceneController::AnnounceDealerPaiGow() {
   DialogManager::Show(std::string("Dealer has ") + (isFaceUp ? "Ace-high" : "Nine-high") +
                           " pai gow!\nThe game push",
                       0, close, false, close);
-  while (!*closed) co_await Wait(0.5);
+  while (!*closed) co_await WaitIdle(0.5);
 }
 
 void PaiGowSceneController::HideShowdown() {
   _showdownMask.SetActive(false);
   _tieBreakSign.SetActive(false);
-  for (const ShowdownTags* tags : {&_frontTags, &_backTags, &_extraTags}) {
+  for (const ShowdownTags* tags : {&_frontTags, &_backTags}) {
     tags->user.SetActive(false);
     tags->dealer.SetActive(false);
   }

@@ -74,7 +74,6 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
   ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};
-  ShowdownTags _extraTags{Find("userExtraResult"), Find("dealerExtraResult")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};

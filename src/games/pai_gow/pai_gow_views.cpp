@@ -200,6 +200,14 @@ Sequence PaiGowCardController::StepForward(CardIds ids, bool forward) {
   co_await Wait(STEP_TIME * _speed);
 }
 
+void PaiGowCardController::MarkExtraCards(bool isUserWin) {
+  // The player's extra card is dealt first.
+  if (_extraCards.size() < 2) return;
+  CardView& winner = *_extraCards[isUserWin ? 0 : 1];
+  winner.DoHightLightEffect(isUserWin);
+  _extraCards[isUserWin ? 1 : 0]->DoBlackoutEffect(true);
+}
+
 Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
   for (const HighlightStep& step : script) {
     const CardViews& side = step.isDealer ? _listDealerCard : _listUserCard;

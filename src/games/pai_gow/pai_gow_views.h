@@ -33,6 +33,8 @@ class PaiGowCardController : public BaseCardController {
   void DimAll();
   // The cards of these ids step forward at their full brightness, or back to their places.
   Sequence StepForward(CardIds ids, bool forward);
+  // Frames the extra card that won the tie-break.
+  void MarkExtraCards(bool isUserWin);
   // Shows why a side bet won, card by card.
   Sequence AnimSideBetResult(HighlightScript script);
 

@@ -92,8 +92,8 @@ TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
   AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
     app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "houseWay"});
-    app.Tap("finish");
-    app.Wait(60);
+    // It waits without keeping the app busy.
+    app.Play({"finish"});
     EXPECT_TRUE(app.Shows("Dealer has Ace-high pai gow!"));
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_THAT(app.Texts(), Not(Contains("Win")));
