@@ -27,7 +27,7 @@ Plate {
         TextLabel {
             objectName: "houseWayName"
             width: parent.width
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
             color: Theme.brassLight
             font.pixelSize: Theme.textBody
             font.weight: Font.DemiBold
@@ -85,7 +85,8 @@ Plate {
             textFormat: Text.StyledText
             color: Theme.ivory
             font.family: Theme.sans
-            font.pixelSize: Theme.textNote
+            font.pixelSize: Theme.textSmall
+            lineHeight: 1.08
         }
     }
 }
