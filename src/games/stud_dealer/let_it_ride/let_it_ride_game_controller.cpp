@@ -9,8 +9,6 @@ using enum LetItRideBettingPhase;
 using enum RevealStep;
 using Result = CardHandCompareResult;
 
-constexpr char TITLE[] = "Let It Ride";
-
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
 const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
 
@@ -39,10 +37,6 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
                      {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}}};
-}
-
-void LetItRideGameController::ExecuteChangeVariant() {
-  _playingPanel.SetNewGameName(TITLE);
 }
 
 void LetItRideGameController::ApplyOptions() {
