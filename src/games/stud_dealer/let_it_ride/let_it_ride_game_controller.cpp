@@ -117,7 +117,19 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
 
   const Spots riding = Riding();
   ReportBiggestWin(SIDE_BETS, riding);
-  co_await ShowOutcome(isWin ? Result::Win : Result::Lose, riding);
+  if (isWin) {
+    // The hand's pay flies from the dealer in stacks, one of all that rides for each time won.
+    Decimal won, riddenStake;
+    for (const SpotId spot : riding) {
+      won += GetRound()[spot].Net();
+      riddenStake += GetRound()[spot].stake;
+    }
+    co_await _chipController.AddChipWinSidebet(Spot3, won, riddenStake);
+    co_await Beat(0.5);
+    co_await ShowBanner(Result::Win, Returned(riding));
+  } else {
+    co_await ShowOutcome(Result::Lose, riding);
+  }
   co_await Beat(isWin ? 2 : 1.5);
   _gameResultPanel.HideAll();
   Collect(riding);
