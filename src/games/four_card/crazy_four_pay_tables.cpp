@@ -17,7 +17,8 @@ constexpr char GAME_NAME[] = "Crazy Four";
 }  // namespace
 
 SwitchOption QueenUpBet() {
-  return {Key::CrazyFourPokerQueenUpOption, "Queen Up"};
+  return {Key::CrazyFourPokerQueenUpOption, "Queen Up bet",
+          "Pays on a pair of queens or better in your best four"};
 }
 
 PayTableOption<int> QueenUpPays() {

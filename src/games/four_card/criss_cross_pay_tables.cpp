@@ -47,7 +47,8 @@ std::optional<CrissCrossPayRow> RowOf(const CrissCrossPays& pays, int handValue)
 namespace CrissCrossOptions {
 
 SwitchOption FiveCardBonusBet() {
-  return {PlayerPrefKey::CrissCrossPokerFiveCardBonusOption, "Five Card Bonus"};
+  return {PlayerPrefKey::CrissCrossPokerFiveCardBonusOption, "Five Card Bonus",
+          "Pays on a pair of sixes or better in the five cards of the cross"};
 }
 
 }  // namespace CrissCrossOptions

@@ -95,10 +95,13 @@ VideoPokerClient::VideoPokerClient(Node node)
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.
   using namespace MessengerDefine;
-  for (const Event<> event :
-       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+  for (const Event<> event : {OnUserMoneyChange, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] { SyncCredits(); });
   }
+  Listen(OnChangeBankroll, [this] {
+    KeepStakeInBankroll();
+    SyncCredits();
+  });
   _currentHandCountIndex = StoredHandCountIndex();
   _currentHandCount = VIDEO_POKER_HAND_COUNTS[_currentHandCountIndex];
   _currentBetCreditCount = StoredBetCount();
@@ -149,6 +152,14 @@ void VideoPokerClient::SyncCredits() {
     if (AvailableCredits() > most) _server.SetCredits(most, price);
   }
   ShowCredits();
+}
+
+// The round's stake leaves the bankroll only when the round ends, so a smaller bankroll chosen in
+// the middle of a hand still holds it: the hand cannot take the bankroll below nothing.
+void VideoPokerClient::KeepStakeInBankroll() {
+  UserController& user = UserController::GetInstance();
+  const Decimal stake = GetLaidBet();
+  if (user.BankRoll() < stake) user.ChooseBankRoll(std::min(stake, user.Money()));
 }
 
 void VideoPokerClient::ShowCredits(bool isWin) {

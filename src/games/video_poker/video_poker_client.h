@@ -39,6 +39,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   // Between rounds: the credits follow the bankroll in a single-game edition, and are never worth
   // more than it in the multi-game one.
   void SyncCredits();
+  void KeepStakeInBankroll();
   void ShowCredits(bool isWin = false);
 
   void ShowEntryButtons();

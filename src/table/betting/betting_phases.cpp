@@ -35,6 +35,11 @@ void BettingPhases::RebetNow() {
   Rebet();
 }
 
+void BettingPhases::LastBetNow() {
+  Open();
+  if (_state == State::Entering) TrySetStake(_memory.LastBet(Phase()));
+}
+
 void BettingPhases::Revise() {
   if (_state == State::Closed) return;
   const SpotId current = Phase().spot;

@@ -38,6 +38,8 @@ class BettingPhases : public Owner {
   void OpenWithRebet();
   // Rebets at once, or opens for the ante when the last bets can't be laid again.
   void RebetNow();
+  // Opens for the ante with its last bet laid, or with nothing laid when it can't be.
+  void LastBetNow();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Ignored unless a spot is taking chips.

@@ -42,6 +42,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void OpenBets() { _betting.Open(); }
   // Lays the last hand's bets again and deals, or opens for the ante when they can't be laid.
   void RebetNow() { _betting.RebetNow(); }
+  // Opens for the ante with the last hand's ante laid, if the bankroll covers it.
+  void LastBetNow() { _betting.LastBetNow(); }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.

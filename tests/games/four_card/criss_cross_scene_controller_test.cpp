@@ -46,5 +46,49 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
   });
 }
 
+// Across 8 9 T J Q, a straight; Down 9 9 T T J, two pair. One ante on each street, no bonus.
+void PlayAStraight(lab::Driver& app) {
+  std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+  for (const int id : Ids("9h Td")) cards.push_back(id);
+  app.Cards(cards);
+  app.Play({"chip2", "ok", "noBet", "raise1", "raise1", "raise1"});
+  app.Settle();
+}
+
+// A hand that was shown down stays on the felt until the next bets are laid.
+TEST(CrissCrossSceneController, LeavesTheLastHandOnTheFeltUntilTheNextBets) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    PlayAStraight(app);
+    EXPECT_TRUE(app.Shows("Two pair"));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_FALSE(app.CanTap("chip1"));
+
+    app.Play({"lastBet"});
+    EXPECT_FALSE(app.Shows("Two pair"));
+    EXPECT_TRUE(app.CanTap("ok"));
+    app.Play({"clear"});
+    EXPECT_TRUE(app.CanTap("chip1"));
+  });
+}
+
+// Rebet and Last Bet that the bankroll no longer covers clear the felt and leave the chips to hand.
+TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
+  for (const std::string button : {"rebet", "lastBet"}) {
+    RunApp({.table = "CrissCrossPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      PlayAStraight(app);
+      app.SetBankroll(15);
+      app.Play({button});
+      EXPECT_TRUE(app.CanTap("dialogOk")) << button;
+      app.Play({"dialogOk"});
+      EXPECT_FALSE(app.Shows("Two pair")) << button;
+      EXPECT_TRUE(app.CanTap("chip1")) << button;
+      EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/messenger_define.h"
+#include "app/wallet/bankroll_option.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -128,6 +129,22 @@ TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
     app.Settle();
     EXPECT_TRUE(app.Shows("You have received 3109 credits"));
     EXPECT_EQ(app.Bankroll(), 2 * 3109);
+  });
+}
+
+// The stake of a hand leaves the bankroll when the hand ends: a smaller bankroll chosen while it is
+// dealt keeps what it needs, and the hand cannot take the bankroll below nothing.
+TEST(VideoPokerClient, ABankrollChosenMidHandStillHoldsItsStake) {
+  RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Settle();
+    app.Cards(Ids("2s 7d 9c Jh 4s 3h 8c Td Kc 5d"));
+    app.Play({"betMax", "deal"});
+    ApplyBankrollOption(BankrollOption::Fixed, 2);
+    app.Play({"draw"});
+    const UserController& user = UserController::GetInstance();
+    EXPECT_EQ(user.BankRoll(), 0);
+    EXPECT_EQ(user.Money(), 95);
   });
 }
 

@@ -131,12 +131,36 @@ Sequence CrissCrossSceneController::AnimResult(CrissCrossShowdown showdown) {
 }
 
 Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
+  _gameResultPanel.HideAll();
+  // A shown-down hand stays to be looked at; a folded one, or one the table rebets, goes.
+  _isHandOnFelt = how.showAds && !_settingPanel.AutoRebet();
+  if (!_isHandOnFelt) {
+    _acrossHand.Dissmiss();
+    _downHand.Dissmiss();
+    _middleHand.Dissmiss();
+    co_await _cardController.AnimMoveAllCardToPot();
+  }
+  CloseRound(how);
+}
+
+void CrissCrossSceneController::OpenBetting() {
+  if (!_isHandOnFelt) return OpenBets();
+  _chipBetPanel.Dissmiss();
+  MoveTrailTo(Ante);
+  _buttons.Show({{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(false); }},
+                 Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(true); })});
+}
+
+Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
+  _buttons.HideAll();
+  _isHandOnFelt = false;
   _acrossHand.Dissmiss();
   _downHand.Dissmiss();
   _middleHand.Dissmiss();
-  _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound(how);
+  co_await Beat(0.3);
+  // A bet the bankroll no longer covers leaves the player at the ante with the chips.
+  rebet ? RebetNow() : LastBetNow();
 }
 
 }  // namespace quenby

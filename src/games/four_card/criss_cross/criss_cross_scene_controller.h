@@ -16,6 +16,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
  private:
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
+  void OpenBetting() override;
 
   Sequence AnimStartGame(CardIds community, CardIds user) override;
   Sequence AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount, Decimal ante) override;
@@ -26,6 +27,8 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
   Sequence AnimResult(CrissCrossShowdown showdown);
   Sequence AnimCleanUp(RoundEnd how);
+  // Clears the hand left on the felt, then lays the next bets with Last Bet or Rebet.
+  Sequence AnimClearFelt(bool rebet);
 
   CrissCrossSettingPanel _settingPanel;
   CrissCrossPokerServer _server{*this};
@@ -39,6 +42,9 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
 
   // While the last street's cards turn, which the end of the hand waits for.
   bool _isTurning = false;
+  // A finished hand stays on the felt until the next bets are laid, unless the table rebets alone.
+  bool _isHandOnFelt = false;
+  Task _clearing;
 };
 
 }  // namespace quenby

@@ -47,7 +47,7 @@ HoldemTable {
         closable: false
         title: "Discard one card"
         panelWidth: 900
-        panelHeight: 640
+        panelHeight: 690
 
         Paragraph {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -58,7 +58,7 @@ HoldemTable {
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 110
+            y: 100
             spacing: Theme.gap
 
             PokerStudSwitchCardItem { objectName: "discardCard0"; text: "First card"; switchText: "DISCARD" }
@@ -68,7 +68,7 @@ HoldemTable {
         PrimaryButton {
             id: discardConfirm
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 440
+            y: 404
             width: 300
             text: "Discard"
         }

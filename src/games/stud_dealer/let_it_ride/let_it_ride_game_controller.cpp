@@ -9,8 +9,6 @@ using enum LetItRideBettingPhase;
 using enum RevealStep;
 using Result = CardHandCompareResult;
 
-constexpr char TITLE[] = "Let It Ride";
-
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
 const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
 
@@ -39,10 +37,6 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
                      {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}}};
-}
-
-void LetItRideGameController::ExecuteChangeVariant() {
-  _playingPanel.SetNewGameName(TITLE);
 }
 
 void LetItRideGameController::ApplyOptions() {
@@ -123,7 +117,19 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
 
   const Spots riding = Riding();
   ReportBiggestWin(SIDE_BETS, riding);
-  co_await ShowOutcome(isWin ? Result::Win : Result::Lose, riding);
+  if (isWin) {
+    // The hand's pay flies from the dealer in stacks, one of all that rides for each time won.
+    Decimal won, riddenStake;
+    for (const SpotId spot : riding) {
+      won += GetRound()[spot].Net();
+      riddenStake += GetRound()[spot].stake;
+    }
+    co_await _chipController.AddChipWinSidebet(Spot3, won, riddenStake);
+    co_await Beat(0.5);
+    co_await ShowBanner(Result::Win, Returned(riding));
+  } else {
+    co_await ShowOutcome(Result::Lose, riding);
+  }
   co_await Beat(isWin ? 2 : 1.5);
   _gameResultPanel.HideAll();
   Collect(riding);

@@ -17,7 +17,6 @@ class LetItRideGameController : public SpotTableScene, private LetItRideServer::
 
  private:
   BettingPlan GetBettingPlan() const override;
-  void ExecuteChangeVariant() override;
   void ApplyOptions() override;
   void RequestStartGame(const Stakes& stakes) override;
 
