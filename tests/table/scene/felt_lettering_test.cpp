@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"MisStud", {}, 1, "FlushRush"},
                     Staging{"MisStud", {}, 2, "BigRaiseStud"}, Staging{"Spanish21", SPANISH_CARDS},
                     Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
+                    Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
                     Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
     [](const auto& info) { return info.param.name; });
 

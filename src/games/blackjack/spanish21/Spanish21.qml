@@ -28,6 +28,7 @@ SpotTable {
         span: 80
     }
 
+    title: "Spanish 21"
     felt: "red"
     // The cards leave the shoe's fan at its mouth.
     showsShoe: false
@@ -80,16 +81,18 @@ SpotTable {
     PassingSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
 
     // Match Down waits for the hole card while split hands are played, so it stands out to the
-    // left of the third hand and its stake; Match Up is settled at the deal and takes the place
-    // below.
-    BetSpot { id: matchUpSpot; at: Qt.point(594, 730); text: "Match Up"; side: true }
-    BetSpot { id: matchDownSpot; at: Qt.point(470, 590); text: "Match Down"; side: true }
-    BetSpot { id: acePlusSpot; at: Qt.point(594, 730); text: "Ace Plus"; side: true }
-    BetSpot { id: push22Spot; at: Qt.point(1650, 462); text: "Push 22"; side: true }
+    // left of the third hand, below its value, and of its stake; Match Up is settled at the deal and
+    // takes the place of that stake, clear of Match Down's caption. Push 22 and Bet the Bust wait
+    // for the dealer's hand, and stand in a row of their own above the arc of the others, each
+    // caption clear of the spot below.
+    BetSpot { id: matchUpSpot; at: Qt.point(620, 740); text: "Match Up"; side: true }
+    BetSpot { id: matchDownSpot; at: Qt.point(464, 598); text: "Match Down"; side: true }
+    BetSpot { id: acePlusSpot; at: Qt.point(620, 740); text: "Ace Plus"; side: true }
+    BetSpot { id: push22Spot; at: Qt.point(1600, 430); text: "Push 22"; side: true }
     BetSpot { id: spot213; at: Qt.point(1350, 712); text: "21+3"; side: true }
     BetSpot { id: anyPairSpot; at: Qt.point(1505, 672); text: "Any Pair"; side: true }
     BetSpot { id: hot3Spot; at: Qt.point(1660, 620); text: "Hot 3"; side: true }
-    BetSpot { id: betTheBustSpot; at: Qt.point(1790, 580); text: "Bet the Bust"; side: true }
-    BetSpot { id: bonus16Spot; at: Qt.point(1790, 580); text: "Bonus 16"; side: true }
+    BetSpot { id: betTheBustSpot; at: Qt.point(1788, 430); text: "Bet the Bust"; side: true }
+    BetSpot { id: bonus16Spot; at: Qt.point(1788, 430); text: "Bonus 16"; side: true }
     BetSpot { id: c21InsuranceSpot; at: Qt.point(480, 232); text: "Insure 21"; side: true }
 }

@@ -126,6 +126,13 @@ void Spanish21SceneController::ApplyOptions() {
   const RibbonTexts ribbon = RibbonOf(settings);
   Find("ribbon").Set("leftText", ribbon.left);
   Find("ribbon").Set("rightText", ribbon.right);
+  // Under the table's name the felt prints the rule set in play, when it is another one's. The
+  // small letters fit inside the ribbon's arch, where a long name in large ones would run under a
+  // long dealer's hand.
+  const bool isSpanish21 = settings.gameVariant == BlackjackVariant::Standard;
+  GetNode().Set("motto", isSpanish21
+                             ? std::string()
+                             : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
   _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
   ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
