@@ -26,48 +26,73 @@ ModalPanel {
     panelWidth: 1640
     panelHeight: 980
 
-    // The tables of a shared chooser, in as many rows as they need.
+    // A chooser's few tables wrap into rows; a long list, as the rules of every table, scrolls in
+    // one row.
+    readonly property bool fewGroups: groups.length <= 10
+    readonly property real groupsHeight: groups.length < 2 ? 0
+                                         : fewGroups ? groupFlow.implicitHeight : Theme.touch
+
+    Component {
+        id: groupTabDelegate
+
+        TabItem {
+            id: groupTab
+
+            required property int index
+            required property string modelData
+
+            objectName: "group" + index
+            width: implicitWidth - 22
+            text: modelData
+            textSize: Theme.textNote
+            checkable: false
+            current: index === panel.groupIndex
+            onClicked: panel.groupTapped(index)
+
+            Box {
+                x: 10
+                y: 10
+                width: 14
+                height: 14
+                radius: 7
+                visible: groupTab.index === panel.markedGroup
+                color: Theme.felt
+            }
+        }
+    }
     Flow {
-        id: groupList
+        id: groupFlow
         width: parent.width
-        height: visible ? implicitHeight : 0
-        visible: groupRepeater.count > 1
+        visible: panel.groups.length > 1 && panel.fewGroups
         spacing: Theme.gapSmall
 
         Repeater {
-            id: groupRepeater
-            model: panel.groups
-
-            TabItem {
-                id: groupTab
-
-                required property int index
-                required property string modelData
-
-                objectName: "group" + index
-                width: implicitWidth - 22
-                text: modelData
-                textSize: Theme.textNote
-                checkable: false
-                current: index === panel.groupIndex
-                onClicked: panel.groupTapped(index)
-
-                Box {
-                    x: 10
-                    y: 10
-                    width: 14
-                    height: 14
-                    radius: 7
-                    visible: groupTab.index === panel.markedGroup
-                    color: Theme.felt
-                }
-            }
+            model: groupFlow.visible ? panel.groups : []
+            delegate: groupTabDelegate
         }
+    }
+    ListView {
+        id: groupList
+        Accessible.name: "Groups"
+        width: parent.width
+        height: visible ? Theme.touch : 0
+        visible: panel.groups.length > 1 && !panel.fewGroups
+        clip: true
+        orientation: ListView.Horizontal
+        boundsBehavior: Flickable.StopAtBounds
+        spacing: Theme.gapSmall
+        model: visible ? panel.groups : []
+        currentIndex: panel.groupIndex
+        highlightMoveDuration: 0
+        highlightRangeMode: ListView.ApplyRange
+        preferredHighlightBegin: 160
+        preferredHighlightEnd: width - 160
+        delegate: groupTabDelegate
     }
     ScrollArea {
         id: tabScroll
         Accessible.name: "Topics"
-        y: groupList.visible ? groupList.height + Theme.gap : 0
+        y: panel.groupsHeight > 0 ? panel.groupsHeight + Theme.gap : 0
         width: panel.tabs.length > 1 ? 400 : 0
         height: parent.height - y
         visible: width > 0
