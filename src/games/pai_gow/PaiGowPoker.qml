@@ -18,9 +18,9 @@ SpotTable {
     CardRow { id: dealerBack; at: Qt.point(1110, 212); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 576); count: 2 }
     CardRow { id: userBack; at: Qt.point(1135, 576); count: 5 }
-    // No Push Pai Gow's extra card of each side.
-    CardRow { id: dealerExtra; at: Qt.point(1488, 212); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1610, 660); count: 1; cardScale: table.dealerScale }
+    // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand.
+    CardRow { id: dealerExtra; at: Qt.point(1490, 212); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
 
     HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: dealerBackHand; x: 1010; y: 300; z: 4; slideX: 0; slideY: -20 }
@@ -39,32 +39,59 @@ SpotTable {
     }
     MessageLabel { id: foulText; x: 720; y: 410; z: 4 }
 
-    // The rules that set the dealer's hand, and train mode's verdict on the player's.
+    // The showdown: the felt darkens while the hands are compared in turn, each pair with its
+    // result beside it.
     Rectangle {
-        id: rulePanel
-        x: 1530
-        y: 308
-        z: 4
-        width: 360
-        height: ruleText.implicitHeight + 2 * Theme.gap
+        id: showdownMask
+        x: -1200
+        y: -1200
+        z: 1.5
+        width: 4320
+        height: 2130
         visible: false
-        radius: 16
-        color: "#d90b1614"
-        border.color: Theme.brass
+        color: "#9e050b0c"
+    }
+    ShowdownTag { id: dealerFrontResult; x: 690; y: 300 }
+    ShowdownTag { id: dealerBackResult; x: 1290; y: 300 }
+    ShowdownTag { id: userFrontResult; x: 690; y: 686 }
+    ShowdownTag { id: userBackResult; x: 1290; y: 686 }
+    // No Push Pai Gow's split hands: the extra cards decide.
+    Plate {
+        id: tieBreakSign
+        x: 960 - width / 2
+        y: 352
+        z: 6
+        width: 560
+        height: 128
+        radius: Theme.radiusLarge
+        color: "#f00b1614"
+        border.width: 2
+        visible: false
 
-        Text {
-            id: ruleText
-            x: Theme.gap
-            y: Theme.gap
-            width: parent.width - 2 * Theme.gap
-            wrapMode: Text.Wrap
-            textFormat: Text.StyledText
-            color: "white"
-            font.pixelSize: Theme.textNote
+        Column {
+            anchors.centerIn: parent
+            spacing: 4
+
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.brassLight
+                font.family: Theme.serif
+                font.pixelSize: Theme.textTitle
+                font.weight: Font.DemiBold
+                text: "Tie Break"
+            }
+            TextLabel {
+                anchors.horizontalCenter: parent.horizontalCenter
+                color: Theme.ivory
+                font.pixelSize: Theme.textNote
+                text: "One hand each: the extra cards decide"
+            }
         }
     }
 
-    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1530; y: 308; z: 4 }
+    // The house way's setting of a side's seven, with the rules that set it.
+    PaiGowHouseWayPanel { id: houseWayPanel; x: 1552; y: 318; z: 4 }
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }

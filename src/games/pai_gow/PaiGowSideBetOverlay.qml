@@ -1,14 +1,69 @@
-// The side bets settled at the deal, each with its stake and, once shown, what it made: for
-// PaiGowSidebetPanel.
-pragma ComponentBehavior: Bound
+// The side bets settled at the deal, each with its stake and, once shown, what it made counting
+// up or a lost mark: for PaiGowSidebetPanel. A bet that was not placed has no row.
 import QtQuick
 import Quenby
 
 Plate {
     id: overlay
 
-    // Each {name, bet, result, won}; a bet not placed has no row.
-    property var rows: []
+    component BetLine: Item {
+        id: line
+
+        property string name
+        property string title
+
+        objectName: name + "Row"
+        width: parent ? parent.width : 0
+        height: 44
+        visible: false
+
+        TextLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 150
+            elide: Text.ElideRight
+            color: Theme.brassLight
+            font.pixelSize: Theme.textNote
+            text: line.title
+        }
+        TextLabel {
+            objectName: line.name + "Bet"
+            anchors.verticalCenter: parent.verticalCenter
+            x: 156
+            color: Theme.ivory
+            font.pixelSize: Theme.textNote
+            text: "0"
+        }
+        TextLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: win.left
+            visible: win.visible
+            color: Theme.good
+            font.pixelSize: Theme.textNote
+            font.weight: Font.DemiBold
+            text: "+"
+        }
+        TextLabel {
+            id: win
+            objectName: line.name + "Win"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            visible: false
+            color: Theme.good
+            font.pixelSize: Theme.textNote
+            font.weight: Font.DemiBold
+            text: "0"
+        }
+        TextLabel {
+            objectName: line.name + "Lost"
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: parent.right
+            visible: false
+            color: Theme.bad
+            font.pixelSize: Theme.textNote
+            font.weight: Font.DemiBold
+            text: "Lost"
+        }
+    }
 
     width: 360
     height: list.height + 2 * Theme.gap
@@ -24,39 +79,10 @@ Plate {
         width: parent.width - 2 * Theme.gap
         spacing: Theme.gapSmall
 
-        Repeater {
-            model: overlay.rows
-
-            Item {
-                id: row
-
-                required property var modelData
-
-                width: list.width
-                height: 44
-
-                TextLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.brassLight
-                    font.pixelSize: Theme.textNote
-                    text: row.modelData.name
-                }
-                TextLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 170
-                    color: Theme.ivory
-                    font.pixelSize: Theme.textNote
-                    text: row.modelData.bet
-                }
-                TextLabel {
-                    anchors.verticalCenter: parent.verticalCenter
-                    anchors.right: parent.right
-                    color: row.modelData.won ? Theme.good : Theme.bad
-                    font.pixelSize: Theme.textNote
-                    font.weight: Font.DemiBold
-                    text: row.modelData.result
-                }
-            }
-        }
+        Heading { text: "Side bets at the deal" }
+        BetLine { name: "emperor"; title: "Emperor" }
+        BetLine { name: "insurance"; title: "Insurance" }
+        BetLine { name: "lucky8s"; title: "Lucky 8s" }
+        BetLine { name: "jokolo"; title: "Jokolo" }
     }
 }

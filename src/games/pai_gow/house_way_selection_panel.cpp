@@ -7,6 +7,7 @@
 #include "app/sound/sound_manager.h"
 #include "engine/ui/scenes.h"
 #include "games/pai_gow/house_way/house_way.h"
+#include "games/pai_gow/house_way_names.h"
 
 namespace quenby {
 namespace {
@@ -37,7 +38,7 @@ std::vector<TextPage> PaigowPokerHouseWaySelectionPanel::WayPages() {
   pages.resize(HOUSE_WAY_COUNT);
   for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
     TextPage& page = pages[way];
-    page.title = HouseWayName(static_cast<PaiGowAiType>(way));
+    page.title = PaiGowHouseWayNames::Get(way);
     page.blocks.insert(page.blocks.begin(),
                        TextBlock{TextBlock::Kind::Heading, {DetailedHouseWayTitle(way)}});
   }
@@ -60,19 +61,7 @@ int AnchorBlock(const TextPage& page, int mark) {
 }  // namespace
 
 std::string DetailedHouseWayTitle(int way) {
-  static constexpr std::array<const char*, HOUSE_WAY_COUNT> REGIONS{
-      "casinos in Minesota",
-      "casinos in Connecticut",
-      "casinos in British Columbia, Canada",
-      "casinos in Great Britain",
-      "casinos in New Mexico",
-      "casinos in Atlantic City",
-      "casinos in Las Vegas version 1",
-      "casinos in Las Vegas version 2",
-      "casinos in Las Vegas version 3",
-      "casinos in Las Vegas version 4"};
-  const char* region = way >= 0 && way < HOUSE_WAY_COUNT ? REGIONS[way] : "Minesota";
-  return std::string("House Way for ") + region + ".";
+  return "House Way for " + PaiGowHouseWayNames::Detailed(way) + ".";
 }
 
 PaigowPokerHouseWaySelectionPanel::PaigowPokerHouseWaySelectionPanel(Node node)
@@ -93,6 +82,9 @@ PaigowPokerHouseWaySelectionPanel::PaigowPokerHouseWaySelectionPanel(Node node)
 void PaigowPokerHouseWaySelectionPanel::Open(const std::string& title, int way,
                                              std::function<void(int)> onChosen) {
   auto& panel = Scenes::Popup<PaigowPokerHouseWaySelectionPanel>("HouseWayBrowser");
+  // The names may have come from the cloud since the panel was made.
+  panel._pages = WayPages();
+  panel.SetPages(panel._pages);
   panel.GetNode().Set("title", title);
   panel._onChosen = std::move(onChosen);
   panel.GetNode().BringToFront();

@@ -29,7 +29,7 @@ class PaigowPokerHouseWaySelectionPanel : public TextPanelWithToggleTabItem {
   static std::vector<TextPage> WayPages();
   void UpdateRuleMarkToggleGroup();
 
-  const std::vector<TextPage> _pages = WayPages();
+  std::vector<TextPage> _pages = WayPages();
 
   int _currentRuleMarkIndex = 0;
   int _anchorSerial = 0;

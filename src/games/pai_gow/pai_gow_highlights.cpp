@@ -1,7 +1,7 @@
 #include "games/pai_gow/pai_gow_highlights.h"
 
 #include <algorithm>
-#include <optional>
+#include <numeric>
 
 #include "cards/card.h"
 #include "cards/card_hand_ranker.h"
@@ -12,15 +12,21 @@ namespace quenby::PaiGowHighlights {
 namespace {
 
 constexpr int JOKER = Card::JOKER_CARD_ID;
+// After every card of Fortune's walk; the slower for the rare hands that light all they touch.
+constexpr double FORTUNE_GAP = 0.1;
+constexpr double FORTUNE_RARE_GAP = 0.2;
+// After the cards are greyed, before the winners light; Jokolo's is shorter.
+constexpr double GREY_PAUSE = 0.75;
+constexpr double JOKOLO_GREY_PAUSE = 0.5;
+constexpr double PUSH_ACE_HIGH_GREY_PAUSE = 0.5;
+constexpr double AFTER_WINNERS = 0.1;
 
-CardIds Where(const CardIds& cards, auto test) {
-  CardIds chosen;
-  std::ranges::copy_if(cards, std::back_inserter(chosen), test);
-  return chosen;
+bool IsAceOrJoker(int id) {
+  return id == JOKER || CardUtils::IsAce(id);
 }
 
-CardIds AcesAndJoker(const CardIds& cards) {
-  return Where(cards, [](int id) { return id == JOKER || CardUtils::IsAce(id); });
+bool Has(const CardIds& ids, int id) {
+  return std::ranges::find(ids, id) != ids.end();
 }
 
 // The cards that decide the player's best five (of a high card, that card alone); the joker
@@ -36,76 +42,143 @@ int HandValue(const PaiGowDeal& deal) {
   return deal.userSeven.highest.HandRank();
 }
 
-// A seven-card straight flush lights all seven, five aces the aces and the joker.
-std::optional<SideBetHighlight> RareSeven(const PaiGowDeal& deal, bool isSevenCard,
-                                          bool isFiveAces) {
-  if (isSevenCard) return SideBetHighlight{deal.listUserCard};
-  if (isFiveAces) return SideBetHighlight{AcesAndJoker(deal.listUserCard)};
-  return std::nullopt;
+class Script {
+ public:
+  // Every card of a side greyed at once; the pause after the last.
+  Script& GreyAll(const CardIds& cards, bool isDealer, double pause = 0) {
+    for (const int id : cards) _steps.push_back({id, isDealer, CardLook::Grey});
+    return Pause(pause);
+  }
+  // These of a side's cards lit, in deal order, at once.
+  Script& Light(const CardIds& cards, auto test, bool isDealer = false) {
+    for (const int id : cards) {
+      if (test(id)) _steps.push_back({id, isDealer, CardLook::Light});
+    }
+    return *this;
+  }
+  Script& Add(HighlightStep step) {
+    _steps.push_back(step);
+    return *this;
+  }
+  Script& Pause(double seconds) {
+    if (!_steps.empty()) _steps.back().pause += seconds;
+    return *this;
+  }
+  HighlightScript Take() { return std::move(_steps); }
+
+ private:
+  HighlightScript _steps;
+};
+
+constexpr auto EVERY = [](int) { return true; };
+
+// The winning cards lit after the grey-out, then a short pause.
+HighlightScript LightWinners(Script& script, const PaiGowDeal& deal) {
+  const CardIds winners = WinningCards(deal);
+  return script.Light(deal.listUserCard, [&](int id) { return Has(winners, id); })
+      .Pause(AFTER_WINNERS)
+      .Take();
 }
 
 }  // namespace
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowFortuneWinType winType) {
+HighlightScript Of(const PaiGowDeal& deal, PaigowFortuneWinType winType) {
   using enum PaigowFortuneWinType;
-  const bool isSevenCard = winType == NaturalSF || winType == RoyalRM || winType == WildSF;
-  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
-  return {WinningCards(deal), {}, winType != None};
+  const CardIds& cards = deal.listUserCard;
+  Script script;
+  if (winType == NaturalSF || winType == RoyalRM || winType == WildSF || winType == FiveAce) {
+    for (const int id : cards) {
+      const bool lit = winType != FiveAce || IsAceOrJoker(id);
+      script.Add({id, false, lit ? CardLook::Light : CardLook::Grey, FORTUNE_RARE_GAP});
+    }
+    return script.Take();
+  }
+  // Greyed one by one, then walked again lighting the winners; a hand that won nothing shows
+  // what decided it in the dealer's frame.
+  for (const int id : cards) script.Add({id, false, CardLook::Grey, FORTUNE_GAP});
+  const CardIds winners = WinningCards(deal);
+  const CardLook shown = winType == None ? CardLook::DealerFrame : CardLook::Light;
+  for (const int id : cards) {
+    script.Add({id, false, Has(winners, id) ? shown : CardLook::Keep, FORTUNE_GAP});
+  }
+  return script.Take();
 }
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType) {
+HighlightScript Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType) {
   using enum PaigowEmperorChallengeWinType;
-  const bool isSevenCard = winType == Natural7StraightFlush || winType == Wild7SF;
-  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
+  const CardIds& cards = deal.listUserCard;
+  Script script;
+  script.GreyAll(cards, false, GREY_PAUSE);
+  if (winType == Natural7StraightFlush || winType == Wild7SF) {
+    return script.Light(cards, EVERY).Take();
+  }
+  if (winType == FiveAce) return script.Light(cards, IsAceOrJoker).Take();
   const int value = HandValue(deal);
-  if (winType == None || (value >= 100 && value < 300)) return {};
-  return {WinningCards(deal)};
+  if (winType == None || (value >= 100 && value < 300)) return script.Take();
+  return LightWinners(script, deal);
 }
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType) {
-  if (winType == PaigowInsurranceWinType::None || HandValue(deal) >= 100) return {};
-  return {WinningCards(deal)};
+HighlightScript Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType) {
+  Script script;
+  script.GreyAll(deal.listUserCard, false, GREY_PAUSE);
+  if (winType == PaigowInsurranceWinType::None || HandValue(deal) >= 100) return script.Take();
+  return LightWinners(script, deal);
 }
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType) {
+HighlightScript Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType) {
   using enum PaigowLucky8sWinType;
-  const bool isSevenCard = winType == Natural7StraightFlush || winType == Wild7SF;
-  if (auto rare = RareSeven(deal, isSevenCard, winType == FiveAce)) return *rare;
+  const CardIds& cards = deal.listUserCard;
+  Script script;
+  script.GreyAll(cards, false, GREY_PAUSE);
+  if (winType == Natural7StraightFlush || winType == Wild7SF) {
+    return script.Light(cards, EVERY).Take();
+  }
+  if (winType == FiveAce) return script.Light(cards, IsAceOrJoker).Take();
   if (winType == Four8Joker || winType == Four8) {
-    return {Where(deal.listUserCard,
-                  [](int id) { return id == JOKER || CardUtils::GetCardRankNumber(id) == 8; })};
+    return script
+        .Light(cards, [](int id) { return id == JOKER || CardUtils::GetCardRankNumber(id) == 8; })
+        .Take();
   }
-  if (winType == None || HandValue(deal) < 300) return {};
-  return {WinningCards(deal)};
+  if (winType == None || HandValue(deal) < 300) return script.Take();
+  return LightWinners(script, deal);
 }
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowJokoloWinType winType) {
+HighlightScript Of(const PaiGowDeal& deal, PaigowJokoloWinType winType) {
   using enum PaigowJokoloWinType;
-  switch (winType) {
-    case SixCardPlusJoker:
-    case SevenCards:
-      return {deal.listUserCard};
-    case AnyWithJoker:
-      return {Where(deal.listUserCard, [](int id) { return id == JOKER; })};
-    default:
-      return {};
-  }
+  const CardIds& cards = deal.listUserCard;
+  Script script;
+  script.GreyAll(cards, false, JOKOLO_GREY_PAUSE);
+  if (winType == SixCardPlusJoker || winType == SevenCards) script.Light(cards, EVERY);
+  if (winType == AnyWithJoker) script.Light(cards, [](int id) { return id == JOKER; });
+  return script.Take();
 }
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowPushAceHighWinType winType) {
+HighlightScript Of(const PaiGowDeal& deal, PaigowPushAceHighWinType winType) {
   using enum PaigowPushAceHighWinType;
+  const CardIds& dealer = deal.listDealerCard;
+  Script script;
+  script.GreyAll(dealer, true).GreyAll(deal.listUserCard, false, PUSH_ACE_HIGH_GREY_PAUSE);
   switch (winType) {
     case BothAceHigh:
-      return {AcesAndJoker(deal.listUserCard), AcesAndJoker(deal.listDealerCard)};
+      return script.Light(deal.listUserCard, IsAceOrJoker).Light(dealer, IsAceOrJoker, true).Take();
     case DealerAceHighJoker:
-      return {{}, Where(deal.listDealerCard, [](int id) { return id == JOKER; })};
+      return script
+          .Light(
+              dealer, [](int id) { return id == JOKER; }, true)
+          .Take();
     case DealerAceHighNoJoker:
-      return {{}, Where(deal.listDealerCard, [](int id) {
-                return id != JOKER && CardUtils::IsAce(id);
-              })};
+      return script
+          .Light(
+              dealer, [](int id) { return id != JOKER && CardUtils::IsAce(id); }, true)
+          .Take();
     default:
-      return {};
+      return script.Take();
   }
+}
+
+double Duration(const HighlightScript& script) {
+  return std::accumulate(script.begin(), script.end(), 0.0,
+                         [](double sum, const HighlightStep& step) { return sum + step.pause; });
 }
 
 }  // namespace quenby::PaiGowHighlights

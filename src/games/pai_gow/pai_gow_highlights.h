@@ -1,26 +1,41 @@
-// Which cards show why a side bet won: the player's cards that make the winning hand, and for
-// Push Ace High the dealer's too. Every other card of the side is dimmed.
+// Why a side bet won, shown on the cards one after another: the player's cards greyed, then those
+// that make the winning hand lit, and for Push Ace High the dealer's too. A script of looks and
+// pauses, which the card view plays.
 #pragma once
+
+#include <vector>
 
 #include "games/pai_gow/pai_gow_records.h"
 
 namespace quenby {
 
-struct SideBetHighlight {
-  CardIds user;
-  CardIds dealer;
-  // A Fortune that did not win frames the player's best hand in the dealer's colour.
-  bool isWin = true;
+enum class CardLook {
+  Grey,
+  Light,        // the player's frame, the card at full brightness
+  DealerFrame,  // the dealer's frame: what decided a hand that did not win
+  Keep,         // only the pause
 };
+
+struct HighlightStep {
+  int card;  // its id, among the player's seven or the dealer's
+  bool isDealer = false;
+  CardLook look = CardLook::Light;
+  double pause = 0;  // after it, in seconds at normal speed
+  bool operator==(const HighlightStep&) const = default;
+};
+using HighlightScript = std::vector<HighlightStep>;
 
 namespace PaiGowHighlights {
 
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowFortuneWinType winType);
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType);
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType);
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType);
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowJokoloWinType winType);
-SideBetHighlight Of(const PaiGowDeal& deal, PaigowPushAceHighWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowFortuneWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowJokoloWinType winType);
+HighlightScript Of(const PaiGowDeal& deal, PaigowPushAceHighWinType winType);
+
+// The length of a script at normal speed.
+double Duration(const HighlightScript& script);
 
 }  // namespace PaiGowHighlights
 }  // namespace quenby

@@ -1,11 +1,15 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
+#include "app/dialogs/dialog_manager.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 
 namespace quenby {
@@ -23,6 +27,20 @@ const RevealScript SIDE_BET_REVEAL{
             {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
 // clang-format on
+
+// How long the showdown's mask takes to darken the table, and to lift.
+constexpr double SHOWDOWN_MASK_TIME = 0.4;
+
+// The result of a hand from the other side.
+CardHandCompareResult Opposite(CardHandCompareResult result) {
+  using enum CardHandCompareResult;
+  return result == Win ? Lose : result == Lose ? Win : Draw;
+}
+
+void ShowTag(const Node& tag, CardHandCompareResult result) {
+  tag.Set("result", static_cast<int>(result));
+  tag.SetActive(true);
+}
 
 CardHandCompareResult MainResult(Decimal winMoney) {
   if (winMoney > 0) return CardHandCompareResult::Win;
@@ -48,14 +66,15 @@ void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, 
 
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand,
-        &_foulText});
+  Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
+        &_dealerFrontHand, &_dealerBackHand, &_foulText});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
+  PaiGowHouseWayNames::Load(*this);
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -93,39 +112,49 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
-    co_await _cardController.ShowDealer(deal.dealerSetting.front, deal.dealerSetting.back);
+    const HouseWaySetting& dealer = deal.dealerSetting;
+    co_await _cardController.ShowDealer(dealer.front, dealer.back);
+    const bool isWheelSecond = _server.Options().WheelRanksSecond();
+    ShowHandRank(_dealerFrontHand, Joker::Rank(dealer.front), isWheelSecond, false);
+    ShowHandRank(_dealerBackHand, Joker::Rank(dealer.back), isWheelSecond, false);
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHands();
-  // The tip frames the two cards that the house way puts in front.
+  // The tip frames the two cards that the house way puts in front, and explains the setting.
   if (_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) {
     _cardController.MarkHands(deal.userHouseWay.front, true);
+    if (!_server.Options().trainMode) ShowHouseWayTip();
   }
   OfferSetting();
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
+  _sideBetPanelDismissal.Stop();
   _sideBetPanel.Show(deal);
+  const int placed = _sideBetPanel.Count();
+  if (placed == 0) co_return;
+  co_await Beat(0.5);
   if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
+  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
   if (deal.lucky8s) co_await RevealBet(Lucky8s, rows.lucky8s, *deal.lucky8s);
   if (deal.jokolo) co_await RevealBet(Jokolo, rows.jokolo, *deal.jokolo);
-  if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
+  co_await Beat(0.5);
+  // The overlay stays a little longer the more bets it lists.
+  _sideBetPanelDismissal = After((5 + placed) * _speed, [this] { _sideBetPanel.Dismiss(false); });
+  co_await Beat(0.5);
 }
 
 template <class Key>
 Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
                                           PaiGowSideBet<Key> bet) {
-  co_await RevealSideBet(spot, Light(rows, bet), PaiGowTexts::Result(bet.winType),
-                         PaiGowHighlights::Of(_server.Deal(), bet.winType));
-  _sideBetPanel.ShowResult(spot, bet.result);
-}
-
-Sequence PaiGowSceneController::RevealSideBet(PaiGowSpot spot, bool won, std::string text,
-                                              SideBetHighlight highlight) {
+  const bool won = Light(rows, bet);
+  co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
+  co_await Beat(0.15);
+  _sideBetPanel.ShowResult(spot, bet.result.winMoney);
+  const std::string text = PaiGowTexts::Result(bet.winType);
   const SideBetReveal texts{spot, won ? text : "", text};
-  _cardController.MarkSideBet(highlight);
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
   _cardController.ResetHightLight();
 }
@@ -192,16 +221,92 @@ void PaiGowSceneController::HideHands() {
     item->Dissmiss();
   }
   _foulText.Dissmiss();
-  _rulePanel.SetActive(false);
+  _houseWayPanel.Dismiss(false);
+  HideShowdown();
 }
 
-void PaiGowSceneController::ShowRules(const PaiGowResult& result) {
-  const PaiGowOptions& options = _server.Options();
-  std::string text = "<b>Dealer: " + HouseWayName(options.houseWay) + "</b><br>" +
-                     _server.Deal().dealerSetting.ProcessRule();
-  _ruleText.SetText(text);
-  if (result.train) JudgeTraining(*result.train);
-  _rulePanel.SetActive(true);
+Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
+  const PaiGowDeal& deal = _server.Deal();
+  _showdownMask.SetAlpha(0);
+  _showdownMask.SetActive(true);
+  Fade(_showdownMask, 1, SHOWDOWN_MASK_TIME * _speed);
+  _cardController.DimAll();
+  co_await Beat(SHOWDOWN_MASK_TIME / 2);
+
+  const auto both = [](CardIds user, const CardIds& dealer) {
+    user.insert(user.end(), dealer.begin(), dealer.end());
+    return user;
+  };
+  const CardIds fronts = both(_server.UserFront(), deal.dealerSetting.front);
+  co_await CompareHands(fronts, _frontTags, result.resultLowHand);
+  co_await Beat(0.5);
+  const CardIds backs = both(_server.UserBack(), deal.dealerSetting.back);
+  co_await CompareHands(backs, _backTags, result.resultHighHand);
+  co_await Beat(1.05);
+
+  if (result.useTieBreak) {
+    _houseWayPanel.Dismiss(false);
+    co_await ShowTieBreak();
+    co_await _cardController.ShowExtraCards();
+    // The winner's extra card framed, the loser's left dark.
+    const bool won = result.winMoney > 0;
+    const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
+    co_await _cardController.StepForward(winner, true);
+    _cardController.MarkExtraCards(won);
+    co_await Beat(1.55);
+  }
+
+  Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
+  co_await Beat(1);
+  _showdownMask.SetActive(false);
+}
+
+Sequence PaiGowSceneController::CompareHands(CardIds hands, ShowdownTags tags,
+                                             CardHandCompareResult result) {
+  co_await _cardController.StepForward(hands, true);
+  co_await Beat(1.2);
+  ShowTag(tags.user, result);
+  ShowTag(tags.dealer, Opposite(result));
+  co_await Beat(1.05);
+  co_await _cardController.StepForward(hands, false);
+}
+
+Sequence PaiGowSceneController::ShowTieBreak() {
+  _tieBreakSign.SetAlpha(0);
+  _tieBreakSign.SetActive(true);
+  co_await Fade(_tieBreakSign, 1, 0.35 * _speed);
+  co_await Beat(1.18);
+  co_await Fade(_tieBreakSign, 0, 0.7 * _speed);
+  _tieBreakSign.SetActive(false);
+  co_await Beat(0.5);
+}
+
+Sequence PaiGowSceneController::AnnounceDealerPaiGow() {
+  const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
+  const auto closed = std::make_shared<bool>(false);
+  const auto close = [closed] { *closed = true; };
+  DialogManager::Show(std::string("Dealer has ") + (isFaceUp ? "Ace-high" : "Nine-high") +
+                          " pai gow!\nThe game push",
+                      0, close, false, close);
+  while (!*closed) co_await WaitIdle(0.5);
+}
+
+void PaiGowSceneController::HideShowdown() {
+  _showdownMask.SetActive(false);
+  _tieBreakSign.SetActive(false);
+  for (const ShowdownTags* tags : {&_frontTags, &_backTags}) {
+    tags->user.SetActive(false);
+    tags->dealer.SetActive(false);
+  }
+}
+
+Sequence PaiGowSceneController::ShowHouseWayTip() {
+  while (_sideBetPanel.IsActive()) co_await Wait(0.1);
+  if (!_server.IsSetting()) co_return;
+  const PaiGowDeal& deal = _server.Deal();
+  _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
+                            false);
 }
 
 void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
@@ -218,28 +323,38 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
+  _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
-  const HouseWaySetting& dealer = _server.Deal().dealerSetting;
+  _houseWayPanel.ClearData();
+  // Fortune is the player's seven alone, so it goes before the dealer shows his.
+  if (result.fortune) {
+    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
+  }
+  const PaiGowDeal& deal = _server.Deal();
+  const HouseWaySetting& dealer = deal.dealerSetting;
   co_await _cardController.ShowDealer(dealer.front, dealer.back);
-  if (result.useTieBreak) co_await _cardController.ShowExtraCards();
+  _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
+                            true);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
-  ShowRules(result);
+  if (result.train) JudgeTraining(*result.train);
   co_await Beat(1.5);
+  if (result.pushAceHigh) {
+    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
+  }
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");
     co_await Beat(1.2);
+  } else if (!result.isVariantPush) {
+    co_await AnimShowdown(result);
+  } else {
+    co_await AnnounceDealerPaiGow();
   }
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);
   Collect(MAIN_BETS);
-  if (result.fortune) {
-    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
-  }
-  if (result.pushAceHigh) {
-    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
-  }
   HideHands();
   co_await _cardController.AnimMoveAllCardToPot();
   // Over the cleared felt until the next deal.

@@ -3,6 +3,7 @@
 
 #include "app/widgets/hand_rank_item.h"
 #include "app/widgets/rich_text_item.h"
+#include "games/pai_gow/house_way_panel.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
 #include "games/pai_gow/pai_gow_side_bet_panel.h"
@@ -24,12 +25,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
-  // A side bet's result: its pay row lit, its text, the cards that won it, and its line on the
-  // overlay.
+  // A side bet's result: its pay row lit, the cards that won it one after another, its text and
+  // chips, and its line on the overlay.
   template <class Key>
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
-  // The result's text over the spot, with the cards that won it framed.
-  Sequence RevealSideBet(PaiGowSpot spot, bool won, std::string text, SideBetHighlight highlight);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
   void TakeHouseWay();
@@ -42,7 +41,22 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
   void HideHands();
-  void ShowRules(const PaiGowResult& result);
+  // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
+  // extra cards of No Push.
+  Sequence AnimShowdown(PaiGowResult result);
+  struct ShowdownTags {
+    Node user;
+    Node dealer;
+  };
+  // One pair of hands steps forward with their results beside them, and back.
+  Sequence CompareHands(CardIds hands, ShowdownTags tags, CardHandCompareResult result);
+  Sequence ShowTieBreak();
+  // The dealer's pai gow that pushes the hand in Face Up and Comission Free, until the player
+  // closes it.
+  Sequence AnnounceDealerPaiGow();
+  void HideShowdown();
+  // The house way's setting of the player's seven, once the side bets' overlay has gone.
+  Sequence ShowHouseWayTip();
   // Counts the hand in train mode's records.
   void JudgeTraining(const PaiGowTrainVerdict& verdict);
 
@@ -55,11 +69,15 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
-  Node _rulePanel{Find("rulePanel")};
-  Text _ruleText{Find<Text>("ruleText")};
+  PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
+  Node _showdownMask{Find("showdownMask")};
+  Node _tieBreakSign{Find("tieBreakSign")};
+  ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
+  ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};
   PaiGowPokerStatsController _trainStats;
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
+  Task _sideBetPanelDismissal;
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

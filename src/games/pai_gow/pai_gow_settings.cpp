@@ -1,6 +1,7 @@
 #include "games/pai_gow/pai_gow_settings.h"
 
 #include "app/store/player_pref_key.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 
 namespace quenby::PaiGowSettings {
@@ -12,7 +13,7 @@ constexpr char GAME_NAME[] = "Pai Gow Poker";
 std::vector<std::string> WayNames() {
   std::vector<std::string> names;
   for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
-    names.push_back(HouseWayName(static_cast<PaiGowAiType>(way)));
+    names.push_back(PaiGowHouseWayNames::Get(way));
   }
   return names;
 }

@@ -1,6 +1,8 @@
 #include "games/pai_gow/pai_gow_side_bet_panel.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 
 #include "app/text/money_text.h"
 #include "app/util/panel_anim.h"
@@ -8,50 +10,58 @@
 namespace quenby {
 namespace {
 
+constexpr double SHOW_TIME = 0.5;
+
 template <class WinType>
-std::optional<SideBetResult> Placed(const std::optional<PaiGowSideBet<WinType>>& bet) {
-  if (!bet) return std::nullopt;
-  return bet->result;
+Decimal Stake(const std::optional<PaiGowSideBet<WinType>>& bet) {
+  return bet ? bet->result.betMoney : Decimal{};
 }
 
 }  // namespace
 
-void PaiGowSidebetPanel::Show(const PaiGowDeal& deal) {
-  _rows.clear();
-  const std::pair<PaiGowSpot, std::optional<SideBetResult>> bets[]{
-      {PaiGowSpot::EmperorChallenge, Placed(deal.emperor)},
-      {PaiGowSpot::Lucky8s, Placed(deal.lucky8s)},
-      {PaiGowSpot::Jokolo, Placed(deal.jokolo)},
-      {PaiGowSpot::Insurance, Placed(deal.insurance)}};
-  const auto name = [](PaiGowSpot spot) {
-    switch (spot) {
-      case PaiGowSpot::EmperorChallenge:
-        return "Emperor";
-      case PaiGowSpot::Lucky8s:
-        return "Lucky 8s";
-      case PaiGowSpot::Jokolo:
-        return "Jokolo";
-      default:
-        return "Insurance";
-    }
-  };
-  for (const auto& [spot, result] : bets) {
-    if (result && result->betMoney > 0) {
-      _rows.push_back({spot, name(spot), Utility::ConvertToKM(result->betMoney, false)});
-    }
-  }
-  if (_rows.empty()) return;
-  Draw();
-  Utility::AnimShowSimpleFade(*this, GetNode());
+PaiGowSidebetPanel::Row PaiGowSidebetPanel::MakeRow(PaiGowSpot spot, const char* name) {
+  const std::string prefix(name);
+  return {spot, Find(prefix + "Row"), Find<Text>(prefix + "Bet"),
+          MoneyRunAnimation(Find(prefix + "Win"), false), Find(prefix + "Lost")};
 }
 
-void PaiGowSidebetPanel::ShowResult(PaiGowSpot spot, const SideBetResult& result) {
-  for (Row& row : _rows) {
-    if (row.spot != spot) continue;
-    row.won = result.winMoney > 0;
-    row.result = row.won ? "+" + result.winMoney.ToString() : "Lost";
+// In the order that the deal reveals them.
+PaiGowSidebetPanel::PaiGowSidebetPanel(Node node)
+    : BaseUiController(node),
+      _rows{MakeRow(PaiGowSpot::EmperorChallenge, "emperor"),
+            MakeRow(PaiGowSpot::Insurance, "insurance"), MakeRow(PaiGowSpot::Lucky8s, "lucky8s"),
+            MakeRow(PaiGowSpot::Jokolo, "jokolo")} {
+  SetActive(false);
+}
+
+void PaiGowSidebetPanel::Show(const PaiGowDeal& deal) {
+  const Decimal stakes[]{Stake(deal.emperor), Stake(deal.insurance), Stake(deal.lucky8s),
+                         Stake(deal.jokolo)};
+  for (size_t i = 0; i < _rows.size(); ++i) {
+    Row& row = _rows[i];
+    row.row.SetActive(stakes[i] > 0);
+    row.bet.SetText(Utility::ConvertToKM(stakes[i], false));
+    row.win.SetActive(false);
+    row.lost.SetActive(false);
   }
-  Draw();
+  if (Count() == 0) return SetActive(false);
+  SetActive(true);
+  GetNode().SetAlpha(0);
+  Fade(GetNode(), 1, SHOW_TIME * _speed);
+}
+
+void PaiGowSidebetPanel::ShowResult(PaiGowSpot spot, Decimal winMoney) {
+  const auto row = std::ranges::find(_rows, spot, &Row::spot);
+  if (row == _rows.end() || !row->row.IsActive()) return;
+  if (winMoney > 0) {
+    row->win.SetActive(true);
+    row->win.UpdateMoneyNoAnim(0);
+    row->win.UpdateMoneyValue(winMoney);
+    return;
+  }
+  row->lost.SetActive(true);
+  row->lost.SetAlpha(0);
+  Fade(row->lost, 1, _speed);
 }
 
 void PaiGowSidebetPanel::Dismiss(bool now) {
@@ -59,13 +69,9 @@ void PaiGowSidebetPanel::Dismiss(bool now) {
   now ? SetActive(false) : Utility::AnimHide(*this);
 }
 
-void PaiGowSidebetPanel::Draw() {
-  Value::List rows;
-  for (const Row& row : _rows) {
-    rows.push_back(
-        Value::Map{{"name", row.name}, {"bet", row.bet}, {"result", row.result}, {"won", row.won}});
-  }
-  GetNode().Set("rows", rows);
+int PaiGowSidebetPanel::Count() const {
+  return static_cast<int>(
+      std::ranges::count_if(_rows, [](const Row& row) { return row.row.IsActive(); }));
 }
 
 }  // namespace quenby

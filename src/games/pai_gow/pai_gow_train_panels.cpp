@@ -7,6 +7,7 @@
 #include "app/util/panel_anim.h"
 #include "app/widgets/card_sprites.h"
 #include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way_names.h"
 
 namespace quenby {
 namespace {
@@ -41,7 +42,7 @@ void PaiGowTrainModeCardSubmitPanel::Show(const PaiGowTrainVerdict& verdict, Pai
                                           const CardIds& yourBack) {
   const Node& node = GetNode();
   node.Set("judgement", verdict.isFoul ? 2 : verdict.isCorrect ? 0 : 1);
-  node.Set("ruleName", HouseWayName(rule));
+  node.Set("ruleName", PaiGowHouseWayNames::Get(static_cast<int>(rule)));
   node.Set("ruleText", verdict.rule.ProcessRule());
   node.Set("supposed", Supposed(verdict));
   node.Set("dealt", Cards(dealt));

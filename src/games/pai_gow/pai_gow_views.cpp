@@ -180,9 +180,55 @@ void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
   MarkCards(isUser ? _listUserCard : _listDealerCard, ids, isUser);
 }
 
-void PaiGowCardController::MarkSideBet(const SideBetHighlight& highlight) {
-  MarkCards(_listUserCard, highlight.user, highlight.isWin);
-  if (!highlight.dealer.empty()) MarkCards(_listDealerCard, highlight.dealer, true);
+void PaiGowCardController::DimAll() {
+  for (CardView* card : CardsOnTable()) card->DoBlackoutEffect(true);
+}
+
+Sequence PaiGowCardController::StepForward(CardIds ids, bool forward) {
+  constexpr double STEP_SCALE = 1.1;
+  constexpr double STEP_TIME = 0.3;
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::find(ids, card->ID()) == ids.end()) continue;
+    const Node& node = card->GetNode();
+    if (forward) {
+      card->DoNormalEffect(true);
+      node.BringToFront();
+    }
+    Scale(node, forward ? node.Scale() * STEP_SCALE : node.Scale() / STEP_SCALE,
+          STEP_TIME * _speed);
+  }
+  co_await Wait(STEP_TIME * _speed);
+}
+
+void PaiGowCardController::MarkExtraCards(bool isUserWin) {
+  // The player's extra card is dealt first.
+  if (_extraCards.size() < 2) return;
+  CardView& winner = *_extraCards[isUserWin ? 0 : 1];
+  winner.DoHightLightEffect(isUserWin);
+  _extraCards[isUserWin ? 1 : 0]->DoBlackoutEffect(true);
+}
+
+Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
+  for (const HighlightStep& step : script) {
+    const CardViews& side = step.isDealer ? _listDealerCard : _listUserCard;
+    const auto card = std::ranges::find(side, step.card, &CardView::ID);
+    if (card != side.end()) {
+      switch (step.look) {
+        case CardLook::Grey:
+          (*card)->DoBlackoutEffect(true);
+          break;
+        case CardLook::Light:
+          (*card)->DoHightLightEffect(true);
+          break;
+        case CardLook::DealerFrame:
+          (*card)->DoHightLightEffect(false);
+          break;
+        case CardLook::Keep:
+          break;
+      }
+    }
+    if (step.pause > 0) co_await Wait(step.pause * _speed);
+  }
 }
 
 }  // namespace quenby

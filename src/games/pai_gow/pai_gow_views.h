@@ -29,8 +29,14 @@ class PaiGowCardController : public BaseCardController {
   Sequence ShowDealer(CardIds front, CardIds back);
   // Frames the cards of both of a side's hands.
   void MarkHands(const CardIds& ids, bool isUser);
-  // Frames the cards that won a side bet and dims the rest of their side.
-  void MarkSideBet(const SideBetHighlight& highlight);
+  // Darkens every card on the table, for the showdown.
+  void DimAll();
+  // The cards of these ids step forward at their full brightness, or back to their places.
+  Sequence StepForward(CardIds ids, bool forward);
+  // Frames the extra card that won the tie-break.
+  void MarkExtraCards(bool isUserWin);
+  // Shows why a side bet won, card by card.
+  Sequence AnimSideBetResult(HighlightScript script);
 
   // The player's card under a point of the screen.
   CardView* UserCardAt(Vec2 point) const;

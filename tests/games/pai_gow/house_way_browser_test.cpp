@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way_panel.h"
 #include "games/pai_gow/house_way_selection_panel.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "support/app_test.h"
@@ -45,6 +46,21 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 6);
     EXPECT_EQ(PaiGowSettings::TrainModeRule().Index(), 0);
   });
+}
+
+// The panel lights the best five of the seven as dealt: the joker when the card it plays as is
+// one of them, and not when it stands outside.
+TEST(HouseWayPanel, LightsTheBestFiveWithTheJokerWhereItPlays) {
+  using testing::UnorderedElementsAre;
+  const auto lit = [](CardIds seven) {
+    const HouseWaySetting setting = SetHouseWay(PaiGowAiType::Canterbury, {seven[0], seven[1]},
+                                                CardIds(seven.begin() + 2, seven.end()));
+    return HouseWayLitCards(setting, seven);
+  };
+  // Joker, 5 6 7 8, a king and a two: the joker makes the straight.
+  EXPECT_THAT(lit({52, 16, 21, 26, 31, 48, 7}), UnorderedElementsAre(52, 16, 21, 26, 31));
+  // Kings full of queens: the joker, an ace beside them, is left dark.
+  EXPECT_THAT(lit({48, 52, 49, 50, 44, 45, 7}), UnorderedElementsAre(48, 49, 50, 44, 45));
 }
 
 }  // namespace
