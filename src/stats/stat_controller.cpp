@@ -32,8 +32,7 @@ const Guest* FindGuest(GameType game) {
 BaseStatReporter& ReporterOfType(GameType type) {
   static const auto ALL = [] {
     std::vector<BaseStatReporter*> all = GetListReporter();
-    all.insert(all.end(), {&OmahaPoker(), &CrissCrossPoker(), &PaiGowPoker(), &ThreeCardRummy(),
-                           &FlushRush()});
+    all.push_back(&FlushRush());
     return all;
   }();
   const auto found = std::ranges::find(ALL, type, &BaseStatReporter::ReporterType);
@@ -159,7 +158,12 @@ const std::vector<BaseStatReporter*>& GetListReporter() {
                                                    &CrazyFour(),
                                                    &PokerWar(),
                                                    &PokerBo(),
-                                                   &FourCardPoker()};
+                                                   &FourCardPoker(),
+                                                   &OmahaPoker(),
+                                                   &CrissCrossPoker(),
+                                                   &PaiGowPoker(),
+                                                   &ThreeCardRummy(),
+                                                   &Boston5()};
   return LIST;
 }
 

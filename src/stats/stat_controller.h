@@ -78,6 +78,7 @@ inline auto& PokerBo() { return Lasting<Reporters>().pokerBo; }
 inline auto& CrissCrossPoker() { return Lasting<Reporters>().crissCrossPoker; }
 inline auto& FourCardPoker() { return Lasting<Reporters>().fourCardPoker; }
 inline auto& ThreeCardRummy() { return Lasting<Reporters>().threeCardRummy; }
+inline auto& Boston5() { return Lasting<Reporters>().boston5; }
 inline auto& FlushRush() { return Lasting<Reporters>().flushRush; }
 inline auto& DjWild() { return Lasting<Reporters>().djWild; }
 // clang-format on

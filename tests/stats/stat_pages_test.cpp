@@ -78,7 +78,10 @@ TEST(Statistics, EveryReportIsStoredAtOnceUnderItsLastingKey) {
                                                   {"StatReportBlackjack_totalBusted", 1},
                                                   {"StatReporterRedDog_spreadCount4", 1},
                                                   {"StatReportFlushRush_handHankCount8", 1},
-                                                  {"StatReportThreeCardBlackjack_noAce", 1}}));
+                                                  {"StatReportThreeCardBlackjack_noAce", 1},
+                                                  {"StatReportBoston5_totalWin", 1},
+                                                  {"StatReportBoston5_totalLose", 1},
+                                                  {"StatReportBoston5_totalRound", 2}}));
   });
 }
 
@@ -86,7 +89,7 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
   Fresh([](Store&) {
     for (const GameType game :
          {TEXAS_HOLDEM, OMAHA_POKER, STUD5, SICBO, HORSE_RACE, WAR, POKER_WAR, CARIBBEAN_BLACKJACK,
-          LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY}) {
+          LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY, BOSTON_5}) {
       EXPECT_EQ(GetStatReporterFromGameType(game).ReporterType(), game);
     }
     for (const GameType host : {THREE_CARD_POKER, SPANISH21, HIGH_CARD_FLUSH}) Play(host, 0, 0, 5);
@@ -103,7 +106,7 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
     for (int i = 0; i < 3; ++i) ReportFoldedHand(MORVANE, 0);
     Play(MORVANE, 0, 1, 0);
     EXPECT_THAT(Read(StatPages::MultiGame(MORVANE)),
-                ElementsAre("Hands: 4/31", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4",
+                ElementsAre("Hands: 4/32", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4",
                             "Biggest Win: 0"));
   });
 }

@@ -94,6 +94,17 @@ TEST(StatPanels, TheMultiGamePanelShowsRulesAndOffersOnlyTablesThatExist) {
   });
 }
 
+TEST(StatPanels, ATableThatJoinedTheCasinoLaterOpensTheWindowOnItsOwnRounds) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Cards(Ids("Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d"));  // three sevens against king high
+    app.Play({"chip2", "ok", "noBet", "raise", "stats"});
+    EXPECT_THAT(Row(app, "Hands: ", 2), ElementsAre("1/1", "100.0%"));
+    EXPECT_THAT(Row(app, "Wins: ", 2), ElementsAre("1/1", "100.0%"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("90"));  // four antes and the ante bonus
+  });
+}
+
 TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     Utility::SetCurrentGameType(GameType::HIGH_LOW);

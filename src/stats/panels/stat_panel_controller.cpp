@@ -62,6 +62,11 @@ constexpr Entry ENTRIES[] = {
     {CRAZY_FOUR, Logged::DisplayName},
     {POKER_WAR, Logged::No},
     {NINE_CARD_FORTUNE_FLUSH, Logged::No},
+    {OMAHA_POKER, Logged::No},
+    {CRISS_CROSS_POKER, Logged::No},
+    {POKER_Bo, Logged::No},
+    {THREE_CARD_RUMMY, Logged::No},
+    {BOSTON_5, Logged::No},
 };
 
 constexpr double MESSAGE_TIME = 5;

@@ -44,6 +44,7 @@ struct Reporters {
   StatReportCrissCross crissCrossPoker{{"StatReportCrissCross", GameType::CRISS_CROSS_POKER}};
   StatReporterPokerTable fourCardPoker{{"StatReportFourCardPoker", GameType::FOUR_CARD_POKER, 3}};
   BaseStatReporterPoker threeCardRummy{{"StatReporterThreeCardRummy", GameType::THREE_CARD_RUMMY}};
+  BaseStatReporterPoker boston5{{"StatReportBoston5", GameType::BOSTON_5}};
   StatReportFlushRush flushRush{{"StatReportFlushRush", GameType::FLUSH_RUSH, 2}};
   StatReportDjWild djWild{{"StatReportDjWild", GameType::DjWild}};
   // For a game that keeps no statistics.

@@ -17,6 +17,10 @@ TapArea {
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
     property real chipRoom: 0
+    // A slot with its caption above its chips: how far above the middle the caption stands, and the
+    // largest that the chips are drawn, which keeps them in the slot's lower half.
+    property real captionShift: 0
+    property real chipScale: 1
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
@@ -37,6 +41,7 @@ TapArea {
     }
     Column {
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: -slot.captionShift
         width: parent.width - 10
         visible: slot.showsCaption
 

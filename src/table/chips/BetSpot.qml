@@ -13,6 +13,7 @@ SpotRing {
     property real winSide: 0
     // The width that its piles may take; 0 for the spot's own.
     readonly property real chipRoom: 0
+    readonly property real chipScale: 1
 
     x: at.x - width / 2
     y: at.y - height / 2

@@ -103,12 +103,14 @@ double BetSpot::Room() const {
 
 std::vector<ChipPose> BetSpot::Poses() const {
   const Vec2 centre = _mover.PositionOf(_place);
+  // A slot with its caption above its chips draws them smaller, so that they stand below it.
+  const double largest = _place.Get("chipScale").AsDouble();
   const double side = _place.Get("winSide").AsDouble();
   const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
   if (side == 0 || paid.empty()) {
     std::vector<size_t> row = _stakeHeights;
     row.insert(row.end(), paid.begin(), paid.end());
-    return ChipMover::LayRow(centre, Room(), row);
+    return ChipMover::LayRow(centre, Room(), row, largest > 0 ? largest : 1);
   }
   std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), _stakeHeights);
   const std::vector<ChipPose> beside =

@@ -48,9 +48,9 @@ std::vector<size_t> ChipMover::PileHeights(size_t count) {
 }
 
 std::vector<ChipPose> ChipMover::LayRow(Vec2 centre, double room,
-                                        const std::vector<size_t>& heights) {
+                                        const std::vector<size_t>& heights, double largest) {
   const double columns = static_cast<double>(std::max<size_t>(heights.size(), 1));
-  const double scale = std::clamp(room / (columns * CHIP_SIZE), 0.0, 1.0);
+  const double scale = std::clamp(room / (columns * CHIP_SIZE), 0.0, largest);
   const double pitch = CHIP_SIZE * scale;
   const double bottom = centre.y - STACK_HEIGHT / 2 + pitch / 2;
   std::vector<ChipPose> poses;

@@ -41,6 +41,9 @@ TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRe
     app.Settle();
     app.Play({"raise"});
     EXPECT_EQ(StatController::ThreeCardRummy().Get(Stats::CHIP_LOSE, 0), -52);
+    // The banner counts the loss and the table the round, each once.
+    EXPECT_EQ(StatController::ThreeCardRummy().Get(Stats::ROUND, 0), 1);
+    EXPECT_EQ(StatController::ThreeCardRummy().Get(Stats::LOSE, 0), 1);
     // Nothing covers the rebet now: the refill is offered, and the table waits for bets.
     if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
     app.Settle();

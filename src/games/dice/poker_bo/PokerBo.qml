@@ -8,16 +8,16 @@ TableFrame {
 
     // Each slot's name, caption, what it pays, its suit sign (or -1), and its rectangle.
     readonly property var slots: [
-        { name: "spades", caption: "Spades", suit: 0, pays: "2 or more of the suit", x: 500, y: 500 },
-        { name: "clubs", caption: "Clubs", suit: 1, pays: "2 or more of the suit", x: 735, y: 500 },
-        { name: "diamonds", caption: "Diamonds", suit: 2, pays: "2 or more of the suit", x: 970, y: 500 },
-        { name: "hearts", caption: "Hearts", suit: 3, pays: "2 or more of the suit", x: 1205, y: 500 },
-        { name: "highcard", caption: "High Card", suit: -1, pays: "1 to 1", x: 385, y: 640 },
-        { name: "pair", caption: "Pair", suit: -1, pays: "1 to 1", x: 615, y: 640 },
-        { name: "twopair", caption: "Two Pair", suit: -1, pays: "13 to 1", x: 845, y: 640 },
-        { name: "trips", caption: "Three of a Kind", suit: -1, pays: "20 to 1", x: 1075, y: 640 },
+        { name: "spades", caption: "Spades", suit: 0, pays: "2 or more of the suit", x: 500, y: 482 },
+        { name: "clubs", caption: "Clubs", suit: 1, pays: "2 or more of the suit", x: 735, y: 482 },
+        { name: "diamonds", caption: "Diamonds", suit: 2, pays: "2 or more of the suit", x: 970, y: 482 },
+        { name: "hearts", caption: "Hearts", suit: 3, pays: "2 or more of the suit", x: 1205, y: 482 },
+        { name: "highcard", caption: "High Card", suit: -1, pays: "1 to 1", x: 385, y: 630 },
+        { name: "pair", caption: "Pair", suit: -1, pays: "1 to 1", x: 615, y: 630 },
+        { name: "twopair", caption: "Two Pair", suit: -1, pays: "13 to 1", x: 845, y: 630 },
+        { name: "trips", caption: "Three of a Kind", suit: -1, pays: "20 to 1", x: 1075, y: 630 },
         { name: "straightup", caption: "Straight or Better", suit: -1, pays: "25 to 500 to 1",
-          x: 1305, y: 640 }]
+          x: 1305, y: 630 }]
 
     title: "Roulette Poker"
     motto: "Five cards decide every slot"
@@ -45,23 +45,26 @@ TableFrame {
                 x: modelData.x
                 y: modelData.y
                 width: modelData.suit >= 0 ? 220 : 218
-                height: 118
+                height: 138
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.suit < 0
                 captionSize: 28
-                // Piles keep clear of the next slot's.
+                // Piles keep clear of the next slot's, and of the caption above them.
                 chipRoom: 200
+                chipScale: 0.55
+                captionShift: 26
 
                 Column {
                     anchors.centerIn: parent
+                    anchors.verticalCenterOffset: -slot.captionShift
                     visible: slot.modelData.suit >= 0
-                    spacing: 2
+                    spacing: 0
 
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        width: 58
-                        height: 58
+                        width: 46
+                        height: 46
                         source: "Suit/" + Math.max(0, slot.modelData.suit)
                     }
                     TextLabel {

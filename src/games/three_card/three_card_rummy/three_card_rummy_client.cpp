@@ -1,5 +1,7 @@
 #include "games/three_card/three_card_rummy/three_card_rummy_client.h"
 
+#include "stats/stat_controller.h"
+
 namespace quenby {
 namespace {
 
@@ -121,6 +123,8 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   if (showdown.result == CardHandCompareResult::Win && showdown.isDealerQualified) {
     _payoutTable.raise.ShowHightLight(ThreeCardRummyServer::GetRaisePay(showdown.playerPoints));
   }
+  // The banner counts only the outcome here; the round is counted by the table.
+  StatController::ThreeCardRummy().ReportRound(0);
   co_await ShowOutcome(showdown.result, MAIN_BETS);
   co_await Beat(2);
   Collect(MAIN_BETS);
