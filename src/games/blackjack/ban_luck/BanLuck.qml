@@ -60,6 +60,15 @@ TableFrame {
         }
     }
 
+    // Offered only with the developer tools: deals the same five cards to every seat.
+    DevButton {
+        id: testDeal
+        x: 1700
+        y: 860
+        visible: false
+        text: "Test deal"
+    }
+
     CardLayer {
         id: cardLayer
         z: 2
