@@ -102,7 +102,9 @@ double BetSpot::Room() const {
 }
 
 std::vector<ChipPose> BetSpot::Poses() const {
-  const Vec2 centre = _mover.PositionOf(_place);
+  // The scene's offsets count downward.
+  const Vec2 shift{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
+  const Vec2 centre = _mover.PositionOf(_place) + shift;
   const double side = _place.Get("winSide").AsDouble();
   const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
   if (side == 0 || paid.empty()) {
