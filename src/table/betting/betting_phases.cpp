@@ -105,7 +105,10 @@ void BettingPhases::AwaitOptions() {
 void BettingPhases::Ask(size_t phase) {
   _phase = phase;
   if (Phase().shareOfAnte) return AskShare();
-  if (Phase().onSlider) return AskSlider(_stakes[Phase().spot]);
+  if (Phase().onSlider) {
+    const Decimal laid = _stakes[Phase().spot];
+    return AskSlider(laid > 0 ? std::optional(laid) : std::nullopt);
+  }
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
@@ -126,7 +129,7 @@ void BettingPhases::AskShare() {
   Become(State::Asking, {SkipChoice(), std::move(yes)});
 }
 
-void BettingPhases::AskSlider(Decimal value) {
+void BettingPhases::AskSlider(std::optional<Decimal> value) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), 0);
   Lay(stakes);

@@ -31,7 +31,7 @@ struct FakeTable : BettingPhases::Table {
     felt = Hand(4);
   }
   double GetGameSpeed() const override { return 1; }
-  void ShowSlider(std::optional<Decimal> most, Decimal value) override {
+  void ShowSlider(std::optional<Decimal> most, std::optional<Decimal> value) override {
     sliderMost = most;
     sliderStart = value;
   }
@@ -42,7 +42,7 @@ struct FakeTable : BettingPhases::Table {
   std::vector<Decimal> refused;
   std::vector<Hand> dealt;
   std::optional<Decimal> sliderMost;
-  Decimal sliderStart;
+  std::optional<Decimal> sliderStart;
   Decimal sliderValue;
 };
 
@@ -159,7 +159,7 @@ TEST(BettingPhases, ASliderBetReachesTheAnteAndIsTestedWithIt) {
     betting.AddChip(25);
     app.Play({"ok"});
     EXPECT_EQ(table.sliderMost, 25);
-    EXPECT_EQ(table.sliderStart, 0);
+    EXPECT_EQ(table.sliderStart, std::nullopt);
     betting.AddChip(5);
     table.sliderValue = 12;
     app.Play({"enterBet"});

@@ -77,7 +77,8 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
           .rebetDelay = 0.5};
 }
 
-void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most, Decimal value) {
+void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
+                                          std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
   if (most) _pokerSlider.InitThenShow(0, *most, value);
 }
