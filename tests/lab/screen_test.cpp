@@ -35,5 +35,38 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
   }
 }
 
+// The word stands on y 300 across the middle of the window; what lies there hides a letter.
+TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
+  const struct {
+    const char* thing;
+    const char* found;
+  } cases[] = {
+      {"Rectangle { objectName: 'card'; x: 900; y: 220; width: 100; height: 140 }", "card"},
+      {"Rectangle { objectName: 'card'; x: 900; y: 320; width: 100; height: 140 }", ""},
+      {"Item { readonly property bool seatPanel: true; x: 900; y: 200; width: 200; height: 80 }",
+       "seat"},
+      {"Item { x: 900; y: 200; width: 200; height: 80 }", ""},
+      {"Item { readonly property bool seatPanel: true; x: 900; y: 40; width: 200; height: 80 }",
+       ""},
+      {"ChipItem { x: 960; y: 260 }", "chip"},
+      {"ChipItem { x: 960; y: 400 }", ""},
+      {"ChipItem { x: 960; y: 260; opacity: 0 }", ""},
+  };
+  for (const auto& [thing, found] : cases) {
+    RunOnStage(std::string("Item { width: 1920; height: 1080; FeltLettering { y: 300; text: "
+                           "'QUENBY QUENBY' } ") +
+                   thing + " }",
+               [&](lab::Driver&, Node) {
+                 const std::vector<std::string> over = lab::OverLettering();
+                 if (*found == 0) {
+                   EXPECT_THAT(over, testing::IsEmpty()) << thing;
+                 } else {
+                   ASSERT_EQ(over.size(), 1) << thing;
+                   EXPECT_THAT(over[0], testing::StartsWith(found)) << thing;
+                 }
+               });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -136,6 +136,11 @@ bool IsCard(const QQuickItem* item) {
   return item->objectName() == QLatin1String("card");
 }
 
+// A computer player's place, which keeps off the lettering as cards do.
+bool IsSeatPanel(const QQuickItem* item) {
+  return item->property("seatPanel").toBool();
+}
+
 bool IsChip(const QQuickItem* item) {
   return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
 }
@@ -219,7 +224,7 @@ std::vector<Control> VisibleControls() {
   return controls;
 }
 
-std::vector<std::string> CardsOverLettering() {
+std::vector<std::string> OverLettering() {
   QQuickItem* root = Display::Window().contentItem();
   std::vector<std::pair<QRectF, QString>> letters;
   for (const Shown& shown : Collect(root, IsLettering)) {
@@ -231,13 +236,26 @@ std::vector<std::string> CardsOverLettering() {
       letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
   }
   std::vector<std::string> found;
-  for (const Shown& card : Collect(root, IsCard)) {
+  const auto check = [&](const char* what, const Shown& thing, auto lies) {
     QString covered;
     for (const auto& [box, letter] : letters) {
-      if (card.visible && card.rect.intersects(box)) covered += letter;
+      if (thing.visible && lies(box)) covered += letter;
     }
-    if (!covered.isEmpty())
-      found.push_back("card at " + Describe(card.rect) + " on \"" + covered.toStdString() + "\"");
+    if (!covered.isEmpty()) {
+      found.push_back(std::string(what) + " at " + Describe(thing.rect) + " on \"" +
+                      covered.toStdString() + "\"");
+    }
+  };
+  for (const Shown& card : Collect(root, IsCard)) {
+    check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
+  }
+  for (const Shown& seat : Collect(root, IsSeatPanel)) {
+    check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& chip : Collect(root, IsChip)) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    const Disc disc{face.center(), face.width() / 2};
+    check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
   }
   return found;
 }

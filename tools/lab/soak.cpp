@@ -81,11 +81,11 @@ void CheckOverdraft(const Driver& app, Decimal deepest) {
   }
 }
 
-// At rest, mid-hand too, no card may hide the words printed on the felt, and no chip a card or
-// another pile.
+// At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, and no chip
+// a card or another pile.
 void CheckLettering() {
-  if (const auto covered = CardsOverLettering(); !covered.empty()) {
-    throw Failure("a card hides the felt's lettering: " + covered.front());
+  if (const auto covered = OverLettering(); !covered.empty()) {
+    throw Failure("the felt's lettering is hidden: " + covered.front());
   }
   if (const auto piled = ChipsOverlapping(); !piled.empty()) {
     throw Failure("chips lie over each other or a card: " + piled.front());

@@ -9,6 +9,8 @@
 namespace quenby {
 namespace {
 
+bool installed = false;
+
 template <class Controller>
 void Offer(MyConsoleLog& console, const char* button, const char* scene) {
   Scenes::Register(scene, [](Node root) {
@@ -26,10 +28,15 @@ void Offer(MyConsoleLog& console, const char* button, const char* scene) {
 }  // namespace
 
 void InstallDeveloperTools() {
+  installed = true;
   auto& console =
       Template::Load("MyConsoleLog").Create(Scenes::LastingCanvas()).Attach<MyConsoleLog>();
   Offer<TestScene>(console, "openTestScene", "TestScene");
   Offer<TestCloudRealtime>(console, "openTestCloud", "TestCloudRealtime");
+}
+
+bool DeveloperToolsInstalled() {
+  return installed;
 }
 
 }  // namespace quenby

@@ -4,5 +4,7 @@
 namespace quenby {
 
 void InstallDeveloperTools();
+// Whether the tools were installed, so that a table may offer its own developer buttons.
+bool DeveloperToolsInstalled();
 
 }  // namespace quenby

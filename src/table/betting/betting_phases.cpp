@@ -110,7 +110,10 @@ void BettingPhases::AwaitOptions() {
 void BettingPhases::Ask(size_t phase) {
   _phase = phase;
   if (Phase().shareOfAnte) return AskShare();
-  if (Phase().onSlider) return AskSlider();
+  if (Phase().onSlider) {
+    const Decimal laid = _stakes[Phase().spot];
+    return AskSlider(laid > 0 ? std::optional(laid) : std::nullopt);
+  }
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
@@ -131,19 +134,21 @@ void BettingPhases::AskShare() {
   Become(State::Asking, {SkipChoice(), std::move(yes)});
 }
 
-void BettingPhases::AskSlider() {
+void BettingPhases::AskSlider(std::optional<Decimal> value) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), 0);
   Lay(stakes);
   Choice yes = Choice::Main("enterBet", "Bet " + Phase().name, [this] {
+    const Decimal chosen = _table.GetSliderValue();
     Stakes stakes = _stakes;
-    SetStake(stakes, Phase(), _table.GetSliderValue());
-    if (!_table.CanBet(stakes)) return AskSlider();
+    SetStake(stakes, Phase(), chosen);
+    // A refusal leaves the slider where the player set it.
+    if (!_table.CanBet(stakes)) return AskSlider(chosen);
     Lay(stakes);
     Finish();
   });
   Become(State::Asking, {SkipChoice(), std::move(yes)});
-  _table.ShowSlider(_stakes[_plan.phases[ANTE].spot]);
+  _table.ShowSlider(_stakes[_plan.phases[ANTE].spot], value);
 }
 
 Stakes BettingPhases::WithShare(int answer) const {

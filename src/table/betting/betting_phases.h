@@ -23,8 +23,10 @@ class BettingPhases : public Owner {
     // The stakes are above 0 and covered.
     virtual void Deal(const Stakes& stakes) = 0;
     virtual double GetGameSpeed() const = 0;
-    // The slider of a bet that takes no chips: shown from nothing up to `most`, or hidden.
-    virtual void ShowSlider(std::optional<Decimal> /*most*/) {}
+    // The slider of a bet that takes no chips: shown from nothing up to `most`, standing at `value`
+    // or else halfway, or hidden.
+    virtual void ShowSlider(std::optional<Decimal> /*most*/,
+                            std::optional<Decimal> /*value*/ = std::nullopt) {}
     virtual Decimal GetSliderValue() const { return 0; }
 
    protected:
@@ -62,8 +64,8 @@ class BettingPhases : public Owner {
   void Ask(size_t phase);
   // A question whose yes lays a share of the ante.
   void AskShare();
-  // A bet chosen on the slider, up to the ante.
-  void AskSlider();
+  // A bet chosen on the slider, up to the ante, which opens at `value` or else halfway.
+  void AskSlider(std::optional<Decimal> value = std::nullopt);
   // The stakes with the current question answered no (0) or yes (1).
   Stakes WithShare(int answer) const;
   void Enter(size_t phase);

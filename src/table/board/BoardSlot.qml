@@ -24,6 +24,22 @@ TapArea {
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
+    // Where chips lie: "middle", over the caption; "under" it, or "beside" it at its right, where
+    // a slot is wide and low. The caption makes way for them while they lie there.
+    property string chipsLie: "middle"
+    readonly property bool holdsChips: amount !== "" || win !== ""
+    // The pills of the bet and the win stand this far into the slot.
+    readonly property real pillReach: 17
+    // Small chips stand at the foot of the room of a full stack, this far below their place.
+    readonly property real stackFoot: 59
+    readonly property real chipsDx: chipsLie === "beside" ? width / 4 : 0
+    readonly property real chipsDy: chipsLie === "under" ? height / 2 - 4 - stackFoot
+                                    : chipsLie === "beside" ? 6 - stackFoot + chipRoom / 2 : 0
+    // Where the caption's middle stands from the slot's middle; a face drawn by the children
+    // follows it too.
+    readonly property real captionDx: holdsChips && chipsLie === "beside" ? -width / 4 : 0
+    readonly property real captionDy: holdsChips && chipsLie === "under"
+                                      ? (pillReach - 4 - chipRoom) / 2 : 0
 
     text: "Bet on " + caption
 
@@ -41,8 +57,9 @@ TapArea {
     }
     Column {
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -slot.captionShift
-        width: parent.width - 10
+        anchors.horizontalCenterOffset: slot.captionDx
+        anchors.verticalCenterOffset: slot.captionDy - slot.captionShift
+        width: slot.captionDx !== 0 ? parent.width / 2 : parent.width - 10
         visible: slot.showsCaption
 
         FitLabel {

@@ -76,6 +76,10 @@ void BaseCardController::ResetHightLight() {
   for (CardView* card : _onTable) card->DoNormalEffect(true);
 }
 
+void BaseCardController::FadeOutUserCard(bool doAnim) {
+  for (CardView* card : _listUserCard) card->DoBlackoutEffect(doAnim);
+}
+
 void BaseCardController::Reset() {
   StopAll();
   for (CardView* card : _listCard) card->SetActive(false);

@@ -29,6 +29,8 @@ class BaseCardController : public BaseUiController {
   // The cards are free once they arrive, so take them out of your own lists.
   Sequence MoveListCardToPot(CardViews listCard);
   void ResetHightLight();
+  // Darkens the player's cards, as a folded hand's.
+  void FadeOutUserCard(bool doAnim = false);
 
   // Whether a card of each of these ids lies face up on the table. A card that is turning is not
   // yet shown.

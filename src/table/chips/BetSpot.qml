@@ -14,6 +14,9 @@ SpotRing {
     // The width that its piles may take; 0 for the spot's own.
     readonly property real chipRoom: 0
     readonly property real chipScale: 1
+    // Where the piles stand, from the middle of the spot.
+    readonly property real chipsDx: 0
+    readonly property real chipsDy: 0
 
     x: at.x - width / 2
     y: at.y - height / 2

@@ -102,7 +102,9 @@ double BetSpot::Room() const {
 }
 
 std::vector<ChipPose> BetSpot::Poses() const {
-  const Vec2 centre = _mover.PositionOf(_place);
+  // The scene's offsets count downward.
+  const Vec2 shift{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
+  const Vec2 centre = _mover.PositionOf(_place) + shift;
   // A slot with its caption above its chips draws them smaller, so that they stand below it.
   const double largest = _place.Get("chipScale").AsDouble();
   const double side = _place.Get("winSide").AsDouble();

@@ -30,8 +30,8 @@ HandPayoutSection::HandPayoutSection(PayoutPanelController& panel, std::string_v
     : PayoutSection(panel, title, pays, scale == Scale::FiveCard ? FiveCardName : ThreeCardName,
                     std::move(lostName)) {}
 
-void HandPayoutSection::HightLight(const CardHand& hand) {
-  ShowHightLight(CardUtils::GetBareRank(hand.HandRank()));
+void HandPayoutSection::HightLight(const CardHand& hand, bool willReset) {
+  ShowHightLight(CardUtils::GetBareRank(hand.HandRank()), willReset);
 }
 
 }  // namespace quenby

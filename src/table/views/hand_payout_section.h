@@ -16,8 +16,8 @@ class HandPayoutSection : public PayoutSection<int> {
   HandPayoutSection(PayoutPanelController& panel, std::string_view title, const PayTable<int>& pays,
                     Scale scale = Scale::FiveCard, std::string lostName = "Other");
 
-  // Lights the hand's row, or the losing row.
-  void HightLight(const CardHand& hand);
+  // Lights the hand's row, or the losing row, and with `willReset` puts out every other row.
+  void HightLight(const CardHand& hand, bool willReset = true);
 };
 
 }  // namespace quenby

@@ -68,6 +68,25 @@ TEST(ThreeCardPokerClient, TheBannerFollowsTheMoneyOfTheMainBets) {
   }
 }
 
+// A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay
+// open, the hand's name follows them.
+TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
+  for (const ThreeCardPokerVariant variant : {Standard, FaceUp}) {
+    AtTable(variant, [&](lab::Driver& app) {
+      DealAnte(app, Ids("9s 5c 2d  Js 7h 3c"));
+      app.Tap("play");
+      ASSERT_TRUE(ComesToShow(app, "Dealer not qualified"));
+      bool named = false;
+      for (int step = 0; step < 60 && !app.Shows("You win") && !app.Shows("Push"); ++step) {
+        named |= app.Shows("Jack high") && !app.Shows("Dealer not qualified");
+        app.Wait(0.1);
+      }
+      EXPECT_EQ(named, variant == FaceUp);
+      EXPECT_EQ(app.Shows("Dealer not qualified"), variant == Standard);
+    });
+  }
+}
+
 TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecision) {
   AtTable(Standard, [](lab::Driver& app) {
     app.Cards(Ids("As 2c 3d  3s 4h 5c"));

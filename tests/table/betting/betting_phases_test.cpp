@@ -31,7 +31,10 @@ struct FakeTable : BettingPhases::Table {
     felt = Hand(4);
   }
   double GetGameSpeed() const override { return 1; }
-  void ShowSlider(std::optional<Decimal> most) override { sliderMost = most; }
+  void ShowSlider(std::optional<Decimal> most, std::optional<Decimal> value) override {
+    sliderMost = most;
+    sliderStart = value;
+  }
   Decimal GetSliderValue() const override { return sliderValue; }
 
   BettingPlan plan{{{Ante, "Ante", 0, true, {Blind}}, {Trips, "Trips", 1}, {Pair, "Pair", 2}}};
@@ -39,6 +42,7 @@ struct FakeTable : BettingPhases::Table {
   std::vector<Decimal> refused;
   std::vector<Hand> dealt;
   std::optional<Decimal> sliderMost;
+  std::optional<Decimal> sliderStart;
   Decimal sliderValue;
 };
 
@@ -145,7 +149,7 @@ TEST(BettingPhases, AQuestionLaysItsShareOfTheAnteAndRebetRepeatsTheAnswer) {
 }
 
 // The slider reaches as far as the ante, takes no chips, and what it shows is tested with the
-// ante before the deal.
+// ante before the deal. A refused amount stays on the slider.
 TEST(BettingPhases, ASliderBetReachesTheAnteAndIsTestedWithIt) {
   WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
     table.plan.phases = {{Ante, "Ante", 0, true, {Blind}},
@@ -155,10 +159,13 @@ TEST(BettingPhases, ASliderBetReachesTheAnteAndIsTestedWithIt) {
     betting.AddChip(25);
     app.Play({"ok"});
     EXPECT_EQ(table.sliderMost, 25);
+    EXPECT_EQ(table.sliderStart, std::nullopt);
     betting.AddChip(5);
     table.sliderValue = 12;
     app.Play({"enterBet"});
     EXPECT_THAT(table.refused, ElementsAre(62));
+    EXPECT_EQ(table.sliderMost, 25);
+    EXPECT_EQ(table.sliderStart, 12);
     table.sliderValue = 10;
     app.Play({"enterBet"});
     app.Settle();

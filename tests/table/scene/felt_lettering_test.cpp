@@ -41,7 +41,7 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
                                         2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 std::vector<std::string> Overlaps() {
-  std::vector<std::string> found = lab::CardsOverLettering();
+  std::vector<std::string> found = lab::OverLettering();
   for (std::string& chip : lab::ChipsOverlapping()) found.push_back(std::move(chip));
   return found;
 }
@@ -90,7 +90,8 @@ TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
 INSTANTIATE_TEST_SUITE_P(
     , FeltLettering,
     testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
-                    Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"Morvane", {}},
+                    Staging{"BlackjackTrainer", LOW_CARDS},
+                    Staging{"CaribbeanBlackjack", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
                     Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},

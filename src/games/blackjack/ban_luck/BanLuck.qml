@@ -16,9 +16,9 @@ TableFrame {
     // The middle three stand high enough, and seats 1 and 3 far enough out, that the lettering
     // between them and above the bets shows whole.
     BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 540); betAt: Qt.point(660, 655) }
-    BanLuckSeat { id: seat1; index: 1; at: Qt.point(712, 318); betAt: Qt.point(805, 630) }
+    BanLuckSeat { id: seat1; index: 1; at: Qt.point(712, 290); betAt: Qt.point(805, 630) }
     BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 272); betAt: Qt.point(960, 602) }
-    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1208, 318); betAt: Qt.point(1115, 630) }
+    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1208, 290); betAt: Qt.point(1115, 630) }
     BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 540); betAt: Qt.point(1260, 655) }
 
     // The banker's cards stay centred here as they come.
@@ -58,6 +58,15 @@ TableFrame {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 78
         }
+    }
+
+    // Offered only with the developer tools: deals the same five cards to every seat.
+    DevButton {
+        id: testDeal
+        x: 1700
+        y: 860
+        visible: false
+        text: "Test deal"
     }
 
     CardLayer {

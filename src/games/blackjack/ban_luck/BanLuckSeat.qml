@@ -16,6 +16,9 @@ Item {
     visible: false
 
     Plate {
+        // Kept off the felt's lettering.
+        readonly property bool seatPanel: true
+
         x: -width / 2
         y: -150
         width: 224

@@ -1,6 +1,7 @@
 #include "games/blackjack/ban_luck/ban_luck_scene_controller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/game_setting.h"
 #include "app/constants/messenger_define.h"
@@ -10,6 +11,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
+#include "services/dev/developer_tools.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -20,6 +22,8 @@ using enum BanLuckHandCompareResult;
 
 constexpr int VARIANT = static_cast<int>(BlackjackVariant::BanLuck);
 constexpr double TIME_BETWEEN_SEAT_CARDS = 0.5;
+// The most cards a seat can hold.
+constexpr int SEAT_CARDS = 5;
 // Escape stands apart from Hit, where a late second tap would not take it.
 const ButtonSlots DECISION_SLOTS{"escape", "revealAll", "hit"};
 
@@ -69,6 +73,9 @@ BanLuckSceneController::BanLuckSceneController(Node node)
        {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] { OpenWagerWhenIdle(); });
   }
+  OnClick("testDeal", [this] {
+    if (_isIdle) _testDeal = TestDeal();
+  });
 }
 
 void BanLuckSceneController::OnOpened() {
@@ -86,6 +93,7 @@ void BanLuckSceneController::OpenWager() {
   _isIdle = true;
   _chipBetPanel.Dissmiss();
   for (BanLuckComputerSeat& seat : _seats) seat.SetActive(false);
+  _testDealButton.SetActive(DeveloperToolsInstalled());
   const Decimal bankroll = UserController::GetInstance().BankRoll();
   if (bankroll < BanLuckServer::MIN_BANKROLL) {
     _wagerPanel.SetActive(false);
@@ -118,8 +126,25 @@ void BanLuckSceneController::StartRound(Decimal wager) {
   _isIdle = false;
   _wagerPanel.SetActive(false);
   _buttons.HideAll();
+  _testDealButton.SetActive(false);
+  if (std::exchange(_hasTestCards, false)) {
+    _testDeal.Stop();
+    _cardController.Reset();
+  }
   _lastBetMoney = wager;
   _server.RequestStartGame(wager);
+}
+
+// Deals over the empty table, or over a test deal before it.
+Sequence BanLuckSceneController::TestDeal() {
+  _cardController.Reset();
+  _hasTestCards = true;
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    for (int id = 0; id < SEAT_CARDS; ++id) {
+      _cardController.DealCardToComputer(seat, id);
+      co_await Wait(0.1);
+    }
+  }
 }
 
 Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {

@@ -29,6 +29,8 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   void OpenWagerWhenIdle();
   void OpenWager();
   void StartRound(Decimal wager);
+  // A developer's check of the seats' card rows: the ids 0 to 4 to each seat in turn.
+  Sequence TestDeal();
 
   Sequence AnimStartGame(BanLuckStart start) override;
   Sequence AnimHandleHit(BanLuckHit hit) override;
@@ -63,6 +65,9 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   ButtonGroup _buttons;
   CustomSlider _wagerSlider{Find("wagerSlider")};
   Node _wagerPanel = Find("wagerPanel");
+  Node _testDealButton = Find("testDeal");
+  Task _testDeal;
+  bool _hasTestCards = false;
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
   PayoutSection<std::string> _pays;
 

@@ -139,6 +139,11 @@ void BanLuckCardController::AddToBanker(int id) {
   _listUserCard.push_back(&card);
 }
 
+void BanLuckCardController::Reset() {
+  BaseCardController::Reset();
+  for (CardViews& cards : _listComCard) cards.clear();
+}
+
 void BanLuckCardController::DealCardToComputer(int seat, int id) {
   _listComCard.at(seat).push_back(
       &DealCard(id, PlacesOf(_seatRows[seat]).at(_listComCard[seat].size())));

@@ -72,6 +72,8 @@ class BanLuckCardController : public BaseCardController {
   Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards);
   Sequence DealUserCard(int id);
   void DealCardToComputer(int seat, int id);
+  // Takes every card off the table at once.
+  void Reset();
   Sequence AnimShowComputerCard(int seat);
 
  private:

@@ -77,9 +77,10 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
           .rebetDelay = 0.5};
 }
 
-void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most) {
+void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
+                                          std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
-  if (most) _pokerSlider.InitThenShow(0, *most);
+  if (most) _pokerSlider.InitThenShow(0, *most, value);
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {

@@ -35,7 +35,7 @@ SpotTable {
     shoeAt: Qt.point(1744, 250)
     discardAt: Qt.point(1560, 225)
     letteringY: 366
-    winArea: Qt.rect(1230, 290, 240, 70)
+    winArea: Qt.rect(1330, 180, 120, 100)
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
     FeltRibbon { id: ribbon; y: 454 }

@@ -58,10 +58,6 @@ Sequence ThreeCardBlackjackCardController::AnimShowHighestCardDealer(
                                        TIME_BETWEEN_CARDS);
 }
 
-void ThreeCardBlackjackCardController::FadeOutUserCard() {
-  for (CardView* card : _listUserCard) card->DoBlackoutEffect(false);
-}
-
 ThreeCardBlackjackChipController::ThreeCardBlackjackChipController(Node scene)
     : BaseChipController(scene,
                          {{Ante, "anteSpot"}, {AcePlus, "acePlusSpot"}, {Play, "playSpot"}}) {}

@@ -21,7 +21,6 @@ class ThreeCardBlackjackCardController : public BaseCardController {
   Sequence AnimShowHighestCardPlayer(ThreeCardBlackjackHandRank playerHand);
   Sequence AnimShowDealerCard();
   Sequence AnimShowHighestCardDealer(ThreeCardBlackjackHandRank dealerHand);
-  void FadeOutUserCard();
 
  private:
   Node _userRow;

@@ -120,28 +120,29 @@ Item {
         opacity: 0
         visible: false
     }
+    // Above the bets' pills on the board's top row.
     Plate {
         id: resultPanel
         x: 1460
-        y: 112
+        y: 106
         width: 380
-        height: 170
+        height: 140
         visible: false
 
         Row {
             id: resultDice
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 18
+            y: 12
             spacing: 16
 
-            DieFace { id: result0; width: 72 }
-            DieFace { id: result1; width: 72 }
-            DieFace { id: result2; width: 72 }
+            DieFace { id: result0; width: 62 }
+            DieFace { id: result1; width: 62 }
+            DieFace { id: result2; width: 62 }
         }
         FitLabel {
             id: resultTotal
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 104
+            y: 82
             width: 210
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textLarge

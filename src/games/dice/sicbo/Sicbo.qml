@@ -16,7 +16,7 @@ TableFrame {
         }
         const faces = [1, 2, 3, 4, 5, 6]
         const totalPays = [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
-        row(300, 124, [
+        row(272, 116, [
             { name: "odd", caption: "Odd", pays: "1 to 1" },
             { name: "small", caption: "Small", pays: "4 to 10 · 1 to 1" },
             ...faces.slice(0, 3).map(f => ({ name: "double" + f, caption: "Double " + f,
@@ -30,7 +30,7 @@ TableFrame {
                 dice: [f, f], pays: "11 to 1" })),
             { name: "big", caption: "Big", pays: "11 to 17 · 1 to 1" },
             { name: "even", caption: "Even", pays: "1 to 1" }])
-        row(432, 84, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
+        row(396, 108, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
             caption: "Total " + (i + 4), pays: pays + " to 1" })))
         const combs = []
         for (let low = 1; low <= 6; ++low) {
@@ -39,8 +39,8 @@ TableFrame {
                     dice: [low, high], pays: "6 to 1" })
             }
         }
-        row(524, 84, combs)
-        row(616, 64, faces.map(f => ({ name: "dice" + f, caption: "Single " + f, dice: [f],
+        row(512, 106, combs)
+        row(626, 64, faces.map(f => ({ name: "dice" + f, caption: "Single " + f, dice: [f],
             pays: "1 · 2 · 12 to 1" })))
         return list
     }
@@ -48,7 +48,7 @@ TableFrame {
     title: "Sic Bo"
     lettering: "Sic Bo"
     motto: "Three dice decide every slot"
-    letteringY: 206
+    letteringY: 196
     hasPayPanel: false
 
     actions: ActionBar { id: actionBar }
@@ -73,12 +73,15 @@ TableFrame {
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.dice.length === 0
-                // Small chips, so that piles on neighbouring slots keep apart.
-                chipRoom: modelData.height > 100 ? 84 : modelData.height > 70 ? 60 : 50
+                // Small chips under the caption, or beside it in the low, wide slots of one die.
+                chipsLie: modelData.height < 100 ? "beside" : "under"
+                chipRoom: modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34
                 captionSize: modelData.caption.length > 6 ? 24 : 28
 
                 Column {
                     anchors.centerIn: parent
+                    anchors.horizontalCenterOffset: slot.captionDx
+                    anchors.verticalCenterOffset: slot.captionDy
                     visible: slot.modelData.dice.length > 0
                     spacing: 2
 

@@ -43,6 +43,10 @@ Item {
     }
     Item {
         id: avatar
+
+        // Kept off the felt's lettering, with the name plate.
+        readonly property bool seatPanel: true
+
         x: -width / 2
         y: -height / 2
         width: 128
@@ -119,6 +123,10 @@ Item {
     }
     Plate {
         id: namePlate
+
+        // Kept off the felt's lettering, with the portrait.
+        readonly property bool seatPanel: true
+
         x: -width / 2
         y: 58
         width: 196

@@ -112,20 +112,22 @@ Decimal ThreeCardPokerClient::CostToDeal(const Stakes& stakes) const {
 }
 
 Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
+  if (IsStaked(PairPlus)) co_await Beat(0.5);
   PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
   co_await _cardController.AnimateStartGame(std::move(cards), Variant() == FaceUp);
+  _cardController.ShowHighestCard(deal.userHandRank, true);
   co_await Beat(0.75);
-  ShowUserHand(deal.userHandRank);
+  ShowUserHandName(deal.userHandRank);
+  LightDealtHand(deal.userHandRank, false);
   co_await Beat(0.5);
   if (IsStaked(PairPlus)) {
-    _payoutTable.pairPlus.HightLight(deal.pairPlusResult.hand);
+    LightDealtHand(deal.pairPlusResult.hand, true);
     co_await Beat(1);
     co_await AnimSideBet(PairPlus, GetPairPlusWinText(deal.pairPlusResult.winType), "Pair Plus");
+    co_await Beat(0.5);
   }
   if (HasWon(AnteBonus)) {
-    _payoutTable.anteBonus.ShowHightLight(
-        std::min(CardUtils::GetBareRank(deal.userHandRank.HandRank()),
-                 ThreeCardHandRank::STRAIGHT_FLUSH_RANK));
+    LightDealtHand(deal.userHandRank, false);
     const SideBetReveal reveal{AnteBonus, "Ante Bonus Win", ""};
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
@@ -139,9 +141,10 @@ Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
 Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel model,
                                                         CardHand userHand,
                                                         PairSuitedWinType pairSuited) {
+  MoveTrailTo(IsStaked(PairSuited) ? PairSuited : FirstRaise);
   co_await _cardController.AnimateStartGame(model, false);
   co_await _cardController.ShowBoard(1);
-  co_await Beat(0.75);
+  co_await Beat(1);
   if (IsStaked(PairSuited)) {
     _payoutTable.pairSuited.ShowHightLight(pairSuited);
     co_await Beat(1);
@@ -150,8 +153,10 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
   }
   _isDealing = false;
   if (IsSideBetOnlyHand()) co_return;
-  ShowUserHand(userHand);
+  _cardController.ShowHighestCard(userHand, true);
+  co_await Beat(0.75);
   MoveTrailTo(FirstRaise);
+  ShowUserHandName(userHand);
   OfferRaise();
 }
 
@@ -160,8 +165,10 @@ Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) 
   MoveTrailTo(SecondRaise);
   co_await _cardController.ShowBoard(2);
   co_await Beat(0.5);
-  ShowUserHand(userHand);
+  _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.5);
+  ShowUserHandName(userHand);
+  co_await Beat(1.05);
   OfferRaise();
 }
 
@@ -194,27 +201,29 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
   if (played) {
     ShowRaise(FirstRaise, showdown.raiseCount);
     co_await Beat(1);
-  } else {
-    if (!IsSideBetOnlyHand()) ReportFold();
-    Collect({Ante, Blind});
-    co_await Beat(0.6);
-  }
-  const bool showsDealer =
-      played || IsStaked(SixCard) || (_settingPanel.EnableShowCardAfterFold() && !played);
-  if (showsDealer) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.35);
-  }
-  if (played) {
     co_await AnimWinJackpot();
-    co_await AnimDealerHand(showdown.dealerHandRank, showdown.isDealerQualified);
-    co_await AnimMainBets(showdown.userHandRank, showdown.dealerHandRank);
+    co_await AnimDealerHand(showdown);
+    co_await Beat(1);
     ReportHand3Card(showdown.userHandRank);
-  } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
-    _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHandRank, true);
-    co_await Beat(1.5);
+    co_await AnimMainBets(showdown.userHandRank);
+  } else {
+    if (!IsSideBetOnlyHand()) ReportFold();
+    _cardController.FadeOutUserCard(true);
+    Collect({Ante, Blind});
+    co_await Beat(0.6);
+    if (IsStaked(SixCard)) {
+      co_await _cardController.ShowDealerCard();
+      co_await Beat(0.65);
+    } else if (_settingPanel.EnableShowCardAfterFold()) {
+      co_await _cardController.ShowDealerCard();
+      if (_settingPanel.EnableShowHandRank())
+        _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHandRank, true);
+      co_await Beat(2.05);
+    }
   }
-  co_await AnimSixCard(showdown.sixCardResult);
+  co_await AnimSixCard(showdown.sixCardResult, played, 0.75);
   co_await AnimCleanUp();
 }
 
@@ -233,32 +242,47 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(0.6);
   }
   // A folded hand's jackpot is shown on its turned cards too.
-  const bool showsDealer = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
-                           HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
-  if (showsDealer) {
+  const bool turnsBoard = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
+                          HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
+  if (turnsBoard) {
     co_await _cardController.ShowBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS, 0.2);
+    co_await Beat(1.05);
+  }
+  if (!end.isFold) {
+    _cardController.ShowHighestCard(game.userHandRank, true);
+    co_await Beat(0.5);
+    ShowUserHandName(game.userHandRank);
+    ReportHand3Card(game.userHandRank);
     co_await Beat(1.05);
   }
   // Here the jackpot takes part in a folded hand too.
   co_await AnimWinJackpot();
-  if (!end.isFold) {
-    ShowUserHand(game.userHandRank);
-    ReportHand3Card(game.userHandRank);
-    co_await Beat(1.05);
-  }
+  const bool showsDealer =
+      !end.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
     _userHandRankItem.Dissmiss();
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.05);
-    if (!end.isFold) {
-      co_await AnimDealerHand(game.dealerHandRank, game.isDealerQualified);
-    } else if (_settingPanel.EnableShowHandRank()) {
+    _cardController.ResetHightLight();
+    co_await Beat(0.5);
+    _cardController.ShowHighestCard(game.dealerHandRank, false);
+    co_await Beat(1.25);
+    if (!end.isFold && !game.isDealerQualified) {
+      _qualifiedText.ShowCustom("Dealer's hand less than pair of fours");
+      co_await Beat(2.3);
+      _qualifiedText.Dissmiss();
+    }
+    if (!end.isFold || _settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
       co_await Beat(1.25);
     }
   }
-  if (!end.isFold) co_await AnimMainBets(game.userHandRank, game.dealerHandRank);
-  co_await AnimSixCard(end.sixCardResult);
+  if (!end.isFold) {
+    const bool isTie = game.userHandRank.HandRank() == game.dealerHandRank.HandRank();
+    co_await Beat(isTie ? 1.75 : 0.75);
+    co_await AnimMainBets(game.userHandRank);
+  }
+  co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
     co_await Beat(0.25);
     _payoutTable.straightUp.ShowHightLight(end.straightUpWinType);
@@ -268,22 +292,29 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   co_await AnimCleanUp();
 }
 
-Sequence ThreeCardPokerClient::AnimDealerHand(CardHand dealerHand, bool isDealerQualified) {
+// A dealer who does not qualify says so, and that stays on the table; only at Face Up, where the
+// first card was seen all along, the name of the hand follows.
+Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
+  const CardHand& dealerHand = showdown.dealerHandRank;
+  const bool isTie = showdown.userHandRank.HandRank() == dealerHand.HandRank();
   _cardController.ShowHighestCard(dealerHand, false);
   co_await Beat(0.75);
-  if (!isDealerQualified) {
-    const bool isHoldem = Variant() == Holdem3Card;
-    _qualifiedText.ShowCustom(isHoldem ? "Dealer's hand less than pair of fours"
-                                       : "Dealer not qualified");
-    co_await Beat(2.3);
-    _qualifiedText.Dissmiss();
+  if (showdown.isDealerQualified) {
+    _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
+    if (isTie) co_await Beat(KICKER_TIME);
+  } else {
+    co_await _qualifiedText.ShowCustomTextAnim1("Dealer not qualified", 2);
+    if (Variant() == FaceUp) {
+      co_await Beat(2.3);
+      _qualifiedText.Dissmiss();
+      _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
+      if (isTie) co_await Beat(2.05);
+    }
   }
-  _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
   co_await Beat(1.3);
 }
 
-Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, CardHand dealerHand) {
-  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand) {
   const Round& round = GetRound();
   const Result result = ResultOf(round[Ante].Net() + round[FirstRaise].Net() +
                                  round[SecondRaise].Net() + round[Blind].Net());
@@ -315,16 +346,24 @@ Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
 }
 
-Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard) {
+// After a played hand its names and banner make way first.
+Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool played,
+                                           double nameTime) {
   if (!IsStaked(SixCard)) co_return;
   HideHandRanks();
-  co_await Beat(0.5);
-  _cardController.ResetHightLight();
+  if (played) {
+    co_await Beat(1.5);
+    _qualifiedText.Dissmiss();
+    _gameResultPanel.HideAll();
+    co_await Beat(0.5);
+    _cardController.ResetHightLight();
+    co_await Beat(1.05);
+  }
   _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
   co_await Beat(0.55);
   _payoutTable.sixCard.HightLight(sixCard.hand);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
-  co_await Beat(0.75);
+  co_await Beat(nameTime);
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
   _payoutPanel.ResetHightLight();
 }
@@ -337,9 +376,20 @@ Sequence ThreeCardPokerClient::AnimCleanUp() {
   CloseRound();
 }
 
-void ThreeCardPokerClient::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowHighestCard(hand, true);
+void ThreeCardPokerClient::ShowUserHandName(const CardHand& hand) {
   if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowPokerHandRank(hand, true);
+}
+
+// What the dealt hand wins at once: at Standard the Ante Bonus row, and with `withPairPlus` the
+// Pair Plus row too.
+void ThreeCardPokerClient::LightDealtHand(const CardHand& hand, bool withPairPlus) {
+  _payoutPanel.ResetHightLight();
+  if (HasWon(AnteBonus)) {
+    _payoutTable.anteBonus.ShowHightLight(
+        std::min(CardUtils::GetBareRank(hand.HandRank()), ThreeCardHandRank::STRAIGHT_FLUSH_RANK),
+        false);
+  }
+  if (withPairPlus) _payoutTable.pairPlus.HightLight(hand, false);
 }
 
 }  // namespace quenby

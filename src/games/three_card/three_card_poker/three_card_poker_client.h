@@ -31,13 +31,15 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
 
   void OfferPlay(int raiseCountAllow);
   void OfferRaise();
-  Sequence AnimDealerHand(CardHand dealerHand, bool isDealerQualified);
-  Sequence AnimMainBets(CardHand userHand, CardHand dealerHand);
+  Sequence AnimDealerHand(ThreeCardPokerShowdown showdown);
+  Sequence AnimMainBets(CardHand userHand);
   Sequence AnimBlind(CardHand userHand);
   Sequence AnimSideBet(SpotId spot, std::string winText, std::string phase);
-  Sequence AnimSixCard(SixCardBonusResult sixCard);
+  // `nameTime` is how long the six-card hand's name stands before its result.
+  Sequence AnimSixCard(SixCardBonusResult sixCard, bool played, double nameTime);
   Sequence AnimCleanUp();
-  void ShowUserHand(const CardHand& hand);
+  void ShowUserHandName(const CardHand& hand);
+  void LightDealtHand(const CardHand& hand, bool withPairPlus);
 
   ThreeCardPokerVariant Variant() const { return _settingPanel.Variant(); }
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }

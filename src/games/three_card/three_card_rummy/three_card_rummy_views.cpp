@@ -52,10 +52,6 @@ void ThreeCardRummyCardController::ShowPairPlusHand(const CardHand& hand, bool i
   MarkCards(_listUserCard, MakingThreeCards(hand), isWin);
 }
 
-void ThreeCardRummyCardController::FadeOutUserCard() {
-  for (CardView* card : _listUserCard) card->DoBlackoutEffect(false);
-}
-
 ThreeCardRummyChipController::ThreeCardRummyChipController(Node scene)
     : BaseChipController(scene, {{Ante, "anteSpot"},
                                  {PairPlus, "pairPlusSpot"},

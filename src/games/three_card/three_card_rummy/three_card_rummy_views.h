@@ -22,7 +22,6 @@ class ThreeCardRummyCardController : public BaseCardControllerPoker {
   Sequence ShowHightLightSixCard(CardHand hand, bool isWin);
   // Lights the cards that make the three-card poker hand.
   void ShowPairPlusHand(const CardHand& hand, bool isWin);
-  void FadeOutUserCard();
 
  private:
   Node _userRow;

@@ -62,5 +62,30 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   });
 }
 
+// The developer's test deal fills every seat's five places, and is offered only with the developer
+// tools and between rounds. Dealt twice, and again at the deal, it still leaves the round's cards
+// room in every row.
+TEST(BanLuckSceneController, OffersTheTestDealToDevelopersBetweenRounds) {
+  AtTable([](lab::Driver& app) { EXPECT_FALSE(app.CanTap("testDeal")); });
+  RunApp({.table = "BanLuck", .dev = true}, [](lab::Driver& app) {
+    app.SetBankroll(1200);
+    app.Settle();
+    app.Play({"testDeal"});
+    app.Wait(0.5);
+    app.Play({"testDeal"});
+    app.Settle();
+    app.Play({"testDeal"});
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("testDeal"));
+    app.Play({"revealAll"});
+    app.Settle();
+    app.Play({"newBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("testDeal"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -41,6 +41,28 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
   });
 }
 
+// A poker bet that the bankroll cannot cover is refused, and the slider stays where the player set
+// it: 10 on each hand and the jackpot bet fit in 30, with 10 of poker they do not.
+TEST(CaribbeanBlackjackClient, ARefusedPokerBetKeepsTheSlider) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    const auto slider = [&app] {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == "slider") return control.caption;
+      }
+      return std::string("hidden");
+    };
+    app.SetBankroll(30);
+    app.Play({"chip2", "ok"});
+    EXPECT_EQ(slider(), "0.5");
+    app.Slide("slider", 1);
+    app.Play({"enterBet"});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("You received"));
+    app.Play({"dialogOk"});
+    EXPECT_EQ(slider(), "1");
+  });
+}
+
 // Before the first hand the wallet's last ante is laid on the poker bet too, whatever the poker
 // bet's own last stake; the high-card poker hand then loses it.
 TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
