@@ -152,6 +152,7 @@ int BenchCommand(const Words& words) {
              {"frame_p99_ms", hundredths(frameP99)},
              {"rss_mb", hundredths(megabytes)},
              {"rank5_per_s", std::round(MeasureRank5PerSecond())},
+             {"rank7_per_s", std::round(MeasureRank7PerSecond())},
              {"best7_per_s", std::round(MeasureBest7PerSecond())}});
   return 0;
 }
