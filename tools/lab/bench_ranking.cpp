@@ -44,28 +44,27 @@ double MeasurePerSecond(const Hands& hands, Rank rank) {
 
 // Values are taken of hands that lie end to end, as a game that ranks many keeps them, so that the
 // figure is the ranker's and not the memory's.
-template <class Rank>
-double MeasureValuesPerSecond(size_t cardCount, Rank rank) {
+template <size_t CARD_COUNT, class Rank>
+double MeasureValuesPerSecond(Rank rank) {
   std::vector<int> ids;
-  for (const CardIds& hand : RandomHands(cardCount))
+  for (const CardIds& hand : RandomHands(CARD_COUNT))
     ids.insert(ids.end(), hand.begin(), hand.end());
-  std::vector<std::span<const int>> hands;
-  for (size_t first = 0; first < ids.size(); first += cardCount) {
-    hands.push_back(std::span<const int>(ids).subspan(first, cardCount));
-  }
-  return MeasurePerSecond(hands, rank);
+  std::vector<const int*> hands;
+  for (size_t first = 0; first < ids.size(); first += CARD_COUNT) hands.push_back(&ids[first]);
+  return MeasurePerSecond(hands,
+                          [&](const int* hand) { return rank(std::span(hand, CARD_COUNT)); });
 }
 
 }  // namespace
 
 double MeasureRank5PerSecond() {
-  return MeasureValuesPerSecond(
-      5, [](std::span<const int> ids) { return CardHandRanker::CalculateValue(ids); });
+  return MeasureValuesPerSecond<5>(
+      [](std::span<const int> ids) { return CardHandRanker::CalculateValue(ids); });
 }
 
 double MeasureRank7PerSecond() {
-  return MeasureValuesPerSecond(
-      7, [](std::span<const int> ids) { return CardHandRanker::CalculateBestValue(ids); });
+  return MeasureValuesPerSecond<7>(
+      [](std::span<const int> ids) { return CardHandRanker::CalculateBestValue(ids); });
 }
 
 double MeasureBest7PerSecond() {
