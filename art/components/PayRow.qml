@@ -9,17 +9,21 @@ Box {
     property string pay
     property bool won: false
     property bool lost: false
+    // Which bets stand on this row, shown under it.
+    property string tag
 
     width: parent ? parent.width : 0
-    height: 40
+    height: tag === "" ? 40 : 76
     radius: 10
     color: won || lost ? "white" : "transparent"
     gradient: won ? Theme.gold : lost ? Theme.ruby : null
 
+    Behavior on height { NumberAnimation { duration: 200 } }
+
     FitLabel {
         x: Theme.gapSmall
         width: rowPay.x - x - 8
-        height: parent.height
+        height: 40
         color: row.won ? Theme.ink : Theme.ivory
         font.pixelSize: 23
         text: row.text
@@ -27,10 +31,20 @@ Box {
     TextLabel {
         id: rowPay
         x: row.width - width - Theme.gapSmall
-        height: parent.height
+        height: 40
         color: row.won ? Theme.ink : Theme.brassLight
         font.pixelSize: 23
         font.weight: Font.Bold
         text: row.pay
+    }
+    Pill {
+        x: Theme.gapSmall
+        y: 40
+        height: 30
+        visible: row.tag !== ""
+        color: row.won || row.lost ? Theme.ink : Theme.brassDark
+        textColor: row.won || row.lost ? Theme.brassLight : Theme.ink
+        textSize: Theme.textSmall
+        text: row.tag
     }
 }

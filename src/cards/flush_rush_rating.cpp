@@ -54,8 +54,10 @@ MisStudFlushRushAllOrNothingResult RateAllOrNothing(const CardIds& listCard) {
   const auto holds = [](std::size_t count) {
     return [count](const CardIds& suit) { return suit.size() == count; };
   };
-  if (std::ranges::all_of(suits, holds(1))) return {5, MisStudAllOrNothingWinType::Nothing};
-  if (std::ranges::any_of(suits, holds(4))) return {30, MisStudAllOrNothingWinType::All};
+  if (std::ranges::all_of(suits, holds(1)))
+    return {ALL_OR_NOTHING_FOUR_SUITS_PAYS, MisStudAllOrNothingWinType::Nothing};
+  if (std::ranges::any_of(suits, holds(4)))
+    return {ALL_OR_NOTHING_ONE_SUIT_PAYS, MisStudAllOrNothingWinType::All};
   return {0, MisStudAllOrNothingWinType::Lose};
 }
 

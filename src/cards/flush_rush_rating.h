@@ -36,7 +36,11 @@ struct MisStudFlushRushAllOrNothingResult {
   MisStudAllOrNothingWinType winType = MisStudAllOrNothingWinType::All;
 };
 
-// Rates four cards: all of one suit or all of different suits win. The pays are fixed.
+// The fixed pays of All Or Nothing, to one.
+inline constexpr int ALL_OR_NOTHING_ONE_SUIT_PAYS = 30;
+inline constexpr int ALL_OR_NOTHING_FOUR_SUITS_PAYS = 5;
+
+// Rates four cards: all of one suit or all of different suits win.
 MisStudFlushRushAllOrNothingResult RateAllOrNothing(const CardIds& listCard);
 
 }  // namespace quenby

@@ -76,8 +76,8 @@ std::optional<int> OwnVariant(GameType game) {
 }
 
 void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
-  // Its banner sums up two hands or more, which it counts one by one itself.
-  if (game == CARIBBEAN_BLACKJACK) return;
+  // Their banners sum up two hands or more, which they count one by one themselves.
+  if (game == CARIBBEAN_BLACKJACK || game == VIDEO_POKER) return;
   constexpr Stat BY_OUTCOME[] = {Stats::WIN, Stats::LOSE, Stats::DRAW};
   Report(game, variant, BY_OUTCOME[static_cast<int>(outcome)]);
   const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE;
@@ -87,6 +87,10 @@ void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
 void ReportFoldedHand(GameType game, int variant) {
   Report(game, variant, Stats::ROUND);
   Report(game, variant, Stats::FOLD);
+}
+
+void ReportTieWon(GameType game, int variant) {
+  Report(game, variant, Stats::DRAW);
 }
 
 void ReportPokerHand(GameType game, int variant, PokerHandType hand) {

@@ -24,6 +24,8 @@ std::optional<int> OwnVariant(GameType game);
 void ReportOutcome(GameType game, int variant, HandOutcome outcome);
 // A hand given up: one round and one fold.
 void ReportFoldedHand(GameType game, int variant);
+// A tie that the table pays as a win: a draw besides the win that its banner counted.
+void ReportTieWon(GameType game, int variant);
 // The player's hand category.
 void ReportPokerHand(GameType game, int variant, PokerHandType hand);
 void ReportNamedHand(GameType game, int variant, NamedHand hand);

@@ -25,6 +25,9 @@ expect 2 "unknown stake" "$lab" round Morvane --stake blind=1 --cards 0
 expect 2 "--rounds is missing" "$lab" soak Morvane
 expect 0 '{"net":"-10"}' "$lab" round Morvane --stake ante=10 --cards 0,5,10,15 --play fold
 expect 0 '"rounds":50,"mean":-1,' "$lab" odds Morvane --stake ante=1 --play fold --rounds 50
+expect 0 '{"net":"9"}' "$lab" round VideoPoker --stake credits=1 hands=3 \
+  --cards 33,34,12,51,5,32,18,19,25,42,8,35,21,31 --play hold01
+expect 2 'unexpected argument "Morvane"' "$lab" round Morvane --stake ante=1 Morvane
 expect 0 '{"left":214,"right":109,"result":"win"}' "$lab" rank <<<"0 1 4 5 12 | 32 33 6 14 18"
 expect 0 '"money":"7","bankroll":"7","scene":"Morvane"}' "$lab" drive <<<$'bankroll 7\nwallet'
 expect 0 '{"ok":false,"error":' "$lab" drive <<<"tap nothing"

@@ -71,6 +71,13 @@ Arguments::Arguments(const std::vector<std::string>& words, size_t positionalCou
       throw UsageError("--" + name + " needs a value");
     } else {
       _options.emplace_back(name, words[i]);
+      // "--stake ante=10 sixcard=5" reads as "--stake ante=10 --stake sixcard=5".
+      const auto isPair = [](const std::string& word) {
+        return !word.starts_with("--") && word.find('=') != std::string::npos;
+      };
+      while (isPair(words[i]) && i + 1 < words.size() && isPair(words[i + 1])) {
+        _options.emplace_back(name, words[++i]);
+      }
     }
   }
   if (_positional.size() < positionalCount) throw UsageError("a scene name is missing");

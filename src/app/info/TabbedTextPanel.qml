@@ -26,44 +26,41 @@ ModalPanel {
     panelWidth: 1640
     panelHeight: 980
 
-    ListView {
+    // The tables of a shared chooser, in as many rows as they need.
+    Flow {
         id: groupList
-        Accessible.name: "Groups"
         width: parent.width
-        height: count > 1 ? Theme.touch : 0
-        visible: count > 1
-        clip: true
-        orientation: ListView.Horizontal
-        boundsBehavior: Flickable.StopAtBounds
+        height: visible ? implicitHeight : 0
+        visible: groupRepeater.count > 1
         spacing: Theme.gapSmall
-        model: panel.groups
-        currentIndex: panel.groupIndex
-        highlightMoveDuration: 0
-        highlightRangeMode: ListView.ApplyRange
-        preferredHighlightBegin: 160
-        preferredHighlightEnd: width - 160
-        delegate: TabItem {
-            id: groupTab
 
-            required property int index
-            required property string modelData
+        Repeater {
+            id: groupRepeater
+            model: panel.groups
 
-            objectName: "group" + index
-            width: implicitWidth - 22
-            text: modelData
-            textSize: Theme.textNote
-            checkable: false
-            current: index === panel.groupIndex
-            onClicked: panel.groupTapped(index)
+            TabItem {
+                id: groupTab
 
-            Box {
-                x: 10
-                y: 10
-                width: 14
-                height: 14
-                radius: 7
-                visible: groupTab.index === panel.markedGroup
-                color: Theme.felt
+                required property int index
+                required property string modelData
+
+                objectName: "group" + index
+                width: implicitWidth - 22
+                text: modelData
+                textSize: Theme.textNote
+                checkable: false
+                current: index === panel.groupIndex
+                onClicked: panel.groupTapped(index)
+
+                Box {
+                    x: 10
+                    y: 10
+                    width: 14
+                    height: 14
+                    radius: 7
+                    visible: groupTab.index === panel.markedGroup
+                    color: Theme.felt
+                }
             }
         }
     }

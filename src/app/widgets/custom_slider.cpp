@@ -14,13 +14,13 @@ CustomSlider::CustomSlider(Node node) : View(node) {
   OnClick("plus", [this] { SetValue(_value + _stepValue); });
 }
 
-void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
-                                int stepParts) {
+void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue,
+                                std::optional<Decimal> startValue, int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
-  SetMaxValue(maxValue);
-  SetValue(defaultValue == 0 ? (minValue + maxValue) / 2 : defaultValue);
+  SetRange(maxValue);
+  SetValue(startValue.value_or((_min + _max) / 2), true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {
@@ -28,10 +28,17 @@ void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepPar
   _min = minValue;
   _stepParts = stepParts;
   _value = minValue;
-  SetMaxValue(maxValue);
+  SetRange(maxValue);
+  SetValue(minValue, true);
 }
 
 void CustomSlider::SetMaxValue(Decimal maxValue) {
+  const Decimal before = _value;
+  SetRange(maxValue);
+  if (_value != before && _onChange) _onChange(_value);
+}
+
+void CustomSlider::SetRange(Decimal maxValue) {
   _max = std::max(_min, maxValue);
   // A step below one chip would be rounded away.
   _stepValue = std::max(Utility::GetStepValue(_max, _stepParts), Decimal(1));
@@ -44,14 +51,14 @@ void CustomSlider::OnSliderValueChange(double position) {
   if (!_isPlacingHandle) SetValue(_min + (_max - _min) * Decimal::FromDouble(position));
 }
 
-void CustomSlider::SetValue(Decimal value) {
+void CustomSlider::SetValue(Decimal value, bool tellAlways) {
   value = std::clamp(value.Round(), _min, _max);
   const bool changed = value != _value;
   if (changed) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
   _value = value;
   _currentBetMoneyText.SetText(Utility::ConvertToKM(value));
   PlaceHandle();
-  if (changed && _onChange) _onChange(value);
+  if ((changed || tellAlways) && _onChange) _onChange(value);
 }
 
 void CustomSlider::PlaceHandle() {

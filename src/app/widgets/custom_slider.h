@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/decimal.h"
 #include "engine/ui/view.h"
@@ -13,23 +14,25 @@ class CustomSlider : public View {
  public:
   explicit CustomSlider(Node node);
 
-  // A `defaultValue` of 0 starts in the middle. Minus and plus move by a `stepParts`th of the
-  // maximum.
-  void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = 0,
+  // Without a `startValue` it starts in the middle. Minus and plus move by a `stepParts`th of the
+  // maximum. The change handler hears the starting amount, even when it is the one already shown.
+  void InitThenShow(Decimal minValue, Decimal maxValue, std::optional<Decimal> startValue = {},
                     int stepParts = 20);
-  // Starts at the minimum, telling nobody.
+  // Starts at the minimum, and tells the change handler so.
   void InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts);
   void Show() { SetActive(true); }
   Decimal GetCurrentValue() const { return _value; }
-  // Narrows or widens the range and keeps the amount within it, telling nobody.
+  // Narrows or widens the range and keeps the amount within it; the change handler hears when that
+  // moves the amount.
   void SetMaxValue(Decimal maxValue);
   Decimal GetMaxValue() const { return _max; }
-  // Called whenever the amount changes, by the player or by code.
+  // Called whenever the amount is set, by the player or by code.
   void OnChange(std::function<void(Decimal)> handler) { _onChange = std::move(handler); }
 
  private:
   void OnSliderValueChange(double position);
-  void SetValue(Decimal value);
+  void SetValue(Decimal value, bool tellAlways = false);
+  void SetRange(Decimal maxValue);
   void PlaceHandle();
 
   Text _currentBetMoneyText = Find<Text>("sliderAmount");

@@ -23,9 +23,14 @@ void PayoutTableItem::HightLight(bool isWin) const {
   Set("lost", !isWin);
 }
 
+void PayoutTableItem::SetTag(std::string_view tag) const {
+  Set("tag", tag);
+}
+
 void PayoutTableItem::Reset() const {
   Set("won", false);
   Set("lost", false);
+  Set("tag", "");
 }
 
 Node PayoutPanelController::AddGroup(std::string_view title) {

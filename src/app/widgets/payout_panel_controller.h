@@ -19,6 +19,8 @@ class PayoutTableItem : public Node {
   // For a pay that is no plain ratio: "Push", "3 to 2".
   void SetPayText(std::string_view text) const;
   void HightLight(bool isWin) const;
+  // Names the bets that stand on the row, under it; "" takes the names away.
+  void SetTag(std::string_view tag) const;
   void Reset() const;
 };
 

@@ -55,7 +55,11 @@ class PayoutSection {
 
   // Lights the outcome's row, as won if it pays, and scrolls to it.
   void ShowHightLight(const Key& outcome, bool willReset = true) {
-    _panel.HightlightItem(Item(outcome), _pays.Pay(outcome) > 0, willReset);
+    ShowHightLightAs(outcome, _pays.Pay(outcome) > 0, willReset);
+  }
+  // The same in the look of a win or of a loss, as for a row that returns the stakes.
+  void ShowHightLightAs(const Key& outcome, bool isWin, bool willReset = true) {
+    _panel.HightlightItem(Item(outcome), isWin, willReset);
     _panel.ScrollToItem(Item(outcome));
   }
 

@@ -29,16 +29,20 @@ std::string PerGame(const char* key) {
 }  // namespace
 
 SwitchOption AceUpBet() {
-  return {PerGame(Key::FourCardPokerAceUp), "Ace Up"};
+  return {PerGame(Key::FourCardPokerAceUp), "Ace Up bet",
+          "Pays on a pair of aces or better in your best four"};
 }
 SwitchOption AceBabyBet() {
-  return {PerGame(Key::FourCardPokerAceBaby), "Ace Baby"};
+  return {PerGame(Key::FourCardPokerAceBaby), "Ace Baby bet",
+          "Pays on two aces or better among your five cards"};
 }
 SwitchOption PrimeBet() {
-  return {PerGame(Key::FourCardPokerPrime), "Prime"};
+  return {PerGame(Key::FourCardPokerPrime), "Prime bet",
+          "Pays when all five of your cards are one colour"};
 }
 SwitchOption PocketPairBet() {
-  return {PerGame(Key::FourCardPokerPocketPair), "Pocket Pair"};
+  return {PerGame(Key::FourCardPokerPocketPair), "Pocket Pair bet",
+          "Pays when the two cards you keep are a pair"};
 }
 
 PayTableOption<FourCardPokerAceUPWinType> AceUpPays() {

@@ -18,7 +18,7 @@ struct VideoPokerPayRow {
 
 inline constexpr int VIDEO_POKER_MAX_CREDITS = 5;
 // A pair pays from jacks up.
-inline constexpr int JACKS_OR_BETTER = CardHandRank::ONE_PAIR_RANK + 11;
+inline constexpr int VIDEO_POKER_LEAST_PAIR = CardHandRank::ONE_PAIR_RANK + 11;
 
 // Best first.
 inline constexpr std::array<VideoPokerPayRow, 9> VIDEO_POKER_PAYS{{
@@ -30,7 +30,7 @@ inline constexpr std::array<VideoPokerPayRow, 9> VIDEO_POKER_PAYS{{
     {PokerHandType::Straight, CardHandRank::STRAIGHT_RANK, 4, 4},
     {PokerHandType::ThreeOfKind, CardHandRank::THREE_OF_KIND_RANK, 3, 3},
     {PokerHandType::TwoPair, CardHandRank::TWO_PAIR_RANK, 2, 2},
-    {PokerHandType::OnePair, JACKS_OR_BETTER, 1, 1},
+    {PokerHandType::OnePair, VIDEO_POKER_LEAST_PAIR, 1, 1},
 }};
 
 // The row of a hand value, or none for a hand that pays nothing.

@@ -6,6 +6,9 @@ import Quenby
 TapArea {
     id: item
 
+    // What the mark of a card to give up says.
+    property string switchText: "CHANGE"
+
     implicitWidth: Theme.cardWidth + 2 * Theme.gapSmall
     implicitHeight: Theme.cardHeight + 2 * Theme.gapSmall + 64
 
@@ -47,6 +50,6 @@ TapArea {
         visible: false
         color: Theme.control
         textSize: Theme.textSmall
-        text: "CHANGE"
+        text: item.switchText
     }
 }

@@ -76,4 +76,11 @@ std::string GetSixCardWinText(SixCardBonusWinType winType) {
   return index < std::size(TEXTS) ? TEXTS[index] : "";
 }
 
+std::string GetThreeCardWinText(ThreeCardBonusWinType winType) {
+  static constexpr const char* TEXTS[] = {"Mini Royal", "Straight Flush", "Three Of Kind",
+                                          "Straight",   "Flush",          "Pair"};
+  const auto index = static_cast<size_t>(winType);
+  return index < std::size(TEXTS) ? TEXTS[index] : "";
+}
+
 }  // namespace quenby

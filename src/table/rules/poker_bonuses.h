@@ -50,5 +50,6 @@ SixCardBonusWinType GetSixCardBonusWinType(const CardHand& userHand);
 ThreeCardBonusWinType GetThreeCardBonusWinType(const CardHand& userHand);
 // The name of a six-card win, for its banner; empty for none.
 std::string GetSixCardWinText(SixCardBonusWinType winType);
+std::string GetThreeCardWinText(ThreeCardBonusWinType winType);
 
 }  // namespace quenby

@@ -9,6 +9,7 @@ SpotTable {
     property int boardCount: 5
     // Each side's hole cards; a table that deals no board may deal three.
     property int holeCount: 2
+    property int dealerCount: holeCount
     property bool hasBoard: true
     property bool hasJackpot: true
     property point dealerHandAt: Qt.point(1130, 162)
@@ -20,7 +21,7 @@ SpotTable {
 
     letteringY: 326
 
-    CardRow { id: dealerCards; at: Qt.point(960, 190); count: table.holeCount; cardScale: table.dealerScale }
+    CardRow { id: dealerCards; at: Qt.point(960, 190); count: table.dealerCount; cardScale: table.dealerScale }
     CardRow { id: boardCards; at: Qt.point(960, 486); count: table.boardCount; outlined: table.hasBoard }
     CardRow { id: userCards; at: Qt.point(960, 706); count: table.holeCount }
 

@@ -44,7 +44,9 @@ LoneHandPayoutSection::LoneHandPayoutSection(PayoutPanelController& panel, std::
 
 void LoneHandPayoutSection::HightLight(int handValue) {
   const std::optional<int> row = _pays.RowOf(handValue);
-  ShowHightLight(row ? _pays.Rows()[*row].key : CardHandRank::HIGH_CARD_RANK - 1);
+  if (!row) return ShowHightLight(CardHandRank::HIGH_CARD_RANK - 1);
+  // A row that pushes gives the stakes back, which is no loss.
+  ShowHightLightAs(_pays.Rows()[*row].key, true);
 }
 
 }  // namespace quenby

@@ -12,7 +12,8 @@ class LoneHandPayoutSection : public PayoutSection<int> {
   LoneHandPayoutSection(PayoutPanelController& panel, std::string_view title,
                         const LoneHandPays& pays);
 
-  // Lights the row that a hand of this five-card value earns, or the losing row.
+  // Lights the row that a hand of this five-card value earns, in the look of a win also where it
+  // pushes, or else the losing row.
   void HightLight(int handValue);
 
  private:

@@ -169,6 +169,23 @@ TEST(CustomSlider, StaysExactAtAnySize) {
   });
 }
 
+TEST(CustomSlider, TellsItsHandlerOfAmountsSetInCode) {
+  RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
+    CustomSlider slider(node);
+    std::vector<Decimal> heard;
+    slider.OnChange([&](Decimal value) { heard.push_back(value); });
+    slider.InitThenShow(0, 10, 5);
+    slider.InitThenShow(0, 10, 5);  // the same amount again is still told
+    slider.InitThenShow(0, 1, 0);   // a start of 0 is 0, not the middle
+    slider.InitThenShow(0, 8);      // no start: the middle
+    slider.SetMaxValue(20);         // the amount stands: nothing to tell
+    slider.SetMaxValue(3);          // the amount is pulled in
+    slider.InitAtMinimum(2, 8, 4);
+    app.Play({"plus"});
+    EXPECT_THAT(heard, ElementsAre(5, 5, 0, 4, 3, 2, 4));
+  });
+}
+
 TEST(DropDown, AGreyedItemIsReportedButNotChosen) {
   RunOnStage(R"(DropList { model: ["1", "5", "25"] })", [](lab::Driver& app, Node node) {
     DropDownPanelController list(node);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -25,6 +27,21 @@ TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
     app.Settle();
     // Three jacks pay the raise 3 to 1; the fee of three antes is lost, as is the jackpot bet.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 25 + 150 - 75);
+  });
+}
+
+// The fee is laid an ante a spot, on as many of the three fee spots as it costs.
+TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
+    app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchCard3"});
+    app.Tap("switchConfirm");
+    app.Wait(0.7);
+    const std::vector<std::string> texts = app.Texts();
+    EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
+    EXPECT_EQ(std::ranges::count(texts, "25"), 3) << "the ante and two fees of one ante";
+    app.Settle();
+    EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 1);
   });
 }
 

@@ -30,8 +30,8 @@ void PrintTo(const Staging& staging, std::ostream* out) {
 
 // What each table offers, in the order a player who wants to see every card would take it.
 const std::vector<std::string> TAKEN = {
-    "dialogOk", "ok",   "noBet",         "nobust",   "split",      "hit",   "check",    "bet",
-    "play",     "call", "startPractice", "nextHand", "showResult", "raise", "revealAll"};
+    "dialogOk", "ok",   "noBet",         "nobust",   "split",      "hit",   "check",  "bet",
+    "play",     "call", "startPractice", "nextHand", "showResult", "raise", "raise1", "revealAll"};
 
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
                     Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
-                    Staging{"StudPoker", {}}, Staging{"Spanish21", SPANISH_CARDS},
+                    Staging{"StudPoker", {}}, Staging{"MisStud", {}},
+                    Staging{"MisStud", {}, 1, "FlushRush"},
+                    Staging{"MisStud", {}, 2, "BigRaiseStud"}, Staging{"Spanish21", SPANISH_CARDS},
                     Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
                     Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
     [](const auto& info) { return info.param.name; });

@@ -5,29 +5,13 @@
 namespace quenby {
 namespace {
 
-using enum RevealStep;
 using enum CrazyFourBettingPhase;
-using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, PlayBet};
 
-// clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}},
-    .pushed = {{ShowText, 0.75}, {Sweep, 0.75}}};
-// clang-format on
-
-// The banner follows the money of the ante and the Play: against a dealer who does not qualify a
-// losing hand still wins its Play.
-Result ResultOf(Decimal net) {
-  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-}
-
 }  // namespace
 
-CrazyFourSceneController::CrazyFourSceneController(Node node) : DealerPokerScene(node) {
+CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
 }
@@ -85,16 +69,10 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
 
 Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   _trail.Dissmiss();
-  if (!showdown.isFold) {
-    ShowRaise(PlayBet, GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1);
-    co_await Beat(1);
-  } else {
-    ReportFold();
-    // A fold loses the Super Bonus with the ante.
-    const Spots lost{Ante, SuperBonus};
-    Collect(lost);
-    co_await Beat(0.6);
-  }
+  // A fold loses the Super Bonus with the ante.
+  const Spots folded{Ante, SuperBonus};
+  co_await AnimRaiseOrFold(showdown.isFold, PlayBet,
+                           GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1, folded);
   const bool showsDealer =
       !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
@@ -103,14 +81,14 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   }
   if (!showdown.isFold) {
     co_await AnimDealerHand(showdown);
-    co_await AnimMainBets(showdown);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
     co_await AnimSuperBonus(showdown.superBonusType);
-    ReportHandPoker(showdown.userHand);
+    ReportHandFourCard(showdown.userHand);
   } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
     co_await Beat(1.5);
   }
-  co_await AnimSixCard(showdown.sixCard);
+  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
@@ -132,18 +110,6 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   co_await Beat(1.2);
 }
 
-Sequence CrazyFourSceneController::AnimMainBets(CrazyFourShowdown showdown) {
-  if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-  const Round& round = GetRound();
-  const Result result = ResultOf(round[Ante].Net() + round[PlayBet].Net());
-  if (result == Result::Win) _cardController.ShowBestFour(showdown.userHand, true);
-  co_await ShowOutcome(result, MAIN_BETS, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  co_await Beat(0.25);
-}
-
 // Shown by itself, after the ante and the Play, so that its pile follows its own result.
 Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   co_await Beat(0.5);
@@ -153,22 +119,6 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
                              "No Super Bonus win",
                              {},
                              "Super Bonus push"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
-}
-
-Sequence CrazyFourSceneController::AnimSixCard(SixCardBonusResult sixCard) {
-  if (!IsStaked(SixCard) || !sixCard.sixCardId) co_return;
-  HideHandRanks();
-  _cardController.ResetHightLight();
-  co_await _cardController.DealSixthCard(*sixCard.sixCardId);
-  co_await Beat(0.5);
-  const bool isWin = GetRound()[SixCard].Net() > 0;
-  _cardController.ShowSixCardHand(sixCard.hand, isWin);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
-  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
-  co_await Beat(0.75);
-  const SideBetReveal reveal{SixCard, "Six Card win", "No Six Card win"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }

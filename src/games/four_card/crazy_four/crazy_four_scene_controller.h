@@ -5,11 +5,11 @@
 #include "games/four_card/crazy_four/crazy_four_setting_panel.h"
 #include "games/four_card/crazy_four/crazy_four_views.h"
 #include "games/four_card/crazy_four_poker_server.h"
-#include "table/scene/dealer_poker_scene.h"
+#include "games/four_card/shared/best_four_scene.h"
 
 namespace quenby {
 
-class CrazyFourSceneController : public DealerPokerScene, private CrazyFourPokerServer::Client {
+class CrazyFourSceneController : public BestFourScene, private CrazyFourPokerServer::Client {
  public:
   explicit CrazyFourSceneController(Node node);
 
@@ -23,16 +23,13 @@ class CrazyFourSceneController : public DealerPokerScene, private CrazyFourPoker
 
   void OfferPlay(bool canPlay3);
   Sequence AnimDealerHand(CrazyFourShowdown showdown);
-  Sequence AnimMainBets(CrazyFourShowdown showdown);
   Sequence AnimSuperBonus(CrazyFourPokerSuperBonusWinType type);
-  Sequence AnimSixCard(SixCardBonusResult sixCard);
   void ShowUserHand(const CardHand& hand);
-  bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
 
   CrazyFourSettingPanel _settingPanel;
   CrazyFourPokerServer _server{*this};
   CrazyFourChipController _chipController{GetNode()};
-  CrazyFourCardController _cardController{GetNode()};
+  BestFourCardController _cardController{GetNode()};
   RichTextItem _qualifiedText{Find("qualifiedText")};
   CrazyFourPayoutTable _payoutTable{_payoutPanel};
 };

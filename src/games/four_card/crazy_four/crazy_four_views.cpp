@@ -2,7 +2,6 @@
 
 #include "cards/card_utils.h"
 #include "games/four_card/crazy_four_pay_tables.h"
-#include "table/cards/base_card_controller_poker.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -21,25 +20,6 @@ CrazyFourChipController::CrazyFourChipController(Node scene)
                                  {QueenUp, "queenUpSpot"},
                                  {SixCard, "sixCardSpot"},
                                  {PlayBet, "playSpot"}}) {}
-
-CrazyFourCardController::CrazyFourCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.2, .board = 0.1}),
-      _sixthRow(scene.Find("sixthCard")) {}
-
-void CrazyFourCardController::ShowBestFour(const CardHand& hand, bool isUser) {
-  MarkCards(isUser ? _listUserCard : _listDealerCard, hand.GetListCardID(), isUser);
-}
-
-Sequence CrazyFourCardController::DealSixthCard(int cardID) {
-  _sixthCard.clear();  // the last hand's went to the pot with the rest
-  CardIds ids(1, cardID);
-  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 0);
-  co_await FlipCards(_sixthCard, 0);
-}
-
-void CrazyFourCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
-}
 
 CrazyFourPayoutTable::CrazyFourPayoutTable(PayoutPanelController& panel)
     : superBonus(panel, "Super Bonus", CRAZY_FOUR_SUPER_BONUS_PAYS, GetSuperBonusRowName, "Other"),

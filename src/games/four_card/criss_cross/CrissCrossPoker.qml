@@ -37,4 +37,6 @@ SpotTable {
     BetSpot { id: acrossSpot; at: Qt.point(1440, 600); text: "Across" }
     BetSpot { id: downSpot; at: Qt.point(1670, 600); text: "Down" }
     BetSpot { id: middleSpot; at: Qt.point(1555, 740); text: "Middle" }
+
+    panels: CrissCrossResultPanel { id: crossResult }
 }

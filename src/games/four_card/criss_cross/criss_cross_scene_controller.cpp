@@ -27,7 +27,7 @@ Result ResultOf(Decimal net) {
 
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand});
+  Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand, &_resultPanel});
 }
 
 // Ante Down is the copy of Ante Across.
@@ -77,6 +77,7 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
     _middleHand.ShowPokerHandRank(showdown.middle.hand);
   }
   _cardController.ShowLine(showdown.middle.hand, showdown.middle.rate > 0);
+  _payoutTable.ShowIndicators(showdown);
   co_await Beat(1.5);
   Decimal net;
   for (const SpotId spot : LINE_BETS) net += GetRound()[spot].Net();
@@ -84,7 +85,9 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   co_await Beat(2);
   _gameResultPanel.HideAll();
   Collect(LINE_BETS);
+  _payoutPanel.ResetHightLight();
   co_await AnimBonus(showdown.bonus);
+  co_await AnimResult(showdown);
   co_await AnimCleanUp({});
 }
 
@@ -108,14 +111,23 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   _downHand.Dissmiss();
   _middleHand.Dissmiss();
   _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
-  if (bonus.payOut > 0)
-    _payoutTable.fiveCard.ShowHightLight(
-        RowOf(CRISS_CROSS_FIVE_CARD_PAYS, bonus.hand->HandRank())->fromValue);
+  _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
   _middleHand.ShowPokerHandRank(*bonus.hand);
   co_await Beat(0.75);
   const SideBetReveal reveal{FiveCardBonus, "Five Card Bonus win", "No Five Card Bonus win"};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
+}
+
+// Bet by bet, once every pile has gone to its winner.
+Sequence CrissCrossSceneController::AnimResult(CrissCrossShowdown showdown) {
+  const Round& round = GetRound();
+  const CrissCrossResultPanel::Figures figures{round[Ante].Net(),   round[AnteDown].Net(),
+                                               round[Across].Net(), round[Down].Net(),
+                                               round[Middle].Net(), round[FiveCardBonus].Net()};
+  co_await _resultPanel.ShowResult(figures, showdown);
+  co_await Beat(2.5);
+  co_await _resultPanel.Dismiss();
 }
 
 Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {

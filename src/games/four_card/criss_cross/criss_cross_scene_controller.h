@@ -24,6 +24,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
 
   void OfferStreet();
   Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
+  Sequence AnimResult(CrissCrossShowdown showdown);
   Sequence AnimCleanUp(RoundEnd how);
 
   CrissCrossSettingPanel _settingPanel;
@@ -34,6 +35,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   HandRankItem _downHand{Find("downHand")};
   HandRankItem _middleHand{Find("middleHand")};
   CrissCrossPayoutTable _payoutTable{_payoutPanel};
+  CrissCrossResultPanel _resultPanel{Find("crossResult")};
 
   // While the last street's cards turn, which the end of the hand waits for.
   bool _isTurning = false;

@@ -1,5 +1,8 @@
 #include "games/four_card/criss_cross/criss_cross_views.h"
 
+#include <algorithm>
+
+#include "app/text/money_text.h"
 #include "games/four_card/criss_cross_pay_tables.h"
 #include "table/cards/base_card_controller_poker.h"
 
@@ -59,6 +62,135 @@ CrissCrossPayoutTable::CrissCrossPayoutTable(PayoutPanelController& panel)
     : lines(panel, "Each line", AsPayTable(CRISS_CROSS_LINE_PAYS), NamesOf(CRISS_CROSS_LINE_PAYS),
             "Other"),
       fiveCard(panel, "Five Card Bonus", AsPayTable(CRISS_CROSS_FIVE_CARD_PAYS),
-               NamesOf(CRISS_CROSS_FIVE_CARD_PAYS), "Other") {}
+               NamesOf(CRISS_CROSS_FIVE_CARD_PAYS), "Other"),
+      _panel(panel) {}
+
+PayoutTableItem CrissCrossPayoutTable::LineRow(const CrissCrossLine& line) const {
+  const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_LINE_PAYS, line.hand.HandRank());
+  return row ? lines.Item(row->fromValue) : lines.LostItem();
+}
+
+void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown) {
+  _panel.ResetHightLight();
+  const auto mark = [](PayoutTableItem row, int rate, std::string_view tag) {
+    if (rate != 0) row.HightLight(rate > 0);
+    row.SetTag(tag);
+  };
+  const auto& [across, down, middle, bonus] = showdown;
+  if (across.rate == down.rate) {
+    mark(LineRow(across), across.rate, "Across, down, middle");
+  } else {
+    mark(LineRow(across), across.rate, across.rate == middle.rate ? "Across, middle" : "Across");
+    mark(LineRow(down), down.rate, down.rate == middle.rate ? "Down, middle" : "Down");
+  }
+  _panel.ScrollToItem(LineRow(middle));
+}
+
+void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin) {
+  const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_FIVE_CARD_PAYS, hand.HandRank());
+  const PayoutTableItem item = row ? fiveCard.Item(row->fromValue) : fiveCard.LostItem();
+  _panel.HightlightItem(item, isWin, true);
+  item.SetTag("5 cards");
+  _panel.ScrollToItem(item);
+}
+
+CrissCrossResultPanel::CrissCrossResultPanel(Node node) : BaseUiController(node) {
+  constexpr const char* ROWS[] = {"acrossRow", "downRow", "fiveCardRow"};
+  for (size_t row = 0; row < _rows.size(); ++row) {
+    const Node rowNode = Find(ROWS[row]);
+    for (size_t i = 0; i < _rows[row].size(); ++i) {
+      _rows[row][i] =
+          &CardView::Create(rowNode.Find("miniCard" + std::to_string(i)).Find("cardPlace"));
+    }
+  }
+  SetActive(false);
+}
+
+void CrissCrossResultPanel::SetSpeed(double speed) {
+  BaseUiController::SetSpeed(speed);
+  for (MiniCards& row : _rows) {
+    for (CardView* card : row) card->SetSpeed(speed);
+  }
+}
+
+std::string CrissCrossResultPanel::FigureText(Decimal net) {
+  if (net == 0) return "0";
+  return (net > 0 ? "+" : "−") + Utility::ConvertMoneyNormal(net > 0 ? net : -net);
+}
+
+void CrissCrossResultPanel::ShowFigure(std::string_view name, Decimal net) {
+  const Node figure = Find(name);
+  figure.Set("amount", FigureText(net));
+  figure.Set("sign", net > 0 ? 1 : net < 0 ? -1 : 0);
+  figure.Set("opacity", 0.0);
+}
+
+void CrissCrossResultPanel::ShowHand(MiniCards& row, const CardHand& hand) {
+  const CardIds ids = hand.GetListCardID();
+  for (size_t i = 0; i < row.size() && i < ids.size(); ++i) {
+    row[i]->SetID(ids[i]);
+    row[i]->ShowNoAnim();
+    row[i]->DoBlackoutEffect(false, true);
+  }
+}
+
+Sequence CrissCrossResultPanel::LightHand(MiniCards row, CardHand hand, Decimal net) {
+  const CardIds making = MakingCards(hand);
+  for (CardView* card : row) {
+    if (std::ranges::find(making, card->ID()) == making.end()) continue;
+    net == 0 ? card->DoNormalEffect(true) : card->DoHightLightEffect(net > 0);
+    co_await Wait(0.1 * _speed);
+  }
+}
+
+Sequence CrissCrossResultPanel::FadeIn(std::string name, double waitShare) {
+  Fade(Find(name), 1, FADE_TIME * _speed);
+  co_await Wait(FADE_TIME * waitShare * _speed);
+}
+
+Sequence CrissCrossResultPanel::ShowResult(Figures figures, CrissCrossShowdown showdown) {
+  const bool hasBonus = showdown.bonus.hand.has_value();
+  for (const char* row : {"acrossRow", "downRow", "fiveCardRow"}) Find(row).Set("opacity", 0.0);
+  Find("fiveCardRow").SetActive(hasBonus);
+  ShowFigure("anteAcrossFigure", figures.anteAcross);
+  ShowFigure("anteDownFigure", figures.anteDown);
+  ShowFigure("acrossFigure", figures.across);
+  ShowFigure("downFigure", figures.down);
+  ShowFigure("middleFigure", figures.middle);
+  ShowFigure("fiveCardFigure", figures.fiveCard);
+  ShowFigure("totalFigure", figures.anteAcross + figures.anteDown + figures.across + figures.down +
+                                figures.middle + figures.fiveCard);
+  Find("fiveCardFigure").SetActive(hasBonus);
+  ShowHand(_rows[0], showdown.across.hand);
+  ShowHand(_rows[1], showdown.down.hand);
+  if (hasBonus) ShowHand(_rows[2], *showdown.bonus.hand);
+
+  const Node plate = Find("resultPlate");
+  plate.Set("opacity", 0.0);
+  SetActive(true);
+  Fade(plate, 1, 0.5 * _speed);
+  co_await Wait(0.5 * _speed);
+  co_await FadeIn("anteAcrossFigure", 0.5);
+  co_await FadeIn("acrossFigure", 0.5);
+  co_await FadeIn("acrossRow", 1);
+  LightHand(_rows[0], showdown.across.hand, figures.across);
+  co_await FadeIn("downRow", 1);
+  LightHand(_rows[1], showdown.down.hand, figures.down);
+  if (hasBonus) {
+    co_await FadeIn("fiveCardRow", 1);
+    co_await LightHand(_rows[2], *showdown.bonus.hand, figures.fiveCard);
+  }
+  for (const char* name :
+       {"anteDownFigure", "downFigure", "middleFigure", "fiveCardFigure", "totalFigure"}) {
+    co_await FadeIn(name, 0.5);
+  }
+}
+
+Sequence CrissCrossResultPanel::Dismiss() {
+  if (!IsActive()) co_return;
+  Fade(Find("resultPlate"), 0, FADE_TIME * _speed);
+  co_await Wait(FADE_TIME * _speed);
+  SetActive(false);
+}
 
 }  // namespace quenby

@@ -1,6 +1,9 @@
 // The chips, cards and pay rows of Criss Cross Poker.
 #pragma once
 
+#include <array>
+
+#include "app/widgets/card_view.h"
 #include "app/widgets/payout_section.h"
 #include "games/four_card/criss_cross_records.h"
 #include "table/cards/base_card_controller.h"
@@ -32,8 +35,49 @@ class CrissCrossCardController : public BaseCardController {
 struct CrissCrossPayoutTable {
   explicit CrissCrossPayoutTable(PayoutPanelController& panel);
 
+  // Lights the row of each line and names on it the bets that it settled: Across and Down alike,
+  // and the Middle with the better of them.
+  void ShowIndicators(const CrissCrossShowdown& showdown);
+  // Lights the bonus's row, named for the five cards.
+  void ShowFiveCard(const CardHand& hand, bool isWin);
+
   PayoutSection<int> lines;
   PayoutSection<int> fiveCard;
+
+ private:
+  PayoutTableItem LineRow(const CrissCrossLine& line) const;
+
+  PayoutPanelController& _panel;
+};
+
+// What each bet of a hand came to, with the Across and Down hands and the bonus's five cards in
+// small, faded in one after another. Its node is a CrissCrossResultPanel.
+class CrissCrossResultPanel : public BaseUiController {
+ public:
+  // Each bet's net, without its stake.
+  struct Figures {
+    Decimal anteAcross, anteDown, across, down, middle, fiveCard;
+  };
+
+  explicit CrissCrossResultPanel(Node node);
+
+  void SetSpeed(double speed) override;
+  Sequence ShowResult(Figures figures, CrissCrossShowdown showdown);
+  Sequence Dismiss();
+
+  // How a figure reads: signed, and 0 for a push.
+  static std::string FigureText(Decimal net);
+
+ private:
+  using MiniCards = std::array<CardView*, 5>;
+
+  void ShowFigure(std::string_view name, Decimal net);
+  void ShowHand(MiniCards& row, const CardHand& hand);
+  Sequence LightHand(MiniCards row, CardHand hand, Decimal net);
+  Sequence FadeIn(std::string name, double waitShare);
+
+  std::array<MiniCards, 3> _rows{};
+  static constexpr double FADE_TIME = 0.3;
 };
 
 }  // namespace quenby

@@ -1,7 +1,6 @@
 #include "games/simple/red_dog/red_dog_server.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "cards/card_utils.h"
@@ -12,9 +11,6 @@ namespace {
 using enum RedDogBettingPhase;
 using CardUtils::GetCardRankNumber;
 
-// Read at the spread less one; wider spreads pay as the last.
-constexpr std::array SPREAD_PAYS{5, 4, 2, 1};
-
 }  // namespace
 
 std::optional<int> RedDogServer::GetSpread(int card0, int card1) {
@@ -24,7 +20,8 @@ std::optional<int> RedDogServer::GetSpread(int card0, int card1) {
 }
 
 int RedDogServer::GetSpreadPays(int spread) {
-  return SPREAD_PAYS[std::clamp(spread, 1, static_cast<int>(SPREAD_PAYS.size())) - 1];
+  return static_cast<int>(
+      RED_DOG_SPREAD_PAYS.Pay(std::clamp(spread, 1, RED_DOG_WIDE_SPREAD)).ToInt64());
 }
 
 void RedDogServer::RequestStartGame(const Stakes& stakes) {

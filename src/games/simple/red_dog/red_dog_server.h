@@ -5,12 +5,17 @@
 
 #include <optional>
 
+#include "cards/pay_table.h"
 #include "engine/core/sequence.h"
 #include "table/rules/base_game_server.h"
 
 namespace quenby {
 
 enum class RedDogBettingPhase { Ante, Raise };
+
+// To one, on the ante and the raise alike, by the spread; the last row serves every wider spread.
+inline constexpr int RED_DOG_WIDE_SPREAD = 4;
+inline const PayTable<int> RED_DOG_SPREAD_PAYS{{1, 5}, {2, 4}, {3, 2}, {RED_DOG_WIDE_SPREAD, 1}};
 
 struct RedDogThirdCard {
   int card2 = 0;

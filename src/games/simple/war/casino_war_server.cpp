@@ -20,7 +20,7 @@ void CasinoWarServer::RequestStartGame(const Stakes& stakes) {
     _round.Lose(Tie);
     return Settle(false);
   }
-  const Decimal tieWin = _round.StakeOn(Tie) * TIE_PAYS;
+  const Decimal tieWin = _round.StakeOn(Tie) * CASINO_WAR_TIE_PAYS.Pay(true);
   _round.Settle(Tie, tieWin);
   _isDeciding = true;
   _client.HandleTie(tieWin);

@@ -2,6 +2,7 @@
 // and equal ranks offer one war or a surrender of half the ante.
 #pragma once
 
+#include "cards/pay_table.h"
 #include "engine/core/sequence.h"
 #include "table/rules/base_game_server.h"
 
@@ -11,6 +12,13 @@ enum class CasinoWarBettingPhase { Ante, Tie, War };
 
 // How a round ended, as the table shows it.
 enum class WarEndGameType { USER_WIN = 1, DEALER_WIN, TIE_AFTER_WAR, WIN_AFTER_WAR };
+
+// To one: the ante on a higher card, and the war stake after a war, the ante pushing.
+inline const PayTable<WarEndGameType> CASINO_WAR_PAYS{{WarEndGameType::USER_WIN, 1},
+                                                      {WarEndGameType::WIN_AFTER_WAR, 1},
+                                                      {WarEndGameType::TIE_AFTER_WAR, 1}};
+// The Tie bet on first cards of one rank.
+inline const PayTable<bool> CASINO_WAR_TIE_PAYS{{true, 10}};
 
 struct CasinoWarCards {
   int userCardID = 0;
@@ -36,7 +44,6 @@ class CasinoWarServer : public BaseGameServer {
   };
 
   static constexpr int DECKS = 6;
-  static constexpr int TIE_PAYS = 10;
 
   explicit CasinoWarServer(Client& client) : _client(client) {}
 

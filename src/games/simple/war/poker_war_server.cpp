@@ -3,20 +3,12 @@
 #include <algorithm>
 
 #include "cards/card_utils.h"
-#include "cards/pay_table.h"
 
 namespace quenby {
 namespace {
 
 using enum PokerWarBettingPhase;
 using CardUtils::GetCardRankNumber;
-
-const PayTable<PokerWarPerfectMatchType> PERFECT_MATCH_PAYS{
-    {PokerWarPerfectMatchType::PerfectBothCard, 100},
-    {PokerWarPerfectMatchType::BothCard, 30},
-    {PokerWarPerfectMatchType::PerfectOneCard, 10},
-    {PokerWarPerfectMatchType::OneCard, 3},
-};
 
 CardHandCompareResult Compare(int user, int dealer) {
   if (user > dealer) return CardHandCompareResult::Win;
@@ -95,7 +87,7 @@ bool PokerWarServer::RequestEndGame(PokerWarAction action) {
   if (_round.StakeOn(PerfectMatch) > 0) {
     showdown.perfectMatchType =
         GetPerfectMatchType(_deal.userCardID, _deal.dealerCardID, _deal.dealerCardID2);
-    showdown.perfectMatchWinRate = PERFECT_MATCH_PAYS.Pay(showdown.perfectMatchType);
+    showdown.perfectMatchWinRate = POKER_WAR_PERFECT_MATCH_PAYS.Pay(showdown.perfectMatchType);
     showdown.perfectMatchWinMoney =
         _round.SettleAt(PerfectMatch, showdown.perfectMatchWinRate).winMoney;
   }

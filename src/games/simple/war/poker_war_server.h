@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cards/card_hand_comparer.h"
+#include "cards/pay_table.h"
 #include "engine/core/sequence.h"
 #include "table/rules/base_game_server.h"
 
@@ -14,6 +15,14 @@ enum class PokerWarBettingPhase { Ante, PerfectMatch, Trade, Raise };
 enum class PokerWarAction { Stand, Raise };
 
 enum class PokerWarPerfectMatchType { PerfectBothCard, BothCard, PerfectOneCard, OneCard, NoMatch };
+
+// To one, on the dealer's cards of the player's rank; a perfect match is of his suit too.
+inline const PayTable<PokerWarPerfectMatchType> POKER_WAR_PERFECT_MATCH_PAYS{
+    {PokerWarPerfectMatchType::PerfectBothCard, 100},
+    {PokerWarPerfectMatchType::BothCard, 30},
+    {PokerWarPerfectMatchType::PerfectOneCard, 10},
+    {PokerWarPerfectMatchType::OneCard, 3},
+};
 
 struct PokerWarDeal {
   int userCardID = 0;

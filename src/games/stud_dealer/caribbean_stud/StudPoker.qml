@@ -19,7 +19,10 @@ HoldemTable {
 
     BetSpot { id: sixCardSpot; at: Qt.point(456, 540); text: "Six Card"; side: true }
     BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
-    BetSpot { id: switchFeeSpot; at: Qt.point(1520, 560); text: "Fee"; visible: false }
+    // Oasis Poker's fee, an ante a spot; shown in that variant only.
+    BetSpot { id: switchFeeSpot1; at: Qt.point(1420, 505); width: 104; height: 96; text: "Fee"; visible: false }
+    BetSpot { id: switchFeeSpot2; at: Qt.point(1550, 505); width: 104; height: 96; text: "Fee"; visible: false }
+    BetSpot { id: switchFeeSpot3; at: Qt.point(1680, 505); width: 104; height: 96; text: "Fee"; visible: false }
 
     BetSpot { id: anteSpot; at: Qt.point(1520, 706); text: "Ante" }
     BetSpot { id: raiseSpot; at: Qt.point(1700, 680); width: 196; text: "Raise" }

@@ -10,8 +10,9 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, Raise};
+const Spots FEE_SPOTS{SwitchFee1, SwitchFee2, SwitchFee3};
 // The fee goes to the dealer with the ante when a hand is folded.
-const Spots FOLDED_BETS{Ante, PowerPlay, SwitchFee};
+const Spots FOLDED_BETS{Ante, PowerPlay, SwitchFee1, SwitchFee2, SwitchFee3};
 
 // In the order of the variants.
 constexpr struct {
@@ -56,6 +57,9 @@ void PokerStudController::ExecuteChangeVariant() {
   const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
   _playingPanel.SetNewGameName(texts.title);
   GetNode().Set("motto", texts.motto);
+  for (int i = 1; i <= 3; ++i) {
+    Find("switchFeeSpot" + std::to_string(i)).SetActive(Variant() == PokerStudGameVariant::Oasis);
+  }
 }
 
 void PokerStudController::ApplyOptions() {
@@ -134,9 +138,12 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   if (feeCount > 0) {
-    ShowRaise(SwitchFee, feeCount);
+    for (int i = 0; i < feeCount; ++i) {
+      ShowRaise(SWITCH_FEE_SPOTS[i]);
+      co_await Beat(0.3);
+    }
     co_await Beat(1.11 - 0.22 * feeCount);
-    SweepChips({SwitchFee});
+    SweepChips(FEE_SPOTS);
   }
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
   ShowUserHand(userHandRank);

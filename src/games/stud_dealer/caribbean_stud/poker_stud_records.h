@@ -9,14 +9,27 @@
 
 namespace quenby {
 
-// The three bets before the deal, the raise, and Oasis Poker's fee, which is lost as it is laid.
-enum class PokerStudBettingPhase { Ante, SixCard, PowerPlay, Raise, SwitchFee };
+// The three bets before the deal, the raise, and Oasis Poker's fee: one ante on each of as many
+// fee spots as the switch costs, lost as it is laid.
+enum class PokerStudBettingPhase {
+  Ante,
+  SixCard,
+  PowerPlay,
+  Raise,
+  SwitchFee1,
+  SwitchFee2,
+  SwitchFee3
+};
 
 enum class PokerStudGameVariant { Standard, Oasis };
 
 // Oasis Poker's switch costs antes by the number of cards given up: five cost less than four, and
 // four less than three, which is why three is the last switch before the raise.
 inline constexpr std::array<int, 6> SWITCH_FEE_ANTES{0, 1, 2, 3, 2, 1};
+
+inline constexpr std::array<PokerStudBettingPhase, 3> SWITCH_FEE_SPOTS{
+    PokerStudBettingPhase::SwitchFee1, PokerStudBettingPhase::SwitchFee2,
+    PokerStudBettingPhase::SwitchFee3};
 
 // A showdown, seen from the player. What each bet won is in the round.
 struct PokerStudResultResponse {

@@ -57,9 +57,9 @@ void PokerStudServer::RequestSwitchCard(const CardIds& listCardWillSwitch) {
     listCardIn.push_back(_listUserCard.emplace_back(GetCardFromList()));
   }
   const int fee = FeeOfSwitch(listCardWillSwitch.size());
-  if (fee > 0) {
-    _round.Stake(SwitchFee, _round.StakeOn(Ante) * fee);
-    _round.Lose(SwitchFee);
+  for (int i = 0; i < fee; ++i) {
+    _round.Stake(SWITCH_FEE_SPOTS[i], _round.StakeOn(Ante));
+    _round.Lose(SWITCH_FEE_SPOTS[i]);
   }
   _userHand = CalculateHandRankFromListCardID(_listUserCard);
   _moment = Moment::Switched;

@@ -27,7 +27,9 @@ PokerStudChipController::PokerStudChipController(Node scene)
                                  {SixCard, "sixCardSpot"},
                                  {PowerPlay, "powerPlaySpot"},
                                  {Raise, "raiseSpot"},
-                                 {SwitchFee, "switchFeeSpot"}}) {}
+                                 {SwitchFee1, "switchFeeSpot1"},
+                                 {SwitchFee2, "switchFeeSpot2"},
+                                 {SwitchFee3, "switchFeeSpot3"}}) {}
 
 PokerStudCardViewController::PokerStudCardViewController(Node scene)
     : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}),

@@ -1,0 +1,61 @@
+// The chips, cards and pay rows of High Card Flush.
+#pragma once
+
+#include "app/widgets/payout_section.h"
+#include "games/flush/high_card_flush/hcf_records.h"
+#include "table/cards/base_card_controller.h"
+#include "table/chips/base_chip_controller.h"
+
+namespace quenby {
+
+class HighCardFlushChipController : public BaseChipController {
+ public:
+  explicit HighCardFlushChipController(Node scene);
+};
+
+// Up to seven cards each on `userCards` and `dealerCards`, and up to four on `boardCards`.
+class HighCardFlushCardController : public BaseCardController {
+ public:
+  explicit HighCardFlushCardController(Node scene);
+
+  // Deals the round's cards face down, the player's and the dealer's in turn, and turns the
+  // player's first `shownCount`. An empty list deals nothing to its row.
+  Sequence DealRound(CardIds user, CardIds dealer, CardIds board, int shownCount);
+  // Turns the player's cards up to the `count`th, one after another.
+  Sequence ShowUserCards(int count);
+  Sequence ShowBoard(int count);
+  Sequence ShowDealerCards();
+
+  // Frames the cards of a hand among the player's (with the board) and dims the rest.
+  void MarkUser(const CardIds& ids, bool isWin);
+  void MarkDealer(const CardIds& ids);
+  void ClearMarks() { ResetHightLight(); }
+
+ private:
+  Node _userRow;
+  Node _dealerRow;
+  Node _boardRow;
+  CardViews _board;
+};
+
+struct HighCardFlushPayoutTable {
+  explicit HighCardFlushPayoutTable(PayoutPanelController& panel);
+
+  // Shows the sections of the bets that a variant takes.
+  void SetVariant(HighCardflushVariant variant);
+
+  PayoutSection<MisStudFlushRushWinType> flushRush;
+  PayoutSection<MisStudAllOrNothingWinType> allOrNothing;
+  PayoutSection<int> flush;
+  PayoutSection<int> straightFlush;
+  PayoutSection<int> secondChance;
+  PayoutSection<MisStudFlushRushWinType> sameSuit;
+  PayoutSection<int> xtra;
+};
+
+// "5 card flush", for the rows and the texts.
+std::string FlushName(int length);
+std::string StraightFlushName(int length);
+std::string FlushRushRowName(MisStudFlushRushWinType winType);
+
+}  // namespace quenby

@@ -1,0 +1,418 @@
+#include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
+
+#include "cards/card_lists.h"
+#include "cards/card_runs.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum HighCardFlushBettingPhase;
+using enum HighCardflushVariant;
+using Result = CardHandCompareResult;
+
+const Spots PLAIN_BETS{Ante, Raise};
+const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
+const Spots CHASE_BETS{Ante, XTra, Raise};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{CountText, 0.85}, {PayStakes, 1}, {HideText}, {ShowWinPanel, 1.25}, {Sweep, 1.25},
+            {ShowBalance, 0.5}, {HideWinPanel}},
+    .lost = {{ShowText, 0.95}, {Sweep, 0.75}}};
+// clang-format on
+
+const Spots& MainBets(HighCardflushVariant variant) {
+  return variant == FLUSH_RUSH        ? FLUSH_RUSH_BETS
+         : variant == CHASE_THE_FLUSH ? CHASE_BETS
+                                      : PLAIN_BETS;
+}
+
+CardIds IdsOf(const std::vector<Card>& cards) {
+  CardIds ids;
+  for (const Card card : cards) ids.push_back(card.ID());
+  return ids;
+}
+
+std::string Cards(size_t count, std::string_view what) {
+  if (count < 2) return "No " + std::string(what);
+  return std::to_string(count) + " cards " + std::string(what);
+}
+
+}  // namespace
+
+HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  Pace({&_cardController, &_qualifiedText});
+}
+
+// The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
+BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
+  const bool isChase = _settingPanel.Variant() == CHASE_THE_FLUSH;
+  return {
+      .phases = {{Ante, "Ante", 0, true,
+                  isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
+                 {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
+                 {SecondChance, "Second Chance", 4, _settingPanel.EnableSecondChanceBet()},
+                 {FlushBet, "Flush", 1, _settingPanel.EnableFlushBet()},
+                 {StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet()},
+                 {SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet()}},
+      .rebetDelay = 0.1,
+  };
+}
+
+void HighCardFlushSceneController::ExecuteChangeVariant() {
+  const HighCardflushVariant variant = _settingPanel.Variant();
+  GetNode().Set("variant", static_cast<int>(variant));
+  _payoutTable.SetVariant(variant);
+  _playingPanel.SetNewGameName(_settingPanel.VariantNames().at(static_cast<size_t>(variant)));
+}
+
+void HighCardFlushSceneController::ApplyOptions() {
+  const PayTable<int> flushPays = HighCardFlushOptions::FlushPays().Chosen();
+  _server.SetFlushPays(flushPays);
+  _payoutTable.flush.SetPays(flushPays);
+}
+
+Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
+  const HighCardflushVariant variant = deal.variant;
+  const int shown = variant == FLUSH_RUSH        ? 4
+                    : variant == CHASE_THE_FLUSH ? 3
+                                                 : static_cast<int>(deal.listUserCard.size());
+  // Flush Rush plays the player's cards alone.
+  CardIds dealer = variant == FLUSH_RUSH ? CardIds{} : deal.listDealerCard;
+  co_await _cardController.DealRound(deal.listUserCard, std::move(dealer), deal.listComCard, shown);
+  co_await Beat(0.6);
+  switch (variant) {
+    case FLUSH_RUSH:
+      co_await AnimAllOrNothingBet(deal.allOrNothing);
+      ShowRating(deal.rating);
+      break;
+    case CHASE_THE_FLUSH:
+      ShowUserFlush(deal.userHand);
+      break;
+    case KEEP_IT_STRAIGHT:
+      co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
+      _cardController.MarkUser(deal.userStraight, true);
+      _userHandRankItem.ShowCustom(Cards(deal.userStraight.size(), "straight"));
+      break;
+    default:
+      co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
+      ShowUserFlush(deal.userHand);
+      co_await Beat(0.85);
+      co_await AnimFlushBet(deal.sideBets.flush, IdsOf(deal.userHand.HighestFlush()));
+      ShowUserFlush(deal.userHand);
+      break;
+  }
+  OfferDecision();
+}
+
+// The places of a variant's decisions, the main one at the right.
+void HighCardFlushSceneController::OfferDecision() {
+  static const ButtonSlots PLAIN_SLOTS{"fold", "raise3", "raise2", "raise1"};
+  static const ButtonSlots STRAIGHT_SLOTS{"fold", "raise4", "raise3", "raise2", "raise1"};
+  static const ButtonSlots RUSH_SLOTS{"fold", "raise"};
+  static const ButtonSlots CHASE_SLOTS{"fold check", "raise3 raise2 raise1"};
+  const HighCardflushVariant variant = _server.Variant();
+  const ButtonSlots& slots = variant == KEEP_IT_STRAIGHT  ? STRAIGHT_SLOTS
+                             : variant == FLUSH_RUSH      ? RUSH_SLOTS
+                             : variant == CHASE_THE_FLUSH ? CHASE_SLOTS
+                                                          : PLAIN_SLOTS;
+  const Decimal ante = GetRound().StakeOn(Ante);
+  const HighCardFlushBettingPhase phase = _server.GetCurrentRound();
+  const auto raise = [&](int count) {
+    Choice choice = Choice::Bet("raise" + std::to_string(count), std::to_string(count) + "× Raise",
+                                ante * count, [this, count] { _server.RequestRaise(count); });
+    if (count != 1) choice.look = Choice::Look::Plain;
+    return choice;
+  };
+  std::vector<Choice> choices;
+  const Choice fold = Choice::Fold([this] { _server.RequestFold(); });
+  switch (phase) {
+    case Raise:
+      MoveTrailTo(Raise);
+      choices.push_back(fold);
+      for (int count = _server.Deal().highestRaise; count >= 1; --count) {
+        choices.push_back(raise(count));
+      }
+      break;
+    case FlushRushRaise1:
+    case FlushRushRaise2:
+      MoveTrailTo(phase);
+      choices = {fold,
+                 Choice::Bet("raise", "Raise", ante, [this] { _server.RequestRaiseFlushRush(); })};
+      break;
+    case ChaseFlushRaise3xAnte:
+    case ChaseFlushRaise2xAnte:
+    case ChaseFlushRaise1xAnte: {
+      MoveTrailTo(Raise);
+      const int count = phase == ChaseFlushRaise3xAnte ? 3 : phase == ChaseFlushRaise2xAnte ? 2 : 1;
+      choices.push_back(phase == ChaseFlushRaise1xAnte ? fold : Choice::Check([this] {
+        _server.RequestCheck();
+      }));
+      choices.push_back(raise(count));
+      choices.back().look = Choice::Look::Main;
+      break;
+    }
+    default:
+      return;
+  }
+  _buttons.Show(slots, std::move(choices));
+}
+
+Sequence HighCardFlushSceneController::HandleStreet(HighCardFlushStreet street) {
+  if (_server.Variant() == FLUSH_RUSH) {
+    ShowRaise(FlushRushRaise1);
+    co_await Beat(0.5);
+    _cardController.ClearMarks();
+    co_await _cardController.ShowUserCards(street.shown);
+    co_await Beat(0.5);
+    ShowRating(street.rating);
+  } else {
+    _cardController.ClearMarks();
+    co_await _cardController.ShowBoard(street.shown);
+    co_await Beat(0.75);
+    ShowUserFlush(street.userHand);
+    if (street.phase == ChaseFlushRaise1xAnte) {
+      co_await Beat(0.85);
+      co_await AnimChaseSideBets(street.sideBets, IdsOf(street.userHand.HighestFlush()));
+      ShowUserFlush(street.userHand);
+    }
+  }
+  OfferDecision();
+}
+
+Sequence HighCardFlushSceneController::HandleEndGame(HighCardFlushShowdown showdown) {
+  _trail.Dissmiss();
+  if (showdown.variant == FLUSH_RUSH) {
+    co_await AnimFlushRushEnd(std::move(showdown));
+  } else if (showdown.isFold) {
+    co_await AnimFold(std::move(showdown));
+  } else {
+    co_await AnimShowdown(std::move(showdown));
+  }
+}
+
+Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdown) {
+  const HighCardflushVariant variant = showdown.variant;
+  ShowRaise(Raise, showdown.raiseCount);
+  co_await Beat(1);
+  if (variant == CHASE_THE_FLUSH) {
+    _cardController.ClearMarks();
+    co_await _cardController.ShowBoard(4);
+    co_await Beat(0.75);
+    ShowUserFlush(showdown.userHand);
+    co_await Beat(0.55);
+    co_await AnimChaseSideBets(showdown.sideBets, IdsOf(showdown.userHand.HighestFlush()));
+  }
+  co_await _cardController.ShowDealerCards();
+  co_await Beat(1);
+  co_await AnimDealerHand(showdown);
+  if (variant == CHASE_THE_FLUSH && GetRound()[XTra].Net() != 0) {
+    _payoutTable.xtra.ShowHightLight(static_cast<int>(showdown.userHand.HighestFlush().size()));
+  }
+  co_await AnimMainBets(MainBets(variant));
+  if (variant == KEEP_IT_STRAIGHT) co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
+  ReportHands();
+  co_await FinishHand(MainBets(variant), false);
+}
+
+Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown showdown) {
+  const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
+  const CardIds dealer =
+      isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
+  const CardIds user = isStraight ? showdown.userStraight : IdsOf(showdown.userHand.HighestFlush());
+  _cardController.MarkDealer(dealer);
+  _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+  co_await Beat(1.25);
+  if (!showdown.isDealerQualified) {
+    _dealerHandRankItem.Dissmiss();
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(1.5);
+  }
+  if (dealer.size() == user.size()) co_await Beat(KICKER_TIME);
+  if (showdown.result == Result::Win) _cardController.MarkUser(user, true);
+}
+
+// The banner follows the money of the main bets: a dealer who does not qualify pays a losing
+// hand's ante.
+Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
+  Decimal net;
+  for (const SpotId spot : spots) net += GetRound()[spot].Net();
+  const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+  co_await ShowOutcome(result, spots, 0.25);
+  co_await Beat(result == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  _qualifiedText.Dissmiss();
+  Collect(spots);
+  _payoutPanel.ResetHightLight();
+  co_await Beat(0.4);
+}
+
+Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown showdown) {
+  const bool showsAll = !showdown.isFold || showdown.sideBets.flush ||
+                        showdown.sideBets.straightFlush || _settingPanel.EnableShowCardAfterFold();
+  if (showdown.isFold) {
+    ReportFold();
+    Collect(FLUSH_RUSH_BETS);
+    co_await Beat(0.6);
+  } else {
+    ShowRaise(FlushRushRaise2);
+    co_await Beat(0.6);
+  }
+  if (showsAll) {
+    _cardController.ClearMarks();
+    co_await _cardController.ShowUserCards(7);
+    co_await Beat(0.6);
+  }
+  if (!showdown.isFold) {
+    ShowRating(showdown.rating);
+    _payoutTable.flushRush.ShowHightLight(showdown.rating.winType);
+    co_await Beat(1.3);
+    co_await AnimMainBets(FLUSH_RUSH_BETS);
+  }
+  HideHandRanks();
+  co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
+  co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
+  if (!showdown.isFold) ReportHands();
+  co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
+}
+
+Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
+  ReportFold();
+  Collect(MainBets(showdown.variant));
+  co_await Beat(0.5);
+  if (_settingPanel.EnableShowCardAfterFold()) {
+    if (showdown.variant == CHASE_THE_FLUSH) co_await _cardController.ShowBoard(4);
+    co_await _cardController.ShowDealerCards();
+    co_await Beat(1.5);
+  }
+  if (showdown.variant == KEEP_IT_STRAIGHT) {
+    co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
+  }
+  co_await FinishHand(MainBets(showdown.variant), true);
+}
+
+Sequence HighCardFlushSceneController::AnimFlushBet(
+    std::optional<HighCardFlushFlushBetResult> result, CardIds flush) {
+  if (!result) co_return;
+  const bool isWin = result->flushBetWinMoney > 0;
+  _cardController.MarkUser(flush, isWin);
+  _userHandRankItem.ShowHighCardFlushRank(result->length);
+  _payoutTable.flush.ShowHightLight(result->length);
+  const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
+  co_await RevealLit(reveal, 0.75);
+}
+
+Sequence HighCardFlushSceneController::AnimStraightFlushBet(
+    std::optional<HighCardflushStraightFlushBetResult> result) {
+  if (!result) co_return;
+  const int length = static_cast<int>(result->straightFlushHand.size());
+  _cardController.MarkUser(result->straightFlushHand, result->straightFlushBetWinMoney > 0);
+  _userHandRankItem.ShowCustom(Cards(result->straightFlushHand.size(), "straight flush"));
+  _payoutTable.straightFlush.ShowHightLight(length);
+  const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
+                             result->straightFlushBetWinMoney};
+  co_await RevealLit(reveal, 1.2);
+}
+
+Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
+    std::optional<MisStudFlushRushAllOrNothingResult> result) {
+  if (!result) co_return;
+  MoveTrailTo(AllOrNothing);
+  const CardIds four(_server.Deal().listUserCard.begin(), _server.Deal().listUserCard.begin() + 4);
+  const bool isWin = result->payOutRate > 0;
+  _cardController.MarkUser(four, isWin);
+  _payoutTable.allOrNothing.ShowHightLight(result->winType);
+  const std::string won = result->winType == MisStudAllOrNothingWinType::All
+                              ? "All same suit +"
+                              : "Nothing same suit +";
+  const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
+                             GetRound()[AllOrNothing].Net()};
+  co_await RevealLit(reveal, 0.65);
+}
+
+// Rated on the player's seven cards with the three community cards, which it turns.
+Sequence HighCardFlushSceneController::AnimSecondChanceBet(
+    std::optional<HighCardFlushSecondChanceBetResult> result) {
+  if (!result) co_return;
+  HideHandRanks();
+  _cardController.ClearMarks();
+  co_await _cardController.ShowBoard(3);
+  co_await Beat(0.85);
+  const CardIds& run = result->listHighestStraightFlush;
+  const int length = std::min(static_cast<int>(run.size()), 7);
+  _cardController.MarkUser(run, result->winMoney > 0);
+  _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));
+  _payoutTable.secondChance.ShowHightLight(length);
+  const SideBetReveal reveal{SecondChance, Cards(run.size(), "straight flush +"),
+                             "Lost Second Chance", result->winMoney};
+  co_await RevealLit(reveal, 1.45);
+}
+
+Sequence HighCardFlushSceneController::AnimSameSuitBet(
+    std::optional<MisStudFlushRushResult> result) {
+  if (!result) co_return;
+  const bool isWin = result->payOutRate > 0;
+  _cardController.MarkUser(result->listHighestCardId, isWin);
+  _userHandRankItem.ShowFlushRushRank(result->winType,
+                                      static_cast<int>(result->listHighestCardId.size()));
+  _payoutTable.sameSuit.ShowHightLight(result->winType);
+  const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit",
+                             GetRound()[SameSuit].Net()};
+  co_await RevealLit(reveal, 0.75);
+}
+
+Sequence HighCardFlushSceneController::AnimChaseSideBets(HighCardFlushSideBets sideBets,
+                                                         CardIds flush) {
+  co_await AnimSameSuitBet(sideBets.sameSuit);
+  co_await AnimFlushBet(sideBets.flush, std::move(flush));
+}
+
+// A side bet whose cards, name and pay row are lit: the player reads them, then the result.
+Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, double readTime) {
+  co_await Beat(readTime);
+  co_await RevealSideBet(std::move(reveal), SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+  _cardController.ClearMarks();
+  _userHandRankItem.Dissmiss();
+}
+
+void HighCardFlushSceneController::ShowUserFlush(const HighCardFlushCardHand& hand) {
+  _cardController.MarkUser(IdsOf(hand.HighestFlush()), true);
+  _userHandRankItem.ShowHighCardFlushRank(hand);
+}
+
+void HighCardFlushSceneController::ShowRating(const MisStudFlushRushResult& rating) {
+  _cardController.MarkUser(rating.listHighestCardId, rating.payOutRate >= 0);
+  _userHandRankItem.ShowFlushRushRank(rating.winType,
+                                      static_cast<int>(rating.listHighestCardId.size()));
+}
+
+void HighCardFlushSceneController::ReportHands() {
+  using Kind = StatReportHighCardFlush::HandType;
+  const CardIds cards = _server.PlayerCards();
+  const int variant = static_cast<int>(_server.Variant());
+  auto& stats = StatController::HighCardFlush();
+  stats.ReportHighHand(static_cast<int>(CardUtils::FindListHighestFlush(cards).size()), variant,
+                       Kind::Flush);
+  stats.ReportHighHand(static_cast<int>(CardUtils::FindListHighestStraight(cards, false).size()),
+                       variant, Kind::Straight);
+  stats.ReportHighHand(static_cast<int>(CardUtils::FindListHighestStraight(cards, true).size()),
+                       variant, Kind::StraightFlush);
+}
+
+Sequence HighCardFlushSceneController::FinishHand(Spots spots, bool isFold) {
+  _cardController.ClearMarks();
+  _qualifiedText.Dissmiss();
+  HideHandRanks();
+  _gameResultPanel.HideAll();
+  Collect(spots);
+  co_await Beat(0.2);
+  co_await _cardController.AnimMoveAllCardToPot();
+  _payoutPanel.ResetHightLight();
+  CloseRound(isFold ? RoundEnd{.showAds = false, .autoRebet = false} : RoundEnd{});
+}
+
+}  // namespace quenby

@@ -1,0 +1,59 @@
+// The High Card Flush table in its four variants: decisions in, timed sequences out.
+#pragma once
+
+#include "app/widgets/rich_text_item.h"
+#include "games/flush/high_card_flush/hcf_views.h"
+#include "games/flush/high_card_flush/high_card_flush_server.h"
+#include "games/flush/high_card_flush/high_card_flush_setting_panel.h"
+#include "table/scene/dealer_poker_scene.h"
+
+namespace quenby {
+
+class HighCardFlushSceneController : public DealerPokerScene, private HighCardFlushServer::Client {
+ public:
+  explicit HighCardFlushSceneController(Node node);
+
+ private:
+  BettingPlan GetBettingPlan() const override;
+  void ExecuteChangeVariant() override;
+  void ApplyOptions() override;
+  void RequestStartGame(const Stakes& stakes) override {
+    _server.RequestStartGame(_settingPanel.Variant(), stakes);
+  }
+  Decimal CostToDeal(const Stakes& stakes) const override {
+    return HighCardFlushServer::CostToDeal(_settingPanel.Variant(), stakes);
+  }
+
+  Sequence HandleStartGame(HighCardFlushDeal deal) override;
+  Sequence HandleStreet(HighCardFlushStreet street) override;
+  Sequence HandleEndGame(HighCardFlushShowdown showdown) override;
+
+  Sequence AnimShowdown(HighCardFlushShowdown showdown);
+  Sequence AnimFlushRushEnd(HighCardFlushShowdown showdown);
+  Sequence AnimFold(HighCardFlushShowdown showdown);
+  Sequence AnimDealerHand(HighCardFlushShowdown showdown);
+  Sequence AnimMainBets(Spots spots);
+
+  Sequence AnimFlushBet(std::optional<HighCardFlushFlushBetResult> result, CardIds flush);
+  Sequence AnimStraightFlushBet(std::optional<HighCardflushStraightFlushBetResult> result);
+  Sequence AnimAllOrNothingBet(std::optional<MisStudFlushRushAllOrNothingResult> result);
+  Sequence AnimSecondChanceBet(std::optional<HighCardFlushSecondChanceBetResult> result);
+  Sequence AnimSameSuitBet(std::optional<MisStudFlushRushResult> result);
+  Sequence AnimChaseSideBets(HighCardFlushSideBets sideBets, CardIds flush);
+  Sequence RevealLit(SideBetReveal reveal, double readTime);
+
+  void OfferDecision();
+  void ShowUserFlush(const HighCardFlushCardHand& hand);
+  void ShowRating(const MisStudFlushRushResult& rating);
+  void ReportHands();
+  Sequence FinishHand(Spots spots, bool isFold);
+
+  HighCardFlushSettingPanel _settingPanel;
+  HighCardFlushServer _server{*this};
+  HighCardFlushChipController _chipController{GetNode()};
+  HighCardFlushCardController _cardController{GetNode()};
+  RichTextItem _qualifiedText{Find("qualifiedText")};
+  HighCardFlushPayoutTable _payoutTable{_payoutPanel};
+};
+
+}  // namespace quenby

@@ -1,0 +1,76 @@
+// Four Card Poker: five cards to the player and six to the dealer, the best four of each count. At
+// No Flop Pineapple each side holds three and keeps two beside a board of three.
+import QtQuick
+import Quenby
+
+HoldemTable {
+    id: table
+
+    // 0 Standard, 1 Four Card Prime, 2 No Flop Pineapple.
+    property int variant: 0
+    readonly property bool pineapple: variant === 2
+
+    title: "Four Card Poker"
+    motto: "Best four of five · ties go to you"
+    holeCount: pineapple ? 3 : 5
+    dealerCount: pineapple ? 3 : 6
+    boardCount: 3
+    hasBoard: pineapple
+    hasJackpot: !pineapple
+    // Without a board the lettering takes its band.
+    letteringY: pineapple ? 326 : 440
+    // Six cards leave no room beside them, so the name goes under them, above the lettering.
+    dealerHandAt: pineapple ? Qt.point(1130, 162) : Qt.point(840, 282)
+    winArea: Qt.rect(1590, 330, 290, 140)
+
+    // Where the two cards that each side keeps close up.
+    CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
+    CardRow { id: dealerKept; at: Qt.point(960, 190); count: 2; cardScale: table.dealerScale }
+
+    BetSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
+    BetSpot { id: aceBabySpot; at: Qt.point(430, 520); text: "Ace Baby"; side: true; visible: table.variant === 1 }
+    BetSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1 }
+    BetSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple }
+    BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
+
+    BetSpot { id: anteSpot; at: Qt.point(1500, 706); text: "Ante" }
+    BetSpot {
+        id: raiseSpot
+        at: Qt.point(1725, 680)
+        width: table.pineapple ? 116 : 290
+        text: "Raise"
+    }
+
+    panels: ModalPanel {
+        id: discardPanel
+        visible: false
+        closable: false
+        title: "Discard one card"
+        panelWidth: 900
+        panelHeight: 640
+
+        Paragraph {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 20
+            width: 760
+            horizontalAlignment: Text.AlignHCenter
+            text: "Keep two. Your hand is the best four of them and the three board cards."
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 110
+            spacing: Theme.gap
+
+            PokerStudSwitchCardItem { objectName: "discardCard0"; text: "First card"; switchText: "DISCARD" }
+            PokerStudSwitchCardItem { objectName: "discardCard1"; text: "Second card"; switchText: "DISCARD" }
+            PokerStudSwitchCardItem { objectName: "discardCard2"; text: "Third card"; switchText: "DISCARD" }
+        }
+        PrimaryButton {
+            id: discardConfirm
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 440
+            width: 300
+            text: "Discard"
+        }
+    }
+}

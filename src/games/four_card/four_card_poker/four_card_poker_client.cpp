@@ -1,0 +1,274 @@
+#include "games/four_card/four_card_poker/four_card_poker_client.h"
+
+#include "cards/card_utils.h"
+#include "games/four_card/four_card_pay_tables.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RevealStep;
+using enum FourCardBettingPhase;
+
+const Spots MAIN_BETS{Ante, Raise};
+
+// In the order of the variants.
+constexpr struct {
+  const char* title;
+  const char* motto;
+} VARIANT_TEXTS[] = {
+    {"Four Card Poker", "Best four of five · ties go to you"},
+    {"Four Card Prime", "Three of a kind pays, win or lose"},
+    {"No Flop PineApple", "Keep two, then raise two antes or fold"},
+};
+
+// clang-format off
+const RevealScript BONUS_REVEAL{
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+            {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
+    .lost = {}};
+// clang-format on
+
+std::string BonusRowName(FourCardPokerBonusWinType type) {
+  using enum FourCardPokerBonusWinType;
+  return type == FOUR_KIND        ? "Four of a Kind"
+         : type == STRAIGHT_FLUSH ? "Straight Flush"
+                                  : "Three of a Kind";
+}
+
+std::string PineappleBonusRowName(NoFlopPineappleAnteBonusWinType type) {
+  using enum NoFlopPineappleAnteBonusWinType;
+  return type == FOUR_KIND        ? "Four of a Kind"
+         : type == STRAIGHT_FLUSH ? "Straight Flush"
+         : type == STRAIGHT       ? "Straight"
+                                  : "Flush";
+}
+
+}  // namespace
+
+FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController});
+  _discardPanel.SetActive(false);
+  _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });
+}
+
+// Ace Up and Ace Baby share a last bet, as each variant offers only one of them.
+BettingPlan FourCardPokerClient::GetBettingPlan() const {
+  return {
+      .phases = {{Ante, "Ante", 0, true},
+                 {AceUp, "Ace Up", 1, _settingPanel.EnableAceUp()},
+                 {AceBaby, "Ace Baby", 1, _settingPanel.EnableAceBaby()},
+                 {Prime, "Prime", 2, _settingPanel.EnablePrime()},
+                 {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+                 {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
+      .rebetDelay = 0.05,
+  };
+}
+
+void FourCardPokerClient::ExecuteChangeVariant() {
+  const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
+  _playingPanel.SetNewGameName(texts.title);
+  GetNode().Set("motto", texts.motto);
+  GetNode().Set("variant", static_cast<int>(Variant()));
+  _payoutTable.ChangeVariant(Variant());
+  _payoutPanel.ScrollToTop();
+}
+
+void FourCardPokerClient::ApplyOptions() {
+  const auto aceUpPays = FourCardOptions::AceUpPays().Chosen();
+  const auto aceBabyPays = FourCardOptions::AceBabyPays().Chosen();
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetAceUpPays(aceUpPays);
+  _server.SetAceBabyPays(aceBabyPays);
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.aceUp.SetPays(aceUpPays);
+  _payoutTable.aceBaby.SetPays(aceBabyPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+}
+
+void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {
+  _server.RequestStartGame(stakes, Variant());
+}
+
+Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
+  co_await _cardController.AnimateStartGame(deal);
+  co_await Beat(0.75);
+  co_await AnimWinJackpot();
+  ShowUserHand(deal.userHand);
+  co_await Beat(0.75);
+  if (IsStaked(AceUp)) {
+    _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
+    co_await AnimSideBet(AceUp, GetAceUpRowName(deal.aceUpType), "Ace Up");
+  }
+  if (IsStaked(AceBaby)) {
+    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType);
+    co_await AnimSideBet(AceBaby, GetAceBabyRowName(deal.aceBabyType), "Ace Baby");
+  }
+  if (IsStaked(Prime)) {
+    const auto type =
+        HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
+    _payoutTable.prime.ShowHightLight(type);
+    co_await AnimSideBet(Prime, "Five cards, one colour", "Prime");
+  }
+  MoveTrailTo(Raise);
+  OfferRaise();
+}
+
+void FourCardPokerClient::OfferRaise() {
+  const Decimal ante = GetRound().StakeOn(Ante);
+  if (IsPineapple()) {
+    static const ButtonSlots SLOTS{"fold", "raise2"};
+    _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
+                          Choice::Bet("raise2", "Raise 2×", ante * NO_FLOP_PINEAPPLE_RAISE,
+                                      [this] { _server.RequestRaise(NO_FLOP_PINEAPPLE_RAISE); })});
+    return;
+  }
+  static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
+  std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
+  for (int count = 1; count <= FOUR_CARD_MAX_RAISE; ++count) {
+    choices.push_back(Choice::Bet("raise" + std::to_string(count),
+                                  "Raise " + std::to_string(count) + "×", ante * count,
+                                  [this, count] { _server.RequestRaise(count); }));
+    if (count < FOUR_CARD_MAX_RAISE) choices.back().look = Choice::Look::Plain;
+  }
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+Sequence FourCardPokerClient::HandleStartGameNoFlopPineApple(FourCardDeal deal) {
+  co_await _cardController.AnimateStartGame(deal);
+  co_await Beat(0.45);
+  MoveTrailTo(Raise);
+  _discardPanel.Show(deal.listUserCard);
+}
+
+// The discard is settled before it is shown, so that a player who leaves keeps the ante bonus.
+Sequence FourCardPokerClient::OnFinishDiscard() {
+  if (!_discardPanel.IsActive()) co_return;
+  const int discardID = _discardPanel.GetDiscardID();
+  _discardPanel.SetActive(false);
+  const std::optional<NoFlopPineappleDiscard> discard = _server.RequestUserDiscard(discardID);
+  if (!discard) co_return;
+  co_await Beat(0.5);
+  co_await _cardController.Discard(discardID, true);
+  co_await Beat(0.5);
+  co_await _cardController.ShowCommunity();
+  co_await Beat(0.75);
+  _cardController.ShowBestFour(discard->userHand, true, true);
+  if (_settingPanel.EnableShowHandRank()) {
+    _userHandRankItem.ShowNoFlopPineappleRank(discard->userHand);
+  }
+  co_await Beat(1.25);
+  if (HasWon(AnteBonus)) {
+    _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
+    const SideBetReveal reveal{
+        AnteBonus, PineappleBonusRowName(discard->anteBonusType) + "\nAnte Bonus win", ""};
+    co_await RevealSideBet(reveal, BONUS_REVEAL);
+    _payoutPanel.ResetHightLight();
+  }
+  if (IsStaked(PocketPair)) {
+    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
+    co_await AnimSideBet(PocketPair, GetPocketPairRowName(discard->pocketPairType), "Pocket Pair");
+  }
+  OfferRaise();
+}
+
+Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
+  _trail.Dissmiss();
+  co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS);
+  const bool showsDealer =
+      !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
+  if (showsDealer) {
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1);
+    co_await AnimDealerHand(showdown.dealerHand);
+  }
+  if (!showdown.isFold) {
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
+    // A tie goes to the player, and is counted as a draw too.
+    if (showdown.result == CardHandCompareResult::Draw) {
+      StatController::ReportTieWon(_gameType, GetGameVariant());
+    }
+    co_await AnimBonus(showdown.bonusType);
+    ReportHandFourCard(showdown.userHand);
+  }
+  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard);
+  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+}
+
+Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
+  _trail.Dissmiss();
+  co_await AnimRaiseOrFold(showdown.isFold, Raise, 1, MAIN_BETS);
+  if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1.25);
+    if (showdown.dealerDiscardId) {
+      co_await _cardController.Discard(*showdown.dealerDiscardId, false);
+      co_await Beat(0.5);
+    }
+    _cardController.ShowBestFour(showdown.dealerHand, false, true);
+    if (_settingPanel.EnableShowHandRank()) {
+      _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
+    }
+    co_await Beat(1.5);
+  }
+  if (!showdown.isFold) {
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController, true);
+    ReportHandFourCard(showdown.userHand, true);
+  }
+  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+}
+
+Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
+  _cardController.ShowBestFour(dealerHand, false);
+  co_await Beat(0.75);
+  if (_settingPanel.EnableShowHandRank()) _dealerHandRankItem.ShowCrazyFourPokerRank(dealerHand);
+  co_await Beat(1.2);
+}
+
+// At most one of the three is paid in a hand: the ante bonus at Standard, and at Four Card Prime
+// the bad beat on a loss or the copy bonus on a win.
+Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
+  for (const auto& [spot, name] : {std::pair<SpotId, const char*>{AnteBonus, "Bonus"},
+                                   {BadBeat, "Bad Beat Bonus"},
+                                   {Copy, "Copy Bonus"}}) {
+    if (!HasWon(spot)) continue;
+    co_await Beat(0.5);
+    PayoutSection<FourCardPokerBonusWinType>& rows = spot == AnteBonus ? _payoutTable.anteBonus
+                                                     : spot == BadBeat ? _payoutTable.badBeat
+                                                                       : _payoutTable.copy;
+    rows.ShowHightLight(type);
+    const SideBetReveal reveal{spot, BonusRowName(type) + "\n" + name + " win", ""};
+    co_await RevealSideBet(reveal, BONUS_REVEAL);
+    _payoutPanel.ResetHightLight();
+  }
+}
+
+Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string row, std::string name) {
+  const SideBetReveal reveal{spot, row + "\n" + name + " win", "No " + name + " win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {
+  HideHandRanks();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound(how);
+}
+
+void FourCardPokerClient::ShowUserHand(const CardHand& hand) {
+  _cardController.ShowBestFour(hand, true);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(hand);
+}
+
+int FourCardPokerClient::RaiseCount() const {
+  const Decimal ante = GetRound().StakeOn(Ante);
+  const Decimal raise = GetRound().StakeOn(Raise);
+  for (int count = FOUR_CARD_MAX_RAISE; count > 1; --count) {
+    if (raise == ante * count) return count;
+  }
+  return 1;
+}
+
+}  // namespace quenby

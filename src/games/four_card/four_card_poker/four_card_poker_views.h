@@ -1,0 +1,73 @@
+// The chips, cards, pay rows and discard panel of Four Card Poker.
+#pragma once
+
+#include <array>
+
+#include "app/widgets/payout_section.h"
+#include "games/four_card/four_card_records.h"
+#include "games/four_card/shared/best_four_card_controller.h"
+#include "table/cards/poker_stud_switch_card_item.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/views/hand_payout_section.h"
+
+namespace quenby {
+
+class FourCardPokerChipController : public BaseChipController {
+ public:
+  explicit FourCardPokerChipController(Node scene);
+};
+
+// Five cards to the player and six to the dealer; at No Flop Pineapple three each and three to the
+// board, of which each side throws one away.
+class FourCardPokerCardController : public BestFourCardController {
+ public:
+  explicit FourCardPokerCardController(Node scene);
+
+  // Deals, turns the player's cards, and outside No Flop Pineapple the dealer's first.
+  Sequence AnimateStartGame(FourCardDeal deal);
+  // Sends a card to the discards and closes up the two that are left.
+  Sequence Discard(int cardID, bool isUser);
+  Sequence ShowCommunity() { return ShowBoard(3, 0.3); }
+
+ private:
+  Node _userKept;
+  Node _dealerKept;
+};
+
+// Every variant's sections, in the order in which the panel lists them.
+struct FourCardPokerPayoutTable {
+  explicit FourCardPokerPayoutTable(PayoutPanelController& panel);
+
+  void ChangeVariant(FourCardPokerVariant variant);
+
+  PayoutSection<FourCardPokerAceUPWinType> aceUp;
+  PayoutSection<FourCardPokerBonusWinType> anteBonus;
+  PayoutSection<FourCardPokerAceBabyWinType> aceBaby;
+  PayoutSection<FourCardPokerPrimeWinType> prime;
+  PayoutSection<FourCardPokerBonusWinType> badBeat;
+  PayoutSection<FourCardPokerBonusWinType> copy;
+  PayoutSection<NoFlopPineappleAnteBonusWinType> pineappleBonus;
+  PayoutSection<NoFlopPineapplePocketPairWinType> pocketPair;
+  HandPayoutSection sixCard;
+};
+
+// The discard of No Flop Pineapple: the player's three cards, one always marked to go, the first
+// at the start.
+class NoFlopPineappleDiscardPanel : public View {
+ public:
+  explicit NoFlopPineappleDiscardPanel(Node node);
+
+  void Show(const CardIds& listCardID);
+  int GetDiscardID() const;
+
+ private:
+  void MarkOnly(PokerStudSwitchCardItem* marked);
+
+  std::array<PokerStudSwitchCardItem*, 3> _listCardItem;
+};
+
+std::string GetAceUpRowName(FourCardPokerAceUPWinType winType);
+std::string GetAceBabyRowName(FourCardPokerAceBabyWinType winType);
+std::string GetPocketPairRowName(NoFlopPineapplePocketPairWinType winType);
+
+}  // namespace quenby

@@ -1,0 +1,27 @@
+// The cards of the tables that deal five to the player and play the best four: the deal, the frame
+// around each side's best four, and the card that the Six Card Bonus draws at the end.
+#pragma once
+
+#include "table/cards/holdem_card_controller.h"
+
+namespace quenby {
+
+// On the CardRows `userCards`, `dealerCards` and `boardCards`. The Six Card Bonus's card goes to a
+// CardRow `sixthCard` where the scene has one; elsewhere the dealer's cards are swept and the
+// player's slide aside for it.
+class BestFourCardController : public HoldemCardController {
+ public:
+  explicit BestFourCardController(Node scene);
+
+  // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
+  // on the table, for a hand that holds board cards.
+  void ShowBestFour(const CardHand& hand, bool isUser, bool withBoard = false);
+  Sequence DealSixthCard(int cardID);
+  void ShowSixCardHand(const CardHand& hand, bool isWin);
+
+ private:
+  CardViews _sixthCard;
+  Node _sixthRow;
+};
+
+}  // namespace quenby

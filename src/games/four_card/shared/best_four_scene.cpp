@@ -1,0 +1,65 @@
+#include "games/four_card/shared/best_four_scene.h"
+
+#include <algorithm>
+
+#include "cards/card_utils.h"
+#include "cards/crazy_four_poker_hand_ranker.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+
+Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost) {
+  if (!isFold) {
+    ShowRaise(raise, stacks);
+    co_await Beat(1);
+    co_return;
+  }
+  ReportFold();
+  Collect(lost);
+  co_await Beat(0.6);
+}
+
+Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
+                                     BestFourCardController& cards, bool withBoard) {
+  using Result = CardHandCompareResult;
+  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+  Decimal net;
+  for (const SpotId spot : bets) net += GetRound()[spot].Net();
+  const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+  if (result == Result::Win) cards.ShowBestFour(userHand, true, withBoard);
+  co_await ShowOutcome(result, bets, 0.25);
+  co_await Beat(result == Result::Win ? 2 : 1.5);
+  _gameResultPanel.HideAll();
+  Collect(bets);
+  co_await Beat(0.25);
+}
+
+Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
+                                    BestFourCardController& cards, HandPayoutSection& rows) {
+  if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
+  HideHandRanks();
+  cards.ResetHightLight();
+  co_await cards.DealSixthCard(*sixCard.sixCardId);
+  co_await Beat(0.5);
+  cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
+  rows.HightLight(sixCard.hand);
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{spot, "Six Card win", "No Six Card win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {
+  using enum PokerHandType;
+  // By category, from high card up, on each scale.
+  static constexpr PokerHandType CRAZY_FOUR[] = {Highcard, OnePair,     TwoPair,       Straight,
+                                                 Flush,    ThreeOfKind, StraightFlush, FourOfKind};
+  static constexpr PokerHandType NO_FLOP_PINEAPPLE[] = {
+      Highcard, OnePair, TwoPair, ThreeOfKind, Flush, Straight, StraightFlush, FourOfKind};
+  const int category = std::clamp(CardUtils::GetBareRank(hand.HandRank()) / 100, 0, 7);
+  StatController::ReportPokerHand(_gameType, GetGameVariant(),
+                                  (isNoFlopPineapple ? NO_FLOP_PINEAPPLE : CRAZY_FOUR)[category]);
+}
+
+}  // namespace quenby

@@ -1,0 +1,43 @@
+// What the tables that play the best four of five share: the reveal of a side bet settled at the
+// deal, the Six Card Bonus's card at the end of the hand, after a fold too, and the count of a
+// four-card hand.
+#pragma once
+
+#include "games/four_card/shared/best_four_card_controller.h"
+#include "table/rules/poker_bonuses.h"
+#include "table/scene/dealer_poker_scene.h"
+#include "table/views/hand_payout_section.h"
+
+namespace quenby {
+
+class BestFourScene : public DealerPokerScene {
+ protected:
+  // clang-format off
+  static inline const RevealScript SIDE_BET_REVEAL{
+      .won = {{RevealStep::ShowText, 0.85}, {RevealStep::PayStakes, 1}, {RevealStep::HideText},
+              {RevealStep::FloatAmount, 1}, {RevealStep::ShowWinPanel, 1}, {RevealStep::Sweep, 1.5},
+              {RevealStep::ShowBalance, 1}, {RevealStep::HideWinPanel}},
+      .lost = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 1}},
+      .pushed = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 0.75}}};
+  // clang-format on
+
+  using DealerPokerScene::DealerPokerScene;
+
+  bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
+  bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
+
+  // Lays the raise that the engine has taken in `stacks`, or after a fold counts it and sweeps
+  // what it lost.
+  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost);
+  // The main bets against the dealer, their banner following their money: against a dealer who
+  // does not qualify a losing hand can still win its Play.
+  Sequence AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
+                        BestFourCardController& cards, bool withBoard = false);
+  // Deals the sixth card beside the player's five and shows what the bet made of them.
+  Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
+                       HandPayoutSection& rows);
+  // Counts the hand under its name on its own scale.
+  void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
+};
+
+}  // namespace quenby

@@ -1,0 +1,212 @@
+#include "games/simple/baccarat/baccarat_game_controller.h"
+
+#include <algorithm>
+
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum BaccaratBettingPhase;
+
+std::string OutcomeName(BaccaratOutcome outcome) {
+  switch (outcome) {
+    case BaccaratOutcome::PlayerWins:
+      return "Player wins";
+    case BaccaratOutcome::Tie:
+      return "Tie";
+    case BaccaratOutcome::BankerWins:
+      return "Banker wins";
+  }
+  return {};
+}
+
+constexpr int CARDS_IN_A_COUP = 6;
+
+}  // namespace
+
+int BaccaratGameController::CardsWithoutDraw(BaccaratPace pace) {
+  switch (pace) {
+    case BaccaratPace::EachCard:
+      return 1;
+    case BaccaratPace::EachThirdCard:
+      return 4;
+    case BaccaratPace::Automatic:
+      return CARDS_IN_A_COUP;
+  }
+  return CARDS_IN_A_COUP;
+}
+
+BaccaratGameController::BaccaratGameController(Node node)
+    : BaseGameScene(node),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }),
+      _playerPays(_payoutPanel, "Player bet", BACCARAT_PLAYER_PAYS, OutcomeName, "Banker wins"),
+      _tiePays(_payoutPanel, "Tie bet", BACCARAT_TIE_PAYS, OutcomeName, "Player or Banker wins") {
+  SetController(_server, _settingPanel, &_chipController);
+  Pace({&_cardController, &_chipController, &_userHandRankItem, &_dealerHandRankItem,
+        &_payoutPanel});
+  _playerPays.Item(BaccaratOutcome::Tie).SetPayText("Push");
+  _wagerPanel.SetActive(false);
+  _userHandRankItem.Dissmiss();
+  _dealerHandRankItem.Dissmiss();
+
+  const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, 1);
+  OnClickChangeDrawOption(std::clamp(stored, 0, 2));
+  _paceChoice.SetIndex(static_cast<int>(_pace));
+  _paceChoice.OnChanged(*this, [this](int index) { OnClickChangeDrawOption(index); });
+  _tieBetToggle.SetOn(false);
+  _tieBetToggle.OnChanged(*this, [this](bool) { UpdateBettingUI(); });
+  _wagerSlider.OnChange([this](Decimal) { UpdateBettingUI(); });
+  for (const Event<> event :
+       {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] {
+      if (_isIdle) OpenWager();
+    });
+  }
+}
+
+void BaccaratGameController::OnOpened() {
+  OpenWager();
+}
+
+Decimal BaccaratGameController::GetLaidBet() const {
+  if (!_isIdle || !_wagerPanel.IsActive()) return 0;
+  return _wagerSlider.GetCurrentValue() * (_tieBetToggle.IsOn() ? 2 : 1);
+}
+
+void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
+  _pace = static_cast<BaccaratPace>(std::clamp(drawOption, 0, 2));
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, static_cast<int>(_pace));
+}
+
+// The slider reaches a twelfth of the bankroll, and never less than its minimum of 1. It opens
+// where it was left, as a share of that most, but never below the middle.
+void BaccaratGameController::OpenWager() {
+  _isIdle = true;
+  _chipBetPanel.Dissmiss();
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  if (bankroll < BaccaratServer::MIN_BANKROLL) {
+    _wagerPanel.SetActive(false);
+    _buttons.HideAll();
+    UpdateBettingUI();
+    DialogManager::ShowNotEnoughMoney(BaccaratServer::MIN_BANKROLL);
+    return;
+  }
+  const Decimal most =
+      std::max(Decimal(1), (bankroll / BaccaratServer::BANKROLL_PER_WAGER).Floor());
+  const Decimal middle = ((1 + most) / 2).Floor();
+  Decimal start = _lastWagerShare ? std::max(middle, (*_lastWagerShare * most).Round()) : middle;
+  if (_wagerPanel.IsActive()) start = _wagerSlider.GetCurrentValue();
+  _wagerPanel.SetActive(true);
+  _wagerSlider.InitThenShow(1, most, std::clamp(start, Decimal(1), most));
+  _buttons.Show({Choice::Main("deal", "Deal", [this] { OnClickDeal(); })});
+  UpdateBettingUI();
+}
+
+void BaccaratGameController::OnClickDeal() {
+  if (!_isIdle) return;
+  SoundManager::PlayButtonTapSound();
+  const Decimal wager = _wagerSlider.GetCurrentValue();
+  const bool isTieBet = _tieBetToggle.IsOn();
+  if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
+  _isIdle = false;
+  _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+  _wagerPanel.SetActive(false);
+  _buttons.HideAll();
+  _server.RequestStartGame(wager, isTieBet);
+  if (!GetRound().IsOpen() && !IsGamePlaying()) OpenWager();
+}
+
+Sequence BaccaratGameController::AnimStartGame(BaccaratCoup coup) {
+  _drawCommandCount = 1;
+  UpdateBettingUI();
+  _chipController.AddChipBet(coup.ante, coup.isTieBet);
+  co_await Beat(0.5);
+  _drawCommandCount = CardsWithoutDraw(_pace);
+
+  // Drawn Player, Player, Banker, Banker; shown one to each in turn.
+  const CardIds& user = coup.userCards;
+  const CardIds& banker = coup.bankerCards;
+  co_await AnimDealCard(user[0], true, BaccaratServer::GetPointOfCard(user[0]));
+  co_await AnimDealCard(banker[0], false, BaccaratServer::GetPointOfCard(banker[0]));
+  co_await AnimDealCard(user[1], true, coup.userPoint2Card);
+  co_await AnimDealCard(banker[1], false, coup.dealerPoint2Card);
+  if (user.size() > 2) co_await AnimDealCard(user[2], true, coup.userPoint3Card);
+  if (banker.size() > 2) co_await AnimDealCard(banker[2], false, coup.dealerPoint3Card);
+  co_await Beat(1);
+  _server.RequestEndgame();
+  co_await AnimEndGame(std::move(coup));
+}
+
+Sequence BaccaratGameController::AnimDealCard(int cardID, bool isPlayerCard, int point) {
+  while (_drawCommandCount < 1) {
+    _buttons.Show({Choice::Main("draw", "Draw", [this] { ++_drawCommandCount; })});
+    while (_drawCommandCount < 1) co_await WaitIdle(0.1);
+  }
+  _buttons.HideAll();
+  if (isPlayerCard) {
+    co_await _cardController.DealPlayerCard(cardID);
+  } else {
+    co_await _cardController.DealBankerCard(cardID);
+  }
+  co_await Beat(0.25);
+  (isPlayerCard ? _userHandRankItem : _dealerHandRankItem).ShowBaccaratHankRank(point);
+  co_await Beat(0.45);
+  --_drawCommandCount;
+}
+
+Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
+  const bool isWon = coup.outcome == BaccaratOutcome::PlayerWins;
+  // A push lights no row of its own.
+  if (!coup.isTie) _playerPays.ShowHightLight(coup.outcome);
+  if (coup.isTieBet) _tiePays.ShowHightLight(coup.outcome, coup.isTie);
+  if (isWon || coup.isTie) {
+    SoundManager::PlayWinSoundEffect(GetWinTier(coup.winMoney));
+    // The biggest win is what the banner shows.
+    if (!coup.isTie || coup.isTieWin) StatController::Baccarat().ReportBiggestWin(coup.winMoney, 0);
+    if (coup.isTieWin) {
+      _gameResultPanel.ShowBaccaratTie(_gameType, coup.winMoney, true);
+    } else {
+      if (coup.isTieBet) {
+        _chipController.MoveChipToDealer({Tie});
+        MarkShown(Tie);
+        co_await Beat(0.5);
+      }
+      if (coup.isTie) {
+        _gameResultPanel.ShowBaccaratTie(_gameType, coup.winMoney, false);
+      } else {
+        _gameResultPanel.ShowWin(_gameType, coup.winMoney, 2.5);
+      }
+    }
+    co_await Beat(0.5);
+    if (isWon || coup.isTieWin) co_await _chipController.AnimAddChipWin(coup.ante, coup.isTieWin);
+    co_await Beat(0.95);
+    _chipController.MoveAllChipToUser(true);
+  } else {
+    _gameResultPanel.ShowLose(_gameType);
+    SoundManager::PlayLostSound();
+    co_await Beat(0.5);
+    _chipController.MoveAllChipToDealer();
+  }
+  MarkShown(Player);
+  MarkShown(Tie);
+  co_await Beat(0.25);
+
+  co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAllImmediately();
+  _payoutPanel.ResetHightLight();
+  _userHandRankItem.Dissmiss();
+  _dealerHandRankItem.Dissmiss();
+  co_await Beat(0.2);
+  _cardController.Reset();
+  EndRound();
+  OpenWager();
+}
+
+}  // namespace quenby

@@ -1,0 +1,135 @@
+#include "games/simple/hi_lo/hi_lo_game_controller.h"
+
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum HiLoBettingPhase;
+
+}  // namespace
+
+HiLoGameController::HiLoGameController(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController);
+  Pace({&_cardController, &_guessText});
+  _multiplierPanel.SetActive(false);
+  ShowHandFigures(false);
+  _guessText.Dissmiss();
+}
+
+BettingPlan HiLoGameController::GetBettingPlan() const {
+  return {.phases = {{Ante, "Ante", 0}}};
+}
+
+void HiLoGameController::ShowHandFigures(bool visible) {
+  _handFigures.SetActive(visible);
+  if (!visible) return;
+  _stakeText.SetText(Utility::ConvertMoneyNormal(_server.GetRunningStake().Truncate()));
+  _streakText.SetText(std::to_string(_server.GetStreak()));
+  _bestStreakText.SetText(std::to_string(StatController::HighLow().GetHighestStreak()));
+}
+
+void HiLoGameController::ShowFaceUpCard() {
+  const int point = HiLoServer::GetCardPoint(_server.GetFaceUpCard());
+  _highText.SetText(MultiplierText(HiLoServer::GetPayOutHigh(point)));
+  _lowText.SetText(MultiplierText(HiLoServer::GetPayOutLow(point)));
+  _multiplierPanel.SetActive(true);
+  _payoutTable.ShowHightLight(point);
+  ShowHandFigures(true);
+}
+
+void HiLoGameController::OfferGuess() {
+  static const ButtonSlots SLOTS{"lower", "higher", "collect"};
+  std::vector<Choice> choices{
+      {.name = "lower", .caption = "Lower", .action = [this] { Guess(false); }},
+      {.name = "higher", .caption = "Higher", .action = [this] { Guess(true); }}};
+  if (_server.GetStreak() > 0) {
+    const std::string caption =
+        "Collect " + Utility::ConvertMoneyNormal(_server.GetRunningStake().Truncate());
+    choices.push_back(Choice::Main("collect", caption, [this] { _server.RequestCollect(); }));
+  }
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void HiLoGameController::Guess(bool isHigh) {
+  SoundManager::PlayButtonTapSound();
+  if (!_server.RequestHiLo(isHigh)) OfferGuess();
+}
+
+Sequence HiLoGameController::HandleStartGame(CardIds listFaceUpCard) {
+  _chipBetPanel.Dissmiss();
+  _buttons.HideAll();
+  co_await _cardController.AnimStartGame(std::move(listFaceUpCard));
+  ShowFaceUpCard();
+  OfferGuess();
+}
+
+Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard,
+                                          CardIds listDealCardAfterAK, bool isHigh) {
+  StatController::HighLow().ReportWin(0);
+  StatController::HighLow().ReportRound(0);
+  co_await _cardController.AnimDealListCardFaceDown(std::move(listDealCard));
+  co_await Beat(0.64);
+  co_await _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", 1 / _speed);
+  co_await Beat(0.6);
+  const Decimal wonSoFar = _server.GetRunningStake().Truncate() - GetRound().StakeOn(Ante);
+  co_await _chipController.AnimAddChipWin(winMoney, wonSoFar);
+  _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
+  co_await Beat(0.5);
+  _multiplierPanel.SetActive(false);
+  _payoutPanel.ResetHightLight();
+  _guessText.Dissmiss();
+  ShowHandFigures(true);
+  co_await _cardController.MoveFaceUpCardToTrap();
+  co_await _cardController.MoveFaceDownCardToFaceUp();
+  if (!listDealCardAfterAK.empty()) {
+    // An ace or a king cannot be guessed against, so a new card turns up in its place.
+    co_await _cardController.MoveFaceUpCardToTrap();
+    co_await _cardController.AnimNewFaceUpCard(std::move(listDealCardAfterAK));
+  }
+  co_await _cardController.DealCardFaceDown();
+  co_await Beat(0.3);
+  ShowFaceUpCard();
+  OfferGuess();
+}
+
+Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
+  StatController::HighLow().ReportLose(0);
+  StatController::HighLow().ReportRound(0);
+  co_await _cardController.AnimShowFaceDownCard(faceDownCard);
+  co_await Beat(0.75);
+  SoundManager::PlayLostSound();
+  co_await _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", 1 / _speed);
+  co_await Beat(1.5);
+  _chipController.MoveAllChipToDealer();
+  MarkShown(Ante);
+  _wonSpot.Set("amount", "");
+  co_await Beat(0.75);
+  co_await AnimEndGame();
+}
+
+Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
+  _chipController.MoveAllChipToUser(true);
+  MarkShown(Ante);
+  _wonSpot.Set("amount", "");
+  _gameResultPanel.ShowWin(_gameType, currentBetMoney, 1);
+  StatController::HighLow().ReportBiggestWin(currentBetMoney, 0);
+  SoundManager::PlayWinSoundEffect(GetWinTier(currentBetMoney));
+  co_await Beat(2.15);
+  co_await AnimEndGame();
+}
+
+Sequence HiLoGameController::AnimEndGame() {
+  StatController::HighLow().ReportHighestStreak(_server.GetStreak());
+  _multiplierPanel.SetActive(false);
+  _guessText.Dissmiss();
+  co_await _cardController.AnimMoveAllCardToPot();
+  ShowHandFigures(false);
+  _wonSpot.Set("amount", "");
+  _chipBetPanel.Show();
+  CloseRound();
+}
+
+}  // namespace quenby

@@ -1,0 +1,55 @@
+// Red Dog: the two cards of the spread with the place of the third between them, the ante and the
+// raise below, and the raise slider beside the cards while the felt dims around them.
+import QtQuick
+import Quenby
+
+SpotTable {
+    id: table
+
+    felt: "purple"
+    title: "Red Dog"
+    motto: "Raise on the spread · Three of a kind pays 11 to 1"
+    letteringY: 300
+    winArea: Qt.rect(1260, 730, 340, 110)
+
+    // Dims the felt and its lettering during the raise, but not the cards and chips.
+    Rectangle {
+        id: raiseMask
+        x: -1200
+        y: -1000
+        z: 1.5
+        width: 1920 + 2400
+        height: 1080 + 2000
+        color: "#8C05090A"
+        visible: false
+    }
+
+    CardRow { id: cards; at: Qt.point(960, 500); count: 3; pitch: 172; outlined: true }
+
+    HandRankLabel { id: outcomeLine; x: 960 - width / 2; y: 640; z: 4; slideX: 0; slideY: -24 }
+
+    BetSpot { id: anteSpot; at: Qt.point(860, 800); text: "Ante" }
+    BetSpot { id: raiseSpot; at: Qt.point(1060, 800); text: "Raise" }
+
+    Plate {
+        id: raisePanel
+        x: 1270
+        y: 404
+        z: 6
+        width: 580
+        height: 200
+        visible: false
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 14
+            text: "Raise, up to the ante"
+        }
+        BetSlider {
+            id: raiseSlider
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 44
+            width: 540
+        }
+    }
+}

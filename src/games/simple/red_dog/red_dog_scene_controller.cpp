@@ -1,0 +1,204 @@
+#include "games/simple/red_dog/red_dog_scene_controller.h"
+
+#include <algorithm>
+
+#include "app/text/money_text.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum RedDogBettingPhase;
+
+const Spots BETS{Ante, Raise};
+// The places of the row: the two cards that make the spread, then the one that falls between.
+constexpr int FIRST_PLACE = 0, SECOND_PLACE = 2, THIRD_PLACE = 1;
+
+const PayTable<bool> PAIR_PAYS{{true, RedDogServer::THREE_OF_A_KIND_PAYS}};
+
+std::string SpreadRow(int spread) {
+  if (spread < RED_DOG_WIDE_SPREAD) return "Spread of " + std::to_string(spread);
+  return "Spread of " + std::to_string(spread) + " to 11";
+}
+
+std::string ThreeOfAKindRow(bool) {
+  return "Three of a kind";
+}
+
+}  // namespace
+
+RedDogCardController::RedDogCardController(Node scene)
+    : BaseCardController(scene), _places(PlacesOf(scene.Find("cards"))) {}
+
+Sequence RedDogCardController::DealCard(int card, int place) {
+  CardView& view = BaseCardController::DealCard(card, _places.at(place));
+  _listUserCard.push_back(&view);
+  co_await Wait(_timeCardMove * 1.2 * _speed);
+  view.AnimFlipCard();
+  co_await Wait(0.75 * _speed);
+}
+
+std::string RedDogSceneController::SpreadText(std::optional<int> spread) {
+  if (!spread) return "Duplicated";
+  if (*spread == 0) return "No card spread";
+  return std::to_string(*spread) + " cards spread";
+}
+
+RedDogSceneController::RedDogSceneController(Node node)
+    : SpotTableScene(node),
+      _chipController(node, {{Ante, "anteSpot"}, {Raise, "raiseSpot"}}),
+      _spreadPays(_payoutPanel, "Spread", RED_DOG_SPREAD_PAYS, SpreadRow, "Consecutive"),
+      _pairPays(_payoutPanel, "Pair", PAIR_PAYS, ThreeOfAKindRow, "No match") {
+  _spreadPays.LostItem().SetPayText("Push");
+  _pairPays.LostItem().SetPayText("Push");
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  Pace({&_cardController, &_outcomeLine});
+  _raiseSlider.OnChange([this](Decimal raise) { ShowRaiseChoices(raise); });
+  HideRaise();
+}
+
+void RedDogSceneController::RequestStartGame(const Stakes& stakes) {
+  _isDealt = false;
+  _server.RequestStartGame(stakes);
+  if (_isDealt) AnimDeal();
+}
+
+Sequence RedDogSceneController::HandleStartGame(int card0, int card1, Decimal) {
+  _card0 = card0;
+  _card1 = card1;
+  _ending = Ending::Spread;
+  _isDealt = true;
+  return {};
+}
+
+Sequence RedDogSceneController::HandlePush() {
+  _ending = Ending::Push;
+  return {};
+}
+
+Sequence RedDogSceneController::HandleDuplicate(RedDogThirdCard third) {
+  _third = third;
+  _ending = Ending::Pair;
+  return {};
+}
+
+Sequence RedDogSceneController::HandleConsecutiveCard(RedDogThirdCard third, int) {
+  _third = third;
+  return {};
+}
+
+Sequence RedDogSceneController::AnimDeal() {
+  co_await _cardController.DealCard(_card0, FIRST_PLACE);
+  co_await _cardController.DealCard(_card1, SECOND_PLACE);
+  co_await Beat(0.5);
+  const std::optional<int> spread = RedDogServer::GetSpread(_card0, _card1);
+  _outcomeLine.ShowCustom(SpreadText(spread));
+  if (_ending == Ending::Pair) {
+    co_await Beat(2);
+    co_await AnimPair();
+  } else if (_ending == Ending::Push) {
+    co_await Beat(2.15);
+    co_await AnimPush();
+  } else {
+    co_await Beat(1);
+    _spreadPays.ShowHightLight(std::min(*spread, RED_DOG_WIDE_SPREAD));
+    MoveTrailTo(Raise);
+    co_await Beat(0.5);
+    OfferRaise();
+  }
+}
+
+void RedDogSceneController::OfferRaise() {
+  const Decimal ante = _server.GetAnte();
+  _mask.SetActive(true);
+  _raisePanel.SetActive(true);
+  // Whole chips from nothing to the ante, starting at half of it; the handler shows the buttons.
+  _raiseSlider.InitThenShow(0, ante, (ante / 2).Truncate());
+}
+
+void RedDogSceneController::ShowRaiseChoices(Decimal raise) {
+  static const ButtonSlots SLOTS{"noRaise", "raise"};
+  // A raise of any size needs a full ante in the bankroll.
+  const Decimal cost = raise > 0 ? _server.GetAnte() : Decimal();
+  _buttons.Show(SLOTS,
+                {{"noRaise", "No Raise", [this] { Decide(0); }},
+                 {"raise", "Raise " + Utility::ConvertMoneyNormal(raise),
+                  [this] { Decide(_raiseSlider.GetCurrentValue()); }, Choice::Look::Main, cost}});
+}
+
+void RedDogSceneController::Decide(Decimal raise) {
+  if (!_server.RequestConsecutiveCard(raise)) return ShowRaiseChoices(raise);
+  HideRaise();
+  _trail.Dissmiss();
+  ShowRaise(Raise);
+  AnimThirdCard();
+}
+
+void RedDogSceneController::HideRaise() {
+  _mask.SetActive(false);
+  _raisePanel.SetActive(false);
+}
+
+Sequence RedDogSceneController::AnimThirdCard() {
+  co_await Beat(0.5);
+  co_await _cardController.DealCard(_third.card2, THIRD_PLACE);
+  co_await Beat(1.5);
+  if (_third.winMoney > 0) {
+    StatController::RedDog().ReportSpreadCount(*RedDogServer::GetSpread(_card0, _card1));
+    co_await AnimWin();
+    co_return;
+  }
+  const int row = std::min(*RedDogServer::GetSpread(_card0, _card1), RED_DOG_WIDE_SPREAD);
+  _payoutPanel.HightlightItem(_spreadPays.Item(row), false, true);
+  _outcomeLine.ShowCustom("No spread");
+  co_await Beat(1.35);
+  co_await ShowOutcome(CardHandCompareResult::Lose, BETS);
+  co_await Beat(1.5);
+  co_await AnimRestart();
+}
+
+Sequence RedDogSceneController::AnimPair() {
+  co_await _cardController.DealCard(_third.card2, THIRD_PLACE);
+  co_await Beat(1.5);
+  if (_third.winMoney > 0) {
+    _pairPays.ShowHightLight(true);
+    _outcomeLine.ShowCustom("3 cards match");
+    StatController::RedDog().Report3CardMatch();
+    co_await Beat(2);
+    co_await AnimWin();
+    co_return;
+  }
+  _outcomeLine.ShowCustom("No match");
+  co_await Beat(1.5);
+  co_await AnimPush();
+}
+
+Sequence RedDogSceneController::AnimWin() {
+  _outcomeLine.Dissmiss();
+  ReportBiggestWin({}, BETS);
+  co_await ShowOutcome(CardHandCompareResult::Win, BETS);
+  co_await Beat(3);
+  co_await AnimRestart();
+}
+
+Sequence RedDogSceneController::AnimPush() {
+  if (_ending == Ending::Pair) {
+    _pairPays.ShowHightLight(false);
+  } else {
+    _spreadPays.ShowHightLight(0);
+  }
+  co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
+  co_await Beat(1.5);
+  co_await AnimRestart();
+}
+
+Sequence RedDogSceneController::AnimRestart() {
+  const double extra = Collect(BETS);
+  co_await Beat(0.8 + extra);
+  _outcomeLine.Dissmiss();
+  _gameResultPanel.HideAll();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+}  // namespace quenby

@@ -1,0 +1,153 @@
+#include "games/simple/war/casino_war/casino_war_scene_controller.h"
+
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum CasinoWarBettingPhase;
+using enum RevealStep;
+
+// clang-format off
+const RevealScript TIE_REVEAL{
+    .won = {{ShowText}, {ShowWinPanel, 0.65}, {PayStacks, 2.85}, {Sweep, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 1}, {Sweep, 0.5}, {HideText, 1}}};
+// clang-format on
+
+std::string MainRowName(WarEndGameType type) {
+  switch (type) {
+    case WarEndGameType::USER_WIN:
+      return "Higher card";
+    case WarEndGameType::WIN_AFTER_WAR:
+      return "War won, ante pushes";
+    case WarEndGameType::TIE_AFTER_WAR:
+      return "War tied, ante pushes";
+    case WarEndGameType::DEALER_WIN:
+      break;
+  }
+  return "Dealer higher";
+}
+
+}  // namespace
+
+CasinoWarSceneController::CasinoWarSceneController(Node node)
+    : WarTableScene(node,
+                    {.ante = Ante, .sideBet = Tie, .sideBetName = "Tie", .mainBets = {Ante, War}}),
+      _chipController(node, {{Ante, "anteSpot"}, {Tie, "tieSpot"}, {War, "warSpot"}}),
+      _mainPays(_payoutPanel, "Ante and war", CASINO_WAR_PAYS, MainRowName, "Dealer higher"),
+      _tiePays(_payoutPanel, "Tie", CASINO_WAR_TIE_PAYS,
+               [](bool) { return std::string("First cards tie"); }) {
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+}
+
+void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
+  _isDealt = false;
+  _outcome.reset();
+  _server.RequestStartGame(stakes);
+  if (_isDealt) AnimDeal();
+}
+
+Sequence CasinoWarSceneController::HandleStartGame(CasinoWarCards cards) {
+  _cards = cards;
+  _isDealt = true;
+  return {};
+}
+
+Sequence CasinoWarSceneController::HandleTie(Decimal) {
+  return {};
+}
+
+Sequence CasinoWarSceneController::HandleEnterWar(Decimal, CasinoWarCards cards) {
+  _cards = cards;
+  return {};
+}
+
+Sequence CasinoWarSceneController::HandleEndGame(WarEndGameType type, Decimal winMoney) {
+  _outcome = Outcome{type, winMoney};
+  return {};
+}
+
+Sequence CasinoWarSceneController::HandleSurrender(Decimal refund) {
+  _refund = refund;
+  return {};
+}
+
+Sequence CasinoWarSceneController::AnimDeal() {
+  co_await _cardController.DealPair(_cards.userCardID, _cards.dealerCardID, 0);
+  co_await Beat(1);
+  if (!_outcome) {
+    ShowLine(_shape.ending.equalText);
+    StatController::CasinoWar().ReportTie();
+    co_await Beat(0.5);
+    co_await AnimTieBet();
+    OfferWar();
+    co_return;
+  }
+  co_await AnimTieBet();
+  co_await AnimOutcome();
+}
+
+Sequence CasinoWarSceneController::AnimTieBet() {
+  if (GetRound()[Tie].Net() > 0) _tiePays.ShowHightLight(true);
+  const SideBetReveal reveal{Tie, "Tie pays 10 to 1", "No tie"};
+  co_await RevealSideBet(reveal, TIE_REVEAL);
+  _payoutPanel.ResetHightLight();
+}
+
+void CasinoWarSceneController::OfferWar() {
+  static const ButtonSlots SLOTS{"surrender", "war"};
+  MoveTrailTo(War);
+  Choice surrender{"surrender", "Surrender",
+                   [this] {
+                     _server.RequestSurrender();
+                     AnimSurrender();
+                   },
+                   Choice::Look::Fold};
+  _buttons.Show(SLOTS,
+                {std::move(surrender), Choice::Bet("war", "War", GetRound().StakeOn(Ante), [this] {
+                   if (!_server.RequestWar()) return OfferWar();
+                   AnimWar();
+                 })});
+}
+
+Sequence CasinoWarSceneController::AnimWar() {
+  _outcomeLine.Dissmiss();
+  ShowRaise(War);
+  co_await Beat(1);
+  co_await _cardController.DealPair(_cards.userCardID, _cards.dealerCardID, 1);
+  co_await AnimOutcome();
+}
+
+Sequence CasinoWarSceneController::AnimOutcome() {
+  using enum WarEndGameType;
+  const Outcome outcome = *_outcome;
+  if (outcome.type == DEALER_WIN) {
+    co_await AnimEnd(CardHandCompareResult::Lose, 0, _shape.ending.lowerText);
+    co_return;
+  }
+  if (outcome.type == TIE_AFTER_WAR) StatController::CasinoWar().ReportTie();
+  _mainPays.ShowHightLight(outcome.type);
+  ReportBiggestWin({Tie}, {Ante, War});
+  const std::string line =
+      outcome.type == TIE_AFTER_WAR ? _shape.ending.equalText : _shape.ending.higherText;
+  co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
+}
+
+// Half the ante comes back and the other half goes to the dealer; no round is counted.
+Sequence CasinoWarSceneController::AnimSurrender() {
+  _outcomeLine.Dissmiss();
+  _trail.Dissmiss();
+  ShowLine("Surrendered: half the ante back");
+  _chipController.SetBet(Ante, GetRound().StakeOn(Ante) - _refund);
+  co_await Beat(1.15);
+  _chipController.MoveChipToDealer({Ante});
+  MarkShown(Ante);
+  UpdateBettingUI();
+  co_await Beat(1.25);
+  _outcomeLine.Dissmiss();
+  StatController::CasinoWar().ReportSurrender();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+}  // namespace quenby

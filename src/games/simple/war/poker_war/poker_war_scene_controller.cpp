@@ -1,0 +1,149 @@
+#include "games/simple/war/poker_war/poker_war_scene_controller.h"
+
+#include "app/text/money_text.h"
+
+namespace quenby {
+namespace {
+
+using enum PokerWarBettingPhase;
+using enum RevealStep;
+using PokerWarPerfectMatchType::NoMatch;
+
+// clang-format off
+const RevealScript PERFECT_MATCH_REVEAL{
+    .won = {{ShowText, 1.77}, {PayStacks}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
+    .lost = {{ShowText, 1}, {Sweep, 0.7}, {HideText}}};
+// clang-format on
+
+const WarEnding ENDING{.lineWait = 1.25, .bannerWait = 1.15, .sweepWait = 0.65};
+
+// In the order of PokerWarPerfectMatchType: the pay row, and what the table says of a win.
+constexpr struct {
+  const char* row;
+  const char* winText;
+} PERFECT_MATCH_NAMES[] = {{"Both perfect", "Perfect match both cards"},
+                           {"Both match", "Match both cards"},
+                           {"One perfect", "Perfect match one cards"},
+                           {"One match", "Match one card"},
+                           {"No match", ""}};
+
+std::string PerfectMatchRow(PokerWarPerfectMatchType type) {
+  return PERFECT_MATCH_NAMES[static_cast<int>(type)].row;
+}
+
+const PayTable<CardHandCompareResult> MAIN_PAYS{{CardHandCompareResult::Win, 1},
+                                                {CardHandCompareResult::Draw, 0}};
+
+std::string MainRow(CardHandCompareResult result) {
+  return result == CardHandCompareResult::Win ? "Higher card" : "Equal cards";
+}
+
+}  // namespace
+
+PokerWarSceneController::PokerWarSceneController(Node node)
+    : WarTableScene(node, {.ante = Ante,
+                           .sideBet = PerfectMatch,
+                           .sideBetName = "Perfect Match",
+                           .mainBets = {Ante, Raise, Trade},
+                           .ending = ENDING}),
+      _chipController(node, {{Ante, "anteSpot"},
+                             {PerfectMatch, "perfectMatchSpot"},
+                             {Trade, "tradeSpot"},
+                             {Raise, "raiseSpot"}}),
+      _mainPays(_payoutPanel, "Ante and raise", MAIN_PAYS, MainRow, "Dealer higher"),
+      _perfectMatchPays(_payoutPanel, "Perfect Match", POKER_WAR_PERFECT_MATCH_PAYS,
+                        PerfectMatchRow, PerfectMatchRow(NoMatch)) {
+  _mainPays.Item(CardHandCompareResult::Draw).SetPayText("Push");
+  SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+}
+
+void PokerWarSceneController::RequestStartGame(const Stakes& stakes) {
+  _isDealt = false;
+  _server.RequestStartGame(stakes);
+  if (_isDealt) AnimDeal();
+}
+
+Sequence PokerWarSceneController::HandleStartGame(PokerWarDeal deal) {
+  _deal = deal;
+  _isDealt = true;
+  return {};
+}
+
+Sequence PokerWarSceneController::HandleTrade(int userNewCard) {
+  _deal.userCardID = userNewCard;
+  return {};
+}
+
+Sequence PokerWarSceneController::HandleEndGame(PokerWarShowdown showdown) {
+  _showdown = showdown;
+  return {};
+}
+
+Sequence PokerWarSceneController::AnimDeal() {
+  co_await _cardController.DealPair(_deal.userCardID, _deal.dealerCardID, 0, false);
+  co_await _cardController.DealDealer(_deal.dealerCardID2, 1);
+  OfferDecision(true);
+}
+
+void PokerWarSceneController::OfferDecision(bool canTrade) {
+  static const ButtonSlots SLOTS{"trade", "stand", "raise"};
+  const Decimal ante = _server.GetAnte();
+  MoveTrailTo(canTrade ? Trade : Raise);
+  std::vector<Choice> choices;
+  // A trade costs one ante, but is open only with a second in the bankroll for the raise.
+  if (canTrade) {
+    choices.push_back({"trade", "Trade " + Utility::ConvertMoneyNormal(ante),
+                       [this] {
+                         if (!_server.RequestTrade()) return OfferDecision(true);
+                         AnimTrade();
+                       },
+                       Choice::Look::Plain, 2 * ante});
+  }
+  choices.push_back(
+      {"stand", "Stand", [this, canTrade] { EndWith(PokerWarAction::Stand, canTrade); }});
+  choices.push_back(Choice::Bet("raise", "Raise", ante,
+                                [this, canTrade] { EndWith(PokerWarAction::Raise, canTrade); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void PokerWarSceneController::EndWith(PokerWarAction action, bool canTrade) {
+  if (!_server.RequestEndGame(action)) return OfferDecision(canTrade);
+  AnimShowdown();
+}
+
+Sequence PokerWarSceneController::AnimTrade() {
+  ShowRaise(Trade);
+  co_await Beat(1);
+  co_await _cardController.TradeUserCard(_deal.userCardID);
+  OfferDecision(false);
+}
+
+Sequence PokerWarSceneController::AnimShowdown() {
+  _trail.Dissmiss();
+  ShowRaise(Raise);
+  co_await Beat(0.45);
+  co_await _cardController.TurnDealerCards();
+  co_await Beat(0.5);
+  co_await AnimPerfectMatch();
+  const CardHandCompareResult result = _showdown.result;
+  _cardController.LightHighest(result == CardHandCompareResult::Win);
+  _mainPays.ShowHightLight(result);
+  ReportBiggestWin({PerfectMatch}, {Ante, Raise, Trade});
+  Decimal figure;
+  if (result == CardHandCompareResult::Win) {
+    figure = _server.GetAnte() * (_showdown.action == PokerWarAction::Raise ? 2 : 1);
+  }
+  co_await AnimEnd(result, figure, LineOf(result));
+}
+
+Sequence PokerWarSceneController::AnimPerfectMatch() {
+  if (GetRound().StakeOn(PerfectMatch) <= 0) co_return;
+  const PokerWarPerfectMatchType type = _showdown.perfectMatchType;
+  _perfectMatchPays.ShowHightLight(type);
+  const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
+                             "No matches", _showdown.perfectMatchWinMoney};
+  co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
+  co_await Beat(0.5);
+}
+
+}  // namespace quenby

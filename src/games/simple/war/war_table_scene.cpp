@@ -1,0 +1,98 @@
+#include "games/simple/war/war_table_scene.h"
+
+#include <algorithm>
+
+#include "cards/card_utils.h"
+
+namespace quenby {
+namespace {
+
+constexpr double TURN_GAP = 0.5;
+
+}  // namespace
+
+WarCardController::WarCardController(Node scene)
+    : BaseCardController(scene),
+      _userPlaces(PlacesOf(scene.Find("userCards"))),
+      _dealerPlaces(PlacesOf(scene.Find("dealerCards"))) {}
+
+Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool isFaceUp) {
+  CardView& view = DealCard(card, place);
+  list.push_back(&view);
+  co_await Wait(_timeCardMove * 1.2 * _speed);
+  if (!isFaceUp) co_return;
+  view.AnimFlipCard();
+  co_await Wait(0.75 * _speed);
+}
+
+Sequence WarCardController::DealPair(int userCard, int dealerCard, int place, bool isDealerFaceUp) {
+  co_await DealOne(_listUserCard, userCard, _userPlaces.at(place), true);
+  co_await DealOne(_listDealerCard, dealerCard, _dealerPlaces.at(place), isDealerFaceUp);
+}
+
+Sequence WarCardController::DealDealer(int card, int place) {
+  co_await DealOne(_listDealerCard, card, _dealerPlaces.at(place), false);
+}
+
+Sequence WarCardController::TradeUserCard(int card) {
+  CardViews given = _listUserCard;
+  _listUserCard.clear();
+  MoveListCardToPot(given);
+  co_await Wait(_timeCardMove * 0.5 * _speed);
+  co_await DealOne(_listUserCard, card, _userPlaces.front(), true);
+}
+
+Sequence WarCardController::TurnDealerCards() {
+  for (CardView* card : _listDealerCard) {
+    card->AnimFlipCard();
+    co_await Wait(TURN_GAP * _speed);
+  }
+}
+
+void WarCardController::LightHighest(bool isWin) {
+  const CardViews cards = CardsOnTable();
+  int highest = 0;
+  for (const CardView* card : cards) {
+    highest = std::max(highest, CardUtils::GetCardRankNumber(card->ID()));
+  }
+  CardIds ids;
+  for (const CardView* card : cards) {
+    if (CardUtils::GetCardRankNumber(card->ID()) == highest) ids.push_back(card->ID());
+  }
+  MarkCards(cards, ids, isWin);
+}
+
+WarTableScene::WarTableScene(Node node, WarShape shape)
+    : SpotTableScene(node), _shape(std::move(shape)) {
+  Pace({&_cardController, &_outcomeLine});
+}
+
+BettingPlan WarTableScene::GetBettingPlan() const {
+  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}}};
+}
+
+const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
+  if (result == CardHandCompareResult::Win) return _shape.ending.higherText;
+  return result == CardHandCompareResult::Draw ? _shape.ending.equalText : _shape.ending.lowerText;
+}
+
+Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure, std::string line) {
+  const WarEnding& ending = _shape.ending;
+  _trail.Dissmiss();
+  co_await Beat(0.45);
+  ShowLine(line);
+  co_await Beat(ending.lineWait);
+  _outcomeLine.Dissmiss();
+  co_await Beat(0.25);
+  co_await ShowBanner(banner, winFigure);
+  if (banner == CardHandCompareResult::Win) co_await PayWins(_shape.mainBets);
+  co_await Beat(ending.bannerWait);
+  const double extra = Collect(_shape.mainBets);
+  co_await Beat(ending.sweepWait + extra);
+  _gameResultPanel.HideAll();
+  _cardController.ResetHightLight();
+  co_await _cardController.AnimMoveAllCardToPot();
+  CloseRound();
+}
+
+}  // namespace quenby

@@ -1,0 +1,75 @@
+// What Casino War and Poker War share: the ante and one side bet asked after OK, a card for the
+// player against the dealer's, a decision, and an end of the outcome line, the banner and the
+// chips. A table gives its side bet, its texts and its waits as data, and plays its own middle.
+#pragma once
+
+#include <string>
+
+#include "app/widgets/hand_rank_item.h"
+#include "cards/card_hand_comparer.h"
+#include "table/cards/base_card_controller.h"
+#include "table/chips/base_chip_controller.h"
+#include "table/scene/spot_table_scene.h"
+#include "table/settings/base_setting_panel.h"
+
+namespace quenby {
+
+// The player's cards on the CardRow `userCards`, the dealer's on `dealerCards`, one place a card.
+class WarCardController : public BaseCardController {
+ public:
+  explicit WarCardController(Node scene);
+
+  // Deals the player's card face up to its place, then the dealer's, face up or down.
+  Sequence DealPair(int userCard, int dealerCard, int place, bool isDealerFaceUp = true);
+  // Deals one more card to the dealer's next place, face down.
+  Sequence DealDealer(int card, int place);
+  // The player's card goes to the discards and a new one takes its place.
+  Sequence TradeUserCard(int card);
+  Sequence TurnDealerCards();
+  // Frames every card of the highest rank on the table and dims the rest.
+  void LightHighest(bool isWin);
+
+ private:
+  Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp);
+
+  std::vector<Node> _userPlaces;
+  std::vector<Node> _dealerPlaces;
+};
+
+// How a hand ends at both tables, as data.
+struct WarEnding {
+  std::string higherText = "User card higher";
+  std::string equalText = "Both card equal";
+  std::string lowerText = "Dealer card higher";
+  double lineWait = 2.45;    // the outcome line before the banner
+  double bannerWait = 1.25;  // the banner before the chips go
+  double sweepWait = 0.95;   // the chips before the cards go
+};
+
+struct WarShape {
+  SpotId ante;
+  SpotId sideBet;
+  std::string sideBetName;
+  Spots mainBets;
+  WarEnding ending = {};
+};
+
+class WarTableScene : public SpotTableScene {
+ protected:
+  WarTableScene(Node node, WarShape shape);
+
+  BettingPlan GetBettingPlan() const override;
+
+  // The outcome line, the banner with `winFigure`, the winnings beside the bets and the sweep, then
+  // the cards go and betting opens again.
+  Sequence AnimEnd(CardHandCompareResult banner, Decimal winFigure, std::string line);
+  const std::string& LineOf(CardHandCompareResult result) const;
+  void ShowLine(std::string_view text) { _outcomeLine.ShowCustom(text); }
+
+  const WarShape _shape;
+  BaseSettingPanel _settingPanel;
+  WarCardController _cardController{GetNode()};
+  HandRankItem _outcomeLine{Find("outcomeLine")};
+};
+
+}  // namespace quenby

@@ -1,0 +1,337 @@
+#include "games/stud_dealer/mississippi_stud/mis_stud_game_controller.h"
+
+#include <algorithm>
+
+#include "cards/card_hand_ranker.h"
+#include "stats/stat_controller.h"
+#include "table/rules/poker_bonuses.h"
+
+namespace quenby {
+namespace {
+
+using enum MisStudBettingPhase;
+using enum MisStudGameVariant;
+using enum RevealStep;
+using Result = CardHandCompareResult;
+
+const Spots MAIN_BETS{Ante, TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2};
+
+// In the order of the variants.
+constexpr struct {
+  const char* name;  // For the "You're playing" label.
+  const char* motto;
+} VARIANT_TEXTS[] = {
+    {"Standard rule", "Pays from jacks or better · sixes to tens push"},
+    {"Flush variant", "Four of a suit pays · the longest run pays most"},
+    {"Big raise stud", "Pays from tens or better · sixes to nines push"},
+};
+
+// clang-format off
+const RevealScript SIDE_BET_REVEAL{
+    .won = {{ShowText, 1}, {PayStacks}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
+            {ShowBalance, 0.5}, {HideWinPanel}},
+    .lost = {{ShowText, 1}, {Sweep, 0.85}}};
+// clang-format on
+
+CardIds FirstCards(const CardIds& cards, int count) {
+  return {cards.begin(), cards.begin() + std::min<int>(count, std::ssize(cards))};
+}
+
+}  // namespace
+
+MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
+  SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  Pace({&_cardController, &_userHandRankItem});
+}
+
+BettingPlan MisStudGameController::GetBettingPlan() const {
+  // Rebet lays only what is offered now, however the wallet's shared slots stand.
+  return {.phases = {{Ante, "Ante", 0},
+                     {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
+                     {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
+                     {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
+          .askDelay = 0.2};
+}
+
+void MisStudGameController::ExecuteChangeVariant() {
+  const int variant = static_cast<int>(Variant());
+  GetNode().Set("variant", variant);
+  _playingPanel.SetNewGameName(VARIANT_TEXTS[variant].name);
+  GetNode().Set("motto", VARIANT_TEXTS[variant].motto);
+  _payoutTable.ExecuteChangeVariant(Variant());
+}
+
+void MisStudGameController::ApplyOptions() {
+  const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
+  _server.SetSixCardPays(sixCardPays);
+  _payoutTable.sixCard.SetPays(sixCardPays);
+  _payoutTable.threeCard.SetActive(_settingPanel.EnableThreeCardBet());
+  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
+}
+
+void MisStudGameController::RequestStartGame(const Stakes& stakes) {
+  _server.RequestStartGame(Variant(), stakes);
+}
+
+Sequence MisStudGameController::HandleStartGame(MisStudDeal deal) {
+  MoveTrailTo(DecisionPhase());
+  co_await _cardController.AnimStartGame(deal.cards, deal.shown);
+  co_await Beat(0.5);
+  if (deal.variant == FlushRush) {
+    if (deal.allOrNothing) co_await AnimAllOrNothingResult(*deal.allOrNothing);
+    co_await ShowFlushRushHand(deal.shown);
+  }
+  OfferDecision();
+}
+
+Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNothingResult result) {
+  MoveTrailTo(AllOrNothing);
+  co_await Beat(0.75);
+  const bool isWin = result.winType != MisStudAllOrNothingWinType::Lose;
+  _cardController.MarkHand(isWin ? FirstCards(_server.GetCards(), 4) : CardIds{}, isWin);
+  _payoutTable.allOrNothing.ShowHightLight(result.winType);
+  co_await Beat(0.5);
+  const std::string text = GetAllOrNothingText(result.winType);
+  const SideBetReveal reveal{AllOrNothing, text + "\nAll Or Nothing win", text};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _payoutPanel.ResetHightLight();
+  _cardController.ResetHightLight();
+  MoveTrailTo(DecisionPhase());
+}
+
+Sequence MisStudGameController::ShowFlushRushHand(int cardCount, bool isLoss) {
+  const MisStudFlushRushResult rated =
+      MisStudServer::CalculateFlushRushHand(_server.GetCards(), cardCount);
+  const bool lights = !isLoss && rated.winType != MisStudFlushRushWinType::Lose;
+  _cardController.MarkHand(rated.listHighestCardId, lights);
+  co_await Beat(0.3);
+  _userHandRankItem.ShowFlushRushRank(rated.winType,
+                                      static_cast<int>(rated.listHighestCardId.size()));
+}
+
+MisStudBettingPhase MisStudGameController::DecisionPhase() const {
+  const int shown = _server.GetCurrentRound();
+  switch (_server.GetVariant()) {
+    case Standard:
+      return shown <= 2 ? TwoCard : shown == 3 ? ThreeCard : FourCard;
+    case FlushRush:
+      return shown <= 4 ? FlushRushRaise1 : FlushRushRaise2;
+    case BigRaiseStud:
+      break;
+  }
+  return ThreeCard;
+}
+
+MisStudBettingPhase MisStudGameController::RaiseSpot(const MisStudStreet& street) const {
+  switch (_server.GetVariant()) {
+    case Standard:
+      return street.firstCard <= 2 ? TwoCard : street.firstCard == 3 ? ThreeCard : FourCard;
+    case FlushRush:
+      return street.firstCard <= 4 ? FlushRushRaise1 : FlushRushRaise2;
+    case BigRaiseStud:
+      break;
+  }
+  return ThreeCard;
+}
+
+void MisStudGameController::OfferDecision() {
+  const Decimal ante = _server.GetAnte();
+  const auto raise = [this, ante](int count) {
+    const std::string name = "raise" + std::to_string(count);
+    return Choice::Bet(name, "Raise " + std::to_string(count) + "×", ante * count, [this, count] {
+      _trail.Dissmiss();
+      Variant() == BigRaiseStud ? _server.RequestBetStreetBigRaise(count)
+                                : _server.RequestBetStreet(count);
+    });
+  };
+  const auto fold = Choice::Fold([this] { _server.RequestEndGameFold(); });
+  switch (_server.GetVariant()) {
+    case Standard: {
+      static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
+      std::vector<Choice> choices{fold, raise(1), raise(2), raise(3)};
+      for (size_t i = 1; i + 1 < choices.size(); ++i) choices[i].look = Choice::Look::Plain;
+      _buttons.Show(SLOTS, std::move(choices));
+      break;
+    }
+    case BigRaiseStud: {
+      static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3", "raise4"};
+      std::vector<Choice> choices{fold, raise(1), raise(2), raise(3), raise(4)};
+      for (size_t i = 1; i + 1 < choices.size(); ++i) choices[i].look = Choice::Look::Plain;
+      _buttons.Show(SLOTS, std::move(choices));
+      break;
+    }
+    case FlushRush: {
+      static const ButtonSlots SLOTS{"fold", "raise"};
+      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante, [this] {
+                              _trail.Dissmiss();
+                              _server.RequestRaiseFlushRush();
+                            })});
+      break;
+    }
+  }
+  ShowHint();
+}
+
+void MisStudGameController::ShowHint() {
+  const std::optional<MisStudAction> hint =
+      _settingPanel.EnableTrainMode() ? _server.GetHintAction(DecisionPhase()) : std::nullopt;
+  if (!hint) return _buttons.ShowHint("");
+  // Flush Rush's one raise has a mark of its own, over its own button.
+  const bool isFlushRush = _server.GetVariant() == FlushRush;
+  switch (*hint) {
+    case MisStudAction::Raise3X:
+      return _buttons.ShowHint("raise3");
+    case MisStudAction::Raise2X:
+      return _buttons.ShowHint("raise2 raise3");
+    case MisStudAction::Raise:
+      return _buttons.ShowHint(isFlushRush ? "raise" : "raise1");
+    case MisStudAction::Fold:
+      return _buttons.ShowHint("fold");
+  }
+}
+
+Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
+  _isTurning = true;
+  _buttons.HideAll();
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  ShowRaise(RaiseSpot(street), street.betCount);
+  co_await Beat(0.75);
+  co_await _cardController.ShowCards(street.firstCard, street.shown);
+  _isTurning = false;
+  // The last raise has ended the hand, whose result follows.
+  if (!GetRound().IsOpen()) co_return;
+  if (_server.GetVariant() == FlushRush) co_await ShowFlushRushHand(street.shown);
+  MoveTrailTo(DecisionPhase());
+  OfferDecision();
+}
+
+Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
+  _buttons.HideAll();
+  co_await WaitUntil([this] { return !_isTurning; });
+  if (end.isFold) {
+    co_await AnimFold(end);
+  } else {
+    co_await AnimMainResult(end);
+  }
+  co_await AnimThreeCardResult(end.threeCard);
+  co_await AnimSixCardResult(end.sixCard);
+  const RoundEnd how{.showAds = !end.isFold, .autoRebet = !end.isFold};
+  co_await CleanUp(how);
+}
+
+Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
+  _trail.Dissmiss();
+  co_await Beat(1);
+  co_await AnimWinJackpot();
+  const Result outcome = end.payOut > 0   ? Result::Win
+                         : end.payOut < 0 ? Result::Lose
+                                          : Result::Draw;
+  if (end.flushRush) {
+    _cardController.MarkHand(end.flushRush->listHighestCardId, outcome != Result::Lose);
+    _userHandRankItem.ShowFlushRushRank(end.flushRush->winType,
+                                        static_cast<int>(end.flushRush->listHighestCardId.size()));
+    _payoutTable.flushRush.ShowHightLight(end.flushRush->winType);
+    StatController::FlushRush().ReportHand(end.flushRush->winType);
+  } else {
+    _cardController.MarkHand(MakingCards(end.hand), outcome != Result::Lose);
+    _userHandRankItem.ShowPokerHandRank(end.hand);
+    (_server.GetVariant() == BigRaiseStud ? _payoutTable.bigRaise : _payoutTable.standard)
+        .HightLight(end.hand.HandRank());
+    ReportHandPoker(end.hand);
+  }
+  co_await Beat(1);
+  ReportBiggestWin({}, MAIN_BETS);
+  co_await ShowOutcome(outcome, MAIN_BETS);
+  const Decimal ante = _server.GetAnte();
+  const double banner = ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0;
+  co_await Beat(1.5 + banner);
+  _gameResultPanel.HideAll();
+  Collect(MAIN_BETS);
+  co_await Beat(0.5);
+  _userHandRankItem.Dissmiss();
+  _payoutPanel.ResetHightLight();
+}
+
+Sequence MisStudGameController::AnimFold(MisStudEnd end) {
+  _trail.Dissmiss();
+  ReportFold();
+  Collect(MAIN_BETS);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  co_await Beat(0.3);
+  const bool hasSideBets = IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus);
+  if (!hasSideBets && !HasJackpotToShow() && !_settingPanel.EnableShowCardAfterFold()) co_return;
+  const int cardCount = static_cast<int>(_server.GetCards().size());
+  co_await _cardController.ShowCards(end.firstUnturned, cardCount);
+  co_await Beat(0.3);
+  co_await AnimWinJackpot();
+  // What the hand would have been.
+  if (_server.GetVariant() == FlushRush) {
+    co_await ShowFlushRushHand(cardCount, true);
+  } else {
+    const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
+    _cardController.MarkHand(MakingCards(hand), false);
+    _userHandRankItem.ShowPokerHandRank(hand);
+  }
+  co_await Beat(1.75);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+}
+
+Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard) {
+  if (!IsStaked(ThreeCardBonus)) co_return;
+  MoveTrailTo(ThreeCardBonus);
+  const bool isWin = GetRound()[ThreeCardBonus].Net() > 0;
+  _cardController.MarkHand(MakingThreeCards(threeCard.hand), isWin);
+  _userHandRankItem.ShowPokerHandRank(threeCard.hand, true);
+  _payoutTable.threeCard.HightLight(threeCard.hand);
+  co_await Beat(0.75);
+  const SideBetReveal reveal{
+      ThreeCardBonus,
+      "3 Card Bonus\n" + GetThreeCardWinText(GetThreeCardBonusWinType(threeCard.hand)),
+      "No three card bonus win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
+}
+
+Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
+  if (!IsStaked(SixCardBonus)) co_return;
+  MoveTrailTo(SixCardBonus);
+  co_await Beat(0.5);
+  // Flush Rush rates the first six cards dealt and draws none.
+  if (_server.GetVariant() != FlushRush && sixCard.sixCardId) {
+    co_await _cardController.DealSixthCard(*sixCard.sixCardId);
+    co_await Beat(0.5);
+  }
+  const bool isWin = GetRound()[SixCardBonus].Net() > 0;
+  if (_server.GetVariant() == FlushRush) {
+    _cardController.MarkHand(MakingCards(sixCard.hand), isWin);
+  } else {
+    _cardController.MarkSixCardHand(sixCard.hand, isWin);
+  }
+  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  co_await Beat(0.75);
+  const std::string name = GetSixCardWinText(sixCard.winType);
+  const SideBetReveal reveal{SixCardBonus, "6 Card Bonus\n" + name, "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  _userHandRankItem.Dissmiss();
+  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
+}
+
+Sequence MisStudGameController::CleanUp(RoundEnd how) {
+  _gameResultPanel.HideAll();
+  _userHandRankItem.Dissmiss();
+  Collect(MAIN_BETS);
+  co_await Beat(0.5);
+  co_await _cardController.AnimMoveAllCardToPot();
+  _payoutPanel.ResetHightLight();
+  CloseRound(how);
+}
+
+}  // namespace quenby

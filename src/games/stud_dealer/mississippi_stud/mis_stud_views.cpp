@@ -1,0 +1,129 @@
+#include "games/stud_dealer/mississippi_stud/mis_stud_views.h"
+
+#include "table/settings/shared_options.h"
+
+namespace quenby {
+namespace {
+
+using enum MisStudBettingPhase;
+using enum MisStudFlushRushWinType;
+
+constexpr double TIME_BETWEEN_CARDS = 0.2;
+
+CardIds Part(const CardIds& cards, size_t first, size_t count) {
+  return {cards.begin() + first, cards.begin() + first + count};
+}
+
+// A row for each result, in the order of the kinds.
+PayTable<MisStudFlushRushWinType> FlushRushRows() {
+  const FlushRushPayList& runs = FLUSH_RUSH_STRAIGHT_FLUSH_PAYS;
+  const FlushRushPayList& suits = FLUSH_RUSH_FLUSH_PAYS;
+  return {{StraightFlush7, runs[0]}, {StraightFlush6, runs[1]}, {StraightFlush5, runs[2]},
+          {StraightFlush4, runs[3]}, {Flush7, suits[0]},        {Flush6, suits[1]},
+          {Flush5, suits[2]},        {Flush4, suits[3]}};
+}
+
+PayTable<MisStudAllOrNothingWinType> AllOrNothingRows() {
+  return {{MisStudAllOrNothingWinType::All, ALL_OR_NOTHING_ONE_SUIT_PAYS},
+          {MisStudAllOrNothingWinType::Nothing, ALL_OR_NOTHING_FOUR_SUITS_PAYS}};
+}
+
+}  // namespace
+
+MisStudChipController::MisStudChipController(Node scene)
+    : BaseChipController(scene, {{Ante, "anteSpot"},
+                                 {ThreeCardBonus, "threeCardSpot"},
+                                 {SixCardBonus, "sixCardSpot"},
+                                 {AllOrNothing, "allOrNothingSpot"},
+                                 {TwoCard, "thirdStreetSpot"},
+                                 {ThreeCard, "fourthStreetSpot"},
+                                 {FourCard, "fifthStreetSpot"},
+                                 {FlushRushRaise1, "firstRaiseSpot"},
+                                 {FlushRushRaise2, "secondRaiseSpot"}}) {}
+
+MisStudCardController::MisStudCardController(Node scene)
+    : BaseCardControllerPoker(scene),
+      _userRow(scene.Find("userCards")),
+      _boardRow(scene.Find("boardCards")),
+      _sixthRow(scene.Find("sixthCard")) {}
+
+Sequence MisStudCardController::AnimStartGame(CardIds cards, int ownCount) {
+  _sixthCard.clear();  // the last hand's went to the pot with the rest
+  const CardIds own = Part(cards, 0, ownCount);
+  const CardIds shared = Part(cards, ownCount, cards.size() - ownCount);
+  CardViews ownCards;
+  co_await DealRow(ownCards, own, _userRow, 0.5 * _timeCardMove);
+  _listUserCard = ownCards;
+  co_await Wait(0.2 * _speed);
+  co_await FlipCards(ownCards, TIME_BETWEEN_CARDS);
+  co_await Wait(0.4 * _speed);
+  // Each row fills its own places; the hand keeps every card in the order it was dealt.
+  CardViews sharedCards;
+  for (const int id : shared) {
+    const CardIds one(1, id);
+    co_await DealRow(sharedCards, one, _boardRow, 0.5 * _timeCardMove);
+    _listUserCard.push_back(sharedCards.back());
+  }
+}
+
+Sequence MisStudCardController::ShowCards(int first, int end) {
+  for (int i = first; i < end && i < std::ssize(_listUserCard); ++i) {
+    const CardViews card(1, _listUserCard[i]);
+    co_await FlipCards(card, 0);
+    co_await Wait(0.5 * _speed);
+  }
+}
+
+Sequence MisStudCardController::DealSixthCard(int cardID) {
+  const CardIds card(1, cardID);
+  co_await DealRow(_sixthCard, card, _sixthRow, 0);
+  co_await FlipCards(_sixthCard, 0);
+}
+
+void MisStudCardController::MarkSixCardHand(const CardHand& hand, bool isWin) {
+  MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
+}
+
+MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)
+    : standard(panel, "Mississippi Stud", MIS_STUD_PAYS),
+      bigRaise(panel, "Big Raise Stud", BIG_RAISE_PAYS),
+      flushRush(panel, "Flush Rush", FlushRushRows(), GetFlushRushRowName, "Fewer than four"),
+      allOrNothing(
+          panel, "All Or Nothing", AllOrNothingRows(),
+          [](MisStudAllOrNothingWinType type) { return GetAllOrNothingText(type); }, "Other"),
+      threeCard(panel, "3 Card Bonus", MIS_STUD_THREE_CARD_PAYS,
+                HandPayoutSection::Scale::ThreeCard),
+      sixCard(panel, "6 Card Bonus", SharedOptions::SixCardPays().Chosen()) {
+  // The hands that push are shown as such, not as paying nothing.
+  for (LoneHandPayoutSection* section : {&standard, &bigRaise}) {
+    section->Item(CardHandRank::ONE_PAIR_RANK + CardRankNumber::Six).SetPayText("Push");
+  }
+}
+
+void MisStudPayoutTable::ExecuteChangeVariant(MisStudGameVariant variant) {
+  standard.SetActive(variant == MisStudGameVariant::Standard);
+  bigRaise.SetActive(variant == MisStudGameVariant::BigRaiseStud);
+  flushRush.SetActive(variant == MisStudGameVariant::FlushRush);
+  allOrNothing.SetActive(variant == MisStudGameVariant::FlushRush);
+}
+
+std::string GetFlushRushRowName(MisStudFlushRushWinType winType) {
+  static constexpr const char* NAMES[] = {
+      "Straight flush 7", "Straight flush 6", "Straight flush 5", "Straight flush 4", "Flush 7",
+      "Flush 6",          "Flush 5",          "Flush 4",          "Fewer than four"};
+  return NAMES[static_cast<int>(winType)];
+}
+
+std::string GetAllOrNothingText(MisStudAllOrNothingWinType winType) {
+  switch (winType) {
+    case MisStudAllOrNothingWinType::All:
+      return "All same suit";
+    case MisStudAllOrNothingWinType::Nothing:
+      return "Nothing same suit";
+    case MisStudAllOrNothingWinType::Lose:
+      break;
+  }
+  return "Lose All or Nothing bet";
+}
+
+}  // namespace quenby

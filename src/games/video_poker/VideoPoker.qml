@@ -1,0 +1,216 @@
+// Video Poker: a machine on the felt with one, three, five or ten hands. The hand at the bottom is
+// the one the player holds on; the hands above show its held cards and draw their own.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Quenby
+
+TableFrame {
+    id: table
+
+    title: "Video Poker"
+    felt: "slate"
+    lettering: "Video Poker"
+    motto: "Jacks or better pays"
+    letteringY: 168
+    hasPayPanel: false
+
+    actions: ActionBar { id: actionBar }
+
+    // Where the hand the player holds on lies, in every layout.
+    readonly property point mainAt: Qt.point(960, 720)
+
+    component Figure: MoneyPanel {
+        width: 300
+        height: 96
+    }
+
+    // On a screen narrower than the stage the machine shrinks to stay whole.
+    Item {
+        id: machine
+        width: 1920
+        height: 1080
+        scale: Math.min(1, (table.width - Device.safeLeft - Device.safeRight - 40) / 1880)
+
+        Item {
+            id: oneHand
+            anchors.fill: parent
+
+            VideoPokerPayTable {
+                id: onePayTable
+                objectName: "payTable"
+                x: 440
+                y: 244
+                width: 1040
+                height: 300
+            }
+            VideoPokerHand {
+                objectName: "hand0"
+                holdable: true
+                cardScale: 1.1
+                x: table.mainAt.x - width / 2
+                y: table.mainAt.y - height / 2
+            }
+        }
+        Item {
+            id: threeHands
+            anchors.fill: parent
+
+            VideoPokerHand {
+                objectName: "hand0"
+                holdable: true
+                cardScale: 1.1
+                x: table.mainAt.x - width / 2
+                y: table.mainAt.y - height / 2
+            }
+            Repeater {
+                model: 2
+
+                VideoPokerHand {
+                    required property int index
+
+                    objectName: "hand" + (index + 1)
+                    cardScale: 0.68
+                    x: 680 + index * 560 - width / 2
+                    y: 400 - height / 2
+                }
+            }
+        }
+        Item {
+            id: fiveHands
+            anchors.fill: parent
+
+            VideoPokerHand {
+                objectName: "hand0"
+                holdable: true
+                cardScale: 1.1
+                x: table.mainAt.x - width / 2
+                y: table.mainAt.y - height / 2
+            }
+            Repeater {
+                model: 4
+
+                VideoPokerHand {
+                    required property int index
+
+                    objectName: "hand" + (index + 1)
+                    cardScale: 0.5
+                    x: 730 + (index % 2) * 460 - width / 2
+                    y: 316 + Math.floor(index / 2) * 160 - height / 2
+                }
+            }
+        }
+        Item {
+            id: tenHands
+            anchors.fill: parent
+
+            VideoPokerHand {
+                objectName: "hand0"
+                holdable: true
+                cardScale: 1.1
+                x: table.mainAt.x - width / 2
+                y: table.mainAt.y - height / 2
+            }
+            Repeater {
+                model: 9
+
+                VideoPokerHand {
+                    required property int index
+
+                    objectName: "hand" + (index + 1)
+                    cardScale: 0.4
+                    x: 600 + (index % 3) * 360 - width / 2
+                    y: 290 + Math.floor(index / 3) * 108 - height / 2
+                }
+            }
+        }
+
+        VideoPokerPayList {
+            id: payList
+            x: 30
+            y: 244
+            width: 360
+            height: 420
+        }
+
+        Column {
+            x: 1560
+            y: 244
+            spacing: Theme.gapSmall
+
+            Plate {
+                width: 330
+                height: 96
+
+                Figure {
+                    id: userCreditPanel
+                    x: Theme.gap
+                    caption: "Credits"
+                    color: Theme.brassLight
+                }
+            }
+            Plate {
+                width: 330
+                height: 96
+
+                Figure {
+                    id: currentCreditCountPanel
+                    x: Theme.gap
+                    caption: "Bet a hand"
+                }
+            }
+            Plate {
+                id: moneyWinPanel
+                width: 330
+                height: 96
+
+                Figure {
+                    id: moneyWinText
+                    x: Theme.gap
+                    caption: "Win"
+                    color: Theme.good
+                }
+            }
+            TextLabel {
+                id: creditPrice
+                width: 330
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.muted
+                font.pixelSize: Theme.textSmall
+            }
+        }
+
+        // The pays of one hand, over the tables of several.
+        Item {
+            id: seePaysOverlay
+            anchors.fill: parent
+            visible: false
+
+            TapArea {
+                id: hidePays
+                x: 400
+                y: 110
+                width: 1120
+                height: 470
+                text: "Hide the pays"
+
+                Box {
+                    anchors.fill: parent
+                    radius: Theme.radiusLarge
+                    color: "#B0040809"
+                }
+            }
+            VideoPokerPayTable {
+                objectName: "payTable"
+                x: 440
+                y: 244
+                width: 1040
+                height: 300
+            }
+        }
+    }
+
+    panels: VideoPokerRebuyPanel {
+        id: rebuyPanel
+        visible: false
+    }
+}

@@ -1,0 +1,386 @@
+#include "games/video_poker/video_poker_client.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/catalogue/game_catalogue.h"
+#include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
+#include "app/wallet/user_controller.h"
+#include "cards/card_hand_ranker.h"
+#include "games/video_poker/video_poker_pay_table.h"
+#include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
+#include "stats/stat_controller.h"
+
+namespace quenby {
+namespace {
+
+using enum PokerHandType;
+
+// More hands than this end with a dialog that sums up their wins.
+constexpr int HANDS_WITHOUT_RESULTS = 3;
+constexpr int RESULTS_FONT_SIZE = 45;
+
+// The paying hands, best first, with their lines in the results dialog.
+struct ResultLine {
+  PokerHandType handType;
+  const char* text;
+};
+constexpr std::array<ResultLine, 9> RESULT_LINES{{{RoyalFlush, "Royal Flush: "},
+                                                  {StraightFlush, "Straight Flush: "},
+                                                  {FourOfKind, "Four of a Kind: "},
+                                                  {FullHouse, "Full House: "},
+                                                  {Flush, "Flush: "},
+                                                  {Straight, "Straight: "},
+                                                  {ThreeOfKind, "Three of a Kind: "},
+                                                  {TwoPair, "Two Pair: "},
+                                                  {OnePair, "Jacks or Better: "}}};
+
+void ReportHandType(PokerHandType handType) {
+  StatReporterVideoPoker& stats = StatController::VideoPoker();
+  switch (handType) {
+    case RoyalFlush:
+      return stats.ReportRoyalFlush(0);
+    case StraightFlush:
+      return stats.ReportStraightFlush();
+    case FourOfKind:
+      return stats.ReportFourOfKind();
+    case FullHouse:
+      return stats.ReportFullHouse();
+    case Flush:
+      return stats.ReportFlush();
+    case Straight:
+      return stats.ReportStraight();
+    case ThreeOfKind:
+      return stats.ReportThreeOfKind();
+    case TwoPair:
+      return stats.ReportTwoPair();
+    case OnePair:
+      return stats.ReportJacksOrBetter();
+    default:
+      return;
+  }
+}
+
+int StoredHandCountIndex() {
+  const int index = MyPlayerDataSaver::GetInt(PlayerPrefKey::VideoPokerHandIndex, 0);
+  return std::clamp(index, 0, static_cast<int>(VIDEO_POKER_HAND_COUNTS.size()) - 1);
+}
+
+int StoredBetCount() {
+  const int count = MyPlayerDataSaver::GetInt(PlayerPrefKey::VideoPokerBetCount, 1);
+  return std::clamp(count, 1, VIDEO_POKER_MAX_CREDITS);
+}
+
+Decimal Bankroll() {
+  return UserController::GetInstance().BankRoll();
+}
+
+}  // namespace
+
+VideoPokerClient::VideoPokerClient(Node node)
+    : BaseGameScene(node),
+      _isQuenby(Utility::IsQuenbyApp()),
+      _rebuyPanel(Find("rebuyPanel"),
+                  [this](Decimal price, Decimal count) { OnBuy(price, count); }),
+      _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
+  SetController(_server, _settings);
+  Pace({&_cards, &_payTables});
+  _cards.OnTap([this](int position) { OnClickCard(position); });
+  // Chips that arrive between rounds, from a refill, an advert or the slot machine.
+  using namespace MessengerDefine;
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+    Listen(event, [this] { SyncCredits(); });
+  }
+  _currentHandCountIndex = StoredHandCountIndex();
+  _currentHandCount = VIDEO_POKER_HAND_COUNTS[_currentHandCountIndex];
+  _currentBetCreditCount = StoredBetCount();
+  // A single-game edition plays the bankroll itself, a chip a credit.
+  if (!_isQuenby) _server.SetCredits(Bankroll(), 1);
+  _creditPriceText.SetActive(_isQuenby);
+  ApplyHandCount();
+  ApplyCreditCount();
+  ShowCredits();
+  _moneyWinText.SetMoney(0);
+  _buttons.HideAll();
+}
+
+void VideoPokerClient::OnOpened() {
+  _chipBetPanel.Dissmiss();
+  SyncCredits();
+  ShowEntryButtons();
+  if (_isQuenby && AvailableCredits() == 0) _rebuyPanel.Show(0);
+}
+
+Decimal VideoPokerClient::GetLaidBet() const {
+  if (_server.GetCurrentRound() == VideoPokerServer::Moment::Entry) return 0;
+  return _server.GetHandCount() * _currentBetCreditCount * _server.GetCreditPrice();
+}
+
+void VideoPokerClient::RequestGetMoneyAfterWatchAds() {
+  UserController& user = UserController::GetInstance();
+  const Decimal gift = GameSetting::DEFAULT_ADS_MONEY;
+  const bool isEmpty = AvailableCredits() == 0;
+  const Decimal amount = isEmpty || _isQuenby ? 2 * gift : gift;
+  user.Credit(amount);
+  if (isEmpty) user.SetChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  StatController::ReportChipFromAds(_gameType, GetGameVariant(), amount);
+  Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+  if (!_isQuenby) {
+    DialogManager::Show("You have received " + gift.ToString() + " credits", 0,
+                        [this] { SyncCredits(); });
+  }
+}
+
+void VideoPokerClient::SyncCredits() {
+  if (IsGamePlaying() || _server.GetCurrentRound() != VideoPokerServer::Moment::Entry) return;
+  if (!_isQuenby) {
+    _server.SetCredits(Bankroll(), 1);
+  } else {
+    const Decimal price = _server.GetCreditPrice();
+    const Decimal most = VideoPokerCreditsWithin(Bankroll(), price);
+    if (AvailableCredits() > most) _server.SetCredits(most, price);
+  }
+  ShowCredits();
+}
+
+void VideoPokerClient::ShowCredits(bool isWin) {
+  _userCreditPanel.UpdateMoneyValue(AvailableCredits(), isWin);
+  _creditPriceText.SetText("1 credit = " + Utility::ConvertMoneyNormal(_server.GetCreditPrice()) +
+                           " chips");
+}
+
+bool VideoPokerClient::CanBet(int needed) {
+  if (needed <= AvailableCredits()) return true;
+  if (_isQuenby) {
+    DialogManager::Show(
+        "Not enough credit, please rebuy!", 0, [this] { _rebuyPanel.Show(AvailableCredits()); },
+        true);
+  } else {
+    DialogManager::ShowNotEnoughMoneyIsolateVideoPoker();
+  }
+  return false;
+}
+
+void VideoPokerClient::ShowEntryButtons() {
+  _isHolding = false;
+  static const ButtonSlots SLOTS{"rebuy", "hands", "betOne", "betMax", "seePays", "deal draw"};
+  std::vector<Choice> choices;
+  // Credits are bought only between rounds: a purchase replaces the balance a round pays into.
+  if (_isQuenby) {
+    choices.push_back(
+        {.name = "rebuy", .caption = "Rebuy", .action = [this] { OnClickShowRebuyButton(); }});
+  }
+  choices.push_back({.name = "hands",
+                     .caption = "HAND: " + std::to_string(_currentHandCount),
+                     .action = [this] { OnClickBetHandCount(); }});
+  choices.push_back(
+      {.name = "betOne", .caption = "Bet One", .action = [this] { OnClickBetCreditCount(); }});
+  choices.push_back(
+      {.name = "betMax", .caption = "Bet Max", .action = [this] { OnClickBetMax(); }});
+  if (_currentHandCount > 1) {
+    choices.push_back(
+        {.name = "seePays", .caption = "See Pays", .action = [this] { OnClickSeePay(); }});
+  }
+  choices.push_back(Choice::Main("deal", "Deal", [this] { OnDealClick(); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void VideoPokerClient::ShowHoldButtons() {
+  _isHolding = true;
+  static const ButtonSlots SLOTS{"rebuy", "hands", "betOne", "betMax", "seePays", "deal draw"};
+  std::vector<Choice> choices;
+  if (_currentHandCount > 1) {
+    choices.push_back(
+        {.name = "seePays", .caption = "See Pays", .action = [this] { OnClickSeePay(); }});
+  }
+  choices.push_back(Choice::Main("draw", "Draw", [this] { OnClickStartGame(); }));
+  _buttons.Show(SLOTS, std::move(choices));
+}
+
+void VideoPokerClient::ApplyHandCount() {
+  _cards.SetHandController(_currentHandCount);
+  _cards.Current().Reset();
+  _payTables.Update(_currentBetCreditCount, _currentHandCount);
+}
+
+void VideoPokerClient::ApplyCreditCount() {
+  _currentCreditCountPanel.SetMoney(_currentBetCreditCount);
+  _payTables.Update(_currentBetCreditCount, _currentHandCount);
+}
+
+void VideoPokerClient::OnClickBetHandCount() {
+  SoundManager::PlayButtonTapSound();
+  const int next = (_currentHandCountIndex + 1) % static_cast<int>(VIDEO_POKER_HAND_COUNTS.size());
+  if (CanBet(VIDEO_POKER_HAND_COUNTS[next] * _currentBetCreditCount)) {
+    _currentHandCountIndex = next;
+    _currentHandCount = VIDEO_POKER_HAND_COUNTS[next];
+    ApplyHandCount();
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::VideoPokerHandIndex, next);
+  }
+  ShowEntryButtons();
+}
+
+void VideoPokerClient::OnClickBetCreditCount() {
+  SoundManager::PlayButtonTapSound();
+  const bool wraps = _currentBetCreditCount == VIDEO_POKER_MAX_CREDITS;
+  // Going back to one credit needs nothing.
+  if (wraps || CanBet((_currentBetCreditCount + 1) * _currentHandCount)) {
+    _currentBetCreditCount = wraps ? 1 : _currentBetCreditCount + 1;
+    ApplyCreditCount();
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::VideoPokerBetCount, _currentBetCreditCount);
+  }
+  ShowEntryButtons();
+}
+
+void VideoPokerClient::OnClickBetMax() {
+  SoundManager::PlayButtonTapSound();
+  if (CanBet(_currentHandCount * VIDEO_POKER_MAX_CREDITS)) {
+    _currentBetCreditCount = VIDEO_POKER_MAX_CREDITS;
+    ApplyCreditCount();
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::VideoPokerBetCount, _currentBetCreditCount);
+  }
+  ShowEntryButtons();
+}
+
+void VideoPokerClient::OnDealClick() {
+  SoundManager::PlayButtonTapSound();
+  if (!CanBet(_currentHandCount * _currentBetCreditCount) ||
+      !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
+    return ShowEntryButtons();
+  }
+  _payTables.ShowOverlay(false);
+  _lastStake = _currentHandCount * _currentBetCreditCount * _server.GetCreditPrice();
+  _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
+  if (!IsGamePlaying()) ShowEntryButtons();
+}
+
+Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
+  _buttons.HideAll();
+  _gameResultPanel.HideAll();
+  _cards.Current().Reset();
+  _payTables.LightRow(None);
+  _moneyWinText.SetMoney(0);
+  AnalManager::GetInstance().LogStartGame();
+  ShowCredits();
+  co_await Wait(0.15);
+  co_await _cards.Current().ResetStartGame(listCard);
+  co_await Beat(0.7);
+  ShowHoldButtons();
+}
+
+void VideoPokerClient::OnClickCard(int position) {
+  if (!_isHolding || _server.GetCurrentRound() != VideoPokerServer::Moment::Hold) return;
+  SoundManager::PlayButtonTapSound();
+  VideoPokerHandsController& hands = _cards.Current();
+  const bool hold = !hands.Main().IsHeld(position);
+  hands.Main().SetHeld(position, hold);
+  hands.TriggerShowCardAtIndex(position, _server.GetListOriginCard().at(position), hold);
+}
+
+void VideoPokerClient::OnClickStartGame() {
+  SoundManager::PlayButtonTapSound();
+  if (!_isHolding) return;
+  _isHolding = false;
+  std::vector<int> held = _cards.Current().Main().HeldPositions();
+  _server.RequestHold(held);
+  _step = AnimGamePlay(std::move(held));
+}
+
+Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
+  VideoPokerHandsController& hands = _cards.Current();
+  hands.Main().SetEnableTouch(false);
+  _buttons.HideAll();
+  _payTables.ShowOverlay(false);
+  hands.Main().FoldUnheld();
+  co_await Wait(0.2);
+
+  std::array<int, RESULT_LINES.size()> counts{};
+  int totalWin = 0;
+  for (int index = 0; index < hands.HandCount(); ++index) {
+    VideoPokerCardHand& hand = hands.Hand(index);
+    const CardIds cards = _server.GetListCardOfHand();
+    for (int position = 0; position < VideoPokerCardHand::CARDS; ++position) {
+      if (std::ranges::count(held, position)) continue;
+      hand.ShowCard(position, cards.at(position));
+      co_await Beat(0.1);
+    }
+    co_await Beat(0.25);
+
+    const VideoPokerHandResult result = _server.GetHandResult(cards);
+    StatController::VideoPoker().ReportRound(0);
+    if (result.winCredit == 0) {
+      StatController::VideoPoker().ReportLose(0);
+      co_await hand.ShowLose();
+      co_await Beat(0.15);
+      continue;
+    }
+    StatController::VideoPoker().ReportWin(0);
+    ReportHandType(result.handType);
+    const auto line = std::ranges::find(RESULT_LINES, result.handType, &ResultLine::handType);
+    if (line != RESULT_LINES.end()) ++counts[line - RESULT_LINES.begin()];
+    totalWin += result.winCredit;
+    co_await hand.ShowWin(CardHandRanker::GetHighestCards(cards, result.hand));
+    hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
+    _payTables.LightRow(result.handType);
+    SoundManager::GetInstance().PlaySoundEffect(AudioName::DING);
+    _moneyWinText.UpdateMoneyValue(totalWin);
+    co_await Beat(0.5);
+  }
+  co_await Beat(0.5);
+
+  // The engine has paid the round: the chips it won or lost are in the bankroll now.
+  for (const SpotId spot : GetRound().Spots()) MarkShown(spot);
+  if (_currentHandCount > HANDS_WITHOUT_RESULTS && totalWin > 0) {
+    std::string text;
+    for (size_t line = 0; line < RESULT_LINES.size(); ++line) {
+      if (counts[line] > 0) text += RESULT_LINES[line].text + std::to_string(counts[line]) + "\n";
+    }
+    text += "Total Win: " + std::to_string(totalWin);
+    DialogManager::Show(
+        text, 0, [this] { ShowCredits(true); }, false, {}, RESULTS_FONT_SIZE);
+  } else {
+    ShowCredits(totalWin > 0);
+  }
+  if (totalWin > 0) _gameResultPanel.ShowWin(_gameType, totalWin * _server.GetCreditPrice(), 1);
+  MyPlayerDataSaver::Save();
+  co_await AnimEndGame(totalWin > 0);
+}
+
+Sequence VideoPokerClient::AnimEndGame(bool won) {
+  co_await Beat(won ? 1.5 : 0.1);
+  _gameResultPanel.HideAll();
+  EndRound();
+  SyncCredits();
+  ShowEntryButtons();
+  co_await Beat(0.5);
+  AnalManager::GetInstance().LogRoundEnd();
+}
+
+void VideoPokerClient::OnClickSeePay() {
+  SoundManager::PlayButtonTapSound();
+  _payTables.ShowOverlay(!_payTables.IsOverlayShown());
+  _isHolding ? ShowHoldButtons() : ShowEntryButtons();
+}
+
+void VideoPokerClient::OnClickShowRebuyButton() {
+  SoundManager::PlayButtonTapSound();
+  if (!IsGamePlaying()) _rebuyPanel.Show(AvailableCredits());
+  ShowEntryButtons();
+}
+
+void VideoPokerClient::OnBuy(Decimal price, Decimal count) {
+  // Never from the deal to the round's end, when the credits are the round's own.
+  if (IsGamePlaying() || _server.GetCurrentRound() != VideoPokerServer::Moment::Entry) return;
+  _server.SetCredits(count, price);
+  ShowCredits();
+}
+
+}  // namespace quenby

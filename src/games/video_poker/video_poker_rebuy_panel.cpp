@@ -1,0 +1,133 @@
+#include "games/video_poker/video_poker_rebuy_panel.h"
+
+#include <algorithm>
+
+#include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
+#include "app/util/panel_anim.h"
+#include "app/wallet/user_controller.h"
+#include "app/widgets/chip_item.h"
+
+namespace quenby {
+namespace {
+
+// What the not-enough-money flow is told a purchase needs.
+constexpr Decimal LEAST_PURCHASE = 9999;
+
+// A price on its button, such as 50K or 1T.
+std::string PriceText(Decimal price) {
+  static constexpr const char* SUFFIXES[] = {"", "K", "M", "B", "T", "Qa", "Qi", "Sx"};
+  int power = 0;
+  while (power + 1 < static_cast<int>(std::size(SUFFIXES)) && price >= 1000 &&
+         (price / 1000).Truncate() * 1000 == price) {
+    price /= 1000;
+    ++power;
+  }
+  return price.ToString() + SUFFIXES[power];
+}
+
+Decimal Bankroll() {
+  return UserController::GetInstance().BankRoll();
+}
+
+}  // namespace
+
+VideoPokerRebuyOffer OfferVideoPokerRebuy(Decimal bankroll) {
+  const auto reached = std::ranges::count_if(
+      LIST_CHIP_BET_AMOUNT, [bankroll](Decimal price) { return price <= bankroll; });
+  // The dearest price reached would buy a single credit, so it is left out.
+  const int enabled = std::max(0, static_cast<int>(reached) - 1);
+  return {.enabledCount = enabled, .currentIndex = enabled / 2};
+}
+
+Decimal VideoPokerCreditsWithin(Decimal bankroll, Decimal price) {
+  return std::max(Decimal(), (bankroll / price).Truncate());
+}
+
+VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
+    : View(node), _onBuy(std::move(onBuy)), _slider(Find("rebuySlider").Attach<CustomSlider>()) {
+  Value::List texts;
+  for (const Decimal price : LIST_CHIP_BET_AMOUNT) texts.emplace_back(PriceText(price));
+  _prices.Set("model", texts);
+  _prices.On("picked", *this, [this](const Value::List& arguments) {
+    SoundManager::PlayButtonTapSound();
+    OnPicked(arguments.at(0).AsInt());
+  });
+  _slider.OnChange([this](Decimal) { ShowChipsLeft(); });
+  OnClick("okRebuy", [this] { OnClickFinishRebuy(); });
+  OnClick("moreChip", [this] { OnClickMoreChip(); });
+  OnClick("close", [this] {
+    SoundManager::PlayButtonTapSound();
+    Hide();
+  });
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
+    if (!_isShown) return;
+    const std::string gift = (2 * GameSetting::DEFAULT_ADS_MONEY).ToString();
+    DialogManager::Show("You have received " + gift + " chip", 0, [this] { Show(_heldShown); });
+  });
+  SetActive(false);
+}
+
+void VideoPokerRebuyPanel::Show(Decimal creditsHeld) {
+  _isShown = true;
+  _heldShown = creditsHeld;
+  _creditsHeld.SetText(Utility::ConvertMoneyNormal(creditsHeld));
+  Utility::AnimShow(*this);
+  _offer = OfferVideoPokerRebuy(Bankroll());
+  _prices.Set("activeCount", _offer.enabledCount);
+  if (_offer.enabledCount == 0) {
+    _prices.Set("currentIndex", 0);
+    _slider.InitThenShow(0, 0, 0);
+    ShowChipsLeft();
+    return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
+  }
+  SetSliderFor(_offer.currentIndex);
+}
+
+void VideoPokerRebuyPanel::Hide() {
+  _isShown = false;
+  Utility::AnimHide(*this);
+}
+
+void VideoPokerRebuyPanel::SetSliderFor(int index) {
+  _prices.Set("currentIndex", index);
+  const Decimal most = VideoPokerCreditsWithin(Bankroll(), LIST_CHIP_BET_AMOUNT.at(index));
+  _slider.InitThenShow(1, most, ((most + 1) / 2).Truncate());
+  ShowChipsLeft();
+}
+
+void VideoPokerRebuyPanel::ShowChipsLeft() {
+  const int index = _prices.Get("currentIndex").AsInt();
+  const Decimal spent = _offer.enabledCount == 0
+                            ? Decimal()
+                            : _slider.GetCurrentValue() * LIST_CHIP_BET_AMOUNT.at(index);
+  _chipsLeft.SetText(Utility::ConvertMoneyNormal(Bankroll() - spent));
+}
+
+void VideoPokerRebuyPanel::OnPicked(int index) {
+  if (index >= _offer.enabledCount) return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
+  SetSliderFor(index);
+}
+
+void VideoPokerRebuyPanel::OnClickFinishRebuy() {
+  SoundManager::PlayButtonTapSound();
+  if (_offer.enabledCount == 0) return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
+  const Decimal price = LIST_CHIP_BET_AMOUNT.at(_prices.Get("currentIndex").AsInt());
+  const Decimal count = _slider.GetCurrentValue();
+  // The bankroll may have changed since the panel opened.
+  if (count < 1 || count * price > Bankroll()) return Show(_heldShown);
+  Hide();
+  _onBuy(price, count);
+}
+
+void VideoPokerRebuyPanel::OnClickMoreChip() {
+  SoundManager::PlayButtonTapSound();
+  DialogManager::Show(
+      "Watch an 5 second ad for some chip?", 0,
+      [] { Messenger::Broadcast(MessengerDefine::WatchAdsReceiveMoney); }, true);
+}
+
+}  // namespace quenby

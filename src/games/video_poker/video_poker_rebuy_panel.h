@@ -1,0 +1,49 @@
+// The panel on which credits are bought with chips. A purchase moves no chips: it only says how
+// much of the bankroll stands as credits, at what price, until the next purchase.
+#pragma once
+
+#include <functional>
+
+#include "app/widgets/custom_slider.h"
+
+namespace quenby {
+
+// The prices that a bankroll may choose among: the first `enabledCount` of the chip ladder, none
+// when it reaches fewer than two, and the one offered first.
+struct VideoPokerRebuyOffer {
+  int enabledCount = 0;
+  int currentIndex = 0;
+};
+VideoPokerRebuyOffer OfferVideoPokerRebuy(Decimal bankroll);
+// How many credits a bankroll buys at most at a price.
+Decimal VideoPokerCreditsWithin(Decimal bankroll, Decimal price);
+
+class VideoPokerRebuyPanel : public View {
+ public:
+  using Buy = std::function<void(Decimal price, Decimal count)>;
+
+  VideoPokerRebuyPanel(Node node, Buy onBuy);
+
+  // With the prices and the range of the bankroll as it is now, and the credits now held.
+  void Show(Decimal creditsHeld);
+  void Hide();
+  bool IsShown() const { return _isShown; }
+
+ private:
+  void SetSliderFor(int index);
+  void ShowChipsLeft();
+  void OnPicked(int index);
+  void OnClickFinishRebuy();
+  void OnClickMoreChip();
+
+  Buy _onBuy;
+  Node _prices = Find("rebuyPrices");
+  CustomSlider& _slider;
+  Text _chipsLeft = Find<Text>("rebuyChips");
+  Text _creditsHeld = Find<Text>("rebuyHeld");
+  VideoPokerRebuyOffer _offer;
+  Decimal _heldShown;
+  bool _isShown = false;
+};
+
+}  // namespace quenby

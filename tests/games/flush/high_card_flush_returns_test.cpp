@@ -1,0 +1,180 @@
+// The exact returns of the High Card Flush side bets and of Flush Rush played best, worked out
+// from the ranks each suit holds, apart from the engine, and checked against the engine's play.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+#include "cards/card_text.h"
+#include "lab/player.h"
+#include "launch/launch.h"
+
+namespace quenby {
+namespace {
+
+constexpr int RANKS = 13;
+constexpr int MASKS = 1 << RANKS;
+
+double Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  double result = 1;
+  for (int i = 0; i < k; ++i) result = result * (n - i) / (i + 1);
+  return result;
+}
+
+// The longest run of ranks in one suit's set, the ace counting low and high.
+int LongestRun(int mask) {
+  const int extended = mask | (mask & 1) << RANKS;
+  int longest = 0;
+  for (int run = 0, bit = 0; bit <= RANKS; ++bit) {
+    run = extended >> bit & 1 ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return std::min(longest, RANKS);
+}
+
+// Over every hand of `cards` cards: the chance that `score` of the four suits' sets, the highest
+// of the four, takes each value up to `top`.
+template <class Score>
+std::vector<double> Chances(int cards, int top, Score score) {
+  // ways[used][best]: suits so far, using `used` cards, whose highest score is `best`.
+  std::vector<std::vector<double>> ways(cards + 1, std::vector<double>(top + 1));
+  ways[0][0] = 1;
+  std::vector<std::vector<double>> suit(RANKS + 1, std::vector<double>(top + 1));
+  for (int mask = 0; mask < MASKS; ++mask) {
+    suit[std::popcount(static_cast<unsigned>(mask))][std::min(score(mask), top)] += 1;
+  }
+  for (int s = 0; s < 4; ++s) {
+    std::vector<std::vector<double>> next(cards + 1, std::vector<double>(top + 1));
+    for (int used = 0; used <= cards; ++used) {
+      for (int best = 0; best <= top; ++best) {
+        if (ways[used][best] == 0) continue;
+        for (int k = 0; used + k <= cards; ++k) {
+          for (int own = 0; own <= top; ++own) {
+            next[used + k][std::max(best, own)] += ways[used][best] * suit[k][own];
+          }
+        }
+      }
+    }
+    ways = std::move(next);
+  }
+  std::vector<double> chances = ways[cards];
+  for (double& chance : chances) chance /= Choose(Card::DECK_SIZE, cards);
+  return chances;
+}
+
+double Return(const std::vector<double>& chances, const std::map<int, int>& pays) {
+  double total = 0;
+  for (const auto& [length, pay] : pays) total += chances[length] * (pay + 1);
+  return total;
+}
+
+double Measured(int variant, const char* stake, int64_t rounds) {
+  const lab::Odds odds = lab::MeasureOdds(
+      {.scene = "HighCardFlush", .variant = variant, .stakes = {{stake, 1}}, .play = {"fold"}},
+      rounds);
+  return 1 + odds.mean;
+}
+
+TEST(HighCardFlushReturns, SideBetsByEnumeration) {
+  const auto popcount = [](int mask) { return std::popcount(static_cast<unsigned>(mask)); };
+  const double flush = Return(Chances(7, 7, popcount), {{4, 2}, {5, 5}, {6, 75}, {7, 300}});
+  EXPECT_NEAR(flush, 0.924708, 5e-7);
+  // Second Chance on the player's seven and the three community cards.
+  const double secondChance =
+      Return(Chances(10, 7, LongestRun), {{4, 20}, {5, 50}, {6, 500}, {7, 1000}});
+  EXPECT_NEAR(secondChance, 0.907214, 5e-7);
+  // All Or Nothing on four cards: one suit 30 to 1, four suits 5 to 1.
+  const double allOrNothing =
+      (4 * Choose(RANKS, 4) * 31 + RANKS * RANKS * RANKS * RANKS * 6) / Choose(52, 4);
+  EXPECT_NEAR(allOrNothing, 0.960480, 5e-7);
+
+  // The engine's play agrees within four standard errors.
+  constexpr int64_t ROUNDS = 100'000;
+  EXPECT_NEAR(Measured(0, "flush", ROUNDS), flush, 4 * 0.0145);
+  EXPECT_NEAR(Measured(3, "secondchance", ROUNDS), secondChance, 4 * 0.037);
+  EXPECT_NEAR(Measured(2, "allornothing", ROUNDS), allOrNothing, 4 * 0.0116);
+}
+
+// Flush Rush: a seven-card hand nets rate + 2 antes, or -3; folding at four loses 1, at six 2.
+// The rate is the better of the straight flush's and the flush's rows.
+using Shape = std::array<int, 4>;
+
+double Net(const Shape& suits) {
+  constexpr std::array STRAIGHT_FLUSH{0, 0, 0, 0, 15, 100, 500, 1000};
+  constexpr std::array FLUSH{0, 0, 0, 0, 4, 9, 20, 300};
+  int rate = -1;
+  for (const int mask : suits) {
+    const int run = std::min(LongestRun(mask), 7);
+    const int count = std::popcount(static_cast<unsigned>(mask));
+    if (run >= 4) rate = std::max(rate, STRAIGHT_FLUSH[run]);
+    if (count >= 4) rate = std::max(rate, FLUSH[count]);
+  }
+  return rate < 0 ? -3 : rate + 2;
+}
+
+uint64_t Key(Shape suits) {
+  std::ranges::sort(suits);
+  uint64_t key = 0;
+  for (const int mask : suits) key = key << RANKS | static_cast<uint64_t>(mask);
+  return key;
+}
+
+Shape With(Shape suits, int id) {
+  suits[id % 4] |= 1 << (id / 4);
+  return suits;
+}
+
+bool Holds(const Shape& suits, int id) {
+  return (suits[id % 4] >> (id / 4) & 1) != 0;
+}
+
+double SixMean(const Shape& six, std::unordered_map<uint64_t, double>& known) {
+  const uint64_t key = Key(six);
+  if (const auto found = known.find(key); found != known.end()) return found->second;
+  double total = 0;
+  for (int id = 0; id < Card::DECK_SIZE; ++id) {
+    if (!Holds(six, id)) total += Net(With(six, id));
+  }
+  return known[key] = total / (Card::DECK_SIZE - 6);
+}
+
+TEST(HighCardFlushReturns, FlushRushPlayedBest) {
+  std::unordered_map<uint64_t, double> sixes;
+  std::unordered_map<uint64_t, double> fours;
+  double total = 0;
+  ForEachHand(4, [&](const CardIds& four) {
+    Shape start{};
+    for (const int id : four) start = With(start, id);
+    const uint64_t key = Key(start);
+    auto found = fours.find(key);
+    if (found == fours.end()) {
+      double sum = 0;
+      for (int a = 0; a < Card::DECK_SIZE; ++a) {
+        for (int b = a + 1; b < Card::DECK_SIZE; ++b) {
+          if (Holds(start, a) || Holds(start, b)) continue;
+          sum += std::max(-2.0, SixMean(With(With(start, a), b), sixes));
+        }
+      }
+      found = fours.emplace(key, std::max(-1.0, sum / Choose(48, 2))).first;
+    }
+    total += found->second;
+  });
+  const double best = total / Choose(Card::DECK_SIZE, 4);
+  EXPECT_NEAR(best, -0.183266, 5e-7);
+
+  // The lab's best play works the same out over the engine's own ratings, which takes minutes.
+  if (!std::getenv("QUENBY_MEASURE")) return;
+  const lab::Odds odds = lab::MeasureOdds(
+      {.scene = "HighCardFlush", .variant = 2, .stakes = {{"ante", 1}}, .play = {"best"}}, 20'000);
+  EXPECT_NEAR(odds.mean, best, 4 * odds.standardError);
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+constexpr int NINE_CARD_TAB = 1;
+constexpr int FLUSH_RUSH_TAB = 2;
+constexpr int CHASE_TAB = 4;
+
+void AtTable(const std::function<void(lab::Driver&)>& body, int variantTab = 0) {
+  const lab::TempFolder data;
+  RunApp({.table = "HighCardFlush", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    if (variantTab != 0) {
+      app.Play(
+          {"settings", "changeVariant", "tab" + std::to_string(variantTab), "confirm", "close"});
+      app.Settle();
+    }
+    body(app);
+  });
+}
+
+// Player and dealer in turn, then the community cards.
+std::vector<int> Dealt(const std::string& player, const std::string& dealer,
+                       const std::string& community = "") {
+  std::vector<int> cards;
+  const CardIds user = Ids(player);
+  const CardIds house = Ids(dealer);
+  for (size_t i = 0; i < user.size(); ++i) {
+    cards.push_back(user[i]);
+    cards.push_back(house[i]);
+  }
+  for (const int id : Ids(community)) cards.push_back(id);
+  return cards;
+}
+
+// The X-Tra stake is laid with the ante, so an ante is tested at twice its amount.
+TEST(HighCardFlushSceneController, TestsTheChaseAnteWithItsXTra) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.SetBankroll(100);
+        app.Play({"chip4"});  // an ante of 100
+        EXPECT_TRUE(app.CanTap("dialogOk"));
+        app.Play({"dialogOk"});
+        EXPECT_FALSE(app.CanTap("ok"));
+        app.SetBankroll(200);
+        app.Play({"chip4", "ok", "noBet", "noBet"});
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 0);
+        EXPECT_TRUE(app.CanTap("check"));
+      },
+      CHASE_TAB);
+}
+
+// A raise needs the bankroll to cover the raise alone, not the stakes already taken again.
+TEST(HighCardFlushSceneController, ARaiseIsTestedOnItsOwn) {
+  AtTable([](lab::Driver& app) {
+    app.SetBankroll(2345);
+    // A dealer of three clubs, nine high, qualifies and beats the player's two hearts.
+    app.Cards(Dealt("2h 5h 7d 9s Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
+    app.Play({"chip5", "ok", "noBet", "noBet"});  // an ante of 1,000
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1345);
+    app.Tap("raise1");
+    EXPECT_FALSE(app.CanTap("dialogOk"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 345);
+  });
+}
+
+// A bet that the next variant does not take goes back to the player when the variant changes.
+TEST(HighCardFlushSceneController, AVariantChangeReturnsTheStakesItDoesNotTake) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Play({"chip2", "ok", "enterBet", "chip2"});  // All Or Nothing
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 1000);
+        app.Play({"settings", "changeVariant", "tab0", "confirm", "close"});
+        app.Settle();
+        // The ante stays; the plain game deals without All Or Nothing.
+        app.Play({"ok", "noBet", "noBet"});
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 990);
+        app.Tap("fold");
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 990);
+      },
+      FLUSH_RUSH_TAB);
+}
+
+// The worked round, on the table: ante and X-Tra, Flush and Same Suit, two checks and a raise.
+TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards({3, 48, 35, 18, 13, 5, 27, 47, 8, 31});
+        app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "deal"});
+        app.Settle();
+        app.Tap("check");
+        app.Settle();
+        app.Tap("check");
+        app.Settle();
+        EXPECT_FALSE(app.CanTap("check"));
+        app.Tap("raise1");
+        app.Settle();
+        EXPECT_EQ(app.Bankroll(), 1120);
+        EXPECT_EQ(app.Money(), 1120);
+      },
+      CHASE_TAB);
+}
+
+// The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
+// plain game's bankroll need not cover the All Or Nothing, Second Chance and Same Suit of another.
+TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
+    UserController& wallet = UserController::GetInstance();
+    const int stakes[] = {10, 5, 5, 44, 44, 44};
+    for (int slot = 0; slot < 6; ++slot) wallet.SetLastBet(slot, stakes[slot]);
+  });
+  RunApp({.table = "HighCardFlush", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(20);
+    app.Tap("rebet");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 0);
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
+}
+
+// One list serves both flush tables: its 9 Card entry opens the other table, whose other entries
+// come back here in their variant.
+TEST(HighCardFlushSceneController, SharesItsVariantListWithNineCard) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "tab" + std::to_string(NINE_CARD_TAB), "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "NineCardFortuneFlush");
+    app.Play({"settings", "changeVariant", "tab" + std::to_string(CHASE_TAB), "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "HighCardFlush");
+    EXPECT_TRUE(app.Shows("Chase The Flush"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

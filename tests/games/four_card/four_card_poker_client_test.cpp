@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "app/store/player_pref_key.h"
+#include "cards/card_text.h"
+#include "four_card_deals.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+using four_card_test::Alternately;
+
+constexpr char TABLE[] = "FourCardPoker";
+// Nothing of one colour, no ace and no pair: every side bet at the deal loses.
+constexpr char NOTHING[] = "Ks Qd 8h 6c 3s";
+constexpr char WEAK_DEALER[] = "Qs Jh 8d 6c 2s 4h";
+
+void AtTable(int variant, const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data,
+               [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, variant); });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+int Count(const std::vector<std::string>& texts, const std::string& text) {
+  return static_cast<int>(std::ranges::count(texts, text));
+}
+
+bool ComesToShow(lab::Driver& app, const std::string& text) {
+  while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows(text)) app.Wait(0.1);
+  return app.Shows(text);
+}
+
+// Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
+// their own: the first Rebet of a visit to Four Card Prime lays each where it was.
+TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
+  AtTable(1, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip3", "ok", "enterBet"});
+    app.Play({"chip2", "chip2", "deal", "fold"});
+    app.Settle();
+
+    app.Open(TABLE);
+    app.Settle();
+    app.SetBankroll(1000);
+    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
+    app.Tap("rebet");
+    app.Wait(0.5);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - (10 + 5 + 25 + 20));  // the jackpot bet is 2
+    EXPECT_TRUE(ComesToShow(app, "No Prime win"));
+  });
+}
+
+// The worked round on screen: the discard panel always marks one card, the first at the start.
+TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Cards({40, 2, 44, 43, 33, 48, 14, 7, 36});
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Settle();
+    EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
+    EXPECT_EQ(Count(app.Texts(), "KEEP"), 2);
+    app.Play({"discardCard2", "discardCard2"});
+    EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
+    app.Tap("discardConfirm");
+    EXPECT_EQ(app.Bankroll(), 1000 - 15 + 200 + 5 * 5);
+    EXPECT_TRUE(ComesToShow(app, "Straight Flush\nAnte Bonus win"));
+    app.Settle();
+    app.Tap("raise2");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 + 250);
+    EXPECT_EQ(StatController::FourCardPoker().Get(Stats::STRAIGHT_FLUSH, 2), 1);
+  });
+}
+
+// On the four-card scale three of a kind stands above a flush, and is counted as itself.
+TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    EXPECT_TRUE(ComesToShow(app, "Three of a Kind\nBonus win"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 20 + 20);
+    EXPECT_EQ(StatController::FourCardPoker().Get(Stats::THREE_OF_KIND, 0), 1);
+    EXPECT_EQ(StatController::FourCardPoker().Get(Stats::FLUSH, 0), 0);
+  });
+}
+
+// Crazy Four is the chooser's fourth entry, and is played at its own table.
+TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "tab3", "confirm"});
+    app.Settle();
+    EXPECT_EQ(app.Scene(), "CrazyFourPoker");
+  });
+}
+
+// A tie goes to the player: the win banner, counted as a win and as a draw.
+TEST(FourCardPokerClient, PaysATieAsAWinAndCountsItAsADrawToo) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("Kd Qs 8c 6h 3d 2c")));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    EXPECT_TRUE(ComesToShow(app, "You win 40"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 20);
+    for (const Stat& stat : {Stats::ROUND, Stats::WIN, Stats::DRAW}) {
+      EXPECT_EQ(StatController::FourCardPoker().Get(stat, 0), 1) << stat.suffix;
+    }
+  });
+}
+
+// Clear's pending buttons die with the phase that asked for them, and a Rebet that the bankroll
+// refuses after an automatic rebet leaves the player at the ante with chips to bet.
+TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturnsToTheAnte) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Play({"chip2", "clear", "chip2", "ok"});
+    app.Wait(1);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+    EXPECT_FALSE(app.CanTap("lastBet"));
+
+    app.Play({"noBet", "noBet"});
+    app.Play({"settings", "Auto rebet", "close"});
+    app.Settle();
+    app.Tap("fold");
+    app.SetBankroll(5);
+    app.Settle();
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    EXPECT_TRUE(app.CanTap("chip1"));
+    EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
+}  // namespace
+}  // namespace quenby

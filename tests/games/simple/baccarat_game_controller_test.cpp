@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "app/constants/messenger_define.h"
+#include "cards/card_text.h"
+#include "engine/core/event.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+// 7 against 5, and the Banker draws a 2: a tie.
+constexpr char TIE[] = "4s 3d 5h Kc 2s";
+// 8 against a natural 9. The coup is settled as it is dealt, so what it leaves is the debit.
+constexpr char BANKER_WINS[] = "8s Kd 9h Tc";
+
+void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
+    app.SetBankroll(bankroll);
+    app.Settle();
+    body(app);
+  });
+}
+
+TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace0"});
+    app.Cards(Ids(TIE));
+    app.Play({"deal"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("draw"));
+    // Chips for an advert, and a bankroll set in its panel, while the coup waits for Draw.
+    Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+    app.SetBankroll(5000);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("deal"));
+    EXPECT_FALSE(app.CanTap("slider"));
+    int draws = 0;
+    while (app.CanTap("draw")) {
+      app.Play({"draw"});
+      app.Settle();
+      ++draws;
+    }
+    EXPECT_EQ(draws, 4);  // every card but the first
+    EXPECT_TRUE(app.CanTap("deal"));
+    EXPECT_EQ(app.Bankroll(), 5000);  // the tie returned the stake
+  });
+}
+
+TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace2", "tieBet"});
+    // A bankroll lowered in its panel narrows the slider: its most is a twelfth.
+    app.SetBankroll(60);
+    app.Settle();
+    app.Slide("slider", 1);
+    app.Cards(Ids(BANKER_WINS));
+    app.Tap("deal");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 50);
+    app.Settle();
+
+    // Under 12 the slider still reaches its minimum of 1.
+    app.Play({"tieBet"});
+    app.SetBankroll(8);
+    app.Settle();
+    app.Slide("slider", 1);
+    app.Cards(Ids(BANKER_WINS));
+    app.Tap("deal");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 7);
+    app.Settle();
+
+    app.SetBankroll(5);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("deal"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

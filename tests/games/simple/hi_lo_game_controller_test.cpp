@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
+    app.Play({"chip4"});               // 100
+    // A king burnt and a 5 up; a 5 burnt and a 9; a 4; then a queen over the 4.
+    app.Cards(Ids("Kh 5h 5d 9c 4s Qd"));
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("collect"));  // not before a right guess
+    app.Play({"higher"});
+    app.Settle();
+    app.Play({"lower"});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("x1.2"));  // Higher on the 4
+    app.Play({"higher"});
+    app.Settle();
+    app.Play({"collect"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 100 + 202);  // 100 x 1.3 x 1.3 x 1.2 = 202.8
+    EXPECT_EQ(StatController::HighLow().GetHighestStreak(), 3);
+    EXPECT_TRUE(app.CanTap("deal") || app.CanTap("rebet") || app.CanTap("lastBet"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "app/catalogue/game_catalogue.h"
+#include "cards/card_text.h"
+#include "games/simple/red_dog/red_dog_scene_controller.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+bool IsPlaying() {
+  return BaseGameScene::Instance->IsGamePlaying();
+}
+
+Decimal Laid() {
+  return BaseGameScene::Instance->GetLaidBet();
+}
+
+TEST(SimpleTables, OpenAsTheirGameInTheirOwnEdition) {
+  for (const auto& [scene, game, name] : {std::tuple{"CasinoWar", GameType::WAR, "Casino War"},
+                                          std::tuple{"PokerWar", GameType::POKER_WAR, "Poker War"},
+                                          std::tuple{"RedDog", GameType::RED_DOG, "Red Dog"}}) {
+    RunApp({.game = scene}, [&](lab::Driver& app) {
+      EXPECT_EQ(app.Scene(), scene);
+      EXPECT_EQ(Utility::GetGameSceneNameFromGameType(game), scene);
+      EXPECT_EQ(Utility::GetGameName(), name);
+    });
+  }
+}
+
+// Both war tables take the ante, then ask for their side bet. These cards lose every bet at Casino
+// War and leave the decision open at Poker War, so the bankroll is the same at both.
+const std::vector<std::string> WAR_TABLES{"CasinoWar", "PokerWar"};
+const CardIds LOW_CARD = Ids("2s Kh Qd");
+
+// Ante 50 and a side bet: once the two fill the bankroll, a further chip is refused, and the deal
+// takes only what was laid.
+TEST(WarTables, TestTheSideBetWithTheAnte) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(100);
+      app.Play({"chip3", "chip3", "ok", "enterBet", "chip3", "chip3"});
+      EXPECT_EQ(Laid(), 100);
+      app.Play({"chip3"});
+      const Decimal refilled = app.Bankroll();
+      EXPECT_GT(refilled, 100) << "the refused chip offers a refill";
+      app.Play({"dialogOk"});
+      EXPECT_EQ(Laid(), 100) << "the refused chip lies nowhere";
+      app.Cards(LOW_CARD);
+      app.Play({"deal"});
+      EXPECT_EQ(app.Bankroll(), refilled - 100) << table;
+    });
+  }
+}
+
+// Clear while the side bet is asked keeps that bet's own Last Bet: the ante is neither laid again
+// nor reset, and the felt shows what is staked. A deal before Last Bet's buttons would come back
+// leaves none of them on the table.
+TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear"});
+      EXPECT_FALSE(app.CanTap("rebet")) << table;
+      EXPECT_EQ(Laid(), 10);
+      app.Tap("lastBet");
+      app.Wait(0.1);
+      const Decimal laid = Laid();
+      EXPECT_GT(laid, 10) << "a side bet is laid beside the ante";
+      app.Cards(LOW_CARD);
+      app.Tap("deal");
+      app.Wait(1.5);
+      EXPECT_TRUE(IsPlaying());
+      EXPECT_EQ(app.Bankroll(), 1000 - laid);
+      for (const char* name : {"lastBet", "clear", "deal", "rebet"}) {
+        EXPECT_FALSE(app.CanTap(name)) << table << ": " << name;
+      }
+    });
+  }
+}
+
+// The first Rebet of a visit lays the default bet on the ante and the side bet alike.
+TEST(WarTables, TheFirstRebetLaysTheDefaultSideBet) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"rebet"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 44 - 44);
+    EXPECT_TRUE(app.CanTap("stand"));
+  });
+}
+
+// All in, a tie: the second ante is refused with the dialog and the decision stays open.
+TEST(CasinoWarTable, RefusesAWarThatTheBankrollCannotCover) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(25);
+    app.Cards(Ids("7s 7h"));
+    app.Play({"chip3", "ok", "noBet"});
+    EXPECT_EQ(app.Bankroll(), 0);
+    app.Play({"war"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 0);
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("war")) << "the war is still to be decided";
+    app.Cards(Ids("Ks 5h"));
+    app.Play({"war"});
+    EXPECT_EQ(app.Bankroll(), refilled - 25 + 75);
+  });
+}
+
+TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9d 9c"));
+    app.Play({"chip3", "ok", "noBet", "surrender"});
+    EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(StatController::CasinoWar().Get(Stats::ROUND), 0);
+    EXPECT_EQ(StatController::CasinoWar().Get(Stats::SURRENDER), 1);
+  });
+}
+
+// Two antes for a trade, with 15 in the bankroll and an ante of 10: refused, and the decision
+// stays open.
+TEST(PokerWarTable, ATradeNeedsTwoAntes) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(25);
+    app.Cards(Ids("4s 9h 2c"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.SetBankroll(5);
+    app.Play({"trade"});
+    EXPECT_GT(app.Bankroll(), 5);
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("trade"));
+  });
+}
+
+// A trade for a king, then a raise against a nine: 30 staked, and 50 back with the trade price.
+TEST(PokerWarTable, TradesOnceThenRaises) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 9h 2c Kd"));
+    app.Play({"chip2", "ok", "noBet", "trade"});
+    EXPECT_FALSE(app.CanTap("trade"));
+    EXPECT_EQ(app.Bankroll(), 980);
+    app.Play({"raise"});
+    EXPECT_EQ(app.Bankroll(), 1020);
+    EXPECT_FALSE(IsPlaying());
+  });
+}
+
+TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9h 9s 4c"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "stand"});
+    // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
+    EXPECT_EQ(app.Bankroll(), 1000 + 15);
+  });
+}
+
+TEST(RedDogTable, NamesTheSpreadOfTwoCards) {
+  for (const auto& [cards, text] :
+       {std::pair{"2s Ad", "11 cards spread"}, std::pair{"Ad 2s", "11 cards spread"},
+        std::pair{"4s 6h", "1 cards spread"}, std::pair{"9s Th", "No card spread"},
+        std::pair{"Ks Kh", "Duplicated"}}) {
+    const CardIds ids = Ids(cards);
+    EXPECT_EQ(RedDogSceneController::SpreadText(RedDogServer::GetSpread(ids[0], ids[1])), text)
+        << cards;
+  }
+}
+
+// Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante and is refused, and the ante
+// that wins is still the 2,000 on the felt.
+TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(3000);
+    app.Cards(Ids("2s 9h 5d"));
+    app.Play({"chip5", "chip5", "deal"});
+    EXPECT_TRUE(app.CanTap("Raise 1000")) << "the slider starts at half the ante";
+    app.Play({"raise"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_GT(refilled, 1000);
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("raise")) << "the raise is still to be decided";
+    app.Play({"noRaise"});
+    EXPECT_EQ(app.Bankroll(), refilled + 4000);
+  });
+}
+
+// Half of an odd ante rounds down, and the slider's amount is what is raised.
+TEST(RedDogTable, RaisesWhatTheSliderShows) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("3s Qh 8d"));
+    app.Play({"chip3", "deal"});
+    EXPECT_TRUE(app.CanTap("Raise 12"));
+    app.Slide("slider", 1);
+    app.Play({"Raise 25"});
+    EXPECT_EQ(app.Bankroll(), 1000 + 50);
+  });
+}
+
+// A Last Bet and then a deal before its buttons would come back: one hand, dealt once, and no
+// betting button during it.
+TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("3s Qh"));
+    app.Play({"chip3", "deal", "noRaise"});
+    const Decimal after = app.Bankroll();
+    app.Cards(Ids("3s Qh"));
+    app.Tap("lastBet");
+    app.Tap("deal");
+    app.Wait(2);
+    EXPECT_FALSE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("deal"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), after - 25);
+    EXPECT_TRUE(app.CanTap("raise"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby

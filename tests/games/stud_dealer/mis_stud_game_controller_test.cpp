@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cards/card_text.h"
+#include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "MisStud"}, [&](lab::Driver& app) {
+    app.Play({"settings", "optionJackpot", "close"});
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+void ChangeVariant(lab::Driver& app, const std::string& name) {
+  app.Play({"settings", "changeVariant", name, "confirm", "close"});
+  app.Settle();
+}
+
+// Every bet is settled on the table's own pays, the side bets too, whether the hand is played out
+// or folded; ante 25 and side bets of 10.
+TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
+  AtTable([](lab::Driver& app) {
+    // A wheel in spades: all seven antes at 100 to 1, the shared three a straight flush at 40,
+    // and with the king drawn for it the six-card bonus a straight flush at 200.
+    app.Cards(Ids("As 2s 3s 4s 5s Ks"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Play({"raise3"});
+    app.Settle();
+    app.Play({"raise2"});
+    app.Settle();
+    app.Play({"raise1"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 + 17'500 + 400 + 2000);
+
+    // Big Raise: a fold loses the ante, and the own three queens still pay 30 to 1.
+    ChangeVariant(app, "Big Raise Stud");
+    app.SetBankroll(1000);
+    app.Cards(Ids("Qs Qc Qd 2h 7c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("raise4"));
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 25 + 300);
+
+    // Flush Rush: four hearts win All Or Nothing at the deal, and seven hearts pay the ante 300
+    // to 1 and each raise 1 to 1.
+    ChangeVariant(app, "Flush Variant");
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ah 3h 4h 5h 6h 9h Qh"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"raise"});
+    app.Settle();
+    app.Play({"raise"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 + 300 + 7500 + 50);
+    EXPECT_TRUE(app.CanTap("chipStrip"));
+  });
+}
+
+// In a visit's first round Rebet reads the wallet's shared slots, which hold a stake for every
+// side bet even when the bet is switched off here; only what will be laid is tested.
+TEST(MisStudGameController, RebetCountsOnlyTheBetsThatAreOffered) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"settings", "optionThreeCardBet", "optionSixCardBet", "close"});
+    app.SetBankroll(44 + 10);  // the wallet's unset slots hold 44 each
+    app.Play({"rebet"});
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("dialogOk"));
+    EXPECT_TRUE(app.CanTap("raise3"));
+    EXPECT_EQ(app.Bankroll(), 10);
+  });
+}
+
+// The three-card rows are those the engine pays, and the settings offer no other table for them.
+TEST(MisStudGameController, ShowsTheThreeCardPaysThatItPays) {
+  AtTable([](lab::Driver& app) {
+    app.Scroll("payList", 1);
+    const std::vector<std::string> texts = app.Texts();
+    const auto first = std::ranges::find(texts, "Mini Royal");
+    ASSERT_GE(std::distance(first, texts.end()), 12);
+    const std::vector<std::string> rows(first, first + 12);
+    EXPECT_EQ(rows, (std::vector<std::string>{"Mini Royal", "50 to 1", "Straight Flush", "40 to 1",
+                                              "Three of Kind", "30 to 1", "Straight", "6 to 1",
+                                              "Flush", "3 to 1", "Pair", "1 to 1"}));
+    app.Play({"settings", "settingsTab1"});
+    EXPECT_TRUE(app.Shows("Six Card pays"));
+    EXPECT_FALSE(app.Shows("Three Card pays"));
+  });
+}
+
+// Train mode marks the advised button; Flush Rush's one raise has its mark over its own button,
+// and Big Raise has no advice.
+TEST(MisStudGameController, HintsAtTheAdvisedButton) {
+  AtTable([](lab::Driver& app) {
+    const struct {
+      const char* variant;
+      const char* cards;
+      const char* hint;
+    } cases[] = {
+        {"Standard", "8s 8c 2d 5h 9c", "raise3"},
+        {"Standard", "Ts 3c 2d 5h 9c", "raise1"},
+        {"Standard", "9s 4c 2d 5h Jc", "fold"},
+        {"Flush Variant", "2s 5s 9c Kd 3h 4h 7c", "raise"},
+        {"Flush Variant", "2s 5c 9d Kh 3h 4h 7c", "fold"},
+        {"Big Raise Stud", "8s 8c 8d 5h 9c", ""},
+    };
+    for (const auto& [variant, cards, hint] : cases) {
+      ChangeVariant(app, variant);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find("actionBar").Get("hint").AsString(), hint)
+          << variant << ": " << cards;
+      app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
+}  // namespace
+}  // namespace quenby

@@ -1,0 +1,165 @@
+#include "games/video_poker/video_poker_client.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/constants/messenger_define.h"
+#include "app/wallet/user_controller.h"
+#include "cards/card_text.h"
+#include "stats/stat_controller.h"
+#include "support/app_test.h"
+#include "table/slot_machine/slot_machine_server.h"
+
+namespace quenby {
+namespace {
+
+void Hold(lab::Driver& app, std::initializer_list<int> positions) {
+  for (const int position : positions) app.Tap("hold" + std::to_string(position));
+}
+
+// Buys `count` credits at 100 chips on the panel that the table opens with.
+void BuyAtHundred(lab::Driver& app, int count) {
+  app.Tap("price4");
+  const double most = (UserController::GetInstance().BankRoll() / 100).Truncate().ToDouble();
+  app.Slide("slider", (count - 1) / (most - 1));
+  app.Tap("okRebuy");
+  app.Settle();
+}
+
+TEST(VideoPokerRebuy, OffersThePricesBelowTheDearestThatABankrollReaches) {
+  const struct {
+    Decimal bankroll;
+    int enabled, current;
+  } cases[] = {{150, 4, 2}, {4, 0, 0},    {5, 1, 0},
+               {999, 4, 2}, {1000, 5, 2}, {Decimal::Pow10(22), 14, 7}};
+  for (const auto& [bankroll, enabled, current] : cases) {
+    const VideoPokerRebuyOffer offer = OfferVideoPokerRebuy(bankroll);
+    EXPECT_EQ(offer.enabledCount, enabled) << bankroll.ToString();
+    if (enabled > 0) {
+      EXPECT_EQ(offer.currentIndex, current) << bankroll.ToString();
+    }
+  }
+  EXPECT_EQ(VideoPokerCreditsWithin(150, 10), 15);
+  EXPECT_EQ(VideoPokerCreditsWithin(150, 100), 1);
+}
+
+TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(150);
+    app.Play({"close", "rebuy"});
+    // 1, 5, 10 and 25 a credit, starting at 10: 1 to 15 credits, from 8, which leave 70 chips.
+    const auto texts = app.Texts();
+    EXPECT_THAT(texts, testing::IsSupersetOf({"8", "70"}));
+    app.Slide("slider", 1);
+    EXPECT_TRUE(app.Shows("15"));
+    // 100 would buy a single credit.
+    app.Tap("price4");
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("dialogOk"));
+  });
+}
+
+// Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
+// chips that arrive after the purchase, such as a slot win, stay.
+TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 40);
+    EXPECT_TRUE(app.Shows("40"));
+    EXPECT_EQ(app.Bankroll(), 5000);
+    UserController::GetInstance().Credit(15000);
+    Messenger::Broadcast(MessengerDefine::OnChangeBankroll);
+
+    app.Play({"betMax"});
+    app.Cards(Ids("As Ks Qs Js 9s"));
+    app.Play({"deal"});
+    // From the deal to the round's end the credits are the round's own.
+    EXPECT_FALSE(app.CanTap("rebuy"));
+    Hold(app, {0, 1, 2, 3, 4});
+    app.Tap("draw");
+    EXPECT_FALSE(app.CanTap("rebuy"));
+    app.Settle();
+    // 40 - 5 + 30 credits, and the flush's 25 at 100 chips each.
+    EXPECT_TRUE(app.Shows("65"));
+    EXPECT_EQ(app.Bankroll(), 5000 + 15000 + 2500);
+    EXPECT_TRUE(app.CanTap("rebuy"));
+  });
+}
+
+TEST(VideoPokerClient, RefusesABetThatTheCreditsDoNotCover) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 12);
+    app.Play({"hands", "betOne", "betOne", "betOne"});
+    EXPECT_TRUE(app.CanTap("HAND: 3"));
+    // Five credits on three hands is 15.
+    app.Play({"betOne"});
+    EXPECT_TRUE(app.Shows("Not enough credit, please rebuy!"));
+    app.Play({"dialogCancel", "betMax"});
+    EXPECT_TRUE(app.Shows("Not enough credit, please rebuy!"));
+    // Four on three hands is all of them.
+    app.Play({"dialogCancel", "deal"});
+    EXPECT_TRUE(app.CanTap("draw"));
+  });
+}
+
+// The worked round, in a single-game edition, where a credit is a chip of the bankroll.
+TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
+  RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("rebuy"));
+    app.Play({"hands"});
+    app.Cards({33, 34, 12, 51, 5, 32, 18, 19, 25, 42, 8, 35, 21, 31});
+    app.Play({"deal"});
+    Hold(app, {0, 1});
+    app.Play({"draw"});
+    // Three hands that win show no summary.
+    EXPECT_FALSE(app.Shows("Total Win"));
+    EXPECT_EQ(app.Bankroll(), 109);
+    EXPECT_TRUE(app.Shows("109"));
+
+    // With no credits left, an advert brings two gifts of chips, though the box speaks of one.
+    app.SetBankroll(0);
+    app.Settle();
+    Messenger::Broadcast(MessengerDefine::WatchAdsReceiveMoney);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("You have received 3109 credits"));
+    EXPECT_EQ(app.Bankroll(), 2 * 3109);
+  });
+}
+
+TEST(VideoPokerClient, FiveHandsThatWinEndWithTheirSummary) {
+  RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Settle();
+    app.Play({"hands", "hands"});
+    app.Cards(Ids("Ah Ad Ac As 2d"));
+    app.Play({"deal"});
+    Hold(app, {0, 1, 2, 3});
+    app.Play({"draw"});
+    EXPECT_TRUE(app.Shows("Four of a Kind: 5"));
+    EXPECT_TRUE(app.Shows("Total Win: 125"));
+    EXPECT_EQ(app.Bankroll(), 100 + 125 - 5);
+    // Each hand is a round of the statistics, the banner that sums them up none.
+    const StatReporterVideoPoker& stats = StatController::VideoPoker();
+    EXPECT_EQ(stats.Get(Stats::ROUND), 5);
+    EXPECT_EQ(stats.Get(Stats::WIN), 5);
+    EXPECT_EQ(stats.Get(Stats::FOUR_OF_KIND), 5);
+  });
+}
+
+// The daily free spins come at this table too: it keeps the slot machine's countdown.
+TEST(VideoPokerClient, TheDailySpinTicketsArriveAtTheTable) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    EXPECT_TRUE(app.Shows("30 spins"));
+    app.AdvanceDate(21.1);
+    app.Wait(3);
+    EXPECT_EQ(SlotMachineServer::GetTicketCount(), 60);
+  });
+}
+
+}  // namespace
+}  // namespace quenby
