@@ -39,12 +39,13 @@ struct Counts {
 };
 
 // Every hand of counts up to seven cards, since a shoe may hold them all of one rank.
+// The smaller come first.
 std::vector<Counts> EveryHand() {
-  std::vector<Counts> hands;
+  std::array<std::vector<Counts>, CAPACITY + 1> bySize;
   Counts hand;
   const auto fill = [&](const auto& self, int rank) -> void {
     if (rank == RANK_COUNT) {
-      hands.push_back(hand);
+      bySize[hand.size].push_back(hand);
       return;
     }
     for (hand.ofRank[rank] = 0; hand.size + hand.ofRank[rank] <= CAPACITY; ++hand.ofRank[rank]) {
@@ -55,7 +56,9 @@ std::vector<Counts> EveryHand() {
     hand.ofRank[rank] = 0;
   };
   fill(fill, 0);
-  std::ranges::stable_sort(hands, {}, &Counts::size);
+  std::vector<Counts> hands;
+  for (const std::vector<Counts>& some : bySize)
+    hands.insert(hands.end(), some.begin(), some.end());
   return hands;
 }
 
@@ -110,8 +113,9 @@ void Fill() {
   // Up to five cards the ranker says; beyond, the best is the best without one of them, since
   // nothing there is a flush. The suits spread a hand of counts over them all, which for five
   // cards leaves at least two suits.
-  for (const Counts& hand : hands) {
-    const std::uint32_t slot = detail::SlotOf(hand.Key());
+  for (size_t i = 0; i < hands.size(); ++i) {
+    const Counts& hand = hands[i];
+    const std::uint32_t slot = detail::SlotOf(keys[i]);
     if (hand.size <= FIVE) {
       TABLES.values[slot] = CardHandRanker::CalculateValueOfAnyCards(hand.Ids(false));
       TABLES.flushesOfFive[slot] =
@@ -120,7 +124,7 @@ void Fill() {
     }
     for (int rank = 0; rank < RANK_COUNT; ++rank) {
       if (hand.ofRank[rank] == 0) continue;
-      const std::uint32_t without = detail::SlotOf(hand.Key() - (std::uint64_t{1} << 3 * rank));
+      const std::uint32_t without = detail::SlotOf(keys[i] - (std::uint64_t{1} << 3 * rank));
       TABLES.values[slot] = std::max(TABLES.values[slot], TABLES.values[without]);
     }
   }
