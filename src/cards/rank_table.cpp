@@ -152,7 +152,8 @@ namespace detail {
 
 int FindRareValue(std::span<const int> ids, size_t count, Tally tally) {
   if (tally & NOT_A_CARD) return NOT_FOUND;
-  if (!isBuilt.load(std::memory_order_acquire)) Build();
+  Build();
+  if (!(tally & FIVE_OF_A_SUIT)) return TABLES.values[SlotOf(tally & COUNTS)];
   if (count <= FIVE) return TABLES.flushesOfFive[SlotOf(tally & COUNTS)];
   // Six or seven, which the suit's own ranks decide unless a card comes twice.
   std::uint64_t cards = 0;
@@ -175,7 +176,8 @@ void Build() {
   static std::once_flag once;
   std::call_once(once, [] {
     Fill();
-    isBuilt.store(true, std::memory_order_release);
+    detail::rareTallies.store(detail::FIVE_OF_A_SUIT | detail::NOT_A_CARD,
+                              std::memory_order_release);
   });
 }
 

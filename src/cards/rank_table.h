@@ -32,7 +32,6 @@ struct Tables {
 
 // Built once, on the first call of Build, which the lookups below make for themselves.
 inline Tables TABLES;
-inline std::atomic<bool> isBuilt = false;
 void Build();
 
 namespace detail {
@@ -70,7 +69,11 @@ inline constexpr std::array<Tally, ENTRY_COUNT> TALLIES = [] {
           ((1u << Tables::SLOT_BITS) - 1));
 }
 
-// A suit of five or more, or ids that are no cards.
+// What the tables cannot answer at once: a suit of five or more, or ids that are no cards; and
+// until they are built, everything.
+inline std::atomic<Tally> rareTallies = ~Tally{0};
+
+// A suit of five or more, ids that are no cards, or tables not yet built.
 int FindRareValue(std::span<const int> ids, size_t count, Tally tally);
 
 }  // namespace detail
@@ -81,28 +84,23 @@ inline constexpr int NOT_FOUND = -1;
 // may repeat cards. NOT_FOUND when an id is the joker or no card at all, or when a hand of six or
 // seven with a flush repeats a card: the ranker itself has to see those.
 [[gnu::always_inline]] inline int FindValue(std::span<const int> ids, size_t count) {
-  // Each id and each card is kept in a register of its own: the compiler would otherwise gather
-  // them through vector registers, which takes longer than the sums.
+  // The sums stay in ordinary registers: the compiler would otherwise gather the ids and cards
+  // through vector registers, which takes longer than the sums themselves.
   unsigned allIds = 0;
   for (size_t i = 0; i < count; ++i) {
-    unsigned id = static_cast<unsigned>(ids[i]);
-    asm("" : "+r"(id));
-    allIds |= id;
+    allIds |= static_cast<unsigned>(ids[i]);
+    asm("" : "+r"(allIds));
   }
   if (allIds >= detail::ENTRY_COUNT || count > CAPACITY) [[unlikely]] {
     return NOT_FOUND;
   }
   detail::Tally tally = detail::SUITS_START;
   for (size_t i = 0; i < count; ++i) {
-    detail::Tally card = detail::TALLIES[static_cast<unsigned>(ids[i])];
-    asm("" : "+r"(card));
-    tally += card;
+    tally += detail::TALLIES[static_cast<unsigned>(ids[i])];
+    asm("" : "+r"(tally));
   }
-  if (tally & (detail::FIVE_OF_A_SUIT | detail::NOT_A_CARD)) [[unlikely]] {
+  if (tally & detail::rareTallies.load(std::memory_order_acquire)) [[unlikely]] {
     return detail::FindRareValue(ids, count, tally);
-  }
-  if (!isBuilt.load(std::memory_order_acquire)) [[unlikely]] {
-    Build();
   }
   return TABLES.values[detail::SlotOf(tally & detail::COUNTS)];
 }
