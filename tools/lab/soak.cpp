@@ -61,9 +61,10 @@ void CheckBalance(const Driver& app) {
   if (!table || table->IsGamePlaying()) return;
   const Text label = table->FindOptional<Text>("userMoneyPanel/moneyText");
   if (!label.IsShown()) return;
-  const Decimal balance = (app.Bankroll() - table->GetLaidBet()).Round();
+  const Decimal balance = app.Bankroll() - table->GetLaidBet();
   const std::string shown = label.GetText();
-  if (shown != Utility::ConvertMoneyNormal(balance) && shown != Utility::ConvertToKM(balance)) {
+  if (shown != Utility::ConvertMoneyExact(balance) &&
+      shown != Utility::ConvertToKM(balance.Round())) {
     throw Failure("the balance shows " + shown + " and should be " + balance.ToString());
   }
 }

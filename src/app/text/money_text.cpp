@@ -36,6 +36,11 @@ std::string ConvertMoneyNormal(Decimal money) {
   return money > 99'999 ? ConvertToKM(money) : money.Round().ToString();
 }
 
+std::string ConvertMoneyExact(Decimal money) {
+  return money == money.Round() || money.Abs() > 99'999 ? ConvertMoneyNormal(money)
+                                                        : money.ToString();
+}
+
 std::string ConvertToKM(Decimal gold, bool showDecimal) {
   if (gold < -100'000'000) return '-' + ConvertToKM(-gold, showDecimal);
   for (const Unit& unit : UNITS) {

@@ -10,6 +10,9 @@ namespace quenby::Utility {
 
 // The whole number up to 99,999, and the short form above that.
 std::string ConvertMoneyNormal(Decimal money);
+// The same, but an amount up to 99,999 keeps its fraction, such as the half chip of a surrender:
+// "12.5". For what stands in the bankroll or on a spot, which must read exactly.
+std::string ConvertMoneyExact(Decimal money);
 // The short form from 10,000 up, such as "12.3K" or "150M": one decimal, or with `showDecimal` all.
 std::string ConvertToKM(Decimal gold, bool showDecimal = false);
 

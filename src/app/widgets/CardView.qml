@@ -46,4 +46,22 @@ Item {
             visible: false
         }
     }
+    Pill {
+        id: cardFootBadge
+        x: (parent.width - width) / 2
+        y: parent.height - height / 2
+        z: 2
+        visible: false
+        height: 40
+        minimumWidth: 84
+        color: "#2F6FA8"
+        textColor: Theme.ivory
+        textSize: Theme.textSmall
+        text: cardFootBadgeText.text
+
+        TextLabel {
+            id: cardFootBadgeText
+            visible: false
+        }
+    }
 }

@@ -163,9 +163,9 @@ void CardView::AlphaZero() {
   GetNode().SetAlpha(0);
 }
 
-void CardView::ShowBadge(std::string text) {
-  _badgeText.SetText(std::move(text));
-  _badge.SetActive(true);
+void CardView::ShowBadge(std::string text, bool atFoot) {
+  (atFoot ? _footBadgeText : _badgeText).SetText(std::move(text));
+  (atFoot ? _footBadge : _badge).SetActive(true);
 }
 
 void CardView::HideFrames() {

@@ -56,9 +56,13 @@ class CardView : public BaseUiController {
   virtual void DoNormalEffect(bool doAnim = false);
   void DoNormalEffectNoAnimHightLight();
   virtual void DoHightLightEffect(bool isMyUser);
-  // A word over the card, such as the half of a pot it plays in; any effect takes it away.
-  void ShowBadge(std::string text);
-  void HideBadge() { _badge.SetActive(false); }
+  // A word over the card's head, or its foot, such as the half of a pot it plays in; any effect
+  // takes both away.
+  void ShowBadge(std::string text, bool atFoot = false);
+  void HideBadge() {
+    _badge.SetActive(false);
+    _footBadge.SetActive(false);
+  }
 
   void FadeAppear();
   void AlphaZero();
@@ -74,6 +78,8 @@ class CardView : public BaseUiController {
   Node _enemyFrame = Find("enemyFrame");
   Node _badge = Find("cardBadge");
   Text _badgeText = Find<Text>("cardBadgeText");
+  Node _footBadge = Find("cardFootBadge");
+  Text _footBadgeText = Find<Text>("cardFootBadgeText");
   Card _card{-1};
   bool _isCardBack = true;
   double _flipTime = 0.455;

@@ -30,12 +30,12 @@ void MoneyRunAnimation::UpdateMoneyValue(Decimal nextValue, bool playSound) {
   MoneyCounter::Pace pace{change < 0 ? -step : step, interval,
                           static_cast<int>(std::ceil(runTime / interval - 1e-6))};
   if (playSound) pace.onStep = [this] { PlayCoin(); };
-  _counter.Run(nextValue, std::move(pace), Utility::ConvertMoneyNormal(nextValue.Round()));
+  _counter.Run(nextValue, std::move(pace), Utility::ConvertMoneyExact(nextValue));
 }
 
 void MoneyRunAnimation::UpdateMoneyNoAnim(Decimal nextValue) {
   _counter.Rest(nextValue);
-  SetText(Utility::ConvertMoneyNormal(nextValue.Round()));
+  SetText(Utility::ConvertMoneyExact(nextValue));
 }
 
 void MoneyRunAnimation::PlayCoin() {

@@ -19,13 +19,13 @@ void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
   if (isWinMoney) SoundManager::PlayKachingSound();
   Decimal step = (nextValue - _counter.Target()) / STEPS;
   if (step.Abs() < 1) step = step > 0 ? CREEP : -CREEP;
-  const Decimal whole = nextValue.Round();
-  _counter.Run(nextValue, {step.Round(1), 0.05, MOST_STEPS},
-               _convertKM ? Utility::ConvertToKM(whole) : Utility::ConvertMoneyNormal(whole));
+  _counter.Run(
+      nextValue, {step.Round(1), 0.05, MOST_STEPS},
+      _convertKM ? Utility::ConvertToKM(nextValue.Round()) : Utility::ConvertMoneyExact(nextValue));
 }
 
 void UserMoneyPanel::SetMoney(Decimal money) {
-  _moneyText.SetText(Utility::ConvertMoneyNormal(money));
+  _moneyText.SetText(Utility::ConvertMoneyExact(money));
 }
 
 UserMoneyPanelOnClick::UserMoneyPanelOnClick(Node button) : View(button) {

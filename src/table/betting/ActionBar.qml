@@ -10,6 +10,9 @@ Item {
     // place, which keeps the width of every place, and so every button, where it was.
     property var choices: []
     property string hint
+    // While set, the buttons stand dimmed and deaf, and those named here flash: the answer that the
+    // player should have given.
+    property string blink
     readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
 
     signal tapped(int place)
@@ -26,6 +29,7 @@ Item {
             readonly property var choice: bar.choices[index] ?? { name: "", caption: "" }
             // A tap meant for Check, Clear or the main button must never land on Fold.
             readonly property int place: choice.fold ? Math.max(index, 2) : index
+            readonly property bool flashing: bar.blink !== "" && bar.blink.split(" ").includes(choice.name)
 
             objectName: choice.name
             x: bar.width - width - place * bar.pitch
@@ -36,11 +40,20 @@ Item {
             face: choice.main ? Theme.gold : choice.fold ? Theme.ruby : Theme.steel
             rim: choice.main ? "#FFF0BE" : choice.fold ? "#E8667A" : "#586C75"
             textColor: choice.main ? Theme.ink : Theme.ivory
-            onClicked: bar.tapped(index)
+            opacity: bar.blink === "" ? 1 : 0.35
+            onClicked: if (bar.blink === "") bar.tapped(index)
             // A press that began on one choice must not end on the next.
             onObjectNameChanged: {
                 enabled = false
                 enabled = true
+            }
+
+            SequentialAnimation on opacity {
+                running: button.flashing
+                loops: 15
+
+                NumberAnimation { from: 0.35; to: 1; duration: 130 }
+                NumberAnimation { from: 1; to: 0.35; duration: 130 }
             }
 
             Pill {

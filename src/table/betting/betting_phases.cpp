@@ -118,7 +118,7 @@ void BettingPhases::AskShare() {
   // Tested here against all that is laid, not by the button against the share alone.
   Choice yes = Choice::Bet("enterBet", Phase().name, WithShare(1)[Phase().spot], [this] {
     const Stakes stakes = WithShare(1);
-    if (!_table.CanBet(stakes)) return AskShare();
+    if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
     Finish();
   });

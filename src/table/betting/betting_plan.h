@@ -30,6 +30,9 @@ struct BetPhase {
   // A question rather than a bet of chips: yes lays this share of the ante, and Rebet repeats the
   // answer of the last hand.
   std::optional<Decimal> shareOfAnte = std::nullopt;
+  // A yes that the bankroll cannot cover counts as no, and the next bet is asked, rather than the
+  // question standing.
+  bool refusedShareSkips = false;
   // Chosen on a slider from nothing up to the ante, starting at half of it, rather than with chips.
   bool onSlider = false;
 

@@ -54,6 +54,8 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
                                 {"fold", choice.look == Choice::Look::Fold}});
   }
   GetNode().Set("choices", places);
+  GetNode().Set("blink", "");
+  _isAnswer = false;
   ShowHint("");
 }
 
@@ -75,8 +77,15 @@ void ButtonGroup::ShowHint(std::string_view names) {
   GetNode().Set("hint", names);
 }
 
+void ButtonGroup::ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices,
+                             std::string_view names) {
+  Show(slots, std::move(choices));
+  GetNode().Set("blink", names);
+  _isAnswer = true;
+}
+
 void ButtonGroup::OnTap(size_t place) {
-  if (place >= _choices.size()) return;
+  if (_isAnswer || place >= _choices.size()) return;
   const Choice choice = _choices[place];
   SoundManager::PlayButtonTapSound();
   if (choice.cost > 0 && !_canAfford(choice.cost)) return;

@@ -51,12 +51,16 @@ class ButtonGroup : public View {
   // Bounces a mark over each named button, such as "bet" or "bet3 bet4", until the group changes;
   // "" removes them.
   void ShowHint(std::string_view names);
+  // Shows these choices dimmed and deaf to taps, with the named ones flashing, until the group
+  // changes: the answer the player missed.
+  void ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view names);
 
  private:
   void OnTap(size_t place);
 
   std::function<bool(Decimal)> _canAfford;
   std::vector<Choice> _choices;
+  bool _isAnswer = false;
 };
 
 }  // namespace quenby

@@ -1,4 +1,5 @@
-// Places for cards side by side around `at`. A `pitch` below a card's width overlaps them.
+// Places for cards side by side around `at`. A `pitch` below a card's width overlaps them. With
+// `shown` below `count`, the first `shown` places stand round `at` and the rest wait, hidden.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
@@ -8,6 +9,7 @@ Item {
 
     property point at
     property int count
+    property int shown: count
     property real pitch: Theme.cardWidth * cardScale + 14
     property real cardScale: 1
     property bool outlined: false
@@ -22,7 +24,8 @@ Item {
             required property int index
 
             objectName: "place"
-            x: (index - (row.count - 1) / 2) * row.pitch - width / 2
+            visible: index < row.shown
+            x: (index - (row.shown - 1) / 2) * row.pitch - width / 2
             y: -height / 2
             scale: row.cardScale
             outlined: row.outlined

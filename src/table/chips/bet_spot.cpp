@@ -92,7 +92,7 @@ ChipList BetSpot::Take() {
 
 void BetSpot::SetMoney(Decimal money) {
   _money = money;
-  _place.Set("amount", money > 0 ? Utility::ConvertMoneyNormal(money) : "");
+  _place.Set("amount", money > 0 ? Utility::ConvertMoneyExact(money) : "");
 }
 
 double BetSpot::Room() const {

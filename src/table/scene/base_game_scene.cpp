@@ -77,7 +77,8 @@ void BaseGameScene::SetController(BaseGameServer& server, BaseSettingPanel& sett
   Expect(!jackpotPanel || (chips && cards), "a jackpot needs the table's chips and cards");
   settings.SetHooks({.isGamePlaying = [this] { return _isGamePlaying; },
                      .onChange = [this] { OnOptionsChanged(); },
-                     .onVariantChange = [this] { ExecuteChangeVariant(); }});
+                     .onVariantChange = [this] { ExecuteChangeVariant(); },
+                     .onDismiss = [this] { OnSettingsClosed(); }});
   OnClick("settings", [&settings] { settings.Show(); });
   Find("stats").Attach<StatsButton>(settings.VariantNames());
   if (chips) Pace({chips});

@@ -68,6 +68,8 @@ class BaseGameScene : public View, private RoundListener {
   // shown with the pay table that paid it.
   virtual bool HoldsOptions() const { return !GetRound().IsOpen(); }
   virtual void OnOptionsChanged();
+  // The player has closed the settings.
+  virtual void OnSettingsClosed() {}
   virtual void OnChipBetClick(Decimal) {}
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
   virtual void RequestGetMoneyAfterWatchAds();

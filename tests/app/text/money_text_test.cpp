@@ -41,6 +41,11 @@ TEST(MoneyText, WritesTheNormalAndTheShortForm) {
     EXPECT_EQ(ConvertToKM(amount), brief);
   }
   EXPECT_EQ(ConvertToKM(12'345, true), "12.345K");
+  // What a bankroll or a spot holds reads exactly, half chips and all.
+  EXPECT_EQ(ConvertMoneyExact(12.5_m), "12.5");
+  EXPECT_EQ(ConvertMoneyExact(987.5_m), "987.5");
+  EXPECT_EQ(ConvertMoneyExact(2'345), "2345");
+  EXPECT_EQ(ConvertMoneyExact(250'000.5_m), ConvertMoneyNormal(250'000.5_m));
 }
 
 TEST(MoneyText, CutsStepsAndSharesTowardZero) {

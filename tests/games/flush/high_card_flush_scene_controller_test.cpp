@@ -2,6 +2,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -69,6 +70,19 @@ TEST(HighCardFlushSceneController, ARaiseIsTestedOnItsOwn) {
     EXPECT_FALSE(app.CanTap("dialogOk"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 345);
+  });
+}
+
+// A folded hand was seen whole, and counts in the hand statistics as a played one does.
+TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Dealt("2h 5h 7h 9s Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
+    app.Settle();
+    using Kind = StatReportHighCardFlush::HandType;
+    const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
+    EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(3), 0), 1);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::FOLD, 0), 1);
   });
 }
 

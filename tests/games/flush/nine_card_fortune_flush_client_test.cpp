@@ -46,6 +46,38 @@ TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsA
   });
 }
 
+TEST(NineCardFortuneFlushClient, ASideBetTheBankrollCannotCoverIsPassedOver) {
+  // The ante and the First 3 take 20 of 25: the Player's 6 is refused and the bonus asked next.
+  AtTable(25, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "enterBet"});
+    ASSERT_TRUE(app.CanTap("dialogOk"));
+    app.Play({"dialogOk"});
+    const Decimal refilled = app.Bankroll();
+    EXPECT_TRUE(app.CanTap("enterBet")) << "the 9 Card Bonus is asked";
+    EXPECT_TRUE(app.Shows("9 Card Bonus"));
+    app.Play({"noBet"});
+    ASSERT_TRUE(app.CanTap("raise"));
+    app.Play({"raise"});
+    // The ante and First 3 are taken at the deal, the First 3 pays 5 to 1, the raise costs 10 and
+    // the ante and raise come back doubled; no Player's 6 was laid.
+    EXPECT_EQ(app.Bankroll(), refilled - 20 + 60 - 10 + 40);
+  });
+}
+
+TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"));  // a flush of three hearts
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Tap("raise");
+    app.WaitFor([&] { return app.Shows("9 Cards Push"); });
+    EXPECT_FALSE(app.Shows("You win"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::DRAW, 1), 1);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
   AtTable(1000,
           [](lab::Driver& app) {

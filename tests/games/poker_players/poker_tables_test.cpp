@@ -3,7 +3,9 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
+#include "games/poker_players/shared/next_hand_notice.h"
 #include "games/poker_players/shared/poker_button_bar.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "games/poker_players/stud5/stud5_server.h"
@@ -105,7 +107,7 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
     app.Play({app.CanTap("check") ? "check" : "call"});
     const char* raise = app.CanTap("bet") ? "bet" : "raise";
     ASSERT_TRUE(app.CanTap(raise));
-    app.Play({"settings", "optionPotLimit", "close", raise});
+    app.Play({"settings", "optionPotLimit", "close", "dialogOk", raise});
     EXPECT_LT(RaiseMaximum(app), 1000) << "the switch changed the hand under way";
   });
 }
@@ -186,6 +188,94 @@ TEST(PokerTables, EveryPictureTypeHasPictures) {
   }
   EXPECT_TRUE(EmoticonHolder::ListOf(EmoticonType::NONE).empty());
   EXPECT_TRUE(EmoticonHolder::GetEmoticonSprite(EmoticonType::NONE).empty());
+}
+
+TEST(PokerTables, SeatsSayTheirMoodsAsFacesOrWordsHalfTheTimeEach) {
+  using EmoticonHolder::Catalogue;
+  for (int type = 0; type < static_cast<int>(EmoticonType::NONE); ++type) {
+    EXPECT_FALSE(
+        EmoticonHolder::ListOf(static_cast<EmoticonType>(type), Catalogue::PHRASES).empty())
+        << type;
+  }
+  EXPECT_TRUE(EmoticonHolder::GetEmoticonSprite(EmoticonType::NONE, Catalogue::PHRASES).empty());
+  int phrases = 0;
+  for (int draw = 0; draw < 4000; ++draw) {
+    EXPECT_EQ(EmoticonHolder::DrawCatalogue(false), Catalogue::FACES);
+    phrases += EmoticonHolder::DrawCatalogue(true) == Catalogue::PHRASES;
+  }
+  EXPECT_NEAR(phrases, 2000, 200);
+}
+
+TEST(PokerTables, AChangeDuringAHandIsToldOnceAsTheSettingsClose) {
+  struct Case {
+    bool playing;
+    NextHandNotice::Choices now;
+    bool told;
+  };
+  // Dealt with 5 players and a stake of 14; each row closes the settings in turn.
+  const std::vector<Case> cases{
+      {true, {5, 14}, false},   // nothing changed
+      {true, {3, 14}, true},    // fewer players, for the next hand
+      {true, {3, 14}, false},   // told already
+      {true, {5, 14}, true},    // back again: still another hand's matter
+      {false, {5, 20}, false},  // between hands the next deal reads it anyway
+      {true, {5, 20}, false},
+  };
+  NextHandNotice notice;
+  notice.Dealt({5, 14});
+  for (size_t row = 0; row < cases.size(); ++row) {
+    EXPECT_EQ(notice.OnClosed(cases[row].playing, cases[row].now), cases[row].told) << row;
+  }
+}
+
+TEST(PokerTables, EveryTableTellsThatAChangeWaitsForTheNextHand) {
+  constexpr char NOTICE[] = "Your change will take effect on next hand!";
+  struct Case {
+    const char* table;
+    const char* option;
+  };
+  for (const Case& at : {Case{HOLDEM, "optionPlayers"}, Case{OMAHA, "optionPotLimit"},
+                         Case{OMAHA, "optionPlayers"}, Case{"Stud5", "optionPlayers"}}) {
+    AtTable(at.table, 5000, [&](lab::Driver& app) {
+      // Closed between hands, the settings say nothing.
+      app.Play({"settings", "close"});
+      EXPECT_FALSE(app.Shows(NOTICE)) << at.table;
+      app.Play({"deal"});
+      app.Play({"settings"});
+      if (std::string_view(at.option) == "optionPlayers") {
+        app.Slide(at.option, 3);
+      } else {
+        app.Tap(at.option);
+      }
+      app.Play({"close"});
+      EXPECT_TRUE(app.Shows(NOTICE)) << at.table << " " << at.option;
+    });
+  }
+}
+
+TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
+  struct Case {
+    const char* hole;
+    const char* board;
+    bool highLow;
+    const char* high;
+    const char* low;
+  };
+  const std::vector<Case> cases{
+      // A wheel is both halves: the five cards carry both badges.
+      {"As 2h Kc Kd", "3c 4d 5s 9h Qc", true, "As 2h 3c 4d 5s", "As 2h 3c 4d 5s"},
+      // Three kings are the high's kind; the low takes all five of its own cards.
+      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", true, "Kc Kd Kh", "As 2h 3c 4d 7s"},
+      // No low at a high-only table, nor with a board of three cards above eight.
+      {"Kc Kd As 2h", "3c 4d 7s Kh Qc", false, "Kc Kd Kh", ""},
+      {"As 2h 3c 4d", "9h Tc Jd", true, "As", ""},
+  };
+  for (const Case& hand : cases) {
+    const auto badges = OmahaPokerGameController::BadgedCards(
+        OmahaHandRanker::Rank(Ids(hand.hole), Ids(hand.board), hand.highLow));
+    EXPECT_THAT(badges.high, testing::UnorderedElementsAreArray(Ids(hand.high))) << hand.board;
+    EXPECT_THAT(badges.low, testing::UnorderedElementsAreArray(Ids(hand.low))) << hand.board;
+  }
 }
 
 TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -30,6 +32,36 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
     EXPECT_EQ(app.Bankroll(), 1000 - 100 + 202);  // 100 x 1.3 x 1.3 x 1.2 = 202.8
     EXPECT_EQ(StatController::HighLow().GetHighestStreak(), 3);
     EXPECT_TRUE(app.CanTap("deal") || app.CanTap("rebet") || app.CanTap("lastBet"));
+  });
+}
+
+TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"chip4"});
+    app.Cards(Ids("9h 3c"));
+    app.Play({"deal"});
+    app.Settle();
+    app.Tap("higher");
+    const auto opacity = [&](const std::string& name) {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) return control.node.Get("opacity").AsDouble();
+      }
+      return -1.0;
+    };
+    app.WaitFor([&] { return opacity("lower") >= 0 && opacity("higher") >= 0; });
+    std::set<double> seen;
+    for (int i = 0; i < 12; ++i) {
+      seen.insert(opacity("lower"));
+      EXPECT_DOUBLE_EQ(opacity("higher"), 0.35);
+      app.Wait(0.05);
+    }
+    EXPECT_GT(seen.size(), 3U) << "the right answer does not flash";
+    app.Tap("lower");  // too late: the round is lost
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 900);
+    EXPECT_EQ(StatController::HighLow().Get(Stats::LOSE), 1);
   });
 }
 

@@ -113,8 +113,13 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
   RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("9d 9c"));
-    app.Play({"chip3", "ok", "noBet", "surrender"});
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("surrender");
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("12.5")) << "the ante's half chip is shown as a whole one";
+    app.Settle();
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
+    EXPECT_TRUE(app.Shows("987.5"));
     EXPECT_FALSE(IsPlaying());
     EXPECT_EQ(StatController::CasinoWar().Get(Stats::ROUND), 0);
     EXPECT_EQ(StatController::CasinoWar().Get(Stats::SURRENDER), 1);

@@ -17,10 +17,20 @@ const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
 const Spots CHASE_BETS{Ante, XTra, Raise};
 
 // clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{CountText, 0.85}, {PayStakes, 1}, {HideText}, {ShowWinPanel, 1.25}, {Sweep, 1.25},
-            {ShowBalance, 0.5}, {HideWinPanel}},
-    .lost = {{ShowText, 0.95}, {Sweep, 0.75}}};
+// Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
+// counts, and they leave before the next result begins.
+RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep) {
+  return {.won = {{PayStakes, 0.35}, {CountText, wonRead}, {Sweep, sweep}, {ShowBalance}},
+          .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
+}
+const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
+const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
+const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75);
+const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
+const RevealScript ALL_OR_NOTHING_REVEAL{
+    .won = {{ShowText, 2.02}, {PayStakes, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
+            {ShowBalance}, {HideWinPanel}},
+    .lost = {{ShowText, 2.87}, {Sweep, 0.5}}};
 // clang-format on
 
 const Spots& MainBets(HighCardflushVariant variant) {
@@ -83,11 +93,14 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
   // Flush Rush plays the player's cards alone.
   CardIds dealer = variant == FLUSH_RUSH ? CardIds{} : deal.listDealerCard;
   co_await _cardController.DealRound(deal.listUserCard, std::move(dealer), deal.listComCard, shown);
-  co_await Beat(0.6);
+  co_await Beat(variant == FLUSH_RUSH ? 0.5 : variant == HIGH_CARD_FLUSH ? 0.6 : 1);
   switch (variant) {
     case FLUSH_RUSH:
       co_await AnimAllOrNothingBet(deal.allOrNothing);
+      _cardController.MarkUser(deal.rating.listHighestCardId, deal.rating.payOutRate >= 0);
+      co_await Beat(0.3);
       ShowRating(deal.rating);
+      co_await Beat(0.85);
       break;
     case CHASE_THE_FLUSH:
       ShowUserFlush(deal.userHand);
@@ -95,10 +108,14 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
     case KEEP_IT_STRAIGHT:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
       _cardController.MarkUser(deal.userStraight, true);
+      co_await Beat(0.75);
       _userHandRankItem.ShowCustom(Cards(deal.userStraight.size(), "straight"));
+      co_await Beat(0.85);
       break;
     default:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
+      _cardController.MarkUser(IdsOf(deal.userHand.HighestFlush()), true);
+      co_await Beat(0.75);
       ShowUserFlush(deal.userHand);
       co_await Beat(0.85);
       co_await AnimFlushBet(deal.sideBets.flush, IdsOf(deal.userHand.HighestFlush()));
@@ -164,18 +181,21 @@ void HighCardFlushSceneController::OfferDecision() {
 Sequence HighCardFlushSceneController::HandleStreet(HighCardFlushStreet street) {
   if (_server.Variant() == FLUSH_RUSH) {
     ShowRaise(FlushRushRaise1);
-    co_await Beat(0.5);
+    co_await Beat(0.73);
     _cardController.ClearMarks();
     co_await _cardController.ShowUserCards(street.shown);
-    co_await Beat(0.5);
+    co_await Beat(0.23);
     ShowRating(street.rating);
+    co_await Beat(0.3);
   } else {
     _cardController.ClearMarks();
     co_await _cardController.ShowBoard(street.shown);
     co_await Beat(0.75);
+    _cardController.MarkUser(IdsOf(street.userHand.HighestFlush()), true);
+    co_await Beat(0.35);
     ShowUserFlush(street.userHand);
     if (street.phase == ChaseFlushRaise1xAnte) {
-      co_await Beat(0.85);
+      co_await Beat(1);
       co_await AnimChaseSideBets(street.sideBets, IdsOf(street.userHand.HighestFlush()));
       ShowUserFlush(street.userHand);
     }
@@ -224,14 +244,15 @@ Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown show
       isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
   const CardIds user = isStraight ? showdown.userStraight : IdsOf(showdown.userHand.HighestFlush());
   _cardController.MarkDealer(dealer);
+  co_await Beat(isStraight ? 0.75 : 1.75);
   _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
-  co_await Beat(1.25);
+  co_await Beat(2.05);
   if (!showdown.isDealerQualified) {
     _dealerHandRankItem.Dissmiss();
     _qualifiedText.ShowCustom("Dealer not qualified");
     co_await Beat(1.5);
   }
-  if (dealer.size() == user.size()) co_await Beat(KICKER_TIME);
+  if (dealer.size() == user.size()) co_await Beat(2);
   if (showdown.result == Result::Win) _cardController.MarkUser(user, true);
 }
 
@@ -275,12 +296,14 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
-  if (!showdown.isFold) ReportHands();
+  // A fold counts the hand only once all seven cards have been seen.
+  if (showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
   ReportFold();
+  ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
@@ -302,7 +325,7 @@ Sequence HighCardFlushSceneController::AnimFlushBet(
   _userHandRankItem.ShowHighCardFlushRank(result->length);
   _payoutTable.flush.ShowHightLight(result->length);
   const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
-  co_await RevealLit(reveal, 0.75);
+  co_await RevealLit(reveal, FLUSH_REVEAL, 0.75);
 }
 
 Sequence HighCardFlushSceneController::AnimStraightFlushBet(
@@ -310,11 +333,13 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
   if (!result) co_return;
   const int length = static_cast<int>(result->straightFlushHand.size());
   _cardController.MarkUser(result->straightFlushHand, result->straightFlushBetWinMoney > 0);
+  co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(result->straightFlushHand.size(), "straight flush"));
+  co_await Beat(1.45);
   _payoutTable.straightFlush.ShowHightLight(length);
   const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
                              result->straightFlushBetWinMoney};
-  co_await RevealLit(reveal, 1.2);
+  co_await RevealLit(reveal, STRAIGHT_FLUSH_REVEAL, 0);
 }
 
 Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
@@ -330,7 +355,7 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
                               : "Nothing same suit +";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
                              GetRound()[AllOrNothing].Net()};
-  co_await RevealLit(reveal, 0.65);
+  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
 }
 
 // Rated on the player's seven cards with the three community cards, which it turns.
@@ -344,11 +369,13 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   const CardIds& run = result->listHighestStraightFlush;
   const int length = std::min(static_cast<int>(run.size()), 7);
   _cardController.MarkUser(run, result->winMoney > 0);
+  co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));
+  co_await Beat(1.45);
   _payoutTable.secondChance.ShowHightLight(length);
   const SideBetReveal reveal{SecondChance, Cards(run.size(), "straight flush +"),
                              "Lost Second Chance", result->winMoney};
-  co_await RevealLit(reveal, 1.45);
+  co_await RevealLit(reveal, SECOND_CHANCE_REVEAL, 0);
 }
 
 Sequence HighCardFlushSceneController::AnimSameSuitBet(
@@ -356,12 +383,15 @@ Sequence HighCardFlushSceneController::AnimSameSuitBet(
   if (!result) co_return;
   const bool isWin = result->payOutRate > 0;
   _cardController.MarkUser(result->listHighestCardId, isWin);
+  co_await Beat(0.35);
   _userHandRankItem.ShowFlushRushRank(result->winType,
                                       static_cast<int>(result->listHighestCardId.size()));
+  co_await Beat(0.75);
   _payoutTable.sameSuit.ShowHightLight(result->winType);
   const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit",
                              GetRound()[SameSuit].Net()};
-  co_await RevealLit(reveal, 0.75);
+  co_await RevealLit(reveal, SAME_SUIT_REVEAL, 0.75);
+  co_await Beat(1.15);
 }
 
 Sequence HighCardFlushSceneController::AnimChaseSideBets(HighCardFlushSideBets sideBets,
@@ -371,9 +401,10 @@ Sequence HighCardFlushSceneController::AnimChaseSideBets(HighCardFlushSideBets s
 }
 
 // A side bet whose cards, name and pay row are lit: the player reads them, then the result.
-Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, double readTime) {
+Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, RevealScript script,
+                                                 double readTime) {
   co_await Beat(readTime);
-  co_await RevealSideBet(std::move(reveal), SIDE_BET_REVEAL);
+  co_await RevealSideBet(std::move(reveal), std::move(script));
   _payoutPanel.ResetHightLight();
   _cardController.ClearMarks();
   _userHandRankItem.Dissmiss();

@@ -1,5 +1,6 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 
+#include "app/ports/stats_port.h"
 #include "app/sound/sound_manager.h"
 #include "stats/stat_controller.h"
 
@@ -40,13 +41,18 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
 }
 
 BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
-  // Without different bets a side bet is a question, and yes lays the ante's amount.
+  // Without different bets a side bet is a question, and yes lays the ante's amount, or nothing
+  // when the bankroll is short of it.
   const std::optional<Decimal> share =
       _settingPanel.EnableDifferentBet() ? std::nullopt : std::optional<Decimal>(1);
   const auto side = [&](NineCardFortuneFlushBettingPhase spot, const char* name, int slot,
                         bool enabled) {
-    return BetPhase{
-        .spot = spot, .name = name, .lastBetSlot = slot, .enabled = enabled, .shareOfAnte = share};
+    return BetPhase{.spot = spot,
+                    .name = name,
+                    .lastBetSlot = slot,
+                    .enabled = enabled,
+                    .shareOfAnte = share,
+                    .refusedShareSkips = true};
   };
   return {.phases = {{Ante, "Ante", 0},
                      side(First3, "First 3", 1, _settingPanel.EnableFirst3Bet()),
@@ -145,8 +151,19 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
   co_await ShowGroup(Ante, std::move(anteHand));
   const Decimal net = GetRound()[Ante].Net() + GetRound()[Raise].Net();
   ReportBiggestWin({}, MAIN_BETS);
-  co_await ShowOutcome(net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw, MAIN_BETS);
   ReportHand();
+  if (net == 0) {
+    // A push has its own caption rather than the banner, and the two antes simply come back.
+    SoundManager::PlayDrawSound();
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Draw);
+    _miscController.ShowPushObject("9 Cards Push");
+    co_await Beat(1.35);
+    _miscController.HidePushObject();
+    Collect(MAIN_BETS);
+    co_await Beat(0.55);
+    co_return;
+  }
+  co_await ShowOutcome(net > 0 ? Result::Win : Result::Lose, MAIN_BETS);
   co_await Beat(2);
   Collect(MAIN_BETS);
   co_await Beat(0.75);

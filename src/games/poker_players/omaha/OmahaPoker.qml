@@ -34,9 +34,11 @@ PokerTable {
     seatCardPitch: Theme.cardWidth * seatCardScale * 0.62
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
+    showdownPitch: 48
 
     OmahaLowPanel {
         id: lowPanel
+        z: 4
         x: 1330
         y: 700
         visible: false

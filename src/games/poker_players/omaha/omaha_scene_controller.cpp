@@ -35,6 +35,16 @@ CardIds OmahaPokerGameController::SortLowHand(CardIds cards) {
   return cards;
 }
 
+OmahaPokerGameController::Badges OmahaPokerGameController::BadgedCards(
+    const OmahaHandRanker::OmahaHand& hand) {
+  Badges badges;
+  if (!hand.high.GetListCardID().empty()) {
+    badges.high = CardHandRanker::GetHighestCards(hand.high.GetListCardID(), hand.high);
+  }
+  if (hand.low.HandRankLow() != OmahaHandRanker::NO_LOW) badges.low = hand.low.GetListCardID();
+  return badges;
+}
+
 bool OmahaPokerGameController::RequestStart() {
   ShowLowPanel({});
   const int playerCount = PrepareStart();
@@ -51,9 +61,8 @@ BaseStatReporterPoker& OmahaPokerGameController::Reporter() const {
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   TexasHoldemGameController::ShowHumanHand(myHandRank);
   const OmahaHandRanker::OmahaHand hand = Omaha().GetHumanHand();
-  // The cards that make his high hand's kind, his own and the board's.
-  _cards.ShowBadges(HUMAN, CardHandRanker::GetHighestCards(hand.high.GetListCardID(), hand.high),
-                    "HIGH");
+  const Badges badges = BadgedCards(hand);
+  _cards.ShowBadges(HUMAN, badges.high, badges.low);
   ShowLowPanel(hand.low);
 }
 
@@ -71,14 +80,15 @@ void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {
 Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
-  for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
-    _seats[seat].ShowWinner(false);
-    _seats[seat].DismissHandRank();
-  }
-  _seats[winner].ShowWinner(true);
+  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissHandRank();
+  co_await _seats.ShowWinPlayer(winner);
+  _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
   co_await _cards.AnimShowHighestCard(winner, hand.GetListCardID(), 0.14);
+  // The half that this pot paid, badged on the cards that won it.
+  const Badges badges = isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand});
+  _cards.ShowBadges(winner, badges.high, badges.low);
   if (isLow) {
     if (winner == HUMAN) StatController::OmahaPoker().ReportLowHand();
     _seats[winner].ShowHandText(LowHandLabel(hand));

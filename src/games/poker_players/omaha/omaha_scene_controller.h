@@ -17,6 +17,14 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   // The low's cards from the ace up, as the panel shows them.
   static CardIds SortLowHand(CardIds cards);
 
+  // The cards that carry a badge: "HIGH" on those that make the high hand's kind (a pair's two,
+  // a straight's five), "LOW" on every card of a low.
+  struct Badges {
+    CardIds high;
+    CardIds low;
+  };
+  static Badges BadgedCards(const OmahaHandRanker::OmahaHand& hand);
+
  private:
   OmahaPokerServer& Omaha() const { return static_cast<OmahaPokerServer&>(Server()); }
   const OmahaPokerSettingPanel& OmahaSettings() const {
@@ -26,6 +34,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   void ShowHumanHand(int myHandRank) override;
+  // The hole cards come from the dealer, the board from the shoe.
+  bool DealsBoardFromDealer() const override { return false; }
   bool ShowsEachPotWinner() const override { return true; }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
   void OnTableCleared() override { ShowLowPanel({}); }

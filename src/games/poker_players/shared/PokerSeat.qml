@@ -1,5 +1,6 @@
 // One player's place at a poker table against computer players, for Stud5Seat. It stands with its
 // portrait on (x, y); the cards and the badge sit at offsets from it, toward the felt.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -13,6 +14,14 @@ Item {
     property int cardCount: 2
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
+    // Where the cards gather at the showdown: over the portrait, fanned away from the place where
+    // they lay, so that the name of the hand there stays clear.
+    property real showdownCardScale: 0.62
+    property real showdownPitch: 60
+    property int showdownFan: cardsAt.x > 0 ? -1 : 1
+    // A seat that respaces keeps the cards it holds centred on its place as more arrive.
+    property bool respaces: false
+    property int dealt: 0
 
     width: 0
     height: 0
@@ -62,6 +71,36 @@ Item {
             id: timeline
             anchors.fill: parent
 
+            // Two glints that fly off the ring as a turn begins.
+            Item {
+                id: glare
+
+                property real progress
+
+                anchors.centerIn: parent
+                z: 2
+
+                Repeater {
+                    model: 2
+
+                    Picture {
+                        required property int index
+                        readonly property real side: index === 0 ? 1 : -1
+                        readonly property real angle: (-90 + side * (18 + 62 * glare.progress)) * Math.PI / 180
+                        readonly property real reach: 76 + 30 * glare.progress
+
+                        x: Math.cos(angle) * reach - width / 2
+                        y: Math.sin(angle) * reach - height / 2
+                        width: 40 + 34 * Math.sin(Math.PI * glare.progress)
+                        height: width
+                        rotation: 200 * glare.progress * side
+                        opacity: Math.sin(Math.PI * glare.progress)
+                        source: "Effect/spark"
+                        tint: Theme.brassLight
+                    }
+                }
+            }
+
             Picture {
                 id: timerRing
                 anchors.centerIn: parent
@@ -108,6 +147,15 @@ Item {
             color: Theme.brassLight
         }
     }
+    // Where the cards that this seat deals start from, over the portrait.
+    Item {
+        id: dealFrom
+        x: -width / 2
+        y: -height / 2
+        width: Theme.cardWidth
+        height: Theme.cardHeight
+        scale: 0.45
+    }
     Picture {
         id: dealerButton
         x: 40
@@ -120,8 +168,18 @@ Item {
         id: cardGroup
         at: seat.cardsAt
         count: seat.cardCount
+        shown: seat.respaces ? Math.max(1, seat.dealt) : seat.cardCount
         cardScale: seat.cardScale
         pitch: seat.cardPitch
+    }
+    // The first card lies on the portrait's middle and each next one a step further out.
+    CardRow {
+        id: showdownGroup
+        // A seat along the top edge shows its hand below its portrait's middle, clear of the edge.
+        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? 30 : -18)
+        count: seat.cardCount
+        cardScale: seat.showdownCardScale
+        pitch: seat.showdownPitch * seat.showdownFan
     }
     Item {
         id: actionItem
@@ -185,12 +243,17 @@ Item {
     }
     Box {
         id: emoticon
+
+        // Besides its faces the seat says a word or two; `phrase` is set for each picture.
+        property bool hasPhrases: true
+        property bool phrase: false
+
         x: seat.emoticonAt.x - width / 2
         y: seat.emoticonAt.y - height / 2
         z: 5
-        width: 92
-        height: 84
-        radius: 30
+        width: phrase ? Math.max(92, emoticonImage.implicitWidth + 40) : 92
+        height: phrase ? 64 : 84
+        radius: phrase ? height / 2 : 30
         color: Theme.ivory
         border.color: Theme.brassDark
         border.width: 2
@@ -198,7 +261,11 @@ Item {
         Words {
             id: emoticonImage
             anchors.centerIn: parent
-            font.pixelSize: 48
+            font.family: emoticon.phrase ? "EB Garamond" : "Inter"
+            font.pixelSize: emoticon.phrase ? 30 : 48
+            font.weight: emoticon.phrase ? Font.Bold : Font.Normal
+            font.italic: emoticon.phrase
+            color: Theme.ink
         }
     }
 }

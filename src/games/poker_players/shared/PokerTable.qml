@@ -8,7 +8,7 @@ import Quenby
 TableFrame {
     id: table
 
-    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point }.
+    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point, respace: bool }.
     property var layout: []
     property int seatCount: layout.length
     property int holeCount: 2
@@ -19,6 +19,10 @@ TableFrame {
     property bool hasBoard: true
     property point boardAt: Qt.point(960, 458)
     property point potAt: Qt.point(960, 282)
+    // The winner of a pot is shown over a dimmed table.
+    property bool dimsForWinner: hasBoard
+    property real showdownCardScale: 0.62
+    property real showdownPitch: 60
 
     felt: "green"
     hasPayPanel: false
@@ -39,13 +43,28 @@ TableFrame {
             cardsAt: spot.cards
             badgeAt: spot.badge
             emoticonAt: spot.emoticon ?? Qt.point(80, -110)
+            respaces: spot.respace ?? false
             cardCount: table.holeCount
             cardScale: index === 0 ? table.humanCardScale : table.seatCardScale
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
+            showdownCardScale: table.showdownCardScale
+            showdownPitch: table.showdownPitch
         }
+    }
+    // Under the winner's seat and every card, over the rest of the table.
+    Rectangle {
+        id: resultMask
+        x: -1200
+        y: -600
+        z: 1
+        width: 1920 + 2400
+        height: 1080 + 1200
+        color: "#B0040809"
+        visible: false
     }
     CardRow {
         id: boardCards
+        z: 3
         at: table.boardAt
         count: table.hasBoard ? 5 : 0
         cardScale: 0.88
@@ -53,11 +72,13 @@ TableFrame {
     }
     PokerPot {
         id: pot
+        z: 3
         x: table.potAt.x
         y: table.potAt.y
     }
     CardLayer {
         id: cardLayer
+        z: 3
         shoeAt: Qt.point(1800, 190)
         discardAt: Qt.point(1615, 190)
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 #include "services/analytics/anal_manager.h"
@@ -76,6 +77,12 @@ void ComputerPokerScene::ApplyOptions() {
   if (!IsGamePlaying()) ApplyTiming(_speed);
 }
 
+void ComputerPokerScene::OnSettingsClosed() {
+  if (_notice.OnClosed(IsGamePlaying(), HandChoices())) {
+    DialogManager::ShowChangeTakeEffectNextHand();
+  }
+}
+
 void ComputerPokerScene::ApplyTiming(double speed) {
   const Stud5Constant normal;
   _constant = normal.Scaled(speed);
@@ -101,6 +108,7 @@ void ComputerPokerScene::OnStartGameClick() {
   _seats.HideAll();
   _pot.Dismiss();
   ApplyTiming(_speed);
+  _notice.Dealt(HandChoices());
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
   _handCounted = false;
@@ -261,7 +269,8 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
-  _seats[pot.winPlayerID].ShowWinner(true);
+  co_await _seats.ShowWinPlayer(pot.winPlayerID);
+  _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   co_await AnimShowHighestCard(pot.winPlayerID);
   co_await Beat(2.05);
@@ -302,7 +311,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   }
   CountHand(true);
   co_await Beat(2);
-  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].HideBlackMask();
+  _seats.HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
   co_await AnimClearTable();
   GoOn();

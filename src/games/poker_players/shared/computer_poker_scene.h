@@ -6,6 +6,7 @@
 #pragma once
 
 #include "games/poker_players/shared/computer_poker_server.h"
+#include "games/poker_players/shared/next_hand_notice.h"
 #include "games/poker_players/shared/poker_button_bar.h"
 #include "games/poker_players/shared/poker_card_controller.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
@@ -79,6 +80,8 @@ class ComputerPokerScene : public BaseGameScene {
   // Hands the settings to the engine. False when it did not begin a hand.
   virtual bool RequestStart() = 0;
   virtual BaseStatReporterPoker& Reporter() const = 0;
+  // The settings that the table reads as it deals, which hold for the hand.
+  virtual NextHandNotice::Choices HandChoices() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
   // Whether the next hand is dealt without waiting for the Deal button.
@@ -107,6 +110,7 @@ class ComputerPokerScene : public BaseGameScene {
 
   void OnOpened() override;
   void ApplyOptions() override;
+  void OnSettingsClosed() override;
   // Starts a hand from the settings, once the bankroll covers it, else offers a refill.
   void OnStartGameClick();
   // Gives up the step under way for another.
@@ -153,6 +157,7 @@ class ComputerPokerScene : public BaseGameScene {
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;
+  NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
   bool _humanWon = false;

@@ -15,14 +15,20 @@ namespace quenby {
 
 namespace EmoticonHolder {
 
+// Two ways of saying each mood: a face, or a word or two.
+enum class Catalogue { FACES, PHRASES };
+
 // The pictures of a type, one of which is drawn each time; none for NONE.
-const std::vector<std::string_view>& ListOf(EmoticonType type);
+const std::vector<std::string_view>& ListOf(EmoticonType type,
+                                            Catalogue catalogue = Catalogue::FACES);
 // A picture of the type, drawn at random; empty for NONE.
-std::string GetEmoticonSprite(EmoticonType type);
+std::string GetEmoticonSprite(EmoticonType type, Catalogue catalogue = Catalogue::FACES);
+// Which catalogue a picture comes from: where a seat has both, either, half the time each.
+Catalogue DrawCatalogue(bool hasPhrases);
 
 }  // namespace EmoticonHolder
 
-// Its node is an EmoticonBubble.
+// Its node is the seat's bubble, which may also say words.
 class EmoticonPlayer : public View {
  public:
   static constexpr double LIFE_TIME = 2;
@@ -38,6 +44,7 @@ class EmoticonPlayer : public View {
 
  private:
   Text _image = Find<Text>("emoticonImage");
+  bool _hasPhrases;
   double _lifeTime = LIFE_TIME;
   Task _life;
 };

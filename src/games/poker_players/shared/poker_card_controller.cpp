@@ -12,26 +12,40 @@ void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardSh
   for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
 }
 
-void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp) {
-  const Node place = _seats[seat].GetCardInCardGroupTrans(cardIndex);
-  CardView& card = GetCard(cardID);
+void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp,
+                                         Node from) {
+  Stud5Seat& view = _seats[seat];
   CardViews& cards = _seatCards[seat];
+  if (view.Respaces()) view.SetDealtCards(std::max<int>(cardIndex + 1, cards.size()));
+  const Node place = view.GetCardInCardGroupTrans(cardIndex);
+  CardView& card = GetCard(cardID);
+  if (from) card.GetNode().PlaceAt(from);
   if (cardIndex < static_cast<int>(cards.size())) {
     cards[cardIndex] = &card;
   } else {
     cards.push_back(&card);
   }
+  // The cards that lie there already close up round the new one once it lands.
+  auto landed = [this, seat, &card] {
+    if (!_seats[seat].Respaces()) return;
+    const CardViews& held = _seatCards[seat];
+    for (size_t i = 0; i < held.size() && held[i] != &card; ++i) {
+      MoveTo(held[i]->GetNode(), _seats[seat].GetCardInCardGroupTrans(static_cast<int>(i)),
+             0.5 * _timeCardMove * _speed);
+    }
+  };
   if (faceUp) {
-    card.MoveToPosAndFlip(place, _timeCardMove * _speed);
+    card.MoveToPosAndFlip(place, _timeCardMove * _speed, landed);
   } else {
-    card.MoveToPos(place, _timeCardMove * _speed);
+    card.MoveToPos(place, _timeCardMove * _speed, landed);
   }
 }
 
-void PokerCardController::DealCommunityCard(int cardID) {
+void PokerCardController::DealCommunityCard(int cardID, Node from) {
   const std::vector<Node> places = PlacesOf(_boardRow);
   if (_board.size() >= places.size()) return;
   CardView& card = GetCard(cardID);
+  if (from) card.GetNode().PlaceAt(from);
   card.MoveToPosAndFlip(places[_board.size()], _timeCardMove * _speed);
   _board.push_back(&card);
 }
@@ -72,19 +86,38 @@ void PokerCardController::FoldCardAtSeat(int seat) {
   MoveListCardToPot(std::exchange(_seatCards[seat], {}));
 }
 
+Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
+  constexpr double GATHER = 0.25, SPREAD = 0.5, BETWEEN = 0.25;
+  if (seat == 0) co_return;
+  const CardViews cards = _seatCards[seat];
+  for (CardView* card : cards)
+    MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
+  co_await Wait(GATHER * _speed);
+  for (size_t i = 1; i < cards.size(); ++i) {
+    MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
+           SPREAD * _speed);
+    co_await Wait(BETWEEN * _speed);
+  }
+}
+
+void PokerCardController::DimOtherSeats(int seat) {
+  for (const auto& [other, cards] : _seatCards) {
+    if (other == seat) continue;
+    for (CardView* card : cards) card->DoBlackoutEffect(true, true);
+  }
+}
+
 void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
   // A hole card that was dimmed for its owner counts at the showdown like any other.
   for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
   MarkCards(_seatCards[seat] + _board, best, seat == 0);
 }
 
-void PokerCardController::ShowBadges(int seat, const CardIds& ids, const std::string& text) {
+void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {
   for (CardView* card : _seatCards[seat] + _board) {
-    if (std::ranges::find(ids, card->ID()) != ids.end()) {
-      card->ShowBadge(text);
-    } else {
-      card->HideBadge();
-    }
+    card->HideBadge();
+    if (std::ranges::find(high, card->ID()) != high.end()) card->ShowBadge("HIGH");
+    if (std::ranges::find(low, card->ID()) != low.end()) card->ShowBadge("LOW", true);
   }
 }
 

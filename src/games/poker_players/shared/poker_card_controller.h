@@ -14,10 +14,11 @@ class PokerCardController : public BaseCardController {
   PokerCardController(Node scene, PokerSeatController& seats);
 
   void SetTimeConstant(double timeCardMove, double timeCardShow);
-  // Into the seat's slot `cardIndex`; face up turns over as it lands.
-  void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp);
+  // Into the seat's slot `cardIndex`; face up turns over as it lands. It flies from `from`, such
+  // as the dealer's seat, or else from the shoe.
+  void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
   // Onto the next place of the board.
-  void DealCommunityCard(int cardID);
+  void DealCommunityCard(int cardID, Node from = {});
   // Turns the seat's card in this slot face up.
   void RevealCard(int seat, int cardIndex);
   // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
@@ -28,11 +29,15 @@ class PokerCardController : public BaseCardController {
   void DoBlackoutCardAtSeat(int seat, int cardID);
   // The seat's cards fly away to the discards.
   void FoldCardAtSeat(int seat);
+  // A computer's shown hand gathers over his portrait and fans out there; the human's stays.
+  Sequence MoveCardGroupToMiddle(int seat);
+  // Every seat's cards but this one's dim, so that its hand and the board stand out.
+  void DimOtherSeats(int seat);
   // Frames the cards that make the seat's hand, on the board too, and dims the rest.
   void ShowHighestCard(int seat, const CardIds& best);
-  // Puts the word over each of these cards, of the seat's and of the board, and takes it off the
-  // rest of them.
-  void ShowBadges(int seat, const CardIds& ids, const std::string& text);
+  // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
+  // over the head of each of `high`, "LOW" at the foot of each of `low`, none on the rest.
+  void ShowBadges(int seat, const CardIds& high, const CardIds& low);
   // The same, lighting the cards one at a time in the order given.
   Sequence AnimShowHighestCard(int seat, CardIds best, double interval);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }

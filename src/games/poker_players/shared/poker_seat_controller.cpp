@@ -2,10 +2,17 @@
 
 namespace quenby {
 
+namespace {
+
+constexpr double MASK_FADE = 0.5;
+
+}  // namespace
+
 PokerSeatController::PokerSeatController(Node scene, int seatCount) : BaseUiController(scene) {
   for (int seat = 0; seat < seatCount; ++seat) {
     _seats.push_back(std::make_unique<Stud5Seat>(Find("seat" + std::to_string(seat))));
   }
+  if (scene.Get("dimsForWinner").AsBool()) _resultMask = Find("resultMask");
   HideAll();
 }
 
@@ -24,6 +31,28 @@ void PokerSeatController::HideAll() {
     seat->ResetFirstStart();
     seat->SetActive(false);
   }
+  if (_resultMask) _resultMask.SetActive(false);
+}
+
+Sequence PokerSeatController::ShowWinPlayer(int seat) {
+  for (const auto& other : _seats) other->DoHightLightWin(false);
+  // A second winner of the hand is lifted at once over the table that is dimmed already.
+  if (_resultMask && !(_resultMask.IsActive() && _resultMask.Alpha() == 1)) {
+    _resultMask.SetActive(true);
+    _resultMask.SetAlpha(0);
+    Fade(_resultMask, 1, MASK_FADE);
+    co_await Wait(MASK_FADE);
+  }
+  (*this)[seat].DoHightLightWin(true);
+}
+
+void PokerSeatController::HideBlackMask() {
+  for (const auto& seat : _seats) {
+    seat->DoHightLightWin(false);
+    seat->HideBlackMask();
+  }
+  // Once clear, it keeps nothing from a finger.
+  if (_resultMask) Fade(_resultMask, 0, MASK_FADE).Then([this] { _resultMask.SetActive(false); });
 }
 
 void PokerSeatController::SetSpeed(double speed) {

@@ -30,8 +30,15 @@ class PokerSeatController : public BaseUiController {
   // Where a won pot flies: the seat's portrait.
   Node GetAvatarTrans(int seat) const;
 
+  // Dims the table, unless it is dimmed already, and lifts the winner's seat over it, lit.
+  Sequence ShowWinPlayer(int seat);
+  // The dimmer fades away and every seat goes back among the others.
+  void HideBlackMask();
+
  private:
   std::vector<std::unique_ptr<Stud5Seat>> _seats;
+  // Absent where a table shows its winners without it.
+  Node _resultMask;
 };
 
 }  // namespace quenby

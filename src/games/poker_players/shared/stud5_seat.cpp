@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
 #include "app/text/money_text.h"
+#include "table/cards/base_card_controller.h"
 
 namespace quenby {
 namespace {
@@ -14,6 +15,7 @@ using enum Stud5Action;
 
 constexpr int AVATAR_COUNT = 12;
 constexpr double BADGE_HEIGHT = 56;
+constexpr double GLARE_TIME = 0.9;
 
 std::string AmountText(Decimal money) {
   return money == 0 ? std::string() : Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0));
@@ -142,6 +144,10 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
   };
   paint(used);
   SetActive(true);
+  _glare.SetActive(true);
+  _glint = Animate(0, 1, GLARE_TIME, [this](double progress) {
+             _glare.Set("progress", progress);
+           }).Then([this] { _glare.SetActive(false); });
   if (curTime > 0) _run = Animate(used, 1, curTime, paint).Idle();
   _trail.SetRotation(0);
   if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit).Idle();
@@ -150,6 +156,8 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
 void Stud5TimelineController::Dismiss() {
   _run.Stop();
   _spin.Stop();
+  _glint.Stop();
+  _glare.SetActive(false);
   SetActive(false);
 }
 
@@ -165,8 +173,9 @@ void Stud5Seat::ResetFirstStart() {
   _actionItem.Reset();
   DismissAllEffect();
   HideBlackMask();
-  ShowWinner(false);
+  DoHightLightWin(false);
   ShowDealer(false);
+  SetDealtCards(0);
 }
 
 void Stud5Seat::SetData(const Stud5Player& info) {
@@ -186,17 +195,22 @@ void Stud5Seat::ShowAction(Stud5Action action, Decimal money) {
 }
 
 Node Stud5Seat::GetCardInCardGroupTrans(int cardIndex) const {
-  int index = 0;
-  for (const Node& child : _cardGroup.Children()) {
-    if (child.Name() != "place") continue;
-    if (index++ == cardIndex) return child;
-  }
-  return _cardGroup;
+  const std::vector<Node> places = PlacesOf(_cardGroup);
+  return cardIndex >= 0 && cardIndex < std::ssize(places) ? places[cardIndex] : _cardGroup;
+}
+
+Node Stud5Seat::GetShowdownPlace(int cardIndex) const {
+  const std::vector<Node> places = PlacesOf(_showdownGroup);
+  return cardIndex >= 0 && cardIndex < std::ssize(places) ? places[cardIndex] : _showdownGroup;
+}
+
+void Stud5Seat::DoHightLightWin(bool lifted) {
+  GetNode().SetLayer(lifted ? 2 : 0);
+  ShowWinner(lifted);
 }
 
 int Stud5Seat::CardSlotCount() const {
-  return static_cast<int>(std::ranges::count_if(
-      _cardGroup.Children(), [](const Node& child) { return child.Name() == "place"; }));
+  return static_cast<int>(PlacesOf(_cardGroup).size());
 }
 
 void Stud5Seat::ShowHandRank(int rank) {

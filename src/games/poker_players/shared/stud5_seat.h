@@ -73,8 +73,10 @@ class Stud5TimelineController : public View {
  private:
   Image _ring = Find<Image>("timerRing");
   Node _trail = Find("timerTrail");
+  Node _glare = Find("glare");
   Tween _run;
   Tween _spin;
+  Tween _glint;
 };
 
 class Stud5Seat : public View {
@@ -106,8 +108,14 @@ class Stud5Seat : public View {
   Decimal ActionAmount() const { return _actionItem.Amount(); }
 
   Node GetCardInCardGroupTrans(int cardIndex) const;
+  // Whether the seat's places close up round the cards it holds, which then move as more arrive.
+  bool Respaces() const { return GetNode().Get("respaces").AsBool(); }
+  // Lays out the places for this many cards.
+  void SetDealtCards(int count) { GetNode().Set("dealt", count); }
   int CardSlotCount() const;
   Node GetAvatarTrans() const { return _avatar; }
+  // Where the cards that this seat deals start from.
+  Node DealFrom() const { return _dealFrom; }
 
   void ShowTimeline(double duration, double totalDuration) {
     _timelineController.StartCountDown(duration, totalDuration);
@@ -131,6 +139,10 @@ class Stud5Seat : public View {
   // The portrait swells and settles, lit; the human's win rings with cash.
   void AnimEatMoneyWin();
   void ShowWinner(bool shown) { _winGlow.SetActive(shown); }
+  // Lifts the seat over the table's dimmer, lit, or puts it back among the others.
+  void DoHightLightWin(bool lifted);
+  // Where the seat's card `cardIndex` lies once the hand is shown down, over the portrait.
+  Node GetShowdownPlace(int cardIndex) const;
 
  private:
   Text _goldText = Find<Text>("goldText");
@@ -140,6 +152,8 @@ class Stud5Seat : public View {
   int _seatUserID = -1;
   Stud5AcitonItem _actionItem{Find("actionItem")};
   Node _cardGroup = Find("cardGroup");
+  Node _dealFrom = Find("dealFrom");
+  Node _showdownGroup = Find("showdownGroup");
   Stud5TimelineController _timelineController{Find("timeline")};
   Node _allInEffect = Find("allInEffect");
   Node _handRank = Find("handRank");

@@ -16,8 +16,8 @@ PokerTable {
     potAt: Qt.point(960, 372)
     layout: [
         { x: 520, y: 800, cards: Qt.point(370, -8), badge: Qt.point(0, -122) },
-        { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, -118) },
-        { x: 540, y: 178, cards: Qt.point(270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110) },
+        { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, -118), respace: true },
+        { x: 540, y: 178, cards: Qt.point(270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110), respace: true },
         { x: 1380, y: 178, cards: Qt.point(-270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(130, 160) },
         { x: 1720, y: 470, cards: Qt.point(-280, -10), badge: Qt.point(-280, -118), emoticon: Qt.point(-80, -110) }
     ]

@@ -21,6 +21,7 @@ class Stud5GameController : public ComputerPokerScene,
   Decimal LeastToStart() const override { return _settings.GetStake(); }
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
+  NextHandNotice::Choices HandChoices() const override { return _settings.HandChoices(); }
   void RequestGetMoneyAfterWatchAds() override { _server.RequestGetMoneyAfterWatchAds(20); }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal potMoney,

@@ -26,6 +26,10 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   int GetPlayerCount() const { return PLAYERS.Value(); }
   Decimal GetStake() const { return STAKE.Value(); }
   double GetTurnDuration() const { return TIME.Value(); }
+  // What the table reads as it deals: a change to any of these waits for the next hand.
+  std::vector<int> HandChoices() const {
+    return {VARIANT.Index(), PLAYERS.Value(), STAKE.Value(), TIME.Value()};
+  }
 
  private:
   static inline const ChoiceOption VARIANT{

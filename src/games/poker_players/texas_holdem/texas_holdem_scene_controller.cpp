@@ -73,12 +73,14 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
                                                   Decimal /*stake*/, int sbSeat, int bbSeat,
                                                   int dealerSeat) {
   ShowSeats(listPlayers);
+  _dealerSeat = dealerSeat;
   _seats[dealerSeat].ShowDealer(true);
   co_await Beat(0.5);
   for (int cardIndex = 0; cardIndex < _server->GetHoleCardCount(); ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       const int id = player.hand.GetCardAtIndex(cardIndex).ID();
-      _cards.DealCardToSeat(player.id, id, cardIndex, player.id == HUMAN);
+      _cards.DealCardToSeat(player.id, id, cardIndex, player.id == HUMAN,
+                            _seats[dealerSeat].DealFrom());
       co_await Wait(_constant.timeWaitBetweenEachCardDeal);
     }
   }
@@ -102,8 +104,9 @@ void TexasHoldemGameController::AnimDealCard(CardIds listCards) {
 }
 
 Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank, bool runOut) {
+  const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
   for (const int card : listCards) {
-    _cards.DealCommunityCard(card);
+    _cards.DealCommunityCard(card, from);
     co_await Wait(_constant.timeCardMove * 0.5);
   }
   co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
@@ -127,6 +130,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
       _cards.RevealCard(player.id, slot);
+    _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     if (player.id == HUMAN) {
       UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(),

@@ -32,6 +32,8 @@ class TexasHoldemGameController : public ComputerPokerScene,
   int PrepareStart();
   // The human's best hand once a street is down.
   virtual void ShowHumanHand(int myHandRank);
+  // Whether the board flies from the dealer's seat, as the hole cards do, or from the shoe.
+  virtual bool DealsBoardFromDealer() const { return true; }
 
   TexasHoldemServer& Server() const { return *_server; }
   const TexasHoldemSettingPanel& TableSettings() const { return *_settings; }
@@ -41,6 +43,7 @@ class TexasHoldemGameController : public ComputerPokerScene,
   Decimal LeastToStart() const override { return 2 * _settings->GetStake(); }
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
+  NextHandNotice::Choices HandChoices() const override { return _settings->HandChoices(); }
   bool ShowsStickers() const override { return _settings->ShowSticker(); }
   bool PausesBetweenHands() const override { return _settings->PauseBetweenHands(); }
   bool AutoStarts() const override { return _settings->AutoStart(); }
@@ -62,6 +65,7 @@ class TexasHoldemGameController : public ComputerPokerScene,
 
   std::unique_ptr<TexasHoldemSettingPanel> _settings;
   std::unique_ptr<TexasHoldemServer> _server;
+  int _dealerSeat = 0;
 };
 
 }  // namespace quenby

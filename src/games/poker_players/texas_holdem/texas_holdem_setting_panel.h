@@ -32,6 +32,13 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
   bool AutoStart() const { return IsOn(AUTO_START); }
+  // What the table reads as it deals: a change to any of these waits for the next hand.
+  std::vector<int> HandChoices() const {
+    std::vector<int> choices{_players.Value(), _stake.Value(), _time.Value(), _raises.Value(),
+                             _hasLevel ? LEVEL.Value() : 0};
+    for (const SwitchOption& option : _tableSwitches) choices.push_back(IsOn(option));
+    return choices;
+  }
 
  protected:
   // Where another game on this table keeps its own choices.
@@ -62,12 +69,14 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                 return seconds >= NO_LIMIT_TIME ? std::string("No limit")
                                                 : std::to_string(seconds) + " s";
               }},
-        _raises{keys.raises, "Raises per round", 1, 7, 3} {
+        _raises{keys.raises, "Raises per round", 1, 7, 3},
+        _tableSwitches(std::move(tableSwitches)),
+        _hasLevel(hasLevel) {
     Add(_players);
     Add(_stake);
     Add(_time);
     Add(_raises);
-    for (SwitchOption& option : tableSwitches) Add(std::move(option));
+    for (const SwitchOption& option : _tableSwitches) Add(option);
     if (hasLevel) Add(LEVEL);
     Add(AUTO_START);
     Add(PAUSE);
@@ -95,6 +104,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   RangeOption _stake;
   RangeOption _time;
   RangeOption _raises;
+  std::vector<SwitchOption> _tableSwitches;
+  bool _hasLevel;
 };
 
 }  // namespace quenby

@@ -40,17 +40,25 @@ void HiLoGameController::ShowFaceUpCard() {
   ShowHandFigures(true);
 }
 
+namespace {
+
+const ButtonSlots GUESS_SLOTS{"lower", "higher", "collect"};
+
+}  // namespace
+
+std::vector<Choice> HiLoGameController::GuessChoices() {
+  return {{.name = "lower", .caption = "Lower", .action = [this] { Guess(false); }},
+          {.name = "higher", .caption = "Higher", .action = [this] { Guess(true); }}};
+}
+
 void HiLoGameController::OfferGuess() {
-  static const ButtonSlots SLOTS{"lower", "higher", "collect"};
-  std::vector<Choice> choices{
-      {.name = "lower", .caption = "Lower", .action = [this] { Guess(false); }},
-      {.name = "higher", .caption = "Higher", .action = [this] { Guess(true); }}};
+  std::vector<Choice> choices = GuessChoices();
   if (_server.GetStreak() > 0) {
     const std::string caption =
         "Collect " + Utility::ConvertMoneyNormal(_server.GetRunningStake().Truncate());
     choices.push_back(Choice::Main("collect", caption, [this] { _server.RequestCollect(); }));
   }
-  _buttons.Show(SLOTS, std::move(choices));
+  _buttons.Show(GUESS_SLOTS, std::move(choices));
 }
 
 void HiLoGameController::Guess(bool isHigh) {
@@ -102,11 +110,13 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   co_await Beat(0.75);
   SoundManager::PlayLostSound();
   co_await _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", 1 / _speed);
-  co_await Beat(1.5);
+  co_await Beat(0.77);
+  _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
+  co_await Beat(2.5);
+  _buttons.HideAll();
   _chipController.MoveAllChipToDealer();
   MarkShown(Ante);
   _wonSpot.Set("amount", "");
-  co_await Beat(0.75);
   co_await AnimEndGame();
 }
 

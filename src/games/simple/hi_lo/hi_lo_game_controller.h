@@ -28,6 +28,7 @@ class HiLoGameController : public SpotTableScene, private HiLoServer::Client {
   Sequence AnimEndGame();
 
   // Higher and Lower, and Collect after a right guess.
+  std::vector<Choice> GuessChoices();
   void OfferGuess();
   void Guess(bool isHigh);
   // The face-up card's multipliers and row, and the running figures of the hand.
