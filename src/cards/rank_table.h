@@ -1,8 +1,8 @@
 // Values of hands read from tables instead of worked out. A hand is summed into one word: three
 // bits a rank hold how many cards it has, and four bits a suit above them. A perfect hash of the
 // rank counts finds the value; only a suit of five or more needs more than that. The tables are
-// built from the ranker itself the first time that they are needed, and take about half a
-// megabyte.
+// built from the ranker itself the first time that they are needed (a few tens of milliseconds),
+// and take about two thirds of a megabyte.
 #pragma once
 
 #include <array>
