@@ -161,8 +161,12 @@ std::optional<std::vector<Card>> MadeCards(const CardHand& sorted, int value) {
 
 }  // namespace
 
-int CalculateValue(std::span<const int> listCardID) {
+int CalculateValueOfAnyCards(std::span<const int> listCardID) {
   return Value(CardTally::Of(listCardID, FIVE));
+}
+
+int CalculateBestValueOfAnyCards(std::span<const int> listCardID) {
+  return CalculateHandRankFromListCardID(CardIds(listCardID.begin(), listCardID.end())).HandRank();
 }
 
 CardHand CalculateHandRank(CardHand originHand) {

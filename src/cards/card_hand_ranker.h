@@ -2,16 +2,36 @@
 // The joker is not wild here; a game that plays it wild puts a real card in its place first.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 #include "cards/card_hand.h"
 #include "cards/card_sort.h"
+#include "cards/rank_table.h"
 
 namespace quenby::CardHandRanker {
 
+// What the two values below fall back on for the joker, shoes and ids that are no cards.
+int CalculateValueOfAnyCards(std::span<const int> listCardID);
+int CalculateBestValueOfAnyCards(std::span<const int> listCardID);
+
 // The value of the first five ids, without building a hand. Fewer make no straight and no flush.
-int CalculateValue(std::span<const int> listCardID);
+inline int CalculateValue(std::span<const int> listCardID) {
+  const size_t count = std::min<size_t>(listCardID.size(), CardHand::HAND_LIMIT);
+  const int value = RankTable::FindValue(listCardID, count);
+  return value != RankTable::NOT_FOUND ? value : CalculateValueOfAnyCards(listCardID);
+}
+
+// The value of the best five of up to seven ids, as CalculateHandRankFromListCardID gives it, but
+// without picking the five. More than seven are worth 0.
+inline int CalculateBestValue(std::span<const int> listCardID) {
+  const int value = RankTable::FindValue(listCardID, listCardID.size());
+  if (value != RankTable::NOT_FOUND) [[likely]] {
+    return value;
+  }
+  return listCardID.size() > RankTable::CAPACITY ? 0 : CalculateBestValueOfAnyCards(listCardID);
+}
 
 // The hand, its cards in the same order, with the value of the first five.
 [[nodiscard]] CardHand CalculateHandRank(CardHand originHand);

@@ -24,7 +24,7 @@ constexpr int NONE = -1;
 
 int ValueWith(CardIds ids, int card) {
   ids.push_back(card);
-  return CardHandRanker::CalculateHandRankFromListCardID(ids).HandRank();
+  return CardHandRanker::CalculateBestValue(ids);
 }
 
 bool HoldsAce(const CardIds& ids) {
@@ -132,8 +132,7 @@ int RuleCard(const CardIds& list, bool fourAces) {
   if (fourAces) return 0;
   if (const int filler = FillStraight(list, true); filler != NONE) return filler;
   const int aces = CardUtils::CountRank(list, ACE);
-  if (aces == 3 ||
-      CardHandRanker::CalculateHandRankFromListCardID(list).HandRank() > FULL_HOUSE_RANK ||
+  if (aces == 3 || CardHandRanker::CalculateBestValue(list) > FULL_HOUSE_RANK ||
       (CardUtils::CountPair(list) >= 2 && aces == 2)) {
     return 0;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <random>
 #include <set>
@@ -22,27 +23,69 @@ CardHand Ranked(const std::string& cards) {
   return CalculateHandRankFromListCardID(Ids(cards));
 }
 
-std::map<int, int> CountCategories(size_t size) {
-  std::map<int, int> counts;
-  ForEachHand(size, [&](const CardIds& ids) {
-    ++counts[CalculateHandRankFromListCardID(ids).HandRank() / 100];
-  });
-  return counts;
+template <class Value>
+std::map<int, int> CountCategories(size_t size, Value value) {
+  std::array<int, 10> counts{};
+  ForEachHand(size, [&](const CardIds& ids) { ++counts[value(ids) / 100]; });
+  std::map<int, int> byCategory;
+  for (int category = 0; category < 10; ++category) byCategory[category] = counts[category];
+  return byCategory;
 }
 
 TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
   const std::map<int, int> published{{9, 4},       {8, 36},     {7, 624},   {6, 3744},
                                      {5, 5108},    {4, 10200},  {3, 54912}, {2, 123552},
                                      {1, 1098240}, {0, 1302540}};
-  EXPECT_EQ(CountCategories(5), published);
+  EXPECT_EQ(
+      CountCategories(
+          5, [](const CardIds& ids) { return CalculateHandRankFromListCardID(ids).HandRank(); }),
+      published);
 }
 
-// 134 million hands: run it with --gtest_also_run_disabled_tests after changing the evaluator.
-TEST(CardHandRanker, DISABLED_SevenCardFrequenciesAreThePublishedOnes) {
+TEST(CardHandRanker, SevenCardFrequenciesAreThePublishedOnes) {
   const std::map<int, int> published{{9, 4324},     {8, 37260},   {7, 224848},  {6, 3473184},
                                      {5, 4047644},  {4, 6180020}, {3, 6461620}, {2, 31433400},
                                      {1, 58627800}, {0, 23294460}};
-  EXPECT_EQ(CountCategories(7), published);
+  EXPECT_EQ(CountCategories(7, [](const CardIds& ids) { return CalculateBestValue(ids); }),
+            published);
+}
+
+// The tables against the ranker that works the value out: every five of a deck, and random hands
+// of up to seven from small parts of a deck or of a shoe, so that every category comes up.
+TEST(CardHandRanker, ValuesFromTheTablesAreTheRankersOwn) {
+  ForEachHand(5, [](const CardIds& ids) {
+    ASSERT_EQ(CalculateValue(ids), CalculateHandRank(CardHand(ids)).HandRank())
+        << testing::PrintToString(ids);
+  });
+
+  std::mt19937 random(7);
+  std::map<size_t, std::set<int>> categories;
+  const auto check = [&](const CardIds& ids) {
+    const int exact = CalculateHandRankFromListCardID(ids).HandRank();
+    ASSERT_EQ(CalculateBestValue(ids), exact) << testing::PrintToString(ids);
+    ASSERT_EQ(CalculateValue(ids), CalculateValueOfAnyCards(ids)) << testing::PrintToString(ids);
+    if (exact < CardHandRank::SUPER_ROYAL_FLUSH_RANK) categories[ids.size()].insert(exact / 100);
+  };
+  CardIds deck = CardUtils::GenerateRandomDeck(1);
+  for (int round = 0; round < 300000; ++round) {
+    // A few ranks or a few suits make the rare hands common.
+    const size_t size = 1 + round % 7;
+    const int ranks = 5 + static_cast<int>(random() % 9);
+    const int suits = 1 + static_cast<int>(random() % 4);
+    CardIds part;
+    for (const int id : deck) {
+      if (id / 4 < ranks && id % 4 < suits) part.push_back(id);
+    }
+    std::ranges::shuffle(part, random);
+    if (part.size() < size) continue;
+    check(CardIds(part.begin(), part.begin() + static_cast<std::ptrdiff_t>(size)));
+    // A shoe repeats cards; the joker and ids that are no cards go to the ranker itself.
+    CardIds shoe(size);
+    for (int& id : shoe) id = part[random() % std::min<size_t>(part.size(), 6)];
+    if (round % 50 == 0) shoe[random() % size] = random() % 2 ? Card::JOKER_CARD_ID : 60;
+    check(shoe);
+  }
+  for (const size_t size : {5, 6, 7}) EXPECT_EQ(categories[size].size(), 10u) << size;
 }
 
 TEST(CardHandRanker, ValuesIncludeShortHandsShoesAndTheJoker) {

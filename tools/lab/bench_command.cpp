@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "lab/arguments.h"
@@ -20,12 +22,24 @@
 namespace quenby::lab {
 namespace {
 
+// Each figure's target; the times are against the bare ones.
+constexpr double START_TARGET = 2.5;
+constexpr double SWITCH_TARGET = 1.5;
+constexpr double FRAME_TARGET = 1.5;
+constexpr double RSS_TARGET_MB = 120;
+constexpr double RANK5_TARGET = 300e6;
+constexpr double RANK7_TARGET = 100e6;
+constexpr double BEST7_TARGET = 3e6;
+
 constexpr int WIDTH = 1280;
 constexpr int HEIGHT = 720;
 constexpr int REPEATS = 7;
 constexpr int TIMED_ROUNDS_A_TABLE = 10;
 constexpr int ROUNDS_IN_ALL = 1000;
 constexpr int FRAMES_FOR_EACH_DRAWN = 30;  // of the rounds that are played only for their memory
+// The top bar's panels, and long enough for one to fade in or out.
+constexpr std::array PANELS{"stats", "rules", "settings"};
+constexpr int FADE_FRAMES = 30;
 
 double Milliseconds() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -68,6 +82,27 @@ double SlowestSwitch(Driver& app) {
   return slowest;
 }
 
+// Opens each panel of the top bar and closes it again, through both fades.
+void VisitPanels(Driver& app, const std::function<void()>& onFrame) {
+  const auto fade = [&] {
+    for (int frame = 0; frame < FADE_FRAMES; ++frame) {
+      app.Step();
+      onFrame();
+    }
+  };
+  for (const char* panel : PANELS) {
+    app.Settle();
+    if (!app.CanTap(panel)) continue;
+    app.Tap(panel);
+    fade();
+    const std::vector<Control> controls = app.Controls();
+    const auto out = std::ranges::find_if(controls, IsWayOut);
+    if (out == controls.end()) throw Failure(std::string("no way out of the panel ") + panel);
+    app.Tap(*out);
+    fade();
+  }
+}
+
 void MeasurePlay(Driver& app, uint64_t seed) {
   std::vector<double> frames;
   for (const std::string& table : TableNames()) {
@@ -85,6 +120,7 @@ void MeasurePlay(Driver& app, uint64_t seed) {
     for (size_t round = 0; round * TableNames().size() < ROUNDS_IN_ALL; ++round) {
       timed = round < TIMED_ROUNDS_A_TABLE;
       player.PlayRound(false);
+      if (round == 0) VisitPanels(app, onFrame);
     }
   }
   Answer({Percentile(frames, 0.99), ResidentMegabytes()});
@@ -145,15 +181,35 @@ int BenchCommand(const Words& words) {
   const auto [frameP99, megabytes] = Ask("play", seed);
 
   const auto hundredths = [](double value) { return std::round(value * 100) / 100; };
-  PrintLine({{"bare_start_ms", hundredths(Percentile(bareStarts, 0.5))},
-             {"start_ms", hundredths(Percentile(starts, 0.5))},
-             {"switch_ms", hundredths(Percentile(switches, 0.5))},
+  const double bareStart = hundredths(Percentile(bareStarts, 0.5));
+  const double start = hundredths(Percentile(starts, 0.5));
+  const double slowestSwitch = hundredths(Percentile(switches, 0.5));
+  const double rank5 = std::round(MeasureRank5PerSecond());
+  const double rank7 = std::round(MeasureRank7PerSecond());
+  const double best7 = std::round(MeasureBest7PerSecond());
+  const std::pair<std::string, bool> targets[]{
+      {"start_ms", start <= START_TARGET * bareStart},
+      {"switch_ms", slowestSwitch <= SWITCH_TARGET * bareStart},
+      {"frame_p99_ms", frameP99 <= FRAME_TARGET * bareFrame},
+      {"rss_mb", megabytes <= RSS_TARGET_MB},
+      {"rank5_per_s", rank5 >= RANK5_TARGET},
+      {"rank7_per_s", rank7 >= RANK7_TARGET},
+      {"best7_per_s", best7 >= BEST7_TARGET}};
+  std::vector<std::string> missed;
+  for (const auto& [name, isMet] : targets) {
+    if (!isMet) missed.push_back(name);
+  }
+  PrintLine({{"bare_start_ms", bareStart},
+             {"start_ms", start},
+             {"switch_ms", slowestSwitch},
              {"bare_frame_ms", hundredths(bareFrame)},
              {"frame_p99_ms", hundredths(frameP99)},
              {"rss_mb", hundredths(megabytes)},
-             {"rank5_per_s", std::round(MeasureRank5PerSecond())},
-             {"best7_per_s", std::round(MeasureBest7PerSecond())}});
-  return 0;
+             {"rank5_per_s", rank5},
+             {"rank7_per_s", rank7},
+             {"best7_per_s", best7},
+             {"missed", missed}});
+  return missed.empty() ? 0 : 1;
 }
 
 }  // namespace quenby::lab

@@ -195,7 +195,7 @@ std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) const {
         backJoker = Joker::PlayAs(backIds, fourAces);
         backIds.push_back(backJoker);
       }
-      if (CardHandRanker::CalculateHandRankFromListCardID(backIds).HandRank() < STRAIGHT_RANK) {
+      if (CardHandRanker::CalculateBestValue(backIds) < STRAIGHT_RANK) {
         continue;
       }
       if (!best || Beats(value, bestFront)) {

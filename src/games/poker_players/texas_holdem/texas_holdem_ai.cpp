@@ -69,7 +69,7 @@ int SeenValue(const Stud5Player& player, const CardIds& board, int boardCount) {
   cards.resize(std::min<size_t>(cards.size(), 2));
   cards.insert(cards.end(), board.begin(),
                board.begin() + std::min<int>(boardCount, std::ssize(board)));
-  return CardHandRanker::CalculateHandRankFromListCardID(cards).HandRank();
+  return CardHandRanker::CalculateBestValue(cards);
 }
 
 const Routine& RoutineOf(Stud5AiCharacterType type, TexasHoldemRound round) {

@@ -24,7 +24,7 @@ bool HoldsRank(const CardIds& cards, int rank) {
 }  // namespace
 
 bool PokerStudServer::IsQualified(const CardIds& dealerCards) {
-  if (CalculateHandRankFromListCardID(dealerCards).HandRank() >= CardHandRank::ONE_PAIR_RANK) {
+  if (CardHandRanker::CalculateBestValue(dealerCards) >= CardHandRank::ONE_PAIR_RANK) {
     return true;
   }
   return HoldsRank(dealerCards, ACE) && HoldsRank(dealerCards, KING);
