@@ -83,6 +83,11 @@ void PokerCardController::DoBlackoutCardAtSeat(int seat, int cardID) {
 }
 
 void PokerCardController::FoldCardAtSeat(int seat) {
+  // The player's own folded cards stay before him, darkened, until the table is swept.
+  if (seat == 0) {
+    for (CardView* card : _seatCards[seat]) card->DoBlackoutEffect(true, true);
+    return;
+  }
   MoveListCardToPot(std::exchange(_seatCards[seat], {}));
 }
 

@@ -27,7 +27,7 @@ class PokerCardController : public BaseCardController {
   void UpdatePlayerCard(int seat, const CardIds& ids);
   // Dims the seat's card of this id, a hole card that only its owner sees.
   void DoBlackoutCardAtSeat(int seat, int cardID);
-  // The seat's cards fly away to the discards.
+  // The seat's cards fly away to the discards; the player's, at seat 0, stay there darkened.
   void FoldCardAtSeat(int seat);
   // A computer's shown hand gathers over his portrait and fans out there; the human's stays.
   Sequence MoveCardGroupToMiddle(int seat);
