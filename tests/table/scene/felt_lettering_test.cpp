@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Staging{"CaribbeanBlackjack", LOW_CARDS}, Staging{"Morvane", {}},
                     Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
                     Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+                    Staging{"ThreeCardPoker", {}, 1, "ThreeCardPokerFaceUp"},
+                    Staging{"ThreeCardPoker", {}, 2, "ThreeCardPokerUltimate"},
                     Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
                     Staging{"StudPoker", {}}, Staging{"MisStud", {}},
                     Staging{"MisStud", {}, 1, "FlushRush"},
