@@ -4,6 +4,7 @@
 
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/shared/three_card_side_bet_odds.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -139,62 +140,17 @@ TEST(Spanish21Server, SettlesEveryRuleSet) {
   }
 }
 
-// Each of these bets is settled on three cards, so their exact returns are a sum over the deals.
-double ExactReturn(const std::string& bet) {
-  std::vector<int> shoe;
-  for (int id = 0; id < Card::DECK_SIZE; ++id) {
-    if (id / 4 != 9) shoe.push_back(id);
-  }
-  const auto value = [](int id) { return std::min(id / 4 + 1, 10); };
-  const auto pays = [&](int first, int second, int up) -> double {
-    const int ranks[] = {first / 4, second / 4, up / 4};
-    const bool suited = first % 4 == second % 4 && second % 4 == up % 4;
-    if (bet == "anypair") {
-      if (ranks[0] != ranks[1]) return -1;
-      return first % 4 == second % 4 ? 12 : 10;
-    }
-    if (bet == "match") {
-      const int matches = (ranks[0] == ranks[2]) + (ranks[1] == ranks[2]);
-      const int suits = (first == up) + (second == up);
-      const double table[3][3] = {{-1, -1, -1}, {4, 9, 0}, {8, 13, 18}};
-      return table[matches][suits];
-    }
-    int total = value(first) + value(second) + value(up);
-    const bool hasAce = ranks[0] == 0 || ranks[1] == 0 || ranks[2] == 0;
-    if (bet == "hot3") {
-      if (ranks[0] == 6 && ranks[1] == 6 && ranks[2] == 6) return 100;
-      if (hasAce && total <= 11) total += 10;
-      if (total == 21) return suited ? 20 : 4;
-      return total == 20 ? 2 : total == 19 ? 1 : -1;
-    }
-    std::vector<int> sorted(std::begin(ranks), std::end(ranks));
-    std::ranges::sort(sorted);
-    const bool straight = (sorted[0] + 1 == sorted[1] && sorted[1] + 1 == sorted[2]) ||
-                          sorted == std::vector<int>{0, 11, 12};
-    if (straight) return suited ? 30 : 10;
-    if (sorted[0] == sorted[2]) return 20;
-    return suited ? 5 : -1;
-  };
-  // Six copies of each card: a card drawn twice has one copy fewer the second time.
-  double sum = 0, weight = 0;
-  for (const int first : shoe) {
-    for (const int second : shoe) {
-      for (const int up : shoe) {
-        const double w = 6.0 * (6 - (second == first)) * (6 - (up == first) - (up == second));
-        sum += w * pays(first, second, up);
-        weight += w;
-      }
-    }
-  }
-  return sum / weight;
-}
-
 TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
   const std::pair<const char*, double> sideBets[] = {
       {"match", -0.030555}, {"21+3", -0.133720}, {"anypair", -0.083624}, {"hot3", -0.029862}};
+  // Six decks without their tens.
+  std::vector<int> deck;
+  for (int id = 0; id < Card::DECK_SIZE; ++id) {
+    if (id / 4 != 9) deck.push_back(id);
+  }
   Random::Seed(21);
   for (const auto& [bet, exact] : sideBets) {
-    EXPECT_NEAR(ExactReturn(bet), exact, 1e-6) << bet;
+    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6), exact, 1e-6) << bet;
     const lab::Odds odds =
         lab::MeasureOdds(PlanOf(Standard, {{bet, 1}}, {"stand"}, FRESH_SHOE), 150'000);
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
