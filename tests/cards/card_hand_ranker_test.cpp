@@ -11,6 +11,7 @@
 #include "cards/card_hand_comparer.h"
 #include "cards/card_text.h"
 #include "cards/card_utils.h"
+#include "cards/seven_card_counts.h"
 
 namespace quenby {
 namespace {
@@ -43,11 +44,8 @@ TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
 }
 
 TEST(CardHandRanker, SevenCardFrequenciesAreThePublishedOnes) {
-  const std::map<int, int> published{{9, 4324},     {8, 37260},   {7, 224848},  {6, 3473184},
-                                     {5, 4047644},  {4, 6180020}, {3, 6461620}, {2, 31433400},
-                                     {1, 58627800}, {0, 23294460}};
   EXPECT_EQ(CountCategories(7, [](const CardIds& ids) { return CalculateBestValue(ids); }),
-            published);
+            SEVEN_CARD_COUNTS);
 }
 
 // The tables against the ranker that works the value out: every five of a deck, and random hands

@@ -3,7 +3,9 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
+#include "cards/seven_card_counts.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
+#include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -143,6 +145,18 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
       {Standard, "ante", FLUSH_WINS, {"bet4", "bet1"}, 65},
   });
   EXPECT_THROW(lab::PlayRound(PlanOf(DjWild, "ante", 10, BET4), {}), UsageError);
+}
+
+// Trips is paid on the player's best five of seven alone, so its return is a sum over the
+// seven-card counts, with the pays that the table settles with.
+TEST(UltimateTexasHoldemServer, TripsReturnsWhatTheSevenCardCountsGive) {
+  const PayTable<int> pays = UltimatePayOptions::Chosen(Standard).trips;
+  double returned = 0;
+  for (const auto& [category, count] : SEVEN_CARD_COUNTS) {
+    const std::optional<Decimal> pay = pays.Find(category * 100);
+    returned += count * (pay ? pay->ToDouble() + 1 : 0);
+  }
+  EXPECT_NEAR(returned / SEVEN_CARD_HANDS - 1, -0.034979, 5e-7);
 }
 
 TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {
