@@ -4,6 +4,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
 #include "cards/seven_card_counts.h"
+#include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
@@ -147,16 +148,14 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
   EXPECT_THROW(lab::PlayRound(PlanOf(DjWild, "ante", 10, BET4), {}), UsageError);
 }
 
-// Trips is paid on the player's best five of seven alone, so its return is a sum over the
-// seven-card counts, with the pays that the table settles with.
-TEST(UltimateTexasHoldemServer, TripsReturnsWhatTheSevenCardCountsGive) {
-  const PayTable<int> pays = UltimatePayOptions::Chosen(Standard).trips;
-  double returned = 0;
-  for (const auto& [category, count] : SEVEN_CARD_COUNTS) {
-    const std::optional<Decimal> pay = pays.Find(category * 100);
-    returned += count * (pay ? pay->ToDouble() + 1 : 0);
-  }
-  EXPECT_NEAR(returned / SEVEN_CARD_HANDS - 1, -0.034979, 5e-7);
+// Trips is paid on the player's best five of seven alone, and the hole card bonus on the two hole
+// cards with the dealer's, so both are counted over every deal, with the table's own pays.
+TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
+  const UltimatePays pays = UltimatePayOptions::Chosen(Standard);
+  EXPECT_NEAR(SevenCardReturn(pays.trips) - 1, -0.034979, 5e-7);
+  EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
+  EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
 }
 
 TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {
