@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "cards/card_text.h"
 #include "lab/player.h"
+#include "table/rules/three_card_holdem_bets.h"
 
 namespace quenby {
 namespace {
@@ -243,18 +245,21 @@ TEST(ThreeCardPokerServer, PaysSideBetsAsCounted) {
   pairPlus /= 22100;
   EXPECT_NEAR(1 + pairPlus, 0.934299, 5e-7);
 
-  // Pair Suited, over every two hole cards.
+  // Pair Suited, over every two hole cards, with the pays that this table and Three Card Hold'em
+  // settle their pair bets with.
   double pairSuited = 0;
   ForEachHand(2, [&](const CardIds& cards) {
+    using enum PairBetWinType;
     const int low = std::min(cards[0] / 4, cards[1] / 4);
     const int high = std::max(cards[0] / 4, cards[1] / 4);
-    if (cards[0] % 4 == cards[1] % 4) {
-      pairSuited += low == 0 && high == 12 ? 30 : 1;
-    } else if (low == high) {
-      pairSuited += low == 0 ? 20 : low == 12 ? 10 : 4;
-    } else {
-      pairSuited -= 1;
-    }
+    const PairBetWinType outcome = cards[0] % 4 == cards[1] % 4
+                                       ? (low == 0 && high == 12 ? AkSuited : Suited)
+                                   : low != high ? Loss
+                                   : low == 0    ? Aces
+                                   : low == 12   ? Kings
+                                                 : OtherPair;
+    const std::optional<Decimal> pay = THREE_CARD_HOLDEM_PAIR_PAYS.Find(outcome);
+    pairSuited += pay ? pay->ToDouble() : -1;
   });
   pairSuited /= 1326;
   EXPECT_NEAR(1 + pairSuited, 0.951735, 5e-7);

@@ -7,6 +7,7 @@
 #include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
+#include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -156,6 +157,38 @@ TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
   EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
   const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
   EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
+}
+
+// The 88 bonus goes by the eights among the hole cards and among all seven: every deal is counted
+// by how many of each it holds.
+TEST(UltimateTexasHoldemServer, Bonus88ReturnsWhatTheDeckGives) {
+  using enum UltimateTexasHoldemBonus88WinType;
+  const auto choose = [](int n, int k) {
+    double ways = 1;
+    for (int i = 0; i < k; ++i) ways = ways * (n - i) / (i + 1);
+    return ways;
+  };
+  double returned = 0, deals = 0;
+  for (int held = 0; held <= 2; ++held) {
+    for (int onBoard = 0; held + onBoard <= 4; ++onBoard) {
+      const double ways = choose(4, held) * choose(48, 2 - held) * choose(4 - held, onBoard) *
+                          choose(46 + held, 5 - onBoard);
+      const int all = held + onBoard;
+      const auto outcome = all == 4    ? (held == 2 ? Four8Poket8 : Four8)
+                           : held == 2 ? Poket8
+                           : all == 3  ? Three8
+                           : all == 2  ? Two8
+                           : held == 1 ? One8InHole
+                                       : Lose;
+      if (const std::optional<Decimal> pay = BONUS_88_PAYS.Find(outcome))
+        returned += ways * (pay->ToDouble() + 1);
+      deals += ways;
+    }
+  }
+  EXPECT_EQ(deals, choose(52, 2) * choose(50, 5));
+  EXPECT_NEAR(returned / deals - 1, -0.059230, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(Holdem88, "bonus88", 1, BET4), 200'000);
+  EXPECT_NEAR(odds.mean, -0.059230, 4.5 * odds.standardError);
 }
 
 TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {
