@@ -51,8 +51,9 @@ constexpr std::array<Tally, ENTRY_COUNT> MakeTallies() {
 struct Tables {
   static constexpr int SLOT_BITS = 17;
   static constexpr int BUCKET_BITS = 15;
-  // The first odd number of a fixed sequence with which every hand of counts gets a slot of its
-  // own; Build fails at once if the hands ever change so that it no longer does.
+  // An odd number with which every hand of counts gets a slot of its own, found by trying the
+  // numbers of a splitmix sequence in turn. Being a constant, it stays in a register across a loop
+  // of lookups; Build fails at once if the hands ever change so that it no longer fits.
   static constexpr std::uint64_t MULTIPLIER = 0xe220a8397b1dcdaf;
 
   // What each id adds to a hand's sum.

@@ -12,9 +12,10 @@
 namespace quenby::lab {
 namespace {
 
-// Too many hands for the processor to learn their branches by heart.
-constexpr int HAND_COUNT = 200'000;
-constexpr int PASSES = 9;
+// Too many hands for the processor to learn their branches by heart, and few enough to stay in the
+// core's own cache, as the cards that a table has just dealt do.
+constexpr int HAND_COUNT = 1 << 16;
+constexpr int PASSES = 31;
 
 std::vector<CardIds> RandomHands(size_t cardCount) {
   CardIds deck = CardUtils::GenerateRandomDeck(1);
