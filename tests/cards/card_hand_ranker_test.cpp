@@ -11,7 +11,7 @@
 #include "cards/card_hand_comparer.h"
 #include "cards/card_text.h"
 #include "cards/card_utils.h"
-#include "cards/seven_card_counts.h"
+#include "cards/poker_hand_counts.h"
 
 namespace quenby {
 namespace {
@@ -34,18 +34,15 @@ std::map<int, int> CountCategories(size_t size, Value value) {
 }
 
 TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
-  const std::map<int, int> published{{9, 4},       {8, 36},     {7, 624},   {6, 3744},
-                                     {5, 5108},    {4, 10200},  {3, 54912}, {2, 123552},
-                                     {1, 1098240}, {0, 1302540}};
   EXPECT_EQ(
       CountCategories(
           5, [](const CardIds& ids) { return CalculateHandRankFromListCardID(ids).HandRank(); }),
-      published);
+      FIVE_CARD_COUNTS.byCategory);
 }
 
 TEST(CardHandRanker, SevenCardFrequenciesAreThePublishedOnes) {
   EXPECT_EQ(CountCategories(7, [](const CardIds& ids) { return CalculateBestValue(ids); }),
-            SEVEN_CARD_COUNTS);
+            SEVEN_CARD_COUNTS.byCategory);
 }
 
 // The tables against the ranker that works the value out: every five of a deck, and random hands

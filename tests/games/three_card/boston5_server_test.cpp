@@ -48,15 +48,9 @@ TEST(Boston5Server, TheThreeCardBonusReturnsWhatEveryThreeGives) {
   for (const ThreeCards& hand : hands) {
     const double pay = NetPay(BOSTON5_THREE_CARD_PAYS, hand.Category(true));
     net += pay;
-    // The dealer's five and the player's last two are the lowest ids that are left.
-    CardIds cards;
-    for (int id = 0; cards.size() < 7; ++id) {
-      if (std::ranges::count(hand.ids, id) == 0) cards.push_back(id);
-    }
-    cards.insert(cards.begin() + 5, hand.ids.begin(), hand.ids.end());
-    const Decimal bonus =
-        lab::PlayRound(PlanOf(true), cards) - lab::PlayRound(PlanOf(false), cards);
-    ASSERT_EQ(bonus.ToDouble(), pay * 10) << testing::PrintToString(hand.ids);
+    // The dealer's five come first, the player's last two after the three.
+    ASSERT_EQ(EngineNet(PlanOf(true), "bonus", hand, 5, 2), pay)
+        << testing::PrintToString(hand.ids);
   }
   EXPECT_NEAR(net / hands.size(), -0.023167, 5e-7);
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
-#include "cards/seven_card_counts.h"
+#include "cards/poker_hand_counts.h"
 #include "games/holdem_dealer/holdem_bonus/mv_pay_tables.h"
 #include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "lab/player.h"
@@ -56,7 +56,7 @@ TEST(PokerMVServer, PaysEachBet) {
 // counted over every deal, with the pays that the table settles with.
 TEST(PokerMVServer, SideBetsReturnWhatTheDeckGives) {
   EXPECT_NEAR(ExactHoleCardReturn(MV_BONUS_PAYS) - 1, -0.085406, 5e-7);
-  EXPECT_NEAR(SevenCardReturn(MV_C5_PAYS) - 1, -0.089540, 5e-7);
+  EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, MV_C5_PAYS) - 1, -0.089540, 5e-7);
 }
 
 TEST(PokerMVServer, ReturnsWhatWasCountedExactly) {

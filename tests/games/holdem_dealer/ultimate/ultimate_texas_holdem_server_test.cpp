@@ -3,7 +3,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
-#include "cards/seven_card_counts.h"
+#include "cards/poker_hand_counts.h"
 #include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
@@ -153,7 +153,7 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
 // cards with the dealer's, so both are counted over every deal, with the table's own pays.
 TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
   const UltimatePays pays = UltimatePayOptions::Chosen(Standard);
-  EXPECT_NEAR(SevenCardReturn(pays.trips) - 1, -0.034979, 5e-7);
+  EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, pays.trips) - 1, -0.034979, 5e-7);
   EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
   const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
   EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
