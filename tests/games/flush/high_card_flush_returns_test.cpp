@@ -106,6 +106,26 @@ TEST(HighCardFlushReturns, SideBetsByEnumeration) {
       {.scene = "HighCardFlush", .stakes = {{"sflush", 1}}, .play = {"fold"}}, 200'000);
   EXPECT_NEAR(1 + odds.mean, straightFlush, 4.5 * odds.standardError);
 
+  // Same Suit on seven cards: each suit's better row of its run and its count, the best suit's pay.
+  const auto sameSuit = [](int mask) {
+    const auto row = [](const FlushRushPayList& pays, int length) {
+      return length < 4 ? 0 : pays[7 - std::min(length, 7)];
+    };
+    return std::max(row(HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS, LongestRun(mask)),
+                    row(HCF_SAME_SUIT_FLUSH_PAYS, std::popcount(static_cast<unsigned>(mask))));
+  };
+  std::map<int, int> byPay;
+  for (const int pay : HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS) byPay[pay] = pay;
+  for (const int pay : HCF_SAME_SUIT_FLUSH_PAYS) byPay[pay] = pay;
+  const double sameSuitReturn = Return(Chances(7, byPay.rbegin()->first, sameSuit), byPay);
+  EXPECT_NEAR(sameSuitReturn, 0.792389, 5e-7);
+  const lab::Odds chased = lab::MeasureOdds({.scene = "HighCardFlush",
+                                             .variant = 4,
+                                             .stakes = {{"samesuit", 1}},
+                                             .play = {"check", "check", "fold"}},
+                                            200'000);
+  EXPECT_NEAR(1 + chased.mean, sameSuitReturn, 4.5 * chased.standardError);
+
   // The engine's play agrees within four standard errors.
   constexpr int64_t ROUNDS = 100'000;
   EXPECT_NEAR(Measured(0, "flush", ROUNDS), flush, 4 * 0.0145);
