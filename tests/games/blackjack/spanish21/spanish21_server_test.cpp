@@ -2,8 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+#include <optional>
+
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/shared/dealer_finals.h"
 #include "games/blackjack/shared/three_card_side_bet_odds.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -155,6 +159,23 @@ TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
         lab::MeasureOdds(PlanOf(Standard, {{bet, 1}}, {"stand"}, FRESH_SHOE), 150'000);
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
   }
+
+  // Push 22 by the dealer's final total, over every two of the player's and every draw of the
+  // dealer's, who stands on any 17 and plays out the hand whatever the player holds.
+  const ShoeValues shoe{24, 24, 24, 24, 24, 24, 24, 24, 24, 72};
+  const double cards = std::accumulate(shoe.begin(), shoe.end(), 0);
+  double push22Return = 0;
+  for (int first = 0; first < 10; ++first) {
+    for (int second = 0; second < 10; ++second) {
+      ShoeValues left = shoe;
+      const double chance = left[first]-- / cards * left[second]-- / (cards - 1);
+      for (const auto& [total, final] : DealerFinals(left, 17)) {
+        if (const std::optional<Decimal> pay = PUSH_22_PAYS.Find(total))
+          push22Return += chance * final * (pay->ToDouble() + 1);
+      }
+    }
+  }
+  EXPECT_NEAR(push22Return - 1, -0.115129, 5e-7);
   const lab::Odds push22 =
       lab::MeasureOdds(PlanOf(Standard, {{"push22", 1}}, {"stand"}, FRESH_SHOE), 150'000);
   EXPECT_NEAR(push22.mean, -0.115129, 4 * push22.standardError);
