@@ -12,8 +12,9 @@ namespace quenby {
 using ShoeValues = std::array<int, 10>;
 
 // The chance of each final total of a dealer who stands on `standsOn` or more, soft or hard: 0
-// for a blackjack, and a bust by its hard total.
-inline std::map<int, double> DealerFinals(ShoeValues left, int standsOn) {
+// for a blackjack, and a bust by its hard total. With an `up` card of 1 to 10, that one is dealt
+// already and no longer in the shoe.
+inline std::map<int, double> DealerFinals(ShoeValues left, int standsOn, int up = 0) {
   std::map<int, double> finals;
   const auto deal = [&](const auto& self, int cards, int hard, bool hasAce, double chance) -> void {
     const int soft = hasAce && hard + 10 <= 21 ? hard + 10 : hard;
@@ -31,7 +32,7 @@ inline std::map<int, double> DealerFinals(ShoeValues left, int standsOn) {
       ++left[point - 1];
     }
   };
-  deal(deal, 0, 0, false, 1);
+  deal(deal, up ? 1 : 0, up, up == 1, 1);
   return finals;
 }
 

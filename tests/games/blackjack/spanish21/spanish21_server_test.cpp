@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
 #include <optional>
 
+#include "cards/blackjack/blackjack_pay_tables.h"
 #include "cards/card_text.h"
 #include "engine/core/random.h"
 #include "games/blackjack/shared/dealer_finals.h"
@@ -179,6 +181,42 @@ TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
   const lab::Odds push22 =
       lab::MeasureOdds(PlanOf(Standard, {{"push22", 1}}, {"stand"}, FRESH_SHOE), 150'000);
   EXPECT_NEAR(push22.mean, -0.115129, 4 * push22.standardError);
+}
+
+// Bet the Bust is laid after the dealer's check, and never beside a natural, so a round pays it
+// by the up card when the dealer busts, and otherwise loses it or never lays it.
+TEST(Spanish21Server, BetTheBustReturnsWhatEveryDrawGives) {
+  const ShoeValues shoe{24, 24, 24, 24, 24, 24, 24, 24, 24, 72};
+  const double cards = std::accumulate(shoe.begin(), shoe.end(), 0);
+  double perRound = 0;
+  for (int first = 1; first <= 10; ++first) {
+    for (int second = 1; second <= 10; ++second) {
+      if (first + second == 11 && (first == 1 || second == 1)) continue;
+      ShoeValues left = shoe;
+      const double two = left[first - 1]-- / cards * left[second - 1]-- / (cards - 1);
+      for (int up = 1; up <= 10; ++up) {
+        ShoeValues rest = left;
+        const double chance = two * rest[up - 1]-- / (cards - 2);
+        const std::map<int, double> finals = DealerFinals(rest, 17, up);
+        double busts = 0;
+        for (const auto& [total, final] : finals) busts += total > 21 ? final : 0;
+        const double pay = BlackjackPayTables::BET_THE_BUST.Pay(up - 1).ToDouble();
+        const double blackjack = finals.contains(0) ? finals.at(0) : 0;
+        perRound += chance * (busts * (pay + 1) - (1 - blackjack));
+      }
+    }
+  }
+  EXPECT_NEAR(perRound, -0.142689, 5e-7);
+
+  // The same rounds with and without the bet.
+  std::pair<lab::Odds, lab::Odds> rounds;
+  for (lab::Odds* odds : {&rounds.first, &rounds.second}) {
+    Random::Seed(4);
+    StakeList stakes{{"ante", 1}};
+    if (odds == &rounds.first) stakes["betthebust"] = 1;
+    *odds = lab::MeasureOdds(PlanOf(Standard, stakes, {"stand"}, FRESH_SHOE), 300'000);
+  }
+  EXPECT_NEAR(rounds.first.mean - rounds.second.mean, perRound, 4.5 * rounds.first.standardError);
 }
 
 TEST(ShoeGauge, CallsForAShuffleAtItsCutCard) {
