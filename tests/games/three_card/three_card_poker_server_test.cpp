@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "cards/card_text.h"
+#include "games/three_card/three_card_poker/three_card_poker_records.h"
+#include "games/three_card/three_cards.h"
 #include "lab/player.h"
 #include "table/rules/three_card_holdem_bets.h"
 
@@ -272,6 +274,39 @@ TEST(ThreeCardPokerServer, PaysSideBetsAsCounted) {
     const lab::Odds odds = lab::MeasureOdds(plan, 200'000);
     EXPECT_NEAR(odds.mean, exact, 4.5 * odds.standardError) << plan.variant;
   }
+}
+
+// Straight Up, at hold'em, on the best three of the two hole cards and the board: over every five,
+// which the engine rates alike, and in play.
+TEST(ThreeCardPokerServer, StraightUpReturnsWhatEveryFiveGives) {
+  using enum StraightUpWinType;
+  double net = 0, fives = 0;
+  ForEachHand(5, [&](const CardIds& five) {
+    int best = 0;
+    for (int left = 0; left < 5; ++left) {
+      for (int other = left + 1; other < 5; ++other) {
+        ThreeCards three{};
+        for (int i = 0, n = 0; i < 5; ++i) {
+          if (i != left && i != other) three.ids[n++] = five[i];
+        }
+        best = std::max(best, three.Category(true));
+      }
+    }
+    std::array<int, 13> ofRank{};
+    for (const int id : five) ++ofRank[id / 4];
+    const bool pair = std::ranges::count(ofRank, 2) > 0;
+    const StraightUpWinType outcome = best == 900   ? (pair ? AkqSuitedPlusPair : AkqSuited)
+                                      : best == 800 ? StraightFlush
+                                      : best == 700 ? ThreeOfKind
+                                      : best == 500 ? Straight
+                                                    : None;
+    ASSERT_EQ(GetStraightUpWinType(five), outcome) << testing::PrintToString(five);
+    net += NetPay(STRAIGHT_UP_PAYS, outcome);
+    ++fives;
+  });
+  EXPECT_NEAR(net / fives, -0.009962, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(3, {{"straightup", 1}}, {"fold"}), 200'000);
+  EXPECT_NEAR(odds.mean, net / fives, 4.5 * odds.standardError);
 }
 
 }  // namespace
