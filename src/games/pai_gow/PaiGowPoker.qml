@@ -12,7 +12,8 @@ SpotTable {
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
     letteringY: 415
-    winArea: Qt.rect(1700, 600, 180, 130)
+    // Right of the Low Hand spot and under the house-way panel, clear of every bet.
+    winArea: Qt.rect(1790, 735, 80, 40)
 
     CardRow { id: dealerFront; at: Qt.point(545, 212); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1075, 212); count: 5; cardScale: table.dealerScale }

@@ -361,7 +361,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
-  _houseWayPanel.ClearData();
+  // The tip makes way; the dealer's rule takes its place once his cards are shown.
+  _houseWayPanel.Dismiss(false);
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
