@@ -20,6 +20,8 @@ Stud5GameController::Stud5GameController(Node node)
       _chooseCardController(Find("chooseCardPanel"),
                             [this](int cardID) { _server.RequestOpenCard(cardID); }) {
   SetEngine(_server, _settings);
+  // Stud hands lie open on the felt: a folded one turns down where it lies.
+  _cards.KeepFoldedCardsAtSeat();
 }
 
 BaseStatReporterPoker& Stud5GameController::Reporter() const {
