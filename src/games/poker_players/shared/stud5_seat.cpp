@@ -19,7 +19,7 @@ constexpr int AVATAR_COUNT = 12;
 // The face of each computer player, by his name's place in the list. Those who sit down together
 // (the list's second to seventh) all differ, men and women by turns; portrait 0 is the human's.
 constexpr std::array<int, GameSetting::LIST_PLAYER_NAME.size()> PORTRAIT_OF_NAME{
-    1, 8, 2, 9, 4, 7, 5, 3, 10, 11, 6, 1, 3, 9};
+    1, 6, 10, 7, 2, 5, 3, 11, 8, 9, 4, 1, 11, 7};
 constexpr double BADGE_HEIGHT = 56;
 constexpr double GLARE_TIME = 0.9;
 
