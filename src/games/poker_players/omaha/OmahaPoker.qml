@@ -22,7 +22,7 @@ PokerTable {
         { x: 230, y: 350, cards: Qt.point(200, 0), badge: Qt.point(200, 95), emoticon: Qt.point(40, -110) },
         { x: 700, y: 178, cards: Qt.point(-230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
         { x: 1220, y: 178, cards: Qt.point(230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 350, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(115, -20) },
+        { x: 1690, y: 350, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(125, 15) },
         { x: 1690, y: 660, cards: Qt.point(-190, -30), badge: Qt.point(-190, -135), emoticon: Qt.point(30, -110) }
     ]
 

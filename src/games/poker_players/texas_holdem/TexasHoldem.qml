@@ -25,7 +25,7 @@ PokerTable {
         { x: 250, y: 350, cards: Qt.point(180, 0), badge: Qt.point(180, 95), emoticon: Qt.point(40, -110) },
         { x: 700, y: 178, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
         { x: 1220, y: 178, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1670, y: 350, cards: Qt.point(-180, 0), badge: Qt.point(-180, 95), emoticon: Qt.point(125, -20) },
+        { x: 1670, y: 350, cards: Qt.point(-180, 0), badge: Qt.point(-180, 95), emoticon: Qt.point(125, 15) },
         { x: 1670, y: 660, cards: Qt.point(-180, -40), badge: Qt.point(-180, -135), emoticon: Qt.point(30, -110) }
     ]
 
