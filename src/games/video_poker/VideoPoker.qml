@@ -199,12 +199,13 @@ TableFrame {
                     color: "#B0040809"
                 }
             }
+            // Larger than the one-hand table, and filling the backdrop, so that the rows read at 4:3.
             VideoPokerPayTable {
                 objectName: "payTable"
                 x: 440
-                y: 244
+                y: 146
                 width: 1040
-                height: 300
+                height: 398
             }
         }
     }
