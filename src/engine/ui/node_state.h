@@ -1,8 +1,10 @@
 // What stands behind a Node handle: the Qt item, and what we keep about it. For the engine only.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -46,7 +48,17 @@ class NodeState {
   static bool IsActive(QQuickItem* item);
   // The QML id or objectName.
   static std::string NameOf(QObject* object);
-  static bool HasName(QObject* object, const QString& name);
+  // Whether objects bear one name, for a search that tries many.
+  class NameTest {
+   public:
+    explicit NameTest(QString name) : _name(std::move(name)) {}
+    bool operator()(QObject* object);
+
+   private:
+    QString _name;
+    const void* _lastContext = nullptr;
+    const QObject* _lastId = nullptr;
+  };
 
   // Reading and writing take no claim on the property. Color and Scroll have no single number.
   static double Read(const Node& node, Property property);
