@@ -25,6 +25,8 @@ expect 2 "unknown stake" "$lab" round Morvane --stake blind=1 --cards 0
 expect 2 "--rounds is missing" "$lab" soak Morvane
 expect 0 '{"net":"-10"}' "$lab" round Morvane --stake ante=10 --cards 0,5,10,15 --play fold
 expect 0 '"rounds":50,"mean":-1,' "$lab" odds Morvane --stake ante=1 --play fold --rounds 50
+expect 2 "deals no round" "$lab" odds CrazyFourPoker --stake queenup=1 --play fold --rounds 10
+expect 0 '"rounds":10,' "$lab" odds Morvane --stake bonus=1 --play fold --rounds 10
 expect 0 '{"net":"9"}' "$lab" round VideoPoker --stake credits=1 hands=3 \
   --cards 33,34,12,51,5,32,18,19,25,42,8,35,21,31 --play hold01
 expect 2 'unexpected argument "Morvane"' "$lab" round Morvane --stake ante=1 Morvane

@@ -122,8 +122,13 @@ Odds MeasureOdds(const Plan& plan, int64_t rounds, const std::string& dataFolder
   Seat seat(plan, dataFolder);
   const auto start = std::chrono::steady_clock::now();
   double mean = 0, spread = 0;  // Welford's running mean and sum of squared deviations
+  const uint64_t drawn = Random::DrawCount();
   for (int64_t played = 1; played <= rounds; ++played) {
     const double net = seat.PlayRound().ToDouble();
+    // An engine that refuses the stakes deals nothing, and a mean of 0 would pass for a fair bet.
+    if (played == 1 && Random::DrawCount() == drawn) {
+      throw UsageError("the table deals no round on these stakes");
+    }
     const double deviation = net - mean;
     mean += deviation / played;
     spread += deviation * (net - mean);

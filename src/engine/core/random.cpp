@@ -11,9 +11,11 @@ namespace {
 std::array<uint64_t, 4> state;
 bool seeded = false;
 std::vector<int> forcedCards;  // the next one is last
+uint64_t drawCount = 0;
 
 // xoshiro256**: 256 bits of state, enough to reach every order of a deck.
 uint64_t Next() {
+  ++drawCount;
   if (!seeded) [[unlikely]] {
     randombytes_buf(state.data(), sizeof state);
     seeded = true;
@@ -57,11 +59,16 @@ double Range(double low, double high) {
   return low + (high - low) * static_cast<double>(Next() >> 11) * 0x1p-53;
 }
 
+uint64_t DrawCount() {
+  return drawCount;
+}
+
 void ForceCards(std::vector<int> ids) {
   forcedCards.assign(ids.rbegin(), ids.rend());
 }
 
 std::optional<int> NextForcedCard() {
+  ++drawCount;
   if (forcedCards.empty()) return std::nullopt;
   const int id = forcedCards.back();
   forcedCards.pop_back();

@@ -27,5 +27,7 @@ void Shuffle(List& list) {
 void ForceCards(std::vector<int> ids);
 // Takes the next id from that queue. Every draw of a card asks here first.
 std::optional<int> NextForcedCard();
+// How many numbers and cards have been drawn: the lab tells from it whether a round was dealt.
+uint64_t DrawCount();
 
 }  // namespace quenby::Random
