@@ -37,6 +37,8 @@ std::vector<std::string> OverLettering();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
+// Each visible card that lies on the stake written under a bet, as where and on which stake.
+std::vector<std::string> CardsOnStakes();
 // Every item in the window, shown or not.
 int CountNodes();
 
