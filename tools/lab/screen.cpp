@@ -327,6 +327,27 @@ std::vector<std::string> OverLettering() {
   return OverLettering(LookAtFelt());
 }
 
+std::vector<std::string> CardsOnStakes() {
+  QQuickItem* root = Display::Window().contentItem();
+  const auto isStake = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("stake");
+  };
+  std::vector<std::string> found;
+  const std::vector<Shown> cards = Collect(root, IsCard);
+  for (const Shown& stake : Collect(root, isStake)) {
+    const std::string text = TextOf(stake.item);
+    if (!stake.visible || text.empty()) continue;
+    for (const Shown& card : cards) {
+      if (!card.visible) continue;
+      const QRectF shared = card.rect & stake.rect;
+      if (shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> ChipsOverlapping() {
   return ChipsOverlapping(LookAtFelt());
 }

@@ -43,6 +43,8 @@ struct FeltFaults {
   std::vector<std::string> chipsOverlapping;
 };
 FeltFaults FindFeltFaults();
+// Each visible card that lies on the stake written under a bet, as where and on which stake.
+std::vector<std::string> CardsOnStakes();
 // Every item in the window, shown or not.
 int CountNodes();
 

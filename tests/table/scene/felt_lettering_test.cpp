@@ -1,5 +1,5 @@
-// No card lies on the words printed on the felt, and no chip on a card or another pile, at any
-// point of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, and no chip on a card or
+// another pile, at any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -43,6 +43,7 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
 std::vector<std::string> Overlaps() {
   auto [found, chips] = lab::FindFeltFaults();
   for (std::string& chip : chips) found.push_back(std::move(chip));
+  for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   return found;
 }
 
