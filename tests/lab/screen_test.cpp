@@ -36,7 +36,7 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
 }
 
 // The word stands on y 300 across the middle of the window; what lies there hides a letter.
-TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
+TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
   const struct {
     const char* thing;
     const char* found;
@@ -46,6 +46,8 @@ TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
       {"Item { readonly property bool seatPanel: true; x: 900; y: 200; width: 200; height: 80 }",
        "seat"},
       {"Item { x: 900; y: 200; width: 200; height: 80 }", ""},
+      {"Item { readonly property bool feltPanel: true; x: 700; y: 290; width: 500; height: 300 }",
+       "panel"},
       {"Item { readonly property bool seatPanel: true; x: 900; y: 40; width: 200; height: 80 }",
        ""},
       {"ChipItem { x: 960; y: 260 }", "chip"},

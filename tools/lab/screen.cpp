@@ -141,6 +141,11 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
+bool IsFeltPanel(const QQuickItem* item) {
+  return item->property("feltPanel").toBool();
+}
+
 bool IsChip(const QQuickItem* item) {
   return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
 }
@@ -251,6 +256,9 @@ std::vector<std::string> OverLettering() {
   }
   for (const Shown& seat : Collect(root, IsSeatPanel)) {
     check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& panel : Collect(root, IsFeltPanel)) {
+    check("panel", panel, [&](const QRectF& box) { return panel.rect.intersects(box); });
   }
   for (const Shown& chip : Collect(root, IsChip)) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
