@@ -150,6 +150,24 @@ bool IsChip(const QQuickItem* item) {
   return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
 }
 
+// A bet spot, whose name and stake are written under its ring.
+bool IsBetSpot(const QQuickItem* item) {
+  return QLatin1String(item->metaObject()->className())
+      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+}
+
+// The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.
+bool OnTheFelt(QPointF point) {
+  const double across = (point.x() - 960) / 1160;
+  const double down = (point.y() - 420) / 460;
+  return point.y() <= 420 || across * across + down * down <= 1;
+}
+
+QQuickItem* StageOf(QQuickItem* item) {
+  while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
+  return item;
+}
+
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
 constexpr double EDGE = 2;
 
@@ -264,6 +282,23 @@ std::vector<std::string> OverLettering() {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
     const Disc disc{face.center(), face.width() / 2};
     check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
+  }
+  return found;
+}
+
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() &&
+          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
+      }
+    }
   }
   return found;
 }

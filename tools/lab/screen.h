@@ -34,6 +34,9 @@ std::string AccessibleName(QQuickItem* item);
 // felt (`feltPanel`) or chip that lies on a visible letter printed on the felt, as what, where and
 // on which letters.
 std::vector<std::string> OverLettering();
+// Each visible name or stake of a bet spot that runs past the felt's edge onto the rail, as what
+// and where.
+std::vector<std::string> OffTheFelt();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
