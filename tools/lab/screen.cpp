@@ -141,6 +141,11 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
+bool IsFeltPanel(const QQuickItem* item) {
+  return item->property("feltPanel").toBool();
+}
+
 bool IsChip(const QQuickItem* item) {
   static const QString name = QStringLiteral("chipFace");
   return NodeState::HasName(const_cast<QQuickItem*>(item), name);
@@ -148,11 +153,12 @@ bool IsChip(const QQuickItem* item) {
 
 // What lies on the felt, in drawing order, gathered in one walk of the window.
 struct Felt {
-  std::vector<Shown> lettering, cards, seats, chips;
+  std::vector<Shown> lettering, cards, seats, panels, chips;
 };
 
 bool IsOnFelt(const QQuickItem* item) {
-  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item);
+  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item) ||
+         IsFeltPanel(item);
 }
 
 Felt LookAtFelt() {
@@ -161,9 +167,28 @@ Felt LookAtFelt() {
     if (IsLettering(shown.item)) felt.lettering.push_back(shown);
     if (IsCard(shown.item)) felt.cards.push_back(shown);
     if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
+    if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
     if (IsChip(shown.item)) felt.chips.push_back(shown);
   }
   return felt;
+}
+
+// A bet spot, whose name and stake are written under its ring.
+bool IsBetSpot(const QQuickItem* item) {
+  return QLatin1String(item->metaObject()->className())
+      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+}
+
+// The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.
+bool OnTheFelt(QPointF point) {
+  const double across = (point.x() - 960) / 1160;
+  const double down = (point.y() - 420) / 460;
+  return point.y() <= 420 || across * across + down * down <= 1;
+}
+
+QQuickItem* StageOf(QQuickItem* item) {
+  while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
+  return item;
 }
 
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
@@ -232,6 +257,9 @@ std::vector<std::string> OverLettering(const Felt& felt) {
   }
   for (const Shown& seat : felt.seats) {
     check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& panel : felt.panels) {
+    check("panel", panel, [&](const QRectF& box) { return panel.rect.intersects(box); });
   }
   for (const Shown& chip : felt.chips) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
@@ -342,6 +370,23 @@ std::vector<std::string> CardsOnStakes() {
       const QRectF shared = card.rect & stake.rect;
       if (shared.width() > EDGE && shared.height() > EDGE) {
         found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() &&
+          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
       }
     }
   }
