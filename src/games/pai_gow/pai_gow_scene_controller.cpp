@@ -124,7 +124,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
-  ShowUserHands();
+  ShowUserHandsWhileSetting();
   OfferHouseWayTip();
   OfferSetting();
 }
@@ -200,7 +200,7 @@ void PaiGowSceneController::OnCardRelease() {
     const int back = fromFront ? target->ID() : dragged->ID();
     if (_server.RequestSwap(front, back)) {
       _foulText.Dissmiss();
-      ShowUserHands();
+      ShowUserHandsWhileSetting();
     }
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
@@ -211,7 +211,7 @@ void PaiGowSceneController::TakeHouseWay() {
   _foulText.Dissmiss();
   if (_server.RequestHouseWay()) {
     _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
-    ShowUserHands();
+    ShowUserHandsWhileSetting();
   }
   OfferSetting();
 }
@@ -229,6 +229,11 @@ void PaiGowSceneController::ShowUserHands() {
   const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
   ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
   ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
+}
+
+void PaiGowSceneController::ShowUserHandsWhileSetting() {
+  // Train mode asks the player to find the setting himself: no names, and so no sign of a foul.
+  if (!_server.Options().trainMode) ShowUserHands();
 }
 
 void PaiGowSceneController::HideUserHands() {
@@ -363,6 +368,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _sideBetPanel.Dismiss(false);
   // The tip makes way; the dealer's rule takes its place once his cards are shown.
   _houseWayPanel.Dismiss(false);
+  // In train mode the player's hands are named only now that they are set.
+  if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {

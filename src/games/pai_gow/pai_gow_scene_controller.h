@@ -39,11 +39,14 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();
-  void ShowUserHands();
   // A card dropped on another of the other hand trades places with it.
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
+  // The names of the player's two hands, in gold while the back beats the front.
+  void ShowUserHands();
+  // The same while he sets them, unless train mode leaves him to judge them.
+  void ShowUserHandsWhileSetting();
   void HideUserHands();
   void HideHands();
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the

@@ -123,6 +123,30 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// Train mode leaves the judging to the player: his hands are named only once he has finished,
+// and even a foul then makes way for Fortune's result.
+TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_FALSE(app.Shows("Pair of Ace"));
+    EXPECT_FALSE(app.Shows("Pair of King"));
+    // A-A in front of the kings: a foul, which only train mode plays.
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
+    EXPECT_FALSE(app.Shows("Pair of Ace"));
+    EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
+    EXPECT_TRUE(app.Shows("Pair of King"));
+    EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+    app.Settle();
+  });
+}
+
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
 // for a while after the last.
 TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
