@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/dialogs/dialog_manager.h"
 #include "cards/card_hand_ranker.h"
@@ -130,11 +131,12 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 }
 
 void PaiGowSceneController::OfferHouseWayTip() {
-  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) return;
+  // Train mode gives the answer away only after the hand.
+  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
   // The tip frames the two cards that the house way puts in front, and explains the setting.
   _cardController.ResetHightLight();
   _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
-  if (!_server.Options().trainMode) ShowHouseWayTip();
+  ShowHouseWayTip();
 }
 
 void PaiGowSceneController::OnChangeHouseWay() {
@@ -177,8 +179,12 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
 
 void PaiGowSceneController::OfferSetting() {
   _cardsArea.SetActive(true);
-  _buttons.Show(SETTING_SLOTS, {Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }),
-                                Choice::Main("finish", "Finish", [this] { Finish(); })});
+  std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
+  // In train mode the player sets his hand himself.
+  if (!_server.Options().trainMode) {
+    choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
+  }
+  _buttons.Show(SETTING_SLOTS, std::move(choices));
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {

@@ -123,8 +123,8 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
-// Train mode leaves the judging to the player: his hands are named only once he has finished,
-// and even a foul then makes way for Fortune's result.
+// Train mode leaves the setting to the player: no house way to tap or read, and his hands named
+// only once he has finished; even a foul then makes way for Fortune's result.
 TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
@@ -136,6 +136,9 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
     ASSERT_TRUE(app.CanTap("finish"));
     EXPECT_FALSE(app.Shows("Pair of Ace"));
     EXPECT_FALSE(app.Shows("Pair of King"));
+    // Nor does the house way show him the answer.
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
     // A-A in front of the kings: a foul, which only train mode plays.
     app.Tap("finish");
     ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
