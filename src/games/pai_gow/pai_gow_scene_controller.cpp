@@ -204,17 +204,13 @@ void PaiGowSceneController::OnCardRelease() {
     const bool fromFront = CardUtils::HasCardID(dragged->ID(), _server.UserFront());
     const int front = fromFront ? dragged->ID() : target->ID();
     const int back = fromFront ? target->ID() : dragged->ID();
-    if (_server.RequestSwap(front, back)) {
-      _foulText.Dissmiss();
-      ShowUserHandsWhileSetting();
-    }
+    if (_server.RequestSwap(front, back)) ShowUserHandsWhileSetting();
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
 void PaiGowSceneController::TakeHouseWay() {
   _cardController.ResetHightLight();
-  _foulText.Dissmiss();
   if (_server.RequestHouseWay()) {
     _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
     ShowUserHandsWhileSetting();
@@ -226,7 +222,7 @@ void PaiGowSceneController::Finish() {
   _cardController.ResetHightLight();
   _dragged = nullptr;
   if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
-  _foulText.ShowCustom("Foul: the back hand must beat the front");
+  DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
   OfferSetting();
 }
 

@@ -59,8 +59,9 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     UserController::GetInstance().SetDidPlayOtherGame();
     DealAnteOnly(app);
     app.Play({"finish"});
-    EXPECT_TRUE(app.Shows("Foul: the back hand must beat the front"));
+    EXPECT_TRUE(app.Shows("Your 5 cards hand must outrank your 2 cards hand!"));
     EXPECT_EQ(app.Bankroll(), 990);
+    app.Play({"dialogOk"});
 
     // The second card of the back, the king of hearts, onto the ace of clubs in front.
     app.Drag("userCardsArea", -330, 0);
@@ -146,6 +147,7 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
     EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
     EXPECT_TRUE(app.Shows("Pair of King"));
     EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+    EXPECT_TRUE(WaitFor(app, "Foul hand"));
     app.Settle();
   });
 }
