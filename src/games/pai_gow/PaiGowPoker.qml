@@ -96,13 +96,13 @@ SpotTable {
     PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
-    BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }
-    BetSpot { id: lucky8sSpot; at: Qt.point(585, 812); text: "Lucky 8s"; side: true }
-    BetSpot { id: jokoloSpot; at: Qt.point(740, 812); text: "Jokolo"; side: true }
-    BetSpot { id: insuranceSpot; at: Qt.point(895, 812); text: "Insurance"; side: true }
-    BetSpot { id: anteSpot; at: Qt.point(1050, 824); text: "Ante" }
-    BetSpot { id: fortuneSpot; at: Qt.point(1205, 812); text: "Fortune"; side: true }
-    BetSpot { id: aceHighSpot; at: Qt.point(1360, 812); text: "Ace High"; side: true }
-    BetSpot { id: highSpot; at: Qt.point(1515, 812); text: "High Hand"; side: true }
-    BetSpot { id: lowSpot; at: Qt.point(1670, 812); text: "Low Hand"; side: true }
+    BetSpot { id: emperorSpot; at: Qt.point(455, 812); text: "Emperor"; side: true }
+    BetSpot { id: lucky8sSpot; at: Qt.point(610, 812); text: "Lucky 8s"; side: true }
+    BetSpot { id: jokoloSpot; at: Qt.point(765, 812); text: "Jokolo"; side: true }
+    BetSpot { id: insuranceSpot; at: Qt.point(920, 812); text: "Insurance"; side: true }
+    BetSpot { id: anteSpot; at: Qt.point(1075, 824); text: "Ante" }
+    BetSpot { id: fortuneSpot; at: Qt.point(1230, 812); text: "Fortune"; side: true }
+    BetSpot { id: aceHighSpot; at: Qt.point(1385, 812); text: "Ace High"; side: true }
+    BetSpot { id: highSpot; at: Qt.point(1540, 812); text: "High Hand"; side: true }
+    BetSpot { id: lowSpot; at: Qt.point(1695, 812); text: "Low Hand"; side: true }
 }
