@@ -23,8 +23,8 @@ SpotTable {
     CardRow { id: dealerExtra; at: Qt.point(1490, 212); count: 1; cardScale: table.dealerScale }
     CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
 
-    HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 975; y: 300; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerFrontHand; x: 445; y: 294; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 975; y: 294; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 686; z: 4 }
     HandRankLabel { id: userBackHand; x: 1035; y: 686; z: 4 }
     // Over the player's cards while he sets them.
@@ -53,8 +53,8 @@ SpotTable {
         visible: false
         color: "#9e050b0c"
     }
-    ShowdownTag { id: dealerFrontResult; x: 690; y: 300 }
-    ShowdownTag { id: dealerBackResult; x: 1255; y: 300 }
+    ShowdownTag { id: dealerFrontResult; x: 690; y: 294 }
+    ShowdownTag { id: dealerBackResult; x: 1255; y: 294 }
     ShowdownTag { id: userFrontResult; x: 690; y: 686 }
     ShowdownTag { id: userBackResult; x: 1290; y: 686 }
     // No Push Pai Gow's split hands: the extra cards decide.
