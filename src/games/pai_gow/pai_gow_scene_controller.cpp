@@ -126,8 +126,25 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHandsWhileSetting();
+  if (_server.MustTakeHouseWay()) {
+    InsistOnHouseWay();
+    co_return;
+  }
   OfferHouseWayTip();
   OfferSetting();
+}
+
+void PaiGowSceneController::InsistOnHouseWay() {
+  ShowHouseWayTip();
+  const auto setAndFinish = [this] {
+    TakeHouseWay();
+    _buttons.HideAll();
+    Finish();
+  };
+  DialogManager::Show(
+      "You must set your hand by the house way because you bet unequal amounts on the High Hand "
+      "and Low Hand wagers.\nTrain mode will be disable in this hand.",
+      0, setAndFinish, false, setAndFinish);
 }
 
 void PaiGowSceneController::OfferHouseWayTip() {

@@ -33,6 +33,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OfferSetting();
   // The house way's setting of the player's seven framed and explained, when tips are on.
   void OfferHouseWayTip();
+  // Unequal High Hand and Low Hand bets: the player is told, and the house way sets and finishes
+  // his hand.
+  void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
   void TakeHouseWay();

@@ -203,6 +203,24 @@ TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
   });
 }
 
+// Hi-Lo with a High Hand bet and no Low Hand bet: the player is told that the house way sets his
+// hand, and his OK sets and finishes it: K-Q in front of three nines takes both of the dealer's.
+TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_TRUE(app.Shows(
+        "You must set your hand by the house way because you bet unequal amounts on the High Hand "
+        "and Low Hand wagers.\nTrain mode will be disable in this hand."));
+    EXPECT_FALSE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 980);
+    app.Play({"dialogOk"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1020);
+  });
+}
+
 // No Push: the player's extra card comes face up with his seven; the dealer's is turned at the end
 // of every hand, not only when the two split.
 TEST(PaiGowSceneController, TurnsTheExtraCardsAtEveryHandsEnd) {
