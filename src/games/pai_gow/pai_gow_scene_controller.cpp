@@ -1,6 +1,7 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -137,8 +138,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 void PaiGowSceneController::InsistOnHouseWay() {
   ShowHouseWayTip();
   const auto setAndFinish = [this] {
-    TakeHouseWay();
-    _buttons.HideAll();
+    SetByHouseWay();
     Finish();
   };
   DialogManager::Show(
@@ -226,12 +226,17 @@ void PaiGowSceneController::OnCardRelease() {
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
-void PaiGowSceneController::TakeHouseWay() {
+bool PaiGowSceneController::SetByHouseWay() {
   _cardController.ResetHightLight();
-  if (_server.RequestHouseWay()) {
-    _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
-    ShowUserHandsWhileSetting();
-  }
+  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (!setting) return false;
+  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  ShowUserHandsWhileSetting();
+  return !setting->moves.empty();
+}
+
+void PaiGowSceneController::TakeHouseWay() {
+  if (_server.IsSetting() && !SetByHouseWay()) DialogManager::Show("Already using house way!", 5);
   OfferSetting();
 }
 

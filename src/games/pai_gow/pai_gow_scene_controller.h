@@ -38,6 +38,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
+  // Sets the player's hand by the house way; false when it already was.
+  bool SetByHouseWay();
+  // The House Way button: says so when the hand already stands as the house way sets it.
   void TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.

@@ -77,6 +77,11 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     UserController::GetInstance().SetDidPlayOtherGame();
     DealAnteOnly(app);
     app.Play({"houseWay"});
+    EXPECT_FALSE(app.Shows("Already using house way!"));
+    // A second time changes nothing, and says so.
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+    app.Play({"dialogOk"});
     app.Tap("finish");
     app.Wait(3.5);
     EXPECT_TRUE(app.Shows("House way: Minesota"));
@@ -191,7 +196,8 @@ void AtVariant(PaiGowPokerVariant variant, const std::function<void(lab::Driver&
 TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
   AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
     app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    // Dealt as the house way sets it.
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
     // It waits without keeping the app busy.
     app.Play({"finish"});
     EXPECT_TRUE(app.Shows("Dealer has Ace-high pai gow!"));
