@@ -46,7 +46,9 @@ Value::Map Obey(Driver& app, const Words& words) {
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
   if (is("covered", 0, 0)) {
-    return {{"covered", OverLettering()}, {"chips", ChipsOverlapping()}};
+    return {{"covered", OverLettering()},
+            {"chips", ChipsOverlapping()},
+            {"captions", CaptionsOnSpots()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -141,6 +141,18 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
+bool InPanel(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (item->property("overFelt").toBool()) return true;
+  }
+  return false;
+}
+
+bool IsFeltCard(const QQuickItem* item) {
+  return IsCard(item) && !InPanel(item);
+}
+
 bool IsChip(const QQuickItem* item) {
   return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
 }
@@ -161,6 +173,20 @@ bool Overlap(const Disc& disc, const QRectF& rect) {
   const QPointF nearest(std::clamp(disc.centre.x(), rect.left(), rect.right()),
                         std::clamp(disc.centre.y(), rect.top(), rect.bottom()));
   return QLineF(disc.centre, nearest).length() < disc.radius - EDGE;
+}
+
+// A bet spot's ring: a circle, or a pill whose ends are half circles.
+bool Overlap(const QRectF& ring, const QRectF& rect) {
+  const double radius = std::min(ring.width(), ring.height()) / 2;
+  const QRectF middle = ring.adjusted(radius, 0, -radius, 0);
+  if (middle.width() > 0 && middle.adjusted(EDGE, EDGE, -EDGE, -EDGE).intersects(rect)) return true;
+  const double y = ring.center().y();
+  return Overlap(Disc{{ring.left() + radius, y}, radius}, rect) ||
+         Overlap(Disc{{ring.right() - radius, y}, radius}, rect);
+}
+
+bool IsSpotRing(const QQuickItem* item) {
+  return item->property("spotRing").toBool();
 }
 
 // The open felt where winnings are heaped on purpose, if the table has one.
@@ -246,7 +272,7 @@ std::vector<std::string> OverLettering() {
                       covered.toStdString() + "\"");
     }
   };
-  for (const Shown& card : Collect(root, IsCard)) {
+  for (const Shown& card : Collect(root, IsFeltCard)) {
     check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
   }
   for (const Shown& seat : Collect(root, IsSeatPanel)) {
@@ -292,6 +318,29 @@ std::vector<std::string> ChipsOverlapping() {
                             std::abs(chips[i].radius - chips[j].radius) < 0.5;
       if (!oneStack && Overlap(chips[i], chips[j])) {
         found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> CaptionsOnSpots() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> rings;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (ring.visible) rings.push_back(ring);
+  }
+  std::vector<std::string> found;
+  for (const Shown& own : rings) {
+    for (const Shown& word : Collect(own.item, IsText)) {
+      const std::string text = TextOf(word.item);
+      if (!word.visible || text.empty()) continue;
+      for (const Shown& other : rings) {
+        const QRectF shape = other.item->mapRectToScene(QRectF({}, other.item->size()));
+        if (other.item != own.item && Overlap(shape, word.rect)) {
+          found.push_back("\"" + text + "\" at " + Describe(word.rect) + " on the spot at " +
+                          Describe(shape));
+        }
       }
     }
   }

@@ -37,6 +37,9 @@ std::vector<std::string> OverLettering();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
+// Each visible word written with a bet spot, its name or its stake, that lies on the ring of
+// another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
+std::vector<std::string> CaptionsOnSpots();
 // Every item in the window, shown or not.
 int CountNodes();
 
