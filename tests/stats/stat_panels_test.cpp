@@ -105,6 +105,18 @@ TEST(StatPanels, ATableThatJoinedTheCasinoLaterOpensTheWindowOnItsOwnRounds) {
   });
 }
 
+TEST(StatPanels, AnOpenPageTakesInTheHandThatEndsUnderIt) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("0"));
+    StatController::ReportOutcome(GameType::MORVANE, 0, HandOutcome::Win);
+    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, 1494);
+    app.Wait(0.1);
+    EXPECT_THAT(Row(app, "Hand played: "), ElementsAre("1"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("1494"));
+  });
+}
+
 TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     Utility::SetCurrentGameType(GameType::HIGH_LOW);
