@@ -46,8 +46,9 @@ Value::Map Obey(Driver& app, const Words& words) {
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
   if (is("covered", 0, 0)) {
+    auto [covered, chips] = FindFeltFaults();
     return {
-        {"covered", OverLettering()}, {"chips", ChipsOverlapping()}, {"stakes", CardsOnStakes()}};
+        {"covered", std::move(covered)}, {"chips", std::move(chips)}, {"stakes", CardsOnStakes()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
