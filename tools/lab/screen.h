@@ -40,6 +40,14 @@ std::vector<std::string> OffTheFelt();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
+// Both, from a single walk of the window.
+struct FeltFaults {
+  std::vector<std::string> overLettering;
+  std::vector<std::string> chipsOverlapping;
+};
+FeltFaults FindFeltFaults();
+// Each visible card that lies on the stake written under a bet, as where and on which stake.
+std::vector<std::string> CardsOnStakes();
 // Every item in the window, shown or not.
 int CountNodes();
 

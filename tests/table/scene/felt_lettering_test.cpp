@@ -1,5 +1,5 @@
-// No card lies on the words printed on the felt, no chip on a card or another pile, and no bet
-// spot's words on the rail, at any point of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, no chip on a card or another
+// pile, and no bet spot's words on the rail, at any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -41,8 +41,9 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
                                         2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 std::vector<std::string> Overlaps() {
-  std::vector<std::string> found = lab::OverLettering();
-  for (std::string& chip : lab::ChipsOverlapping()) found.push_back(std::move(chip));
+  auto [found, chips] = lab::FindFeltFaults();
+  for (std::string& chip : chips) found.push_back(std::move(chip));
+  for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   return found;
 }
 
