@@ -361,10 +361,13 @@ std::vector<std::string> OffTheFelt() {
     QQuickItem* stage = StageOf(spot.item);
     if (!spot.visible || !stage) continue;
     for (const Shown& text : Collect(spot.item, IsText)) {
-      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      // The letters stand on their baseline; the box reaches lower, to the descenders.
+      const QRectF bounds = text.item->boundingRect();
+      const double baseline = text.item->baselineOffset();
+      const QPointF left = text.item->mapToItem(stage, QPointF(bounds.left(), baseline));
+      const QPointF right = text.item->mapToItem(stage, QPointF(bounds.right(), baseline));
       const std::string words = TextOf(text.item);
-      if (text.visible && !words.empty() &&
-          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+      if (text.visible && !words.empty() && !(OnTheFelt(left) && OnTheFelt(right))) {
         found.push_back("\"" + words + "\" at " + Describe(text.rect));
       }
     }
