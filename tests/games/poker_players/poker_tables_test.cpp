@@ -186,6 +186,20 @@ TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
   });
 }
 
+TEST(PokerTables, AFoldIsCountedWithItsHand) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    // Seven seats: once the human folds, the computers play the hand on without him.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    app.Tap("fold");
+    app.Wait(1);
+    EXPECT_EQ(Counted(Stats::FOLD), Counted(Stats::ROUND)) << "in the middle of the hand";
+    app.Settle();
+    EXPECT_EQ(Counted(Stats::FOLD), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1);
+  });
+}
+
 TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     app.Play({"deal"});

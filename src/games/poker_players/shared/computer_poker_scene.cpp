@@ -112,6 +112,7 @@ void ComputerPokerScene::OnStartGameClick() {
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
   _handCounted = false;
+  _humanFolded = false;
   _humanWon = false;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
@@ -196,7 +197,7 @@ void ComputerPokerScene::OnClickCancelRaise() {
 
 void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
                                               Decimal remainStack, Stud5Action action) {
-  if (playerID == HUMAN && action == FOLD) Reporter().ReportFold(0);
+  if (playerID == HUMAN && action == FOLD) _humanFolded = true;
   if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
     _roundCurrentRaise = stackAmount;
   }
@@ -323,6 +324,8 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
 void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
+  // A fold is counted with its hand, so that the statistics never show more folds than hands.
+  if (_humanFolded) Reporter().ReportFold(0);
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
   // The banner of a hand that was played out counts it; one given up or folded is counted here.

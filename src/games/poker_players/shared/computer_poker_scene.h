@@ -160,6 +160,7 @@ class ComputerPokerScene : public BaseGameScene {
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
+  bool _humanFolded = false;
   bool _humanWon = false;
 };
 
