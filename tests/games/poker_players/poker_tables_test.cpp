@@ -186,6 +186,20 @@ TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
   });
 }
 
+TEST(PokerTables, TheHumansTurnStandsStillWhileAPanelCoversTheTable) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    // Far longer than his turn, read in the settings.
+    app.Play({"settings"});
+    app.Wait(90);
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("fold")) << "his time ran out under the settings";
+    app.Wait(90);
+    EXPECT_FALSE(app.CanTap("fold")) << "his time never ran out";
+  });
+}
+
 TEST(PokerTables, AFoldIsCountedWithItsHand) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     // Seven seats: once the human folds, the computers play the hand on without him.

@@ -18,13 +18,29 @@ constexpr double LONGEST_RING = 60;
 // The computers think for a few seconds at most; their ring runs over this.
 constexpr double COMPUTER_RING = 8;
 
+// Counts down the human's turn in steps of a tenth of a second, none of them while the table is
+// covered. The table is waiting for him, so nobody waits for the countdown.
+Sequence CountDownTurn(Owner& /*owner*/, double seconds, std::function<bool()> covered,
+                       std::function<void(bool, double, double)> changed,
+                       std::function<void()> call) {
+  constexpr double STEP = 0.1;
+  bool wasCovered = false;
+  for (double left = seconds; left > 0;) {
+    co_await WaitIdle(STEP);
+    const bool isCovered = covered();
+    if (isCovered != wasCovered) changed(isCovered, left, seconds);
+    wasCovered = isCovered;
+    if (!isCovered) left -= STEP;
+  }
+  call();
+}
+
 }  // namespace
 
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
-  // The human's turn is a countdown that nobody waits for: the table is waiting for him.
   if (!realtime) {
-    _task = _owner.AfterIdle(seconds, std::move(call));
+    _task = CountDownTurn(_owner, seconds, _covered, _coverChanged, std::move(call));
     return;
   }
   _task =
@@ -46,6 +62,12 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
   ApplyTiming(1);
+  _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
+                    [this](bool covered, double left, double turn) {
+                      if (turn >= LONGEST_RING) return;
+                      if (covered) return _seats[HUMAN].FreezeTimeline();
+                      _seats[HUMAN].ShowTimeline(left, turn, true);
+                    });
 }
 
 void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {

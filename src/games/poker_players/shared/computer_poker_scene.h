@@ -26,10 +26,19 @@ class SceneTurnTimer : public TurnTimer {
 
   void Start(double seconds, bool realtime, std::function<void()> call) override;
   void Stop() override { _task.Stop(); }
+  // The human's time runs only while `covered` is false; `changed` hears each change of it, with
+  // the time left of the turn and the whole turn.
+  void WatchCover(std::function<bool()> covered,
+                  std::function<void(bool covered, double left, double turn)> changed) {
+    _covered = std::move(covered);
+    _coverChanged = std::move(changed);
+  }
 
  private:
   Owner& _owner;
   std::function<bool()> _hurry;
+  std::function<bool()> _covered = [] { return false; };
+  std::function<void(bool, double, double)> _coverChanged = [](bool, double, double) {};
   Task _task;
 };
 
