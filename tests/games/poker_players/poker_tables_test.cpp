@@ -219,6 +219,11 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
     app.Play({"deal"});
     ASSERT_TRUE(app.CanTap("showCard0") && app.CanTap("showCard1"));
     EXPECT_FALSE(app.CanTap("fold"));
+    // His time stands still while he reads the settings.
+    app.Play({"settings"});
+    app.Wait(60);
+    app.Play({"close"});
+    ASSERT_TRUE(app.CanTap("showCard1")) << "his time ran out under the settings";
     app.Play({"showCard1"});
     EXPECT_FALSE(app.CanTap("showCard1"));
     EXPECT_TRUE(app.CanTap("fold"));

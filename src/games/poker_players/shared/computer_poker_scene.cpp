@@ -18,11 +18,11 @@ constexpr double LONGEST_RING = 60;
 // The computers think for a few seconds at most; their ring runs over this.
 constexpr double COMPUTER_RING = 8;
 
-// Counts down the human's turn in steps of a tenth of a second, none of them while the table is
-// covered. The table is waiting for him, so nobody waits for the countdown.
-Sequence CountDownTurn(Owner& /*owner*/, double seconds, std::function<bool()> covered,
-                       std::function<void(bool, double, double)> changed,
-                       std::function<void()> call) {
+}  // namespace
+
+Sequence CountDownUncovered(Owner& /*owner*/, double seconds, std::function<bool()> covered,
+                            std::function<void(bool, double, double)> changed,
+                            std::function<void()> call) {
   constexpr double STEP = 0.1;
   bool wasCovered = false;
   for (double left = seconds; left > 0;) {
@@ -32,15 +32,13 @@ Sequence CountDownTurn(Owner& /*owner*/, double seconds, std::function<bool()> c
     wasCovered = isCovered;
     if (!isCovered) left -= STEP;
   }
-  call();
+  if (call) call();
 }
-
-}  // namespace
 
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
   if (!realtime) {
-    _task = CountDownTurn(_owner, seconds, _covered, _coverChanged, std::move(call));
+    _task = CountDownUncovered(_owner, seconds, _covered, _coverChanged, std::move(call));
     return;
   }
   _task =

@@ -15,6 +15,13 @@
 
 namespace quenby {
 
+// Counts `seconds` down in steps of a tenth, on real time that nobody waits for, none of them while
+// `covered` holds; `changed` hears each change of that, with the time left and the whole. Then
+// `call`, if there is one.
+Sequence CountDownUncovered(Owner& owner, double seconds, std::function<bool()> covered,
+                            std::function<void(bool covered, double left, double whole)> changed,
+                            std::function<void()> call = {});
+
 // The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
 // computers' thinking while the human has nothing left to decide in the hand.
 class SceneTurnTimer : public TurnTimer {
