@@ -62,6 +62,10 @@ TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
   } cases[] = {
       {"Rectangle { objectName: 'card'; x: 900; y: 220; width: 100; height: 140 }", "card"},
       {"Rectangle { objectName: 'card'; x: 900; y: 320; width: 100; height: 140 }", ""},
+      // A panel over the table shows its cards above the felt.
+      {"Item { readonly property bool overFelt: true; Rectangle { objectName: 'card'; x: 900; "
+       "y: 220; width: 100; height: 140 } }",
+       ""},
       {"Item { readonly property bool seatPanel: true; x: 900; y: 200; width: 200; height: 80 }",
        "seat"},
       {"Item { x: 900; y: 200; width: 200; height: 80 }", ""},
@@ -104,6 +108,30 @@ TEST(Screen, LooksAtTheLetteringAsItIsNow) {
         app.Step();
         EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
       });
+}
+
+// The upper spot stands at 500,500; its stake is written from 94 to 124 below its middle.
+TEST(Screen, FindsASpotsStakeOnAnotherSpot) {
+  const struct {
+    const char* lower;
+    size_t found;
+  } cases[] = {
+      {"SpotRing { x: 442; y: 602 }", 1},
+      {"SpotRing { x: 442; y: 640 }", 0},
+      {"SpotRing { x: 442; y: 602; opacity: 0 }", 0},
+      // A pill's round end leaves its corner open, where its bounding box would not.
+      {"SpotRing { x: 515; y: 600; width: 300; height: 116 }", 0},
+      {"SpotRing { x: 300; y: 600; width: 300; height: 116 }", 1},
+  };
+  for (const auto& [lower, found] : cases) {
+    RunOnStage(std::string("Item { width: 1920; height: 1080; BetSpot { at: Qt.point(500, 500); "
+                           "text: 'Queen Up'; amount: '44' } ") +
+                   lower + " }",
+               [&](lab::Driver&, Node) {
+                 const std::vector<std::string> over = lab::CaptionsOnSpots();
+                 EXPECT_EQ(over.size(), found) << lower << ": " << testing::PrintToString(over);
+               });
+  }
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ Value::Map Obey(Driver& app, const Words& words) {
     return {{"covered", std::move(covered)},
             {"chips", std::move(chips)},
             {"stakes", CardsOnStakes()},
+            {"captions", CaptionsOnSpots()},
             {"offFelt", OffTheFelt()}};
   }
   if (is("wallet", 0, 0)) {

@@ -146,6 +146,18 @@ bool IsFeltPanel(const QQuickItem* item) {
   return item->property("feltPanel").toBool();
 }
 
+// Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
+bool InPanel(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (item->property("overFelt").toBool()) return true;
+  }
+  return false;
+}
+
+bool IsFeltCard(const QQuickItem* item) {
+  return IsCard(item) && !InPanel(item);
+}
+
 bool IsChip(const QQuickItem* item) {
   static const QString name = QStringLiteral("chipFace");
   return NodeState::HasName(const_cast<QQuickItem*>(item), name);
@@ -165,7 +177,7 @@ Felt LookAtFelt() {
   Felt felt;
   for (const Shown& shown : Collect(Display::Window().contentItem(), IsOnFelt)) {
     if (IsLettering(shown.item)) felt.lettering.push_back(shown);
-    if (IsCard(shown.item)) felt.cards.push_back(shown);
+    if (IsFeltCard(shown.item)) felt.cards.push_back(shown);
     if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
     if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
     if (IsChip(shown.item)) felt.chips.push_back(shown);
@@ -207,6 +219,20 @@ bool Overlap(const Disc& disc, const QRectF& rect) {
   const QPointF nearest(std::clamp(disc.centre.x(), rect.left(), rect.right()),
                         std::clamp(disc.centre.y(), rect.top(), rect.bottom()));
   return QLineF(disc.centre, nearest).length() < disc.radius - EDGE;
+}
+
+// A bet spot's ring: a circle, or a pill whose ends are half circles.
+bool Overlap(const QRectF& ring, const QRectF& rect) {
+  const double radius = std::min(ring.width(), ring.height()) / 2;
+  const QRectF middle = ring.adjusted(radius, 0, -radius, 0);
+  if (middle.width() > 0 && middle.adjusted(EDGE, EDGE, -EDGE, -EDGE).intersects(rect)) return true;
+  const double y = ring.center().y();
+  return Overlap(Disc{{ring.left() + radius, y}, radius}, rect) ||
+         Overlap(Disc{{ring.right() - radius, y}, radius}, rect);
+}
+
+bool IsSpotRing(const QQuickItem* item) {
+  return item->property("spotRing").toBool();
 }
 
 // The open felt where winnings are heaped on purpose, if the table has one.
@@ -361,7 +387,7 @@ std::vector<std::string> CardsOnStakes() {
     return item->objectName() == QLatin1String("stake");
   };
   std::vector<std::string> found;
-  const std::vector<Shown> cards = Collect(root, IsCard);
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
   for (const Shown& stake : Collect(root, isStake)) {
     const std::string text = TextOf(stake.item);
     if (!stake.visible || text.empty()) continue;
@@ -395,6 +421,29 @@ std::vector<std::string> OffTheFelt() {
 
 std::vector<std::string> ChipsOverlapping() {
   return ChipsOverlapping(LookAtFelt());
+}
+
+std::vector<std::string> CaptionsOnSpots() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> rings;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (ring.visible) rings.push_back(ring);
+  }
+  std::vector<std::string> found;
+  for (const Shown& own : rings) {
+    for (const Shown& word : Collect(own.item, IsText)) {
+      const std::string text = TextOf(word.item);
+      if (!word.visible || text.empty()) continue;
+      for (const Shown& other : rings) {
+        const QRectF shape = other.item->mapRectToScene(QRectF({}, other.item->size()));
+        if (other.item != own.item && Overlap(shape, word.rect)) {
+          found.push_back("\"" + text + "\" at " + Describe(word.rect) + " on the spot at " +
+                          Describe(shape));
+        }
+      }
+    }
+  }
+  return found;
 }
 
 std::vector<std::string> VisibleTexts() {

@@ -48,6 +48,9 @@ struct FeltFaults {
 FeltFaults FindFeltFaults();
 // Each visible card that lies on the stake written under a bet, as where and on which stake.
 std::vector<std::string> CardsOnStakes();
+// Each visible word written with a bet spot, its name or its stake, that lies on the ring of
+// another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
+std::vector<std::string> CaptionsOnSpots();
 // Every item in the window, shown or not.
 int CountNodes();
 
