@@ -113,7 +113,7 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
     StatController::HighLow().ReportHighestStreak(6);
     app.Play({"stats"});
     EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/1", "100.0%"));
-    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
+    EXPECT_THAT(Row(app, "Biggest loss: "), ElementsAre("-40"));
     app.Play({"resetStats", "dialogOk"});
     EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
   });
