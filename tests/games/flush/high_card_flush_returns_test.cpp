@@ -146,19 +146,30 @@ TEST(HighCardFlushReturns, SideBetsByEnumeration) {
 }
 
 // Flush Rush: a seven-card hand nets rate + 2 antes, or -3; folding at four loses 1, at six 2.
-// The rate is the better of the straight flush's and the flush's rows.
+// The rate is the better of the straight flush's and the flush's rows, on the table's own pays.
 using Shape = std::array<int, 4>;
 
+// The rate of one suit's set of ranks, -1 where it pays nothing; read once for every set.
+const std::vector<int>& SuitRates() {
+  static const std::vector<int> rates = [] {
+    const auto row = [](const FlushRushPayList& pays, int length) {
+      return length < 4 ? -1 : pays[7 - std::min(length, 7)];
+    };
+    std::vector<int> byMask(MASKS);
+    for (int mask = 0; mask < MASKS; ++mask) {
+      byMask[mask] =
+          std::max(row(HCF_FLUSH_RUSH_STRAIGHT_FLUSH_PAYS, LongestRun(mask)),
+                   row(HCF_FLUSH_RUSH_FLUSH_PAYS, std::popcount(static_cast<unsigned>(mask))));
+    }
+    return byMask;
+  }();
+  return rates;
+}
+
 double Net(const Shape& suits) {
-  constexpr std::array STRAIGHT_FLUSH{0, 0, 0, 0, 15, 100, 500, 1000};
-  constexpr std::array FLUSH{0, 0, 0, 0, 4, 9, 20, 300};
+  const std::vector<int>& rates = SuitRates();
   int rate = -1;
-  for (const int mask : suits) {
-    const int run = std::min(LongestRun(mask), 7);
-    const int count = std::popcount(static_cast<unsigned>(mask));
-    if (run >= 4) rate = std::max(rate, STRAIGHT_FLUSH[run]);
-    if (count >= 4) rate = std::max(rate, FLUSH[count]);
-  }
+  for (const int mask : suits) rate = std::max(rate, rates[mask]);
   return rate < 0 ? -3 : rate + 2;
 }
 
@@ -191,6 +202,7 @@ double SixMean(const Shape& six, std::unordered_map<uint64_t, double>& known) {
 TEST(HighCardFlushReturns, FlushRushPlayedBest) {
   std::unordered_map<uint64_t, double> sixes;
   std::unordered_map<uint64_t, double> fours;
+  sixes.reserve(size_t{1} << 21);
   double total = 0;
   ForEachHand(4, [&](const CardIds& four) {
     Shape start{};
