@@ -1,5 +1,9 @@
 #include "engine/ui/scenes.h"
 
+#include <malloc.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -9,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
+#include "engine/ui/qt_bridge.h"
 
 namespace quenby::Scenes {
 namespace {
@@ -31,10 +36,26 @@ const Entry* FindEntry(std::string_view name) {
   return found == entries.end() ? nullptr : &*found;
 }
 
+// What the scene that was left still holds: its compiled file, its script objects and the heap
+// pages that they leave free. A table left is seldom opened again soon, and its file loads again
+// quickly; the next frame does this, so that the new table shows first.
+void Release(const std::string& scene) {
+  QQmlEngine& engine = Display::Engine();
+  delete engine.findChild<QQmlComponent*>(ToQt(scene), Qt::FindDirectChildrenOnly);
+  engine.collectGarbage();
+  engine.trimComponentCache();
+  malloc_trim(0);
+}
+
 void LoadRequested() {
   auto& stage = Lasting<Stage>();
   const std::string name = *std::exchange(stage.requested, {});
   Unload();
+  if (!stage.current.empty() && stage.current != name) {
+    Scheduler::Post([left = stage.current] {
+      if (Lasting<Stage>().current != left) Release(left);
+    });
+  }
   stage.current = name;
   stage.root = Template::Load(name).Create(Display::GetLayer(Display::Layer::Scene));
   if (stage.root) FindEntry(name)->start(stage.root);
