@@ -118,10 +118,10 @@ TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
       ReportWinLoseMoney(CARIBEAN_POKER, 1, net);
     ReportWinLoseMoney(CARIBEAN_POKER, 0, -70);
     EXPECT_THAT(Detail(CARIBEAN_POKER, 1),
-                IsSupersetOf({"Biggest Win: 800.5", "Biggest Lose: -50", "Total Chip Won: 1600.5",
+                IsSupersetOf({"Biggest Win: 800.5", "Biggest Loss: -50", "Total Chip Won: 1600.5",
                               "Total Chip Loss: -70"}));
     EXPECT_THAT(Detail(CARIBEAN_POKER, ALL),
-                IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Lose: -70",
+                IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Loss: -70",
                               "Total Chip Loss: -140"}));
     EXPECT_THAT(Read(StatPages::Detail(CARIBEAN_POKER, ALL, StatReporterTimeRange::CurrentSession)),
                 Contains("Biggest Win: 800.5"));
@@ -159,6 +159,11 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, ALL), Contains("Flush 2/2"));
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 0), Contains("Flush 1/1"));
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 6), IsSupersetOf({"Five Wilds 1/2", "Flush 1/2"}));
+
+    // Three Card Poker's best hand has its own name.
+    Play(THREE_CARD_POKER, 0, 1, 0);
+    ReportPokerHand(THREE_CARD_POKER, 0, PokerHandType::RoyalFlush);
+    EXPECT_THAT(Detail(THREE_CARD_POKER, 0), Contains("Mini Royal 1/1"));
 
     Play(HIGH_CARD_FLUSH, 1, 2, 0);
     for (const int length : {7, 9})

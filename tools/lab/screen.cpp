@@ -29,7 +29,7 @@ bool IsText(const QQuickItem* item) {
 
 // Words printed on the felt.
 bool IsLettering(const QQuickItem* item) {
-  return item->metaObject()->indexOfMethod("letterBoxes()") >= 0;
+  return item->inherits("quenby::ArcText");
 }
 
 bool TakesTouches(const QQuickItem* item) {
@@ -141,8 +141,66 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
+bool IsFeltPanel(const QQuickItem* item) {
+  return item->property("feltPanel").toBool();
+}
+
+// Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
+bool InPanel(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (item->property("overFelt").toBool()) return true;
+  }
+  return false;
+}
+
+bool IsFeltCard(const QQuickItem* item) {
+  return IsCard(item) && !InPanel(item);
+}
+
 bool IsChip(const QQuickItem* item) {
-  return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
+  static const QString name = QStringLiteral("chipFace");
+  return NodeState::HasName(const_cast<QQuickItem*>(item), name);
+}
+
+// What lies on the felt, in drawing order, gathered in one walk of the window.
+struct Felt {
+  std::vector<Shown> lettering, cards, seats, panels, chips;
+};
+
+bool IsOnFelt(const QQuickItem* item) {
+  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item) ||
+         IsFeltPanel(item);
+}
+
+Felt LookAtFelt() {
+  Felt felt;
+  for (const Shown& shown : Collect(Display::Window().contentItem(), IsOnFelt)) {
+    if (IsLettering(shown.item)) felt.lettering.push_back(shown);
+    if (IsFeltCard(shown.item)) felt.cards.push_back(shown);
+    if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
+    if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
+    if (IsChip(shown.item)) felt.chips.push_back(shown);
+  }
+  return felt;
+}
+
+// A bet spot, whose name and stake are written under its ring.
+bool IsBetSpot(const QQuickItem* item) {
+  return QLatin1String(item->metaObject()->className())
+      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+}
+
+// The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.
+bool OnTheFelt(QPointF point) {
+  const double across = (point.x() - 960) / 1160;
+  const double down = (point.y() - 420) / 460;
+  return point.y() <= 420 || across * across + down * down <= 1;
+}
+
+QQuickItem* StageOf(QQuickItem* item) {
+  while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
+  return item;
 }
 
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
@@ -163,9 +221,24 @@ bool Overlap(const Disc& disc, const QRectF& rect) {
   return QLineF(disc.centre, nearest).length() < disc.radius - EDGE;
 }
 
+// A bet spot's ring: a circle, or a pill whose ends are half circles.
+bool Overlap(const QRectF& ring, const QRectF& rect) {
+  const double radius = std::min(ring.width(), ring.height()) / 2;
+  const QRectF middle = ring.adjusted(radius, 0, -radius, 0);
+  if (middle.width() > 0 && middle.adjusted(EDGE, EDGE, -EDGE, -EDGE).intersects(rect)) return true;
+  const double y = ring.center().y();
+  return Overlap(Disc{{ring.left() + radius, y}, radius}, rect) ||
+         Overlap(Disc{{ring.right() - radius, y}, radius}, rect);
+}
+
+bool IsSpotRing(const QQuickItem* item) {
+  return item->property("spotRing").toBool();
+}
+
 // The open felt where winnings are heaped on purpose, if the table has one.
 QRectF HeapArea(QQuickItem* item) {
-  if (NodeState::NameOf(item) == "winChips") return item->mapRectToScene(item->boundingRect());
+  static const QString name = QStringLiteral("winChips");
+  if (NodeState::HasName(item, name)) return item->mapRectToScene(item->boundingRect());
   for (QQuickItem* child : item->childItems()) {
     if (const QRectF area = HeapArea(child); !area.isNull()) return area;
   }
@@ -182,6 +255,81 @@ int CountBelow(const QQuickItem* item) {
   int count = 1;
   for (const QQuickItem* child : item->childItems()) count += CountBelow(child);
   return count;
+}
+
+std::vector<std::string> OverLettering(const Felt& felt) {
+  std::vector<std::pair<QRectF, QString>> letters;
+  for (const Shown& shown : felt.lettering) {
+    QQuickItem* arc = shown.item;
+    const QString text = arc->property("text").toString().remove(' ');
+    QVariantList boxes;
+    QMetaObject::invokeMethod(arc, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
+    for (qsizetype i = 0; shown.visible && i < boxes.size(); ++i)
+      letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
+  }
+  std::vector<std::string> found;
+  const auto check = [&](const char* what, const Shown& thing, auto lies) {
+    QString covered;
+    for (const auto& [box, letter] : letters) {
+      if (thing.visible && lies(box)) covered += letter;
+    }
+    if (!covered.isEmpty()) {
+      found.push_back(std::string(what) + " at " + Describe(thing.rect) + " on \"" +
+                      covered.toStdString() + "\"");
+    }
+  };
+  for (const Shown& card : felt.cards) {
+    check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
+  }
+  for (const Shown& seat : felt.seats) {
+    check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& panel : felt.panels) {
+    check("panel", panel, [&](const QRectF& box) { return panel.rect.intersects(box); });
+  }
+  for (const Shown& chip : felt.chips) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    const Disc disc{face.center(), face.width() / 2};
+    check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
+  }
+  return found;
+}
+
+std::vector<std::string> ChipsOverlapping(const Felt& felt) {
+  std::vector<QRectF> cards;
+  for (const Shown& card : felt.cards) {
+    if (card.visible) cards.push_back(card.rect);
+  }
+  const QRectF heap = HeapArea(Display::Window().contentItem());
+  std::vector<Disc> chips;
+  for (const Shown& chip : felt.chips) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
+    const double reach = face.width() / 2;
+    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
+    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
+    chips.push_back({face.center(), face.width() / 2});
+  }
+  std::vector<std::string> found;
+  const auto where = [](const Disc& chip) {
+    return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
+                           QSizeF(2 * chip.radius, 2 * chip.radius)));
+  };
+  for (size_t i = 0; i < chips.size(); ++i) {
+    for (const QRectF& card : cards) {
+      if (Overlap(chips[i], card))
+        found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
+    }
+    // The chips of one stack stand straight over one another; any other two keep apart.
+    for (size_t j = 0; j < i; ++j) {
+      const bool oneStack = std::abs(chips[i].centre.x() - chips[j].centre.x()) < 0.5 &&
+                            std::abs(chips[i].radius - chips[j].radius) < 0.5;
+      if (!oneStack && Overlap(chips[i], chips[j])) {
+        found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -224,74 +372,74 @@ std::vector<Control> VisibleControls() {
   return controls;
 }
 
+FeltFaults FindFeltFaults() {
+  const Felt felt = LookAtFelt();
+  return {OverLettering(felt), ChipsOverlapping(felt)};
+}
+
 std::vector<std::string> OverLettering() {
+  return OverLettering(LookAtFelt());
+}
+
+std::vector<std::string> CardsOnStakes() {
   QQuickItem* root = Display::Window().contentItem();
-  std::vector<std::pair<QRectF, QString>> letters;
-  for (const Shown& shown : Collect(root, IsLettering)) {
-    QQuickItem* arc = shown.item;
-    const QString text = arc->property("text").toString().remove(' ');
-    QVariantList boxes;
-    QMetaObject::invokeMethod(arc, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
-    for (qsizetype i = 0; shown.visible && i < boxes.size(); ++i)
-      letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
-  }
-  std::vector<std::string> found;
-  const auto check = [&](const char* what, const Shown& thing, auto lies) {
-    QString covered;
-    for (const auto& [box, letter] : letters) {
-      if (thing.visible && lies(box)) covered += letter;
-    }
-    if (!covered.isEmpty()) {
-      found.push_back(std::string(what) + " at " + Describe(thing.rect) + " on \"" +
-                      covered.toStdString() + "\"");
-    }
+  const auto isStake = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("stake");
   };
-  for (const Shown& card : Collect(root, IsCard)) {
-    check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
+  std::vector<std::string> found;
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
+  for (const Shown& stake : Collect(root, isStake)) {
+    const std::string text = TextOf(stake.item);
+    if (!stake.visible || text.empty()) continue;
+    for (const Shown& card : cards) {
+      if (!card.visible) continue;
+      const QRectF shared = card.rect & stake.rect;
+      if (shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
+      }
+    }
   }
-  for (const Shown& seat : Collect(root, IsSeatPanel)) {
-    check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
-  }
-  for (const Shown& chip : Collect(root, IsChip)) {
-    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
-    const Disc disc{face.center(), face.width() / 2};
-    check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
+  return found;
+}
+
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() &&
+          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
+      }
+    }
   }
   return found;
 }
 
 std::vector<std::string> ChipsOverlapping() {
+  return ChipsOverlapping(LookAtFelt());
+}
+
+std::vector<std::string> CaptionsOnSpots() {
   QQuickItem* root = Display::Window().contentItem();
-  std::vector<QRectF> cards;
-  for (const Shown& card : Collect(root, IsCard)) {
-    if (card.visible) cards.push_back(card.rect);
-  }
-  const QRectF heap = HeapArea(root);
-  std::vector<Disc> chips;
-  for (const Shown& chip : Collect(root, IsChip)) {
-    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
-    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
-    const double reach = face.width() / 2;
-    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
-    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
-    chips.push_back({face.center(), face.width() / 2});
+  std::vector<Shown> rings;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (ring.visible) rings.push_back(ring);
   }
   std::vector<std::string> found;
-  const auto where = [](const Disc& chip) {
-    return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
-                           QSizeF(2 * chip.radius, 2 * chip.radius)));
-  };
-  for (size_t i = 0; i < chips.size(); ++i) {
-    for (const QRectF& card : cards) {
-      if (Overlap(chips[i], card))
-        found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
-    }
-    // The chips of one stack stand straight over one another; any other two keep apart.
-    for (size_t j = 0; j < i; ++j) {
-      const bool oneStack = std::abs(chips[i].centre.x() - chips[j].centre.x()) < 0.5 &&
-                            std::abs(chips[i].radius - chips[j].radius) < 0.5;
-      if (!oneStack && Overlap(chips[i], chips[j])) {
-        found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
+  for (const Shown& own : rings) {
+    for (const Shown& word : Collect(own.item, IsText)) {
+      const std::string text = TextOf(word.item);
+      if (!word.visible || text.empty()) continue;
+      for (const Shown& other : rings) {
+        const QRectF shape = other.item->mapRectToScene(QRectF({}, other.item->size()));
+        if (other.item != own.item && Overlap(shape, word.rect)) {
+          found.push_back("\"" + text + "\" at " + Describe(word.rect) + " on the spot at " +
+                          Describe(shape));
+        }
       }
     }
   }

@@ -51,6 +51,7 @@ Item {
 
     Item {
         id: stage
+        objectName: "stage"
         anchors.centerIn: parent
         // On a tall screen the table comes down toward the player, and the room goes to the felt.
         anchors.verticalCenterOffset: Math.min(100, (frame.height - height) / 2)
@@ -179,6 +180,10 @@ Item {
 
     Item {
         id: panelLayer
+
+        // What a panel shows lies over the felt, not on its lettering; the lab's checks read this.
+        readonly property bool overFelt: true
+
         anchors.fill: parent
     }
 }

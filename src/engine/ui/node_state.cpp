@@ -169,6 +169,10 @@ bool NodeState::NameTest::operator()(QObject* object) {
   return _lastId == object;
 }
 
+bool NodeState::HasName(QObject* object, const QString& name) {
+  return NameTest(name)(object);
+}
+
 double NodeState::Read(const Node& node, Property property) {
   QQuickItem* item = ItemOf(node);
   if (!item) return 0;

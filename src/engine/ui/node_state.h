@@ -50,7 +50,9 @@ class NodeState {
   static bool IsActive(QQuickItem* item);
   // The QML id or objectName.
   static std::string NameOf(QObject* object);
-  // Whether objects bear one name, for a search that tries many.
+  // Whether an object bears a name, as its QML id or objectName.
+  static bool HasName(QObject* object, const QString& name);
+  // The same test for a search that tries many objects for one name.
   class NameTest {
    public:
     explicit NameTest(QString name) : _name(std::move(name)) {}

@@ -219,21 +219,23 @@ TableFrame {
                 x: 400
                 y: 110
                 width: 1120
-                height: 470
+                height: 440
                 text: "Hide the pays"
 
                 Box {
                     anchors.fill: parent
                     radius: Theme.radiusLarge
-                    color: "#B0040809"
+                    color: "#E8040809"
                 }
             }
+            // Larger than the one-hand table, and filling the backdrop, so that the rows read at 4:3; the
+            // backdrop ends above the held marks of the hand below.
             VideoPokerPayTable {
                 objectName: "payTable"
                 x: 440
-                y: 244
+                y: 140
                 width: 1040
-                height: 300
+                height: 380
             }
         }
     }
