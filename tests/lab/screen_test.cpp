@@ -35,17 +35,42 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
   }
 }
 
+// On a table's stage the felt ends at y 880 in the middle and curves up to y 680 near the sides.
+TEST(Screen, FindsASpotsWordsOffTheFelt) {
+  const struct {
+    const char* spot;
+    size_t found;
+  } cases[] = {
+      {"BetSpot { at: Qt.point(960, 700); text: 'Ante'; amount: '50' }", 0},
+      {"BetSpot { at: Qt.point(960, 780); text: 'Ante'; amount: '50' }", 1},
+      {"BetSpot { at: Qt.point(960, 780); text: 'Ante' }", 0},
+      {"BetSpot { at: Qt.point(1500, 720); text: 'Raise' }", 0},
+      {"BetSpot { at: Qt.point(1500, 760); text: 'Raise' }", 1},
+      {"BetSpot { at: Qt.point(1500, 760); text: 'Raise'; visible: false }", 0},
+  };
+  for (const auto& [spot, found] : cases) {
+    RunOnStage(std::string("Item { objectName: 'stage'; width: 1920; height: 1080; ") + spot + " }",
+               [&](lab::Driver&, Node) { EXPECT_EQ(lab::OffTheFelt().size(), found) << spot; });
+  }
+}
+
 // The word stands on y 300 across the middle of the window; what lies there hides a letter.
-TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
+TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
   const struct {
     const char* thing;
     const char* found;
   } cases[] = {
       {"Rectangle { objectName: 'card'; x: 900; y: 220; width: 100; height: 140 }", "card"},
       {"Rectangle { objectName: 'card'; x: 900; y: 320; width: 100; height: 140 }", ""},
+      // A panel over the table shows its cards above the felt.
+      {"Item { readonly property bool overFelt: true; Rectangle { objectName: 'card'; x: 900; "
+       "y: 220; width: 100; height: 140 } }",
+       ""},
       {"Item { readonly property bool seatPanel: true; x: 900; y: 200; width: 200; height: 80 }",
        "seat"},
       {"Item { x: 900; y: 200; width: 200; height: 80 }", ""},
+      {"Item { readonly property bool feltPanel: true; x: 700; y: 290; width: 500; height: 300 }",
+       "panel"},
       {"Item { readonly property bool seatPanel: true; x: 900; y: 40; width: 200; height: 80 }",
        ""},
       {"ChipItem { x: 960; y: 260 }", "chip"},
@@ -83,6 +108,30 @@ TEST(Screen, LooksAtTheLetteringAsItIsNow) {
         app.Step();
         EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
       });
+}
+
+// The upper spot stands at 500,500; its stake is written from 94 to 124 below its middle.
+TEST(Screen, FindsASpotsStakeOnAnotherSpot) {
+  const struct {
+    const char* lower;
+    size_t found;
+  } cases[] = {
+      {"SpotRing { x: 442; y: 602 }", 1},
+      {"SpotRing { x: 442; y: 640 }", 0},
+      {"SpotRing { x: 442; y: 602; opacity: 0 }", 0},
+      // A pill's round end leaves its corner open, where its bounding box would not.
+      {"SpotRing { x: 515; y: 600; width: 300; height: 116 }", 0},
+      {"SpotRing { x: 300; y: 600; width: 300; height: 116 }", 1},
+  };
+  for (const auto& [lower, found] : cases) {
+    RunOnStage(std::string("Item { width: 1920; height: 1080; BetSpot { at: Qt.point(500, 500); "
+                           "text: 'Queen Up'; amount: '44' } ") +
+                   lower + " }",
+               [&](lab::Driver&, Node) {
+                 const std::vector<std::string> over = lab::CaptionsOnSpots();
+                 EXPECT_EQ(over.size(), found) << lower << ": " << testing::PrintToString(over);
+               });
+  }
 }
 
 }  // namespace

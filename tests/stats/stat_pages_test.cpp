@@ -160,6 +160,11 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 0), Contains("Flush 1/1"));
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 6), IsSupersetOf({"Five Wilds 1/2", "Flush 1/2"}));
 
+    // Three Card Poker's best hand has its own name.
+    Play(THREE_CARD_POKER, 0, 1, 0);
+    ReportPokerHand(THREE_CARD_POKER, 0, PokerHandType::RoyalFlush);
+    EXPECT_THAT(Detail(THREE_CARD_POKER, 0), Contains("Mini Royal 1/1"));
+
     Play(HIGH_CARD_FLUSH, 1, 2, 0);
     for (const int length : {7, 9})
       HighCardFlush().ReportHighHand(length, 1, StatReportHighCardFlush::HandType::Flush);

@@ -47,7 +47,11 @@ Value::Map Obey(Driver& app, const Words& words) {
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
   if (is("covered", 0, 0)) {
     auto [covered, chips] = FindFeltFaults();
-    return {{"covered", std::move(covered)}, {"chips", std::move(chips)}};
+    return {{"covered", std::move(covered)},
+            {"chips", std::move(chips)},
+            {"stakes", CardsOnStakes()},
+            {"captions", CaptionsOnSpots()},
+            {"offFelt", OffTheFelt()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -141,6 +141,23 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
+bool IsFeltPanel(const QQuickItem* item) {
+  return item->property("feltPanel").toBool();
+}
+
+// Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
+bool InPanel(const QQuickItem* item) {
+  for (; item; item = item->parentItem()) {
+    if (item->property("overFelt").toBool()) return true;
+  }
+  return false;
+}
+
+bool IsFeltCard(const QQuickItem* item) {
+  return IsCard(item) && !InPanel(item);
+}
+
 bool IsChip(const QQuickItem* item) {
   static const QString name = QStringLiteral("chipFace");
   return NodeState::HasName(const_cast<QQuickItem*>(item), name);
@@ -148,22 +165,42 @@ bool IsChip(const QQuickItem* item) {
 
 // What lies on the felt, in drawing order, gathered in one walk of the window.
 struct Felt {
-  std::vector<Shown> lettering, cards, seats, chips;
+  std::vector<Shown> lettering, cards, seats, panels, chips;
 };
 
 bool IsOnFelt(const QQuickItem* item) {
-  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item);
+  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item) ||
+         IsFeltPanel(item);
 }
 
 Felt LookAtFelt() {
   Felt felt;
   for (const Shown& shown : Collect(Display::Window().contentItem(), IsOnFelt)) {
     if (IsLettering(shown.item)) felt.lettering.push_back(shown);
-    if (IsCard(shown.item)) felt.cards.push_back(shown);
+    if (IsFeltCard(shown.item)) felt.cards.push_back(shown);
     if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
+    if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
     if (IsChip(shown.item)) felt.chips.push_back(shown);
   }
   return felt;
+}
+
+// A bet spot, whose name and stake are written under its ring.
+bool IsBetSpot(const QQuickItem* item) {
+  return QLatin1String(item->metaObject()->className())
+      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+}
+
+// The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.
+bool OnTheFelt(QPointF point) {
+  const double across = (point.x() - 960) / 1160;
+  const double down = (point.y() - 420) / 460;
+  return point.y() <= 420 || across * across + down * down <= 1;
+}
+
+QQuickItem* StageOf(QQuickItem* item) {
+  while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
+  return item;
 }
 
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
@@ -182,6 +219,20 @@ bool Overlap(const Disc& disc, const QRectF& rect) {
   const QPointF nearest(std::clamp(disc.centre.x(), rect.left(), rect.right()),
                         std::clamp(disc.centre.y(), rect.top(), rect.bottom()));
   return QLineF(disc.centre, nearest).length() < disc.radius - EDGE;
+}
+
+// A bet spot's ring: a circle, or a pill whose ends are half circles.
+bool Overlap(const QRectF& ring, const QRectF& rect) {
+  const double radius = std::min(ring.width(), ring.height()) / 2;
+  const QRectF middle = ring.adjusted(radius, 0, -radius, 0);
+  if (middle.width() > 0 && middle.adjusted(EDGE, EDGE, -EDGE, -EDGE).intersects(rect)) return true;
+  const double y = ring.center().y();
+  return Overlap(Disc{{ring.left() + radius, y}, radius}, rect) ||
+         Overlap(Disc{{ring.right() - radius, y}, radius}, rect);
+}
+
+bool IsSpotRing(const QQuickItem* item) {
+  return item->property("spotRing").toBool();
 }
 
 // The open felt where winnings are heaped on purpose, if the table has one.
@@ -232,6 +283,9 @@ std::vector<std::string> OverLettering(const Felt& felt) {
   }
   for (const Shown& seat : felt.seats) {
     check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& panel : felt.panels) {
+    check("panel", panel, [&](const QRectF& box) { return panel.rect.intersects(box); });
   }
   for (const Shown& chip : felt.chips) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
@@ -327,8 +381,69 @@ std::vector<std::string> OverLettering() {
   return OverLettering(LookAtFelt());
 }
 
+std::vector<std::string> CardsOnStakes() {
+  QQuickItem* root = Display::Window().contentItem();
+  const auto isStake = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("stake");
+  };
+  std::vector<std::string> found;
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
+  for (const Shown& stake : Collect(root, isStake)) {
+    const std::string text = TextOf(stake.item);
+    if (!stake.visible || text.empty()) continue;
+    for (const Shown& card : cards) {
+      if (!card.visible) continue;
+      const QRectF shared = card.rect & stake.rect;
+      if (shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() &&
+          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> ChipsOverlapping() {
   return ChipsOverlapping(LookAtFelt());
+}
+
+std::vector<std::string> CaptionsOnSpots() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> rings;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (ring.visible) rings.push_back(ring);
+  }
+  std::vector<std::string> found;
+  for (const Shown& own : rings) {
+    for (const Shown& word : Collect(own.item, IsText)) {
+      const std::string text = TextOf(word.item);
+      if (!word.visible || text.empty()) continue;
+      for (const Shown& other : rings) {
+        const QRectF shape = other.item->mapRectToScene(QRectF({}, other.item->size()));
+        if (other.item != own.item && Overlap(shape, word.rect)) {
+          found.push_back("\"" + text + "\" at " + Describe(word.rect) + " on the spot at " +
+                          Describe(shape));
+        }
+      }
+    }
+  }
+  return found;
 }
 
 std::vector<std::string> VisibleTexts() {

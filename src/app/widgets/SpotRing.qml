@@ -7,6 +7,8 @@ Box {
 
     property string text
     property bool side: false
+    // Tells the lab's layout checks that this is a spot.
+    readonly property bool spotRing: true
 
     width: 116
     height: width

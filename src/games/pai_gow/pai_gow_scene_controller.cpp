@@ -1,8 +1,10 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/dialogs/dialog_manager.h"
 #include "cards/card_hand_ranker.h"
@@ -30,6 +32,9 @@ const RevealScript SIDE_BET_REVEAL{
 
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
+// How far each hand of a pair slides towards the other to be compared, and how long it takes.
+constexpr double SHOWDOWN_STEP = 60;
+constexpr double SHOWDOWN_SLIDE_TIME = 0.45;
 
 // The result of a hand from the other side.
 CardHandCompareResult Opposite(CardHandCompareResult result) {
@@ -74,6 +79,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
+  _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
 }
 
@@ -120,13 +126,42 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
-  ShowUserHands();
-  // The tip frames the two cards that the house way puts in front, and explains the setting.
-  if (_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) {
-    _cardController.MarkHands(deal.userHouseWay.front, true);
-    if (!_server.Options().trainMode) ShowHouseWayTip();
+  ShowUserHandsWhileSetting();
+  if (_server.MustTakeHouseWay()) {
+    InsistOnHouseWay();
+    co_return;
   }
+  OfferHouseWayTip();
   OfferSetting();
+}
+
+void PaiGowSceneController::InsistOnHouseWay() {
+  ShowHouseWayTip();
+  const auto setAndFinish = [this] {
+    SetByHouseWay();
+    Finish();
+  };
+  DialogManager::Show(
+      "You must set your hand by the house way because you bet unequal amounts on the High Hand "
+      "and Low Hand wagers.\nTrain mode will be disable in this hand.",
+      0, setAndFinish, false, setAndFinish);
+}
+
+void PaiGowSceneController::OfferHouseWayTip() {
+  // Train mode gives the answer away only after the hand.
+  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
+  // The tip frames the two cards that the house way puts in front, and explains the setting.
+  _cardController.ResetHightLight();
+  _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  ShowHouseWayTip();
+}
+
+void PaiGowSceneController::OnChangeHouseWay() {
+  const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
+  if (!_server.OnHouseWayChange(way)) return;
+  _houseWayPanel.ClearData();
+  // While the deal is still being shown, the tip comes at its end, by the new way.
+  if (_cardsArea.IsActive()) OfferHouseWayTip();
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
@@ -161,8 +196,12 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
 
 void PaiGowSceneController::OfferSetting() {
   _cardsArea.SetActive(true);
-  _buttons.Show(SETTING_SLOTS, {Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }),
-                                Choice::Main("finish", "Finish", [this] { Finish(); })});
+  std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
+  // In train mode the player sets his hand himself.
+  if (!_server.Options().trainMode) {
+    choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
+  }
+  _buttons.Show(SETTING_SLOTS, std::move(choices));
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
@@ -182,21 +221,22 @@ void PaiGowSceneController::OnCardRelease() {
     const bool fromFront = CardUtils::HasCardID(dragged->ID(), _server.UserFront());
     const int front = fromFront ? dragged->ID() : target->ID();
     const int back = fromFront ? target->ID() : dragged->ID();
-    if (_server.RequestSwap(front, back)) {
-      _foulText.Dissmiss();
-      ShowUserHands();
-    }
+    if (_server.RequestSwap(front, back)) ShowUserHandsWhileSetting();
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
-void PaiGowSceneController::TakeHouseWay() {
+bool PaiGowSceneController::SetByHouseWay() {
   _cardController.ResetHightLight();
-  _foulText.Dissmiss();
-  if (_server.RequestHouseWay()) {
-    _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
-    ShowUserHands();
-  }
+  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (!setting) return false;
+  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  ShowUserHandsWhileSetting();
+  return !setting->moves.empty();
+}
+
+void PaiGowSceneController::TakeHouseWay() {
+  if (_server.IsSetting() && !SetByHouseWay()) DialogManager::Show("Already using house way!", 5);
   OfferSetting();
 }
 
@@ -204,7 +244,7 @@ void PaiGowSceneController::Finish() {
   _cardController.ResetHightLight();
   _dragged = nullptr;
   if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
-  _foulText.ShowCustom("Foul: the back hand must beat the front");
+  DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
   OfferSetting();
 }
 
@@ -213,6 +253,16 @@ void PaiGowSceneController::ShowUserHands() {
   const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
   ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
   ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
+}
+
+void PaiGowSceneController::ShowUserHandsWhileSetting() {
+  // Train mode asks the player to find the setting himself: no names, and so no sign of a foul.
+  if (!_server.Options().trainMode) ShowUserHands();
+}
+
+void PaiGowSceneController::HideUserHands() {
+  _userFrontHand.Dissmiss();
+  _userBackHand.Dissmiss();
 }
 
 void PaiGowSceneController::HideHands() {
@@ -233,25 +283,24 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _cardController.DimAll();
   co_await Beat(SHOWDOWN_MASK_TIME / 2);
 
-  const auto both = [](CardIds user, const CardIds& dealer) {
-    user.insert(user.end(), dealer.begin(), dealer.end());
-    return user;
-  };
-  const CardIds fronts = both(_server.UserFront(), deal.dealerSetting.front);
-  co_await CompareHands(fronts, _frontTags, result.resultLowHand);
+  const ShowdownPair fronts{
+      .user = {_server.UserFront(), _userFrontHand.GetNode(), _frontTags.user},
+      .dealer = {deal.dealerSetting.front, _dealerFrontHand.GetNode(), _frontTags.dealer}};
+  co_await CompareHands(fronts, result.resultLowHand);
   co_await Beat(0.5);
-  const CardIds backs = both(_server.UserBack(), deal.dealerSetting.back);
-  co_await CompareHands(backs, _backTags, result.resultHighHand);
+  const ShowdownPair backs{
+      .user = {_server.UserBack(), _userBackHand.GetNode(), _backTags.user},
+      .dealer = {deal.dealerSetting.back, _dealerBackHand.GetNode(), _backTags.dealer}};
+  co_await CompareHands(backs, result.resultHighHand);
   co_await Beat(1.05);
 
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    co_await _cardController.ShowExtraCards();
     // The winner's extra card framed, the loser's left dark.
     const bool won = result.winMoney > 0;
     const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
-    co_await _cardController.StepForward(winner, true);
+    _cardController.Brighten(winner);
     _cardController.MarkExtraCards(won);
     co_await Beat(1.55);
   }
@@ -261,14 +310,31 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetActive(false);
 }
 
-Sequence PaiGowSceneController::CompareHands(CardIds hands, ShowdownTags tags,
-                                             CardHandCompareResult result) {
-  co_await _cardController.StepForward(hands, true);
-  co_await Beat(1.2);
-  ShowTag(tags.user, result);
-  ShowTag(tags.dealer, Opposite(result));
+Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
+  const double time = SHOWDOWN_SLIDE_TIME * _speed;
+  // The dealer's hand comes down and the player's up, each with its name and its result.
+  const auto slide = [&](const ShowdownHand& hand, Vec2 offset) {
+    _cardController.Slide(hand.cards, offset, time);
+    Shift(hand.label, offset, time);
+    Shift(hand.tag, offset, time);
+  };
+  // A node's position counts upwards.
+  const Vec2 up{0, SHOWDOWN_STEP};
+  _cardController.Brighten(pair.user.cards);
+  _cardController.Brighten(pair.dealer.cards);
+  slide(pair.user, up);
+  slide(pair.dealer, up * -1);
+  co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
+  ShowTag(pair.user.tag, result);
+  ShowTag(pair.dealer.tag, Opposite(result));
+  // The beaten hand, or both after a copy, darkens.
+  using enum CardHandCompareResult;
+  if (result != Win) _cardController.Darken(pair.user.cards);
+  if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
-  co_await _cardController.StepForward(hands, false);
+  slide(pair.user, {});
+  slide(pair.dealer, {});
+  co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {
@@ -305,8 +371,7 @@ Sequence PaiGowSceneController::ShowHouseWayTip() {
   if (!_server.IsSetting()) co_return;
   const PaiGowDeal& deal = _server.Deal();
   _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
-                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
-                            false);
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.UserWay())), false);
 }
 
 void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
@@ -325,10 +390,16 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
-  _houseWayPanel.ClearData();
+  // The tip makes way; the dealer's rule takes its place once his cards are shown.
+  _houseWayPanel.Dismiss(false);
+  // In train mode the player's hands are named only now that they are set.
+  if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
+  // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
+    HideUserHands();
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
+    ShowUserHands();
   }
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
@@ -341,8 +412,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
   co_await Beat(1.5);
+  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
+  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
+    co_await _cardController.ShowDealerExtraCard();
+  }
   if (result.pushAceHigh) {
+    HideUserHands();
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
+    ShowUserHands();
   }
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");

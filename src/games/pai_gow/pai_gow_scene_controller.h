@@ -31,15 +31,29 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
+  // The house way's setting of the player's seven framed and explained, when tips are on.
+  void OfferHouseWayTip();
+  // Unequal High Hand and Low Hand bets: the player is told, and the house way sets and finishes
+  // his hand.
+  void InsistOnHouseWay();
+  // The dealer's house way chosen in the settings, while the player sets his hand too.
+  void OnChangeHouseWay();
+  // Sets the player's hand by the house way; false when it already was.
+  bool SetByHouseWay();
+  // The House Way button: says so when the hand already stands as the house way sets it.
   void TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();
-  void ShowUserHands();
   // A card dropped on another of the other hand trades places with it.
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
+  // The names of the player's two hands, in gold while the back beats the front.
+  void ShowUserHands();
+  // The same while he sets them, unless train mode leaves him to judge them.
+  void ShowUserHandsWhileSetting();
+  void HideUserHands();
   void HideHands();
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
   // extra cards of No Push.
@@ -48,8 +62,18 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
     Node user;
     Node dealer;
   };
-  // One pair of hands steps forward with their results beside them, and back.
-  Sequence CompareHands(CardIds hands, ShowdownTags tags, CardHandCompareResult result);
+  // A hand's cards, its name and the tag of its result, which travel together.
+  struct ShowdownHand {
+    CardIds cards;
+    Node label;
+    Node tag;
+  };
+  struct ShowdownPair {
+    ShowdownHand user;
+    ShowdownHand dealer;
+  };
+  // A pair of hands slides towards each other, shows the results, and slides back.
+  Sequence CompareHands(ShowdownPair pair, CardHandCompareResult result);
   Sequence ShowTieBreak();
   // The dealer's pai gow that pushes the hand in Face Up and Comission Free, until the player
   // closes it.

@@ -1,5 +1,6 @@
-// No card lies on the words printed on the felt, and no chip on a card or another pile, at any
-// point of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, no chip on a card or another
+// pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at any point
+// of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -22,6 +23,8 @@ struct Staging {
   // The rule set to open the table in, if not its first.
   int variant = 0;
   std::string name = table;
+  // Stakes every side bet that is offered, so that every spot shows its stake.
+  bool sideBets = false;
 };
 
 void PrintTo(const Staging& staging, std::ostream* out) {
@@ -30,8 +33,11 @@ void PrintTo(const Staging& staging, std::ostream* out) {
 
 // What each table offers, in the order a player who wants to see every card would take it.
 const std::vector<std::string> TAKEN = {
-    "dialogOk", "ok",   "noBet",         "nobust",   "split",      "hit",   "check",  "bet",
-    "play",     "call", "startPractice", "nextHand", "showResult", "raise", "raise1", "revealAll"};
+    "dialogOk", "ok",        "noBet", "nobust",        "split",          "hit",        "check",
+    "bet",      "play",      "call",  "startPractice", "nextHand",       "showResult", "raise",
+    "raise1",   "revealAll", "play1", "ride",          "discardConfirm", "deal"};
+// Asked whether to stake a side bet, the player stakes his last one.
+const std::vector<std::string> SIDE_BETS_TAKEN = {"enterBet", "lastBet"};
 
 const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  7,
                                     0,  1,  8, 9, 2, 3, 4, 6, 0, 12, 13, 1, 10, 2};
@@ -43,6 +49,8 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
 std::vector<std::string> Overlaps() {
   auto [found, chips] = lab::FindFeltFaults();
   for (std::string& chip : chips) found.push_back(std::move(chip));
+  for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
+  for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   return found;
 }
 
@@ -57,53 +65,93 @@ std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
   return still;
 }
 
-class FeltLettering : public testing::TestWithParam<Staging> {};
-
-TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
+// Plays a hand of `staging` at three screen shapes, taking the first of `taken` on offer each beat,
+// and fails on the first beat at which `found` reports anything.
+void PlayEveryShape(const Staging& staging, const std::vector<std::string>& taken,
+                    std::vector<std::string> (*found)(lab::Driver&)) {
   for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
     const lab::TempFolder data;
-    PrepareStore(data, [](Store& store) {
-      store.SetInt(PlayerPrefKey::GameVariantOption, GetParam().variant);
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, staging.variant);
     });
     const lab::DriveOptions options{
-        .table = GetParam().table, .dataFolder = data.Path(), .width = width, .height = height};
+        .table = staging.table, .dataFolder = data.Path(), .width = width, .height = height};
     RunApp(options, [&](lab::Driver& app) {
-      app.Cards(GetParam().cards);
+      app.Cards(staging.cards);
       if (app.CanTap("chip3")) app.Tap("chip3");
       bool dealt = false;
       for (int beat = 0; beat < 120 && !(dealt && app.CanTap("chipStrip")); ++beat) {
         app.Wait(0.35);
-        dealt |= !app.CanTap("chipStrip");
-        if (const auto covered = AtRestOnLettering(app); !covered.empty()) {
-          ADD_FAILURE() << width << "x" << height << ": " << testing::PrintToString(covered);
+        // A side bet's question hides the chips too; a hand is under way when neither shows.
+        dealt |= !app.CanTap("chipStrip") && !app.CanTap("noBet");
+        if (const auto wrong = found(app); !wrong.empty()) {
+          ADD_FAILURE() << width << "x" << height << ": " << testing::PrintToString(wrong);
           return;
         }
-        const auto offered =
-            std::ranges::find_if(TAKEN, [&](auto& name) { return app.CanTap(name); });
-        if (offered != TAKEN.end()) app.Tap(*offered);
+        const auto offers = [&](const std::string& name) { return app.CanTap(name); };
+        if (const auto side = std::ranges::find_if(SIDE_BETS_TAKEN, offers);
+            staging.sideBets && side != SIDE_BETS_TAKEN.end()) {
+          app.Tap(*side);
+        } else if (const auto offered = std::ranges::find_if(taken, offers);
+                   offered != taken.end()) {
+          app.Tap(*offered);
+        }
       }
       EXPECT_TRUE(dealt) << "no hand was played";
     });
   }
 }
 
+class FeltLettering : public testing::TestWithParam<Staging> {};
+
+TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
+  PlayEveryShape(GetParam(), TAKEN, AtRestOnLettering);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     , FeltLettering,
-    testing::Values(Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
-                    Staging{"BlackjackTrainer", LOW_CARDS},
-                    Staging{"CaribbeanBlackjack", LOW_CARDS}, Staging{"Morvane", {}},
-                    Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
-                    Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
-                    Staging{"ThreeCardPoker", {}, 1, "ThreeCardPokerFaceUp"},
-                    Staging{"ThreeCardPoker", {}, 2, "ThreeCardPokerUltimate"},
-                    Staging{"ThreeCardRummy", {}}, Staging{"Boston5", {}}, Staging{"BonusSix", {}},
-                    Staging{"StudPoker", {}}, Staging{"MisStud", {}},
-                    Staging{"MisStud", {}, 1, "FlushRush"},
-                    Staging{"MisStud", {}, 2, "BigRaiseStud"}, Staging{"Spanish21", SPANISH_CARDS},
-                    Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
-                    Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
-                    Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
+    testing::Values(
+        Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
+        Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"CaribbeanBlackjack", LOW_CARDS},
+        Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
+        Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
+        Staging{"ThreeCardPoker", {}, 1, "ThreeCardPokerFaceUp"},
+        Staging{"ThreeCardPoker", {}, 2, "ThreeCardPokerUltimate"},
+        Staging{"ThreeCardPoker", {}, 3, "ThreeCardPokerHoldem", true},
+        Staging{"ThreeCardRummy", {}, 0, "ThreeCardRummy", true},
+        Staging{"Boston5", {}, 0, "Boston5", true}, Staging{"BonusSix", {}, 0, "BonusSix", true},
+        Staging{"StudPoker", {}, 0, "StudPoker", true}, Staging{"MisStud", {}, 0, "MisStud", true},
+        Staging{"MisStud", {}, 1, "FlushRush", true},
+        Staging{"MisStud", {}, 2, "BigRaiseStud", true},
+        Staging{"LetItRide", {}, 0, "LetItRide", true},
+        Staging{"CrazyFourPoker", {}, 0, "CrazyFourPoker", true},
+        Staging{"FourCardPoker", {}, 0, "FourCardPoker", true},
+        Staging{"FourCardPoker", {}, 1, "FourCardPrime", true},
+        Staging{"FourCardPoker", {}, 2, "NoFlopPineapple", true},
+        Staging{"CrissCrossPoker", {}, 0, "CrissCrossPoker", true},
+        Staging{"HighCardFlush", {}, 0, "HighCardFlush", true},
+        Staging{"HighCardFlush", {}, 4, "ChaseTheFlush", true},
+        Staging{"NineCardFortuneFlush", {}, 0, "NineCardFortuneFlush", true},
+        Staging{"Spanish21", SPANISH_CARDS},
+        Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
+        Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
+        Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
     [](const auto& info) { return info.param.name; });
+
+// A stake is written under its spot, so a spot near the rail shows the fault only once bet.
+class FeltEdge : public testing::TestWithParam<Staging> {};
+
+TEST_P(FeltEdge, KeepsEverySpotsWordsOnTheFelt) {
+  std::vector<std::string> taken = TAKEN;
+  taken.insert(taken.end(), {"deal", "higher", "draw", "stand"});
+  PlayEveryShape(GetParam(), taken, [](lab::Driver&) { return lab::OffTheFelt(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, FeltEdge,
+                         testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}},
+                                         Staging{"RedDog", {}}, Staging{"HiLo", {}},
+                                         Staging{"Baccarat", {}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quenby

@@ -15,10 +15,11 @@ HoldemTable {
     MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
     CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }
 
-    BetSpot { id: queenUpSpot; at: Qt.point(450, 500); text: "Queen Up"; side: true }
+    // A spot's stake is written under its name, and the spot below it stands clear of that line.
+    BetSpot { id: queenUpSpot; at: Qt.point(450, 470); text: "Queen Up"; side: true }
     BetSpot { id: sixCardSpot; at: Qt.point(450, 660); text: "Six Card"; side: true }
 
-    BetSpot { id: superBonusSpot; at: Qt.point(1460, 530); text: "Super Bonus" }
-    BetSpot { id: anteSpot; at: Qt.point(1460, 690); text: "Ante" }
+    BetSpot { id: superBonusSpot; at: Qt.point(1460, 500); text: "Super Bonus" }
+    BetSpot { id: anteSpot; at: Qt.point(1460, 695); text: "Ante" }
     BetSpot { id: playSpot; at: Qt.point(1620, 650); text: "Play" }
 }

@@ -183,8 +183,8 @@ Item {
     // The first card lies on the portrait's middle and each next one a step further out.
     CardRow {
         id: showdownGroup
-        // A seat along the top edge shows its hand below its portrait's middle, clear of the edge.
-        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? 30 : -18)
+        // A seat along the top edge shows its hand a little lower, clear of the edge and of its name.
+        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? -8 : -18)
         count: seat.cardCount
         cardScale: seat.showdownCardScale
         pitch: seat.showdownPitch * seat.showdownFan
@@ -205,6 +205,8 @@ Item {
             color: "#E0091416"
             border.color: Theme.edge
             border.width: 1.5
+            // The amount shows only as far as the badge has opened, never past its edge.
+            clip: true
 
             Picture {
                 id: badgeImage

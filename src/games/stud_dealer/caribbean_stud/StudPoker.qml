@@ -10,14 +10,16 @@ HoldemTable {
     boardCount: 0
     holeCount: 5
     hasBoard: false
-    // Without a board the lettering takes its band.
-    letteringY: 400
+    // Without a board the lettering takes its band, a little below the dealer's cards, so that the
+    // dealer's news fits between them.
+    letteringY: 430
     winArea: Qt.rect(1440, 400, 360, 120)
     dealerHandAt: Qt.point(1296, 168)
 
-    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+    // Under the dealer's cards; beside them it would run into the discard tray.
+    MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 278; z: 4 }
 
-    BetSpot { id: sixCardSpot; at: Qt.point(456, 540); text: "Six Card"; side: true }
+    BetSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true }
     BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
     // Oasis Poker's fee, an ante a spot; shown in that variant only.
     BetSpot { id: switchFeeSpot1; at: Qt.point(1420, 505); width: 104; height: 96; text: "Fee"; visible: false }

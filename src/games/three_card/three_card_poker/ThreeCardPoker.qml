@@ -13,11 +13,18 @@ HoldemTable {
     boardCount: 3
     holeCount: holdem ? 2 : 3
     hasBoard: holdem
-    // Without a board the lettering takes its band.
-    letteringY: holdem ? 326 : 400
+    // Without a board the lettering takes its band, a little below the dealer's cards, so that the
+    // dealer's news fits between them.
+    letteringY: holdem ? 326 : 450
     winArea: Qt.rect(1380, 400, 380, 120)
 
-    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+    // Under the dealer's cards; beside them it would run into the discard tray.
+    MessageLabel {
+        id: qualifiedText
+        x: table.holdem ? 1190 : 960 - width / 2
+        y: table.holdem ? 268 : 286
+        z: 4
+    }
 
     BetSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true }
     BetSpot { id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem }
