@@ -1,6 +1,6 @@
-// No card lies on the words printed on the felt or on a bet's stake, no chip on a card or another
-// pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at any point
-// of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, no chip on a card, a seat or
+// another pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at
+// any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
