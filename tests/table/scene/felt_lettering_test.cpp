@@ -147,11 +147,18 @@ TEST_P(FeltEdge, KeepsEverySpotsWordsOnTheFelt) {
   PlayEveryShape(GetParam(), taken, [](lab::Driver&) { return lab::OffTheFelt(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(, FeltEdge,
-                         testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}},
-                                         Staging{"RedDog", {}}, Staging{"HiLo", {}},
-                                         Staging{"Baccarat", {}}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    , FeltEdge,
+    testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}}, Staging{"RedDog", {}},
+                    Staging{"HiLo", {}}, Staging{"Baccarat", {}},
+                    Staging{"CaribbeanBlackjack", LOW_CARDS},
+                    Staging{"Boston5", {}, 0, "Boston5", true},
+                    Staging{"StudPoker", {}, 0, "StudPoker", true},
+                    Staging{"FourCardPoker", {}, 0, "FourCardPoker", true},
+                    Staging{"FourCardPoker", {}, 1, "FourCardPrime", true},
+                    Staging{"FourCardPoker", {}, 2, "NoFlopPineapple", true},
+                    Staging{"CrissCrossPoker", {}, 0, "CrissCrossPoker", true}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quenby
