@@ -26,8 +26,6 @@ TapArea {
     // A long label shrinks on its line to four fifths of its size, and beyond that takes a second
     // line rather than shrink further.
     contentItem: TextLabel {
-        id: label
-
         wrapMode: oneLine.width * 0.8 > width ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9
         fontSizeMode: Text.Fit
@@ -37,11 +35,13 @@ TapArea {
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         markup: control.text
+    }
 
-        TextMetrics {
-            id: oneLine
-            font: label.font
-            text: label.text
-        }
+    TextMetrics {
+        id: oneLine
+        font.family: Theme.sans
+        font.pixelSize: control.textSize
+        font.weight: Font.Bold
+        text: control.text
     }
 }
