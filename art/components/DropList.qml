@@ -16,6 +16,8 @@ TapArea {
     property int activeCount: model.length
     // What the items choose, which a screen reader says before each: "Decks: 2".
     property string subject
+    // The items are made when the list first opens.
+    property bool opened: false
 
     signal picked(int index)
 
@@ -28,7 +30,10 @@ TapArea {
     onClicked: open = !open
     onVisibleChanged: if (!visible) open = false
     // Only one item has the focus, so opening a list closes any other.
-    onOpenChanged: focus = open
+    onOpenChanged: {
+        focus = open
+        if (open) opened = true
+    }
     onFocusChanged: if (!focus) open = false
 
     background: Plate { color: Theme.well }
@@ -51,7 +56,7 @@ TapArea {
         color: Theme.raised
 
         Repeater {
-            model: control.model
+            model: control.opened ? control.model : []
 
             TapArea {
                 id: entry

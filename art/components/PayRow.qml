@@ -11,9 +11,12 @@ Box {
     property bool lost: false
     // Which bets stand on this row, shown under it.
     property string tag
+    // A pay too long to share the line with its hand goes under it.
+    readonly property bool stacked: rowPay.implicitWidth > width / 2
+    readonly property int lines: stacked ? 72 : 40
 
     width: parent ? parent.width : 0
-    height: tag === "" ? 40 : 76
+    height: tag === "" ? lines : lines + 36
     radius: 10
     color: won || lost ? "white" : "transparent"
     gradient: won ? Theme.gold : lost ? Theme.ruby : null
@@ -22,7 +25,7 @@ Box {
 
     FitLabel {
         x: Theme.gapSmall
-        width: rowPay.x - x - 8
+        width: (row.stacked ? row.width - Theme.gapSmall : rowPay.x) - x - 8
         height: 40
         color: row.won ? Theme.ink : Theme.ivory
         font.pixelSize: 23
@@ -31,6 +34,7 @@ Box {
     TextLabel {
         id: rowPay
         x: row.width - width - Theme.gapSmall
+        y: row.stacked ? 32 : 0
         height: 40
         color: row.won ? Theme.ink : Theme.brassLight
         font.pixelSize: 23
@@ -39,7 +43,7 @@ Box {
     }
     Pill {
         x: Theme.gapSmall
-        y: 40
+        y: row.lines
         height: 30
         visible: row.tag !== ""
         color: row.won || row.lost ? Theme.ink : Theme.brassDark

@@ -62,20 +62,13 @@ std::vector<Counts> EveryHand() {
   return hands;
 }
 
-std::uint64_t NextMultiplier(std::uint64_t& state) {
-  state += 0x9E3779B97F4A7C15;
-  std::uint64_t mixed = (state ^ (state >> 30)) * 0xBF58476D1CE4E5B9;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EB;
-  return (mixed ^ (mixed >> 31)) | 1;
-}
-
 // Places every key in its own slot. Buckets are placed largest first, each at the first
 // displacement that finds all its slots free.
 bool Place(const std::vector<std::uint64_t>& keys) {
   std::vector<std::vector<std::uint32_t>> buckets(TABLES.displacements.size());
   TABLES.displacements.fill(0);
   for (const std::uint64_t key : keys) {
-    const std::uint64_t hash = key * TABLES.multiplier;
+    const std::uint64_t hash = key * Tables::MULTIPLIER;
     buckets[hash >> (64 - Tables::BUCKET_BITS)].push_back(detail::SlotOf(key));
   }
   std::vector<std::uint32_t> order(buckets.size());
@@ -105,10 +98,7 @@ void Fill() {
   const std::vector<Counts> hands = EveryHand();
   std::vector<std::uint64_t> keys;
   for (const Counts& hand : hands) keys.push_back(hand.Key());
-  std::uint64_t state = 0;
-  do {
-    TABLES.multiplier = NextMultiplier(state);
-  } while (!Place(keys));
+  if (!Place(keys)) throw std::logic_error("the hand tables' multiplier no longer fits their keys");
 
   // Up to five cards the ranker says; beyond, the best is the best without one of them, since
   // nothing there is a flush. The suits spread a hand of counts over them all, which for five
@@ -176,8 +166,8 @@ void Build() {
   static std::once_flag once;
   std::call_once(once, [] {
     Fill();
-    detail::rareTallies.store(detail::FIVE_OF_A_SUIT | detail::NOT_A_CARD,
-                              std::memory_order_release);
+    TABLES.rareTallies.store(detail::FIVE_OF_A_SUIT | detail::NOT_A_CARD,
+                             std::memory_order_release);
   });
 }
 

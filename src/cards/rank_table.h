@@ -17,23 +17,6 @@ namespace quenby::RankTable {
 
 inline constexpr size_t CAPACITY = 7;
 
-struct Tables {
-  static constexpr int SLOT_BITS = 17;
-  static constexpr int BUCKET_BITS = 15;
-
-  std::uint64_t multiplier = 0;
-  std::array<std::uint32_t, size_t{1} << BUCKET_BITS> displacements{};
-  // For each hand of counts: its value, and its value as a flush of five.
-  std::array<std::uint16_t, size_t{1} << SLOT_BITS> values{};
-  std::array<std::uint16_t, size_t{1} << SLOT_BITS> flushesOfFive{};
-  // The best five of the ranks of one suit, five to seven of them.
-  std::array<std::uint16_t, size_t{1} << 13> flushes{};
-};
-
-// Built once, on the first call of Build, which the lookups below make for themselves.
-inline Tables TABLES;
-void Build();
-
 namespace detail {
 
 using Tally = std::uint64_t;
@@ -49,7 +32,7 @@ constexpr Tally FIVE_OF_A_SUIT = Tally{0x8888} << SUITS_SHIFT;
 // Ids from 52 to 63 have entries that mark them; larger and negative ones are caught by their bits.
 constexpr unsigned ENTRY_COUNT = 64;
 
-inline constexpr std::array<Tally, ENTRY_COUNT> TALLIES = [] {
+constexpr std::array<Tally, ENTRY_COUNT> MakeTallies() {
   std::array<Tally, ENTRY_COUNT> tallies{};
   for (unsigned id = 0; id < ENTRY_COUNT; ++id) {
     const Card card(static_cast<int>(id));
@@ -59,19 +42,46 @@ inline constexpr std::array<Tally, ENTRY_COUNT> TALLIES = [] {
                       : Tally{1} << NOT_A_CARD_SHIFT;
   }
   return tallies;
-}();
+}
+
+}  // namespace detail
+
+// Everything that a lookup reads lies in this one object, so that a loop over many hands finds it
+// all from one address.
+struct Tables {
+  static constexpr int SLOT_BITS = 17;
+  static constexpr int BUCKET_BITS = 15;
+  // An odd number with which every hand of counts gets a slot of its own, found by trying the
+  // numbers of a splitmix sequence in turn. Being a constant, it stays in a register across a loop
+  // of lookups; Build fails at once if the hands ever change so that it no longer fits.
+  static constexpr std::uint64_t MULTIPLIER = 0xe220a8397b1dcdaf;
+
+  // What each id adds to a hand's sum.
+  std::array<detail::Tally, detail::ENTRY_COUNT> tallies = detail::MakeTallies();
+  // What the tables cannot answer at once: a suit of five or more, or ids that are no cards; and
+  // until they are built, everything.
+  std::atomic<detail::Tally> rareTallies = ~detail::Tally{0};
+  std::array<std::uint32_t, size_t{1} << BUCKET_BITS> displacements{};
+  // For each hand of counts: its value, and its value as a flush of five.
+  std::array<std::uint16_t, size_t{1} << SLOT_BITS> values{};
+  std::array<std::uint16_t, size_t{1} << SLOT_BITS> flushesOfFive{};
+  // The best five of the ranks of one suit, five to seven of them.
+  std::array<std::uint16_t, size_t{1} << 13> flushes{};
+};
+
+// Built once, on the first call of Build, which the lookups below make for themselves.
+inline Tables TABLES;
+void Build();
+
+namespace detail {
 
 // Where the value of a hand of counts lies: its bucket's displacement moves its slot.
 [[gnu::always_inline]] inline std::uint32_t SlotOf(Tally counts) {
-  const std::uint64_t hash = counts * TABLES.multiplier;
+  const std::uint64_t hash = counts * Tables::MULTIPLIER;
   return TABLES.displacements[hash >> (64 - Tables::BUCKET_BITS)] ^
          ((hash >> (64 - Tables::BUCKET_BITS - Tables::SLOT_BITS)) &
           ((1u << Tables::SLOT_BITS) - 1));
 }
-
-// What the tables cannot answer at once: a suit of five or more, or ids that are no cards; and
-// until they are built, everything.
-inline std::atomic<Tally> rareTallies = ~Tally{0};
 
 // A suit of five or more, ids that are no cards, or tables not yet built.
 int FindRareValue(std::span<const int> ids, size_t count, Tally tally);
@@ -85,8 +95,10 @@ inline constexpr int NOT_FOUND = -1;
 // seven with a flush repeats a card: the ranker itself has to see those.
 [[gnu::always_inline]] inline int FindValue(std::span<const int> ids, size_t count) {
   // The sums stay in ordinary registers: the compiler would otherwise gather the ids and cards
-  // through vector registers, which takes longer than the sums themselves.
+  // through vector registers, which takes longer than the sums themselves. Spelt out card by card,
+  // they leave no loop to keep count of.
   unsigned allIds = 0;
+#pragma GCC unroll 7
   for (size_t i = 0; i < count; ++i) {
     allIds |= static_cast<unsigned>(ids[i]);
     asm("" : "+r"(allIds));
@@ -95,11 +107,12 @@ inline constexpr int NOT_FOUND = -1;
     return NOT_FOUND;
   }
   detail::Tally tally = detail::SUITS_START;
+#pragma GCC unroll 7
   for (size_t i = 0; i < count; ++i) {
-    tally += detail::TALLIES[static_cast<unsigned>(ids[i])];
+    tally += TABLES.tallies[static_cast<unsigned>(ids[i])];
     asm("" : "+r"(tally));
   }
-  if (tally & detail::rareTallies.load(std::memory_order_acquire)) [[unlikely]] {
+  if (tally & TABLES.rareTallies.load(std::memory_order_acquire)) [[unlikely]] {
     return detail::FindRareValue(ids, count, tally);
   }
   return TABLES.values[detail::SlotOf(tally & detail::COUNTS)];

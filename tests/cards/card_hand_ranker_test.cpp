@@ -11,6 +11,7 @@
 #include "cards/card_hand_comparer.h"
 #include "cards/card_text.h"
 #include "cards/card_utils.h"
+#include "cards/poker_hand_counts.h"
 
 namespace quenby {
 namespace {
@@ -33,21 +34,15 @@ std::map<int, int> CountCategories(size_t size, Value value) {
 }
 
 TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
-  const std::map<int, int> published{{9, 4},       {8, 36},     {7, 624},   {6, 3744},
-                                     {5, 5108},    {4, 10200},  {3, 54912}, {2, 123552},
-                                     {1, 1098240}, {0, 1302540}};
   EXPECT_EQ(
       CountCategories(
           5, [](const CardIds& ids) { return CalculateHandRankFromListCardID(ids).HandRank(); }),
-      published);
+      FIVE_CARD_COUNTS.byCategory);
 }
 
 TEST(CardHandRanker, SevenCardFrequenciesAreThePublishedOnes) {
-  const std::map<int, int> published{{9, 4324},     {8, 37260},   {7, 224848},  {6, 3473184},
-                                     {5, 4047644},  {4, 6180020}, {3, 6461620}, {2, 31433400},
-                                     {1, 58627800}, {0, 23294460}};
   EXPECT_EQ(CountCategories(7, [](const CardIds& ids) { return CalculateBestValue(ids); }),
-            published);
+            SEVEN_CARD_COUNTS.byCategory);
 }
 
 // The tables against the ranker that works the value out: every five of a deck, and random hands

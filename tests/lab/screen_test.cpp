@@ -96,5 +96,22 @@ TEST(Screen, FindsASpotsStakeOnAnotherSpot) {
   }
 }
 
+// The letters' boxes are kept between looks; new words must not be judged by the old ones.
+TEST(Screen, LooksAtTheLetteringAsItIsNow) {
+  RunOnStage(
+      "Item { width: 1920; height: 1080; FeltLettering { id: word; y: 300; text: 'QUENBY QUENBY' } "
+      "Rectangle { objectName: 'card'; x: 1180; y: 220; width: 100; height: 140 } }",
+      [](lab::Driver& app, Node root) {
+        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
+        root.Find("word").Set("text", "Q");
+        app.Step();
+        EXPECT_THAT(lab::OverLettering(), testing::IsEmpty());
+        root.Find("word").Set("width", 2000);
+        root.Find("word").Set("text", "QUENBY QUENBY");
+        app.Step();
+        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
+      });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -12,9 +12,10 @@
 namespace quenby::lab {
 namespace {
 
-// Too many hands for the processor to learn their branches by heart.
-constexpr int HAND_COUNT = 200'000;
-constexpr int PASSES = 9;
+// Too many hands for the processor to learn their branches by heart, and few enough to stay in the
+// core's own cache, as the cards that a table has just dealt do.
+constexpr int HAND_COUNT = 1 << 16;
+constexpr int PASSES = 31;
 
 std::vector<CardIds> RandomHands(size_t cardCount) {
   CardIds deck = CardUtils::GenerateRandomDeck(1);
@@ -26,15 +27,14 @@ std::vector<CardIds> RandomHands(size_t cardCount) {
   return hands;
 }
 
-// The rate of the median pass, so that one interruption does not decide it.
-template <class Hands, class Rank>
-double MeasurePerSecond(const Hands& hands, Rank rank) {
+// The rate of the median pass, so that one interruption does not decide it. A pass ranks every
+// hand once and answers the sum of their values, which is kept so that no ranking is left out.
+template <class Pass>
+double MeasurePerSecond(Pass pass) {
   std::vector<double> rates;
-  for (int pass = 0; pass < PASSES; ++pass) {
+  for (int i = 0; i < PASSES; ++i) {
     const auto start = std::chrono::steady_clock::now();
-    for (const auto& hand : hands) {
-      [[maybe_unused]] volatile const int kept = rank(hand);
-    }
+    [[maybe_unused]] volatile const unsigned kept = pass();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     rates.push_back(HAND_COUNT / elapsed.count());
   }
@@ -49,10 +49,14 @@ double MeasureValuesPerSecond(Rank rank) {
   std::vector<int> ids;
   for (const CardIds& hand : RandomHands(CARD_COUNT))
     ids.insert(ids.end(), hand.begin(), hand.end());
-  std::vector<const int*> hands;
-  for (size_t first = 0; first < ids.size(); first += CARD_COUNT) hands.push_back(&ids[first]);
-  return MeasurePerSecond(hands,
-                          [&](const int* hand) { return rank(std::span(hand, CARD_COUNT)); });
+  const int* const first = ids.data();
+  const int* const last = first + ids.size();
+  return MeasurePerSecond([&] {
+    unsigned sum = 0;
+    for (const int* hand = first; hand != last; hand += CARD_COUNT)
+      sum += static_cast<unsigned>(rank(std::span<const int, CARD_COUNT>(hand, CARD_COUNT)));
+    return sum;
+  });
 }
 
 }  // namespace
@@ -68,9 +72,14 @@ double MeasureRank7PerSecond() {
 }
 
 double MeasureBest7PerSecond() {
-  return MeasurePerSecond(RandomHands(7), [](const CardIds& ids) {
-    const CardHand best = CardHandRanker::CalculateHandRankFromListCardID(ids);
-    return best.HandRank() + best.ListCard().back().ID();
+  const std::vector<CardIds> hands = RandomHands(7);
+  return MeasurePerSecond([&] {
+    unsigned sum = 0;
+    for (const CardIds& ids : hands) {
+      const CardHand best = CardHandRanker::CalculateHandRankFromListCardID(ids);
+      sum += static_cast<unsigned>(best.HandRank() + best.ListCard().back().ID());
+    }
+    return sum;
   });
 }
 

@@ -46,8 +46,9 @@ Value::Map Obey(Driver& app, const Words& words) {
   if (is("controls", 0, 0)) return {{"controls", Describe(app.Controls())}};
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
   if (is("covered", 0, 0)) {
-    return {{"covered", OverLettering()},
-            {"chips", ChipsOverlapping()},
+    auto [covered, chips] = FindFeltFaults();
+    return {{"covered", std::move(covered)},
+            {"chips", std::move(chips)},
             {"captions", CaptionsOnSpots()}};
   }
   if (is("wallet", 0, 0)) {

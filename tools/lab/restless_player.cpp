@@ -1,10 +1,12 @@
 #include "lab/restless_player.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "engine/core/clock.h"
+#include "engine/ui/node_state.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby::lab {
@@ -18,19 +20,21 @@ constexpr size_t TRAIL_LENGTH = 25;
 constexpr Decimal FRESH_BANKROLL = 5000;
 
 // The parts of the table frame that are about something other than the hand.
-constexpr std::array FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
+const std::array<QString, 4> FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
+const QString CHIP_BAR = "chipBar";
 constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back",
                               "later", "ok"};
 
-bool IsInside(Node node, std::string_view name) {
-  for (; node; node = node.Parent()) {
-    if (node.Name() == name) return true;
+bool IsInside(const Node& node, const QString& name) {
+  for (QQuickItem* item = NodeState::ItemOf(node); item; item = item->parentItem()) {
+    if (NodeState::HasName(item, name)) return true;
   }
   return false;
 }
 
 bool IsFramePart(const Control& control) {
-  return std::ranges::any_of(FRAME_PARTS, [&](auto name) { return IsInside(control.node, name); });
+  return std::ranges::any_of(FRAME_PARTS,
+                             [&](const QString& name) { return IsInside(control.node, name); });
 }
 
 bool IsWayIn(const Control& control) {
@@ -206,7 +210,7 @@ const Control* RestlessPlayer::ChoosePlay(const std::vector<Control>& controls) 
   std::vector<const Control*> buttons, chips;
   for (const Control& control : controls) {
     if (!IsFramePart(control))
-      (IsInside(control.node, "chipBar") ? chips : buttons).push_back(&control);
+      (IsInside(control.node, CHIP_BAR) ? chips : buttons).push_back(&control);
   }
   if (!chips.empty() && (buttons.empty() || Chance(0.3))) {
     const bool any = _habits.restless && Chance(0.15);

@@ -29,7 +29,7 @@ bool IsText(const QQuickItem* item) {
 
 // Words printed on the felt.
 bool IsLettering(const QQuickItem* item) {
-  return item->metaObject()->indexOfMethod("letterBoxes()") >= 0;
+  return item->inherits("quenby::ArcText");
 }
 
 bool TakesTouches(const QQuickItem* item) {
@@ -149,12 +149,29 @@ bool InPanel(const QQuickItem* item) {
   return false;
 }
 
-bool IsFeltCard(const QQuickItem* item) {
-  return IsCard(item) && !InPanel(item);
+bool IsChip(const QQuickItem* item) {
+  static const QString name = QStringLiteral("chipFace");
+  return NodeState::HasName(const_cast<QQuickItem*>(item), name);
 }
 
-bool IsChip(const QQuickItem* item) {
-  return NodeState::NameOf(const_cast<QQuickItem*>(item)) == "chipFace";
+// What lies on the felt, in drawing order, gathered in one walk of the window.
+struct Felt {
+  std::vector<Shown> lettering, cards, seats, chips;
+};
+
+bool IsOnFelt(const QQuickItem* item) {
+  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item);
+}
+
+Felt LookAtFelt() {
+  Felt felt;
+  for (const Shown& shown : Collect(Display::Window().contentItem(), IsOnFelt)) {
+    if (IsLettering(shown.item)) felt.lettering.push_back(shown);
+    if (IsCard(shown.item)) felt.cards.push_back(shown);
+    if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
+    if (IsChip(shown.item)) felt.chips.push_back(shown);
+  }
+  return felt;
 }
 
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
@@ -191,7 +208,8 @@ bool IsSpotRing(const QQuickItem* item) {
 
 // The open felt where winnings are heaped on purpose, if the table has one.
 QRectF HeapArea(QQuickItem* item) {
-  if (NodeState::NameOf(item) == "winChips") return item->mapRectToScene(item->boundingRect());
+  static const QString name = QStringLiteral("winChips");
+  if (NodeState::HasName(item, name)) return item->mapRectToScene(item->boundingRect());
   for (QQuickItem* child : item->childItems()) {
     if (const QRectF area = HeapArea(child); !area.isNull()) return area;
   }
@@ -208,6 +226,79 @@ int CountBelow(const QQuickItem* item) {
   int count = 1;
   for (const QQuickItem* child : item->childItems()) count += CountBelow(child);
   return count;
+}
+
+std::vector<std::string> OverLettering(const Felt& felt) {
+  std::vector<std::pair<QRectF, QString>> letters;
+  for (const Shown& shown : felt.lettering) {
+    QQuickItem* arc = shown.item;
+    const QString text = arc->property("text").toString().remove(' ');
+    QVariantList boxes;
+    QMetaObject::invokeMethod(arc, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
+    for (qsizetype i = 0; shown.visible && i < boxes.size(); ++i)
+      letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
+  }
+  std::vector<std::string> found;
+  const auto check = [&](const char* what, const Shown& thing, auto lies) {
+    QString covered;
+    for (const auto& [box, letter] : letters) {
+      if (thing.visible && lies(box)) covered += letter;
+    }
+    if (!covered.isEmpty()) {
+      found.push_back(std::string(what) + " at " + Describe(thing.rect) + " on \"" +
+                      covered.toStdString() + "\"");
+    }
+  };
+  for (const Shown& card : felt.cards) {
+    if (InPanel(card.item)) continue;
+    check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
+  }
+  for (const Shown& seat : felt.seats) {
+    check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& chip : felt.chips) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    const Disc disc{face.center(), face.width() / 2};
+    check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
+  }
+  return found;
+}
+
+std::vector<std::string> ChipsOverlapping(const Felt& felt) {
+  std::vector<QRectF> cards;
+  for (const Shown& card : felt.cards) {
+    if (card.visible) cards.push_back(card.rect);
+  }
+  const QRectF heap = HeapArea(Display::Window().contentItem());
+  std::vector<Disc> chips;
+  for (const Shown& chip : felt.chips) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
+    const double reach = face.width() / 2;
+    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
+    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
+    chips.push_back({face.center(), face.width() / 2});
+  }
+  std::vector<std::string> found;
+  const auto where = [](const Disc& chip) {
+    return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
+                           QSizeF(2 * chip.radius, 2 * chip.radius)));
+  };
+  for (size_t i = 0; i < chips.size(); ++i) {
+    for (const QRectF& card : cards) {
+      if (Overlap(chips[i], card))
+        found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
+    }
+    // The chips of one stack stand straight over one another; any other two keep apart.
+    for (size_t j = 0; j < i; ++j) {
+      const bool oneStack = std::abs(chips[i].centre.x() - chips[j].centre.x()) < 0.5 &&
+                            std::abs(chips[i].radius - chips[j].radius) < 0.5;
+      if (!oneStack && Overlap(chips[i], chips[j])) {
+        found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
+      }
+    }
+  }
+  return found;
 }
 
 }  // namespace
@@ -250,78 +341,17 @@ std::vector<Control> VisibleControls() {
   return controls;
 }
 
+FeltFaults FindFeltFaults() {
+  const Felt felt = LookAtFelt();
+  return {OverLettering(felt), ChipsOverlapping(felt)};
+}
+
 std::vector<std::string> OverLettering() {
-  QQuickItem* root = Display::Window().contentItem();
-  std::vector<std::pair<QRectF, QString>> letters;
-  for (const Shown& shown : Collect(root, IsLettering)) {
-    QQuickItem* arc = shown.item;
-    const QString text = arc->property("text").toString().remove(' ');
-    QVariantList boxes;
-    QMetaObject::invokeMethod(arc, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
-    for (qsizetype i = 0; shown.visible && i < boxes.size(); ++i)
-      letters.emplace_back(arc->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
-  }
-  std::vector<std::string> found;
-  const auto check = [&](const char* what, const Shown& thing, auto lies) {
-    QString covered;
-    for (const auto& [box, letter] : letters) {
-      if (thing.visible && lies(box)) covered += letter;
-    }
-    if (!covered.isEmpty()) {
-      found.push_back(std::string(what) + " at " + Describe(thing.rect) + " on \"" +
-                      covered.toStdString() + "\"");
-    }
-  };
-  for (const Shown& card : Collect(root, IsFeltCard)) {
-    check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
-  }
-  for (const Shown& seat : Collect(root, IsSeatPanel)) {
-    check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
-  }
-  for (const Shown& chip : Collect(root, IsChip)) {
-    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
-    const Disc disc{face.center(), face.width() / 2};
-    check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
-  }
-  return found;
+  return OverLettering(LookAtFelt());
 }
 
 std::vector<std::string> ChipsOverlapping() {
-  QQuickItem* root = Display::Window().contentItem();
-  std::vector<QRectF> cards;
-  for (const Shown& card : Collect(root, IsCard)) {
-    if (card.visible) cards.push_back(card.rect);
-  }
-  const QRectF heap = HeapArea(root);
-  std::vector<Disc> chips;
-  for (const Shown& chip : Collect(root, IsChip)) {
-    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
-    // A heap's stacks stand on places spread over the area, and reach half a chip past it.
-    const double reach = face.width() / 2;
-    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
-    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
-    chips.push_back({face.center(), face.width() / 2});
-  }
-  std::vector<std::string> found;
-  const auto where = [](const Disc& chip) {
-    return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
-                           QSizeF(2 * chip.radius, 2 * chip.radius)));
-  };
-  for (size_t i = 0; i < chips.size(); ++i) {
-    for (const QRectF& card : cards) {
-      if (Overlap(chips[i], card))
-        found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
-    }
-    // The chips of one stack stand straight over one another; any other two keep apart.
-    for (size_t j = 0; j < i; ++j) {
-      const bool oneStack = std::abs(chips[i].centre.x() - chips[j].centre.x()) < 0.5 &&
-                            std::abs(chips[i].radius - chips[j].radius) < 0.5;
-      if (!oneStack && Overlap(chips[i], chips[j])) {
-        found.push_back("chip at " + where(chips[i]) + " on a chip at " + where(chips[j]));
-      }
-    }
-  }
-  return found;
+  return ChipsOverlapping(LookAtFelt());
 }
 
 std::vector<std::string> CaptionsOnSpots() {

@@ -37,6 +37,12 @@ std::vector<std::string> OverLettering();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
+// Both, from a single walk of the window.
+struct FeltFaults {
+  std::vector<std::string> overLettering;
+  std::vector<std::string> chipsOverlapping;
+};
+FeltFaults FindFeltFaults();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
 std::vector<std::string> CaptionsOnSpots();

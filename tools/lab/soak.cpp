@@ -1,11 +1,13 @@
 #include "lab/soak.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <map>
 
 #include "app/text/money_text.h"
+#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "lab/naming.h"
 #include "lab/restless_player.h"
@@ -56,10 +58,20 @@ class GrowthWatch {
   std::vector<int> _samples;
 };
 
+// Finding it walks the whole table, so it is kept for as long as it stays in the table.
+Text MoneyLabel(const BaseGameScene& table) {
+  static Text label;
+  QQuickItem* item = NodeState::ItemOf(label);
+  if (!item || !NodeState::ItemOf(table.GetNode())->isAncestorOf(item)) {
+    label = table.FindOptional<Text>("userMoneyPanel/moneyText");
+  }
+  return label;
+}
+
 void CheckBalance(const Driver& app) {
   const auto table = BaseGameScene::Instance;
   if (!table || table->IsGamePlaying()) return;
-  const Text label = table->FindOptional<Text>("userMoneyPanel/moneyText");
+  const Text label = MoneyLabel(*table);
   if (!label.IsShown()) return;
   const Decimal balance = app.Bankroll() - table->GetLaidBet();
   const std::string shown = label.GetText();
@@ -84,12 +96,9 @@ void CheckOverdraft(const Driver& app, Decimal deepest) {
 // At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, and no chip
 // a card or another pile.
 void CheckLettering() {
-  if (const auto covered = OverLettering(); !covered.empty()) {
-    throw Failure("the felt's lettering is hidden: " + covered.front());
-  }
-  if (const auto piled = ChipsOverlapping(); !piled.empty()) {
-    throw Failure("chips lie over each other or a card: " + piled.front());
-  }
+  const auto [covered, piled] = FindFeltFaults();
+  if (!covered.empty()) throw Failure("the felt's lettering is hidden: " + covered.front());
+  if (!piled.empty()) throw Failure("chips lie over each other or a card: " + piled.front());
 }
 
 }  // namespace

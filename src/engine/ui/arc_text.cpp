@@ -58,11 +58,16 @@ ArcText::ArcText(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
   connect(this, &ArcText::changed, this, &QQuickItem::update);
   connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
+  const auto forgetBoxes = [this] { _boxes.reset(); };
+  connect(this, &ArcText::changed, this, forgetBoxes);
+  connect(this, &QQuickItem::widthChanged, this, forgetBoxes);
+  connect(this, &QQuickItem::heightChanged, this, forgetBoxes);
   connect(&Device::GetInstance(), &Device::changed, this, &QQuickItem::update);
 }
 
 QVariantList ArcText::letterBoxes() const {
-  QVariantList boxes;
+  if (_boxes) return *_boxes;
+  QVariantList& boxes = _boxes.emplace();
   if (width() <= 0) return boxes;
   const QPointF middle = boundingRect().center();
   for (const QPainterPath& letter : Letters(_text, QFont(_family), _size, width(), _radius)) {

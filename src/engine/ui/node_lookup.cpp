@@ -1,4 +1,6 @@
 // The half of Node that works by name: descendants, properties, functions and signals.
+#include <QtQuick/private/qquickitem_p.h>
+
 #include <QJSValue>
 #include <QMetaMethod>
 #include <QQmlContext>
@@ -32,18 +34,20 @@ int FileDepth(const QObject* object) {
 QObject* FindBelow(QObject* root, const QString& name) {
   const int outermost = FileDepth(root);
   QObject* best = nullptr;
+  NodeState::NameTest isNamed(name);
   std::vector<QObject*> queue{root};
   for (size_t i = 0; i < queue.size(); ++i) {
     QObject* object = queue[i];
-    if (i > 0 && NodeState::HasName(object, name)) {
+    if (i > 0 && isNamed(object)) {
       if (FileDepth(object) <= outermost) return object;
       if (!best || FileDepth(object) < FileDepth(best)) best = object;
     }
     for (QObject* child : object->children()) {
       if (!child->isQuickItemType()) queue.push_back(child);
     }
-    if (const auto* item = qobject_cast<QQuickItem*>(object)) {
-      for (QQuickItem* child : item->childItems()) queue.push_back(child);
+    if (object->isQuickItemType()) {
+      const auto& children = QQuickItemPrivate::get(static_cast<QQuickItem*>(object))->childItems;
+      queue.insert(queue.end(), children.begin(), children.end());
     }
   }
   return best;

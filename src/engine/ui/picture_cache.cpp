@@ -23,6 +23,8 @@ namespace {
 
 constexpr QRgb WHITE = 0xFFFFFFFF;
 constexpr int MAX_DOWNLOADED_SIDE = 4096;
+// The felt, the cards, the chips and a panel's pictures of one table are a few screens' worth.
+constexpr qsizetype SCREENS_KEPT = 5;
 
 struct Cache {
   QHash<QString, QSizeF> sizes;
@@ -108,6 +110,11 @@ QSizeF NaturalSize(const QString& source) {
   auto& sizes = Lasting<Cache>().sizes;
   const auto found = sizes.constFind(source);
   return found != sizes.cend() ? *found : sizes[source] = ReadSize(source);
+}
+
+void FitScreen(QSize pixels) {
+  const qsizetype kilobytes = qsizetype(pixels.width()) * pixels.height() * 4 / 1024;
+  Lasting<Cache>().drawn.setMaxCost(std::max<qsizetype>(1024, SCREENS_KEPT * kilobytes));
 }
 
 QImage Draw(const Request& request) {

@@ -20,5 +20,7 @@ struct Request {
 // Empty when there is no such picture.
 QSizeF NaturalSize(const QString& source);
 QImage Draw(const Request& request);
+// The drawings kept fill a few screens of this size, so a small window keeps less.
+void FitScreen(QSize pixels);
 
 }  // namespace quenby::PictureCache

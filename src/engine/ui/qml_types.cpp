@@ -66,6 +66,7 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   }
   if (!old || request != _shown) {
     _shown = request;
+    PictureCache::FitScreen(window()->size() * window()->effectiveDevicePixelRatio());
     node->setTexture(window()->createTextureFromImage(PictureCache::Draw(request)));
     node->setSourceRect(QRectF({}, request.pixels));
   }

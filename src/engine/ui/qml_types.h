@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QQuickItem>
 #include <QVariantList>
+#include <optional>
 
 #include "engine/ui/picture_cache.h"
 
@@ -74,6 +75,8 @@ class ArcText : public QQuickItem {
   double _size = 48;
   double _radius = 1000;
   QColor _color = Qt::white;
+  // Shaping the letters is slow, and their boxes are asked for again and again.
+  mutable std::optional<QVariantList> _boxes;
 };
 
 // A Rectangle whose round corners stay smooth on the software renderer, which would otherwise

@@ -12,10 +12,11 @@ SpotTable {
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
     letteringY: 415
-    winArea: Qt.rect(1700, 600, 180, 130)
+    // Right of the Low Hand spot and under the house-way panel, clear of every bet.
+    winArea: Qt.rect(1790, 735, 80, 40)
 
     CardRow { id: dealerFront; at: Qt.point(545, 212); count: 2; cardScale: table.dealerScale }
-    CardRow { id: dealerBack; at: Qt.point(1110, 212); count: 5; cardScale: table.dealerScale }
+    CardRow { id: dealerBack; at: Qt.point(1075, 212); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 576); count: 2 }
     CardRow { id: userBack; at: Qt.point(1135, 576); count: 5 }
     // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand.
@@ -23,7 +24,7 @@ SpotTable {
     CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
 
     HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 1010; y: 300; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 975; y: 300; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 686; z: 4 }
     HandRankLabel { id: userBackHand; x: 1035; y: 686; z: 4 }
     // Over the player's cards while he sets them.
@@ -52,7 +53,7 @@ SpotTable {
         color: "#9e050b0c"
     }
     ShowdownTag { id: dealerFrontResult; x: 690; y: 300 }
-    ShowdownTag { id: dealerBackResult; x: 1290; y: 300 }
+    ShowdownTag { id: dealerBackResult; x: 1255; y: 300 }
     ShowdownTag { id: userFrontResult; x: 690; y: 686 }
     ShowdownTag { id: userBackResult; x: 1290; y: 686 }
     // No Push Pai Gow's split hands: the extra cards decide.

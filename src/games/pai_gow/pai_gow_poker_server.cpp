@@ -48,8 +48,8 @@ void PaiGowPokerServer::RequestStartGame(const Stakes& stakes, PaiGowOptions opt
   const CardIds& dealer = _deal.listDealerCard;
   _deal.dealerSetting =
       SetHouseWay(_options.houseWay, Part(dealer, 0, FRONT), Part(dealer, FRONT, SEVEN));
-  _deal.userHouseWay =
-      SetHouseWay(_options.houseWay, Part(user, 0, FRONT), Part(user, FRONT, SEVEN));
+  _userWay = _options.houseWay;
+  _deal.userHouseWay = SetHouseWay(_userWay, Part(user, 0, FRONT), Part(user, FRONT, SEVEN));
   if (_options.variant == NoPush) {
     _deal.userNoPushCard = GetCardFromList();
     _deal.dealerNoPushCard = GetCardFromList();
@@ -86,10 +86,18 @@ void PaiGowPokerServer::SettleDealBets() {
 
 std::optional<HouseWaySetting> PaiGowPokerServer::RequestHouseWay() {
   if (!_isSetting) return std::nullopt;
-  HouseWaySetting setting = SetHouseWay(_options.houseWay, _front, _back);
+  HouseWaySetting setting = SetHouseWay(_userWay, _front, _back);
   _front = setting.front;
   _back = setting.back;
   return setting;
+}
+
+bool PaiGowPokerServer::OnHouseWayChange(PaiGowAiType way) {
+  if (!_isSetting) return false;
+  _userWay = way;
+  const CardIds& user = _deal.listUserCard;
+  _deal.userHouseWay = SetHouseWay(way, Part(user, 0, FRONT), Part(user, FRONT, SEVEN));
+  return true;
 }
 
 bool PaiGowPokerServer::RequestSet(const CardIds& front) {

@@ -26,6 +26,9 @@ class PaiGowPokerServer : public BaseGameServer {
   // The house way's setting of the player's cards from their arrangement now; nothing between
   // hands.
   std::optional<HouseWaySetting> RequestHouseWay();
+  // The player's house way changed while he sets his hand: his tip and House Way follow it from
+  // the seven as dealt; the dealer's hand stays as it was set. False between hands.
+  bool OnHouseWayChange(PaiGowAiType way);
   // These two of the player's seven in front, the rest behind.
   bool RequestSet(const CardIds& front);
   // Trades a card of the front for one of the back, both the player's.
@@ -36,6 +39,8 @@ class PaiGowPokerServer : public BaseGameServer {
   bool IsSetting() const { return _isSetting; }
   const PaiGowDeal& Deal() const { return _deal; }
   const PaiGowOptions& Options() const { return _options; }
+  // The house way that House Way and the tip set the player's cards by.
+  PaiGowAiType UserWay() const { return _userWay; }
   const CardIds& UserFront() const { return _front; }
   const CardIds& UserBack() const { return _back; }
   // Whether the back does not lose to the front.
@@ -55,6 +60,7 @@ class PaiGowPokerServer : public BaseGameServer {
   PaiGowDeal _deal;
   CardIds _front;
   CardIds _back;
+  PaiGowAiType _userWay = PaiGowAiType::Canterbury;
   bool _isSetting = false;
 };
 

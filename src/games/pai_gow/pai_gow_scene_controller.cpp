@@ -30,6 +30,9 @@ const RevealScript SIDE_BET_REVEAL{
 
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
+// How far each hand of a pair slides towards the other to be compared, and how long it takes.
+constexpr double SHOWDOWN_STEP = 60;
+constexpr double SHOWDOWN_SLIDE_TIME = 0.45;
 
 // The result of a hand from the other side.
 CardHandCompareResult Opposite(CardHandCompareResult result) {
@@ -74,6 +77,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
+  _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
 }
 
@@ -121,12 +125,24 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
   ShowUserHands();
-  // The tip frames the two cards that the house way puts in front, and explains the setting.
-  if (_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) {
-    _cardController.MarkHands(deal.userHouseWay.front, true);
-    if (!_server.Options().trainMode) ShowHouseWayTip();
-  }
+  OfferHouseWayTip();
   OfferSetting();
+}
+
+void PaiGowSceneController::OfferHouseWayTip() {
+  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) return;
+  // The tip frames the two cards that the house way puts in front, and explains the setting.
+  _cardController.ResetHightLight();
+  _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  if (!_server.Options().trainMode) ShowHouseWayTip();
+}
+
+void PaiGowSceneController::OnChangeHouseWay() {
+  const auto way = static_cast<PaiGowAiType>(PaiGowSettings::HouseWay().Index());
+  if (!_server.OnHouseWayChange(way)) return;
+  _houseWayPanel.ClearData();
+  // While the deal is still being shown, the tip comes at its end, by the new way.
+  if (_cardsArea.IsActive()) OfferHouseWayTip();
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
@@ -215,6 +231,11 @@ void PaiGowSceneController::ShowUserHands() {
   ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
 }
 
+void PaiGowSceneController::HideUserHands() {
+  _userFrontHand.Dissmiss();
+  _userBackHand.Dissmiss();
+}
+
 void PaiGowSceneController::HideHands() {
   for (HandRankItem* item :
        {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
@@ -233,25 +254,24 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _cardController.DimAll();
   co_await Beat(SHOWDOWN_MASK_TIME / 2);
 
-  const auto both = [](CardIds user, const CardIds& dealer) {
-    user.insert(user.end(), dealer.begin(), dealer.end());
-    return user;
-  };
-  const CardIds fronts = both(_server.UserFront(), deal.dealerSetting.front);
-  co_await CompareHands(fronts, _frontTags, result.resultLowHand);
+  const ShowdownPair fronts{
+      .user = {_server.UserFront(), _userFrontHand.GetNode(), _frontTags.user},
+      .dealer = {deal.dealerSetting.front, _dealerFrontHand.GetNode(), _frontTags.dealer}};
+  co_await CompareHands(fronts, result.resultLowHand);
   co_await Beat(0.5);
-  const CardIds backs = both(_server.UserBack(), deal.dealerSetting.back);
-  co_await CompareHands(backs, _backTags, result.resultHighHand);
+  const ShowdownPair backs{
+      .user = {_server.UserBack(), _userBackHand.GetNode(), _backTags.user},
+      .dealer = {deal.dealerSetting.back, _dealerBackHand.GetNode(), _backTags.dealer}};
+  co_await CompareHands(backs, result.resultHighHand);
   co_await Beat(1.05);
 
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    co_await _cardController.ShowExtraCards();
     // The winner's extra card framed, the loser's left dark.
     const bool won = result.winMoney > 0;
     const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
-    co_await _cardController.StepForward(winner, true);
+    _cardController.Brighten(winner);
     _cardController.MarkExtraCards(won);
     co_await Beat(1.55);
   }
@@ -261,14 +281,31 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetActive(false);
 }
 
-Sequence PaiGowSceneController::CompareHands(CardIds hands, ShowdownTags tags,
-                                             CardHandCompareResult result) {
-  co_await _cardController.StepForward(hands, true);
-  co_await Beat(1.2);
-  ShowTag(tags.user, result);
-  ShowTag(tags.dealer, Opposite(result));
+Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
+  const double time = SHOWDOWN_SLIDE_TIME * _speed;
+  // The dealer's hand comes down and the player's up, each with its name and its result.
+  const auto slide = [&](const ShowdownHand& hand, Vec2 offset) {
+    _cardController.Slide(hand.cards, offset, time);
+    Shift(hand.label, offset, time);
+    Shift(hand.tag, offset, time);
+  };
+  // A node's position counts upwards.
+  const Vec2 up{0, SHOWDOWN_STEP};
+  _cardController.Brighten(pair.user.cards);
+  _cardController.Brighten(pair.dealer.cards);
+  slide(pair.user, up);
+  slide(pair.dealer, up * -1);
+  co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
+  ShowTag(pair.user.tag, result);
+  ShowTag(pair.dealer.tag, Opposite(result));
+  // The beaten hand, or both after a copy, darkens.
+  using enum CardHandCompareResult;
+  if (result != Win) _cardController.Darken(pair.user.cards);
+  if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
-  co_await _cardController.StepForward(hands, false);
+  slide(pair.user, {});
+  slide(pair.dealer, {});
+  co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {
@@ -305,8 +342,7 @@ Sequence PaiGowSceneController::ShowHouseWayTip() {
   if (!_server.IsSetting()) co_return;
   const PaiGowDeal& deal = _server.Deal();
   _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
-                            PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
-                            false);
+                            PaiGowHouseWayNames::Get(static_cast<int>(_server.UserWay())), false);
 }
 
 void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
@@ -325,10 +361,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _foulText.Dissmiss();
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
-  _houseWayPanel.ClearData();
+  // The tip makes way; the dealer's rule takes its place once his cards are shown.
+  _houseWayPanel.Dismiss(false);
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
+  // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
+    HideUserHands();
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
+    ShowUserHands();
   }
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
@@ -341,8 +381,14 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
   co_await Beat(1.5);
+  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
+  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
+    co_await _cardController.ShowDealerExtraCard();
+  }
   if (result.pushAceHigh) {
+    HideUserHands();
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
+    ShowUserHands();
   }
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");

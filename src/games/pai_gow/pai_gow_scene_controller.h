@@ -31,6 +31,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
   // House Way and Finish, while the player sets his hand.
   void OfferSetting();
+  // The house way's setting of the player's seven framed and explained, when tips are on.
+  void OfferHouseWayTip();
+  // The dealer's house way chosen in the settings, while the player sets his hand too.
+  void OnChangeHouseWay();
   void TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.
@@ -40,6 +44,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
+  void HideUserHands();
   void HideHands();
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
   // extra cards of No Push.
@@ -48,8 +53,18 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
     Node user;
     Node dealer;
   };
-  // One pair of hands steps forward with their results beside them, and back.
-  Sequence CompareHands(CardIds hands, ShowdownTags tags, CardHandCompareResult result);
+  // A hand's cards, its name and the tag of its result, which travel together.
+  struct ShowdownHand {
+    CardIds cards;
+    Node label;
+    Node tag;
+  };
+  struct ShowdownPair {
+    ShowdownHand user;
+    ShowdownHand dealer;
+  };
+  // A pair of hands slides towards each other, shows the results, and slides back.
+  Sequence CompareHands(ShowdownPair pair, CardHandCompareResult result);
   Sequence ShowTieBreak();
   // The dealer's pai gow that pushes the hand in Face Up and Comission Free, until the player
   // closes it.

@@ -1,6 +1,7 @@
 // The options of Pai Gow Poker. A side bet that the variant does not play has no row.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -19,7 +20,9 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     const auto offers = [this](PaiGowSpot spot) {
       return [this, spot] { return PaiGowOffers(Variant(), spot); };
     };
-    Add(Browser(HouseWay(), "Which rules set the dealer's hand"));
+    Add(Browser(HouseWay(), "Which rules set the dealer's hand", [this] {
+      if (onHouseWayChosen) onHouseWayChosen();
+    }));
     Add(Commission(), [this] {
       return Variant() == PaiGowPokerVariant::Standard || Variant() == PaiGowPokerVariant::HiLo;
     });
@@ -39,16 +42,22 @@ class PaiGowSettingPanel : public BaseSettingPanel {
   }
 
   // A house way is chosen in the browser of their rules.
-  static SettingLink Browser(ChoiceOption way, std::string note) {
+  static SettingLink Browser(ChoiceOption way, std::string note,
+                             std::function<void()> chosen = {}) {
     return {way.name, std::move(note),
-            [way] {
-              PaigowPokerHouseWaySelectionPanel::Open(way.name, way.Index(), [way](int index) {
-                MyPlayerDataSaver::SetInt(way.key, way.firstValue + index);
-                MyPlayerDataSaver::Save();
-              });
+            [way, chosen] {
+              PaigowPokerHouseWaySelectionPanel::Open(
+                  way.name, way.Index(), [way, chosen](int index) {
+                    MyPlayerDataSaver::SetInt(way.key, way.firstValue + index);
+                    MyPlayerDataSaver::Save();
+                    if (chosen) chosen();
+                  });
             },
             "Choose"};
   }
+
+  // After the player has confirmed a dealer's house way in the browser, during a hand too.
+  std::function<void()> onHouseWayChosen;
 
   PaiGowPokerVariant Variant() const { return static_cast<PaiGowPokerVariant>(GameVariant()); }
   // Whether the table asks for this bet.

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "games/pai_gow/pai_gow_pay_tables.h"
 
@@ -97,6 +99,7 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
     return front ? CardIds(seven.begin(), seven.begin() + 2)
                  : CardIds(seven.begin() + 2, seven.end());
   };
+  _homes.clear();
   // Each row is dealt from its own first place.
   std::array<CardViews, 4> rows;
   co_await DealRow(rows[0], split(deal.listUserCard, true), _userFront, DEAL_GAP);
@@ -115,7 +118,9 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
     co_await DealRow(dealerExtra, dealerExtraId, _dealerExtra, DEAL_GAP);
     _extraCards = _extraCards + dealerExtra;
   }
-  co_await FlipCards(_listUserCard, FLIP_GAP);
+  CardViews userCards = _listUserCard;
+  if (!_extraCards.empty()) userCards.push_back(_extraCards.front());
+  co_await FlipCards(userCards, FLIP_GAP);
 }
 
 void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Node row) {
@@ -172,8 +177,12 @@ CardView* PaiGowCardController::UserCardUnder(const CardView& dragged) const {
   return nearest;
 }
 
-Sequence PaiGowCardController::ShowExtraCards() {
-  return FlipCards(_extraCards, FLIP_GAP);
+Sequence PaiGowCardController::ShowDealerExtraCard() {
+  if (_extraCards.size() < 2) co_return;
+  CardViews dealerExtra;
+  dealerExtra.push_back(_extraCards[1]);
+  co_await FlipCards(dealerExtra, 0);
+  co_await Wait(0.7 * _speed);
 }
 
 void PaiGowCardController::MarkHands(const CardIds& ids, bool isUser) {
@@ -184,20 +193,36 @@ void PaiGowCardController::DimAll() {
   for (CardView* card : CardsOnTable()) card->DoBlackoutEffect(true);
 }
 
-Sequence PaiGowCardController::StepForward(CardIds ids, bool forward) {
-  constexpr double STEP_SCALE = 1.1;
-  constexpr double STEP_TIME = 0.3;
+void PaiGowCardController::Brighten(const CardIds& ids) {
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::find(ids, card->ID()) == ids.end()) continue;
+    card->DoNormalEffect(true);
+    card->GetNode().BringToFront();
+  }
+}
+
+void PaiGowCardController::Darken(const CardIds& ids) {
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::find(ids, card->ID()) != ids.end()) card->DoBlackoutEffect(true);
+  }
+}
+
+void PaiGowCardController::Slide(const CardIds& ids, Vec2 offset, double seconds) {
+  const bool home = offset == Vec2{};
   for (CardView* card : CardsOnTable()) {
     if (std::ranges::find(ids, card->ID()) == ids.end()) continue;
     const Node& node = card->GetNode();
-    if (forward) {
-      card->DoNormalEffect(true);
-      node.BringToFront();
+    const auto kept = std::ranges::find(_homes, card, &std::pair<const CardView*, Vec2>::first);
+    if (kept == _homes.end()) {
+      if (!home) {
+        _homes.emplace_back(card, node.Position());
+        Move(node, node.Position() + offset, seconds);
+      }
+      continue;
     }
-    Scale(node, forward ? node.Scale() * STEP_SCALE : node.Scale() / STEP_SCALE,
-          STEP_TIME * _speed);
+    Move(node, kept->second + offset, seconds);
+    if (home) _homes.erase(kept);
   }
-  co_await Wait(STEP_TIME * _speed);
 }
 
 void PaiGowCardController::MarkExtraCards(bool isUserWin) {

@@ -2,6 +2,9 @@
 // five.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "app/widgets/payout_section.h"
 #include "games/pai_gow/pai_gow_highlights.h"
 #include "games/pai_gow/pai_gow_records.h"
@@ -21,8 +24,8 @@ class PaiGowCardController : public BaseCardController {
 
   // Both sevens face down, each side's first two in front; then the player's turn over.
   Sequence AnimateStartGame(PaiGowDeal deal);
-  // Turns the extra cards of No Push over.
-  Sequence ShowExtraCards();
+  // Turns No Push's extra card of the dealer over; the player's is dealt face up.
+  Sequence ShowDealerExtraCard();
   // Moves the player's cards to these places.
   void ArrangeUser(const CardIds& front, const CardIds& back);
   // Sets the dealer's cards as he plays them and turns them over.
@@ -31,8 +34,11 @@ class PaiGowCardController : public BaseCardController {
   void MarkHands(const CardIds& ids, bool isUser);
   // Darkens every card on the table, for the showdown.
   void DimAll();
-  // The cards of these ids step forward at their full brightness, or back to their places.
-  Sequence StepForward(CardIds ids, bool forward);
+  // The cards of these ids in their full brightness and over the rest; or darkened.
+  void Brighten(const CardIds& ids);
+  void Darken(const CardIds& ids);
+  // The cards of these ids glide this far from their places, or back with no offset.
+  void Slide(const CardIds& ids, Vec2 offset, double seconds);
   // Frames the extra card that won the tie-break.
   void MarkExtraCards(bool isUserWin);
   // Shows why a side bet won, card by card.
@@ -54,6 +60,8 @@ class PaiGowCardController : public BaseCardController {
   Node _userExtra;
   Node _dealerExtra;
   CardViews _extraCards;
+  // The places of the cards that have slid away from them.
+  std::vector<std::pair<const CardView*, Vec2>> _homes;
 };
 
 // The pay rows of the side bets, Fortune's from the table chosen in the settings.

@@ -51,75 +51,104 @@ TableFrame {
                 y: table.mainAt.y - height / 2
             }
         }
+        // The layouts of several hands are made after the table has been drawn: `made` is set from
+        // outside.
         Item {
             id: threeHands
+
+            property bool made: false
+
             anchors.fill: parent
 
-            VideoPokerHand {
-                objectName: "hand0"
-                holdable: true
-                cardScale: 1.1
-                x: table.mainAt.x - width / 2
-                y: table.mainAt.y - height / 2
-            }
             Repeater {
-                model: 2
+                model: threeHands.made ? 1 : 0
 
-                VideoPokerHand {
-                    required property int index
+                Item {
+                    VideoPokerHand {
+                        objectName: "hand0"
+                        holdable: true
+                        cardScale: 1.1
+                        x: table.mainAt.x - width / 2
+                        y: table.mainAt.y - height / 2
+                    }
+                    Repeater {
+                        model: 2
 
-                    objectName: "hand" + (index + 1)
-                    cardScale: 0.68
-                    x: 680 + index * 560 - width / 2
-                    y: 400 - height / 2
+                        VideoPokerHand {
+                            required property int index
+
+                            objectName: "hand" + (index + 1)
+                            cardScale: 0.68
+                            x: 680 + index * 560 - width / 2
+                            y: 400 - height / 2
+                        }
+                    }
                 }
             }
         }
         Item {
             id: fiveHands
+
+            property bool made: false
+
             anchors.fill: parent
 
-            VideoPokerHand {
-                objectName: "hand0"
-                holdable: true
-                cardScale: 1.1
-                x: table.mainAt.x - width / 2
-                y: table.mainAt.y - height / 2
-            }
             Repeater {
-                model: 4
+                model: fiveHands.made ? 1 : 0
 
-                VideoPokerHand {
-                    required property int index
+                Item {
+                    VideoPokerHand {
+                        objectName: "hand0"
+                        holdable: true
+                        cardScale: 1.1
+                        x: table.mainAt.x - width / 2
+                        y: table.mainAt.y - height / 2
+                    }
+                    Repeater {
+                        model: 4
 
-                    objectName: "hand" + (index + 1)
-                    cardScale: 0.5
-                    x: 730 + (index % 2) * 460 - width / 2
-                    y: 316 + Math.floor(index / 2) * 160 - height / 2
+                        VideoPokerHand {
+                            required property int index
+
+                            objectName: "hand" + (index + 1)
+                            cardScale: 0.5
+                            x: 730 + (index % 2) * 460 - width / 2
+                            y: 316 + Math.floor(index / 2) * 160 - height / 2
+                        }
+                    }
                 }
             }
         }
         Item {
             id: tenHands
+
+            property bool made: false
+
             anchors.fill: parent
 
-            VideoPokerHand {
-                objectName: "hand0"
-                holdable: true
-                cardScale: 1.1
-                x: table.mainAt.x - width / 2
-                y: table.mainAt.y - height / 2
-            }
             Repeater {
-                model: 9
+                model: tenHands.made ? 1 : 0
 
-                VideoPokerHand {
-                    required property int index
+                Item {
+                    VideoPokerHand {
+                        objectName: "hand0"
+                        holdable: true
+                        cardScale: 1.1
+                        x: table.mainAt.x - width / 2
+                        y: table.mainAt.y - height / 2
+                    }
+                    Repeater {
+                        model: 9
 
-                    objectName: "hand" + (index + 1)
-                    cardScale: 0.4
-                    x: 600 + (index % 3) * 360 - width / 2
-                    y: 290 + Math.floor(index / 3) * 108 - height / 2
+                        VideoPokerHand {
+                            required property int index
+
+                            objectName: "hand" + (index + 1)
+                            cardScale: 0.4
+                            x: 600 + (index % 3) * 360 - width / 2
+                            y: 290 + Math.floor(index / 3) * 108 - height / 2
+                        }
+                    }
                 }
             }
         }

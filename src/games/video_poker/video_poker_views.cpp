@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/text/money_text.h"
+#include "engine/core/clock.h"
 #include "games/video_poker/video_poker_pay_table.h"
 
 namespace quenby {
@@ -200,28 +201,47 @@ void VideoPokerHandsController::TriggerShowCardAtIndex(int position, int id, boo
 
 VideoPokerCardController::VideoPokerCardController(Node scene)
     : BaseUiController(scene.Find("oneHand").Parent()) {
-  constexpr std::array<const char*, VIDEO_POKER_HAND_COUNTS.size()> LAYOUTS{
-      "oneHand", "threeHands", "fiveHands", "tenHands"};
-  for (size_t i = 0; i < LAYOUTS.size(); ++i) {
-    _layouts[i] = &Find(LAYOUTS[i]).Attach<VideoPokerHandsController>(VIDEO_POKER_HAND_COUNTS[i]);
-  }
   SetHandController(1);
+  // The layouts of several hands wait until the table has been drawn, one to a frame.
+  for (size_t index = 1; index < _layouts.size(); ++index) {
+    AfterIdle(static_cast<double>(index - 1) * Clock::FRAME_TIME,
+              [this, index] { Layout(index).SetActive(_current == _layouts[index]); });
+  }
+}
+
+VideoPokerHandsController& VideoPokerCardController::Layout(size_t index) {
+  if (!_layouts[index]) {
+    constexpr std::array<const char*, VIDEO_POKER_HAND_COUNTS.size()> LAYOUTS{
+        "oneHand", "threeHands", "fiveHands", "tenHands"};
+    const Node node = Find(LAYOUTS[index]);
+    if (index > 0) node.Set("made", true);
+    _layouts[index] = &node.Attach<VideoPokerHandsController>(VIDEO_POKER_HAND_COUNTS[index]);
+    if (_speedSet) _layouts[index]->SetSpeed(_speed);
+    _layouts[index]->Main().OnTap(_onTap);
+  }
+  return *_layouts[index];
 }
 
 void VideoPokerCardController::SetSpeed(double speed) {
   BaseUiController::SetSpeed(speed);
-  for (VideoPokerHandsController* layout : _layouts) layout->SetSpeed(speed);
+  _speedSet = true;
+  for (VideoPokerHandsController* layout : _layouts) {
+    if (layout) layout->SetSpeed(speed);
+  }
 }
 
 void VideoPokerCardController::OnTap(const std::function<void(int)>& handler) {
-  for (VideoPokerHandsController* layout : _layouts) layout->Main().OnTap(handler);
+  _onTap = handler;
+  for (VideoPokerHandsController* layout : _layouts) {
+    if (layout) layout->Main().OnTap(handler);
+  }
 }
 
 void VideoPokerCardController::SetHandController(int handCount) {
-  for (VideoPokerHandsController* layout : _layouts) {
-    const bool chosen = layout->HandCount() == handCount;
-    layout->SetActive(chosen);
-    if (chosen) _current = layout;
+  for (size_t index = 0; index < _layouts.size(); ++index) {
+    const bool chosen = VIDEO_POKER_HAND_COUNTS[index] == handCount;
+    if (chosen) _current = &Layout(index);
+    if (_layouts[index]) _layouts[index]->SetActive(chosen);
   }
 }
 

@@ -50,6 +50,7 @@ class VideoPokerCardHand : public BaseUiController {
 
  private:
   std::function<void(int)> _onTap;
+  bool _speedSet = false;
   std::array<Node, CARDS> _places;
   std::array<CardView*, CARDS> _cards{};
   std::array<Node, CARDS> _holdMarks;
@@ -89,7 +90,11 @@ class VideoPokerCardController : public BaseUiController {
   void OnTap(const std::function<void(int)>& handler);
 
  private:
+  VideoPokerHandsController& Layout(size_t index);
+
   std::array<VideoPokerHandsController*, VIDEO_POKER_HAND_COUNTS.size()> _layouts{};
+  std::function<void(int)> _onTap;
+  bool _speedSet = false;
   VideoPokerHandsController* _current = nullptr;
 };
 

@@ -17,29 +17,33 @@ TapArea {
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
     property real chipRoom: 0
-    // A slot with its caption above its chips: how far above the middle the caption stands, and the
-    // largest that the chips are drawn, which keeps them in the slot's lower half.
-    property real captionShift: 0
+    // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
-    // Where chips lie: "middle", over the caption; "under" it, or "beside" it at its right, where
-    // a slot is wide and low. The caption makes way for them while they lie there.
+    // Where chips lie: "middle", in their own place, over the caption; "low", in that place too,
+    // in a slot tall enough that the caption always stands above them; "under" the caption, at the
+    // slot's foot, the caption rising to make way while they lie there; or "beside" it at its
+    // right, where a slot is wide and low, the caption making way to the left.
     property string chipsLie: "middle"
     readonly property bool holdsChips: amount !== "" || win !== ""
     // The pills of the bet and the win stand this far into the slot.
     readonly property real pillReach: 17
     // Small chips stand at the foot of the room of a full stack, this far below their place.
     readonly property real stackFoot: 59
+    // The widest that one pile is drawn here.
+    readonly property real pileSize: Math.min(chipRoom > 0 ? chipRoom : width,
+                                              Theme.chipSize * chipScale)
+    // Where the piles stand from the slot's middle, and where the caption's middle does; a face
+    // drawn by the children follows the caption.
     readonly property real chipsDx: chipsLie === "beside" ? width / 4 : 0
     readonly property real chipsDy: chipsLie === "under" ? height / 2 - 4 - stackFoot
-                                    : chipsLie === "beside" ? 6 - stackFoot + chipRoom / 2 : 0
-    // Where the caption's middle stands from the slot's middle; a face drawn by the children
-    // follows it too.
+                                    : chipsLie === "beside" ? 6 - stackFoot + pileSize / 2 : 0
     readonly property real captionDx: holdsChips && chipsLie === "beside" ? -width / 4 : 0
-    readonly property real captionDy: holdsChips && chipsLie === "under"
-                                      ? (pillReach - 4 - chipRoom) / 2 : 0
+    readonly property real captionDy: chipsLie === "low" ? -(pileSize / 2 + 2)
+                                      : holdsChips && chipsLie === "under"
+                                        ? (pillReach - 4 - pileSize) / 2 : 0
 
     text: "Bet on " + caption
 
@@ -58,7 +62,7 @@ TapArea {
     Column {
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: slot.captionDx
-        anchors.verticalCenterOffset: slot.captionDy - slot.captionShift
+        anchors.verticalCenterOffset: slot.captionDy
         width: slot.captionDx !== 0 ? parent.width / 2 : parent.width - 10
         visible: slot.showsCaption
 

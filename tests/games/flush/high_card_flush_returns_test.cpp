@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cards/card_text.h"
+#include "games/flush/high_card_flush/hcf_pay_tables.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -94,6 +95,36 @@ TEST(HighCardFlushReturns, SideBetsByEnumeration) {
   const double allOrNothing =
       (4 * Choose(RANKS, 4) * 31 + RANKS * RANKS * RANKS * RANKS * 6) / Choose(52, 4);
   EXPECT_NEAR(allOrNothing, 0.960480, 5e-7);
+
+  // The Straight Flush bet by the longest run in one suit, with the pays the table settles with.
+  std::map<int, int> straightFlushPays;
+  for (const auto& [length, pay] : HCF_STRAIGHT_FLUSH_PAYS)
+    straightFlushPays[length] = static_cast<int>(pay.ToDouble());
+  const double straightFlush = Return(Chances(7, 7, LongestRun), straightFlushPays);
+  EXPECT_NEAR(straightFlush, 0.869136, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(
+      {.scene = "HighCardFlush", .stakes = {{"sflush", 1}}, .play = {"fold"}}, 200'000);
+  EXPECT_NEAR(1 + odds.mean, straightFlush, 4.5 * odds.standardError);
+
+  // Same Suit on seven cards: each suit's better row of its run and its count, the best suit's pay.
+  const auto sameSuit = [](int mask) {
+    const auto row = [](const FlushRushPayList& pays, int length) {
+      return length < 4 ? 0 : pays[7 - std::min(length, 7)];
+    };
+    return std::max(row(HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS, LongestRun(mask)),
+                    row(HCF_SAME_SUIT_FLUSH_PAYS, std::popcount(static_cast<unsigned>(mask))));
+  };
+  std::map<int, int> byPay;
+  for (const int pay : HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS) byPay[pay] = pay;
+  for (const int pay : HCF_SAME_SUIT_FLUSH_PAYS) byPay[pay] = pay;
+  const double sameSuitReturn = Return(Chances(7, byPay.rbegin()->first, sameSuit), byPay);
+  EXPECT_NEAR(sameSuitReturn, 0.792389, 5e-7);
+  const lab::Odds chased = lab::MeasureOdds({.scene = "HighCardFlush",
+                                             .variant = 4,
+                                             .stakes = {{"samesuit", 1}},
+                                             .play = {"check", "check", "fold"}},
+                                            200'000);
+  EXPECT_NEAR(1 + chased.mean, sameSuitReturn, 4.5 * chased.standardError);
 
   // The engine's play agrees within four standard errors.
   constexpr int64_t ROUNDS = 100'000;

@@ -136,7 +136,7 @@ CardIds RedDealOf(const Split& split) {
 
 // What a unit bet returns, stake included, counted on the pays as the rules state them.
 struct Counted {
-  double first3 = 0, bonus9 = 0, bestPlay = 0;
+  double first3 = 0, player6 = 0, bonus9 = 0, bestPlay = 0;
 };
 
 Counted CountReturns() {
@@ -145,6 +145,8 @@ Counted CountReturns() {
     const int front = std::max(s.first[0], s.first[1]);
     const int all = std::max(s.first[0] + s.last[0], s.first[1] + s.last[1]);
     counted.first3 += s.chance * (front == 3 ? 6 : front == 2 ? 3 : 0);
+    const int back = std::max(s.last[0], s.last[1]);
+    counted.player6 += s.chance * (back >= 4 ? 4 : back == 3 ? 3 : 0);
     const int bonus[] = {11, 21, 101, 1001, 5001};
     counted.bonus9 += s.chance * (all >= 5 ? bonus[all - 5] : 0);
     const bool raises = s.first[0] + s.first[1] > 0;
@@ -156,6 +158,7 @@ Counted CountReturns() {
 TEST(NineCardFortuneFlushServer, ReturnsWhatWasCountedExactly) {
   const Counted counted = CountReturns();
   EXPECT_NEAR(counted.first3, 0.981176, 5e-7);
+  EXPECT_NEAR(counted.player6, 0.986856, 5e-7);
   EXPECT_NEAR(counted.bonus9, 0.911102, 5e-7);
   EXPECT_NEAR(counted.bestPlay, -0.021690, 5e-7);
 
@@ -168,10 +171,12 @@ TEST(NineCardFortuneFlushServer, ReturnsWhatWasCountedExactly) {
       return split.chance * lab::PlayRound(PlanOf(stakes, play), cards).ToDouble();
     };
     played.first3 += net({{"ante", 1}, {"first3", 1}}, {"fold"});
+    played.player6 += net({{"ante", 1}, {"player6", 1}}, {"fold"});
     played.bonus9 += net({{"ante", 1}, {"bonus9", 1}}, {"fold"});
     played.bestPlay += net({{"ante", 1}}, {"best"});
   }
   EXPECT_NEAR(played.first3 + 2, counted.first3, 1e-12);
+  EXPECT_NEAR(played.player6 + 2, counted.player6, 1e-12);
   EXPECT_NEAR(played.bonus9 + 2, counted.bonus9, 1e-12);
   EXPECT_NEAR(played.bestPlay, counted.bestPlay, 1e-12);
 }

@@ -113,6 +113,33 @@ TEST(PaiGowPokerServer, TakesNoRequestBetweenHands) {
   EXPECT_FALSE(server.RequestHouseWay());
   EXPECT_FALSE(server.RequestEndGame());
   EXPECT_FALSE(server.RequestSet({0, 1}));
+  EXPECT_FALSE(server.OnHouseWayChange(PaiGowAiType::FourQueens));
+}
+
+// A house way chosen during the hand sets the player's seven as dealt from then on, whatever he
+// has done with them; the dealer's hand stays as the way of the deal set it.
+TEST(PaiGowPokerServer, FollowsAHouseWayChosenDuringTheHand) {
+  InOwnProcess([] {
+    UserController::GetInstance().SetBankRoll(1000);
+    PaiGowPokerServer::Client nobody;
+    PaiGowPokerServer server(nobody);
+    Random::ForceCards(PLAYER_WINS);
+    server.RequestStartGame({{PaiGowSpot::Ante, 10}}, {.houseWay = PaiGowAiType::Canterbury});
+    const HouseWaySetting dealer = server.Deal().dealerSetting;
+    const CardIds& seven = server.Deal().listUserCard;
+    const CardIds dealtBack(seven.begin() + 2, seven.end());
+    for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
+      ASSERT_TRUE(server.RequestSet({seven[5], seven[6]}));
+      ASSERT_TRUE(server.OnHouseWayChange(static_cast<PaiGowAiType>(way)));
+      const HouseWaySetting expected =
+          SetHouseWay(static_cast<PaiGowAiType>(way), {seven[0], seven[1]}, dealtBack);
+      EXPECT_EQ(SortedIds(server.Deal().userHouseWay.front), SortedIds(expected.front)) << way;
+      EXPECT_EQ(SortedIds(server.RequestHouseWay()->front), SortedIds(expected.front)) << way;
+      EXPECT_EQ(server.Deal().dealerSetting.front, dealer.front);
+      EXPECT_EQ(server.Deal().dealerSetting.back, dealer.back);
+    }
+    Random::ForceCards({});
+  });
 }
 
 struct Recorder : PaiGowPokerServer::Client {

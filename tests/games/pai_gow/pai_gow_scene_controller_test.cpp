@@ -3,6 +3,10 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_records.h"
 #include "support/app_test.h"
 
@@ -14,6 +18,35 @@ using testing::Not;
 
 // A-A dealt in front of A-K-K-Q-5: a foul, until the king and the second ace trade places.
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
+
+// Waits up to a few seconds of the table's time for a text to show.
+bool WaitFor(lab::Driver& app, const std::string& text) {
+  for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
+  return app.Shows(text);
+}
+
+struct CardCount {
+  int shown = 0;
+  int faceDown = 0;
+};
+
+void CountCards(const Node& node, CardCount& count) {
+  if (!node.IsActive()) return;
+  for (const auto& kept : node.State()->kept) {
+    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) {
+      ++count.shown;
+      count.faceDown += card->IsCardBack();
+    }
+  }
+  for (const Node& child : node.Children()) CountCards(child, count);
+}
+
+// The cards on the table now, and those of them that lie face down.
+CardCount CardsOnTable() {
+  CardCount count;
+  CountCards(Scenes::Root(), count);
+  return count;
+}
 
 void DealAnteOnly(lab::Driver& app) {
   app.SetBankroll(1000);
@@ -49,6 +82,44 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+// A dealer's house way chosen while the player sets his hand: the tip explains the new way's
+// setting of his seven, while the dealer's hand stays as the old way set it.
+TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    ASSERT_TRUE(WaitFor(app, "House way: Minesota"));
+    app.Play({"settings", "optionDealersHouseWay", "tab5", "confirm", "close"});
+    const std::string chosen = "House way: " + PaiGowHouseWayNames::Get(5);
+    EXPECT_TRUE(WaitFor(app, chosen));
+    EXPECT_FALSE(app.Shows("House way: Minesota"));
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    EXPECT_TRUE(WaitFor(app, "Dealer's 7 cards hand:"));
+    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    app.Settle();
+  });
+}
+
+// Fortune is judged on the player's seven: his hands' names make way for its result and come back.
+TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    // Aces full of kings: kings in front.
+    app.Cards(FOUL_DEALT);
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    ASSERT_TRUE(app.Shows("Pair of King"));
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
+    EXPECT_FALSE(app.Shows("Pair of King"));
+    EXPECT_TRUE(WaitFor(app, "Pair of King"));
+    EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+    app.Settle();
   });
 }
 
@@ -103,6 +174,29 @@ TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
   });
 }
 
+// No Push: the player's extra card comes face up with his seven; the dealer's is turned at the end
+// of every hand, not only when the two split.
+TEST(PaiGowSceneController, TurnsTheExtraCardsAtEveryHandsEnd) {
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
+    // A-A-A and A-K against the dealer's ten high: the player takes both hands.
+    app.Cards({0, 4, 1, 9, 2, 14, 16, 19, 25, 28, 34, 33, 43, 38, 3, 18});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(CardsOnTable().shown, 16);
+    EXPECT_EQ(CardsOnTable().faceDown, 8);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    bool allShown = false;
+    for (int i = 0; i < 400 && !allShown && CardsOnTable().shown == 16; ++i) {
+      app.Wait(0.05);
+      allShown = CardsOnTable().faceDown == 0;
+    }
+    EXPECT_TRUE(allShown);
+    EXPECT_FALSE(app.Shows("Tie Break"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
 // No Push: A-K in front beats the dealer's Q-10, his threes behind beat the player's twos, and the
 // player's extra ace wins the tie-break over the dealer's five. The showdown shows each pair's
 // result, then the sign and the extra cards'.
@@ -111,14 +205,10 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("finish");
-    const auto waitFor = [&app](const std::string& text) {
-      for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
-      return app.Shows(text);
-    };
-    ASSERT_TRUE(waitFor("Win"));
+    ASSERT_TRUE(WaitFor(app, "Win"));
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
-    EXPECT_TRUE(waitFor("Tie Break"));
+    EXPECT_TRUE(WaitFor(app, "Tie Break"));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);

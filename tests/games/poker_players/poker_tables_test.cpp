@@ -1,6 +1,9 @@
 // The tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "app/constants/game_setting.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
@@ -8,6 +11,7 @@
 #include "games/poker_players/shared/next_hand_notice.h"
 #include "games/poker_players/shared/poker_button_bar.h"
 #include "games/poker_players/shared/stud5_chip_controller.h"
+#include "games/poker_players/shared/stud5_seat.h"
 #include "games/poker_players/stud5/stud5_server.h"
 #include "lab/players/computer_poker_hand.h"
 #include "stats/stat_controller.h"
@@ -180,6 +184,18 @@ TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
     EXPECT_EQ(server.GetBetOf(0), 100);
     EXPECT_EQ(server.GetPlayer(0).moneyLeft, 0);
   });
+}
+
+TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
+  // Seven seats are the most: the human and the names after the first.
+  std::set<int> faces;
+  for (int seat = 1; seat < GameSetting::OMAHA_MAX_PLAYER; ++seat) {
+    const int face = Stud5Seat::PortraitOf(std::string(GameSetting::LIST_PLAYER_NAME[seat]));
+    EXPECT_GT(face, 0) << seat << ": the human's own";
+    EXPECT_LT(face, 12) << seat;
+    EXPECT_TRUE(faces.insert(face).second) << seat;
+  }
+  EXPECT_EQ(Stud5Seat::PortraitOf("Presley"), Stud5Seat::PortraitOf("Presley"));
 }
 
 TEST(PokerTables, EveryPictureTypeHasPictures) {

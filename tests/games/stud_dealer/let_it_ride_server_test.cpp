@@ -4,9 +4,12 @@
 #include <bit>
 
 #include "cards/card_text.h"
+#include "cards/poker_hand_counts.h"
 #include "games/stud_dealer/let_it_ride/let_it_ride_records.h"
+#include "games/three_card/three_cards.h"
 #include "lab/player.h"
 #include "lab/players/lone_hand_odds.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -103,6 +106,23 @@ TEST(LetItRideServer, BestPlayLosesWhatWasCountedApart) {
   const lab::Odds odds =
       lab::MeasureOdds({.scene = "LetItRide", .stakes = {{"bet", 1}}, .play = {"best"}}, 20'000);
   EXPECT_NEAR(odds.mean, -0.035057, 4.5 * odds.standardError);
+}
+
+// The three-card bonus over every own three, on the default three-card table, which the engine
+// settles as counted; the five-card bonus over the five-card counts.
+TEST(LetItRideServer, TheThreeAndFiveCardBonusesReturnWhatTheDeckGives) {
+  const PayTable<int> threeCardPays = SharedOptions::ThreeCardPays().Chosen();
+  double net = 0;
+  const std::vector<ThreeCards> hands = EveryThreeCards();
+  const lab::Plan plan{
+      .scene = "LetItRide", .stakes = {{"bet", 10}, {"threecard", 10}}, .play = {"pull", "pull"}};
+  for (const ThreeCards& hand : hands) {
+    const double pay = NetPay(threeCardPays, hand.Category(true));
+    net += pay;
+    ASSERT_EQ(EngineNet(plan, "threecard", hand, 0, 2), pay) << testing::PrintToString(hand.ids);
+  }
+  EXPECT_NEAR(net / hands.size(), -0.065701, 5e-7);
+  EXPECT_NEAR(CountedReturn(FIVE_CARD_COUNTS, FIVE_CARD_BONUS_PAYS) - 1, -0.061432, 5e-7);
 }
 
 // The bonus's six cards are five dealt and one more from the same deck, so every six are alike.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
+#include "games/stud_dealer/mississippi_stud/mis_stud_records.h"
+#include "games/three_card/three_cards.h"
 #include "lab/player.h"
 #include "lab/players/mis_stud_strategy.h"
 
@@ -72,6 +74,21 @@ TEST(MisStudServer, SettlesTheSideBetsOnTheirOwnCardsAlsoOnAFold) {
       {1, with("allornothing", 10), "As 2s 3s 4s 9c Jc Kd", {"fold"}, -10 + 300},
   };
   for (const Case& round : cases) Check(round);
+}
+
+// The three-card bonus over every three, on the table's own pays; the engine settles each three of
+// the shared cards as counted.
+TEST(MisStudServer, TheThreeCardBonusReturnsWhatEveryThreeGives) {
+  double net = 0;
+  const std::vector<ThreeCards> hands = EveryThreeCards();
+  const lab::Plan plan{
+      .scene = "MisStud", .stakes = {{"ante", 10}, {"threecard", 10}}, .play = {"fold"}};
+  for (const ThreeCards& hand : hands) {
+    const double pay = NetPay(MIS_STUD_THREE_CARD_PAYS, hand.Category(true));
+    net += pay;
+    ASSERT_EQ(EngineNet(plan, "threecard", hand, 2, 0), pay) << testing::PrintToString(hand.ids);
+  }
+  EXPECT_NEAR(net / hands.size(), -0.070950, 5e-7);
 }
 
 TEST(MisStudServer, OffersOnlyTheVariantsOwnRaises) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "cards/card_text.h"
+#include "games/three_card/boston5/boston5_records.h"
+#include "games/three_card/three_cards.h"
 #include "lab/player.h"
 
 namespace quenby {
@@ -33,6 +38,21 @@ TEST(Boston5Server, PaysTheWagersTheBonusAndTheAnteBonus) {
   for (const auto& [betBonus, cards, net] : cases) {
     EXPECT_EQ(lab::PlayRound(PlanOf(betBonus), Ids(cards)), net) << cards;
   }
+}
+
+// The 3 Card Bonus over every first three, on the three-card scale with the ace high or low. The
+// engine settles each three as counted: the same round with and without the bonus differs by it.
+TEST(Boston5Server, TheThreeCardBonusReturnsWhatEveryThreeGives) {
+  double net = 0;
+  const std::vector<ThreeCards> hands = EveryThreeCards();
+  for (const ThreeCards& hand : hands) {
+    const double pay = NetPay(BOSTON5_THREE_CARD_PAYS, hand.Category(true));
+    net += pay;
+    // The dealer's five come first, the player's last two after the three.
+    ASSERT_EQ(EngineNet(PlanOf(true), "bonus", hand, 5, 2), pay)
+        << testing::PrintToString(hand.ids);
+  }
+  EXPECT_NEAR(net / hands.size(), -0.023167, 5e-7);
 }
 
 TEST(Boston5Server, ReturnsWhatWasCountedExactly) {

@@ -4,10 +4,14 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "cards/card_text.h"
+#include "games/three_card/three_card_poker/three_card_poker_records.h"
+#include "games/three_card/three_cards.h"
 #include "lab/player.h"
+#include "table/rules/three_card_holdem_bets.h"
 
 namespace quenby {
 namespace {
@@ -243,18 +247,21 @@ TEST(ThreeCardPokerServer, PaysSideBetsAsCounted) {
   pairPlus /= 22100;
   EXPECT_NEAR(1 + pairPlus, 0.934299, 5e-7);
 
-  // Pair Suited, over every two hole cards.
+  // Pair Suited, over every two hole cards, with the pays that this table and Three Card Hold'em
+  // settle their pair bets with.
   double pairSuited = 0;
   ForEachHand(2, [&](const CardIds& cards) {
+    using enum PairBetWinType;
     const int low = std::min(cards[0] / 4, cards[1] / 4);
     const int high = std::max(cards[0] / 4, cards[1] / 4);
-    if (cards[0] % 4 == cards[1] % 4) {
-      pairSuited += low == 0 && high == 12 ? 30 : 1;
-    } else if (low == high) {
-      pairSuited += low == 0 ? 20 : low == 12 ? 10 : 4;
-    } else {
-      pairSuited -= 1;
-    }
+    const PairBetWinType outcome = cards[0] % 4 == cards[1] % 4
+                                       ? (low == 0 && high == 12 ? AkSuited : Suited)
+                                   : low != high ? Loss
+                                   : low == 0    ? Aces
+                                   : low == 12   ? Kings
+                                                 : OtherPair;
+    const std::optional<Decimal> pay = THREE_CARD_HOLDEM_PAIR_PAYS.Find(outcome);
+    pairSuited += pay ? pay->ToDouble() : -1;
   });
   pairSuited /= 1326;
   EXPECT_NEAR(1 + pairSuited, 0.951735, 5e-7);
@@ -267,6 +274,39 @@ TEST(ThreeCardPokerServer, PaysSideBetsAsCounted) {
     const lab::Odds odds = lab::MeasureOdds(plan, 200'000);
     EXPECT_NEAR(odds.mean, exact, 4.5 * odds.standardError) << plan.variant;
   }
+}
+
+// Straight Up, at hold'em, on the best three of the two hole cards and the board: over every five,
+// which the engine rates alike, and in play.
+TEST(ThreeCardPokerServer, StraightUpReturnsWhatEveryFiveGives) {
+  using enum StraightUpWinType;
+  double net = 0, fives = 0;
+  ForEachHand(5, [&](const CardIds& five) {
+    int best = 0;
+    for (int left = 0; left < 5; ++left) {
+      for (int other = left + 1; other < 5; ++other) {
+        ThreeCards three{};
+        for (int i = 0, n = 0; i < 5; ++i) {
+          if (i != left && i != other) three.ids[n++] = five[i];
+        }
+        best = std::max(best, three.Category(true));
+      }
+    }
+    std::array<int, 13> ofRank{};
+    for (const int id : five) ++ofRank[id / 4];
+    const bool pair = std::ranges::count(ofRank, 2) > 0;
+    const StraightUpWinType outcome = best == 900   ? (pair ? AkqSuitedPlusPair : AkqSuited)
+                                      : best == 800 ? StraightFlush
+                                      : best == 700 ? ThreeOfKind
+                                      : best == 500 ? Straight
+                                                    : None;
+    ASSERT_EQ(GetStraightUpWinType(five), outcome) << testing::PrintToString(five);
+    net += NetPay(STRAIGHT_UP_PAYS, outcome);
+    ++fives;
+  });
+  EXPECT_NEAR(net / fives, -0.009962, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(3, {{"straightup", 1}}, {"fold"}), 200'000);
+  EXPECT_NEAR(odds.mean, net / fives, 4.5 * odds.standardError);
 }
 
 }  // namespace

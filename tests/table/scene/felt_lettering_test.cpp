@@ -46,8 +46,8 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
                                         2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
 
 std::vector<std::string> Overlaps() {
-  std::vector<std::string> found = lab::OverLettering();
-  for (std::string& chip : lab::ChipsOverlapping()) found.push_back(std::move(chip));
+  auto [found, chips] = lab::FindFeltFaults();
+  for (std::string& chip : chips) found.push_back(std::move(chip));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   return found;
 }

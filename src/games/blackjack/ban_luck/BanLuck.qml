@@ -8,6 +8,9 @@ TableFrame {
     title: "Ban Luck"
     felt: "red"
     letteringY: 528
+    // The lettering steps aside while the table speaks over it, and under the wager panel.
+    letteringOpacity: wagerPanel.visible || (indicator.visible && indicator.text !== "")
+                      || (waitingText.visible && waitingWords.text !== "") ? 0 : 1
 
     actions: [
         ActionBar { id: actionBar }
@@ -24,7 +27,7 @@ TableFrame {
     // The banker's cards stay centred here as they come.
     Item { id: dealerCards; x: 960; y: 800; scale: 0.8; property real pitch: 100 }
     HandRankLabel { id: userHand; x: 1240; y: 772; z: 4; slideX: 24; slideY: 0 }
-    // What the table says lies over the lettering while it speaks.
+    // What the table says lies over the lettering, which fades for it.
     MessageLabel { id: indicator; x: 960 - width / 2; y: 462; z: 5; width: 760 }
     Item {
         id: waitingText
@@ -33,6 +36,7 @@ TableFrame {
         z: 5
 
         TextLabel {
+            id: waitingWords
             objectName: "waitingWords"
             x: -width / 2
             color: Theme.brassLight

@@ -57,7 +57,8 @@ SpotTable {
     BetSpot { id: hand1Spot; at: Qt.point(640, 744); text: "Hand 1"; visible: !split3Spot.visible }
     BetSpot { id: hand2Spot; at: Qt.point(1280, 744); text: "Hand 2"; visible: !split5Spot.visible }
     BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
-    BetSpot { id: insuranceSpot; at: Qt.point(480, 232); text: "Insurance" }
+    // Higher than at the other blackjack tables: the long lettering starts just below it.
+    BetSpot { id: insuranceSpot; at: Qt.point(468, 194); text: "Insurance" }
     PassingSpot { id: split3Spot; at: Qt.point(480, 737); text: "Hand 1a" }
     PassingSpot { id: split4Spot; at: Qt.point(800, 737); text: "Hand 1b" }
     PassingSpot { id: split5Spot; at: Qt.point(1120, 737); text: "Hand 2a" }

@@ -51,13 +51,13 @@ TableFrame {
                 showsCaption: modelData.suit < 0
                 captionSize: 28
                 // Piles keep clear of the next slot's, and of the caption above them.
+                chipsLie: "low"
                 chipRoom: 200
                 chipScale: 0.55
-                captionShift: 26
 
                 Column {
                     anchors.centerIn: parent
-                    anchors.verticalCenterOffset: -slot.captionShift
+                    anchors.verticalCenterOffset: slot.captionDy
                     visible: slot.modelData.suit >= 0
                     spacing: 0
 

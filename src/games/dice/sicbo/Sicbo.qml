@@ -9,26 +9,34 @@ TableFrame {
     // Each slot's name, caption, what it pays, the dice drawn on it, and its rectangle.
     readonly property var slots: {
         const list = []
+        // A row shares 1700 units among its cells by their spans, 1 where a cell gives none.
         const row = (y, height, cells) => {
-            const width = 1700 / cells.length
-            cells.forEach((cell, i) => list.push(Object.assign({ x: 110 + i * width, y: y,
-                width: width, height: height, dice: [], pays: "" }, cell)))
+            const unit = 1700 / cells.reduce((sum, cell) => sum + (cell.span ?? 1), 0)
+            let x = 110
+            cells.forEach(cell => {
+                const width = unit * (cell.span ?? 1)
+                list.push(Object.assign({ x: x, y: y, width: width, height: height, dice: [],
+                    pays: "" }, cell))
+                x += width
+            })
         }
+        // Two dice need less room than Small and Big, whose pays name their totals too.
+        const pairSpan = 5 / 6
         const faces = [1, 2, 3, 4, 5, 6]
         const totalPays = [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
         row(272, 116, [
             { name: "odd", caption: "Odd", pays: "1 to 1" },
-            { name: "small", caption: "Small", pays: "4 to 10 · 1 to 1" },
+            { name: "small", caption: "Small", pays: "4–10 · 1 to 1", span: 1.5 },
             ...faces.slice(0, 3).map(f => ({ name: "double" + f, caption: "Double " + f,
-                dice: [f, f], pays: "11 to 1" })),
+                dice: [f, f], pays: "11 to 1", span: pairSpan })),
             ...faces.slice(0, 3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
                 dice: [f, f, f], pays: "180 to 1" })),
             { name: "anytriple", caption: "Any Triple", pays: "31 to 1" },
             ...faces.slice(3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
                 dice: [f, f, f], pays: "180 to 1" })),
             ...faces.slice(3).map(f => ({ name: "double" + f, caption: "Double " + f,
-                dice: [f, f], pays: "11 to 1" })),
-            { name: "big", caption: "Big", pays: "11 to 17 · 1 to 1" },
+                dice: [f, f], pays: "11 to 1", span: pairSpan })),
+            { name: "big", caption: "Big", pays: "11–17 · 1 to 1", span: 1.5 },
             { name: "even", caption: "Even", pays: "1 to 1" }])
         row(396, 108, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
             caption: "Total " + (i + 4), pays: pays + " to 1" })))

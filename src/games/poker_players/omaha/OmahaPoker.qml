@@ -8,21 +8,22 @@ PokerTable {
 
     property bool sevenSeats: true
 
+    // Laid out as Hold'em's seats, the four cards a seat a little wider.
     readonly property var fiveSeats: [
         { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(0, -122) },
-        { x: 230, y: 520, cards: Qt.point(200, -10), badge: Qt.point(200, -126) },
-        { x: 700, y: 178, cards: Qt.point(-230, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110) },
-        { x: 1220, y: 178, cards: Qt.point(230, 0), badge: Qt.point(0, 150), emoticon: Qt.point(150, 110) },
-        { x: 1690, y: 520, cards: Qt.point(-200, -10), badge: Qt.point(-200, -126), emoticon: Qt.point(-80, -110) }
+        { x: 230, y: 520, cards: Qt.point(200, -10), badge: Qt.point(200, -126), emoticon: Qt.point(-30, -110) },
+        { x: 700, y: 178, cards: Qt.point(-230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 178, cards: Qt.point(230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 520, cards: Qt.point(-200, -10), badge: Qt.point(-200, -126), emoticon: Qt.point(30, -110) }
     ]
     readonly property var allSeats: [
-        { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(0, -122) },
-        { x: 230, y: 650, cards: Qt.point(200, -20), badge: Qt.point(200, -130) },
-        { x: 230, y: 360, cards: Qt.point(200, 0), badge: Qt.point(200, 104) },
-        { x: 700, y: 178, cards: Qt.point(-230, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110) },
-        { x: 1220, y: 178, cards: Qt.point(230, 0), badge: Qt.point(0, 150), emoticon: Qt.point(150, 110) },
-        { x: 1690, y: 360, cards: Qt.point(-200, 0), badge: Qt.point(-200, 104), emoticon: Qt.point(-80, -110) },
-        { x: 1690, y: 650, cards: Qt.point(-200, -20), badge: Qt.point(-200, -130), emoticon: Qt.point(-80, -110) }
+        { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(80, -122) },
+        { x: 230, y: 660, cards: Qt.point(190, -30), badge: Qt.point(190, -135), emoticon: Qt.point(-30, -110) },
+        { x: 230, y: 350, cards: Qt.point(200, 0), badge: Qt.point(200, 95), emoticon: Qt.point(40, -110) },
+        { x: 700, y: 178, cards: Qt.point(-230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 178, cards: Qt.point(230, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 350, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(125, 15) },
+        { x: 1690, y: 660, cards: Qt.point(-190, -30), badge: Qt.point(-190, -135), emoticon: Qt.point(30, -110) }
     ]
 
     title: "Omaha"

@@ -183,8 +183,8 @@ Item {
     // The first card lies on the portrait's middle and each next one a step further out.
     CardRow {
         id: showdownGroup
-        // A seat along the top edge shows its hand below its portrait's middle, clear of the edge.
-        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? 30 : -18)
+        // A seat along the top edge shows its hand a little lower, clear of the edge and of its name.
+        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? -8 : -18)
         count: seat.cardCount
         cardScale: seat.showdownCardScale
         pitch: seat.showdownPitch * seat.showdownFan

@@ -288,7 +288,10 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     _seats[seat].MoveActionItemToPot();
     flew = true;
   }
-  if (flew) co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+  if (flew) {
+    co_await Wait(_constant.timeFadeOutShowActionItem +
+                  _constant.timePotMoneyItemMoveFromSeatToPot);
+  }
   _pot.UpdateMoney(total, true);
   const bool eachWinner = !isAllFold && ShowsEachPotWinner();
   if (!isAllFold && !eachWinner && !listPotWin.empty()) {

@@ -10,9 +10,10 @@ namespace {
 
 using enum Stud5Action;
 
-// Every place keeps its button from one turn to the next, whatever else is offered.
-const ButtonSlots SLOTS{"fold restart", "allIn", "cancelRaise", "check call",
-                        "bet raise confirmBet deal"};
+// Every place keeps its button from one turn to the next, whatever else is offered. A new hand is
+// begun where the next one is dealt, clear of the banner of the hand that ended.
+const ButtonSlots SLOTS{"fold", "allIn", "cancelRaise", "check call",
+                        "bet raise confirmBet deal restart"};
 
 }  // namespace
 

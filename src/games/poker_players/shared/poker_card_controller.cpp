@@ -5,10 +5,14 @@
 namespace quenby {
 
 PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
-    : BaseCardController(scene), _seats(seats), _boardRow(scene.FindOptional("boardCards")) {}
+    : BaseCardController(scene),
+      _seats(seats),
+      _pot(scene.Find("pot")),
+      _boardRow(scene.FindOptional("boardCards")) {}
 
 void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow) {
   _timeCardMove = timeCardMove;
+  _timeCardShow = timeCardShow;
   for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
 }
 
@@ -82,13 +86,28 @@ void PokerCardController::DoBlackoutCardAtSeat(int seat, int cardID) {
   }
 }
 
-void PokerCardController::FoldCardAtSeat(int seat) {
-  // The player's own folded cards stay before him, darkened, until the table is swept.
-  if (seat == 0) {
-    for (CardView* card : _seatCards[seat]) card->DoBlackoutEffect(true, true);
-    return;
+Sequence PokerCardController::AnimFoldCardAtSeat(int seat) {
+  constexpr double FLIGHT = 0.5, BETWEEN_FLIGHTS = 0.2;
+  const CardViews cards = _seatCards[seat];
+  for (CardView* card : cards) {
+    if (_foldsAtSeat && !card->IsCardBack()) {
+      card->FoldCard([card] { card->DoBlackoutEffect(true, true); });
+    } else {
+      card->DoBlackoutEffect(true, true);
+    }
+    co_await Wait(_timeCardShow * _speed / 3);
   }
-  MoveListCardToPot(std::exchange(_seatCards[seat], {}));
+  if (_foldsAtSeat || seat == 0) co_return;
+  // Gone from the seat, a card that is still in flight is not swept again.
+  std::erase_if(_seatCards[seat],
+                [&cards](CardView* card) { return std::ranges::find(cards, card) != cards.end(); });
+  for (CardView* card : cards) {
+    card->GetNode().BringToFront();
+    Move(card->GetNode(), card->GetNode().PositionOf(_pot), FLIGHT * _speed).Then([this, card] {
+      Release(*card);
+    });
+    co_await Wait(BETWEEN_FLIGHTS * _speed);
+  }
 }
 
 Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {

@@ -27,8 +27,11 @@ class PokerCardController : public BaseCardController {
   void UpdatePlayerCard(int seat, const CardIds& ids);
   // Dims the seat's card of this id, a hole card that only its owner sees.
   void DoBlackoutCardAtSeat(int seat, int cardID);
-  // The seat's cards fly away to the discards; the player's, at seat 0, stay there darkened.
-  void FoldCardAtSeat(int seat);
+  // A folded hand darkens card by card. Where the table keeps folded hands at their seats, the
+  // cards that show their faces turn down first; elsewhere a computer's then fly into the pot,
+  // and the human's stay before him.
+  void FoldCardAtSeat(int seat) { AnimFoldCardAtSeat(seat); }
+  void KeepFoldedCardsAtSeat() { _foldsAtSeat = true; }
   // A computer's shown hand gathers over his portrait and fans out there; the human's stays.
   Sequence MoveCardGroupToMiddle(int seat);
   // Every seat's cards but this one's dim, so that its hand and the board stand out.
@@ -46,7 +49,12 @@ class PokerCardController : public BaseCardController {
   void ResetTable();
 
  private:
+  Sequence AnimFoldCardAtSeat(int seat);
+
   PokerSeatController& _seats;
+  Node _pot;
+  double _timeCardShow = 0.5;
+  bool _foldsAtSeat = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;

@@ -1,8 +1,10 @@
 #include "games/poker_players/shared/stud5_seat.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
+#include "app/constants/game_setting.h"
 #include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
 #include "app/text/money_text.h"
@@ -14,6 +16,10 @@ namespace {
 using enum Stud5Action;
 
 constexpr int AVATAR_COUNT = 12;
+// The face of each computer player, by his name's place in the list. Those who sit down together
+// (the list's second to seventh) all differ, men and women by turns; portrait 0 is the human's.
+constexpr std::array<int, GameSetting::LIST_PLAYER_NAME.size()> PORTRAIT_OF_NAME{
+    1, 6, 10, 7, 2, 5, 3, 11, 8, 9, 4, 1, 11, 7};
 constexpr double BADGE_HEIGHT = 56;
 constexpr double GLARE_TIME = 0.9;
 
@@ -88,6 +94,8 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
     _write = After(_fadeInTime / 3, [this, money] { WriteAmount(money); });
   } else {
     // The old disc turns away before the new one comes, and the badge closes and opens again.
+    // The old amount goes at once, so that it never spills out of the closing badge.
+    WriteAmount(0);
     Fade(_image, 0, _fadeInTime * 0.5).Then([this, picture] {
       _image.SetActive(!picture.empty());
       if (!picture.empty()) _image.SetPicture(picture);
@@ -110,6 +118,8 @@ void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
 
 void Stud5AcitonItem::MoveToPot() {
   SetActive(true);
+  _write.Stop();
+  WriteAmount(0);
   Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this] {
     const Vec2 target =
         GetNode().Offset() + GetNode().PositionOf(_potMoneyTrans) - GetNode().Position();
@@ -178,13 +188,18 @@ void Stud5Seat::ResetFirstStart() {
   SetDealtCards(0);
 }
 
+int Stud5Seat::PortraitOf(const std::string& name) {
+  const auto& names = GameSetting::LIST_PLAYER_NAME;
+  const auto known = std::ranges::find(names, name);
+  if (known != names.end()) return PORTRAIT_OF_NAME[known - names.begin()];
+  return 1 + static_cast<int>(std::hash<std::string>{}(name) % (AVATAR_COUNT - 1));
+}
+
 void Stud5Seat::SetData(const Stud5Player& info) {
   _seatUserID = info.id;
   _goldText.SetActive(true);
   _nameText.SetText(info.name.empty() ? "You" : info.name);
-  const size_t portrait =
-      info.id == 0 ? 0 : 1 + std::hash<std::string>{}(info.name) % (AVATAR_COUNT - 1);
-  _avatarImage.SetPicture("Avatar/" + std::to_string(portrait));
+  _avatarImage.SetPicture("Avatar/" + std::to_string(info.id == 0 ? 0 : PortraitOf(info.name)));
   UpdateStackLeft(info.moneyLeft);
 }
 

@@ -5,6 +5,8 @@
 // shows what it is told and reads no rules.
 #pragma once
 
+#include <string>
+
 #include "engine/core/decimal.h"
 #include "engine/core/ease.h"
 #include "engine/ui/controls.h"
@@ -89,6 +91,8 @@ class Stud5Seat : public View {
   void ResetFirstStart();
   // Binds a player and shows his name, portrait and money.
   void SetData(const Stud5Player& info);
+  // A computer player's portrait, 1 to 11: always the same for one name.
+  static int PortraitOf(const std::string& name);
   int GetSeatUserID() const { return _seatUserID; }
 
   void SetSpeedAction(double timeFadeIn, double timeFadeOut, Ease eIn, Ease eOut,

@@ -14,12 +14,14 @@ PokerTable {
     humanCardScale: 0.8
     humanCardPitch: 122
     potAt: Qt.point(960, 372)
+    // The side seats' badges stand under their cards, clear of the top seats' badges under their
+    // names; each seat speaks where it covers no badge, no cards and no neighbour's words.
     layout: [
         { x: 520, y: 800, cards: Qt.point(370, -8), badge: Qt.point(0, -122) },
-        { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, -118), respace: true },
-        { x: 540, y: 178, cards: Qt.point(270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(-150, 110), respace: true },
-        { x: 1380, y: 178, cards: Qt.point(-270, 0), badge: Qt.point(0, 150), emoticon: Qt.point(130, 160) },
-        { x: 1720, y: 470, cards: Qt.point(-280, -10), badge: Qt.point(-280, -118), emoticon: Qt.point(-80, -110) }
+        { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, 75), respace: true },
+        { x: 540, y: 178, cards: Qt.point(270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-190, 10), respace: true },
+        { x: 1380, y: 178, cards: Qt.point(-270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(170, 150) },
+        { x: 1720, y: 470, cards: Qt.point(-280, -10), badge: Qt.point(-280, 75), emoticon: Qt.point(40, -110) }
     ]
 
     StudCardChoice {

@@ -20,6 +20,8 @@ Stud5GameController::Stud5GameController(Node node)
       _chooseCardController(Find("chooseCardPanel"),
                             [this](int cardID) { _server.RequestOpenCard(cardID); }) {
   SetEngine(_server, _settings);
+  // Stud hands lie open on the felt: a folded one turns down where it lies.
+  _cards.KeepFoldedCardsAtSeat();
 }
 
 BaseStatReporterPoker& Stud5GameController::Reporter() const {
@@ -53,7 +55,8 @@ Sequence Stud5GameController::AnimStartGame(std::vector<Stud5Player> listPlayers
   for (const Stud5Player& player : listPlayers) _seats[player.id].ShowAction(BET, stake);
   co_await Wait(_constant.timeFadeInShowActionItem + 1);
   for (const Stud5Player& player : listPlayers) _seats[player.id].MoveActionItemToPot();
-  co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+  // Each badge narrows, then flies; it is cleared once it has landed.
+  co_await Wait(_constant.timeFadeOutShowActionItem + _constant.timePotMoneyItemMoveFromSeatToPot);
   _seats.ResetAllActionItem();
   _pot.UpdateMoney(potMoney, true);
   co_await Wait(1);

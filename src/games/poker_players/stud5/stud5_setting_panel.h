@@ -32,11 +32,10 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   }
 
  private:
-  static inline const ChoiceOption VARIANT{
-      PlayerPrefKey::Stud5Variants,
-      "Cards shown",
-      {"Hong Kong: the last card down", "Mexican: four cards up"},
-      GameSetting::STUD5_DEFAULT_VARIANT};
+  static inline const ChoiceOption VARIANT{PlayerPrefKey::Stud5Variants,
+                                           "Cards shown",
+                                           {"Hong Kong: three up", "Mexican: four up"},
+                                           GameSetting::STUD5_DEFAULT_VARIANT};
   static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
                                           GameSetting::STUD5_MAX_PLAYER,
                                           GameSetting::STUD5_DEFAULT_PLAYER};

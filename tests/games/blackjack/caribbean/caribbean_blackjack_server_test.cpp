@@ -9,6 +9,7 @@
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/shared/dealer_finals.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -175,32 +176,13 @@ TEST(CaribbeanBlackjackServer, ReturnsThePublishedOddsOfThePokerBet) {
   EXPECT_NEAR(odds.mean, total / hands, 4 * odds.standardError);
 }
 
-// The dealer's final total from a fresh deck, each card weighed by what is left.
-void DealDealer(std::array<int, 10>& left, int cards, int hard, bool hasAce, double chance,
-                std::map<int, double>& finals) {
-  const int soft = hasAce && hard + 10 <= 21 ? hard + 10 : hard;
-  const bool isBlackjack = cards == 2 && soft == 21;
-  if (cards >= 2 && (soft >= 16 || isBlackjack)) {
-    finals[isBlackjack ? 0 : soft > 21 ? 22 : soft] += chance;
-    return;
-  }
-  const int total = std::accumulate(left.begin(), left.end(), 0);
-  for (int point = 1; point <= 10; ++point) {
-    if (left[point - 1] == 0) continue;
-    const double draw = chance * left[point - 1] / total;
-    --left[point - 1];
-    DealDealer(left, cards + 1, hard + point, hasAce || point == 1, draw, finals);
-    ++left[point - 1];
-  }
-}
-
 TEST(CaribbeanBlackjackServer, DealerStandsOnSixteenAsPublished) {
-  std::array<int, 10> deck{4, 4, 4, 4, 4, 4, 4, 4, 4, 16};
-  std::map<int, double> finals;
-  DealDealer(deck, 0, 0, false, 1, finals);
+  std::map<int, double> finals = DealerFinals({4, 4, 4, 4, 4, 4, 4, 4, 4, 16}, 16);
+  double busts = 0;
+  for (const auto& [total, chance] : finals) busts += total > 21 ? chance : 0;
   EXPECT_NEAR(finals[16], 0.137119, 5e-7);
   EXPECT_NEAR(finals[17], 0.134606, 5e-7);
-  EXPECT_NEAR(finals[22], 0.203029, 5e-7);
+  EXPECT_NEAR(busts, 0.203029, 5e-7);
 }
 
 }  // namespace

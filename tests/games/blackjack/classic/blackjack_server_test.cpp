@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/shared/three_card_side_bet_odds.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -97,14 +100,26 @@ TEST(BlackjackServer, SettlesTheHoleCardMatchHoweverTheRoundEnds) {
 }
 
 TEST(BlackjackServer, ReturnsThePublishedOdds) {
+  // Counted over every first three cards of six fresh decks; the match against the hole card
+  // returns what the match against the up card does, the four cards being alike.
+  std::vector<int> deck(Card::DECK_SIZE);
+  std::iota(deck.begin(), deck.end(), 0);
+  const struct {
+    const char* stake;
+    const char* counted;
+    double exact;
+  } sideBets[] = {{"match", "match", -0.104927},
+                  {"matchdown", "match", -0.104927},
+                  {"21+3", "21+3", -0.133896},
+                  {"anypair", "anypair", -0.154341},
+                  {"hot3", "hot3", -0.054894}};
   Random::Seed(21);
-  const std::pair<const char*, double> sideBets[] = {
-      {"match", -0.104927}, {"21+3", -0.133896}, {"anypair", -0.154341}, {"hot3", -0.054894}};
-  for (const auto& [name, exact] : sideBets) {
+  for (const auto& [stake, counted, exact] : sideBets) {
+    EXPECT_NEAR(ExactThreeCardReturn(counted, deck, 6), exact, 5e-7) << stake;
     lab::Plan plan = PlanOf(0, {"stand"}, FRESH_SHOE);
-    plan.stakes[name] = 1;
+    plan.stakes[stake] = 1;
     const lab::Odds odds = lab::MeasureOdds(plan, 150'000);
-    EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << name;
+    EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << stake;
   }
   const lab::Odds basic = lab::MeasureOdds(PlanOf(2, {"basic"}), 300'000);
   EXPECT_NEAR(basic.mean, 2 * -0.0055, 4 * basic.standardError);

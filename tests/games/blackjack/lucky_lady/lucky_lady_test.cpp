@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cards/card_text.h"
+#include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
 #include "lab/player.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -26,6 +27,44 @@ TEST(LuckyLady, PaysOnTwoTenValuedCards) {
   for (const auto& [cards, net] : cases) {
     EXPECT_EQ(lab::PlayRound({.scene = SCENE, .stakes = {{"lucky", 5}}}, Ids(cards)), net) << cards;
   }
+}
+
+// Counted over every first two cards of six fresh decks, and for two queens of hearts over the
+// dealer's two, with the pays that the table settles with.
+TEST(LuckyLady, ReturnsWhatTheShoeGives) {
+  using enum LuckyLadyWinType;
+  constexpr int COPIES = 6, TEN = 9, QUEEN_OF_HEARTS = 11 * 4 + 3;
+  const auto returned = [](LuckyLadyWinType outcome) {
+    const std::optional<Decimal> pay = LUCKY_LADY_PAYS.Find(outcome);
+    return pay ? pay->ToDouble() + 1 : 0.0;
+  };
+  double sum = 0, weight = 0;
+  for (int first = 0; first < Card::DECK_SIZE; ++first) {
+    for (int second = 0; second < Card::DECK_SIZE; ++second) {
+      const double ways = COPIES * (COPIES - (first == second));
+      weight += ways;
+      if (first / 4 < TEN || second / 4 < TEN) continue;
+      if (first == QUEEN_OF_HEARTS && second == QUEEN_OF_HEARTS) {
+        // An ace and a ten-valued card, in either order, from what is left.
+        const double left = Card::DECK_SIZE * COPIES - 2;
+        const double blackjack = 2.0 * 4 * COPIES * (16 * COPIES - 2) / (left * (left - 1));
+        sum +=
+            ways * (blackjack * returned(Q_HEART_DEALER_BJ) + (1 - blackjack) * returned(Q_HEART));
+      } else {
+        sum += ways * returned(first == second           ? MATCH_20
+                               : first % 4 == second % 4 ? SUITED_20
+                                                         : UNSUITED_20);
+      }
+    }
+  }
+  const double exact = sum / weight - 1;
+  EXPECT_NEAR(exact, -0.321291, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds({.scene = SCENE,
+                                           .settings = {{"BlackjackShuffleMode", "0"}},
+                                           .stakes = {{"lucky", 1}},
+                                           .play = {"stand"}},
+                                          300'000);
+  EXPECT_NEAR(odds.mean, exact, 4.5 * odds.standardError);
 }
 
 TEST(LuckyLady, AnyHandDoublesOnceWhateverTheOtherTablesOptions) {

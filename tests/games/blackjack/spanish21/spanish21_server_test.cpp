@@ -2,8 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numeric>
+#include <optional>
+
+#include "cards/blackjack/blackjack_pay_tables.h"
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/shared/dealer_finals.h"
+#include "games/blackjack/shared/three_card_side_bet_odds.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -139,69 +146,77 @@ TEST(Spanish21Server, SettlesEveryRuleSet) {
   }
 }
 
-// Each of these bets is settled on three cards, so their exact returns are a sum over the deals.
-double ExactReturn(const std::string& bet) {
-  std::vector<int> shoe;
-  for (int id = 0; id < Card::DECK_SIZE; ++id) {
-    if (id / 4 != 9) shoe.push_back(id);
-  }
-  const auto value = [](int id) { return std::min(id / 4 + 1, 10); };
-  const auto pays = [&](int first, int second, int up) -> double {
-    const int ranks[] = {first / 4, second / 4, up / 4};
-    const bool suited = first % 4 == second % 4 && second % 4 == up % 4;
-    if (bet == "anypair") {
-      if (ranks[0] != ranks[1]) return -1;
-      return first % 4 == second % 4 ? 12 : 10;
-    }
-    if (bet == "match") {
-      const int matches = (ranks[0] == ranks[2]) + (ranks[1] == ranks[2]);
-      const int suits = (first == up) + (second == up);
-      const double table[3][3] = {{-1, -1, -1}, {4, 9, 0}, {8, 13, 18}};
-      return table[matches][suits];
-    }
-    int total = value(first) + value(second) + value(up);
-    const bool hasAce = ranks[0] == 0 || ranks[1] == 0 || ranks[2] == 0;
-    if (bet == "hot3") {
-      if (ranks[0] == 6 && ranks[1] == 6 && ranks[2] == 6) return 100;
-      if (hasAce && total <= 11) total += 10;
-      if (total == 21) return suited ? 20 : 4;
-      return total == 20 ? 2 : total == 19 ? 1 : -1;
-    }
-    std::vector<int> sorted(std::begin(ranks), std::end(ranks));
-    std::ranges::sort(sorted);
-    const bool straight = (sorted[0] + 1 == sorted[1] && sorted[1] + 1 == sorted[2]) ||
-                          sorted == std::vector<int>{0, 11, 12};
-    if (straight) return suited ? 30 : 10;
-    if (sorted[0] == sorted[2]) return 20;
-    return suited ? 5 : -1;
-  };
-  // Six copies of each card: a card drawn twice has one copy fewer the second time.
-  double sum = 0, weight = 0;
-  for (const int first : shoe) {
-    for (const int second : shoe) {
-      for (const int up : shoe) {
-        const double w = 6.0 * (6 - (second == first)) * (6 - (up == first) - (up == second));
-        sum += w * pays(first, second, up);
-        weight += w;
-      }
-    }
-  }
-  return sum / weight;
-}
-
 TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
   const std::pair<const char*, double> sideBets[] = {
       {"match", -0.030555}, {"21+3", -0.133720}, {"anypair", -0.083624}, {"hot3", -0.029862}};
+  // Six decks without their tens.
+  std::vector<int> deck;
+  for (int id = 0; id < Card::DECK_SIZE; ++id) {
+    if (id / 4 != 9) deck.push_back(id);
+  }
   Random::Seed(21);
   for (const auto& [bet, exact] : sideBets) {
-    EXPECT_NEAR(ExactReturn(bet), exact, 1e-6) << bet;
+    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6), exact, 1e-6) << bet;
     const lab::Odds odds =
         lab::MeasureOdds(PlanOf(Standard, {{bet, 1}}, {"stand"}, FRESH_SHOE), 150'000);
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
   }
+
+  // Push 22 by the dealer's final total, over every two of the player's and every draw of the
+  // dealer's, who stands on any 17 and plays out the hand whatever the player holds.
+  const ShoeValues shoe{24, 24, 24, 24, 24, 24, 24, 24, 24, 72};
+  const double cards = std::accumulate(shoe.begin(), shoe.end(), 0);
+  double push22Return = 0;
+  for (int first = 0; first < 10; ++first) {
+    for (int second = 0; second < 10; ++second) {
+      ShoeValues left = shoe;
+      const double chance = left[first]-- / cards * left[second]-- / (cards - 1);
+      for (const auto& [total, final] : DealerFinals(left, 17)) {
+        if (const std::optional<Decimal> pay = PUSH_22_PAYS.Find(total))
+          push22Return += chance * final * (pay->ToDouble() + 1);
+      }
+    }
+  }
+  EXPECT_NEAR(push22Return - 1, -0.115129, 5e-7);
   const lab::Odds push22 =
       lab::MeasureOdds(PlanOf(Standard, {{"push22", 1}}, {"stand"}, FRESH_SHOE), 150'000);
   EXPECT_NEAR(push22.mean, -0.115129, 4 * push22.standardError);
+}
+
+// Bet the Bust is laid after the dealer's check, and never beside a natural, so a round pays it
+// by the up card when the dealer busts, and otherwise loses it or never lays it.
+TEST(Spanish21Server, BetTheBustReturnsWhatEveryDrawGives) {
+  const ShoeValues shoe{24, 24, 24, 24, 24, 24, 24, 24, 24, 72};
+  const double cards = std::accumulate(shoe.begin(), shoe.end(), 0);
+  double perRound = 0;
+  for (int first = 1; first <= 10; ++first) {
+    for (int second = 1; second <= 10; ++second) {
+      if (first + second == 11 && (first == 1 || second == 1)) continue;
+      ShoeValues left = shoe;
+      const double two = left[first - 1]-- / cards * left[second - 1]-- / (cards - 1);
+      for (int up = 1; up <= 10; ++up) {
+        ShoeValues rest = left;
+        const double chance = two * rest[up - 1]-- / (cards - 2);
+        const std::map<int, double> finals = DealerFinals(rest, 17, up);
+        double busts = 0;
+        for (const auto& [total, final] : finals) busts += total > 21 ? final : 0;
+        const double pay = BlackjackPayTables::BET_THE_BUST.Pay(up - 1).ToDouble();
+        const double blackjack = finals.contains(0) ? finals.at(0) : 0;
+        perRound += chance * (busts * (pay + 1) - (1 - blackjack));
+      }
+    }
+  }
+  EXPECT_NEAR(perRound, -0.142689, 5e-7);
+
+  // The same rounds with and without the bet.
+  std::pair<lab::Odds, lab::Odds> rounds;
+  for (lab::Odds* odds : {&rounds.first, &rounds.second}) {
+    Random::Seed(4);
+    StakeList stakes{{"ante", 1}};
+    if (odds == &rounds.first) stakes["betthebust"] = 1;
+    *odds = lab::MeasureOdds(PlanOf(Standard, stakes, {"stand"}, FRESH_SHOE), 300'000);
+  }
+  EXPECT_NEAR(rounds.first.mean - rounds.second.mean, perRound, 4.5 * rounds.first.standardError);
 }
 
 TEST(ShoeGauge, CallsForAShuffleAtItsCutCard) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
+#include "cards/poker_hand_counts.h"
+#include "games/holdem_dealer/holdem_bonus/mv_pay_tables.h"
+#include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "lab/player.h"
 
 namespace quenby {
@@ -47,6 +50,13 @@ TEST(PokerMVServer, PaysEachBet) {
   for (const auto& [stake, cards, play, net] : cases) {
     EXPECT_EQ(lab::PlayRound(PlanOf(stake, 10, play), Ids(cards)), net) << stake << " " << cards;
   }
+}
+
+// The bonus is paid on the two hole cards with the dealer's, C5 on the best five of seven: both are
+// counted over every deal, with the pays that the table settles with.
+TEST(PokerMVServer, SideBetsReturnWhatTheDeckGives) {
+  EXPECT_NEAR(ExactHoleCardReturn(MV_BONUS_PAYS) - 1, -0.085406, 5e-7);
+  EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, MV_C5_PAYS) - 1, -0.089540, 5e-7);
 }
 
 TEST(PokerMVServer, ReturnsWhatWasCountedExactly) {

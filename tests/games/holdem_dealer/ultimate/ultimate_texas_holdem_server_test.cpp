@@ -3,7 +3,11 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
+#include "cards/poker_hand_counts.h"
+#include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
+#include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
+#include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -143,6 +147,48 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
       {Standard, "ante", FLUSH_WINS, {"bet4", "bet1"}, 65},
   });
   EXPECT_THROW(lab::PlayRound(PlanOf(DjWild, "ante", 10, BET4), {}), UsageError);
+}
+
+// Trips is paid on the player's best five of seven alone, and the hole card bonus on the two hole
+// cards with the dealer's, so both are counted over every deal, with the table's own pays.
+TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
+  const UltimatePays pays = UltimatePayOptions::Chosen(Standard);
+  EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, pays.trips) - 1, -0.034979, 5e-7);
+  EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
+  EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
+}
+
+// The 88 bonus goes by the eights among the hole cards and among all seven: every deal is counted
+// by how many of each it holds.
+TEST(UltimateTexasHoldemServer, Bonus88ReturnsWhatTheDeckGives) {
+  using enum UltimateTexasHoldemBonus88WinType;
+  const auto choose = [](int n, int k) {
+    double ways = 1;
+    for (int i = 0; i < k; ++i) ways = ways * (n - i) / (i + 1);
+    return ways;
+  };
+  double returned = 0, deals = 0;
+  for (int held = 0; held <= 2; ++held) {
+    for (int onBoard = 0; held + onBoard <= 4; ++onBoard) {
+      const double ways = choose(4, held) * choose(48, 2 - held) * choose(4 - held, onBoard) *
+                          choose(46 + held, 5 - onBoard);
+      const int all = held + onBoard;
+      const auto outcome = all == 4    ? (held == 2 ? Four8Poket8 : Four8)
+                           : held == 2 ? Poket8
+                           : all == 3  ? Three8
+                           : all == 2  ? Two8
+                           : held == 1 ? One8InHole
+                                       : Lose;
+      if (const std::optional<Decimal> pay = BONUS_88_PAYS.Find(outcome))
+        returned += ways * (pay->ToDouble() + 1);
+      deals += ways;
+    }
+  }
+  EXPECT_EQ(deals, choose(52, 2) * choose(50, 5));
+  EXPECT_NEAR(returned / deals - 1, -0.059230, 5e-7);
+  const lab::Odds odds = lab::MeasureOdds(PlanOf(Holdem88, "bonus88", 1, BET4), 200'000);
+  EXPECT_NEAR(odds.mean, -0.059230, 4.5 * odds.standardError);
 }
 
 TEST(UltimateTexasHoldemServer, ReturnsWhatWasCountedExactly) {

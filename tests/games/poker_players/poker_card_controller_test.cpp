@@ -1,0 +1,81 @@
+// Folded hands at the poker tables against computer players.
+#include <gtest/gtest.h>
+
+#include "cards/card_text.h"
+#include "games/poker_players/shared/poker_card_controller.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+// The human at seat 0 and one computer, five cards a seat.
+constexpr char TABLE[] = R"(PokerTable {
+    hasBoard: false
+    holeCount: 5
+    layout: [{ x: 520, y: 800, cards: Qt.point(370, -8), badge: Qt.point(0, -122) },
+             { x: 200, y: 470, cards: Qt.point(280, -10), badge: Qt.point(280, 75) }] })";
+
+struct Table {
+  explicit Table(Node stage) : seats(stage, 2), cards(stage, seats) {
+    cards.SetTimeConstant(0.29, 0.29);
+  }
+
+  // Each seat gets a card face down, then two face up; then `seat` folds.
+  void DealAndFold(lab::Driver& app, int seat) {
+    for (int player = 0; player < 2; ++player) {
+      const CardIds ids = player == 0 ? Ids("As Kd 7c") : Ids("2h 9s Qc");
+      for (int index = 0; index < 3; ++index) {
+        cards.DealCardToSeat(player, ids[index], index, index > 0);
+      }
+    }
+    app.Settle();
+    for (const CardView* card : cards.SeatCards(seat)) before.push_back(card->GetNode().Position());
+    cards.FoldCardAtSeat(seat);
+    app.Settle();
+  }
+
+  // Every card of the seat lies where it was dealt, dimmed; with `turnedDown`, face down too.
+  void ExpectFoldedInPlace(int seat, bool turnedDown) {
+    const CardViews& held = cards.SeatCards(seat);
+    ASSERT_EQ(held.size(), before.size());
+    for (size_t i = 0; i < held.size(); ++i) {
+      EXPECT_TRUE(held[i]->IsActive()) << i;
+      EXPECT_NEAR(held[i]->GetNode().Position().x, before[i].x, 0.01) << i;
+      EXPECT_NEAR(held[i]->GetNode().Position().y, before[i].y, 0.01) << i;
+      EXPECT_EQ(held[i]->IsCardBack(), turnedDown || i == 0) << i;
+      EXPECT_LT(held[i]->Find("cardFace").GetColor().r, 0.6) << i << " is not dimmed";
+    }
+  }
+
+  PokerSeatController seats;
+  PokerCardController cards;
+  std::vector<Vec2> before;
+};
+
+TEST(PokerCards, AStudHandTurnsDownWhereItLiesWhenItFolds) {
+  for (const int seat : {0, 1}) {
+    RunOnStage(TABLE, [seat](lab::Driver& app, Node stage) {
+      Table table(stage);
+      table.cards.KeepFoldedCardsAtSeat();
+      table.DealAndFold(app, seat);
+      table.ExpectFoldedInPlace(seat, true);
+    });
+  }
+}
+
+TEST(PokerCards, AComputersFoldedHandGoesIntoThePotAndTheHumansStaysBeforeHim) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    Table table(stage);
+    table.DealAndFold(app, 0);
+    table.ExpectFoldedInPlace(0, false);
+
+    const CardViews computers = table.cards.SeatCards(1);
+    table.cards.FoldCardAtSeat(1);
+    app.Settle();
+    EXPECT_TRUE(table.cards.SeatCards(1).empty());
+    for (const CardView* card : computers) EXPECT_FALSE(card->IsActive());
+  });
+}
+
+}  // namespace
+}  // namespace quenby
