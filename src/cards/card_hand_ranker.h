@@ -17,9 +17,11 @@ int CalculateValueOfAnyCards(std::span<const int> listCardID);
 int CalculateBestValueOfAnyCards(std::span<const int> listCardID);
 
 // The value of the first five ids, without building a hand. Fewer make no straight and no flush.
-inline int CalculateValue(std::span<const int> listCardID) {
+[[gnu::always_inline]] inline int CalculateValue(std::span<const int> listCardID) {
   const size_t count = std::min<size_t>(listCardID.size(), CardHand::HAND_LIMIT);
-  const int value = RankTable::FindValue(listCardID, count);
+  const int value = count == CardHand::HAND_LIMIT
+                        ? RankTable::FindValueOfFive(listCardID.first<CardHand::HAND_LIMIT>())
+                        : RankTable::FindValue(listCardID, count);
   return value != RankTable::NOT_FOUND ? value : CalculateValueOfAnyCards(listCardID);
 }
 

@@ -119,6 +119,19 @@ void Fill() {
     }
   }
 
+  // Fives by their keys, which must keep every hand of five apart.
+  std::vector<bool> isTaken(detail::FIVE_KEY_LIMIT);
+  for (size_t i = 0; i < hands.size(); ++i) {
+    const Counts& hand = hands[i];
+    if (hand.size != FIVE) continue;
+    detail::Tally key = 0;
+    for (int rank = 0; rank < RANK_COUNT; ++rank)
+      key += detail::FIVE_KEYS[rank] * hand.ofRank[rank];
+    if (isTaken[key]) throw std::logic_error("two hands of five share the sum of their keys");
+    isTaken[key] = true;
+    TABLES.fives[key] = TABLES.values[detail::SlotOf(keys[i])];
+  }
+
   // A suit of five is valued as a flush; of six or seven, as its best five.
   for (unsigned ranks = 0; ranks < TABLES.flushes.size(); ++ranks) {
     const int count = std::popcount(ranks);
@@ -158,6 +171,10 @@ int FindRareValue(std::span<const int> ids, size_t count, Tally tally) {
   const int suit = (std::countr_zero(tally & FIVE_OF_A_SUIT) - SUITS_SHIFT) / 4;
   return repeated ? NOT_FOUND
                   : TABLES.flushes[cards >> RANK_COUNT * suit & ((1u << RANK_COUNT) - 1)];
+}
+
+int FindRareFive(std::span<const int, 5> ids) {
+  return FindValue(ids, ids.size());
 }
 
 }  // namespace detail

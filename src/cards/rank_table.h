@@ -1,8 +1,9 @@
 // Values of hands read from tables instead of worked out. A hand is summed into one word: three
 // bits a rank hold how many cards it has, and four bits a suit above them. A perfect hash of the
-// rank counts finds the value; only a suit of five or more needs more than that. The tables are
-// built from the ranker itself the first time that they are needed (a few tens of milliseconds),
-// and take about two thirds of a megabyte.
+// rank counts finds the value; only a suit of five or more needs more than that. Five cards, the
+// commonest case, skip the hash: a sum of keys of their ranks is the place of their value. The
+// tables are built from the ranker itself the first time that they are needed (a few tens of
+// milliseconds), and take about 1.6 megabytes.
 #pragma once
 
 #include <array>
@@ -44,6 +45,25 @@ constexpr std::array<Tally, ENTRY_COUNT> MakeTallies() {
   return tallies;
 }
 
+// Five cards have a shorter way. Each rank has a key, and no two hands of five share a sum of
+// keys, so that the sum is where the value lies. The keys were found by taking, rank by rank, the
+// smallest that keeps every sum apart; Build checks that they still do.
+constexpr std::array<Tally, 13> FIVE_KEYS{0,    1,    6,     31,    108,   366,  926,
+                                          2286, 5733, 12905, 27316, 44676, 94545};
+constexpr unsigned FIVE_KEY_LIMIT = 5 * 94545 + 1;
+constexpr Tally FIVE_KEY_BITS = (Tally{1} << std::bit_width(FIVE_KEY_LIMIT)) - 1;
+static_assert(FIVE_KEY_BITS < Tally{1} << NOT_A_CARD_SHIFT);
+
+// The same as a tally, but with the rank's key in place of its count.
+constexpr std::array<Tally, ENTRY_COUNT> MakeFiveTallies() {
+  std::array<Tally, ENTRY_COUNT> tallies = MakeTallies();
+  for (unsigned id = 0; id < static_cast<unsigned>(Card::DECK_SIZE); ++id) {
+    tallies[id] = (tallies[id] & ~COUNTS) |
+                  FIVE_KEYS[Card(static_cast<int>(id)).RankNumber() - CardRankNumber::Two];
+  }
+  return tallies;
+}
+
 }  // namespace detail
 
 // Everything that a lookup reads lies in this one object, so that a loop over many hands finds it
@@ -67,6 +87,9 @@ struct Tables {
   std::array<std::uint16_t, size_t{1} << SLOT_BITS> flushesOfFive{};
   // The best five of the ranks of one suit, five to seven of them.
   std::array<std::uint16_t, size_t{1} << 13> flushes{};
+  // Five cards without a flush, by the sum of their keys.
+  std::array<detail::Tally, detail::ENTRY_COUNT> fiveTallies = detail::MakeFiveTallies();
+  std::array<std::uint16_t, detail::FIVE_KEY_LIMIT> fives{};
 };
 
 // Built once, on the first call of Build, which the lookups below make for themselves.
@@ -85,6 +108,9 @@ namespace detail {
 
 // A suit of five or more, ids that are no cards, or tables not yet built.
 int FindRareValue(std::span<const int> ids, size_t count, Tally tally);
+
+// Five ids that FindValueOfFive leaves to FindValue.
+int FindRareFive(std::span<const int, 5> ids);
 
 }  // namespace detail
 
@@ -116,6 +142,30 @@ inline constexpr int NOT_FOUND = -1;
     return detail::FindRareValue(ids, count, tally);
   }
   return TABLES.values[detail::SlotOf(tally & detail::COUNTS)];
+}
+
+// The same for exactly five ids, by their keys, which saves the hash.
+[[gnu::always_inline]] inline int FindValueOfFive(std::span<const int, 5> ids) {
+  unsigned allIds = 0;
+#pragma GCC unroll 5
+  for (const int id : ids) {
+    allIds |= static_cast<unsigned>(id);
+    asm("" : "+r"(allIds));
+  }
+  if (allIds >= detail::ENTRY_COUNT) [[unlikely]] {
+    return NOT_FOUND;
+  }
+  detail::Tally tally = detail::SUITS_START;
+#pragma GCC unroll 5
+  for (const int id : ids) {
+    tally += TABLES.fiveTallies[static_cast<unsigned>(id)];
+    asm("" : "+r"(tally));
+  }
+  // Ids that are no cards, a flush, or tables not yet built: the longer way sees to them all.
+  if (tally & TABLES.rareTallies.load(std::memory_order_acquire)) [[unlikely]] {
+    return detail::FindRareFive(ids);
+  }
+  return TABLES.fives[tally & detail::FIVE_KEY_BITS];
 }
 
 }  // namespace quenby::RankTable

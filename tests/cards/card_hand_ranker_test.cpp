@@ -40,9 +40,10 @@ TEST(CardHandRanker, FiveCardFrequenciesAreThePublishedOnes) {
       FIVE_CARD_COUNTS.byCategory);
 }
 
-TEST(CardHandRanker, SevenCardFrequenciesAreThePublishedOnes) {
-  EXPECT_EQ(CountCategories(7, [](const CardIds& ids) { return CalculateBestValue(ids); }),
-            SEVEN_CARD_COUNTS.byCategory);
+TEST(CardHandRanker, SixAndSevenCardFrequenciesAreThePublishedOnes) {
+  const auto bestValue = [](const CardIds& ids) { return CalculateBestValue(ids); };
+  EXPECT_EQ(CountCategories(6, bestValue), SIX_CARD_COUNTS.byCategory);
+  EXPECT_EQ(CountCategories(7, bestValue), SEVEN_CARD_COUNTS.byCategory);
 }
 
 // The tables against the ranker that works the value out: every five of a deck, and random hands

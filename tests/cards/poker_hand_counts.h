@@ -1,4 +1,4 @@
-// How many of the hands of five and of seven cards of one deck have their best five in each
+// How many of the hands of five, six and seven cards of one deck have their best five in each
 // category, the royal flush (9) apart from the other straight flushes (8). The ranker's own tests
 // count them by enumeration, so that a bet paid on the best five can be summed from them.
 #pragma once
@@ -26,6 +26,18 @@ inline const PokerHandCounts FIVE_CARD_COUNTS{{{9, 4},
                                                {1, 1098240},
                                                {0, 1302540}},
                                               2'598'960};
+
+inline const PokerHandCounts SIX_CARD_COUNTS{{{9, 188},
+                                              {8, 1656},
+                                              {7, 14664},
+                                              {6, 165984},
+                                              {5, 205792},
+                                              {4, 361620},
+                                              {3, 732160},
+                                              {2, 2532816},
+                                              {1, 9730740},
+                                              {0, 6612900}},
+                                             20'358'520};
 
 inline const PokerHandCounts SEVEN_CARD_COUNTS{{{9, 4324},
                                                 {8, 37260},

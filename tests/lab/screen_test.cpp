@@ -35,8 +35,27 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
   }
 }
 
+// On a table's stage the felt ends at y 880 in the middle and curves up to y 680 near the sides.
+TEST(Screen, FindsASpotsWordsOffTheFelt) {
+  const struct {
+    const char* spot;
+    size_t found;
+  } cases[] = {
+      {"BetSpot { at: Qt.point(960, 700); text: 'Ante'; amount: '50' }", 0},
+      {"BetSpot { at: Qt.point(960, 780); text: 'Ante'; amount: '50' }", 1},
+      {"BetSpot { at: Qt.point(960, 780); text: 'Ante' }", 0},
+      {"BetSpot { at: Qt.point(1500, 720); text: 'Raise' }", 0},
+      {"BetSpot { at: Qt.point(1500, 760); text: 'Raise' }", 1},
+      {"BetSpot { at: Qt.point(1500, 760); text: 'Raise'; visible: false }", 0},
+  };
+  for (const auto& [spot, found] : cases) {
+    RunOnStage(std::string("Item { objectName: 'stage'; width: 1920; height: 1080; ") + spot + " }",
+               [&](lab::Driver&, Node) { EXPECT_EQ(lab::OffTheFelt().size(), found) << spot; });
+  }
+}
+
 // The word stands on y 300 across the middle of the window; what lies there hides a letter.
-TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
+TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
   const struct {
     const char* thing;
     const char* found;
@@ -50,6 +69,8 @@ TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
       {"Item { readonly property bool seatPanel: true; x: 900; y: 200; width: 200; height: 80 }",
        "seat"},
       {"Item { x: 900; y: 200; width: 200; height: 80 }", ""},
+      {"Item { readonly property bool feltPanel: true; x: 700; y: 290; width: 500; height: 300 }",
+       "panel"},
       {"Item { readonly property bool seatPanel: true; x: 900; y: 40; width: 200; height: 80 }",
        ""},
       {"ChipItem { x: 960; y: 260 }", "chip"},
@@ -70,6 +91,23 @@ TEST(Screen, FindsCardsSeatsAndChipsOnTheLettering) {
                  }
                });
   }
+}
+
+// The letters' boxes are kept between looks; new words must not be judged by the old ones.
+TEST(Screen, LooksAtTheLetteringAsItIsNow) {
+  RunOnStage(
+      "Item { width: 1920; height: 1080; FeltLettering { id: word; y: 300; text: 'QUENBY QUENBY' } "
+      "Rectangle { objectName: 'card'; x: 1180; y: 220; width: 100; height: 140 } }",
+      [](lab::Driver& app, Node root) {
+        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
+        root.Find("word").Set("text", "Q");
+        app.Step();
+        EXPECT_THAT(lab::OverLettering(), testing::IsEmpty());
+        root.Find("word").Set("width", 2000);
+        root.Find("word").Set("text", "QUENBY QUENBY");
+        app.Step();
+        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
+      });
 }
 
 // The upper spot stands at 500,500; its stake is written from 94 to 124 below its middle.
@@ -94,23 +132,6 @@ TEST(Screen, FindsASpotsStakeOnAnotherSpot) {
                  EXPECT_EQ(over.size(), found) << lower << ": " << testing::PrintToString(over);
                });
   }
-}
-
-// The letters' boxes are kept between looks; new words must not be judged by the old ones.
-TEST(Screen, LooksAtTheLetteringAsItIsNow) {
-  RunOnStage(
-      "Item { width: 1920; height: 1080; FeltLettering { id: word; y: 300; text: 'QUENBY QUENBY' } "
-      "Rectangle { objectName: 'card'; x: 1180; y: 220; width: 100; height: 140 } }",
-      [](lab::Driver& app, Node root) {
-        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
-        root.Find("word").Set("text", "Q");
-        app.Step();
-        EXPECT_THAT(lab::OverLettering(), testing::IsEmpty());
-        root.Find("word").Set("width", 2000);
-        root.Find("word").Set("text", "QUENBY QUENBY");
-        app.Step();
-        EXPECT_THAT(lab::OverLettering(), testing::SizeIs(1));
-      });
 }
 
 }  // namespace

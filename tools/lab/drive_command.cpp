@@ -49,7 +49,9 @@ Value::Map Obey(Driver& app, const Words& words) {
     auto [covered, chips] = FindFeltFaults();
     return {{"covered", std::move(covered)},
             {"chips", std::move(chips)},
-            {"captions", CaptionsOnSpots()}};
+            {"stakes", CardsOnStakes()},
+            {"captions", CaptionsOnSpots()},
+            {"offFelt", OffTheFelt()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -141,12 +141,21 @@ bool IsSeatPanel(const QQuickItem* item) {
   return item->property("seatPanel").toBool();
 }
 
+// A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
+bool IsFeltPanel(const QQuickItem* item) {
+  return item->property("feltPanel").toBool();
+}
+
 // Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
 bool InPanel(const QQuickItem* item) {
   for (; item; item = item->parentItem()) {
     if (item->property("overFelt").toBool()) return true;
   }
   return false;
+}
+
+bool IsFeltCard(const QQuickItem* item) {
+  return IsCard(item) && !InPanel(item);
 }
 
 bool IsChip(const QQuickItem* item) {
@@ -156,22 +165,42 @@ bool IsChip(const QQuickItem* item) {
 
 // What lies on the felt, in drawing order, gathered in one walk of the window.
 struct Felt {
-  std::vector<Shown> lettering, cards, seats, chips;
+  std::vector<Shown> lettering, cards, seats, panels, chips;
 };
 
 bool IsOnFelt(const QQuickItem* item) {
-  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item);
+  return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item) ||
+         IsFeltPanel(item);
 }
 
 Felt LookAtFelt() {
   Felt felt;
   for (const Shown& shown : Collect(Display::Window().contentItem(), IsOnFelt)) {
     if (IsLettering(shown.item)) felt.lettering.push_back(shown);
-    if (IsCard(shown.item)) felt.cards.push_back(shown);
+    if (IsFeltCard(shown.item)) felt.cards.push_back(shown);
     if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
+    if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
     if (IsChip(shown.item)) felt.chips.push_back(shown);
   }
   return felt;
+}
+
+// A bet spot, whose name and stake are written under its ring.
+bool IsBetSpot(const QQuickItem* item) {
+  return QLatin1String(item->metaObject()->className())
+      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+}
+
+// The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.
+bool OnTheFelt(QPointF point) {
+  const double across = (point.x() - 960) / 1160;
+  const double down = (point.y() - 420) / 460;
+  return point.y() <= 420 || across * across + down * down <= 1;
+}
+
+QQuickItem* StageOf(QQuickItem* item) {
+  while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
+  return item;
 }
 
 // How far two shapes may meet at their edges, in pixels, before they count as lying on each other.
@@ -250,11 +279,13 @@ std::vector<std::string> OverLettering(const Felt& felt) {
     }
   };
   for (const Shown& card : felt.cards) {
-    if (InPanel(card.item)) continue;
     check("card", card, [&](const QRectF& box) { return card.rect.intersects(box); });
   }
   for (const Shown& seat : felt.seats) {
     check("seat", seat, [&](const QRectF& box) { return seat.rect.intersects(box); });
+  }
+  for (const Shown& panel : felt.panels) {
+    check("panel", panel, [&](const QRectF& box) { return panel.rect.intersects(box); });
   }
   for (const Shown& chip : felt.chips) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
@@ -348,6 +379,44 @@ FeltFaults FindFeltFaults() {
 
 std::vector<std::string> OverLettering() {
   return OverLettering(LookAtFelt());
+}
+
+std::vector<std::string> CardsOnStakes() {
+  QQuickItem* root = Display::Window().contentItem();
+  const auto isStake = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("stake");
+  };
+  std::vector<std::string> found;
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
+  for (const Shown& stake : Collect(root, isStake)) {
+    const std::string text = TextOf(stake.item);
+    if (!stake.visible || text.empty()) continue;
+    for (const Shown& card : cards) {
+      if (!card.visible) continue;
+      const QRectF shared = card.rect & stake.rect;
+      if (shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() &&
+          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
+      }
+    }
+  }
+  return found;
 }
 
 std::vector<std::string> ChipsOverlapping() {

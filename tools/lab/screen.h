@@ -30,10 +30,13 @@ std::vector<std::string> VisibleTexts();
 // What QML's `Accessible` sets on the item, if anything; and its name, which may be empty.
 QObject* AccessibleOf(QQuickItem* item);
 std::string AccessibleName(QQuickItem* item);
-// Each visible card, computer player's seat (an item whose `seatPanel` is
-// true) or chip that lies on a visible letter
-// printed on the felt, as what, where and on which letters.
+// Each visible card, computer player's seat (an item whose `seatPanel` is true), panel laid on the
+// felt (`feltPanel`) or chip that lies on a visible letter printed on the felt, as what, where and
+// on which letters.
 std::vector<std::string> OverLettering();
+// Each visible name or stake of a bet spot that runs past the felt's edge onto the rail, as what
+// and where.
+std::vector<std::string> OffTheFelt();
 // Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
 // winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
@@ -43,6 +46,8 @@ struct FeltFaults {
   std::vector<std::string> chipsOverlapping;
 };
 FeltFaults FindFeltFaults();
+// Each visible card that lies on the stake written under a bet, as where and on which stake.
+std::vector<std::string> CardsOnStakes();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
 std::vector<std::string> CaptionsOnSpots();

@@ -28,7 +28,7 @@ ThingGoAcrossScene::ThingGoAcrossScene() : _lastTimeSave(Clock::Time()) {
 
   Messenger::MarkAsPermanent(MessengerDefine::OnReceiveFreeChips.name);
   Listen(MessengerDefine::OnReceiveFreeChips, [](Decimal chips) {
-    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(chips) + " chip",
+    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(chips) + " chips",
                         GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG);
   });
 }

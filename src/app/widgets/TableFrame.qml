@@ -47,6 +47,7 @@ Item {
 
     Item {
         id: stage
+        objectName: "stage"
         anchors.centerIn: parent
         // On a tall screen the table comes down toward the player, and the room goes to the felt.
         anchors.verticalCenterOffset: Math.min(100, (frame.height - height) / 2)

@@ -23,8 +23,8 @@ SpotTable {
     CardRow { id: dealerExtra; at: Qt.point(1490, 212); count: 1; cardScale: table.dealerScale }
     CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
 
-    HandRankLabel { id: dealerFrontHand; x: 445; y: 300; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 975; y: 300; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerFrontHand; x: 445; y: 294; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 975; y: 294; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 686; z: 4 }
     HandRankLabel { id: userBackHand; x: 1035; y: 686; z: 4 }
     // Over the player's cards while he sets them.
@@ -38,7 +38,8 @@ SpotTable {
         Accessible.role: Accessible.Button
         Accessible.name: "Drag a card onto another to trade their places"
     }
-    MessageLabel { id: foulText; x: 720; y: 410; z: 4 }
+    // Between the names of the player's two hands, clear of the lettering.
+    MessageLabel { id: foulText; x: 620; y: 681; z: 4 }
 
     // The showdown: the felt darkens while the hands are compared in turn, each pair with its
     // result beside it.
@@ -52,8 +53,8 @@ SpotTable {
         visible: false
         color: "#9e050b0c"
     }
-    ShowdownTag { id: dealerFrontResult; x: 690; y: 300 }
-    ShowdownTag { id: dealerBackResult; x: 1255; y: 300 }
+    ShowdownTag { id: dealerFrontResult; x: 690; y: 294 }
+    ShowdownTag { id: dealerBackResult; x: 1255; y: 294 }
     ShowdownTag { id: userFrontResult; x: 690; y: 686 }
     ShowdownTag { id: userBackResult; x: 1290; y: 686 }
     // No Push Pai Gow's split hands: the extra cards decide.
@@ -95,13 +96,13 @@ SpotTable {
     PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
-    BetSpot { id: emperorSpot; at: Qt.point(430, 812); text: "Emperor"; side: true }
-    BetSpot { id: lucky8sSpot; at: Qt.point(585, 812); text: "Lucky 8s"; side: true }
-    BetSpot { id: jokoloSpot; at: Qt.point(740, 812); text: "Jokolo"; side: true }
-    BetSpot { id: insuranceSpot; at: Qt.point(895, 812); text: "Insurance"; side: true }
-    BetSpot { id: anteSpot; at: Qt.point(1050, 824); text: "Ante" }
-    BetSpot { id: fortuneSpot; at: Qt.point(1205, 812); text: "Fortune"; side: true }
-    BetSpot { id: aceHighSpot; at: Qt.point(1360, 812); text: "Ace High"; side: true }
-    BetSpot { id: highSpot; at: Qt.point(1515, 812); text: "High Hand"; side: true }
-    BetSpot { id: lowSpot; at: Qt.point(1670, 812); text: "Low Hand"; side: true }
+    BetSpot { id: emperorSpot; at: Qt.point(455, 812); text: "Emperor"; side: true }
+    BetSpot { id: lucky8sSpot; at: Qt.point(610, 812); text: "Lucky 8s"; side: true }
+    BetSpot { id: jokoloSpot; at: Qt.point(765, 812); text: "Jokolo"; side: true }
+    BetSpot { id: insuranceSpot; at: Qt.point(920, 812); text: "Insurance"; side: true }
+    BetSpot { id: anteSpot; at: Qt.point(1075, 824); text: "Ante" }
+    BetSpot { id: fortuneSpot; at: Qt.point(1230, 812); text: "Fortune"; side: true }
+    BetSpot { id: aceHighSpot; at: Qt.point(1385, 812); text: "Ace High"; side: true }
+    BetSpot { id: highSpot; at: Qt.point(1540, 812); text: "High Hand"; side: true }
+    BetSpot { id: lowSpot; at: Qt.point(1695, 812); text: "Low Hand"; side: true }
 }

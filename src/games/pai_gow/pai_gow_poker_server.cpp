@@ -122,6 +122,11 @@ bool PaiGowPokerServer::RequestSwap(int frontCard, int backCard) {
   return true;
 }
 
+bool PaiGowPokerServer::MustTakeHouseWay() const {
+  return _options.variant == HiLo && _options.houseWayTips &&
+         _round.StakeOn(HighHand) != _round.StakeOn(LowHand);
+}
+
 bool PaiGowPokerServer::RequestEndGame() {
   if (!_isSetting) return false;
   if (!IsQualified(_front, _back) && !_options.trainMode) return false;
@@ -191,7 +196,7 @@ PaiGowResult PaiGowPokerServer::Settle(const CardIds& front, const CardIds& back
        {std::pair(HighHand, result.resultHighHand), std::pair(LowHand, result.resultLowHand)}) {
     if (_round.StakeOn(spot) > 0) _round.Settle(spot, Score(half) * _round.StakeOn(spot));
   }
-  if (_options.trainMode) {
+  if (_options.trainMode && !MustTakeHouseWay()) {
     result.train = JudgeTraining(front, back, result.winMoney);
     result.train->chipsLost = ante * result.train->antesLost;
   }

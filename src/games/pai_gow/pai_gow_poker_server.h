@@ -43,6 +43,9 @@ class PaiGowPokerServer : public BaseGameServer {
   PaiGowAiType UserWay() const { return _userWay; }
   const CardIds& UserFront() const { return _front; }
   const CardIds& UserBack() const { return _back; }
+  // Hi-Lo with the tips on and unequal High Hand and Low Hand bets: this hand is set by the house
+  // way, and train mode does not judge it.
+  bool MustTakeHouseWay() const;
   // Whether the back does not lose to the front.
   static bool IsQualified(const CardIds& front, const CardIds& back);
 

@@ -111,6 +111,9 @@ struct PaiGowOptions {
   bool is12345SecondHighest = true;  // in Face Up
   bool trainMode = false;            // a foul may be finished, and each setting is judged
   PaiGowAiType trainRule = PaiGowAiType::Canterbury;  // the way it is judged by
+  // With the tips on, a Hi-Lo hand whose High Hand and Low Hand bets differ is set by the house
+  // way.
+  bool houseWayTips = true;
 
   // Whether A-2-3-4-5 ranks just below A-K-Q-J-10 in this hand.
   bool WheelRanksSecond() const {

@@ -1,8 +1,10 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/dialogs/dialog_manager.h"
 #include "cards/card_hand_ranker.h"
@@ -124,17 +126,34 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
-  ShowUserHands();
+  ShowUserHandsWhileSetting();
+  if (_server.MustTakeHouseWay()) {
+    InsistOnHouseWay();
+    co_return;
+  }
   OfferHouseWayTip();
   OfferSetting();
 }
 
+void PaiGowSceneController::InsistOnHouseWay() {
+  ShowHouseWayTip();
+  const auto setAndFinish = [this] {
+    SetByHouseWay();
+    Finish();
+  };
+  DialogManager::Show(
+      "You must set your hand by the house way because you bet unequal amounts on the High Hand "
+      "and Low Hand wagers.\nTrain mode will be disable in this hand.",
+      0, setAndFinish, false, setAndFinish);
+}
+
 void PaiGowSceneController::OfferHouseWayTip() {
-  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips())) return;
+  // Train mode gives the answer away only after the hand.
+  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
   // The tip frames the two cards that the house way puts in front, and explains the setting.
   _cardController.ResetHightLight();
   _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
-  if (!_server.Options().trainMode) ShowHouseWayTip();
+  ShowHouseWayTip();
 }
 
 void PaiGowSceneController::OnChangeHouseWay() {
@@ -177,8 +196,12 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
 
 void PaiGowSceneController::OfferSetting() {
   _cardsArea.SetActive(true);
-  _buttons.Show(SETTING_SLOTS, {Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }),
-                                Choice::Main("finish", "Finish", [this] { Finish(); })});
+  std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
+  // In train mode the player sets his hand himself.
+  if (!_server.Options().trainMode) {
+    choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
+  }
+  _buttons.Show(SETTING_SLOTS, std::move(choices));
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
@@ -198,21 +221,22 @@ void PaiGowSceneController::OnCardRelease() {
     const bool fromFront = CardUtils::HasCardID(dragged->ID(), _server.UserFront());
     const int front = fromFront ? dragged->ID() : target->ID();
     const int back = fromFront ? target->ID() : dragged->ID();
-    if (_server.RequestSwap(front, back)) {
-      _foulText.Dissmiss();
-      ShowUserHands();
-    }
+    if (_server.RequestSwap(front, back)) ShowUserHandsWhileSetting();
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
-void PaiGowSceneController::TakeHouseWay() {
+bool PaiGowSceneController::SetByHouseWay() {
   _cardController.ResetHightLight();
-  _foulText.Dissmiss();
-  if (_server.RequestHouseWay()) {
-    _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
-    ShowUserHands();
-  }
+  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (!setting) return false;
+  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  ShowUserHandsWhileSetting();
+  return !setting->moves.empty();
+}
+
+void PaiGowSceneController::TakeHouseWay() {
+  if (_server.IsSetting() && !SetByHouseWay()) DialogManager::Show("Already using house way!", 5);
   OfferSetting();
 }
 
@@ -220,7 +244,7 @@ void PaiGowSceneController::Finish() {
   _cardController.ResetHightLight();
   _dragged = nullptr;
   if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
-  _foulText.ShowCustom("Foul: the back hand must beat the front");
+  DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
   OfferSetting();
 }
 
@@ -229,6 +253,11 @@ void PaiGowSceneController::ShowUserHands() {
   const bool isQualified = PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
   ShowHandRank(_userFrontHand, Joker::Rank(_server.UserFront()), isWheelSecond, isQualified);
   ShowHandRank(_userBackHand, Joker::Rank(_server.UserBack()), isWheelSecond, isQualified);
+}
+
+void PaiGowSceneController::ShowUserHandsWhileSetting() {
+  // Train mode asks the player to find the setting himself: no names, and so no sign of a foul.
+  if (!_server.Options().trainMode) ShowUserHands();
 }
 
 void PaiGowSceneController::HideUserHands() {
@@ -363,6 +392,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _sideBetPanel.Dismiss(false);
   // The tip makes way; the dealer's rule takes its place once his cards are shown.
   _houseWayPanel.Dismiss(false);
+  // In train mode the player's hands are named only now that they are set.
+  if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {

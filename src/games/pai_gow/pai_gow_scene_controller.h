@@ -33,17 +33,26 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void OfferSetting();
   // The house way's setting of the player's seven framed and explained, when tips are on.
   void OfferHouseWayTip();
+  // Unequal High Hand and Low Hand bets: the player is told, and the house way sets and finishes
+  // his hand.
+  void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
+  // Sets the player's hand by the house way; false when it already was.
+  bool SetByHouseWay();
+  // The House Way button: says so when the hand already stands as the house way sets it.
   void TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();
-  void ShowUserHands();
   // A card dropped on another of the other hand trades places with it.
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
+  // The names of the player's two hands, in gold while the back beats the front.
+  void ShowUserHands();
+  // The same while he sets them, unless train mode leaves him to judge them.
+  void ShowUserHandsWhileSetting();
   void HideUserHands();
   void HideHands();
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the

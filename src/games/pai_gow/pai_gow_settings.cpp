@@ -74,7 +74,8 @@ PaiGowOptions Current(PaiGowPokerVariant variant) {
           .fortunePays = PaiGowFortunePays().Chosen(),
           .is12345SecondHighest = Wheel12345().IsOn(),
           .trainMode = TrainMode().IsOn(),
-          .trainRule = static_cast<PaiGowAiType>(TrainModeRule().Index())};
+          .trainRule = static_cast<PaiGowAiType>(TrainModeRule().Index()),
+          .houseWayTips = HouseWayTips().IsOn()};
 }
 
 }  // namespace quenby::PaiGowSettings

@@ -17,6 +17,8 @@ SpotRing {
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0
+    // From the foot of the ring to the stake, which leaves room for the name between them.
+    property real amountGap: 35
 
     x: at.x - width / 2
     y: at.y - height / 2
@@ -24,8 +26,9 @@ SpotRing {
     radius: height / 2
 
     FitLabel {
+        objectName: "stake"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: spot.height + 35
+        y: spot.height + spot.amountGap
         width: spot.width + Theme.gap
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.textNote

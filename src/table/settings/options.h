@@ -70,8 +70,10 @@ struct PayTableOption {
     return {key, name, titles, defaultValue, firstValue};
   }
 
-  PayTable<Key> Chosen() const {
-    const int column = AsChoice().Index();
+  PayTable<Key> Chosen() const { return Column(AsChoice().Index()); }
+
+  // The table of one column, whichever is chosen.
+  PayTable<Key> Column(size_t column) const {
     std::vector<typename PayTable<Key>::Row> rows;
     for (const Line& line : lines) {
       if (line.pays.at(column) != 0) rows.push_back({line.key, line.pays[column]});

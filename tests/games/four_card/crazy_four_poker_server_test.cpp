@@ -6,8 +6,11 @@
 #include <random>
 
 #include "cards/card_text.h"
+#include "cards/card_utils.h"
+#include "cards/crazy_four_poker_hand_ranker.h"
 #include "four_card_deals.h"
 #include "four_card_model.h"
+#include "games/four_card/crazy_four_pay_tables.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -79,29 +82,42 @@ TEST(CrazyFourPokerServer, OffersThreeAntesOnlyFromAPairOfAces) {
                UsageError);
 }
 
-// Queen Up under the default table, over every five cards, against the outside model.
+// Queen Up over every five, on each table that the settings offer: the engine's best four, which
+// the model finds too, paid as the table pays it.
 TEST(CrazyFourPokerServer, QueenUpReturnsWhatTheDeckGives) {
   using namespace four_card_model;
-  const std::map<Category, int> pays{{Quads, 50},   {StraightFlush, 30}, {Trips, 8}, {Flush, 4},
-                                     {Straight, 3}, {TwoPair, 2},        {Pair, 1}};
-  double returned = 0, hands = 0;
+  const PayTableOption<int> option = CrazyFourOptions::QueenUpPays();
+  const double returns[] = {0.969394, 0.954797, 0.946825, 0.932228};
+  ASSERT_EQ(option.lines.front().pays.size(), std::size(returns));
+  std::vector<PayTable<int>> tables;
+  for (size_t column = 0; column < std::size(returns); ++column)
+    tables.push_back(option.Column(column));
+  std::vector<double> returned(tables.size());
+  double hands = 0;
   ForEachHand(5, [&](const CardIds& five) {
-    const auto [category, rank] = BestFourOfFive(five);
-    const bool isPaid = category != HighCard && !(category == Pair && rank < 12);
-    returned += isPaid ? pays.at(category) + 1 : 0;
+    const CardHand best = CrazyFourPokerHandRanker::CalculateHand5Card(five);
+    ASSERT_EQ(CardUtils::GetBareRank(best.HandRank()), 100 * BestFourOfFive(five).first)
+        << testing::PrintToString(five);
+    for (size_t column = 0; column < tables.size(); ++column) {
+      const Decimal pay = QueenUpPayOut(tables[column], best);
+      returned[column] += pay == 0 ? 0 : pay.ToDouble() + 1;
+    }
     ++hands;
   });
-  EXPECT_NEAR(returned / hands, 0.946825, 5e-7);
+  for (size_t column = 0; column < tables.size(); ++column)
+    EXPECT_NEAR(returned[column] / hands, returns[column], 5e-7) << column;
 
-  // And the engine agrees with the model on a sample of deals.
+  // And the table settles played deals on its default table as the model rates them.
+  const PayTable<int>& pays = tables.at(option.defaultValue);
   for (int seed = 0; seed < 200; ++seed) {
     CardIds deck(52);
     std::iota(deck.begin(), deck.end(), 0);
     std::shuffle(deck.begin(), deck.end(), std::mt19937(seed));
     const CardIds five(deck.begin(), deck.begin() + 5);
     const auto [category, rank] = BestFourOfFive(five);
-    const int rate =
-        category == HighCard || (category == Pair && rank < 12) ? -1 : pays.at(category);
+    const Decimal rate = category == HighCard || (category == Pair && rank < 12)
+                             ? Decimal(-1)
+                             : pays.Pay(100 * category);
     std::vector<int> cards;
     for (size_t i = 0; i < 5; ++i) cards.insert(cards.end(), {five[i], deck[10 + i]});
     EXPECT_EQ(Net({{"ante", 1}, {"queenup", 1}}, cards, {"fold"}), rate - 2) << seed;

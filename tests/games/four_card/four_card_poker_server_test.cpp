@@ -6,8 +6,11 @@
 #include <random>
 
 #include "cards/card_text.h"
+#include "cards/crazy_four_poker_hand_ranker.h"
 #include "four_card_deals.h"
 #include "four_card_model.h"
+#include "games/four_card/four_card_pay_tables.h"
+#include "games/four_card/four_card_poker_server.h"
 #include "lab/player.h"
 #include "launch/launch.h"
 
@@ -212,8 +215,62 @@ double PrimeReturned(const CardIds& five) {
   return oneColour ? 7 : 0;
 }
 
+// What a bet settled by win type returns over hands counted by type, on one table.
+template <class Type>
+double ReturnOn(const PayTable<Type>& pays, const std::map<Type, double>& counts) {
+  double returned = 0, hands = 0;
+  for (const auto& [type, count] : counts) {
+    if (const std::optional<Decimal> pay = pays.Find(type))
+      returned += count * (pay->ToDouble() + 1);
+    hands += count;
+  }
+  return returned / hands;
+}
+
+// Ace Up and Ace Baby over every five, on each table that the settings offer. The engine names
+// every five as the model does: Ace Up by the best four, Ace Baby as the model pays it on its
+// default table.
+TEST(FourCardPokerServer, AceUpAndAceBabyReturnWhatEveryFiveGivesOnEveryTable) {
+  using enum FourCardPokerAceUPWinType;
+  const std::map<Category, FourCardPokerAceUPWinType> aceUpOf{
+      {Quads, FOUR_KIND},   {StraightFlush, STRAIGHT_FLUSH},
+      {Trips, THREE_KIND},  {Flush, FLUSH},
+      {Straight, STRAIGHT}, {TwoPair, TWO_PAIR}};
+  const PayTableOption<FourCardPokerAceBabyWinType> aceBabyPays = FourCardOptions::AceBabyPays();
+  const PayTable<FourCardPokerAceBabyWinType> aceBabyDefault =
+      aceBabyPays.Column(aceBabyPays.defaultValue);
+  std::map<FourCardPokerAceUPWinType, double> aceUps;
+  std::map<FourCardPokerAceBabyWinType, double> aceBabies;
+  ForEachHand(5, [&](const CardIds& five) {
+    const CardHand best = CrazyFourPokerHandRanker::CalculateHand5Card(five);
+    const auto [category, top] = BestFourOfFive(five);
+    const FourCardPokerAceUPWinType aceUp = FourCardPokerServer::GetAceUpWinType(best);
+    const auto found = aceUpOf.find(category);
+    ASSERT_EQ(aceUp, found != aceUpOf.end()          ? found->second
+                     : category == Pair && top == 14 ? PAIR_ACE
+                                                     : NONE)
+        << testing::PrintToString(five);
+    const FourCardPokerAceBabyWinType aceBaby = FourCardPokerServer::GetAceBabyWinType(five, best);
+    const std::optional<Decimal> pay = aceBabyDefault.Find(aceBaby);
+    ASSERT_EQ(pay ? pay->ToDouble() + 1 : 0, AceBabyReturned(five)) << testing::PrintToString(five);
+    ++aceUps[aceUp];
+    ++aceBabies[aceBaby];
+  });
+
+  const PayTableOption<FourCardPokerAceUPWinType> aceUpPays = FourCardOptions::AceUpPays();
+  const double aceUpReturns[] = {0.980214, 0.966276, 0.957645, 0.961083, 0.938514};
+  ASSERT_EQ(aceUpPays.lines.front().pays.size(), std::size(aceUpReturns));
+  for (size_t column = 0; column < std::size(aceUpReturns); ++column)
+    EXPECT_NEAR(ReturnOn(aceUpPays.Column(column), aceUps), aceUpReturns[column], 5e-7) << column;
+  const double aceBabyReturns[] = {0.988940, 0.965682, 0.966276, 0.972241, 0.961083};
+  ASSERT_EQ(aceBabyPays.lines.front().pays.size(), std::size(aceBabyReturns));
+  for (size_t column = 0; column < std::size(aceBabyReturns); ++column) {
+    EXPECT_NEAR(ReturnOn(aceBabyPays.Column(column), aceBabies), aceBabyReturns[column], 5e-7)
+        << column;
+  }
+}
+
 TEST(FourCardPokerServer, SideBetsAtTheDealReturnWhatTheDeckGives) {
-  EXPECT_NEAR(ReturnOf(AceBabyReturned), 0.988940, 5e-7);
   EXPECT_NEAR(ReturnOf(PrimeReturned), 0.354342, 5e-7);
 
   // And the engine pays as the model does.

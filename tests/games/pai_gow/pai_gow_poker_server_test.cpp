@@ -185,6 +185,35 @@ TEST(PaiGowPokerServer, JudgesATrainingHandAgainstTheRule) {
   });
 }
 
+// Hi-Lo with the tips on: unequal High Hand and Low Hand bets, one of them nothing too, put the
+// hand to the house way, and train mode leaves it unjudged.
+TEST(PaiGowPokerServer, LeavesAnUnequalHiLoHandToTheHouseWay) {
+  InOwnProcess([] {
+    UserController::GetInstance().SetBankRoll(1000);
+    Recorder recorder;
+    PaiGowPokerServer server(recorder);
+    struct HiLo {
+      Decimal high;
+      Decimal low;
+      bool tips;
+      bool forced;
+    };
+    for (const HiLo& hand : {HiLo{10, 10, true, false}, HiLo{10, 0, true, true},
+                             HiLo{0, 5, true, true}, HiLo{10, 0, false, false}}) {
+      Random::ForceCards(SPLIT);
+      server.RequestStartGame(
+          {{PaiGowSpot::Ante, 10},
+           {PaiGowSpot::HighHand, hand.high},
+           {PaiGowSpot::LowHand, hand.low}},
+          {.variant = PaiGowPokerVariant::HiLo, .trainMode = true, .houseWayTips = hand.tips});
+      EXPECT_EQ(server.MustTakeHouseWay(), hand.forced) << hand.high << " " << hand.low;
+      server.RequestEndGame();
+      EXPECT_EQ(recorder.last->train.has_value(), !hand.forced) << hand.high << " " << hand.low;
+    }
+    Random::ForceCards({});
+  });
+}
+
 TEST(PaiGowSideBets, NameTheOutcomeOfTheSeven) {
   using namespace PaiGowSideBets;
   const auto emperor = [](const char* cards) {

@@ -59,8 +59,9 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     UserController::GetInstance().SetDidPlayOtherGame();
     DealAnteOnly(app);
     app.Play({"finish"});
-    EXPECT_TRUE(app.Shows("Foul: the back hand must beat the front"));
+    EXPECT_TRUE(app.Shows("Your 5 cards hand must outrank your 2 cards hand!"));
     EXPECT_EQ(app.Bankroll(), 990);
+    app.Play({"dialogOk"});
 
     // The second card of the back, the king of hearts, onto the ace of clubs in front.
     app.Drag("userCardsArea", -330, 0);
@@ -76,6 +77,11 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     UserController::GetInstance().SetDidPlayOtherGame();
     DealAnteOnly(app);
     app.Play({"houseWay"});
+    EXPECT_FALSE(app.Shows("Already using house way!"));
+    // A second time changes nothing, and says so.
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+    app.Play({"dialogOk"});
     app.Tap("finish");
     app.Wait(3.5);
     EXPECT_TRUE(app.Shows("House way: Minesota"));
@@ -123,6 +129,34 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// Train mode leaves the setting to the player: no house way to tap or read, and his hands named
+// only once he has finished; even a foul then makes way for Fortune's result.
+TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_FALSE(app.Shows("Pair of Ace"));
+    EXPECT_FALSE(app.Shows("Pair of King"));
+    // Nor does the house way show him the answer.
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
+    // A-A in front of the kings: a foul, which only train mode plays.
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
+    EXPECT_FALSE(app.Shows("Pair of Ace"));
+    EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
+    EXPECT_TRUE(app.Shows("Pair of King"));
+    EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+    EXPECT_TRUE(WaitFor(app, "Foul hand"));
+    app.Settle();
+  });
+}
+
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
 // for a while after the last.
 TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
@@ -162,7 +196,8 @@ void AtVariant(PaiGowPokerVariant variant, const std::function<void(lab::Driver&
 TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
   AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
     app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "houseWay"});
+    // Dealt as the house way sets it.
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
     // It waits without keeping the app busy.
     app.Play({"finish"});
     EXPECT_TRUE(app.Shows("Dealer has Ace-high pai gow!"));
@@ -171,6 +206,24 @@ TEST(PaiGowSceneController, WaitsForThePlayerOverTheDealersPaiGow) {
     app.Play({"dialogOk"});
     EXPECT_FALSE(app.Shows("pai gow!"));
     EXPECT_EQ(app.Bankroll(), 1000);
+  });
+}
+
+// Hi-Lo with a High Hand bet and no Low Hand bet: the player is told that the house way sets his
+// hand, and his OK sets and finishes it: K-Q in front of three nines takes both of the dealer's.
+TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_TRUE(app.Shows(
+        "You must set your hand by the house way because you bet unequal amounts on the High Hand "
+        "and Low Hand wagers.\nTrain mode will be disable in this hand."));
+    EXPECT_FALSE(app.CanTap("finish"));
+    EXPECT_EQ(app.Bankroll(), 980);
+    app.Play({"dialogOk"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1020);
   });
 }
 

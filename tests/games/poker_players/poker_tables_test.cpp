@@ -186,6 +186,17 @@ TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
   });
 }
 
+TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("showCard0") && app.CanTap("showCard1"));
+    EXPECT_FALSE(app.CanTap("fold"));
+    app.Play({"showCard1"});
+    EXPECT_FALSE(app.CanTap("showCard1"));
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
+}
+
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
   // Seven seats are the most: the human and the names after the first.
   std::set<int> faces;

@@ -8,10 +8,13 @@
 #include <tuple>
 
 #include "cards/card_text.h"
+#include "cards/card_utils.h"
+#include "cards/three_card_poker_hand_ranker.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
 #include "games/three_card/three_cards.h"
 #include "lab/player.h"
 #include "table/rules/three_card_holdem_bets.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -237,15 +240,28 @@ TEST(ThreeCardPokerServer, ReturnsWhatWasCountedExactly) {
 }
 
 TEST(ThreeCardPokerServer, PaysSideBetsAsCounted) {
-  // Pair Plus on its default table, over every three cards.
+  // Pair Plus over every three cards, on each table that the settings offer. The engine ranks
+  // every three as they are counted here.
+  std::map<int, int> byCategory;
+  for (const ThreeCards& hand : EveryThreeCards()) {
+    const CardHand ranked = ThreeCardPokerHandRanker::CalculateHandRank(
+        CardHand(CardIds(hand.ids.begin(), hand.ids.end())));
+    ASSERT_EQ(CardUtils::GetBareRank(ranked.HandRank()), hand.Category(true))
+        << testing::PrintToString(hand.ids);
+    ++byCategory[hand.Category(true)];
+  }
+  const PayTableOption<int> pairPlusPays = SharedOptions::ThreeCardPays();
+  const double pairPlusReturns[] = {0.922715, 0.929050, 0.934299, 0.956199, 0.958009};
+  ASSERT_EQ(pairPlusPays.lines.front().pays.size(), std::size(pairPlusReturns));
   double pairPlus = 0;
-  ForEachHand(3, [&](const CardIds& cards) {
-    const Strength s = StrengthOf(cards);
-    constexpr double PAYS[] = {-1, 1, 4, 5, 25, 40};
-    pairPlus += IsMiniRoyal(s) ? 50 : PAYS[std::get<0>(s)];
-  });
-  pairPlus /= 22100;
-  EXPECT_NEAR(1 + pairPlus, 0.934299, 5e-7);
+  for (size_t column = 0; column < std::size(pairPlusReturns); ++column) {
+    double net = 0;
+    for (const auto& [category, count] : byCategory)
+      net += count * NetPay(pairPlusPays.Column(column), category);
+    net /= 22100;
+    EXPECT_NEAR(1 + net, pairPlusReturns[column], 5e-7) << column;
+    if (static_cast<int>(column) == pairPlusPays.defaultValue) pairPlus = net;
+  }
 
   // Pair Suited, over every two hole cards, with the pays that this table and Three Card Hold'em
   // settle their pair bets with.

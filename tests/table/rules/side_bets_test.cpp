@@ -3,12 +3,16 @@
 #include <map>
 
 #include "cards/card_text.h"
+#include "cards/card_utils.h"
+#include "cards/poker_hand_counts.h"
 #include "engine/core/random.h"
 #include "support/app_test.h"
 #include "table/rules/base_game_server_blackjack.h"
 #include "table/rules/base_game_server_poker.h"
 #include "table/rules/better_hands.h"
 #include "table/rules/blackjack_bonuses.h"
+#include "table/rules/poker_bonuses.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -47,6 +51,33 @@ TEST(SixCardBonus, DrawsItsCardOnlyForAStakeAndKnowsTheSuperRoyal) {
       EXPECT_EQ(server.GetRound().Net(), net) << sixth;
     }
   });
+}
+
+// Every six of a deck, ranked by the engine and paid by each of the tables that the settings
+// offer. The super royal takes four of the royals.
+TEST(SixCardBonus, ReturnsWhatEverySixGivesOnEveryTable) {
+  std::map<int, double> byBase;
+  ForEachHand(6, [&](const CardIds& six) {
+    ++byBase[CardUtils::GetBareRank(GetSixCardBonusHandRank(six).HandRank())];
+  });
+  std::map<int, double> expected;
+  for (const auto& [category, count] : SIX_CARD_COUNTS.byCategory) expected[category * 100] = count;
+  expected[CardHandRank::ROYAL_FLUSH_RANK] -= 4;
+  expected[CardHandRank::SUPER_ROYAL_FLUSH_RANK] = 4;
+  EXPECT_EQ(byBase, expected);
+
+  const double returns[] = {0.916154, 0.858016, 0.850943, 0.899520};
+  const PayTableOption<int> option = SharedOptions::SixCardPays();
+  ASSERT_EQ(option.lines.front().pays.size(), std::size(returns));
+  for (size_t column = 0; column < std::size(returns); ++column) {
+    const PayTable<int> pays = option.Column(column);
+    double returned = 0;
+    for (const auto& [base, count] : byBase) {
+      if (const std::optional<Decimal> pay = pays.Find(base))
+        returned += count * (pay->ToDouble() + 1);
+    }
+    EXPECT_NEAR(returned / SIX_CARD_COUNTS.hands, returns[column], 5e-7) << column;
+  }
 }
 
 TEST(ThreeCardBonus, PaysByCategory) {

@@ -1,5 +1,6 @@
-// No card lies on the words printed on the felt, no chip on a card or another pile, and no spot's
-// name or stake on another spot, at any point of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, no chip on a card or another
+// pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at any point
+// of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -48,6 +49,7 @@ const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0
 std::vector<std::string> Overlaps() {
   auto [found, chips] = lab::FindFeltFaults();
   for (std::string& chip : chips) found.push_back(std::move(chip));
+  for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   return found;
 }
@@ -63,40 +65,47 @@ std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
   return still;
 }
 
-class FeltLettering : public testing::TestWithParam<Staging> {};
-
-TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
+// Plays a hand of `staging` at three screen shapes, taking the first of `taken` on offer each beat,
+// and fails on the first beat at which `found` reports anything.
+void PlayEveryShape(const Staging& staging, const std::vector<std::string>& taken,
+                    std::vector<std::string> (*found)(lab::Driver&)) {
   for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
     const lab::TempFolder data;
-    PrepareStore(data, [](Store& store) {
-      store.SetInt(PlayerPrefKey::GameVariantOption, GetParam().variant);
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, staging.variant);
     });
     const lab::DriveOptions options{
-        .table = GetParam().table, .dataFolder = data.Path(), .width = width, .height = height};
+        .table = staging.table, .dataFolder = data.Path(), .width = width, .height = height};
     RunApp(options, [&](lab::Driver& app) {
-      app.Cards(GetParam().cards);
+      app.Cards(staging.cards);
       if (app.CanTap("chip3")) app.Tap("chip3");
       bool dealt = false;
       for (int beat = 0; beat < 120 && !(dealt && app.CanTap("chipStrip")); ++beat) {
         app.Wait(0.35);
         // A side bet's question hides the chips too; a hand is under way when neither shows.
         dealt |= !app.CanTap("chipStrip") && !app.CanTap("noBet");
-        if (const auto covered = AtRestOnLettering(app); !covered.empty()) {
-          ADD_FAILURE() << width << "x" << height << ": " << testing::PrintToString(covered);
+        if (const auto wrong = found(app); !wrong.empty()) {
+          ADD_FAILURE() << width << "x" << height << ": " << testing::PrintToString(wrong);
           return;
         }
         const auto offers = [&](const std::string& name) { return app.CanTap(name); };
         if (const auto side = std::ranges::find_if(SIDE_BETS_TAKEN, offers);
-            GetParam().sideBets && side != SIDE_BETS_TAKEN.end()) {
+            staging.sideBets && side != SIDE_BETS_TAKEN.end()) {
           app.Tap(*side);
-        } else if (const auto offered = std::ranges::find_if(TAKEN, offers);
-                   offered != TAKEN.end()) {
+        } else if (const auto offered = std::ranges::find_if(taken, offers);
+                   offered != taken.end()) {
           app.Tap(*offered);
         }
       }
       EXPECT_TRUE(dealt) << "no hand was played";
     });
   }
+}
+
+class FeltLettering : public testing::TestWithParam<Staging> {};
+
+TEST_P(FeltLettering, LiesUnderNoCardAtAnyShape) {
+  PlayEveryShape(GetParam(), TAKEN, AtRestOnLettering);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,6 +137,21 @@ INSTANTIATE_TEST_SUITE_P(
         Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
         Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
     [](const auto& info) { return info.param.name; });
+
+// A stake is written under its spot, so a spot near the rail shows the fault only once bet.
+class FeltEdge : public testing::TestWithParam<Staging> {};
+
+TEST_P(FeltEdge, KeepsEverySpotsWordsOnTheFelt) {
+  std::vector<std::string> taken = TAKEN;
+  taken.insert(taken.end(), {"deal", "higher", "draw", "stand"});
+  PlayEveryShape(GetParam(), taken, [](lab::Driver&) { return lab::OffTheFelt(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(, FeltEdge,
+                         testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}},
+                                         Staging{"RedDog", {}}, Staging{"HiLo", {}},
+                                         Staging{"Baccarat", {}}),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace quenby

@@ -93,5 +93,7 @@ Item {
         at: Qt.point(seat.betAt.x - seat.at.x, seat.betAt.y - seat.at.y)
         text: ""
         side: true
+        // With no name, the stake sits right under the ring, clear of the banker's cards.
+        amountGap: 2
     }
 }

@@ -37,10 +37,11 @@ PokerTable {
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
     showdownPitch: 48
 
+    // Between the human's cards and the lower right seat, whether five seats or seven.
     OmahaLowPanel {
         id: lowPanel
         z: 4
-        x: 1330
+        x: 1110
         y: 700
         visible: false
     }

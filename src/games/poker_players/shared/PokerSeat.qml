@@ -205,6 +205,8 @@ Item {
             color: "#E0091416"
             border.color: Theme.edge
             border.width: 1.5
+            // The amount shows only as far as the badge has opened, never past its edge.
+            clip: true
 
             Picture {
                 id: badgeImage

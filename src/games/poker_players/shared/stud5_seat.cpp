@@ -60,7 +60,7 @@ std::string Stud5AcitonItem::PictureOf(Stud5Action action) {
 }
 
 double Stud5AcitonItem::WidthFor(Decimal money) {
-  return MIN_WIDTH + 14 * static_cast<double>(AmountText(money).size()) + 16;
+  return MIN_WIDTH + 15 * static_cast<double>(AmountText(money).size()) + 16;
 }
 
 void Stud5AcitonItem::SetSpeed(double timeIn, double timeOut, Ease eIn, Ease eOut,
@@ -91,7 +91,8 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
     Fade(_image, 1, _fadeInTime);
     _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
     Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
-    _write = After(_fadeInTime / 3, [this, money] { WriteAmount(money); });
+    // The amount is written once the badge has opened wide enough for it.
+    _write = After(_fadeInTime, [this, money] { WriteAmount(money); });
   } else {
     // The old disc turns away before the new one comes, and the badge closes and opens again.
     // The old amount goes at once, so that it never spills out of the closing badge.
@@ -104,7 +105,7 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
     Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this, width] {
       Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
     });
-    _write = After(_fadeInTime, [this, money] { WriteAmount(money); });
+    _write = After(_fadeOutTime + _fadeInTime, [this, money] { WriteAmount(money); });
   }
   _lastAction = action;
 }
@@ -112,8 +113,14 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
 void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
   _write.Stop();
   _money = isChangeMoney ? _money + changeMoney : changeMoney;
-  WriteAmount(_money);
-  Resize(_rect, {WidthFor(_money), BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
+  const double width = WidthFor(_money);
+  // A longer amount waits for the badge to widen; a shorter one is written at once.
+  if (width > _rect.Size().x) {
+    _write = After(_fadeInTime, [this, money = _money] { WriteAmount(money); });
+  } else {
+    WriteAmount(_money);
+  }
+  Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
 }
 
 void Stud5AcitonItem::MoveToPot() {

@@ -6,7 +6,8 @@ Plate {
     id: panel
 
     width: 520
-    height: 330
+    // Short enough to end above the human's own cards, which stay in full view under it.
+    height: 310
     color: Theme.panel
 
     TextLabel {

@@ -71,7 +71,8 @@ Sequence Stud5GameController::AnimStartGame(std::vector<Stud5Player> listPlayers
   const CardHand& hand = listPlayers.front().hand;
   _chooseCardController.Show(hand.GetCardAtIndex(0).ID(), hand.GetCardAtIndex(1).ID(),
                              _constant.SelectCardDuration);
-  co_await Wait(_constant.SelectCardDuration);
+  // The player may choose at any moment: until then the table waits for him.
+  co_await WaitIdle(_constant.SelectCardDuration);
   // Time is up: the first card shows. A choice made already is kept.
   _chooseCardController.Dismiss();
   _server.RequestOpenCard(hand.GetCardAtIndex(0).ID());

@@ -34,7 +34,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
  private:
   static inline const ChoiceOption VARIANT{PlayerPrefKey::Stud5Variants,
                                            "Cards shown",
-                                           {"Hong Kong: three up", "Mexican: four up"},
+                                           {"Hong Kong: 3 up", "Mexican: 4 up"},
                                            GameSetting::STUD5_DEFAULT_VARIANT};
   static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
                                           GameSetting::STUD5_MAX_PLAYER,

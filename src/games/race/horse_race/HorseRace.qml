@@ -106,10 +106,10 @@ TableFrame {
         }
     }
 
-    BetSpot { id: spadesBet; at: Qt.point(560, 770); text: "Spades"; height: 92; width: 170 }
-    BetSpot { id: clubsBet; at: Qt.point(760, 770); text: "Clubs"; height: 92; width: 170 }
-    BetSpot { id: diamondsBet; at: Qt.point(960, 770); text: "Diamonds"; height: 92; width: 170 }
-    BetSpot { id: heartsBet; at: Qt.point(1160, 770); text: "Hearts"; height: 92; width: 170 }
+    BetSpot { id: spadesBet; at: Qt.point(560, 746); text: "Spades"; height: 92; width: 170 }
+    BetSpot { id: clubsBet; at: Qt.point(760, 746); text: "Clubs"; height: 92; width: 170 }
+    BetSpot { id: diamondsBet; at: Qt.point(960, 746); text: "Diamonds"; height: 92; width: 170 }
+    BetSpot { id: heartsBet; at: Qt.point(1160, 746); text: "Hearts"; height: 92; width: 170 }
 
     CardLayer {
         id: cardLayer

@@ -49,26 +49,28 @@ TableFrame {
     Plate {
         id: wagerPanel
         x: 960 - width / 2
-        y: 254
+        // Below the motto, and above the spots' rings.
+        y: 272
         z: 5
         width: 960
-        height: 426
+        height: 408
         color: Theme.night
         visible: false
+        readonly property bool feltPanel: true
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 22
+            y: 18
             text: "Your Player bet"
         }
         BetSlider {
             id: wagerSlider
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: 50
         }
         Column {
             x: 80
-            y: 216
+            y: 204
             width: parent.width - 2 * x
 
             SwitchRow {

@@ -10,7 +10,7 @@ SpotTable {
     title: "Red Dog"
     motto: "Raise on the spread · Three of a kind pays 11 to 1"
     letteringY: 300
-    winArea: Qt.rect(1260, 730, 340, 110)
+    winArea: Qt.rect(1240, 660, 320, 100)
 
     // Dims the felt and its lettering during the raise, but not the cards and chips.
     Rectangle {
@@ -24,12 +24,12 @@ SpotTable {
         visible: false
     }
 
-    CardRow { id: cards; at: Qt.point(960, 500); count: 3; pitch: 172; outlined: true }
+    CardRow { id: cards; at: Qt.point(960, 484); count: 3; pitch: 172; outlined: true }
 
-    HandRankLabel { id: outcomeLine; x: 960 - width / 2; y: 640; z: 4; slideX: 0; slideY: -24 }
+    HandRankLabel { id: outcomeLine; x: 960 - width / 2; y: 622; z: 4; slideX: 0; slideY: -24 }
 
-    BetSpot { id: anteSpot; at: Qt.point(860, 800); text: "Ante" }
-    BetSpot { id: raiseSpot; at: Qt.point(1060, 800); text: "Raise" }
+    BetSpot { id: anteSpot; at: Qt.point(860, 740); text: "Ante" }
+    BetSpot { id: raiseSpot; at: Qt.point(1060, 740); text: "Raise" }
 
     Plate {
         id: raisePanel

@@ -17,7 +17,7 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 1230; y: 510; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: tieSpot; at: Qt.point(600, 760); text: "Tie"; side: true }
-    BetSpot { id: anteSpot; at: Qt.point(900, 780); text: "Ante" }
-    BetSpot { id: warSpot; at: Qt.point(1060, 780); text: "War" }
+    BetSpot { id: tieSpot; at: Qt.point(600, 720); text: "Tie"; side: true }
+    BetSpot { id: anteSpot; at: Qt.point(900, 740); text: "Ante" }
+    BetSpot { id: warSpot; at: Qt.point(1060, 740); text: "War" }
 }

@@ -17,8 +17,8 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: perfectMatchSpot; at: Qt.point(580, 760); text: "Perfect Match"; side: true }
-    BetSpot { id: anteSpot; at: Qt.point(860, 780); text: "Ante" }
-    BetSpot { id: tradeSpot; at: Qt.point(1010, 780); text: "Trade" }
-    BetSpot { id: raiseSpot; at: Qt.point(1160, 780); text: "Raise" }
+    BetSpot { id: perfectMatchSpot; at: Qt.point(580, 720); text: "Perfect Match"; side: true }
+    BetSpot { id: anteSpot; at: Qt.point(860, 740); text: "Ante" }
+    BetSpot { id: tradeSpot; at: Qt.point(1010, 740); text: "Trade" }
+    BetSpot { id: raiseSpot; at: Qt.point(1160, 740); text: "Raise" }
 }

@@ -1,0 +1,57 @@
+// Where things stand at the poker tables against computer players: what may not lie on what.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/widgets/card_sprites.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+struct Box {
+  double left, right, bottom, top;
+
+  explicit Box(Node node) {
+    const Vec2 middle = node.WorldPosition(), size = node.Size() * node.Scale();
+    left = middle.x - size.x / 2;
+    right = middle.x + size.x / 2;
+    bottom = middle.y - size.y / 2;
+    top = middle.y + size.y / 2;
+  }
+  bool Meets(const Box& other) const {
+    return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+  }
+};
+
+TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
+  for (const auto& [seven, seats] : {std::pair{false, 5}, std::pair{true, 7}}) {
+    const std::string table =
+        std::string("OmahaPoker { sevenSeats: ") + (seven ? "true" : "false") + " }";
+    RunOnStage(table, [&](lab::Driver& app, Node stage) {
+      const Node low = stage.Find("lowPanel");
+      Value::List faces;
+      for (const int id : {0, 4, 8, 12, 16})
+        faces.emplace_back(CardsSpriteHolder::GetCardSprite(id, false));
+      low.Set("cards", faces);
+      low.SetActive(true);
+      app.Step();
+      const Box panel(low);
+      for (int seat = 0; seat < seats; ++seat) {
+        const Node place = stage.Find("seat" + std::to_string(seat));
+        for (const char* part : {"avatar", "namePlate", "badgeRect"}) {
+          EXPECT_FALSE(panel.Meets(Box(place.Find(part))))
+              << seats << " seats: seat " << seat << "'s " << part;
+        }
+        const std::vector<Node> cards = place.Find("cardGroup").Children();
+        EXPECT_EQ(cards.size(), 4) << seat;
+        for (const Node& card : cards) {
+          EXPECT_FALSE(panel.Meets(Box(card))) << seats << " seats: a card of seat " << seat;
+        }
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
