@@ -130,7 +130,7 @@ TEST(StatPanels, AnOpenPageTakesInTheHandThatEndsUnderIt) {
     StatController::ReportOutcome(GameType::HIGH_LOW, 0, HandOutcome::Lose);
     StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -40);
     app.Wait(0.1);
-    EXPECT_THAT(Row(app, "Biggest loss: "), ElementsAre("-40"));
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
   });
 }
 
