@@ -296,9 +296,12 @@ std::vector<std::string> OverLettering(const Felt& felt) {
 }
 
 std::vector<std::string> ChipsOverlapping(const Felt& felt) {
-  std::vector<QRectF> cards;
+  std::vector<QRectF> cards, seats;
   for (const Shown& card : felt.cards) {
     if (card.visible) cards.push_back(card.rect);
+  }
+  for (const Shown& seat : felt.seats) {
+    if (seat.visible) seats.push_back(seat.rect);
   }
   const QRectF heap = HeapArea(Display::Window().contentItem());
   std::vector<Disc> chips;
@@ -319,6 +322,10 @@ std::vector<std::string> ChipsOverlapping(const Felt& felt) {
     for (const QRectF& card : cards) {
       if (Overlap(chips[i], card))
         found.push_back("chip at " + where(chips[i]) + " on a card at " + Describe(card));
+    }
+    for (const QRectF& seat : seats) {
+      if (Overlap(chips[i], seat))
+        found.push_back("chip at " + where(chips[i]) + " on a seat at " + Describe(seat));
     }
     // The chips of one stack stand straight over one another; any other two keep apart.
     for (size_t j = 0; j < i; ++j) {

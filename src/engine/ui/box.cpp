@@ -37,7 +37,7 @@ size_t qHash(const BoxLook& look, size_t seed) {
 // Boxes of one look share a drawing: rows of a list, slots of a board, buttons. Costs are
 // kilobytes.
 struct BoxCache {
-  QCache<BoxLook, QImage> drawn{8 * 1024};
+  QCache<BoxLook, QImage> drawn{4 * 1024};
 };
 
 class BoxNode : public QSGRenderNode {
