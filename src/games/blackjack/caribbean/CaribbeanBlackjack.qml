@@ -59,10 +59,10 @@ SpotTable {
     BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
     // Higher than at the other blackjack tables: the long lettering starts just below it.
     BetSpot { id: insuranceSpot; at: Qt.point(468, 194); text: "Insurance" }
-    PassingSpot { id: split3Spot; at: Qt.point(480, 712); text: "Hand 1a" }
-    PassingSpot { id: split4Spot; at: Qt.point(800, 712); text: "Hand 1b" }
-    PassingSpot { id: split5Spot; at: Qt.point(1120, 712); text: "Hand 2a" }
-    PassingSpot { id: split6Spot; at: Qt.point(1440, 712); text: "Hand 2b" }
+    PassingSpot { id: split3Spot; at: Qt.point(525, 724); text: "Hand 1a" }
+    PassingSpot { id: split4Spot; at: Qt.point(800, 724); text: "Hand 1b" }
+    PassingSpot { id: split5Spot; at: Qt.point(1120, 724); text: "Hand 2a" }
+    PassingSpot { id: split6Spot; at: Qt.point(1395, 724); text: "Hand 2b" }
 
     // The poker bet, up to the bet on each hand, over the empty hands before the deal.
     Plate {

@@ -33,11 +33,11 @@ SpotTable {
 
     BetSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true }
     BetSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across" }
-    BetSpot { id: anteDownSpot; at: Qt.point(1810, 420); text: "Ante Down" }
+    BetSpot { id: anteDownSpot; at: Qt.point(1790, 420); text: "Ante Down" }
     // Each line and the Middle take one to three antes, laid as that many piles: room for three.
-    BetSpot { id: acrossSpot; at: Qt.point(1380, 600); width: 200; text: "Across" }
-    BetSpot { id: downSpot; at: Qt.point(1810, 600); width: 200; text: "Down" }
-    BetSpot { id: middleSpot; at: Qt.point(1595, 600); width: 200; text: "Middle" }
+    BetSpot { id: acrossSpot; at: Qt.point(1410, 600); width: 200; text: "Across" }
+    BetSpot { id: downSpot; at: Qt.point(1760, 600); width: 200; text: "Down" }
+    BetSpot { id: middleSpot; at: Qt.point(1585, 420); width: 200; text: "Middle" }
 
     panels: CrissCrossResultPanel { id: crossResult }
 }
