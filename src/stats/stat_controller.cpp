@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/constants/messenger_define.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/util/date_time.h"
 #include "engine/core/random.h"
@@ -112,6 +113,7 @@ void ReportWinLoseMoney(GameType game, int variant, Decimal net) {
     Report(game, variant, net > 0 ? Stats::CHIP_WIN : Stats::CHIP_LOSE, net);
   }
   MyPlayerDataSaver::Save();
+  Messenger::Broadcast(MessengerDefine::OnRoundCounted);
 }
 
 void ReportChipFromAds(GameType game, int variant, Decimal chips) {

@@ -8,7 +8,7 @@
 namespace quenby {
 namespace {
 
-TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
+TEST(Screen, FindsChipsOnACardASeatOrAnotherPile) {
   // Chips are 88 wide; the card stands at 300,100.
   const struct {
     const char* chips;
@@ -21,6 +21,13 @@ TEST(Screen, FindsChipsOnACardOrOnAnotherPile) {
       {"ChipItem { x: 230; y: 100 }", 1},
       {"ChipItem { x: 210; y: 100 }", 0},
       {"ChipItem { x: 230; y: 100; opacity: 0 }", 0},
+      // A computer player's seat at 600,0.
+      {"Item { readonly property bool seatPanel: true; x: 600; width: 200; height: 80 } "
+       "ChipItem { x: 540; y: 0 }",
+       1},
+      {"Item { readonly property bool seatPanel: true; x: 600; width: 200; height: 80 } "
+       "ChipItem { x: 510; y: 0 }",
+       0},
       // Winnings heaped in the open felt overlap on purpose.
       {"Item { id: winChips; width: 100; height: 40 } ChipItem { x: 0; y: 0 } "
        "ChipItem { x: 50; y: 20 }",

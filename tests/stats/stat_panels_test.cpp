@@ -105,6 +105,35 @@ TEST(StatPanels, ATableThatJoinedTheCasinoLaterOpensTheWindowOnItsOwnRounds) {
   });
 }
 
+TEST(StatPanels, AnOpenPageTakesInTheHandThatEndsUnderIt) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("0"));
+    StatController::ReportOutcome(GameType::MORVANE, 0, HandOutcome::Win);
+    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, 1494);
+    app.Wait(0.1);
+    EXPECT_THAT(Row(app, "Hand played: "), ElementsAre("1"));
+    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("1494"));
+
+    // And so does the window of all the games.
+    app.Play({"allGames", "statsOfMorvane"});
+    app.Wait(2);
+    StatController::ReportOutcome(GameType::MORVANE, 0, HandOutcome::Lose);
+    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, -25);
+    app.Wait(0.1);
+    EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/2", "50.0%"));
+  });
+  // And the side menu of a single-game edition, for a game without the second layout.
+  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
+    Utility::SetCurrentGameType(GameType::HIGH_LOW);
+    app.Play({"stats"});
+    StatController::ReportOutcome(GameType::HIGH_LOW, 0, HandOutcome::Lose);
+    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -40);
+    app.Wait(0.1);
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
+  });
+}
+
 TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     Utility::SetCurrentGameType(GameType::HIGH_LOW);
@@ -113,7 +142,7 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
     StatController::HighLow().ReportHighestStreak(6);
     app.Play({"stats"});
     EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/1", "100.0%"));
-    EXPECT_THAT(Row(app, "Biggest loss: "), ElementsAre("-40"));
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
     app.Play({"resetStats", "dialogOk"});
     EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
   });

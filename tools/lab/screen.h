@@ -37,8 +37,8 @@ std::vector<std::string> OverLettering();
 // Each visible name or stake of a bet spot that runs past the felt's edge onto the rail, as what
 // and where.
 std::vector<std::string> OffTheFelt();
-// Each visible chip that lies on a visible card, or on a chip of another stack, as where. Heaps of
-// winnings in the table's open felt are left out.
+// Each visible chip that lies on a visible card, a computer player's seat or a chip of another
+// stack, as where. Heaps of winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();
 // Both, from a single walk of the window.
 struct FeltFaults {

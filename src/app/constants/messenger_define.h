@@ -24,6 +24,8 @@ inline constexpr Event<> OnSlotMachineFinishCountReceiveTicket{
     "OnSlotMachineFinishCountReceiveTicket"};
 
 inline constexpr Event<> OnChangeCardBack{"OnChangeCardBack"};
+// A round's chips have been added to the statistics.
+inline constexpr Event<> OnRoundCounted{"OnRoundCounted"};
 // True when the player takes the offer of one more card.
 inline constexpr Event<bool> HigherHandRankPanelWatchResult{"HigherHandRankPanelWatchResult"};
 

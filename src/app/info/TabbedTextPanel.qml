@@ -19,12 +19,16 @@ ModalPanel {
     property alias page: pageText
     // Room kept below the text for what a panel adds there.
     property real footerHeight: 0
+    // A single page of prose takes only the height it needs, up to the full panel.
+    property bool fitsText: false
 
     signal groupTapped(int index)
     signal tabTapped(int index)
 
     panelWidth: 1640
-    panelHeight: 980
+    // The body lies under the title bar and above a margin of 32.
+    panelHeight: fitsText ? Math.min(980, pageText.height + footerHeight + 114 + Theme.gap + 32)
+                          : 980
 
     // A chooser's few tables wrap into rows; a long list, as the rules of every table, scrolls in
     // one row.

@@ -50,6 +50,7 @@ void GameRuleIsolate::ShowRule() {
 AboutPanel::AboutPanel(Node node) : TextPanelWithToggleTabItem(node) {
   node.Set("title", "About Quenby");
   node.Set("panelWidth", 1280);
+  node.Set("fitsText", true);
   SetPages(Pages());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/info/rate_panel.h"
 #include "app/info/text_page.h"
@@ -123,6 +124,12 @@ StatPanelController::StatPanelController(Node node) : View(node) {
   OnClick("contact", Utility::MessageRequest);
   OnClick("rate", Utility::RequestRate);
   OnClick("learnToPlay", [] { Platform::OpenUrl(UrlDefine::LEARN_TO_PLAY); });
+  // A game's figures, open while a hand ends, take the hand in where they stand.
+  Listen(MessengerDefine::OnRoundCounted, [this] {
+    if (IsActive() && _statRows.IsActive()) {
+      _statRows.Show(StatPages::MultiGame(ENTRIES[_chosen].game));
+    }
+  });
 }
 
 void StatPanelController::OnClickShow(GameType game, Page page) {

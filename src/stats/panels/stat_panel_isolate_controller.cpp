@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/ports/ports.h"
 #include "services/analytics/anal_manager.h"
@@ -36,6 +37,9 @@ bool StatPanelIsolateController::ShowIn(Node place) {
 StatPanelIsolateController::StatPanelIsolateController(Node node)
     : View(node), _myGameType(Utility::GetCurrentGameType()) {
   OnClick("resetStats", [this] { OnClickReset(); });
+  Listen(MessengerDefine::OnRoundCounted, [this] {
+    if (GetNode().IsShown()) _rows.Show(StatPages::SingleGame(_myGameType));
+  });
 }
 
 void StatPanelIsolateController::SetData() {

@@ -1,6 +1,7 @@
 #include "stats/panels/stats_panel_v2.h"
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/util/panel_anim.h"
@@ -27,6 +28,10 @@ StatsPanelV2::StatsPanelV2(Node node) : View(node) {
     Utility::AnimHide(*this);
     StatPanelController::GetInstance().OnClickShow(GameType::QUENBY);
   }).SetActive(Utility::IsQuenbyApp());
+  // Opened while a hand is being paid, the page takes in that hand when it ends.
+  Listen(MessengerDefine::OnRoundCounted, [this] {
+    if (IsActive()) ShowPage();
+  });
 }
 
 void StatsPanelV2::InitListVariant(GameType gameType, std::vector<std::string> variantNames) {

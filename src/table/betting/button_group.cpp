@@ -26,7 +26,8 @@ Choice Choice::Main(std::string name, std::string caption, std::function<void()>
 
 Choice Choice::Bet(std::string name, const std::string& caption, Decimal cost,
                    std::function<void()> action) {
-  return {std::move(name), caption + " " + Utility::ConvertMoneyNormal(cost), std::move(action),
+  // Half a stake, as insurance is, says its half: the button must not promise less than it takes.
+  return {std::move(name), caption + " " + Utility::ConvertMoneyExact(cost), std::move(action),
           Look::Main, cost};
 }
 

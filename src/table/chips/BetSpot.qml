@@ -12,7 +12,7 @@ SpotRing {
     // 1 lay them one spot's width to the left or the right, where the felt is open there.
     property real winSide: 0
     // The width that its piles may take; 0 for the spot's own.
-    readonly property real chipRoom: 0
+    property real chipRoom: 0
     readonly property real chipScale: 1
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/info/rule_panels.h"
 #include "app/info/text_panel_with_toggle_tab_item.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
@@ -48,6 +49,28 @@ TEST(TabbedTextPanel, EachGroupRemembersItsTab) {
     EXPECT_THAT(heard, ElementsAre(2, 0, 1, 2, 0));
     app.Play({"close"});
     EXPECT_FALSE(panel.IsShowing());
+  });
+}
+
+// A panel that fits its text leaves no empty band at its foot, and a text longer than the screen
+// scrolls in the full panel.
+TEST(TabbedTextPanel, FitsItsTextUpToTheFullPanel) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"gameMenu", "about"});
+    const Node about = Scenes::Popup<AboutPanel>("TabbedTextPanel").GetNode();
+    EXPECT_LT(about.Get("panelHeight").AsDouble(), 900);
+    EXPECT_TRUE(app.Shows("EB Garamond"));
+    app.Play({"close", "close"});
+
+    auto& panel = Scenes::Popup<TextPanelWithToggleTabItem>("TabbedTextPanel");
+    panel.GetNode().Set("fitsText", true);
+    std::string longText = "# Long\n";
+    for (int line = 0; line < 60; ++line) longText += "A line.\n\n";
+    panel.SetPages(ParsePages(longText));
+    panel.Init(0);
+    panel.Show();
+    app.Settle();
+    EXPECT_EQ(panel.GetNode().Get("panelHeight").AsDouble(), 980);
   });
 }
 

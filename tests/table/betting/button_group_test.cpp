@@ -39,5 +39,13 @@ TEST(ButtonGroup, AButtonKeepsItsPlaceWhileOthersComeAndGo) {
       });
 }
 
+TEST(ButtonGroup, ABetSaysWhatItCosts) {
+  const std::pair<Decimal, const char*> CASES[]{
+      {25, "Insurance 25"}, {Decimal(25) / 2, "Insurance 12.5"}, {250'000, "Insurance 250K"}};
+  for (const auto& [cost, caption] : CASES) {
+    EXPECT_EQ(Choice::Bet("insure", "Insurance", cost, [] {}).caption, caption);
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -1,6 +1,6 @@
-// No card lies on the words printed on the felt or on a bet's stake, no chip on a card or another
-// pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at any point
-// of a hand, at any screen shape.
+// No card lies on the words printed on the felt or on a bet's stake, no chip on a card, a seat or
+// another pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at
+// any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -158,8 +158,16 @@ TEST_P(FeltEdge, KeepsEverySpotsWordsOnTheFelt) {
 INSTANTIATE_TEST_SUITE_P(, FeltEdge,
                          testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}},
                                          Staging{"RedDog", {}}, Staging{"HiLo", {}},
-                                         Staging{"Baccarat", {}}, PAI_GOW[0], PAI_GOW[1],
-                                         PAI_GOW[2], PAI_GOW[3], PAI_GOW[4]),
+                                         Staging{"Baccarat", {}},
+                                         Staging{"CaribbeanBlackjack", LOW_CARDS},
+                                         Staging{"Boston5", {}, 0, "Boston5", true},
+                                         Staging{"StudPoker", {}, 0, "StudPoker", true},
+                                         Staging{"FourCardPoker", {}, 0, "FourCardPoker", true},
+                                         Staging{"FourCardPoker", {}, 1, "FourCardPrime", true},
+                                         Staging{"FourCardPoker", {}, 2, "NoFlopPineapple", true},
+                                         Staging{"CrissCrossPoker", {}, 0, "CrissCrossPoker", true},
+                                         PAI_GOW[0], PAI_GOW[1], PAI_GOW[2], PAI_GOW[3],
+                                         PAI_GOW[4]),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -17,15 +17,17 @@ TableFrame {
     ]
 
     // The middle three stand high enough, and seats 1 and 3 far enough out, that the lettering
-    // between them and above the bets shows whole.
-    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 540); betAt: Qt.point(660, 655) }
+    // between them and above the bets shows whole. The end seats stand high enough that a wide
+    // pile on their bets stays clear of them.
+    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 440); betAt: Qt.point(660, 655) }
     BanLuckSeat { id: seat1; index: 1; at: Qt.point(712, 290); betAt: Qt.point(805, 630) }
     BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 272); betAt: Qt.point(960, 602) }
     BanLuckSeat { id: seat3; index: 3; at: Qt.point(1208, 290); betAt: Qt.point(1115, 630) }
-    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 540); betAt: Qt.point(1260, 655) }
+    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 440); betAt: Qt.point(1260, 655) }
 
-    // The banker's cards stay centred here as they come.
-    Item { id: dealerCards; x: 960; y: 800; scale: 0.8; property real pitch: 100 }
+    // The banker's cards stay centred here as they come, a row of five between the stakes above
+    // and the rail below.
+    Item { id: dealerCards; x: 960; y: 792; scale: 0.72; property real pitch: 90 }
     HandRankLabel { id: userHand; x: 1240; y: 772; z: 4; slideX: 24; slideY: 0 }
     // What the table says lies over the lettering, which fades for it.
     MessageLabel { id: indicator; x: 960 - width / 2; y: 462; z: 5; width: 760 }

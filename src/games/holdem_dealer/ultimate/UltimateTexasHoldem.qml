@@ -25,7 +25,9 @@ HoldemTable {
     BetSpot {
         id: playSpot
         at: table.djWild ? Qt.point(1204, 442) : Qt.point(1586, 650)
-        width: table.djWild ? 236 : 320
+        width: table.djWild ? 236 : 340
+        // A raise of four stacks stays inside the oval's round ends.
+        chipRoom: width - 8
         text: "Play"
     }
 
