@@ -15,8 +15,8 @@ SpotTable {
     letteringY: 371
     // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
     letteringOpacity: showdownMask.visible ? 0 : 1
-    // Right of the Low Hand spot and under the house-way panel, clear of every bet.
-    winArea: Qt.rect(1790, 735, 80, 40)
+    // Right of the row of spots and under the house-way panel, on the felt.
+    winArea: Qt.rect(1610, 640, 80, 40)
 
     CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
@@ -102,9 +102,9 @@ SpotTable {
     // The bets this rule set takes, left to right: those settled at the deal, then the ante and the
     // bets on the hand. Only these are shown, spread along the curve of the felt's edge.
     property var spotRow: ["emperor", "lucky8s", "jokolo", "insurance", "ante", "fortune"]
-    readonly property real spotPitch: 150
-    // Right of the front hand's name, which no spot may reach.
-    readonly property real spotRowMiddle: 1065
+    readonly property real spotPitch: 148
+    // Between the front hand's name, which no spot may reach, and the house-way panel.
+    readonly property real spotRowMiddle: 1045
 
     // A spot's middle: as low as the felt's edge lets its name and stake stay on the felt. The edge
     // is half an ellipse about (960, 420), 1160 wide and 460 deep on each side.
