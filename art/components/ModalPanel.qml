@@ -9,6 +9,9 @@ Backdrop {
     property alias title: panelTitle.markup
     property real panelWidth: 1280
     property real panelHeight: 920
+    // The panel's top stands where a panel this tall would stand, centred: a panel whose height
+    // follows what it shows keeps its title bar still while it grows and shrinks.
+    property real topFor: panelHeight
     property bool closable: true
     default property alias contents: body.data
     // Controls in the title bar, left of the close button.
@@ -19,7 +22,8 @@ Backdrop {
 
     Plate {
         id: box
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (modal.height - Math.min(modal.topFor, modal.height - 2 * Theme.gap)) / 2
         width: Math.min(modal.panelWidth,
                         modal.width - 2 * (Theme.gap + Math.max(Device.safeLeft, Device.safeRight)))
         height: Math.min(modal.panelHeight, modal.height - 2 * Theme.gap)

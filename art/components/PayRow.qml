@@ -13,7 +13,9 @@ Box {
     property string tag
     // A pay too long to share the line with its hand goes under it.
     readonly property bool stacked: rowPay.implicitWidth > width / 2
-    readonly property int lines: stacked ? 72 : 40
+    // A long hand takes a second line rather than shrinking its letters.
+    readonly property real nameHeight: Math.max(40, rowName.contentHeight + 10)
+    readonly property real lines: stacked ? nameHeight + 32 : nameHeight
 
     width: parent ? parent.width : 0
     height: tag === "" ? lines : lines + 36
@@ -23,10 +25,13 @@ Box {
 
     Behavior on height { NumberAnimation { duration: 200 } }
 
-    FitLabel {
+    TextLabel {
+        id: rowName
         x: Theme.gapSmall
         width: (row.stacked ? row.width - Theme.gapSmall : rowPay.x) - x - 8
-        height: 40
+        height: row.nameHeight
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        lineHeight: 0.9
         color: row.won ? Theme.ink : Theme.ivory
         font.pixelSize: 23
         text: row.text
@@ -34,7 +39,7 @@ Box {
     TextLabel {
         id: rowPay
         x: row.width - width - Theme.gapSmall
-        y: row.stacked ? 32 : 0
+        y: row.stacked ? row.nameHeight - 8 : 0
         height: 40
         color: row.won ? Theme.ink : Theme.brassLight
         font.pixelSize: 23

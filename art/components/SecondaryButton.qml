@@ -23,11 +23,25 @@ TapArea {
         border.width: 1.5
         opacity: control.down ? 0.7 : 1
     }
-    contentItem: FitLabel {
+    // A long label shrinks on its line to four fifths of its size, and beyond that takes a second
+    // line rather than shrink further.
+    contentItem: TextLabel {
+        wrapMode: oneLine.width * 0.8 > width ? Text.WordWrap : Text.NoWrap
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 16
         color: control.textColor
         font.pixelSize: control.textSize
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         markup: control.text
+    }
+
+    TextMetrics {
+        id: oneLine
+        font.family: Theme.sans
+        font.pixelSize: control.textSize
+        font.weight: Font.Bold
+        text: control.text
     }
 }

@@ -118,10 +118,10 @@ TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
       ReportWinLoseMoney(CARIBEAN_POKER, 1, net);
     ReportWinLoseMoney(CARIBEAN_POKER, 0, -70);
     EXPECT_THAT(Detail(CARIBEAN_POKER, 1),
-                IsSupersetOf({"Biggest Win: 800.5", "Biggest Loss: -50", "Total Chip Won: 1600.5",
+                IsSupersetOf({"Biggest Win: 800.5", "Biggest Lose: -50", "Total Chip Won: 1600.5",
                               "Total Chip Loss: -70"}));
     EXPECT_THAT(Detail(CARIBEAN_POKER, ALL),
-                IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Loss: -70",
+                IsSupersetOf({"Biggest Win: 1000000000000000000000001", "Biggest Lose: -70",
                               "Total Chip Loss: -140"}));
     EXPECT_THAT(Read(StatPages::Detail(CARIBEAN_POKER, ALL, StatReporterTimeRange::CurrentSession)),
                 Contains("Biggest Win: 800.5"));

@@ -130,7 +130,7 @@ TEST(StatPanels, AnOpenPageTakesInTheHandThatEndsUnderIt) {
     StatController::ReportOutcome(GameType::HIGH_LOW, 0, HandOutcome::Lose);
     StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -40);
     app.Wait(0.1);
-    EXPECT_THAT(Row(app, "Biggest loss: "), ElementsAre("-40"));
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
   });
 }
 
@@ -142,7 +142,7 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
     StatController::HighLow().ReportHighestStreak(6);
     app.Play({"stats"});
     EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/1", "100.0%"));
-    EXPECT_THAT(Row(app, "Biggest loss: "), ElementsAre("-40"));
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
     app.Play({"resetStats", "dialogOk"});
     EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
   });

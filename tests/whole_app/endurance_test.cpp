@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <csignal>
+#include <fstream>
 #include <random>
+#include <set>
 
 #include "app/store/player_pref_key.h"
 #include "engine/core/file_store.h"
@@ -58,10 +60,31 @@ TEST_P(Endurance, LeavingInTheMiddleOfAnythingLeavesNothingBehind) {
   });
 }
 
+// Every key that the app stored or looked for while it played: many are only read until a
+// rare moment writes them, and rubbish can lie in those as well.
+std::set<std::string> KeysOfPlay(const lab::DriveOptions& options, int rounds) {
+  const lab::TempFolder asked;
+  const std::string list = asked.Path() + "/keys";
+  {
+    // The app runs in a child process, which writes what it reads to the file.
+    std::ofstream out(list);
+    std::set<std::string> told;
+    Store::WatchReads([&](std::string_view key) {
+      if (told.emplace(key).second) out << key << std::endl;
+    });
+    ExpectCleanSoak(options, rounds);
+    Store::WatchReads({});
+  }
+  std::set<std::string> keys;
+  std::ifstream in(list);
+  for (std::string key; std::getline(in, key);) keys.insert(key);
+  for (const std::string& key : FileStore(options.dataFolder).Keys()) keys.insert(key);
+  return keys;
+}
+
 TEST_P(Endurance, PlaysOnWithRubbishInEveryStoredKey) {
   const lab::TempFolder played;
-  ExpectCleanSoak({.game = GetParam(), .dataFolder = played.Path()}, 15);
-  const auto keys = FileStore(played.Path()).Keys();
+  const auto keys = KeysOfPlay({.game = GetParam(), .dataFolder = played.Path()}, 15);
 
   const std::function<void(Store&, const std::string&)> rubbish[] = {
       [](Store& store, auto key) { store.SetString(key, "<b>\xFF,,-"); },

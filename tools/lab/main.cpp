@@ -23,7 +23,7 @@ constexpr Command COMMANDS[] = {
     {"odds", OddsCommand,
      "SCENE [--variant N] [--set KEY=VALUE]... --stake NAME=AMOUNT... --play A,B,...|STRATEGY "
      "--rounds N"},
-    {"soak", SoakCommand, "SCENE|all --rounds N [--edition multi|single] [--shot FILE]"},
+    {"soak", SoakCommand, "SCENE|all --rounds N [--edition multi|single] [--jobs N] [--shot FILE]"},
     {"bench", BenchCommand, ""},
     {"rank", RankCommand, "< lines of ID ID ... | ID ID ..."},
 };

@@ -388,6 +388,26 @@ std::vector<std::string> OverLettering() {
   return OverLettering(LookAtFelt());
 }
 
+std::vector<std::string> OffTheFelt() {
+  std::vector<std::string> found;
+  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
+    QQuickItem* stage = StageOf(spot.item);
+    if (!spot.visible || !stage) continue;
+    for (const Shown& text : Collect(spot.item, IsText)) {
+      // The letters stand on their baseline; the box reaches lower, to the descenders.
+      const QRectF bounds = text.item->boundingRect();
+      const double baseline = text.item->baselineOffset();
+      const QPointF left = text.item->mapToItem(stage, QPointF(bounds.left(), baseline));
+      const QPointF right = text.item->mapToItem(stage, QPointF(bounds.right(), baseline));
+      const std::string words = TextOf(text.item);
+      if (text.visible && !words.empty() && !(OnTheFelt(left) && OnTheFelt(right))) {
+        found.push_back("\"" + words + "\" at " + Describe(text.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CardsOnStakes() {
   QQuickItem* root = Display::Window().contentItem();
   const auto isStake = [](const QQuickItem* item) {
@@ -403,23 +423,6 @@ std::vector<std::string> CardsOnStakes() {
       const QRectF shared = card.rect & stake.rect;
       if (shared.width() > EDGE && shared.height() > EDGE) {
         found.push_back("card at " + Describe(card.rect) + " on the stake \"" + text + "\"");
-      }
-    }
-  }
-  return found;
-}
-
-std::vector<std::string> OffTheFelt() {
-  std::vector<std::string> found;
-  for (const Shown& spot : Collect(Display::Window().contentItem(), IsBetSpot)) {
-    QQuickItem* stage = StageOf(spot.item);
-    if (!spot.visible || !stage) continue;
-    for (const Shown& text : Collect(spot.item, IsText)) {
-      const QRectF box = text.item->mapRectToItem(stage, text.item->boundingRect());
-      const std::string words = TextOf(text.item);
-      if (text.visible && !words.empty() &&
-          !(OnTheFelt(box.bottomLeft()) && OnTheFelt(box.bottomRight()))) {
-        found.push_back("\"" + words + "\" at " + Describe(text.rect));
       }
     }
   }

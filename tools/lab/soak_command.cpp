@@ -43,7 +43,7 @@ int SoakTable(const Arguments& arguments, const std::string& table, int rounds) 
 }  // namespace
 
 int SoakCommand(const Words& words) {
-  const Arguments arguments(words, 1, {"rounds", "edition", "shot"});
+  const Arguments arguments(words, 1, {"rounds", "edition", "shot", "jobs"});
   const auto rounds = static_cast<int>(ToInteger(arguments.Require("rounds"), 1, INT_MAX));
   if (const auto edition = arguments.Get("edition", "multi");
       edition != "multi" && edition != "single") {
@@ -53,8 +53,11 @@ int SoakCommand(const Words& words) {
   if (scene != "all") RequireTable(scene);
 
   // One data folder serves one app at a time.
-  const size_t atOnce =
-      arguments.Has("data") ? 1 : std::max(1U, std::thread::hardware_concurrency());
+  const auto cores = static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+  const auto atOnce =
+      arguments.Has("data")
+          ? size_t{1}
+          : static_cast<size_t>(ToInteger(arguments.Get("jobs", std::to_string(cores)), 1, 256));
   std::map<pid_t, std::string> running;
   bool clean = true;
   const auto reap = [&] {

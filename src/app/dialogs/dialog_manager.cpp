@@ -44,13 +44,13 @@ std::string RefillsLeft() {
 }
 
 std::string ReceivedText(Decimal gold) {
-  return "Free refills left: " + RefillsLeft() + "\nYou received " + gold.ToString() + " chips.";
+  return "Refill times: " + RefillsLeft() + " \nYou received " + gold.ToString() + " chips.";
 }
 
 void OfferAdvert(Decimal gold, const std::string& ending) {
-  DialogItem::Open({.message = "Free refills left: " + RefillsLeft() +
-                               "\nWatch an advert to receive " + Utility::ConvertToKM(gold) +
-                               ending,
+  DialogItem::Open({.message = "Refill times: " + RefillsLeft() +
+                               " \nDo you want to watch an ads to receive " +
+                               Utility::ConvertToKM(gold) + ending,
                     .picture = ADVERT,
                     .timeHide = AUTO_HIDE,
                     .isTwoButton = true,
@@ -60,9 +60,9 @@ void OfferAdvert(Decimal gold, const std::string& ending) {
 void OfferBankrollPanel(Decimal neededMoney) {
   static Ref<DialogItem> previous;
   if (previous) previous->GetNode().Destroy();
-  previous = &DialogItem::Open({.message = "Not enough chips in your bankroll.\nYou need " +
+  previous = &DialogItem::Open({.message = "Not enough chip in your bankroll!\nYou need " +
                                            Utility::ConvertToKM(neededMoney) +
-                                           " chips.\nChange your bankroll?",
+                                           " chips.\nOpen bankroll management?",
                                 .picture = "Icon/wallet",
                                 .timeHide = AUTO_HIDE,
                                 .isTwoButton = true,
@@ -91,16 +91,15 @@ void ShowChangeTakeEffectNextHand(std::string_view settingName) {
 void ShowNotEnoughMoney(Decimal neededMoney) {
   if (Wallet().EnableBankroll()) return OfferBankrollPanel(neededMoney);
   const Decimal gold = GetWatchAdsMoney();
-  const std::string hint = neededMoney > GetMaxWatchAdsMoney()
-                               ? "\n\nThat covers less than this bet: try a lower one."
-                               : "";
-  if (!TakeRefill(gold)) return OfferAdvert(gold, " chips?" + hint);
+  const std::string hint =
+      neededMoney > GetMaxWatchAdsMoney() ? "\n\nPlease consider lower your bet" : "";
+  if (!TakeRefill(gold)) return OfferAdvert(gold, " chip ?" + hint);
   DialogItem::Open({.message = ReceivedText(gold) + hint, .picture = GIFT, .onOk = AnnounceRefill});
 }
 
 void ShowNotEnoughMoneyIsolateVideoPoker() {
   if (Wallet().EnableBankroll()) {
-    return Show("Not enough credits in your bankroll. Change your bankroll?", AUTO_HIDE,
+    return Show("Not enough chip in your bankroll, open bankroll management?", AUTO_HIDE,
                 OpenBankrollPanel, true);
   }
   const Decimal credit = 3 * GameSetting::DEFAULT_ADS_MONEY + Wallet().LastBet();

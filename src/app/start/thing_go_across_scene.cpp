@@ -28,7 +28,7 @@ ThingGoAcrossScene::ThingGoAcrossScene() : _lastTimeSave(Clock::Time()) {
 
   Messenger::MarkAsPermanent(MessengerDefine::OnReceiveFreeChips.name);
   Listen(MessengerDefine::OnReceiveFreeChips, [](Decimal chips) {
-    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(chips) + " chips",
+    DialogManager::Show("You have received " + Utility::ConvertMoneyNormal(chips) + " chip",
                         GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG);
   });
 }

@@ -40,8 +40,12 @@ Item {
 
     Behavior on letteringOpacity { NumberAnimation { duration: 500 } }
 
+    // The felt reaches past a 16:9 window; only what the window shows of it is drawn and kept.
     Picture {
         anchors.centerIn: stage
+        width: Math.min(implicitWidth, frame.width)
+        height: Math.min(implicitHeight, frame.height + 2 * Math.abs(stage.anchors.verticalCenterOffset))
+        fillMode: Picture.Pad
         source: "Table/" + frame.felt
     }
 

@@ -16,8 +16,22 @@ void Store::Install(std::unique_ptr<Store> store) {
   Lasting<std::unique_ptr<Store>>() = std::move(store);
 }
 
+namespace {
+
+std::function<void(std::string_view)>& ReadWatcher() {
+  static std::function<void(std::string_view)> watcher;
+  return watcher;
+}
+
+}  // namespace
+
+void Store::WatchReads(std::function<void(std::string_view key)> watcher) {
+  ReadWatcher() = std::move(watcher);
+}
+
 template <class T>
 const T* Store::Get(std::string_view key) const {
+  if (const auto& watcher = ReadWatcher()) watcher(key);
   const auto found = _slots.find(key);
   return found == _slots.end() ? nullptr : std::get_if<T>(&found->second.entry);
 }

@@ -30,6 +30,9 @@ class Store {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
   std::vector<std::string> Keys() const;
+  // Hears every key that is read, present or not, for a test that wants to know what the app looks
+  // for. An empty function stops it.
+  static void WatchReads(std::function<void(std::string_view key)> watcher);
   // The same values in a store that keeps nothing.
   std::unique_ptr<Store> Snapshot() const;
 

@@ -44,14 +44,6 @@ std::vector<QPainterPath> Letters(const QString& text, QFont font, double size, 
   return letters;
 }
 
-QPainterPath Outline(const QString& text, QFont font, double size, double span, double radius) {
-  QPainterPath outline;
-  outline.setFillRule(Qt::WindingFill);
-  for (const QPainterPath& letter : Letters(text, font, size, span, radius))
-    outline.addPath(letter);
-  return outline;
-}
-
 }  // namespace
 
 ArcText::ArcText(QQuickItem* parent) : QQuickItem(parent) {
@@ -81,15 +73,23 @@ QSGNode* ArcText::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (_text.trimmed().isEmpty() || width() <= 0) return nullptr;
 
   const double scale = Device::GetInstance().scale;
-  const QPainterPath outline = QTransform::fromScale(scale, scale)
-                                   .map(Outline(_text, QFont(_family), _size, width(), _radius));
-  const QRect box = outline.boundingRect().toAlignedRect();
+  const QTransform toPixels = QTransform::fromScale(scale, scale);
+  std::vector<QPainterPath> letters = Letters(_text, QFont(_family), _size, width(), _radius);
+  QRectF bounds;
+  for (QPainterPath& letter : letters) {
+    letter = toPixels.map(letter);
+    letter.setFillRule(Qt::WindingFill);
+    bounds |= letter.boundingRect();
+  }
+  const QRect box = bounds.toAlignedRect();
   QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(-box.topLeft());
-  painter.fillPath(outline, _color);
+  // Letter by letter: the rasteriser's work grows with the rows of the shape that it fills, and
+  // the letters stand apart.
+  for (const QPainterPath& letter : letters) painter.fillPath(letter, _color);
   painter.end();
 
   QSGImageNode* node = window()->createImageNode();

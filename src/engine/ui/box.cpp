@@ -1,12 +1,44 @@
+#include <QCache>
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSGRenderNode>
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/lasting.h"
 #include "engine/ui/qml_types.h"
 
 namespace quenby {
 namespace {
+
+// Positions are kept to a quarter of a pixel, which the eye cannot tell apart.
+constexpr int STEPS = 4;
+
+// All that decides the pixels of a box that is drawn upright with a plain fill.
+struct BoxLook {
+  QSizeF size;
+  double scaleX = 1;
+  double scaleY = 1;
+  QPoint offset;  // of its corner within the first pixel, in steps
+  double radius = 0;
+  QRgb fill = 0;
+  QRgb border = 0;
+  double borderWidth = 0;
+
+  friend bool operator==(const BoxLook&, const BoxLook&) = default;
+};
+
+size_t qHash(const BoxLook& look, size_t seed) {
+  return qHashMulti(seed, look.size.width(), look.size.height(), look.scaleX, look.scaleY,
+                    look.offset.x(), look.offset.y(), look.radius, look.fill, look.border,
+                    look.borderWidth);
+}
+
+// Boxes of one look share a drawing: rows of a list, slots of a board, buttons. Costs are
+// kilobytes.
+struct BoxCache {
+  QCache<BoxLook, QImage> drawn{4 * 1024};
+};
 
 class BoxNode : public QSGRenderNode {
  public:
@@ -26,14 +58,57 @@ class BoxNode : public QSGRenderNode {
     auto* painter = static_cast<QPainter*>(
         window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
     painter->setClipRegion(*state->clipRegion());
-    painter->setTransform(matrix()->toTransform());
     painter->setOpacity(inheritedOpacity());
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(fill);
-    painter->setPen(border);
+    const QTransform transform = matrix()->toTransform();
+    if (transform.type() > QTransform::TxScale || fill.style() > Qt::SolidPattern) {
+      painter->setTransform(transform);
+      Paint(*painter);
+      return;
+    }
+    // A box that is neither turned nor shaded is drawn once for its size, and then copied.
+    const QPointF corner = transform.map(bounds.topLeft());
+    const QPoint whole(int(std::floor(corner.x())), int(std::floor(corner.y())));
+    const BoxLook look{.size = bounds.size(),
+                       .scaleX = transform.m11(),
+                       .scaleY = transform.m22(),
+                       .offset = QPoint(std::lround((corner.x() - whole.x()) * STEPS),
+                                        std::lround((corner.y() - whole.y()) * STEPS)),
+                       .radius = radius,
+                       .fill = fill.style() == Qt::NoBrush ? 0 : fill.color().rgba(),
+                       .border = border.style() == Qt::NoPen ? 0 : border.color().rgba(),
+                       .borderWidth = border.style() == Qt::NoPen ? 0 : border.widthF()};
+    painter->setTransform({});
+    painter->drawImage(whole - QPoint(MARGIN, MARGIN), Drawn(look));
+  }
+
+ private:
+  static constexpr int MARGIN = 2;
+
+  void Paint(QPainter& painter) const {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(fill);
+    painter.setPen(border);
     const double inset = border.style() == Qt::NoPen ? 0 : border.widthF() / 2;
     const double round = std::min({radius, bounds.width() / 2, bounds.height() / 2}) - inset;
-    painter->drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), round, round);
+    painter.drawRoundedRect(bounds.adjusted(inset, inset, -inset, -inset), round, round);
+  }
+
+  QImage Drawn(const BoxLook& look) const {
+    auto& drawn = Lasting<BoxCache>().drawn;
+    if (const QImage* known = drawn.object(look)) return *known;
+    const QPointF offset = QPointF(look.offset) / STEPS + QPointF(MARGIN, MARGIN);
+    const QSize pixels(int(std::ceil(offset.x() + bounds.width() * look.scaleX)) + MARGIN,
+                       int(std::ceil(offset.y() + bounds.height() * look.scaleY)) + MARGIN);
+    QImage image(pixels.expandedTo({1, 1}), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(offset);
+    painter.scale(look.scaleX, look.scaleY);
+    painter.translate(-bounds.topLeft());
+    Paint(painter);
+    painter.end();
+    drawn.insert(look, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
   }
 };
 

@@ -1,4 +1,7 @@
 #include "engine/ui/node_state.h"
+#include "engine/core/scheduler.h"
+
+#include <QPointer>
 
 #include <QtQml/private/qqmlcontextdata_p.h>
 #include <QtQml/private/qqmldata_p.h>
@@ -6,6 +9,7 @@
 #include <QtQuick/private/qquickwindow_p.h>
 
 #include <QMatrix4x4>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <algorithm>
@@ -13,6 +17,7 @@
 #include <utility>
 
 #include "engine/core/lasting.h"
+#include "engine/core/scheduler.h"
 #include "engine/ui/scenes.h"
 
 namespace quenby {
@@ -118,6 +123,13 @@ void NodeState::Delete(QObject* object) {
   if (!object) return;
   ReleaseViewsBelow(object);
   delete object;
+}
+
+void NodeState::Retire(QObject* object) {
+  if (!object) return;
+  ReleaseViewsBelow(object);
+  if (auto* item = qobject_cast<QQuickItem*>(object)) item->setVisible(false);
+  Scheduler::Post([object = QPointer(object)] { delete object.data(); });
 }
 
 void NodeState::Lay(QQuickItem* item) {

@@ -42,6 +42,8 @@ class NodeState {
   static QQuickItem* ItemOf(const Node& node);
   // Frees the views attached at and below `object`, then the object.
   static void Delete(QObject* object);
+  // Frees the views at once and hides the item, which is deleted at the start of the next frame.
+  static void Retire(QObject* object);
   // Works out the layouts of the item's window, which Qt leaves until a frame is drawn.
   static void Lay(QQuickItem* item);
   // The item's own `visible` flag, which Qt shows only combined with its ancestors'.

@@ -44,6 +44,12 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const QSizeF whole = _naturalSize.scaled(size(), Qt::KeepAspectRatioByExpanding);
     part.setSize({width() / whole.width(), height() / whole.height()});
     part.moveCenter({0.5, 0.5});
+  } else if (_fillMode == Pad) {
+    part.setSize({std::min(1.0, width() / _naturalSize.width()),
+                  std::min(1.0, height() / _naturalSize.height())});
+    part.moveCenter({0.5, 0.5});
+    target.setSize({part.width() * _naturalSize.width(), part.height() * _naturalSize.height()});
+    target.moveCenter(boundingRect().center());
   }
   QSize pixels =
       (target.size() * Device::GetInstance().scale * _detail).toSize().expandedTo({1, 1});

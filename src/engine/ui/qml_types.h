@@ -22,7 +22,7 @@ class Picture : public QQuickItem {
   Q_PROPERTY(FillMode fillMode MEMBER _fillMode NOTIFY fillModeChanged)
 
  public:
-  enum FillMode { Fit, Crop, Stretch };
+  enum FillMode { Fit, Crop, Stretch, Pad };
   Q_ENUM(FillMode)
 
   explicit Picture(QQuickItem* parent = nullptr);

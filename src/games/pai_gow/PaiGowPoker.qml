@@ -7,39 +7,42 @@ SpotTable {
     id: table
 
     readonly property real dealerScale: 0.8
+    readonly property real userScale: 0.8
 
     felt: "green"
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
-    letteringY: 415
-    // Right of the Low Hand spot and under the house-way panel, clear of every bet.
-    winArea: Qt.rect(1790, 735, 80, 40)
+    letteringY: 371
+    // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
+    letteringOpacity: showdownMask.visible ? 0 : 1
+    // Right of the row of spots and under the house-way panel, on the felt.
+    winArea: Qt.rect(1610, 640, 80, 40)
 
-    CardRow { id: dealerFront; at: Qt.point(545, 212); count: 2; cardScale: table.dealerScale }
-    CardRow { id: dealerBack; at: Qt.point(1075, 212); count: 5; cardScale: table.dealerScale }
-    CardRow { id: userFront; at: Qt.point(545, 576); count: 2 }
-    CardRow { id: userBack; at: Qt.point(1135, 576); count: 5 }
+    CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
+    CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
+    CardRow { id: userFront; at: Qt.point(545, 512); count: 2; cardScale: table.userScale }
+    CardRow { id: userBack; at: Qt.point(1135, 512); count: 5; cardScale: table.userScale }
     // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand.
-    CardRow { id: dealerExtra; at: Qt.point(1490, 212); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1490, 395); count: 1; cardScale: table.dealerScale }
+    CardRow { id: dealerExtra; at: Qt.point(1490, 186); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1490, 349); count: 1; cardScale: table.dealerScale }
 
-    HandRankLabel { id: dealerFrontHand; x: 445; y: 294; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 975; y: 294; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: userFrontHand; x: 445; y: 686; z: 4 }
-    HandRankLabel { id: userBackHand; x: 1035; y: 686; z: 4 }
+    HandRankLabel { id: dealerFrontHand; x: 445; y: 268; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerBackHand; x: 975; y: 268; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: userFrontHand; x: 445; y: 594; z: 4 }
+    HandRankLabel { id: userBackHand; x: 1035; y: 594; z: 4 }
     // Over the player's cards while he sets them.
     TouchArea {
         id: userCardsArea
         x: 360
-        y: 470
+        y: 430
         width: 1190
-        height: 215
+        height: 170
         z: 5
         Accessible.role: Accessible.Button
         Accessible.name: "Drag a card onto another to trade their places"
     }
     // Between the names of the player's two hands, clear of the lettering.
-    MessageLabel { id: foulText; x: 620; y: 681; z: 4 }
+    MessageLabel { id: foulText; x: 620; y: 589; z: 4 }
 
     // The showdown: the felt darkens while the hands are compared in turn, each pair with its
     // result beside it.
@@ -53,15 +56,15 @@ SpotTable {
         visible: false
         color: "#9e050b0c"
     }
-    ShowdownTag { id: dealerFrontResult; x: 690; y: 294 }
-    ShowdownTag { id: dealerBackResult; x: 1255; y: 294 }
-    ShowdownTag { id: userFrontResult; x: 690; y: 686 }
-    ShowdownTag { id: userBackResult; x: 1290; y: 686 }
+    ShowdownTag { id: dealerFrontResult; x: 690; y: 268 }
+    ShowdownTag { id: dealerBackResult; x: 1255; y: 268 }
+    ShowdownTag { id: userFrontResult; x: 690; y: 594 }
+    ShowdownTag { id: userBackResult; x: 1290; y: 594 }
     // No Push Pai Gow's split hands: the extra cards decide.
     Plate {
         id: tieBreakSign
         x: 960 - width / 2
-        y: 352
+        y: 309
         z: 6
         width: 560
         height: 128
@@ -96,13 +99,31 @@ SpotTable {
     PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
-    BetSpot { id: emperorSpot; at: Qt.point(455, 812); text: "Emperor"; side: true }
-    BetSpot { id: lucky8sSpot; at: Qt.point(610, 812); text: "Lucky 8s"; side: true }
-    BetSpot { id: jokoloSpot; at: Qt.point(765, 812); text: "Jokolo"; side: true }
-    BetSpot { id: insuranceSpot; at: Qt.point(920, 812); text: "Insurance"; side: true }
-    BetSpot { id: anteSpot; at: Qt.point(1075, 824); text: "Ante" }
-    BetSpot { id: fortuneSpot; at: Qt.point(1230, 812); text: "Fortune"; side: true }
-    BetSpot { id: aceHighSpot; at: Qt.point(1385, 812); text: "Ace High"; side: true }
-    BetSpot { id: highSpot; at: Qt.point(1540, 812); text: "High Hand"; side: true }
-    BetSpot { id: lowSpot; at: Qt.point(1695, 812); text: "Low Hand"; side: true }
+    // The bets this rule set takes, left to right: those settled at the deal, then the ante and the
+    // bets on the hand. Only these are shown, spread along the curve of the felt's edge.
+    property var spotRow: ["emperor", "lucky8s", "jokolo", "insurance", "ante", "fortune"]
+    readonly property real spotPitch: 148
+    // Between the front hand's name, which no spot may reach, and the house-way panel.
+    readonly property real spotRowMiddle: 1045
+
+    // A spot's middle: as low as the felt's edge lets its name and stake stay on the felt. The edge
+    // is half an ellipse about (960, 420), 1160 wide and 460 deep on each side.
+    function spotAt(name) {
+        const index = spotRow.indexOf(name);
+        const x = spotRowMiddle + (index - (spotRow.length - 1) / 2) * spotPitch;
+        // The outer end of the widest name.
+        const across = (Math.abs(x - 960) + 80) / 1160;
+        const edge = 420 + 460 * Math.sqrt(1 - across * across);
+        return Qt.point(x, Math.floor(edge - 136));
+    }
+
+    BetSpot { id: emperorSpot; at: table.spotAt("emperor"); visible: table.spotRow.indexOf("emperor") >= 0; text: "Emperor"; side: true }
+    BetSpot { id: lucky8sSpot; at: table.spotAt("lucky8s"); visible: table.spotRow.indexOf("lucky8s") >= 0; text: "Lucky 8s"; side: true }
+    BetSpot { id: jokoloSpot; at: table.spotAt("jokolo"); visible: table.spotRow.indexOf("jokolo") >= 0; text: "Jokolo"; side: true }
+    BetSpot { id: insuranceSpot; at: table.spotAt("insurance"); visible: table.spotRow.indexOf("insurance") >= 0; text: "Insurance"; side: true }
+    BetSpot { id: anteSpot; at: table.spotAt("ante"); text: "Ante" }
+    BetSpot { id: fortuneSpot; at: table.spotAt("fortune"); visible: table.spotRow.indexOf("fortune") >= 0; text: "Fortune"; side: true }
+    BetSpot { id: aceHighSpot; at: table.spotAt("aceHigh"); visible: table.spotRow.indexOf("aceHigh") >= 0; text: "Ace High"; side: true }
+    BetSpot { id: highSpot; at: table.spotAt("high"); visible: table.spotRow.indexOf("high") >= 0; text: "High Hand"; side: true }
+    BetSpot { id: lowSpot; at: table.spotAt("low"); visible: table.spotRow.indexOf("low") >= 0; text: "Low Hand"; side: true }
 }

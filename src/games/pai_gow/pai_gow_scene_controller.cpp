@@ -33,7 +33,7 @@ const RevealScript SIDE_BET_REVEAL{
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
 // How far each hand of a pair slides towards the other to be compared, and how long it takes.
-constexpr double SHOWDOWN_STEP = 60;
+constexpr double SHOWDOWN_STEP = 40;
 constexpr double SHOWDOWN_SLIDE_TIME = 0.45;
 
 // The result of a hand from the other side.
@@ -91,6 +91,21 @@ void PaiGowSceneController::ShowOfferedPays() {
   _payoutTable.insurance.SetActive(_settingPanel.Takes(Insurance));
   _payoutTable.lucky8s.SetActive(_settingPanel.Takes(Lucky8s));
   _payoutTable.jokolo.SetActive(_settingPanel.Takes(Jokolo));
+  // The felt shows the spots of the bets on offer alone, in this order from the left.
+  const std::pair<PaiGowSpot, const char*> row[] = {
+      {EmperorChallenge, "emperor"}, {Lucky8s, "lucky8s"}, {Jokolo, "jokolo"},
+      {Insurance, "insurance"},      {Ante, "ante"},       {Fortune, "fortune"},
+      {PushAceHigh, "aceHigh"},      {HighHand, "high"},   {LowHand, "low"}};
+  std::vector<std::string> shown;
+  for (const auto& [spot, name] : row) {
+    if (_settingPanel.Takes(spot)) shown.emplace_back(name);
+  }
+  GetNode().Set("spotRow", shown);
+}
+
+void PaiGowSceneController::OnOptionsChanged() {
+  SpotTableScene::OnOptionsChanged();
+  ShowOfferedPays();
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {

@@ -19,6 +19,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
 
  private:
   BettingPlan GetBettingPlan() const override;
+  void OnOptionsChanged() override;
   void RequestStartGame(const Stakes& stakes) override;
 
   Sequence AnimStartGame(PaiGowDeal deal) override;

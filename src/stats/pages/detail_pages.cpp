@@ -167,7 +167,7 @@ StatRows Detail(GameType game, int variant, StatReporterTimeRange range) {
   if (game != SPANISH21) s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
   s.Separator();
   s.Figures({{"Biggest Win: ", S::BIGGEST_WIN},
-             {"Biggest Loss: ", S::BIGGEST_LOSE},
+             {"Biggest Lose: ", S::BIGGEST_LOSE},
              {"Total Chip Won: ", S::CHIP_WIN},
              {"Total Chip Loss: ", S::CHIP_LOSE},
              {"Chips From Ads: ", S::CHIP_FROM_ADS}});

@@ -158,7 +158,7 @@ StatRows SingleGame(GameType game) {
   const Page page = PageOf(SINGLE_GAME_PAGES, game);
   s.Number(game == POKER_Bo ? "Bets: " : "Hands: ", s.Hands());
   if (CountsOutcomes(game)) Outcomes(s, page.endings, "Pushes: ", FOLDS.label);
-  s.Figures({{"Biggest win: ", S::BIGGEST_WIN}, {"Biggest loss: ", S::BIGGEST_LOSE}});
+  s.Figures({{"Biggest win: ", S::BIGGEST_WIN}, {"Biggest lose: ", S::BIGGEST_LOSE}});
   OwnRows(s, page);
   return s.Rows();
 }

@@ -3,15 +3,19 @@
 import QtQuick
 import Quenby
 
-Column {
+Grid {
     id: modes
 
     property bool removing: false
     property bool doubling: false
     property bool hasBet: false
     property bool hasDouble: true
+    // Side by side, this far apart, rather than one above the other.
+    property real across: 0
 
-    spacing: Theme.gapSmall
+    columns: across > 0 ? 2 : 1
+    columnSpacing: across
+    rowSpacing: Theme.gapSmall
 
     SecondaryButton {
         id: removeBets

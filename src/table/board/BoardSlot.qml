@@ -19,6 +19,8 @@ TapArea {
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
+    // Small chips keep to a full stack's foot, which the caption's place counts on.
+    readonly property bool shrinkCentred: false
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
@@ -83,40 +85,44 @@ TapArea {
             text: slot.pays
         }
     }
-    // The bet, over the slot's top edge, clear of its chips; once won, what it won instead.
-    Pill {
+    // The bet, over the slot's top edge, clear of its chips; once won, what it won instead. A board
+    // has dozens of slots and few bets, so the pill and the mark are made when first shown.
+    Loader {
+        id: pill
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
         anchors.topMargin: -height / 2
         z: 2
-        visible: slot.amount !== "" && slot.win === ""
-        height: 34
-        minimumWidth: 64
-        text: slot.amount
-        textColor: Theme.brassLight
-        textSize: Theme.textSmall
+        active: slot.holdsChips
+        sourceComponent: Pill {
+            height: 34
+            minimumWidth: 64
+            textSize: Theme.textSmall
+        }
     }
-    Pill {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.top
-        anchors.topMargin: -height / 2
-        z: 2
-        visible: slot.win !== ""
-        height: 34
-        minimumWidth: 64
-        text: slot.win
-        textColor: Theme.good
-        textSize: Theme.textSmall
+    Binding {
+        when: pill.item
+        target: pill.item
+        property: "text"
+        value: slot.win !== "" ? slot.win : slot.amount
     }
-    Picture {
+    Binding {
+        when: pill.item
+        target: pill.item
+        property: "textColor"
+        value: slot.win !== "" ? Theme.good : Theme.brassLight
+    }
+    Loader {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 4
         z: 2
-        width: 36
-        height: 36
-        visible: slot.deleting
-        source: "Icon/close"
-        tint: Theme.bad
+        active: slot.deleting
+        sourceComponent: Picture {
+            width: 36
+            height: 36
+            source: "Icon/close"
+            tint: Theme.bad
+        }
     }
 }

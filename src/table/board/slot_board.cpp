@@ -24,6 +24,7 @@ SlotBoard::SlotBoard(Node board, Node chipBar, BaseChipController& chips,
       _hooks(std::move(hooks)) {
   for (const BoardSlot& slot : _slots) {
     OnClick(slot.name, [this, spot = slot.spot] { Tap(spot); });
+    _slotNodes.push_back(Find(slot.name));
   }
   if (_keys.keepsOlderSlots && MyPlayerDataSaver::GetDecimal(KeyOf(_slots.front().spot)) <= 0) {
     for (const SpotId spot : _keys.defaults.Spots()) {
@@ -168,7 +169,7 @@ void SlotBoard::ShowWin(SpotId spot, Decimal winMoney, Decimal payOut) {
 Node SlotBoard::SlotNode(SpotId spot) const {
   const auto found =
       std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });
-  return found == _slots.end() ? Node() : Find(found->name);
+  return found == _slots.end() ? Node() : _slotNodes[found - _slots.begin()];
 }
 
 void SlotBoard::ShowModes() {

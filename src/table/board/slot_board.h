@@ -95,6 +95,8 @@ class SlotBoard : public View {
   Node _chipBar;
   BaseChipController& _chips;
   std::vector<BoardSlot> _slots;
+  // Beside _slots: a board of fifty slots looks them up on every tap, and the scene is large.
+  std::vector<Node> _slotNodes;
   LastBetKeys _keys;
   Hooks _hooks;
   Stakes _bets;

@@ -81,9 +81,12 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BaseTrailController _trail{Find("trail")};
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
 
+ protected:
+  // A table that shows other spots with other options redraws them after this.
+  void OnOptionsChanged() override;
+
  private:
   void OnOpened() override { OpenBetting(); }
-  void OnOptionsChanged() override;
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra());
   }

@@ -17,8 +17,13 @@ Item {
         id: settingPanel
         visible: false
         title: "Settings"
+        // As tall as the page shown needs, so a table with few options gets no empty plate;
+        // a longer page scrolls in the tallest panel.
+        readonly property real tallest: 1000
+        readonly property ScrollArea shown: [optionPage, payPage, soundPage][sheet.page] ?? optionPage
         panelWidth: 1400
-        panelHeight: 1000
+        panelHeight: Math.min(tallest, Math.max(420, shown.contentHeight + 114 + Theme.gap + 32))
+        topFor: tallest
         tools: Repeater {
             model: ["Table", "Pay tables", "Sound"]
 

@@ -39,15 +39,14 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
     wallet.SetTimeRefillMoney(1);
     DialogManager::ShowNotEnoughMoney(5000);
     app.Settle();
-    EXPECT_TRUE(app.Shows("Free refills left: 0/20\nYou received 9371 chips."));
+    EXPECT_TRUE(app.Shows("Refill times: 0/20 \nYou received 9371 chips."));
     app.Play({"dialogOk"});
     EXPECT_EQ(app.Bankroll(), 2345 + 9371);
 
     wallet.SetLastBet(0, 2'000'000'000);
     DialogManager::ShowNotEnoughMoney(2'000'000'000);
     app.Settle();
-    EXPECT_TRUE(
-        app.Shows("receive 1000M chips?\n\nThat covers less than this bet: try a lower one."));
+    EXPECT_TRUE(app.Shows("receive 1000M chip ?\n\nPlease consider lower your bet"));
     app.Wait(6);
     EXPECT_EQ(app.Bankroll(), 2345 + 9371);
     EXPECT_EQ(wallet.TimeRefillMoney(), 0);
@@ -56,7 +55,7 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
     app.Settle();
     app.Play({"dialogOk"});
     EXPECT_EQ(app.Bankroll(), 1'000'000'000 + 2345 + 9371);
-    EXPECT_TRUE(app.Shows("You have received 1000M chips"));
+    EXPECT_TRUE(app.Shows("You have received 1000M chip"));
   });
 }
 

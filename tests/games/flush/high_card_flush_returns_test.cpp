@@ -76,6 +76,12 @@ double Return(const std::vector<double>& chances, const std::map<int, int>& pays
   return total;
 }
 
+double Return(const std::vector<double>& chances, const PayTable<int>& pays) {
+  std::map<int, int> byLength;
+  for (const auto& [length, pay] : pays) byLength[length] = static_cast<int>(pay.ToDouble());
+  return Return(chances, byLength);
+}
+
 double Measured(int variant, const char* stake, int64_t rounds) {
   const lab::Odds odds = lab::MeasureOdds(
       {.scene = "HighCardFlush", .variant = variant, .stakes = {{stake, 1}}, .play = {"fold"}},
@@ -85,22 +91,28 @@ double Measured(int variant, const char* stake, int64_t rounds) {
 
 TEST(HighCardFlushReturns, SideBetsByEnumeration) {
   const auto popcount = [](int mask) { return std::popcount(static_cast<unsigned>(mask)); };
-  const double flush = Return(Chances(7, 7, popcount), {{4, 2}, {5, 5}, {6, 75}, {7, 300}});
-  EXPECT_NEAR(flush, 0.924708, 5e-7);
+  // The Flush bet on each table that the settings offer; the default is played below.
+  const PayTableOption<int> flushPays = HighCardFlushOptions::FlushPays();
+  const std::vector<double> flushChances = Chances(7, 7, popcount);
+  const double flushReturns[] = {0.924708, 0.921928};
+  ASSERT_EQ(flushPays.lines.front().pays.size(), std::size(flushReturns));
+  for (size_t column = 0; column < std::size(flushReturns); ++column) {
+    EXPECT_NEAR(Return(flushChances, flushPays.Column(column)), flushReturns[column], 5e-7)
+        << column;
+  }
+  const double flush = Return(flushChances, flushPays.Column(flushPays.defaultValue));
   // Second Chance on the player's seven and the three community cards.
-  const double secondChance =
-      Return(Chances(10, 7, LongestRun), {{4, 20}, {5, 50}, {6, 500}, {7, 1000}});
+  const double secondChance = Return(Chances(10, 7, LongestRun), HCF_SECOND_CHANCE_PAYS);
   EXPECT_NEAR(secondChance, 0.907214, 5e-7);
-  // All Or Nothing on four cards: one suit 30 to 1, four suits 5 to 1.
+  // All Or Nothing on four cards: all of one suit, or four suits.
   const double allOrNothing =
-      (4 * Choose(RANKS, 4) * 31 + RANKS * RANKS * RANKS * RANKS * 6) / Choose(52, 4);
+      (4 * Choose(RANKS, 4) * (ALL_OR_NOTHING_ONE_SUIT_PAYS + 1) +
+       RANKS * RANKS * RANKS * RANKS * (ALL_OR_NOTHING_FOUR_SUITS_PAYS + 1)) /
+      Choose(52, 4);
   EXPECT_NEAR(allOrNothing, 0.960480, 5e-7);
 
   // The Straight Flush bet by the longest run in one suit, with the pays the table settles with.
-  std::map<int, int> straightFlushPays;
-  for (const auto& [length, pay] : HCF_STRAIGHT_FLUSH_PAYS)
-    straightFlushPays[length] = static_cast<int>(pay.ToDouble());
-  const double straightFlush = Return(Chances(7, 7, LongestRun), straightFlushPays);
+  const double straightFlush = Return(Chances(7, 7, LongestRun), HCF_STRAIGHT_FLUSH_PAYS);
   EXPECT_NEAR(straightFlush, 0.869136, 5e-7);
   const lab::Odds odds = lab::MeasureOdds(
       {.scene = "HighCardFlush", .stakes = {{"sflush", 1}}, .play = {"fold"}}, 200'000);
@@ -134,19 +146,30 @@ TEST(HighCardFlushReturns, SideBetsByEnumeration) {
 }
 
 // Flush Rush: a seven-card hand nets rate + 2 antes, or -3; folding at four loses 1, at six 2.
-// The rate is the better of the straight flush's and the flush's rows.
+// The rate is the better of the straight flush's and the flush's rows, on the table's own pays.
 using Shape = std::array<int, 4>;
 
+// The rate of one suit's set of ranks, -1 where it pays nothing; read once for every set.
+const std::vector<int>& SuitRates() {
+  static const std::vector<int> rates = [] {
+    const auto row = [](const FlushRushPayList& pays, int length) {
+      return length < 4 ? -1 : pays[7 - std::min(length, 7)];
+    };
+    std::vector<int> byMask(MASKS);
+    for (int mask = 0; mask < MASKS; ++mask) {
+      byMask[mask] =
+          std::max(row(HCF_FLUSH_RUSH_STRAIGHT_FLUSH_PAYS, LongestRun(mask)),
+                   row(HCF_FLUSH_RUSH_FLUSH_PAYS, std::popcount(static_cast<unsigned>(mask))));
+    }
+    return byMask;
+  }();
+  return rates;
+}
+
 double Net(const Shape& suits) {
-  constexpr std::array STRAIGHT_FLUSH{0, 0, 0, 0, 15, 100, 500, 1000};
-  constexpr std::array FLUSH{0, 0, 0, 0, 4, 9, 20, 300};
+  const std::vector<int>& rates = SuitRates();
   int rate = -1;
-  for (const int mask : suits) {
-    const int run = std::min(LongestRun(mask), 7);
-    const int count = std::popcount(static_cast<unsigned>(mask));
-    if (run >= 4) rate = std::max(rate, STRAIGHT_FLUSH[run]);
-    if (count >= 4) rate = std::max(rate, FLUSH[count]);
-  }
+  for (const int mask : suits) rate = std::max(rate, rates[mask]);
   return rate < 0 ? -3 : rate + 2;
 }
 
@@ -179,6 +202,7 @@ double SixMean(const Shape& six, std::unordered_map<uint64_t, double>& known) {
 TEST(HighCardFlushReturns, FlushRushPlayedBest) {
   std::unordered_map<uint64_t, double> sixes;
   std::unordered_map<uint64_t, double> fours;
+  sixes.reserve(size_t{1} << 21);
   double total = 0;
   ForEachHand(4, [&](const CardIds& four) {
     Shape start{};

@@ -295,12 +295,17 @@ TEST(FourCardPokerServer, PocketPairReturnsWhatTheDeckGives) {
     for (int i = 0; i < k; ++i) ways = ways * (n - i) / (i + 1);
     return ways;
   };
+  // What the table pays a kept rank made into a pair, three and four: the rows come in threes,
+  // aces first, then kings, queens, jacks and the rest.
   const auto rates = [](int rank) -> std::array<double, 3> {
-    if (rank == 14) return {15, 30, 300};
-    if (rank == 13) return {10, 20, 200};
-    if (rank == 12) return {7, 14, 140};
-    if (rank == 11) return {4, 8, 80};
-    return {2, 4, 40};
+    const int group = rank >= 11 ? 14 - rank : 4;
+    std::array<double, 3> pays{};
+    for (int made = 0; made < 3; ++made) {
+      pays[made] =
+          POCKET_PAIR_PAYS.Pay(static_cast<NoFlopPineapplePocketPairWinType>(3 * group + made))
+              .ToDouble();
+    }
+    return pays;
   };
   double returned = 0;
   for (int kept = 2; kept <= 14; ++kept) {

@@ -186,11 +186,44 @@ TEST(PokerTables, ABankrollLoweredDuringTheHandIsNeverOverdrawn) {
   });
 }
 
+TEST(PokerTables, TheHumansTurnStandsStillWhileAPanelCoversTheTable) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    // Far longer than his turn, read in the settings.
+    app.Play({"settings"});
+    app.Wait(90);
+    app.Play({"close"});
+    EXPECT_TRUE(app.CanTap("fold")) << "his time ran out under the settings";
+    app.Wait(90);
+    EXPECT_FALSE(app.CanTap("fold")) << "his time never ran out";
+  });
+}
+
+TEST(PokerTables, AFoldIsCountedWithItsHand) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    // Seven seats: once the human folds, the computers play the hand on without him.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    app.Tap("fold");
+    app.Wait(1);
+    EXPECT_EQ(Counted(Stats::FOLD), Counted(Stats::ROUND)) << "in the middle of the hand";
+    app.Settle();
+    EXPECT_EQ(Counted(Stats::FOLD), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1);
+  });
+}
+
 TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     app.Play({"deal"});
     ASSERT_TRUE(app.CanTap("showCard0") && app.CanTap("showCard1"));
     EXPECT_FALSE(app.CanTap("fold"));
+    // His time stands still while he reads the settings.
+    app.Play({"settings"});
+    app.Wait(60);
+    app.Play({"close"});
+    ASSERT_TRUE(app.CanTap("showCard1")) << "his time ran out under the settings";
     app.Play({"showCard1"});
     EXPECT_FALSE(app.CanTap("showCard1"));
     EXPECT_TRUE(app.CanTap("fold"));

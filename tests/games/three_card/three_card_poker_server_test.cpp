@@ -187,15 +187,19 @@ double ExactReturn(Nets nets) {
   return total / deals;
 }
 
+// The category base of a strength, as the pay tables are keyed.
+int BaseOf(const Strength& s) {
+  constexpr int BASES[] = {0, 100, 400, 500, 700, 800};
+  return IsMiniRoyal(s) ? 900 : BASES[std::get<0>(s)];
+}
+
+// The mini royal is paid as a straight flush.
 double AnteBonus(const Strength& s) {
-  const int category = std::get<0>(s);
-  return category == StraightFlush ? 5 : category == Trips ? 4 : category == Straight ? 1 : 0;
+  return THREE_CARD_ANTE_BONUS_PAYS.Pay(std::min(BaseOf(s), 800)).ToDouble();
 }
 
 double BlindPays(const Strength& s) {
-  if (IsMiniRoyal(s)) return 100;
-  constexpr double PAYS[] = {0, 0, 1, 2, 10, 20};
-  return PAYS[std::get<0>(s)];
+  return THREE_CARD_BLIND_PAYS.Pay(BaseOf(s)).ToDouble();
 }
 
 TEST(ThreeCardPokerServer, ReturnsWhatWasCountedExactly) {

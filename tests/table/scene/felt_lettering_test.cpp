@@ -35,7 +35,7 @@ void PrintTo(const Staging& staging, std::ostream* out) {
 const std::vector<std::string> TAKEN = {
     "dialogOk", "ok",        "noBet", "nobust",        "split",          "hit",        "check",
     "bet",      "play",      "call",  "startPractice", "nextHand",       "showResult", "raise",
-    "raise1",   "revealAll", "play1", "ride",          "discardConfirm", "deal"};
+    "raise1",   "revealAll", "play1", "ride",          "discardConfirm", "deal",       "finish"};
 // Asked whether to stake a side bet, the player stakes his last one.
 const std::vector<std::string> SIDE_BETS_TAKEN = {"enterBet", "lastBet"};
 
@@ -45,6 +45,13 @@ const std::vector<int> LOW_CARDS = {24, 27, 4, 8, 5, 9, 0, 1, 4, 5,  2,  3, 6,  
 const std::vector<int> SPANISH_CARDS = {12, 16, 4, 5,  6,  7,  8,  9,  10, 11, 0,  1,  13,
                                         14, 2,  3, 15, 17, 6,  7,  8,  9,  10, 11, 0,  1,
                                         2,  3,  4, 5,  12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+// Each rule set takes its own side bets, so each shows its own row of staked spots.
+const Staging PAI_GOW[] = {{"PaiGowPoker", {}, 0, "PaiGowPoker", true},
+                           {"PaiGowPoker", {}, 1, "PaiGowFaceUp", true},
+                           {"PaiGowPoker", {}, 2, "PaiGowHiLo", true},
+                           {"PaiGowPoker", {}, 3, "PaiGowNoPush", true},
+                           {"PaiGowPoker", {}, 4, "PaiGowCommissionFree", true}};
 
 std::vector<std::string> Overlaps() {
   auto [found, chips] = lab::FindFeltFaults();
@@ -135,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         Staging{"Spanish21", SPANISH_CARDS},
         Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
         Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
-        Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}),
+        Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}, PAI_GOW[0],
+        PAI_GOW[1], PAI_GOW[2], PAI_GOW[3], PAI_GOW[4]),
     [](const auto& info) { return info.param.name; });
 
 // A stake is written under its spot, so a spot near the rail shows the fault only once bet.
@@ -150,7 +158,16 @@ TEST_P(FeltEdge, KeepsEverySpotsWordsOnTheFelt) {
 INSTANTIATE_TEST_SUITE_P(, FeltEdge,
                          testing::Values(Staging{"CasinoWar", {}}, Staging{"PokerWar", {}},
                                          Staging{"RedDog", {}}, Staging{"HiLo", {}},
-                                         Staging{"Baccarat", {}}),
+                                         Staging{"Baccarat", {}},
+                                         Staging{"CaribbeanBlackjack", LOW_CARDS},
+                                         Staging{"Boston5", {}, 0, "Boston5", true},
+                                         Staging{"StudPoker", {}, 0, "StudPoker", true},
+                                         Staging{"FourCardPoker", {}, 0, "FourCardPoker", true},
+                                         Staging{"FourCardPoker", {}, 1, "FourCardPrime", true},
+                                         Staging{"FourCardPoker", {}, 2, "NoFlopPineapple", true},
+                                         Staging{"CrissCrossPoker", {}, 0, "CrissCrossPoker", true},
+                                         PAI_GOW[0], PAI_GOW[1], PAI_GOW[2], PAI_GOW[3],
+                                         PAI_GOW[4]),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

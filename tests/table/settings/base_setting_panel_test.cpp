@@ -93,6 +93,35 @@ TEST(Settings, AVariantChosenDuringAHandWaitsForItsEnd) {
   });
 }
 
+// A page of few options gets a panel no taller than its rows; the long sound page scrolls in the
+// tall one, under a title bar that stays where it was.
+TEST(Settings, ThePanelIsAsTallAsThePageShown) {
+  RunApp({}, [](lab::Driver& app) {
+    BaseSettingPokerPanel settings;
+    settings.Add(TRIPS);
+    settings.Show();
+    app.Settle();
+    const auto where = [&](const std::string& name) {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) return control;
+      }
+      ADD_FAILURE() << name << " is not shown";
+      return lab::Control{};
+    };
+    const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+    const auto bottom = [&] { return where("close").y - 16 + panel.Get("panelHeight").AsDouble(); };
+    const lab::Control close = where("close");
+    const lab::Control last = where("optionOnlineAccount");
+    EXPECT_GT(bottom(), last.y + last.height);
+    EXPECT_LT(bottom(), last.y + last.height + 112) << "room for another row";
+
+    app.Play({"settingsTab2"});
+    EXPECT_EQ(where("close").y, close.y);
+    EXPECT_GT(bottom(), where("soundPage").y + where("soundPage").height);
+    EXPECT_GT(where("soundPage").height, 800);
+  });
+}
+
 TEST(Settings, CrazyFourIsTheLastFourCardVariant) {
   InOwnProcess([] {
     const TableVariants variants = CrossGameVariants();

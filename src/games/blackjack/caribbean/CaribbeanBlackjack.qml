@@ -54,15 +54,15 @@ SpotTable {
     HandValue { id: split5Value; hand: split5Cards; side: -1; drop: 72 }
     HandValue { id: split6Value; hand: split6Cards }
 
-    BetSpot { id: hand1Spot; at: Qt.point(640, 744); text: "Hand 1"; visible: !split3Spot.visible }
-    BetSpot { id: hand2Spot; at: Qt.point(1280, 744); text: "Hand 2"; visible: !split5Spot.visible }
+    BetSpot { id: hand1Spot; at: Qt.point(640, 728); text: "Hand 1"; visible: !split3Spot.visible }
+    BetSpot { id: hand2Spot; at: Qt.point(1280, 728); text: "Hand 2"; visible: !split5Spot.visible }
     BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
     // Higher than at the other blackjack tables: the long lettering starts just below it.
     BetSpot { id: insuranceSpot; at: Qt.point(468, 194); text: "Insurance" }
-    PassingSpot { id: split3Spot; at: Qt.point(480, 737); text: "Hand 1a" }
-    PassingSpot { id: split4Spot; at: Qt.point(800, 737); text: "Hand 1b" }
-    PassingSpot { id: split5Spot; at: Qt.point(1120, 737); text: "Hand 2a" }
-    PassingSpot { id: split6Spot; at: Qt.point(1440, 737); text: "Hand 2b" }
+    PassingSpot { id: split3Spot; at: Qt.point(525, 724); text: "Hand 1a" }
+    PassingSpot { id: split4Spot; at: Qt.point(800, 724); text: "Hand 1b" }
+    PassingSpot { id: split5Spot; at: Qt.point(1120, 724); text: "Hand 2a" }
+    PassingSpot { id: split6Spot; at: Qt.point(1395, 724); text: "Hand 2b" }
 
     // The poker bet, up to the bet on each hand, over the empty hands before the deal.
     Plate {

@@ -77,10 +77,11 @@ TableFrame {
             }
         }
     }
+    // Beside the board, where the felt still reaches this far out.
     BoardModes {
         id: boardModes
         x: 1570
-        y: 790
+        y: 560
         hasDouble: false
     }
     CardLayer {

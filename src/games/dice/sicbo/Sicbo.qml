@@ -118,10 +118,12 @@ TableFrame {
             }
         }
     }
+    // Under the board, on either side of the heap of winnings, and clear of the rail.
     BoardModes {
         id: boardModes
-        x: 1570
-        y: 700
+        x: 440
+        y: 720
+        across: 440
     }
     ChipLayer {
         id: chipLayer

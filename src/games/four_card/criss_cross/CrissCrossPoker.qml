@@ -32,12 +32,12 @@ SpotTable {
     HandRankLabel { id: middleHand; x: 1020; y: 830; z: 4 }
 
     BetSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true }
-    BetSpot { id: anteAcrossSpot; at: Qt.point(1430, 420); text: "Ante Across" }
-    BetSpot { id: anteDownSpot; at: Qt.point(1680, 420); text: "Ante Down" }
+    BetSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across" }
+    BetSpot { id: anteDownSpot; at: Qt.point(1790, 420); text: "Ante Down" }
     // Each line and the Middle take one to three antes, laid as that many piles: room for three.
-    BetSpot { id: acrossSpot; at: Qt.point(1430, 600); width: 200; text: "Across" }
-    BetSpot { id: downSpot; at: Qt.point(1680, 600); width: 200; text: "Down" }
-    BetSpot { id: middleSpot; at: Qt.point(1555, 760); width: 200; text: "Middle" }
+    BetSpot { id: acrossSpot; at: Qt.point(1410, 600); width: 200; text: "Across" }
+    BetSpot { id: downSpot; at: Qt.point(1760, 600); width: 200; text: "Down" }
+    BetSpot { id: middleSpot; at: Qt.point(1585, 420); width: 200; text: "Middle" }
 
     panels: CrissCrossResultPanel { id: crossResult }
 }

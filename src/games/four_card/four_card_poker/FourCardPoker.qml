@@ -33,10 +33,10 @@ HoldemTable {
     BetSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple }
     BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
 
-    BetSpot { id: anteSpot; at: Qt.point(1500, 706); text: "Ante" }
+    BetSpot { id: anteSpot; at: Qt.point(1500, 690); text: "Ante" }
     BetSpot {
         id: raiseSpot
-        at: Qt.point(1725, 680)
+        at: Qt.point(1725, 640)
         width: table.pineapple ? 116 : 290
         text: "Raise"
     }

@@ -24,6 +24,9 @@ TableFrame {
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
 
+    // While a panel or a message covers the table, the human's time for his turn stands still.
+    readonly property bool covered: Backdrops.shown > 0
+
     felt: "green"
     hasPayPanel: false
     letteringY: 612

@@ -20,11 +20,25 @@ constexpr double COMPUTER_RING = 8;
 
 }  // namespace
 
+Sequence CountDownUncovered(Owner& /*owner*/, double seconds, std::function<bool()> covered,
+                            std::function<void(bool, double, double)> changed,
+                            std::function<void()> call) {
+  constexpr double STEP = 0.1;
+  bool wasCovered = false;
+  for (double left = seconds; left > 0;) {
+    co_await WaitIdle(STEP);
+    const bool isCovered = covered();
+    if (isCovered != wasCovered) changed(isCovered, left, seconds);
+    wasCovered = isCovered;
+    if (!isCovered) left -= STEP;
+  }
+  if (call) call();
+}
+
 void SceneTurnTimer::Start(double seconds, bool realtime, std::function<void()> call) {
   _task.Stop();
-  // The human's turn is a countdown that nobody waits for: the table is waiting for him.
   if (!realtime) {
-    _task = _owner.AfterIdle(seconds, std::move(call));
+    _task = CountDownUncovered(_owner, seconds, _covered, _coverChanged, std::move(call));
     return;
   }
   _task =
@@ -46,6 +60,12 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
   ApplyTiming(1);
+  _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
+                    [this](bool covered, double left, double turn) {
+                      if (turn >= LONGEST_RING) return;
+                      if (covered) return _seats[HUMAN].FreezeTimeline();
+                      _seats[HUMAN].ShowTimeline(left, turn, true);
+                    });
 }
 
 void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {
@@ -112,6 +132,7 @@ void ComputerPokerScene::OnStartGameClick() {
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
   _handCounted = false;
+  _humanFolded = false;
   _humanWon = false;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
@@ -196,7 +217,7 @@ void ComputerPokerScene::OnClickCancelRaise() {
 
 void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
                                               Decimal remainStack, Stud5Action action) {
-  if (playerID == HUMAN && action == FOLD) Reporter().ReportFold(0);
+  if (playerID == HUMAN && action == FOLD) _humanFolded = true;
   if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
     _roundCurrentRaise = stackAmount;
   }
@@ -323,6 +344,8 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
 void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
+  // A fold is counted with its hand, so that the statistics never show more folds than hands.
+  if (_humanFolded) Reporter().ReportFold(0);
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
   // The banner of a hand that was played out counts it; one given up or folded is counted here.

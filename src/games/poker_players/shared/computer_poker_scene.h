@@ -15,6 +15,13 @@
 
 namespace quenby {
 
+// Counts `seconds` down in steps of a tenth, on real time that nobody waits for, none of them while
+// `covered` holds; `changed` hears each change of that, with the time left and the whole. Then
+// `call`, if there is one.
+Sequence CountDownUncovered(Owner& owner, double seconds, std::function<bool()> covered,
+                            std::function<void(bool covered, double left, double whole)> changed,
+                            std::function<void()> call = {});
+
 // The engine's one delayed call, on the table's clock or on real time. `hurry` shortens the
 // computers' thinking while the human has nothing left to decide in the hand.
 class SceneTurnTimer : public TurnTimer {
@@ -26,10 +33,19 @@ class SceneTurnTimer : public TurnTimer {
 
   void Start(double seconds, bool realtime, std::function<void()> call) override;
   void Stop() override { _task.Stop(); }
+  // The human's time runs only while `covered` is false; `changed` hears each change of it, with
+  // the time left of the turn and the whole turn.
+  void WatchCover(std::function<bool()> covered,
+                  std::function<void(bool covered, double left, double turn)> changed) {
+    _covered = std::move(covered);
+    _coverChanged = std::move(changed);
+  }
 
  private:
   Owner& _owner;
   std::function<bool()> _hurry;
+  std::function<bool()> _covered = [] { return false; };
+  std::function<void(bool, double, double)> _coverChanged = [](bool, double, double) {};
   Task _task;
 };
 
@@ -160,6 +176,7 @@ class ComputerPokerScene : public BaseGameScene {
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
+  bool _humanFolded = false;
   bool _humanWon = false;
 };
 

@@ -152,7 +152,7 @@ Color Stud5TimelineController::ColourFor(double left) {
   return left > 0.5 ? Color{2 * (1 - left), 1, 0.25, 1} : Color{1, 2 * left, 0.2, 1};
 }
 
-void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
+void Stud5TimelineController::StartCountDown(double curTime, double timeLimit, bool resumed) {
   Dismiss();
   const double used = timeLimit > 0 ? std::clamp(1 - curTime / timeLimit, 0.0, 1.0) : 0;
   const auto paint = [this](double fill) {
@@ -161,12 +161,14 @@ void Stud5TimelineController::StartCountDown(double curTime, double timeLimit) {
   };
   paint(used);
   SetActive(true);
-  _glare.SetActive(true);
-  _glint = Animate(0, 1, GLARE_TIME, [this](double progress) {
-             _glare.Set("progress", progress);
-           }).Then([this] { _glare.SetActive(false); });
+  if (!resumed) {
+    _glare.SetActive(true);
+    _glint = Animate(0, 1, GLARE_TIME, [this](double progress) {
+               _glare.Set("progress", progress);
+             }).Then([this] { _glare.SetActive(false); });
+    _trail.SetRotation(0);
+  }
   if (curTime > 0) _run = Animate(used, 1, curTime, paint).Idle();
-  _trail.SetRotation(0);
   if (timeLimit > 0) _spin = Spin(_trail, -360, timeLimit).Idle();
 }
 

@@ -65,8 +65,13 @@ class Stud5TimelineController : public View {
  public:
   explicit Stud5TimelineController(Node node) : View(node) { SetActive(false); }
 
-  // `curTime` left of a turn of `timeLimit`.
-  void StartCountDown(double curTime, double timeLimit);
+  // `curTime` left of a turn of `timeLimit`. A resumed one goes on without the turn's glint.
+  void StartCountDown(double curTime, double timeLimit, bool resumed = false);
+  // Stands where it is, until it is started again.
+  void Freeze() {
+    _run.Stop();
+    _spin.Stop();
+  }
   void Dismiss();
 
   // The ring's colour when `left` of the turn remains, 1 to 0.
@@ -121,9 +126,10 @@ class Stud5Seat : public View {
   // Where the cards that this seat deals start from.
   Node DealFrom() const { return _dealFrom; }
 
-  void ShowTimeline(double duration, double totalDuration) {
-    _timelineController.StartCountDown(duration, totalDuration);
+  void ShowTimeline(double duration, double totalDuration, bool resumed = false) {
+    _timelineController.StartCountDown(duration, totalDuration, resumed);
   }
+  void FreezeTimeline() { _timelineController.Freeze(); }
   void DismissTimeline() { _timelineController.Dismiss(); }
   void ShowHandRank(int rank);
   // Any words in the hand's place, such as the number of a low.

@@ -15,6 +15,9 @@ class Stud5ChooseCardController : public View {
 
   void Show(int firstCard, int secondCard, double duration);
   void Dismiss();
+  // The bar stands still, as while a panel covers the table, and runs on over the time left.
+  void HoldBar() { _countdown.Stop(); }
+  void RunBar(double left) { _countdown = Resize(_timeBar, {0, _timeBar.Size().y}, left).Idle(); }
 
  private:
   void Choose(int index);

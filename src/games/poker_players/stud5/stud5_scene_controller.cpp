@@ -71,8 +71,14 @@ Sequence Stud5GameController::AnimStartGame(std::vector<Stud5Player> listPlayers
   const CardHand& hand = listPlayers.front().hand;
   _chooseCardController.Show(hand.GetCardAtIndex(0).ID(), hand.GetCardAtIndex(1).ID(),
                              _constant.SelectCardDuration);
-  // The player may choose at any moment: until then the table waits for him.
-  co_await WaitIdle(_constant.SelectCardDuration);
+  // The player may choose at any moment: until then the table waits for him. His time, and its
+  // bar, stand still while a panel or a message covers the table.
+  co_await CountDownUncovered(
+      *this, _constant.SelectCardDuration, [this] { return GetNode().Get("covered").AsBool(); },
+      [this](bool covered, double left, double) {
+        if (covered) return _chooseCardController.HoldBar();
+        _chooseCardController.RunBar(left);
+      });
   // Time is up: the first card shows. A choice made already is kept.
   _chooseCardController.Dismiss();
   _server.RequestOpenCard(hand.GetCardAtIndex(0).ID());

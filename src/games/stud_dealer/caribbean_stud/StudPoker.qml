@@ -26,8 +26,8 @@ HoldemTable {
     BetSpot { id: switchFeeSpot2; at: Qt.point(1550, 505); width: 104; height: 96; text: "Fee"; visible: false }
     BetSpot { id: switchFeeSpot3; at: Qt.point(1680, 505); width: 104; height: 96; text: "Fee"; visible: false }
 
-    BetSpot { id: anteSpot; at: Qt.point(1520, 706); text: "Ante" }
-    BetSpot { id: raiseSpot; at: Qt.point(1700, 680); width: 196; text: "Raise" }
+    BetSpot { id: anteSpot; at: Qt.point(1420, 706); text: "Ante" }
+    BetSpot { id: raiseSpot; at: Qt.point(1600, 676); width: 196; text: "Raise" }
 
     panels: ModalPanel {
         id: switchCardPanel

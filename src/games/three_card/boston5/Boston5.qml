@@ -27,9 +27,9 @@ SpotTable {
     BetSpot { id: bonusSpot; at: Qt.point(470, 670); text: "3 Card Bonus"; side: true }
     BetSpot { id: anteBonusSpot; at: Qt.point(1450, 670); text: "Ante Bonus"; side: true }
 
-    BetSpot { id: anteSpot; at: Qt.point(660, 760); text: "Ante" }
-    BetSpot { id: firstWager1Spot; at: Qt.point(810, 760); text: "Wager" }
-    BetSpot { id: firstWager2Spot; at: Qt.point(960, 760); text: "Wager" }
-    BetSpot { id: secondWager1Spot; at: Qt.point(1110, 760); text: "Raise" }
-    BetSpot { id: secondWager2Spot; at: Qt.point(1260, 760); text: "Raise" }
+    BetSpot { id: anteSpot; at: Qt.point(660, 732); text: "Ante" }
+    BetSpot { id: firstWager1Spot; at: Qt.point(810, 732); text: "Wager" }
+    BetSpot { id: firstWager2Spot; at: Qt.point(960, 732); text: "Wager" }
+    BetSpot { id: secondWager1Spot; at: Qt.point(1110, 732); text: "Raise" }
+    BetSpot { id: secondWager2Spot; at: Qt.point(1260, 732); text: "Raise" }
 }

@@ -147,14 +147,26 @@ TEST(CaribbeanBlackjackServer, OffersADoubleOnTheFirstSplitHandOnly) {
   EXPECT_THAT(table.server.GetListAvailableAction(), ElementsAre(Hit, Stand));
 }
 
-// Settles a unit on every five cards, by the hand's value on the five-card scale.
-double PokerBetReturn(int value) {
+// The poker bet's row of a hand's value on the five-card scale, worked out here: a pair of tens
+// or better is high.
+CaribbeanPokerHand PokerRowOf(int value) {
+  using enum CaribbeanPokerHand;
+  constexpr CaribbeanPokerHand ROWS[] = {HighCard,      HighCard,  TwoPair,   ThreeOfKind,
+                                         Straight,      Flush,     FullHouse, FourOfKind,
+                                         StraightFlush, RoyalFlush};
   const int category = value / 100;
-  const std::map<int, double> pays{{9, 250}, {8, 150}, {7, 50}, {6, 25},
-                                   {5, 7},   {4, 4},   {3, 3},  {2, 2}};
-  if (pays.contains(category)) return pays.at(category);
-  if (category == 1) return value % 100 >= 10 ? 1 : 0;
-  return -1;
+  if (category == 1) return value % 100 >= 10 ? HighPair : LowPair;
+  return ROWS[category];
+}
+
+// Settles a unit on every five cards by the table's own rows: a low pair pushes, a hand without a
+// row loses. The engine puts the hand on the same row.
+double PokerBetReturn(int value) {
+  const CaribbeanPokerHand row = PokerRowOf(value);
+  EXPECT_EQ(CaribbeanPokerHandOf(value), row) << value;
+  if (row == CaribbeanPokerHand::LowPair) return 0;
+  const std::optional<Decimal> pay = CARIBBEAN_POKER_PAYS.Find(row);
+  return pay ? pay->ToDouble() : -1;
 }
 
 TEST(CaribbeanBlackjackServer, ReturnsThePublishedOddsOfThePokerBet) {

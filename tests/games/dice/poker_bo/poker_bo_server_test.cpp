@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/dice/poker_bo/poker_bo_records.h"
 #include "lab/player.h"
 
 namespace quenby {
@@ -70,28 +72,32 @@ std::array<int, 9> PaysOf(const std::array<int, 5>& cards) {
   }
   const bool flush = std::ranges::count(suits, 5) == 1;
   const bool royal = straight && ranks[0] == 1 && ranks[12] == 1;
-  int straightUp = 0;
+  using enum PokerBoTopHand;
+  std::optional<PokerBoTopHand> top;
   if (fives)
-    straightUp = 300;
+    top = FiveOfKind;
   else if (straight && flush)
-    straightUp = royal ? 500 : 400;
+    top = royal ? RoyalFlush : StraightFlush;
   else if (fours)
-    straightUp = 150;
+    top = FourOfKind;
   else if (threes && pairs)
-    straightUp = 100;
+    top = FullHouse;
   else if (flush)
-    straightUp = 50;
+    top = Flush;
   else if (straight)
-    straightUp = 25;
-  const bool plain = straightUp == 0;
+    top = Straight;
+  // The rows are the table's own; which row a hand takes is worked out above.
+  const auto toOne = [](Decimal pay) { return static_cast<int>(pay.ToDouble()); };
   std::array<int, 9> pays{};
-  constexpr int SUIT_PAYS[] = {0, 0, 1, 2, 5, 50};
-  for (int suit = 0; suit < 4; ++suit) pays[suit] = SUIT_PAYS[suits[suit]];
-  pays[4] = plain && distinct == 5 ? 1 : 0;
-  pays[5] = plain && pairs == 1 && !threes ? 1 : 0;
-  pays[6] = plain && pairs == 2 ? 13 : 0;
-  pays[7] = plain && threes && !pairs ? 20 : 0;
-  pays[8] = straightUp;
+  for (int suit = 0; suit < 4; ++suit) pays[suit] = toOne(POKER_BO_SUIT_PAYS.Pay(suits[suit]));
+  const auto hand = [&](bool holds, PokerBoBetSlot slot) {
+    return holds && !top ? toOne(POKER_BO_HAND_PAYS.Pay(slot)) : 0;
+  };
+  pays[4] = hand(distinct == 5, PokerBoBetSlot::HighCard);
+  pays[5] = hand(pairs == 1 && !threes, PokerBoBetSlot::Pair);
+  pays[6] = hand(pairs == 2, PokerBoBetSlot::TwoPair);
+  pays[7] = hand(threes && !pairs, PokerBoBetSlot::ThreeOfKind);
+  pays[8] = top ? toOne(POKER_BO_TOP_PAYS.Pay(*top)) : 0;
   return pays;
 }
 

@@ -12,7 +12,8 @@ BlackjackTrainerSettingPanel::BlackjackTrainerSettingPanel(
     std::function<void()> showPractice)
     : TrainerPanel(node), _actionHolder(actionHolder), _selectors(Find("ruleLists"), [this] {
         _rules = _selectors.Rules();
-        UpdateTable();
+        // A hidden chart is filled when it is shown: its hundreds of cells wait until then.
+        if (IsActive()) UpdateTable();
       }) {
   InitDataFromLocalSave();
   OnTap(*this, "close", [this, showPractice] {
