@@ -37,10 +37,8 @@ std::string HandKindText(const BlackjackTrainerDrill& drill) {
 
 std::string LastWrongText(const std::string& hand, BlackjackAction chosen,
                           BlackjackAction correct) {
-  // A hand whose clock ran out has no play of the player's.
-  const std::string played = BlackjackTrainerServer::GetActionString(chosen);
-  return "Hand: " + hand + "\nYou chose: " + (played.empty() ? "nothing in time" : played) +
-         "\nYou should: " + BlackjackTrainerServer::GetActionString(correct);
+  return "Hand: " + hand + "\nYou Choose: " + BlackjackTrainerServer::GetActionString(chosen) +
+         "\nYou Should :" + BlackjackTrainerServer::GetActionString(correct);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(BlackjackTrainer, TheCountdownWaitsUnderAnyPanelAndThenCountsAsWrong) {
     app.Wait(2.5);
     app.Settle();
     EXPECT_TRUE(app.Shows("Correct play was "));
-    EXPECT_TRUE(app.Shows("You chose: nothing in time\nYou should: "));
+    EXPECT_TRUE(app.Shows("You Choose: \nYou Should :"));
     EXPECT_EQ(Score("wrong"), 1);
     EXPECT_EQ(Score("handLeft"), 340);
     EXPECT_FALSE(app.CanTap("hit"));
