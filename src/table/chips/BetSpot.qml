@@ -14,8 +14,6 @@ SpotRing {
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1
-    // Two or three piles that share the spot shrink, and stand in its middle as one full pile would.
-    readonly property bool shrinkCentred: true
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0
