@@ -100,7 +100,13 @@ void PaiGowSceneController::ShowOfferedPays() {
   for (const auto& [spot, name] : row) {
     if (_settingPanel.Takes(spot)) shown.emplace_back(name);
   }
+  if (shown == _shownRow) return;
+  _shownRow = shown;
   GetNode().Set("spotRow", shown);
+  // The spots now stand elsewhere, and a stake laid before moves with its spot.
+  for (const auto& [spot, name] : row) {
+    if (_chipController[spot].Money() > 0) _chipController[spot].Restack();
+  }
 }
 
 void PaiGowSceneController::OnOptionsChanged() {

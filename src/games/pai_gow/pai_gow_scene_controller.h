@@ -1,6 +1,9 @@
 // The Pai Gow Poker table: the bets, the deal, the player setting his hand, and the end of a hand.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/widgets/hand_rank_item.h"
 #include "app/widgets/rich_text_item.h"
 #include "games/pai_gow/house_way_panel.h"
@@ -88,6 +91,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowSettingPanel _settingPanel;
   PaiGowPokerServer _server{*this};
   PaiGowChipController _chipController{GetNode()};
+  // The spots on the felt, by name, left to right.
+  std::vector<std::string> _shownRow;
   PaiGowCardController _cardController{GetNode()};
   HandRankItem _userFrontHand{Find("userFrontHand")};
   HandRankItem _userBackHand{Find("userBackHand")};

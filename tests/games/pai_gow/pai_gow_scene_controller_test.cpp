@@ -8,6 +8,7 @@
 #include "engine/ui/scenes.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_records.h"
+#include "lab/screen.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -107,6 +108,18 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
     EXPECT_TRUE(WaitFor(app, "Dealer's 7 cards hand:"));
     EXPECT_TRUE(app.Shows("House way: Minesota"));
     app.Settle();
+  });
+}
+
+// Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
+// the next one.
+TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Play({"chip2", "settings", "optionEmperorsChallenge", "close", "ok", "enterBet", "chip2"});
+    app.Wait(2);
+    EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
   });
 }
 
