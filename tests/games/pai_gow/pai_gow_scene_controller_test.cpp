@@ -49,10 +49,15 @@ CardCount CardsOnTable() {
   return count;
 }
 
+// Stakes the ante alone and passes over the five side bets offered before the deal.
+void BetAnteOnly(lab::Driver& app) {
+  app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+}
+
 void DealAnteOnly(lab::Driver& app) {
   app.SetBankroll(1000);
   app.Cards(FOUL_DEALT);
-  app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+  BetAnteOnly(app);
 }
 
 TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
@@ -246,7 +251,7 @@ TEST(PaiGowSceneController, TurnsTheExtraCardsAtEveryHandsEnd) {
   AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
     // A-A-A and A-K against the dealer's ten high: the player takes both hands.
     app.Cards({0, 4, 1, 9, 2, 14, 16, 19, 25, 28, 34, 33, 43, 38, 3, 18});
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    BetAnteOnly(app);
     EXPECT_EQ(CardsOnTable().shown, 16);
     EXPECT_EQ(CardsOnTable().faceDown, 8);
     app.Play({"houseWay"});
@@ -269,7 +274,7 @@ TEST(PaiGowSceneController, TurnsTheExtraCardsAtEveryHandsEnd) {
 TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
   AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    BetAnteOnly(app);
     app.Tap("finish");
     ASSERT_TRUE(WaitFor(app, "Win"));
     EXPECT_FALSE(app.Shows("Tie Break"));
