@@ -15,8 +15,8 @@ SpotTable {
     letteringY: 371
     // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
     letteringOpacity: showdownMask.visible ? 0 : 1
-    // Right of the row of spots and under the house-way panel, on the felt.
-    winArea: Qt.rect(1610, 640, 80, 40)
+    // Right of the row of spots, below the house-way panel at its tallest, on the felt.
+    winArea: Qt.rect(1610, 672, 80, 40)
 
     CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
