@@ -19,6 +19,10 @@ Item {
     property bool hasPayPanel: true
     property bool hasWallet: true
     property bool hasStatistics: true
+    property bool hasRack: true
+    // The top of the room that the stage has under the top bar, in the stage's own units: 100 on a
+    // 16:9 screen, less where a tall screen leaves room above the stage.
+    readonly property real stageTop: topBar.height - stage.y
 
     default property alias pieces: stage.data
     // 420 x 80, in the top bar.
@@ -62,7 +66,7 @@ Item {
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: Math.min(topBar.height - stage.y, 100 - height)
-            visible: stage.y >= 60
+            visible: frame.hasRack && stage.y >= 60
             source: "Table/rack"
         }
         FeltLettering {

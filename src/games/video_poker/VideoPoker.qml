@@ -11,13 +11,17 @@ TableFrame {
     felt: "slate"
     lettering: "Video Poker"
     motto: "Jacks or better pays"
-    letteringY: 168
+    letteringY: spread ? stageTop + 120 : 168
     hasPayPanel: false
+    hasRack: !spread
 
     actions: ActionBar { id: actionBar }
 
     // Where the hand the player holds on lies, in every layout.
     readonly property point mainAt: Qt.point(960, 720)
+    // On a tall screen the ten hands take the room above the machine: the lettering rises into it
+    // and the figures stand over the pays, so that the small hands spread over all the rest.
+    readonly property bool spread: tenHands.visible && stageTop + figures.height + 20 < payList.y
 
     component Figure: MoneyPanel {
         width: 300
@@ -144,9 +148,11 @@ TableFrame {
                             required property int index
 
                             objectName: "hand" + (index + 1)
-                            cardScale: 0.4
-                            x: 600 + (index % 3) * 360 - width / 2
-                            y: 290 + Math.floor(index / 3) * 108 - height / 2
+                            cardScale: table.spread ? 0.58 : 0.4
+                            x: table.spread ? 428 + (index % 3) * (width + 30)
+                                            : 600 + (index % 3) * 360 - width / 2
+                            y: table.spread ? 68 + Math.floor(index / 3) * (height + 48)
+                                            : 290 + Math.floor(index / 3) * 108 - height / 2
                         }
                     }
                 }
@@ -162,8 +168,9 @@ TableFrame {
         }
 
         Column {
-            x: 1560
-            y: 244
+            id: figures
+            x: table.spread ? payList.x : 1560
+            y: table.spread ? table.stageTop + 16 : 244
             spacing: Theme.gapSmall
 
             Plate {
