@@ -17,8 +17,15 @@ Item {
     ModalPanel {
         id: sideMenu
         visible: false
+        // As tall as the page shown needs, so that few rows of statistics leave no empty band; the
+        // title bar stays where the tallest panel has it.
+        readonly property real tallest: 980
+        readonly property real wanted: Math.max(aboutPage.visible ? aboutPage.contentHeight
+                                                                  : statPage.wantedHeight,
+                                                otherGames.visible ? otherGames.contentHeight : 0)
         panelWidth: menu.games.length > 0 ? 1720 : 1360
-        panelHeight: 980
+        panelHeight: Math.min(tallest, Math.max(420, wanted + 114 + Theme.gap + 32))
+        topFor: tallest
         tools: [
             IconButton {
                 id: rate
@@ -50,6 +57,12 @@ Item {
 
         Item {
             id: statPage
+
+            // What the statistics put here want, once they are shown.
+            readonly property real wantedHeight: children.length > 0
+                                                 && children[0].wantedHeight !== undefined
+                                                 ? children[0].wantedHeight : 0
+
             width: otherGames.visible ? otherGames.x - Theme.gapLarge : parent.width
             height: parent.height
         }

@@ -4,6 +4,10 @@ import QtQuick
 import Quenby
 
 Item {
+    // As tall as the heading, every row and Reset: the menu closes up to it.
+    readonly property real wantedHeight: statHeading.height + Theme.gapSmall + statRows.contentHeight
+                                         + Theme.gap + resetStats.height
+
     anchors.fill: parent
 
     Heading {
