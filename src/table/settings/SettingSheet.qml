@@ -129,6 +129,24 @@ Item {
         }
     }
     Component {
+        id: listRow
+
+        SettingRow {
+            id: listed
+
+            height: 112
+            // Above the rows below, which its open list covers.
+            z: rowChoices.open ? 10 : 0
+
+            DropList {
+                id: rowChoices
+                width: 720
+                height: Theme.touch
+                subject: listed.text
+            }
+        }
+    }
+    Component {
         id: linkRow
 
         SettingRow {

@@ -42,6 +42,9 @@ struct ChoiceOption {
   std::vector<std::string> choices;
   int defaultValue = 0;
   int firstValue = 0;
+  // Offered in a drop-down list, for names too long to stand side by side. The list opens over the
+  // rows below, so it belongs near the top of a page.
+  bool listed = false;
 
   int Value() const;
   int Index() const { return Value() - firstValue; }

@@ -157,8 +157,11 @@ Node SettingSheet::Build(const RangeOption& option) {
 }
 
 Node SettingSheet::Build(const ChoiceOption& option) {
-  const Node row = Find<Template>("choiceRow").Create(_options, {{"text", option.name}});
-  Bind(row.Find<Dropdown>("rowChoices"), option);
+  const Node row = Find<Template>(option.listed ? "listRow" : "choiceRow")
+                       .Create(_options, {{"text", option.name}});
+  const auto choices = row.Find<Dropdown>("rowChoices");
+  Bind(choices, option);
+  if (option.listed) choices.SetName(ControlName(option.name));
   return row;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 const RangeOption SHUFFLE{"Shuffle", "Shuffle", 0, 85, 50, 5};
 const ChoiceOption TRIPS{"Trips", "Trips", {"Low", "High"}, 1, 1};
+const ChoiceOption PACE{"Pace", "Pace", {"Slow and steady all the way", "Quick"}, 0, 0, true};
 
 // Two variants at a Red Dog table, and a third at Texas Hold'em Bonus.
 TableVariants MixedVariants() {
@@ -30,6 +31,7 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
     settings.Add(SharedOptions::SixCardPays(), [&] { return settings.EnableSixCardBet(); });
     settings.Add(SHUFFLE);
     settings.Add(TRIPS);
+    settings.Add(PACE);
     int changes = 0;
     settings.SetHooks({.onChange = [&] { ++changes; }});
     EXPECT_FALSE(settings.EnableJackPot()) << "not offered";
@@ -38,11 +40,13 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
     settings.Show();
     app.Settle();
     EXPECT_FALSE(app.CanTap("changeVariant"));
+    EXPECT_FALSE(app.CanTap("optionPace1")) << "the list opens on a tap";
     app.Slide("optionShuffle", 30);
     changes = 0;
-    app.Play(
-        {"optionTrips1", "settingsTab1", "optionSixCardPays1", "settingsTab0", "optionSixCardBet"});
-    EXPECT_EQ(changes, 3);
+    app.Play({"optionPace", "optionPace1", "optionTrips1", "settingsTab1", "optionSixCardPays1",
+              "settingsTab0", "optionSixCardBet"});
+    EXPECT_EQ(changes, 4);
+    EXPECT_TRUE(app.Shows("Quick"));
     EXPECT_FALSE(app.CanTap("settingsTab1"));
     app.Play({"close"});
     EXPECT_FALSE(app.Shows("Shuffle"));
@@ -50,6 +54,7 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
   RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
     EXPECT_EQ(SHUFFLE.Value(), 30);
     EXPECT_EQ(TRIPS.Value(), 2);
+    EXPECT_EQ(PACE.Value(), 1);
     EXPECT_FALSE(MyPlayerDataSaver::GetBool("Texas Hold'em BonusSixCardOption", true));
     EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(900), 2000);
     MyPlayerDataSaver::SetInt("SixCardPayTableTexas Hold'em Bonus", 4);

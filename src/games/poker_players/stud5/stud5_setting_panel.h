@@ -32,10 +32,13 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   }
 
  private:
-  static inline const ChoiceOption VARIANT{PlayerPrefKey::Stud5Variants,
-                                           "Cards shown",
-                                           {"Hong Kong: 3 up", "Mexican: 4 up"},
-                                           GameSetting::STUD5_DEFAULT_VARIANT};
+  static inline const ChoiceOption VARIANT{
+      PlayerPrefKey::Stud5Variants,
+      "Cards shown",
+      {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
+      GameSetting::STUD5_DEFAULT_VARIANT,
+      0,
+      true};
   static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
                                           GameSetting::STUD5_MAX_PLAYER,
                                           GameSetting::STUD5_DEFAULT_PLAYER};
