@@ -27,7 +27,8 @@ PokerTable {
     StudCardChoice {
         id: chooseCardPanel
         x: 960 - width / 2
-        y: 400
+        // Under the pot's amount.
+        y: 456
         z: 10
     }
 }

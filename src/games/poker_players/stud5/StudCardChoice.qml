@@ -5,14 +5,18 @@ import Quenby
 Plate {
     id: panel
 
+    // Its cards as large as the human's own.
+    readonly property real cardScale: 0.8
+
     width: 520
-    // Short enough to end above the human's own cards, which stay in full view under it.
-    height: 310
+    // Short enough to stand between the pot's amount and the human's own cards, both of which stay
+    // in full view.
+    height: 254
     color: Theme.panel
 
     TextLabel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 14
+        y: 8
         height: 44
         font.weight: Font.DemiBold
         color: Theme.brassLight
@@ -20,21 +24,21 @@ Plate {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 66
+        y: 54
         spacing: 40
 
         TapArea {
             id: showCard0
-            width: Theme.cardWidth
-            height: Theme.cardHeight
+            width: Theme.cardWidth * panel.cardScale
+            height: Theme.cardHeight * panel.cardScale
             text: "Show the first card"
 
             Picture { id: choiceFace0; anchors.fill: parent }
         }
         TapArea {
             id: showCard1
-            width: Theme.cardWidth
-            height: Theme.cardHeight
+            width: Theme.cardWidth * panel.cardScale
+            height: Theme.cardHeight * panel.cardScale
             text: "Show the second card"
 
             Picture { id: choiceFace1; anchors.fill: parent }
@@ -42,7 +46,7 @@ Plate {
     }
     Box {
         x: 30
-        y: panel.height - 34
+        y: panel.height - 28
         width: panel.width - 60
         height: 12
         radius: 6
