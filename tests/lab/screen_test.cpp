@@ -82,6 +82,15 @@ TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
        ""},
       {"ChipItem { x: 960; y: 260 }", "chip"},
       {"ChipItem { x: 960; y: 400 }", ""},
+      // A choice opened over the felt may lie on the lettering, but not on the pot's amount.
+      {"Item { readonly property bool handPanel: true; x: 700; y: 200; width: 500; height: 300 }",
+       ""},
+      {"Text { readonly property bool feltFigure: true; x: 300; y: 600; text: 'Pot 50' } "
+       "Item { readonly property bool handPanel: true; x: 100; y: 605; width: 500; height: 300 }",
+       "panel"},
+      {"Text { readonly property bool feltFigure: true; x: 300; y: 560; text: 'Pot 50' } "
+       "Item { readonly property bool handPanel: true; x: 100; y: 605; width: 500; height: 300 }",
+       ""},
       {"ChipItem { x: 960; y: 260; opacity: 0 }", ""},
   };
   for (const auto& [thing, found] : cases) {

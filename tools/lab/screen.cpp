@@ -146,6 +146,17 @@ bool IsFeltPanel(const QQuickItem* item) {
   return item->property("feltPanel").toBool();
 }
 
+// A panel that the table opens over its felt for a moment of a hand, as a choice to make. It may
+// lie on the lettering, but not on a figure that the felt keeps in view.
+bool IsHandPanel(const QQuickItem* item) {
+  return item->property("handPanel").toBool();
+}
+
+// Such as the pot's amount, which the player reads while he chooses.
+bool IsFeltFigure(const QQuickItem* item) {
+  return item->property("feltFigure").toBool();
+}
+
 // Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
 bool InPanel(const QQuickItem* item) {
   for (; item; item = item->parentItem()) {
@@ -166,11 +177,13 @@ bool IsChip(const QQuickItem* item) {
 // What lies on the felt, in drawing order, gathered in one walk of the window.
 struct Felt {
   std::vector<Shown> lettering, cards, seats, panels, chips;
+  // Both kinds, in drawing order: a panel hides only the figures drawn before it.
+  std::vector<Shown> panelsAndFigures;
 };
 
 bool IsOnFelt(const QQuickItem* item) {
   return IsCard(item) || IsChip(item) || IsLettering(item) || IsSeatPanel(item) ||
-         IsFeltPanel(item);
+         IsFeltPanel(item) || IsHandPanel(item) || IsFeltFigure(item);
 }
 
 Felt LookAtFelt() {
@@ -181,6 +194,7 @@ Felt LookAtFelt() {
     if (IsSeatPanel(shown.item)) felt.seats.push_back(shown);
     if (IsFeltPanel(shown.item)) felt.panels.push_back(shown);
     if (IsChip(shown.item)) felt.chips.push_back(shown);
+    if (IsHandPanel(shown.item) || IsFeltFigure(shown.item)) felt.panelsAndFigures.push_back(shown);
   }
   return felt;
 }
@@ -291,6 +305,22 @@ std::vector<std::string> OverLettering(const Felt& felt) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
     const Disc disc{face.center(), face.width() / 2};
     check("chip", chip, [&](const QRectF& box) { return Overlap(disc, box); });
+  }
+  const std::vector<Shown>& layers = felt.panelsAndFigures;
+  for (size_t below = 0; below < layers.size(); ++below) {
+    const Shown& figure = layers[below];
+    if (!figure.visible || !IsFeltFigure(figure.item)) continue;
+    for (size_t above = below + 1; above < layers.size(); ++above) {
+      const Shown& panel = layers[above];
+      const QRectF shared = panel.rect & figure.rect;
+      if (!panel.visible || !IsHandPanel(panel.item) || shared.width() <= EDGE ||
+          shared.height() <= EDGE)
+        continue;
+      std::string words;
+      for (const std::string& part : TextsBelow(figure.item))
+        words += (words.empty() ? "" : " ") + part;
+      found.push_back("panel at " + Describe(panel.rect) + " on \"" + words + "\"");
+    }
   }
   return found;
 }

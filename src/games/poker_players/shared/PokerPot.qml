@@ -11,6 +11,9 @@ Item {
 
     ChipPile { id: potChips }
     Pill {
+        // Read while a choice is open over the felt, which must leave it in view.
+        readonly property bool feltFigure: true
+
         x: -width / 2
         y: 26
         height: 48

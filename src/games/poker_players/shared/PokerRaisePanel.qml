@@ -6,6 +6,9 @@ import Quenby
 Plate {
     id: panel
 
+    // Open over the felt for a moment of the hand: the lab keeps it off the pot's amount.
+    readonly property bool handPanel: true
+
     width: 700
     height: 166
     color: Theme.panel

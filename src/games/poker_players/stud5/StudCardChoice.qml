@@ -5,6 +5,9 @@ import Quenby
 Plate {
     id: panel
 
+    // Open over the felt for a moment of the hand: the lab keeps it off the pot's amount.
+    readonly property bool handPanel: true
+
     // Its cards as large as the human's own.
     readonly property real cardScale: 0.8
 
