@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/messenger_define.h"
+#include "app/menus/change_game_panel_isolate.h"
 #include "app/menus/game_menu.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -146,6 +147,27 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
     app.Play({"resetStats", "dialogOk"});
     EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
   });
+}
+
+// A short page of statistics gets a side menu no taller than its rows, with no empty band above
+// Reset; a long one fills the tallest panel and scrolls.
+TEST(StatPanels, TheSideMenuClosesUpToAShortPage) {
+  for (const auto& [game, isShort] : {std::pair{"Stud5", true}, std::pair{"VideoPoker", false}}) {
+    RunApp({.game = game}, [&](lab::Driver& app) {
+      app.Play({"stats"});
+      const Node menu = ChangeGamePanelIsolate::GetInstance().GetNode();
+      const Node rows = menu.Find("statRows");
+      const double shown = rows.Get("height").AsDouble();
+      const double needed = rows.Get("contentHeight").AsDouble();
+      if (isShort) {
+        EXPECT_NEAR(shown, needed, 2) << game;
+        EXPECT_LT(menu.Find("sideMenu").Get("panelHeight").AsDouble(), 980) << game;
+      } else {
+        EXPECT_LT(shown, needed) << game << " scrolls";
+        EXPECT_EQ(menu.Find("sideMenu").Get("panelHeight").AsDouble(), 980) << game;
+      }
+    });
+  }
 }
 
 }  // namespace
