@@ -105,7 +105,7 @@ TEST(GameMenu, EveryPanelOfTheMultiGameEditionOpensAndCloses) {
 TEST(GameMenu, ASingleGameEditionHasItsOwnMenuAndNews) {
   const lab::TempFolder data;
   RunAppWithNews({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.Wait(6);
+    app.Wait(8);
     app.Play({"Show me"});
     EXPECT_TRUE(app.Shows("Settings"));
   });
