@@ -119,7 +119,7 @@ void ChangeLogPanelIsolate::CheckAndShow(Owner& table, std::function<bool()> atR
     if (news == std::end(NEWS)) return;
     const std::string key = Utility::GetGameNameFromGameType(game) + PlayerPrefKey::AppVersionCode;
     if (MyPlayerDataSaver::GetInt(key) >= news->version) return;
-    // Betting that stands still, with nothing on the felt, is the moment when a notice is welcome.
+    // Betting that stands still, with nothing on the felt, is when a notice is welcome.
     auto quiet = std::make_shared<double>(0);
     auto watch = std::make_shared<Task>();
     *watch = table.Every(REST_LOOK, [=] {

@@ -151,7 +151,8 @@ class BaseGameScene : public View, private RoundListener {
 
   UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
   SlotMachineButton _slotMachineButton{Find("slotMachineSlot")};
-  TableMenus _menus{GetNode(), [this] { return IsAtRest(); }};
+  // A new player's first hand goes by without the news.
+  TableMenus _menus{GetNode(), [this] { return _endedAHand && IsAtRest(); }};
   BaseGameServer* _baseServer = nullptr;
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;
@@ -161,6 +162,7 @@ class BaseGameScene : public View, private RoundListener {
 
   bool _finishInit = false;
   bool _isGamePlaying = false;
+  bool _endedAHand = false;
   bool _tookJackpotBet = false;
   bool _wonJackpot = false;
   bool _optionsAreWaiting = false;

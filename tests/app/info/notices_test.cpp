@@ -64,8 +64,10 @@ TEST(ChangeLog, NineCardFortuneFlushSharesTheNewsOfHighCardFlush) {
   });
 }
 
-TEST(ChangeLog, ASingleGameEditionsNewsWaitsUntilTheHandIsOverAndTheFeltBare) {
+TEST(ChangeLog, ASingleGameEditionsNewsWaitsUntilAHandIsOverAndTheFeltBare) {
   RunAppWithNews({.game = "Morvane"}, [](lab::Driver& app) {
+    app.Wait(8);
+    EXPECT_FALSE(app.CanTap("Show me")) << "before the first hand";
     app.Play({"chip3"});
     app.Wait(6);
     EXPECT_FALSE(app.CanTap("Show me")) << "over chips that wait for the deal";
