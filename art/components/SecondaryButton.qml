@@ -9,6 +9,11 @@ TapArea {
     property color rim: "#586C75"
     property color textColor: Theme.ivory
     property int textSize: Theme.textLarge
+    // Set by a row of buttons, so that every label in it has one size and one way of wrapping.
+    property real sharedTextSize: 0
+    property bool sharedWrap: false
+    readonly property real oneLineWidth: oneLine.width
+    readonly property bool wantsTwoLines: oneLine.width * 0.8 > contentItem.width
 
     implicitWidth: 240
     implicitHeight: 88
@@ -26,12 +31,13 @@ TapArea {
     // A long label shrinks on its line to four fifths of its size, and beyond that takes a second
     // line rather than shrink further.
     contentItem: TextLabel {
-        wrapMode: oneLine.width * 0.8 > width ? Text.WordWrap : Text.NoWrap
+        wrapMode: (control.sharedTextSize > 0 ? control.sharedWrap : control.wantsTwoLines)
+                  ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9
         fontSizeMode: Text.Fit
         minimumPixelSize: 16
         color: control.textColor
-        font.pixelSize: control.textSize
+        font.pixelSize: control.sharedTextSize > 0 ? control.sharedTextSize : control.textSize
         font.weight: Font.Bold
         horizontalAlignment: Text.AlignHCenter
         markup: control.text

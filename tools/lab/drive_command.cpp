@@ -51,7 +51,8 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"chips", std::move(chips)},
             {"stakes", CardsOnStakes()},
             {"captions", CaptionsOnSpots()},
-            {"offFelt", OffTheFelt()}};
+            {"offFelt", OffTheFelt()},
+            {"buttons", UnevenButtons()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -1,5 +1,6 @@
 #include "lab/screen.h"
 
+#include <QJSValue>
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -481,6 +482,37 @@ std::vector<std::string> CaptionsOnSpots() {
                           Describe(shape));
         }
       }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> UnevenButtons() {
+  struct Caption {
+    std::string text;
+    double size;
+  };
+  // Buttons of one parent at one height make a row.
+  std::map<std::pair<QQuickItem*, int>, std::vector<Caption>> rows;
+  const auto isButton = [](const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton");
+  };
+  for (const Shown& button : Collect(Display::Window().contentItem(), isButton)) {
+    auto* label = button.item->property("contentItem").value<QQuickItem*>();
+    if (!button.visible || !label || !label->isVisible() || !IsText(label)) continue;
+    const QJSValue font = label->property("fontInfo").value<QJSValue>();
+    const int top = static_cast<int>(std::lround(button.rect.top()));
+    rows[{button.item->parentItem(), top}].push_back(
+        {TextOf(label), font.property("pixelSize").toNumber()});
+  }
+  std::vector<std::string> found;
+  for (const auto& [place, captions] : rows) {
+    for (size_t i = 1; i < captions.size(); ++i) {
+      const Caption &a = captions[i - 1], &b = captions[i];
+      if (std::abs(a.size - b.size) < 0.5) continue;
+      found.push_back("\"" + a.text + "\" at " + std::to_string(std::lround(a.size)) +
+                      " px beside \"" + b.text + "\" at " + std::to_string(std::lround(b.size)) +
+                      " px");
     }
   }
   return found;

@@ -11,6 +11,7 @@
 #include "app/store/my_player_data_saver.h"
 #include "app/util/links.h"
 #include "engine/core/rich_text.h"
+#include "engine/core/scheduler.h"
 #include "engine/ui/scenes.h"
 
 namespace quenby {
@@ -18,6 +19,12 @@ namespace {
 
 using enum GameType;
 using ChangeLogPanelIsolate::Novelty;
+
+// A single-game edition's news waits this long after the table opens, then for the table to rest
+// this long, looking this often.
+constexpr double NEWS_DELAY = 5;
+constexpr double REST_SECONDS = 2;
+constexpr double REST_LOOK = 0.25;
 
 struct GameNews {
   GameType game;
@@ -103,14 +110,24 @@ void ChangeLogManager::ForceShow() {
   });
 }
 
-void ChangeLogPanelIsolate::CheckAndShow(Owner& table, std::function<void(Novelty)> open) {
-  table.AfterIdle(5, [open = std::move(open)] {
+void ChangeLogPanelIsolate::CheckAndShow(Owner& table, std::function<bool()> atRest,
+                                         std::function<void(Novelty)> open) {
+  table.AfterIdle(NEWS_DELAY, [&table, atRest = std::move(atRest), open = std::move(open)] {
     GameType game = Utility::GetCurrentGameType();
     if (game == NINE_CARD_FORTUNE_FLUSH) game = HIGH_CARD_FLUSH;
     const GameNews* news = std::ranges::find(NEWS, game, &GameNews::game);
     if (news == std::end(NEWS)) return;
     const std::string key = Utility::GetGameNameFromGameType(game) + PlayerPrefKey::AppVersionCode;
-    if (TakeNewVersion(key, news->version)) ShowGameNews(news->novelty, open);
+    if (MyPlayerDataSaver::GetInt(key) >= news->version) return;
+    // Betting that stands still, with nothing on the felt, is when a notice is welcome.
+    auto quiet = std::make_shared<double>(0);
+    auto watch = std::make_shared<Task>();
+    *watch = table.Every(REST_LOOK, [=] {
+      *quiet = atRest() && !Scheduler::IsBusy() ? *quiet + REST_LOOK : 0;
+      if (*quiet < REST_SECONDS) return;
+      watch->Stop();
+      if (TakeNewVersion(key, news->version)) ShowGameNews(news->novelty, open);
+    });
   });
 }
 

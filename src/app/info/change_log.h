@@ -30,9 +30,10 @@ namespace ChangeLogPanelIsolate {
 // Where the player finds what the notice tells of.
 enum class Novelty { None, Settings, PayTables, ThirdVariant };
 
-// Shows the notice five seconds from now, once for each version of the game. Its button calls
-// `open`.
-void CheckAndShow(Owner& table, std::function<void(Novelty)> open);
+// Shows the notice once for each version of the game: no sooner than five seconds from now, and
+// only when `atRest` has held for a while, so that it never covers a hand nor takes a tap meant for
+// the felt. Its button calls `open`.
+void CheckAndShow(Owner& table, std::function<bool()> atRest, std::function<void(Novelty)> open);
 
 }  // namespace ChangeLogPanelIsolate
 

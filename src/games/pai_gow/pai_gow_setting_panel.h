@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/store/my_player_data_saver.h"
+#include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/house_way_selection_panel.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 #include "games/pai_gow/pai_gow_settings.h"
@@ -41,19 +42,19 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     Add(PaiGowFortunePays(), offers(PaiGowSpot::Fortune));
   }
 
-  // A house way is chosen in the browser of their rules.
-  static SettingLink Browser(ChoiceOption way, std::string note,
-                             std::function<void()> chosen = {}) {
+  // A house way is chosen in the browser of their rules; its row names the way in force.
+  SettingLink Browser(ChoiceOption way, std::string note, std::function<void()> chosen = {}) {
     return {way.name, std::move(note),
-            [way, chosen] {
+            [this, way, chosen] {
               PaigowPokerHouseWaySelectionPanel::Open(
-                  way.name, way.Index(), [way, chosen](int index) {
+                  way.name, way.Index(), [this, way, chosen](int index) {
                     MyPlayerDataSaver::SetInt(way.key, way.firstValue + index);
                     MyPlayerDataSaver::Save();
+                    ShowStoredOptions();
                     if (chosen) chosen();
                   });
             },
-            "Choose"};
+            "Choose", [way] { return PaiGowHouseWayNames::Get(way.Index()); }};
   }
 
   // After the player has confirmed a dealer's house way in the browser, during a hand too.

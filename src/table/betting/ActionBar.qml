@@ -14,12 +14,39 @@ Item {
     // player should have given.
     property string blink
     readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
+    // The longest caption sets the size and the wrapping of every caption, so that buttons side by
+    // side match.
+    readonly property SecondaryButton widest: {
+        let found = null
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button && button.visible && (!found || button.oneLineWidth > found.oneLineWidth)) {
+                found = button
+            }
+        }
+        return found
+    }
 
     signal tapped(int place)
 
     anchors.fill: parent
 
+    TextLabel {
+        id: fitting
+        visible: false
+        width: bar.widest ? bar.widest.contentItem.width : 0
+        height: bar.widest ? bar.widest.contentItem.height : 0
+        wrapMode: bar.widest && bar.widest.wantsTwoLines ? Text.WordWrap : Text.NoWrap
+        lineHeight: 0.9
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 16
+        font.pixelSize: bar.widest ? bar.widest.textSize : Theme.textLarge
+        font.weight: Font.Bold
+        markup: bar.widest ? bar.widest.text : ""
+    }
+
     Repeater {
+        id: buttons
         model: 6
 
         SecondaryButton {
@@ -40,6 +67,8 @@ Item {
             face: choice.main ? Theme.gold : choice.fold ? Theme.ruby : Theme.steel
             rim: choice.main ? "#FFF0BE" : choice.fold ? "#E8667A" : "#586C75"
             textColor: choice.main ? Theme.ink : Theme.ivory
+            sharedTextSize: bar.widest ? fitting.fontInfo.pixelSize : 0
+            sharedWrap: fitting.wrapMode === Text.WordWrap
             opacity: bar.blink === "" ? 1 : 0.35
             onClicked: if (bar.blink === "") bar.tapped(index)
             // A press that began on one choice must not end on the next.

@@ -260,6 +260,7 @@ bool BaseGameScene::EndRound(bool showAds) {
     RequestShowRatePanel(net >= 0);
   }
   _isGamePlaying = false;
+  _endedAHand = true;
   Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");
   _jackpotWins.clear();
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();

@@ -34,6 +34,8 @@ class BaseGameScene : public View, private RoundListener {
   // From the moment the engine begins a hand until EndRound.
   bool IsGamePlaying() const { return _isGamePlaying; }
   bool FinishInit() const { return _finishInit; }
+  // Open for bets, with none laid: no hand is being played and the felt is bare.
+  bool IsAtRest() const { return _finishInit && !_isGamePlaying && GetTotalBet() == 0; }
   // The factor on every wait.
   virtual double GetGameSpeed() const { return _speedPanel.SpeedFactor(); }
   int GetGameVariant() const;
@@ -149,7 +151,8 @@ class BaseGameScene : public View, private RoundListener {
 
   UserMoneyPanelOnClick _bankrollButton{Find("bankroll")};
   SlotMachineButton _slotMachineButton{Find("slotMachineSlot")};
-  TableMenus _menus{GetNode()};
+  // A new player's first hand goes by without the news.
+  TableMenus _menus{GetNode(), [this] { return _endedAHand && IsAtRest(); }};
   BaseGameServer* _baseServer = nullptr;
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;
@@ -159,6 +162,7 @@ class BaseGameScene : public View, private RoundListener {
 
   bool _finishInit = false;
   bool _isGamePlaying = false;
+  bool _endedAHand = false;
   bool _tookJackpotBet = false;
   bool _wonJackpot = false;
   bool _optionsAreWaiting = false;

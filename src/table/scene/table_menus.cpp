@@ -8,14 +8,14 @@
 
 namespace quenby {
 
-TableMenus::TableMenus(Node frame) : View(frame) {
+TableMenus::TableMenus(Node frame, std::function<bool()> tableAtRest) : View(frame) {
   OnClick("rules", GameMenu::OpenRules);
   const Button menu =
       OnClick("gameMenu", [] { GameMenu::Open(RemoteConfig::ShowUltimateQuenby()); });
   if (Utility::IsQuenbyApp()) return;
   // The trainer opens the side menu from a menu of its own.
   menu.SetActive(Utility::GetCurrentGameType() != GameType::BLACKJACK_TRAINER);
-  ChangeLogPanelIsolate::CheckAndShow(*this, ShowNovelty);
+  ChangeLogPanelIsolate::CheckAndShow(*this, std::move(tableAtRest), ShowNovelty);
 }
 
 void TableMenus::OnConfigChecked() {

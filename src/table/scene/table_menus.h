@@ -8,7 +8,8 @@ namespace quenby {
 
 class TableMenus : public View {
  public:
-  explicit TableMenus(Node frame);
+  // `tableAtRest` says when the edition's news may cover the table.
+  TableMenus(Node frame, std::function<bool()> tableAtRest);
 
   // For when the table has compared its configuration with the cloud's.
   void OnConfigChecked();

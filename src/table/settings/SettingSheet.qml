@@ -150,8 +150,20 @@ Item {
         id: linkRow
 
         SettingRow {
+            id: link
+
+            property string valueText
+
             height: 112
 
+            TextLabel {
+                height: rowLink.height
+                visible: link.valueText !== ""
+                rightPadding: Theme.gapSmall
+                color: Theme.brassLight
+                font.weight: Font.DemiBold
+                text: link.valueText
+            }
             SecondaryButton {
                 id: rowLink
                 height: Theme.touch

@@ -63,6 +63,10 @@ void BaseSettingPanel::OnClickGameVariants(std::optional<int> tab) {
   Sheet().ShowVariants(tab);
 }
 
+void BaseSettingPanel::ShowStoredOptions() {
+  if (_sheet) _sheet->Refresh();
+}
+
 // Made on first use, so that a table opens without it.
 SettingSheet& BaseSettingPanel::Sheet() {
   if (_sheet) return *_sheet;

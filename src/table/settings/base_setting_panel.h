@@ -67,6 +67,8 @@ class BaseSettingPanel : public Owner {
   // Opens the panel at its pay tables, or straight at the variant chooser.
   void ShowPayTables();
   void OnClickGameVariants(std::optional<int> tab = {});
+  // For an option that a panel of its own has stored: the rows show it.
+  void ShowStoredOptions();
 
  private:
   SettingSheet& Sheet();

@@ -23,6 +23,8 @@ struct SettingLink {
   std::string note;
   std::function<void()> open;
   std::string action = "Change";
+  // What is chosen there now, shown beside the button. Without it the row shows nothing.
+  std::function<std::string()> value = {};
 };
 
 struct SettingRow {

@@ -116,6 +116,9 @@ void SettingSheet::Refresh() {
   for (size_t i = 0; i < _rows.size(); ++i) {
     const bool shown = _rows[i].IsShown();
     _rowNodes[i].SetActive(shown);
+    if (const auto* link = std::get_if<SettingLink>(&_rows[i].option); link && link->value) {
+      _rowNodes[i].Set("valueText", link->value());
+    }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
   }
   GetNode().Set("hasPayTables", hasPayTables);

@@ -27,6 +27,8 @@ class SettingSheet : public View {
                Listener listener);
 
   void SetVariant(const Variant& variant);
+  // Shows the rows for the options as they stand, some of which may have been chosen elsewhere.
+  void Refresh();
   void Show(Page page);
   // At the variant in force, unless another tab is given.
   void ShowVariants(std::optional<int> tab = {});
@@ -40,7 +42,6 @@ class SettingSheet : public View {
   void Bind(Dropdown choices, const ChoiceOption& option);
 
   void OnChanged();
-  void Refresh();
   void Dismiss();
   void ConfirmVariant();
 

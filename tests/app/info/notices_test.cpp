@@ -55,11 +55,29 @@ TEST(ChangeLog, NineCardFortuneFlushSharesTheNewsOfHighCardFlush) {
     Utility::SetCurrentGameType(GameType::NINE_CARD_FORTUNE_FLUSH);
     Owner table;
     std::vector<Novelty> opened;
-    ChangeLogPanelIsolate::CheckAndShow(table, [&](Novelty where) { opened.push_back(where); });
-    app.Wait(6);
+    ChangeLogPanelIsolate::CheckAndShow(
+        table, [] { return true; }, [&](Novelty where) { opened.push_back(where); });
+    app.Wait(8);
     app.Play({"Show me"});
     EXPECT_THAT(opened, ElementsAre(Novelty::Settings));
     EXPECT_EQ(Store::GetInstance().GetInt("High Card FlushAppVersionCode"), 14);
+  });
+}
+
+TEST(ChangeLog, ASingleGameEditionsNewsWaitsUntilAHandIsOverAndTheFeltBare) {
+  RunAppWithNews({.game = "Morvane"}, [](lab::Driver& app) {
+    app.Wait(8);
+    EXPECT_FALSE(app.CanTap("Show me")) << "before the first hand";
+    app.Play({"chip3"});
+    app.Wait(6);
+    EXPECT_FALSE(app.CanTap("Show me")) << "over chips that wait for the deal";
+    app.Play({"ok", "noBet", "noBet", "noBet"});
+    app.Wait(4);
+    EXPECT_FALSE(app.CanTap("Show me")) << "over a decision";
+    app.Play({"fold"});
+    EXPECT_FALSE(app.CanTap("Show me")) << "as betting opens again";
+    app.Wait(3);
+    EXPECT_TRUE(app.CanTap("Show me"));
   });
 }
 

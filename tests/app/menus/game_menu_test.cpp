@@ -105,7 +105,8 @@ TEST(GameMenu, EveryPanelOfTheMultiGameEditionOpensAndCloses) {
 TEST(GameMenu, ASingleGameEditionHasItsOwnMenuAndNews) {
   const lab::TempFolder data;
   RunAppWithNews({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.Wait(6);
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "fold"});
+    app.Wait(3);
     app.Play({"Show me"});
     EXPECT_TRUE(app.Shows("Settings"));
   });
@@ -114,7 +115,8 @@ TEST(GameMenu, ASingleGameEditionHasItsOwnMenuAndNews) {
     UrlDefine::SUPPORT_MAIL.clear();
     app.Open("Morvane");
     app.Wait(6);
-    app.Play({"rules", "tab1", "close", "gameMenu"});
+    // The hand played before has moved the money, so the table asks for a bankroll.
+    app.Play({"bankrollOk", "rules", "tab1", "close", "gameMenu"});
     EXPECT_FALSE(app.CanTap("gameTab0"));
     app.Play({"contact", "messenger"});
     EXPECT_FALSE(app.CanTap("mail"));

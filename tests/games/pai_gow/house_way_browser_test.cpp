@@ -11,10 +11,13 @@ namespace quenby {
 namespace {
 
 // The marks scroll each way's rules to their kind of hand, a second tap goes back to the top, and
-// the way confirmed becomes the dealer's.
+// the way confirmed becomes the dealer's, named on its row of the settings.
 TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    app.Play({"settings", "optionDealersHouseWay", "tab5"});
+    app.Play({"settings"});
+    EXPECT_TRUE(app.Shows("Minesota"));
+    EXPECT_FALSE(app.Shows("Las Vegas v1"));
+    app.Play({"optionDealersHouseWay", "tab5"});
     EXPECT_TRUE(app.Shows("House Way for casinos in Atlantic City."));
     auto& panel = Scenes::Popup<PaigowPokerHouseWaySelectionPanel>("HouseWayBrowser");
     const ScrollView text = panel.GetNode().Find<ScrollView>("textScroll");
@@ -45,6 +48,7 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
     EXPECT_FALSE(panel.IsShowing());
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 6);
     EXPECT_EQ(PaiGowSettings::TrainModeRule().Index(), 0);
+    EXPECT_TRUE(app.Shows("Las Vegas v1"));
   });
 }
 

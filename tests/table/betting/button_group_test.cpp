@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "lab/screen.h"
 #include "support/stage.h"
 
 namespace quenby {
@@ -36,6 +37,19 @@ TEST(ButtonGroup, AButtonKeepsItsPlaceWhileOthersComeAndGo) {
         // The main choices share the place at the right.
         EXPECT_EQ(places["hit"], places["decline"]);
         for (const auto& [name, x] : places) EXPECT_LE(x, places["hit"]) << name;
+      });
+}
+
+// A caption too long for one line does not leave its neighbour at another size.
+TEST(ButtonGroup, ButtonsSideBySideWriteAtOneSize) {
+  RunOnStage(
+      "Item { width: 420; height: 88; ActionBar { id: bar } }", [](lab::Driver& app, Node stage) {
+        ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+        for (const char* longer : {"Bet Match Down", "Bet Match Up", "Bet the Bust"}) {
+          buttons.Show({"no", "bet"}, {{"no", "No Match Down", [] {}}, {"bet", longer, [] {}}});
+          app.Wait(0.1);
+          EXPECT_THAT(lab::UnevenButtons(), testing::IsEmpty()) << longer;
+        }
       });
 }
 
