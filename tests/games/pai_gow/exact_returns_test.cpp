@@ -1,17 +1,16 @@
 // The side bets' returns over every seven of the 53 cards. Only the colours matter to Jokolo, and
-// no other bet tells one suit from another, so each is counted over one seven for every way of
-// spreading ranks among suits, weighted by how many sevens share it: 7.4 million sevens in place
-// of 154 million. The joker's sevens take most of the time, and the whole takes minutes on one
-// core, so it runs only when asked: QUENBY_MEASURE=1 quenby-tests --gtest_filter='*ExactReturns*'
+// the other bets see a suit only where it could make a flush, so each of those is counted over one
+// seven of every class that they cannot tell apart, weighted by how many sevens the class holds:
+// under half a million sevens in place of 154 million, shared out over the cores.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
-#include <functional>
 #include <iostream>
+#include <thread>
 #include <vector>
 
 #include "games/pai_gow/pai_gow_pay_tables.h"
@@ -63,62 +62,110 @@ void Count(const CardIds& seven, int64_t times, const PayTable<PaigowFortuneWinT
 }
 
 int64_t Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
   int64_t result = 1;
   for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
   return result;
 }
 
-// Every set of four suit masks, one a suit, the ranks it holds as bits, taken once however the
-// suits are ordered: the masks never rise from one suit to the next. `visit` gets the masks and
-// how many sevens they stand for.
-class SuitPatterns {
+// One seven standing for `times` sevens that no bet but Jokolo tells apart.
+struct Class {
+  CardIds seven;
+  int64_t times = 0;
+};
+
+// What the bets can see of a seven: its ranks; the joker; the one suit that could make a flush
+// with it (five cards, or four and the joker), with the ranks it holds; and, beside such a suit,
+// whether the two cards off it share a suit, for the royal match. Where no suit can make a flush,
+// the suits are dealt round the ranks in turn, so that none holds more than two.
+class Classes {
  public:
-  SuitPatterns() {
-    for (int mask = (1 << RANKS) - 1; mask >= 0; --mask) {
-      _byCount[std::popcount(static_cast<unsigned>(mask))].push_back(mask);
+  explicit Classes(bool joker) : _joker(joker), _cards(SEVEN - joker), _flushAt(5 - joker) {
+    std::array<int, RANKS> counts{};
+    SpreadRanks(0, _cards, counts);
+    for (int mask = 0; mask < 1 << RANKS; ++mask) {
+      const int held = std::popcount(static_cast<unsigned>(mask));
+      if (held >= _flushAt && held <= _cards) BesideFlush(mask, _cards - held);
     }
   }
 
-  template <class Visit>
-  void Each(int cards, Visit&& visit) {
-    std::array<int, SUITS> masks{};
-    Walk(0, cards, (1 << RANKS) - 1, masks, visit);
-  }
+  const std::vector<Class>& All() const { return _all; }
 
  private:
-  template <class Visit>
-  void Walk(int suit, int left, int bound, std::array<int, SUITS>& masks, Visit& visit) {
-    if (suit == SUITS - 1) {
-      for (auto mask = From(left, bound); mask != _byCount[left].end(); ++mask) {
-        masks[suit] = *mask;
-        visit(masks, Orderings(masks));
-      }
+  void SpreadRanks(int rank, int left, std::array<int, RANKS>& counts) {
+    if (rank == RANKS) {
+      if (left == 0) AddUnsuited(counts);
       return;
     }
-    for (int count = 0; count <= left; ++count) {
-      for (auto mask = From(count, bound); mask != _byCount[count].end(); ++mask) {
-        masks[suit] = *mask;
-        Walk(suit + 1, left - count, *mask, masks, visit);
+    for (int count = 0; count <= std::min(left, SUITS); ++count) {
+      counts[rank] = count;
+      SpreadRanks(rank + 1, left - count, counts);
+    }
+    counts[rank] = 0;
+  }
+
+  // The ranks alone: every way of giving them suits, less those where one suit could make a
+  // flush. Only one suit can, so that is four times the ways where the first suit does.
+  void AddUnsuited(const std::array<int, RANKS>& counts) {
+    // inFirst[k]: the ways of giving suits so far with k cards in the first suit.
+    std::vector<int64_t> inFirst(_cards + 1);
+    inFirst[0] = 1;
+    for (const int count : counts) {
+      std::vector<int64_t> next(_cards + 1);
+      for (int k = 0; k <= _cards; ++k) {
+        if (inFirst[k] == 0) continue;
+        next[k] += inFirst[k] * Choose(SUITS - 1, count);
+        if (k < _cards && count > 0) next[k + 1] += inFirst[k] * Choose(SUITS - 1, count - 1);
+      }
+      inFirst = std::move(next);
+    }
+    int64_t flushes = 0;
+    for (int k = _flushAt; k <= _cards; ++k) flushes += inFirst[k];
+    int64_t all = 1;
+    for (const int count : counts) all *= Choose(SUITS, count);
+    Class spread;
+    for (int rank = 0, next = 0; rank < RANKS; ++rank) {
+      for (int copy = 0; copy < counts[rank]; ++copy)
+        spread.seven.push_back(rank * SUITS + next++ % SUITS);
+    }
+    spread.times = all - SUITS * flushes;
+    Add(std::move(spread));
+  }
+
+  // The flush suit is the first; the `rest` cards off it take the others.
+  void BesideFlush(int mask, int rest) {
+    CardIds flush;
+    for (int rank = 0; rank < RANKS; ++rank) {
+      if (mask >> rank & 1) flush.push_back(rank * SUITS);
+    }
+    const auto add = [&](std::initializer_list<int> others, int64_t ways) {
+      Class c{flush, SUITS * ways};
+      c.seven.insert(c.seven.end(), others.begin(), others.end());
+      Add(std::move(c));
+    };
+    if (rest == 0) add({}, 1);
+    for (int a = 0; a < RANKS && rest >= 1; ++a) {
+      if (rest == 1) {
+        add({a * SUITS + 1}, SUITS - 1);
+        continue;
+      }
+      add({a * SUITS + 1, a * SUITS + 2}, Choose(SUITS - 1, 2));
+      for (int b = a + 1; b < RANKS; ++b) {
+        add({a * SUITS + 1, b * SUITS + 1}, SUITS - 1);
+        add({a * SUITS + 1, b * SUITS + 2}, (SUITS - 1) * (SUITS - 2));
       }
     }
   }
 
-  // The first mask of so many ranks that does not exceed `bound`; they run downwards.
-  std::vector<int>::const_iterator From(int count, int bound) const {
-    return std::ranges::lower_bound(_byCount[count], bound, std::greater<>());
+  void Add(Class c) {
+    if (_joker) c.seven.push_back(Card::JOKER_CARD_ID);
+    _all.push_back(std::move(c));
   }
 
-  // The ways of giving the masks to the four suits: 4! over the orderings of equal masks.
-  static int64_t Orderings(const std::array<int, SUITS>& masks) {
-    int64_t same = 1;
-    for (int i = 0, run = 1; i < SUITS; ++i) {
-      run = i > 0 && masks[i] == masks[i - 1] ? run + 1 : 1;
-      same *= run;
-    }
-    return 24 / same;
-  }
-
-  std::array<std::vector<int>, RANKS + 1> _byCount;
+  bool _joker;
+  int _cards;
+  int _flushAt;
+  std::vector<Class> _all;
 };
 
 PayTable<PaigowFortuneWinType> DefaultFortunePays() {
@@ -128,25 +175,52 @@ PayTable<PaigowFortuneWinType> DefaultFortunePays() {
   return PayTable<PaigowFortuneWinType>(std::move(rows));
 }
 
-TEST(PaiGowSideBets, ExactReturns) {
-  if (!std::getenv("QUENBY_MEASURE")) GTEST_SKIP() << "a measurement, run on request";
-  const PayTable<PaigowFortuneWinType> fortunePays = DefaultFortunePays();
-  Tally all;
-  SuitPatterns patterns;
-  CardIds seven;
-  seven.reserve(SEVEN);
-  for (const bool joker : {false, true}) {
-    patterns.Each(SEVEN - joker, [&](const std::array<int, SUITS>& masks, int64_t times) {
-      seven.clear();
-      for (int suit = 0; suit < SUITS; ++suit) {
-        for (int rank = 0; rank < RANKS; ++rank) {
-          if (masks[suit] >> rank & 1) seven.push_back(rank * SUITS + suit);
+Tally& operator+=(Tally& a, const Tally& b) {
+  a.sevens += b.sevens;
+  a.emperor += b.emperor;
+  a.insurance += b.insurance;
+  a.jokolo += b.jokolo;
+  a.fortune += b.fortune;
+  a.wild += b.wild;
+  a.natural += b.natural;
+  a.fiveAces += b.fiveAces;
+  a.royals += b.royals;
+  a.royalMatch += b.royalMatch;
+  return a;
+}
+
+// Each class once, shared out over the cores.
+Tally CountAll(const std::vector<Class>& classes,
+               const PayTable<PaigowFortuneWinType>& fortunePays) {
+  const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<Tally> tallies(workers);
+  std::atomic<size_t> next = 0;
+  constexpr size_t BATCH = 256;
+  std::vector<std::thread> threads;
+  for (unsigned w = 0; w < workers; ++w) {
+    threads.emplace_back([&, w] {
+      for (size_t from = next.fetch_add(BATCH); from < classes.size();
+           from = next.fetch_add(BATCH)) {
+        for (size_t i = from; i < std::min(from + BATCH, classes.size()); ++i) {
+          Count(classes[i].seven, classes[i].times, fortunePays, tallies[w]);
         }
       }
-      if (joker) seven.push_back(Card::JOKER_CARD_ID);
-      Count(seven, times, fortunePays, all);
     });
   }
+  Tally all;
+  for (unsigned w = 0; w < workers; ++w) {
+    threads[w].join();
+    all += tallies[w];
+  }
+  return all;
+}
+
+TEST(PaiGowSideBets, ExactReturns) {
+  const PayTable<PaigowFortuneWinType> fortunePays = DefaultFortunePays();
+  std::vector<Class> classes = Classes(false).All();
+  const std::vector<Class> jokers = Classes(true).All();
+  classes.insert(classes.end(), jokers.begin(), jokers.end());
+  Tally all = CountAll(classes, fortunePays);
   // Jokolo by the colours alone: so many red cards, the rest black, and the joker or not.
   int64_t jokoloSevens = 0;
   for (const bool joker : {false, true}) {
