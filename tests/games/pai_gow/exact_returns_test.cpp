@@ -1,7 +1,8 @@
 // The side bets' returns over every seven of the 53 cards. Only the colours matter to Jokolo, and
 // the other bets see a suit only where it could make a flush, so each of those is counted over one
 // seven of every class that they cannot tell apart, weighted by how many sevens the class holds:
-// under half a million sevens in place of 154 million, shared out over the cores.
+// under half a million sevens in place of 154 million, shared out over the cores. The sevens are
+// judged by a model of their own here, and the engine must name every class as the model does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,10 +26,193 @@ constexpr int RANKS = 13;
 constexpr int SUITS = 4;
 constexpr int SEVEN = 7;
 
+// An outside model of what the bets see in a seven. Ranks are valued 2 to 14, the ace high, and
+// held as bits at those values; the joker plays as any ace, or as any card where that makes a
+// straight or a flush, whichever gives the best hand.
+namespace hand {
+enum Category {
+  HighCard,
+  Pair,
+  TwoPair,
+  Trips,
+  Straight,
+  Flush,
+  FullHouse,
+  Quads,
+  StraightFlush,
+  Royal,
+  FiveAces
+};
+}  // namespace hand
+
+struct Best {
+  int category = -1;
+  int top = 0;    // the highest rank, for a high card
+  int quads = 0;  // the rank of four of a kind
+  auto operator<=>(const Best&) const = default;
+};
+
+struct Seen {
+  Best best;
+  bool wild = false;     // seven of one suit in a row, with the joker
+  bool natural = false;  // and without it
+  bool royalMatch = false;
+  bool joker = false;
+};
+
+int ValueOf(int id) {
+  return id / SUITS == 0 ? 14 : id / SUITS + 1;
+}
+
+// The ace counts low as well.
+int WithLowAce(int bits) {
+  return bits >> 14 & 1 ? bits | 2 : bits;
+}
+
+int StraightTop(int bits) {
+  bits = WithLowAce(bits);
+  for (int top = 14; top >= 5; --top) {
+    if ((bits >> (top - 4) & 0x1F) == 0x1F) return top;
+  }
+  return 0;
+}
+
+Best Evaluate(const std::array<int, SUITS>& suits, const std::array<int, 15>& counts) {
+  bool flush = false;
+  int straightFlush = 0;
+  int all = 0;
+  for (const int bits : suits) {
+    all |= bits;
+    if (std::popcount(static_cast<unsigned>(bits)) < 5) continue;
+    flush = true;
+    straightFlush = std::max(straightFlush, StraightTop(bits));
+  }
+  int five = 0, quads = 0, trips = 0, pairs = 0, top = 0;
+  for (int value = 2; value <= 14; ++value) {
+    if (counts[value] > 0) top = value;
+    five += counts[value] >= 5;
+    if (counts[value] == 4) quads = value;
+    trips += counts[value] == 3;
+    pairs += counts[value] == 2;
+  }
+  if (five) return {hand::FiveAces};
+  if (straightFlush) return {straightFlush == 14 ? hand::Royal : hand::StraightFlush};
+  if (quads) return {hand::Quads, 0, quads};
+  if (trips >= 2 || (trips && pairs)) return {hand::FullHouse};
+  if (flush) return {hand::Flush};
+  if (StraightTop(all)) return {hand::Straight};
+  if (trips) return {hand::Trips};
+  if (pairs) return {pairs >= 2 ? hand::TwoPair : hand::Pair};
+  return {hand::HighCard, top};
+}
+
+Seen See(const CardIds& seven) {
+  Seen seen;
+  std::array<int, SUITS> suits{};
+  std::array<int, 15> counts{};
+  for (const int id : seven) {
+    if (id == Card::JOKER_CARD_ID) {
+      seen.joker = true;
+      continue;
+    }
+    suits[id % SUITS] |= 1 << ValueOf(id);
+    ++counts[ValueOf(id)];
+  }
+  if (!seen.joker) {
+    seen.best = Evaluate(suits, counts);
+  } else {
+    for (int value = 2; value <= 14; ++value) {
+      for (int suit = 0; suit < SUITS; ++suit) {
+        const int bit = 1 << value;
+        if (value != 14 && suits[suit] & bit) continue;
+        std::array<int, SUITS> with = suits;
+        std::array<int, 15> more = counts;
+        with[suit] |= bit;
+        ++more[value];
+        const Best best = Evaluate(with, more);
+        const bool run = best.category == hand::Straight || best.category == hand::Flush ||
+                         best.category == hand::StraightFlush || best.category == hand::Royal;
+        if ((value == 14 || run) && best > seen.best) seen.best = best;
+      }
+    }
+  }
+  // Seven of one suit in a row, the ace high or low; six and the joker make one too.
+  for (const int bits : suits) {
+    const int held = std::popcount(static_cast<unsigned>(bits));
+    const int aceLow = (bits & ~(1 << 14)) | (bits >> 14 & 1) << 1;
+    for (int top = 7; top <= 14; ++top) {
+      const int run = 0x7F << (top - 6);
+      if (((top == 7 ? aceLow : bits) & ~run) != 0) continue;
+      seen.natural |= held == 7;
+      seen.wild |= held == 6 && seen.joker;
+    }
+  }
+  if (seen.best.category == hand::Royal && !seen.wild && !seen.natural) {
+    // The cards beside the royal: two of one suit, a king and a queen.
+    constexpr int ROYAL = 0x1F << 10;
+    for (int suit = 0; suit < SUITS; ++suit) {
+      if (std::popcount(static_cast<unsigned>(suits[suit] & ROYAL)) < 5 - seen.joker) continue;
+      CardIds others;
+      for (const int id : seven) {
+        if (id != Card::JOKER_CARD_ID && !(id % SUITS == suit && ROYAL >> ValueOf(id) & 1)) {
+          others.push_back(id);
+        }
+      }
+      seen.royalMatch = others.size() == 2 && others[0] % SUITS == others[1] % SUITS &&
+                        std::min(ValueOf(others[0]), ValueOf(others[1])) == 12 &&
+                        std::max(ValueOf(others[0]), ValueOf(others[1])) == 13;
+    }
+  }
+  return seen;
+}
+
+PaigowEmperorChallengeWinType EmperorOf(const Seen& seen) {
+  using enum PaigowEmperorChallengeWinType;
+  constexpr PaigowEmperorChallengeWinType MADE[] = {
+      None, None, None, ThreeKind, Straight, Flush, FullHouse, FourKind, StraightFlush, RoyalFlush};
+  if (seen.best.category == hand::FiveAces) return FiveAce;
+  if (seen.wild) return Wild7SF;
+  if (seen.natural) return Natural7StraightFlush;
+  if (seen.best.category != hand::HighCard) return MADE[seen.best.category];
+  if (seen.best.top == 9) return NineHigh;
+  if (seen.best.top == 10) return TenHigh;
+  if (seen.best.top == 11) return JackHigh;
+  return None;
+}
+
+PaigowInsurranceWinType InsuranceOf(const Seen& seen) {
+  if (seen.best.category != hand::HighCard || seen.best.top < 9)
+    return PaigowInsurranceWinType::None;
+  return static_cast<PaigowInsurranceWinType>(seen.best.top - 9);
+}
+
+PaigowLucky8sWinType Lucky8sOf(const Seen& seen) {
+  using enum PaigowLucky8sWinType;
+  constexpr PaigowLucky8sWinType MADE[] = {None,  None,      None,     ThreeKind,     None,
+                                           Flush, FullHouse, FourKind, StraightFlush, RoyalFlush};
+  if (seen.best.category == hand::FiveAces) return FiveAce;
+  if (seen.wild) return Wild7SF;
+  if (seen.natural) return Natural7StraightFlush;
+  if (seen.best.quads == 8) return seen.joker ? Four8Joker : Four8;
+  return MADE[seen.best.category];
+}
+
+PaigowFortuneWinType FortuneOf(const Seen& seen) {
+  using enum PaigowFortuneWinType;
+  constexpr PaigowFortuneWinType MADE[] = {None,  None,      None,     ThreeKind,     Straight,
+                                           Flush, FullHouse, FourKind, StraightFlush, RoyalFlush};
+  if (seen.best.category == hand::FiveAces) return FiveAce;
+  if (seen.wild) return WildSF;
+  if (seen.natural) return NaturalSF;
+  if (seen.royalMatch) return RoyalRM;
+  return MADE[seen.best.category];
+}
+
 struct Tally {
   int64_t sevens = 0;
   int64_t emperor = 0;  // units returned, stake included
   int64_t insurance = 0;
+  int64_t lucky8s = 0;
   int64_t jokolo = 0;
   int64_t fortune = 0;
   int64_t wild = 0;
@@ -36,6 +220,10 @@ struct Tally {
   int64_t fiveAces = 0;
   int64_t royals = 0;
   int64_t royalMatch = 0;
+  int64_t fourEights = 0;
+  int64_t fourEightsJoker = 0;
+  int64_t disagreements = 0;  // sevens the engine names otherwise
+  CardIds firstDisagreement;
 };
 
 template <class Key>
@@ -44,21 +232,34 @@ int64_t Returned(const PayTable<Key>& pays, Key key) {
   return pay > 0 ? (pay + 1).ToInt64() : 0;
 }
 
+// Counts by the model, and holds the engine to it.
 void Count(const CardIds& seven, int64_t times, const PayTable<PaigowFortuneWinType>& fortunePays,
            Tally& tally) {
-  const SevenRank rank = RankSeven(seven);
-  const SevenStraightFlush run = FindSevenStraightFlush(seven);
+  const Seen seen = See(seven);
+  const PaigowEmperorChallengeWinType emperor = EmperorOf(seen);
+  const PaigowInsurranceWinType insurance = InsuranceOf(seen);
+  const PaigowLucky8sWinType lucky8s = Lucky8sOf(seen);
+  const PaigowFortuneWinType fortune = FortuneOf(seen);
   tally.sevens += times;
-  tally.emperor += times * Returned(PaiGowEmperorPays(), Emperor(rank, run));
-  tally.insurance += times * Returned(PaiGowInsurancePays(), Insurance(rank));
-  const PaigowFortuneWinType fortune = Fortune(seven, rank, run);
+  tally.emperor += times * Returned(PaiGowEmperorPays(), emperor);
+  tally.insurance += times * Returned(PaiGowInsurancePays(), insurance);
+  tally.lucky8s += times * Returned(PaiGowLucky8sPays(), lucky8s);
   tally.fortune += times * Returned(fortunePays, fortune);
-  tally.wild += times * (run == SevenStraightFlush::Wild);
-  tally.natural += times * (run == SevenStraightFlush::Natural);
-  tally.fiveAces += times * (rank.highest.HandRank() == CardHandRank::FIVE_ACES_RANK);
+  tally.wild += times * seen.wild;
+  tally.natural += times * seen.natural;
+  tally.fiveAces += times * (seen.best.category == hand::FiveAces);
   tally.royals += times * (fortune == PaigowFortuneWinType::RoyalFlush ||
                            fortune == PaigowFortuneWinType::RoyalRM);
   tally.royalMatch += times * (fortune == PaigowFortuneWinType::RoyalRM);
+  tally.fourEights += times * (lucky8s == PaigowLucky8sWinType::Four8);
+  tally.fourEightsJoker += times * (lucky8s == PaigowLucky8sWinType::Four8Joker);
+
+  const SevenRank rank = RankSeven(seven);
+  const SevenStraightFlush run = FindSevenStraightFlush(seven);
+  const bool agrees = Emperor(rank, run) == emperor && Insurance(rank) == insurance &&
+                      Lucky8s(rank, run, seen.joker) == lucky8s &&
+                      Fortune(seven, rank, run) == fortune;
+  if (!agrees && tally.disagreements++ == 0) tally.firstDisagreement = seven;
 }
 
 int64_t Choose(int n, int k) {
@@ -179,6 +380,7 @@ Tally& operator+=(Tally& a, const Tally& b) {
   a.sevens += b.sevens;
   a.emperor += b.emperor;
   a.insurance += b.insurance;
+  a.lucky8s += b.lucky8s;
   a.jokolo += b.jokolo;
   a.fortune += b.fortune;
   a.wild += b.wild;
@@ -186,6 +388,10 @@ Tally& operator+=(Tally& a, const Tally& b) {
   a.fiveAces += b.fiveAces;
   a.royals += b.royals;
   a.royalMatch += b.royalMatch;
+  a.fourEights += b.fourEights;
+  a.fourEightsJoker += b.fourEightsJoker;
+  if (a.disagreements == 0) a.firstDisagreement = b.firstDisagreement;
+  a.disagreements += b.disagreements;
   return a;
 }
 
@@ -240,8 +446,9 @@ TEST(PaiGowSideBets, ExactReturns) {
   const auto percent = [&](int64_t returned) { return 100.0 * returned / all.sevens; };
   std::cout.precision(7);
   std::cout << "Fortune on the default table " << percent(all.fortune) << "%, Emperor's Challenge "
-            << percent(all.emperor) << "%, Insurance " << percent(all.insurance) << "%, Jokolo "
-            << percent(all.jokolo) << "%\n";
+            << percent(all.emperor) << "%, Insurance " << percent(all.insurance) << "%, Lucky 8s "
+            << percent(all.lucky8s) << "%, Jokolo " << percent(all.jokolo) << "%\n";
+  EXPECT_EQ(all.disagreements, 0) << testing::PrintToString(all.firstDisagreement);
   EXPECT_EQ(all.sevens, 154143080);
   EXPECT_EQ(jokoloSevens, 154143080);
   EXPECT_EQ(all.wild, 196);
@@ -249,10 +456,15 @@ TEST(PaiGowSideBets, ExactReturns) {
   EXPECT_EQ(all.fiveAces, 1128);
   EXPECT_EQ(all.royals, 26092);
   EXPECT_EQ(all.royalMatch, 72);
+  // Four eights beside any three of the other 48 cards, or beside the joker and two of them.
+  EXPECT_EQ(all.fourEights, Choose(48, 3));
+  EXPECT_EQ(all.fourEightsJoker, Choose(48, 2));
   EXPECT_NEAR(percent(all.fortune), 91.3790, 5e-5);
   EXPECT_NEAR(percent(all.emperor), 95.6977, 5e-5);
   EXPECT_NEAR(percent(all.insurance), 92.6543, 5e-5);
   EXPECT_NEAR(percent(all.jokolo), 96.1018, 5e-5);
+  // 102,659,964 units back over the 154,143,080 sevens.
+  EXPECT_NEAR(percent(all.lucky8s), 66.60044, 5e-6);
 }
 
 }  // namespace
