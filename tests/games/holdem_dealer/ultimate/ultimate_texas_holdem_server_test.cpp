@@ -154,6 +154,15 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
 TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
   const UltimatePays pays = UltimatePayOptions::Chosen(Standard);
   EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, pays.trips) - 1, -0.034979, 5e-7);
+  // Every trips table that the settings offer.
+  const PayTableOption<int> trips = UltimatePayOptions::Trips();
+  const double tripsReturns[] = {-0.034979, -0.019040, -0.009018, -0.061808};
+  ASSERT_EQ(trips.lines.front().pays.size(), std::size(tripsReturns));
+  for (size_t column = 0; column < std::size(tripsReturns); ++column) {
+    EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, trips.Column(column)) - 1, tripsReturns[column],
+                5e-7)
+        << column;
+  }
   EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
   const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
   EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
