@@ -208,13 +208,15 @@ PaigowFortuneWinType FortuneOf(const Seen& seen) {
   return MADE[seen.best.category];
 }
 
+using FortuneTables = std::array<PayTable<PaigowFortuneWinType>, 4>;
+
 struct Tally {
   int64_t sevens = 0;
   int64_t emperor = 0;  // units returned, stake included
   int64_t insurance = 0;
   int64_t lucky8s = 0;
   int64_t jokolo = 0;
-  int64_t fortune = 0;
+  std::array<int64_t, 4> fortune{};  // on each table
   int64_t wild = 0;
   int64_t natural = 0;
   int64_t fiveAces = 0;
@@ -233,8 +235,7 @@ int64_t Returned(const PayTable<Key>& pays, Key key) {
 }
 
 // Counts by the model, and holds the engine to it.
-void Count(const CardIds& seven, int64_t times, const PayTable<PaigowFortuneWinType>& fortunePays,
-           Tally& tally) {
+void Count(const CardIds& seven, int64_t times, const FortuneTables& fortunePays, Tally& tally) {
   const Seen seen = See(seven);
   const PaigowEmperorChallengeWinType emperor = EmperorOf(seen);
   const PaigowInsurranceWinType insurance = InsuranceOf(seen);
@@ -244,7 +245,9 @@ void Count(const CardIds& seven, int64_t times, const PayTable<PaigowFortuneWinT
   tally.emperor += times * Returned(PaiGowEmperorPays(), emperor);
   tally.insurance += times * Returned(PaiGowInsurancePays(), insurance);
   tally.lucky8s += times * Returned(PaiGowLucky8sPays(), lucky8s);
-  tally.fortune += times * Returned(fortunePays, fortune);
+  for (size_t table = 0; table < fortunePays.size(); ++table) {
+    tally.fortune[table] += times * Returned(fortunePays[table], fortune);
+  }
   tally.wild += times * seen.wild;
   tally.natural += times * seen.natural;
   tally.fiveAces += times * (seen.best.category == hand::FiveAces);
@@ -369,20 +372,13 @@ class Classes {
   std::vector<Class> _all;
 };
 
-PayTable<PaigowFortuneWinType> DefaultFortunePays() {
-  const PayTableOption<PaigowFortuneWinType> option = PaiGowFortunePays();
-  std::vector<PayTable<PaigowFortuneWinType>::Row> rows;
-  for (const auto& line : option.lines) rows.push_back({line.key, line.pays[2]});
-  return PayTable<PaigowFortuneWinType>(std::move(rows));
-}
-
 Tally& operator+=(Tally& a, const Tally& b) {
   a.sevens += b.sevens;
   a.emperor += b.emperor;
   a.insurance += b.insurance;
   a.lucky8s += b.lucky8s;
   a.jokolo += b.jokolo;
-  a.fortune += b.fortune;
+  for (size_t table = 0; table < a.fortune.size(); ++table) a.fortune[table] += b.fortune[table];
   a.wild += b.wild;
   a.natural += b.natural;
   a.fiveAces += b.fiveAces;
@@ -396,8 +392,7 @@ Tally& operator+=(Tally& a, const Tally& b) {
 }
 
 // Each class once, shared out over the cores.
-Tally CountAll(const std::vector<Class>& classes,
-               const PayTable<PaigowFortuneWinType>& fortunePays) {
+Tally CountAll(const std::vector<Class>& classes, const FortuneTables& fortunePays) {
   const unsigned workers = std::max(1u, std::thread::hardware_concurrency());
   std::vector<Tally> tallies(workers);
   std::atomic<size_t> next = 0;
@@ -422,7 +417,12 @@ Tally CountAll(const std::vector<Class>& classes,
 }
 
 TEST(PaiGowSideBets, ExactReturns) {
-  const PayTable<PaigowFortuneWinType> fortunePays = DefaultFortunePays();
+  const PayTableOption<PaigowFortuneWinType> fortuneOption = PaiGowFortunePays();
+  FortuneTables fortunePays;
+  for (size_t table = 0; table < fortunePays.size(); ++table) {
+    fortunePays[table] = fortuneOption.Column(table);
+  }
+  ASSERT_EQ(fortuneOption.lines.front().pays.size(), fortunePays.size());
   std::vector<Class> classes = Classes(false).All();
   const std::vector<Class> jokers = Classes(true).All();
   classes.insert(classes.end(), jokers.begin(), jokers.end());
@@ -445,9 +445,10 @@ TEST(PaiGowSideBets, ExactReturns) {
 
   const auto percent = [&](int64_t returned) { return 100.0 * returned / all.sevens; };
   std::cout.precision(7);
-  std::cout << "Fortune on the default table " << percent(all.fortune) << "%, Emperor's Challenge "
-            << percent(all.emperor) << "%, Insurance " << percent(all.insurance) << "%, Lucky 8s "
-            << percent(all.lucky8s) << "%, Jokolo " << percent(all.jokolo) << "%\n";
+  std::cout << "Fortune on the default table " << percent(all.fortune[2])
+            << "%, Emperor's Challenge " << percent(all.emperor) << "%, Insurance "
+            << percent(all.insurance) << "%, Lucky 8s " << percent(all.lucky8s) << "%, Jokolo "
+            << percent(all.jokolo) << "%\n";
   EXPECT_EQ(all.disagreements, 0) << testing::PrintToString(all.firstDisagreement);
   EXPECT_EQ(all.sevens, 154143080);
   EXPECT_EQ(jokoloSevens, 154143080);
@@ -459,7 +460,12 @@ TEST(PaiGowSideBets, ExactReturns) {
   // Four eights beside any three of the other 48 cards, or beside the joker and two of them.
   EXPECT_EQ(all.fourEights, Choose(48, 3));
   EXPECT_EQ(all.fourEightsJoker, Choose(48, 2));
-  EXPECT_NEAR(percent(all.fortune), 91.3790, 5e-5);
+  // Fortune on every table, the third the default.
+  ASSERT_EQ(fortuneOption.defaultValue, 2);
+  const double fortuneReturns[] = {92.04121, 92.10349, 91.37904, 91.72644};
+  for (size_t table = 0; table < fortunePays.size(); ++table) {
+    EXPECT_NEAR(percent(all.fortune[table]), fortuneReturns[table], 5e-6) << table;
+  }
   EXPECT_NEAR(percent(all.emperor), 95.6977, 5e-5);
   EXPECT_NEAR(percent(all.insurance), 92.6543, 5e-5);
   EXPECT_NEAR(percent(all.jokolo), 96.1018, 5e-5);
