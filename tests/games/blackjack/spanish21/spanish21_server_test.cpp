@@ -171,6 +171,20 @@ TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
   }
 
+  // The other Match the Dealer and Any Pair tables that the settings offer. Without the tens, two
+  // of the Any Pair tables return more than the stake.
+  const struct {
+    const char* bet;
+    size_t table;
+    double exact;
+  } tables[] = {{"match", 1, -0.051461},
+                {"anypair", 1, 0.041812},
+                {"anypair", 2, -0.031359},
+                {"anypair", 3, 0.017422}};
+  for (const auto& [bet, table, exact] : tables) {
+    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6, table), exact, 5e-7) << bet << table;
+  }
+
   // Push 22 by the dealer's final total, over every two of the player's and every draw of the
   // dealer's, who stands on any 17 and plays out the hand whatever the player holds.
   const ShoeValues shoe{24, 24, 24, 24, 24, 24, 24, 24, 24, 72};
