@@ -427,19 +427,27 @@ TEST(PaiGowSideBets, ExactReturns) {
   const std::vector<Class> jokers = Classes(true).All();
   classes.insert(classes.end(), jokers.begin(), jokers.end());
   Tally all = CountAll(classes, fortunePays);
-  // Jokolo by the colours alone: so many red cards, the rest black, and the joker or not.
+  // Jokolo by the colours alone: so many red cards, the rest black, and the joker or not. Seven of
+  // one colour win, and with the joker six of one colour, or any other spread.
   int64_t jokoloSevens = 0;
   for (const bool joker : {false, true}) {
     for (int red = 0; red <= SEVEN - joker; ++red) {
       const int black = SEVEN - joker - red;
+      const int most = std::max(red, black);
+      using enum PaigowJokoloWinType;
+      const PaigowJokoloWinType outcome = most == 7   ? SevenCards
+                                          : !joker    ? None
+                                          : most == 6 ? SixCardPlusJoker
+                                                      : AnyWithJoker;
       CardIds cards;
       // Diamonds and hearts are the suits 2 and 3; spades and clubs 0 and 1.
       for (int i = 0; i < red; ++i) cards.push_back(i / 2 * SUITS + 2 + i % 2);
       for (int i = 0; i < black; ++i) cards.push_back(i / 2 * SUITS + i % 2);
       if (joker) cards.push_back(Card::JOKER_CARD_ID);
+      EXPECT_EQ(Jokolo(cards).first, outcome) << red << " red, " << black << " black";
       const int64_t times = Choose(26, red) * Choose(26, black);
       jokoloSevens += times;
-      all.jokolo += times * Returned(PaiGowJokoloPays(), Jokolo(cards).first);
+      all.jokolo += times * Returned(PaiGowJokoloPays(), outcome);
     }
   }
 
