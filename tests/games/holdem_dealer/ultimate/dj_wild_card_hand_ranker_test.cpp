@@ -16,29 +16,6 @@ namespace {
 using namespace DjWildCardHandRanker;
 using enum DjWildHandRank;
 
-TEST(DjWildCardHandRanker, EveryHandTogetherGivesTheKnownTripsReturn) {
-  const std::map<DjWildHandRank, int> naturalPays{
-      {RoyalFlush, 1000}, {StraightFlush, 200}, {FourKind, 90}, {FullHouse, 40},
-      {Flush, 25},        {Straight, 20},       {ThreeKind, 7}};
-  const std::map<DjWildHandRank, int> wildPays{
-      {FiveWild, 2000}, {RoyalFlush, 100}, {FiveKind, 100}, {StraightFlush, 30}, {FourKind, 6},
-      {FullHouse, 5},   {Flush, 4},        {Straight, 3},   {ThreeKind, 1}};
-  double net = 0;
-  int hands = 0;
-  int valuesOutsideTheirCategory = 0;
-  const auto play = [&](const CardIds& ids) {
-    const WildCardHandRankInfos hand = CalculateHandRank(ids);
-    const auto& pays = hand.listWildCardID.empty() ? naturalPays : wildPays;
-    net += pays.contains(hand.rankType) ? pays.at(hand.rankType) : -1;
-    ++hands;
-    valuesOutsideTheirCategory +=
-        hand.rankType < StraightFlush && hand.rank / 100 * 100 != static_cast<int>(hand.rankType);
-  };
-  ForEachHand(5, play, Card::DECK_SIZE + 1);
-  EXPECT_NEAR(100 * net / hands, -3.1787, 0.00005);
-  EXPECT_EQ(valuesOutsideTheirCategory, 0);
-}
-
 // An outside model of a hand's category. Ranks are valued 3 to 14, the ace high, and held as bits
 // at those values; every deuce and the joker stand for any card.
 DjWildHandRank ModelRank(const CardIds& five) {
@@ -88,21 +65,26 @@ DjWildHandRank ModelRank(const CardIds& five) {
 }
 
 // Trips over every five of the 53, on every table that the settings offer, counted by the model;
-// the ranker names every hand as the model does.
+// the ranker names every hand as the model does, and values it within its category.
 TEST(DjWildCardHandRanker, EveryTripsTableReturnsWhatTheModelCounts) {
   const PayTableOption<UltimatePayOptions::DjWildHand> trips = UltimatePayOptions::DjWildTrips();
   std::map<UltimatePayOptions::DjWildHand, int64_t> hands;
   int64_t disagreements = 0;
+  int64_t valuesOutsideTheirCategory = 0;
   ForEachHand(
       5,
       [&](const CardIds& ids) {
         const DjWildHandRank rank = ModelRank(ids);
         const bool wild = std::ranges::any_of(ids, IsWildCard);
         ++hands[{rank, wild}];
-        disagreements += CalculateHandRank(ids).rankType != rank;
+        const WildCardHandRankInfos hand = CalculateHandRank(ids);
+        disagreements += hand.rankType != rank;
+        valuesOutsideTheirCategory += hand.rankType < StraightFlush &&
+                                      hand.rank / 100 * 100 != static_cast<int>(hand.rankType);
       },
       Card::DECK_SIZE + 1);
   EXPECT_EQ(disagreements, 0);
+  EXPECT_EQ(valuesOutsideTheirCategory, 0);
   const double returns[] = {-0.031787, -0.041043, -0.057546, -0.087494};
   ASSERT_EQ(trips.lines.front().pays.size(), std::size(returns));
   for (size_t column = 0; column < std::size(returns); ++column) {
