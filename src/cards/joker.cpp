@@ -150,10 +150,9 @@ struct Score {
   auto operator<=>(const Score&) const = default;
 };
 
-Score ScoreOf(const CardIds& list, int card) {
-  CardIds seven = list;
-  seven.push_back(card);
-  return {IsSevenCardStraightFlush(seven), ValueWith(list, card)};
+// `hand` holds the others and, last, the card tried.
+Score ScoreOf(const CardIds& hand) {
+  return {IsSevenCardStraightFlush(hand), CardHandRanker::CalculateBestValue(hand)};
 }
 
 // A card other than an ace counts only where it makes a straight or a flush.
@@ -167,11 +166,14 @@ bool MakesRun(int value) {
 
 int PlayAs(const CardIds& others, bool fourAces) {
   int best = RuleCard(others, fourAces);
-  Score bestScore = ScoreOf(others, best);
+  CardIds hand = others;
+  hand.push_back(best);
+  Score bestScore = ScoreOf(hand);
   for (int id = 0; id < Card::DECK_SIZE; ++id) {
     const bool isAce = GetCardRankNumber(id) == ACE;
     if (!isAce && CardUtils::HasCardID(id, others)) continue;
-    const Score score = ScoreOf(others, id);
+    hand.back() = id;
+    const Score score = ScoreOf(hand);
     if (!isAce && !MakesRun(score.value)) continue;
     if (score > bestScore) std::tie(best, bestScore) = std::pair(id, score);
   }
@@ -193,7 +195,11 @@ CardHand Rank(const CardIds& listCard) {
 }
 
 bool IsSevenCardStraightFlush(const CardIds& listCard) {
-  return listCard.size() == 7 && CardUtils::FindListHighestStraight(listCard, true).size() == 7;
+  // The joker tries every card, and seldom are all seven of one suit: that is cheap to rule out.
+  if (listCard.size() != 7) return false;
+  const CardSuit suit = GetCardSuit(listCard.front());
+  if (!std::ranges::all_of(listCard, [&](int id) { return GetCardSuit(id) == suit; })) return false;
+  return CardUtils::FindListHighestStraight(listCard, true).size() == 7;
 }
 
 }  // namespace quenby::Joker

@@ -6,7 +6,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -224,10 +223,9 @@ TEST(HighCardFlushReturns, FlushRushPlayedBest) {
   const double best = total / Choose(Card::DECK_SIZE, 4);
   EXPECT_NEAR(best, -0.183266, 5e-7);
 
-  // The lab's best play works the same out over the engine's own ratings, which takes minutes.
-  if (!std::getenv("QUENBY_MEASURE")) return;
+  // The lab's best play works the same out over the engine's own ratings.
   const lab::Odds odds = lab::MeasureOdds(
-      {.scene = "HighCardFlush", .variant = 2, .stakes = {{"ante", 1}}, .play = {"best"}}, 20'000);
+      {.scene = "HighCardFlush", .variant = 2, .stakes = {{"ante", 1}}, .play = {"best"}}, 100'000);
   EXPECT_NEAR(odds.mean, best, 4 * odds.standardError);
 }
 

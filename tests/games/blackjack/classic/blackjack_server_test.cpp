@@ -121,6 +121,24 @@ TEST(BlackjackServer, ReturnsThePublishedOdds) {
     const lab::Odds odds = lab::MeasureOdds(plan, 150'000);
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << stake;
   }
+  // The other Match the Dealer and Any Pair tables that the settings offer.
+  const struct {
+    const char* bet;
+    size_t table;
+    double exact;
+  } tables[] = {{"match", 1, -0.124219},
+                {"anypair", 1, -0.038585},
+                {"anypair", 2, -0.106109},
+                {"anypair", 3, -0.061093}};
+  for (const auto& [bet, table, exact] : tables) {
+    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6, table), exact, 5e-7) << bet << table;
+  }
+  lab::Plan anyPair =
+      PlanOf(0, {"stand"}, {{"BlackjackShuffleMode", "0"}, {"AnyPairSideBetTableBlackjack", "3"}});
+  anyPair.stakes["anypair"] = 1;
+  const lab::Odds anyPairOdds = lab::MeasureOdds(anyPair, 150'000);
+  EXPECT_NEAR(anyPairOdds.mean, -0.061093, 4 * anyPairOdds.standardError);
+
   const lab::Odds basic = lab::MeasureOdds(PlanOf(2, {"basic"}), 300'000);
   EXPECT_NEAR(basic.mean, 2 * -0.0055, 4 * basic.standardError);
 }

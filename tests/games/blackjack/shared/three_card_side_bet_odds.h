@@ -15,10 +15,12 @@
 
 namespace quenby {
 
-// Ids as rank x 4 + suit, the ace 0 and the king 12.
-inline double PaysOnThreeCards(const std::string& bet, int first, int second, int up) {
-  const auto pay = [](const auto& table, auto outcome) {
-    return table.Find(outcome) ? table.Pay(outcome).ToDouble() : -1.0;
+// Ids as rank x 4 + suit, the ace 0 and the king 12. `table` picks among the Match the Dealer and
+// Any Pair tables that the settings offer.
+inline double PaysOnThreeCards(const std::string& bet, int first, int second, int up,
+                               size_t table = 0) {
+  const auto pay = [](const auto& pays, auto outcome) {
+    return pays.Find(outcome) ? pays.Pay(outcome).ToDouble() : -1.0;
   };
   std::array ranks{first / 4, second / 4, up / 4};
   const bool suited = first % 4 == second % 4 && second % 4 == up % 4;
@@ -27,7 +29,7 @@ inline double PaysOnThreeCards(const std::string& bet, int first, int second, in
     const auto outcome = ranks[0] != ranks[1]      ? Loss
                          : first % 4 == second % 4 ? SuitedPair
                                                    : NonSuitedPair;
-    return pay(BlackjackPayTables::ANY_PAIR[0], outcome);
+    return pay(BlackjackPayTables::ANY_PAIR.at(table), outcome);
   }
   if (bet == "match") {
     using enum BlackjackMatchTheDealerKind;
@@ -37,7 +39,7 @@ inline double PaysOnThreeCards(const std::string& bet, int first, int second, in
         {NONE, NONE, NONE},
         {NON_SUITED, SUITED, NONE},
         {DOUBLE_NON_SUITED, SUITED_NON_SUITED, DOUBLE_SUITED}};
-    return pay(BlackjackPayTables::MATCH_DEALER[0], kinds[matches][suits]);
+    return pay(BlackjackPayTables::MATCH_DEALER.at(table), kinds[matches][suits]);
   }
   if (bet == "hot3") {
     using enum BlackjackHot3WinType;
@@ -65,15 +67,15 @@ inline double PaysOnThreeCards(const std::string& bet, int first, int second, in
 }
 
 // Over a shoe of `copies` of each of the ids in `deck`: a card drawn before has one copy fewer.
-inline double ExactThreeCardReturn(const std::string& bet, const std::vector<int>& deck,
-                                   int copies) {
+inline double ExactThreeCardReturn(const std::string& bet, const std::vector<int>& deck, int copies,
+                                   size_t table = 0) {
   double sum = 0, weight = 0;
   for (const int first : deck) {
     for (const int second : deck) {
       for (const int up : deck) {
         const double w = copies * (copies - (second == first)) *
                          static_cast<double>(copies - (up == first) - (up == second));
-        sum += w * PaysOnThreeCards(bet, first, second, up);
+        sum += w * PaysOnThreeCards(bet, first, second, up, table);
         weight += w;
       }
     }

@@ -147,19 +147,42 @@ TEST(Spanish21Server, SettlesEveryRuleSet) {
 }
 
 TEST(Spanish21Server, ReturnsTheExactOddsOfItsSideBets) {
-  const std::pair<const char*, double> sideBets[] = {
-      {"match", -0.030555}, {"21+3", -0.133720}, {"anypair", -0.083624}, {"hot3", -0.029862}};
+  // The match against the hole card returns what the match against the up card does, the four
+  // cards being alike.
+  const struct {
+    const char* bet;
+    const char* counted;
+    double exact;
+  } sideBets[] = {{"match", "match", -0.030555},
+                  {"matchdown", "match", -0.030555},
+                  {"21+3", "21+3", -0.133720},
+                  {"anypair", "anypair", -0.083624},
+                  {"hot3", "hot3", -0.029862}};
   // Six decks without their tens.
   std::vector<int> deck;
   for (int id = 0; id < Card::DECK_SIZE; ++id) {
     if (id / 4 != 9) deck.push_back(id);
   }
   Random::Seed(21);
-  for (const auto& [bet, exact] : sideBets) {
-    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6), exact, 1e-6) << bet;
+  for (const auto& [bet, counted, exact] : sideBets) {
+    EXPECT_NEAR(ExactThreeCardReturn(counted, deck, 6), exact, 1e-6) << bet;
     const lab::Odds odds =
         lab::MeasureOdds(PlanOf(Standard, {{bet, 1}}, {"stand"}, FRESH_SHOE), 150'000);
     EXPECT_NEAR(odds.mean, exact, 4 * odds.standardError) << bet;
+  }
+
+  // The other Match the Dealer and Any Pair tables that the settings offer. Without the tens, two
+  // of the Any Pair tables return more than the stake.
+  const struct {
+    const char* bet;
+    size_t table;
+    double exact;
+  } tables[] = {{"match", 1, -0.051461},
+                {"anypair", 1, 0.041812},
+                {"anypair", 2, -0.031359},
+                {"anypair", 3, 0.017422}};
+  for (const auto& [bet, table, exact] : tables) {
+    EXPECT_NEAR(ExactThreeCardReturn(bet, deck, 6, table), exact, 5e-7) << bet << table;
   }
 
   // Push 22 by the dealer's final total, over every two of the player's and every draw of the

@@ -1,10 +1,11 @@
-// The exact return of the hole card bonus on a table of the kind that pays pairs and an ace with a
-// king, queen or jack, and most for aces when the dealer holds aces too: summed over every two hole
-// cards and every two of the dealer's, with the outcomes worked out here.
+// The exact return of a hole card bonus, summed over every two hole cards and every two of the
+// dealer's, with the outcomes worked out here. A table pays the first of its rows that the cards
+// make.
 #pragma once
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "cards/card.h"
 #include "cards/pay_table.h"
@@ -12,36 +13,47 @@
 
 namespace quenby {
 
-// What a unit brings back, stake included. Ids as rank x 4 + suit, the ace 0 and the king 12.
-inline double ExactHoleCardReturn(const PayTable<HoleCardWinType>& pays) {
+// Every row that two hole cards make beside the dealer's. Ids as rank x 4 + suit, the ace 0 and the
+// king 12; diamonds and hearts are the suits 2 and 3.
+inline std::set<HoleCardWinType> HoleCardRowsMade(int first, int second, bool dealerHasAces) {
   using enum HoleCardWinType;
   constexpr int ACE = 0, JACK = 10, KING = 12;
-  const auto outcome = [](int first, int second, bool dealerHasAces) {
-    const int low = std::min(first / 4, second / 4);
-    const int high = std::max(first / 4, second / 4);
-    const bool suited = first % 4 == second % 4;
-    if (low == high) {
-      if (low == ACE) return dealerHasAces ? PlayerAA_DealerAA : AA;
-      return low >= JACK ? KKQQJJ : Pair221010;
+  const int low = std::min(first / 4, second / 4);
+  const int high = std::max(first / 4, second / 4);
+  const bool suited = first % 4 == second % 4;
+  if (low == high) {
+    if (low != ACE) return {Pair221010, low >= JACK ? KKQQJJ : Pair221010};
+    std::set<HoleCardWinType> aces{AA, PairAces, Pair221010};
+    if (dealerHasAces) aces.insert(PlayerAA_DealerAA);
+    if (first % 4 >= 2 && second % 4 >= 2) aces.insert(RedAces);
+    return aces;
+  }
+  if (low != ACE || high < JACK) return {};
+  const HoleCardWinType face = suited ? AceFaceSuited : AceFaceUnsuited;
+  if (high == KING) return {face, suited ? AkSuited : AkUnsuited};
+  return {face, suited ? AqAjSuited : AqAjUnsuited};
+}
+
+// What a unit brings back, stake included. The dealer's two matter only as a pair of aces or not.
+inline double ExactHoleCardReturn(const PayTable<HoleCardWinType>& pays) {
+  const auto returned = [&](const std::set<HoleCardWinType>& made) {
+    for (const auto& row : pays) {
+      if (made.contains(row.key)) return row.pay.ToDouble() + 1;
     }
-    if (low != ACE || high < JACK) return Loss;
-    if (high == KING) return suited ? AkSuited : AkUnsuited;
-    return suited ? AqAjSuited : AqAjUnsuited;
+    return 0.0;
   };
-  double returned = 0, deals = 0;
+  double total = 0, deals = 0;
   for (int a = 0; a < Card::DECK_SIZE; ++a) {
     for (int b = a + 1; b < Card::DECK_SIZE; ++b) {
-      for (int c = 0; c < Card::DECK_SIZE; ++c) {
-        for (int d = c + 1; d < Card::DECK_SIZE; ++d) {
-          if (c == a || c == b || d == a || d == b) continue;
-          const std::optional<Decimal> pay = pays.Find(outcome(a, b, c / 4 == ACE && d / 4 == ACE));
-          if (pay) returned += pay->ToDouble() + 1;
-          ++deals;
-        }
-      }
+      const int acesLeft = 4 - (a / 4 == 0) - (b / 4 == 0);
+      const double withAces = acesLeft * (acesLeft - 1) / 2;
+      const double all = (Card::DECK_SIZE - 2) * (Card::DECK_SIZE - 3) / 2;
+      total += withAces * returned(HoleCardRowsMade(a, b, true)) +
+               (all - withAces) * returned(HoleCardRowsMade(a, b, false));
+      deals += all;
     }
   }
-  return returned / deals;
+  return total / deals;
 }
 
 }  // namespace quenby

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <map>
 
 #include "cards/card_text.h"
+#include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
 
 namespace quenby {
 namespace {
@@ -12,27 +16,92 @@ namespace {
 using namespace DjWildCardHandRanker;
 using enum DjWildHandRank;
 
-TEST(DjWildCardHandRanker, EveryHandTogetherGivesTheKnownTripsReturn) {
-  const std::map<DjWildHandRank, int> naturalPays{
-      {RoyalFlush, 1000}, {StraightFlush, 200}, {FourKind, 90}, {FullHouse, 40},
-      {Flush, 25},        {Straight, 20},       {ThreeKind, 7}};
-  const std::map<DjWildHandRank, int> wildPays{
-      {FiveWild, 2000}, {RoyalFlush, 100}, {FiveKind, 100}, {StraightFlush, 30}, {FourKind, 6},
-      {FullHouse, 5},   {Flush, 4},        {Straight, 3},   {ThreeKind, 1}};
-  double net = 0;
-  int hands = 0;
-  int valuesOutsideTheirCategory = 0;
-  const auto play = [&](const CardIds& ids) {
-    const WildCardHandRankInfos hand = CalculateHandRank(ids);
-    const auto& pays = hand.listWildCardID.empty() ? naturalPays : wildPays;
-    net += pays.contains(hand.rankType) ? pays.at(hand.rankType) : -1;
-    ++hands;
-    valuesOutsideTheirCategory +=
-        hand.rankType < StraightFlush && hand.rank / 100 * 100 != static_cast<int>(hand.rankType);
-  };
-  ForEachHand(5, play, Card::DECK_SIZE + 1);
-  EXPECT_NEAR(100 * net / hands, -3.1787, 0.00005);
+// An outside model of a hand's category. Ranks are valued 3 to 14, the ace high, and held as bits
+// at those values; every deuce and the joker stand for any card.
+DjWildHandRank ModelRank(const CardIds& five) {
+  int wilds = 0, suits = 0, ranks = 0, most = 0, pairs = 0;
+  std::array<int, 15> counts{};
+  for (const int id : five) {
+    if (id == Card::JOKER_CARD_ID || id / 4 == 1) {
+      ++wilds;
+      continue;
+    }
+    const int value = id / 4 == 0 ? 14 : id / 4 + 1;
+    suits |= 1 << id % 4;
+    ranks |= 1 << value;
+    most = std::max(most, ++counts[value]);
+  }
+  for (const int count : counts) pairs += count == 2;
+  if (wilds == 5) return FiveWild;
+  const bool oneSuit = std::popcount(static_cast<unsigned>(suits)) <= 1;
+  const bool distinct = most <= 1;
+  // All the natural ranks within five in a row, the ace high or low.
+  const int aceLow = (ranks & ~(1 << 14)) | (ranks >> 14 & 1) << 1;
+  bool inRow = false;
+  for (int top = 5; top <= 14; ++top) {
+    const int run = 0x1F << (top - 4);
+    inRow |= distinct && ((ranks & ~run) == 0 || (aceLow & ~run) == 0);
+  }
+  const bool royalRanks = (ranks & ~(0x1F << 10)) == 0;
+  if (wilds == 0) {
+    if (oneSuit && inRow) return royalRanks ? RoyalFlush : StraightFlush;
+    if (most == 4) return FourKind;
+    if (most == 3 && pairs == 1) return FullHouse;
+    if (oneSuit) return Flush;
+    if (inRow) return Straight;
+    if (most == 3) return ThreeKind;
+    if (pairs) return pairs == 2 ? TwoPair : Pair;
+    return AceHighOrLess;
+  }
+  if (oneSuit && distinct && royalRanks) return RoyalFlush;
+  if (most + wilds >= 5) return FiveKind;
+  if (oneSuit && inRow) return StraightFlush;
+  if (most + wilds >= 4) return FourKind;
+  if (pairs == 2) return FullHouse;
+  if (oneSuit) return Flush;
+  if (inRow) return Straight;
+  if (most + wilds >= 3) return ThreeKind;
+  return Pair;
+}
+
+// Trips over every five of the 53, on every table that the settings offer, counted by the model;
+// the ranker names every hand as the model does, and values it within its category.
+TEST(DjWildCardHandRanker, EveryTripsTableReturnsWhatTheModelCounts) {
+  const PayTableOption<UltimatePayOptions::DjWildHand> trips = UltimatePayOptions::DjWildTrips();
+  std::map<UltimatePayOptions::DjWildHand, int64_t> hands;
+  int64_t disagreements = 0;
+  int64_t valuesOutsideTheirCategory = 0;
+  ForEachHand(
+      5,
+      [&](const CardIds& ids) {
+        const DjWildHandRank rank = ModelRank(ids);
+        const bool wild = std::ranges::any_of(ids, IsWildCard);
+        ++hands[{rank, wild}];
+        const WildCardHandRankInfos hand = CalculateHandRank(ids);
+        disagreements += hand.rankType != rank;
+        valuesOutsideTheirCategory += hand.rankType < StraightFlush &&
+                                      hand.rank / 100 * 100 != static_cast<int>(hand.rankType);
+      },
+      Card::DECK_SIZE + 1);
+  EXPECT_EQ(disagreements, 0);
   EXPECT_EQ(valuesOutsideTheirCategory, 0);
+  const double returns[] = {-0.031787, -0.041043, -0.057546, -0.087494};
+  ASSERT_EQ(trips.lines.front().pays.size(), std::size(returns));
+  for (size_t column = 0; column < std::size(returns); ++column) {
+    const PayTable<UltimatePayOptions::DjWildHand> pays = trips.Column(column);
+    double returned = 0, all = 0;
+    for (const auto& [hand, count] : hands) {
+      if (const std::optional<Decimal> pay = pays.Find(hand))
+        returned += count * (pay->ToDouble() + 1);
+      all += count;
+    }
+    EXPECT_NEAR(returned / all - 1, returns[column], 5e-7) << column;
+  }
+  // The rare ones, counted by hand: the four natural royals, seven natural runs in each suit
+  // (there are no natural deuces), and the four deuces with the joker.
+  EXPECT_EQ((hands[{RoyalFlush, false}]), 4);
+  EXPECT_EQ((hands[{StraightFlush, false}]), 7 * 4);
+  EXPECT_EQ((hands[{FiveWild, true}]), 1);
 }
 
 TEST(DjWildCardHandRanker, GivesEachWildACardToPlayAs) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/store/player_pref_key.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
@@ -154,7 +157,47 @@ TEST(UltimateTexasHoldemServer, AnyListOfDecisionsThatAreOnOfferEndsTheHand) {
 TEST(UltimateTexasHoldemServer, SideBetsReturnWhatTheDeckGives) {
   const UltimatePays pays = UltimatePayOptions::Chosen(Standard);
   EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, pays.trips) - 1, -0.034979, 5e-7);
+  // Every trips table that the settings offer.
+  const PayTableOption<int> trips = UltimatePayOptions::Trips();
+  const double tripsReturns[] = {-0.034979, -0.019040, -0.009018, -0.061808};
+  ASSERT_EQ(trips.lines.front().pays.size(), std::size(tripsReturns));
+  for (size_t column = 0; column < std::size(tripsReturns); ++column) {
+    EXPECT_NEAR(CountedReturn(SEVEN_CARD_COUNTS, trips.Column(column)) - 1, tripsReturns[column],
+                5e-7)
+        << column;
+  }
   EXPECT_NEAR(ExactHoleCardReturn(pays.holeCard) - 1, -0.085406, 5e-7);
+  // Every hole card table, those that pay red aces and an ace with a face card among them.
+  const PayTableOption<HoleCardWinType> holeCard = UltimatePayOptions::HoleCard();
+  const double holeCardReturns[] = {-0.085406, -0.088989, -0.046757,
+                                    -0.045249, -0.049020, -0.067873};
+  ASSERT_EQ(holeCard.lines.front().pays.size(), std::size(holeCardReturns));
+  for (size_t column = 0; column < std::size(holeCardReturns); ++column) {
+    EXPECT_NEAR(ExactHoleCardReturn(holeCard.Column(column)) - 1, holeCardReturns[column], 5e-7)
+        << column;
+  }
+  // And the engine names every two hole cards as they are counted, on every table.
+  for (size_t column = 0; column < std::size(holeCardReturns); ++column) {
+    const PayTable<HoleCardWinType> table = holeCard.Column(column);
+    for (int a = 0; a < Card::DECK_SIZE; ++a) {
+      for (int b = a + 1; b < Card::DECK_SIZE; ++b) {
+        CardIds aces, others;
+        for (int id = 0; id < Card::DECK_SIZE; ++id) {
+          if (id != a && id != b) (id / 4 == 0 ? aces : others).push_back(id);
+        }
+        for (const bool dealerHasAces : {false, true}) {
+          if (dealerHasAces && aces.size() < 2) continue;
+          const CardIds& dealer = dealerHasAces ? aces : others;
+          const std::set<HoleCardWinType> made = HoleCardRowsMade(a, b, dealerHasAces);
+          const auto row =
+              std::ranges::find_if(table, [&](const auto& r) { return made.contains(r.key); });
+          EXPECT_EQ(GetHoleCardWinType({a, b}, {dealer[0], dealer[1]}, table),
+                    row == table.end() ? HoleCardWinType::Loss : row->key)
+              << column << " " << a << " " << b;
+        }
+      }
+    }
+  }
   const lab::Odds odds = lab::MeasureOdds(PlanOf(Standard, "holecard", 1, BET4), 200'000);
   EXPECT_NEAR(odds.mean, -0.085406, 4.5 * odds.standardError);
 }
