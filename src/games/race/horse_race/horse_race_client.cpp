@@ -71,6 +71,8 @@ void HorseRaceClient::OnClickDeal() {
 }
 
 Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
+  // Known before the first wait: chips that arrive during the deal redraw the panel from them.
+  _payouts = deal.payouts;
   _isBetting = true;
   _isWaitingBet = true;
   // The speed is offered once the race is under way.
@@ -82,7 +84,6 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
 
   _buttons.Show(
       {{.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }}});
-  _payouts = deal.payouts;
   PreparePanel();
   if (const Decimal bankroll = UserController::GetInstance().BankRoll();
       bankroll < HorseRaceChooseHorsePanel::MULTI_LEAST) {

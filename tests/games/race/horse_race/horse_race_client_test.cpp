@@ -91,6 +91,22 @@ TEST(HorseRaceClient, TakesTheRangeOfEachRoundFromItsBankroll) {
   });
 }
 
+// Chips that arrive while the first race's start cards are still being dealt find the odds of
+// that race already known.
+TEST(HorseRaceClient, ChipsArrivingDuringTheFirstDealWidenThePanel) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    app.Wait(0.2);
+    app.SetBankroll(600);
+    app.Settle();
+    app.Play({"skip", "startBet", "pickHearts", "okBet"});
+    app.Settle();
+    // Half of the new bankroll on hearts, paid 3 to 1.
+    EXPECT_EQ(app.Bankroll(), 1500);
+  });
+}
+
 TEST(HorseRaceClient, APauseStandsTheRaceStillUntilResumed) {
   AtTable(1000, [](lab::Driver& app) {
     OpenPanel(app);
