@@ -26,6 +26,9 @@ TapArea {
     // A long label shrinks on its line to four fifths of its size, and beyond that takes a second
     // line rather than shrink further.
     contentItem: TextLabel {
+        // Made at the size that the button then gives it, so that it is laid out only once.
+        width: control.availableWidth
+        height: control.availableHeight
         wrapMode: oneLine.width * 0.8 > width ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9
         fontSizeMode: Text.Fit
