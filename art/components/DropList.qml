@@ -37,7 +37,12 @@ TapArea {
     onFocusChanged: if (!focus) open = false
 
     background: Plate { color: Theme.well }
-    contentItem: FitLabel { text: control.text }
+    // Made at the size that the list then gives it, so that it is laid out only once.
+    contentItem: FitLabel {
+        width: control.availableWidth
+        height: control.availableHeight
+        text: control.text
+    }
 
     Picture {
         x: control.width - 56
@@ -80,6 +85,8 @@ TapArea {
                 }
 
                 contentItem: FitLabel {
+                    width: entry.availableWidth
+                    height: entry.availableHeight
                     color: entry.index === control.currentIndex ? Theme.brass : Theme.ivory
                     text: entry.text
                 }

@@ -31,6 +31,9 @@ TapArea {
     // A long label shrinks on its line to four fifths of its size, and beyond that takes a second
     // line rather than shrink further.
     contentItem: TextLabel {
+        // Made at the size that the button then gives it, so that it is laid out only once.
+        width: control.availableWidth
+        height: control.availableHeight
         wrapMode: (control.sharedTextSize > 0 ? control.sharedWrap : control.wantsTwoLines)
                   ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9

@@ -20,7 +20,10 @@ TapArea {
         color: control.down ? Theme.control : Theme.raised
         gradient: control.current ? Theme.gold : null
     }
+    // Made at the size that the tab then gives it, so that it is laid out only once.
     contentItem: FitLabel {
+        width: control.availableWidth
+        height: control.availableHeight
         color: control.current ? Theme.ink : Theme.ivory
         font.pixelSize: control.textSize
         font.weight: Font.DemiBold

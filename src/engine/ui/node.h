@@ -40,6 +40,8 @@ class Node {
   T FindOptional(std::string_view name) const {
     return T(FindNode(name, false));
   }
+  // Find for each of many names, in one walk of the tree rather than one walk a name.
+  std::vector<Node> FindEach(const std::vector<std::string_view>& names) const;
 
   // The name is what the lab's `tap` calls a control.
   std::string Name() const;

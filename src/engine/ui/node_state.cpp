@@ -3,8 +3,6 @@
 
 #include <QPointer>
 
-#include <QtQml/private/qqmlcontextdata_p.h>
-#include <QtQml/private/qqmldata_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickwindow_p.h>
 
@@ -150,27 +148,6 @@ std::string NodeState::NameOf(QObject* object) {
   if (!object->objectName().isEmpty()) return object->objectName().toStdString();
   const QQmlContext* context = qmlContext(object);
   return context ? context->nameForObject(object).toStdString() : "";
-}
-
-bool NodeState::NameTest::operator()(QObject* object) {
-  if (object->objectName() == _name) return true;
-  const QQmlData* data = QQmlData::get(object);
-  if (!data || !data->outerContext) return false;
-  const QQmlContextData* context = data->outerContext;
-  // Neighbours in a tree mostly come from one file, and most files have few ids or none.
-  if (context != _lastContext) {
-    _lastContext = context;
-    _lastId = nullptr;
-    if (context->isValid() && context->numIdValues() > 0) {
-      const int index = context->propertyIndex(_name);
-      if (index >= 0 && index < context->numIdValues()) _lastId = context->idValue(index);
-    }
-  }
-  return _lastId == object;
-}
-
-bool NodeState::HasName(QObject* object, const QString& name) {
-  return NameTest(name)(object);
 }
 
 double NodeState::Read(const Node& node, Property property) {

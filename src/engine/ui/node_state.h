@@ -52,17 +52,6 @@ class NodeState {
   static std::string NameOf(QObject* object);
   // Whether an object bears a name, as its QML id or objectName.
   static bool HasName(QObject* object, const QString& name);
-  // The same test for a search that tries many objects for one name.
-  class NameTest {
-   public:
-    explicit NameTest(QString name) : _name(std::move(name)) {}
-    bool operator()(QObject* object);
-
-   private:
-    QString _name;
-    const void* _lastContext = nullptr;
-    const QObject* _lastId = nullptr;
-  };
 
   // Reading and writing take no claim on the property. Color and Scroll have no single number.
   static double Read(const Node& node, Property property);

@@ -1,6 +1,7 @@
 #include "games/video_poker/video_poker_views.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/text/money_text.h"
 #include "engine/core/clock.h"
@@ -258,7 +259,8 @@ VideoPokerPayTables::VideoPokerPayTables(Node scene) : BaseUiController(scene.Fi
                                  {"tone", LookOf(row.handType).color},
                                  {"pays", std::move(pays)}});
   }
-  for (const Node& table : _columnTables) table.Set("rows", rows);
+  _columnTables[0].Set("rows", rows);
+  _overlayRows = std::move(rows);
   Button(_overlay.Find("hidePays")).OnClick(*this, [this] { ShowOverlay(false); });
   _overlay.SetActive(false);
 }
@@ -284,6 +286,8 @@ void VideoPokerPayTables::LightRow(PokerHandType handType) {
 }
 
 void VideoPokerPayTables::ShowOverlay(bool active) {
+  if (active && !_overlayRows.empty())
+    _columnTables[1].Set("rows", std::exchange(_overlayRows, {}));
   _overlay.SetActive(active);
   if (active) {
     _overlay.SetAlpha(0);

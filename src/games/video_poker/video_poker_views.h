@@ -113,6 +113,8 @@ class VideoPokerPayTables : public BaseUiController {
  private:
   std::array<Node, 2> _columnTables;
   Node _overlay;
+  // The overlay's table is filled when first shown, as most players never open it.
+  Value::List _overlayRows;
 };
 
 }  // namespace quenby

@@ -72,7 +72,8 @@ TapArea {
             font.pixelSize: slot.captionSize
             font.weight: Font.Bold
             color: slot.look === "won" ? Theme.ink : Theme.ivory
-            text: slot.caption
+            // A hidden line is still laid out, and a board has dozens.
+            text: slot.showsCaption ? slot.caption : ""
         }
         FitLabel {
             width: parent.width
@@ -80,7 +81,7 @@ TapArea {
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textSmall - 2
             color: slot.look === "won" ? Theme.ink : Theme.brass
-            text: slot.pays
+            text: slot.showsCaption ? slot.pays : ""
         }
     }
     // The bet, over the slot's top edge, clear of its chips; once won, what it won instead. A board

@@ -22,9 +22,11 @@ SlotBoard::SlotBoard(Node board, Node chipBar, BaseChipController& chips,
       _slots(std::move(slots)),
       _keys(std::move(keys)),
       _hooks(std::move(hooks)) {
-  for (const BoardSlot& slot : _slots) {
-    OnClick(slot.name, [this, spot = slot.spot] { Tap(spot); });
-    _slotNodes.push_back(Find(slot.name));
+  std::vector<std::string_view> names;
+  for (const BoardSlot& slot : _slots) names.push_back(slot.name);
+  _slotNodes = GetNode().FindEach(names);
+  for (size_t i = 0; i < _slots.size(); ++i) {
+    Button(_slotNodes[i]).OnClick(*this, [this, spot = _slots[i].spot] { Tap(spot); });
   }
   if (_keys.keepsOlderSlots && MyPlayerDataSaver::GetDecimal(KeyOf(_slots.front().spot)) <= 0) {
     for (const SpotId spot : _keys.defaults.Spots()) {

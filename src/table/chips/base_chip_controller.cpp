@@ -17,7 +17,10 @@ constexpr double TIME_BETWEEN_WINS = 0.15;
 
 BaseChipController::BaseChipController(Node scene, SpotNames spots)
     : ChipMover(scene.Find("chipLayer")) {
-  for (const auto& [spot, name] : spots) _spots.try_emplace(spot, scene.Find(name), *this);
+  std::vector<std::string_view> names;
+  for (const auto& spot : spots) names.push_back(spot.second);
+  const std::vector<Node> nodes = scene.FindEach(names);
+  for (size_t i = 0; i < spots.size(); ++i) _spots.try_emplace(spots[i].first, nodes[i], *this);
 }
 
 void BaseChipController::AddChipBet(SpotId spot, Decimal money) {

@@ -165,6 +165,27 @@ TEST(Scene, WhatIsGoneIsHarmlessAndWhatIsMissingIsLoud) {
   });
 }
 
+TEST(Scene, FindEachFindsWhatFindFinds) {
+  RunOnStage(R"(
+Item {
+    Repeater { model: 3; Item { objectName: "slot" + index } }
+    BoardSlot { id: board; caption: "A" }
+    Item { id: plate }
+})",
+             [](lab::Driver& app, Node root) {
+               // The outer "plate" hides the slot's own; "pill" is only inside the slot.
+               const std::vector<std::string_view> names{"slot2", "plate", "pill",        "slot0",
+                                                         "board", "plate", "board/plate", "slot9"};
+               std::vector<Node> expected;
+               for (const std::string_view name : names)
+                 expected.push_back(root.FindOptional(name));
+               ASSERT_TRUE(expected[2]);
+               EXPECT_NE(expected[1], expected[6]);
+               EXPECT_TRUE(root.FindEach(names) == expected);
+               EXPECT_THAT(app.TakeFaults(), ElementsAre(HasSubstr("slot9")));
+             });
+}
+
 TEST(Scene, AStillScreenDrawsNoFrames) {
   OnStage([](lab::Driver& app, Stage& stage) {
     Scenes::Root().SetActive(false);

@@ -107,6 +107,21 @@ TEST(VideoPokerClient, RefusesABetThatTheCreditsDoNotCover) {
 }
 
 // The worked round, in a single-game edition, where a credit is a chip of the bankroll.
+TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 12);
+    app.Play({"hands"});
+    EXPECT_FALSE(app.Shows("4000"));
+    app.Play({"seePays"});
+    EXPECT_TRUE(app.Shows("ROYAL FLUSH"));
+    EXPECT_TRUE(app.Shows("4000"));
+    app.Play({"hidePays"});
+    EXPECT_FALSE(app.Shows("4000"));
+  });
+}
+
 TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
   RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(100);

@@ -19,15 +19,18 @@ Item {
     property real rowHeight
     readonly property real keyWidth: 84
     readonly property real columnWidth: Math.floor((width - keyWidth) / 10)
+    // Its keys are made when it is first shown, as its cells are.
+    property bool shown: false
 
     height: (hands.length + 1) * rowHeight
+    onVisibleChanged: if (visible) shown = true
 
     Heading {
         height: grid.rowHeight
         text: grid.title
     }
     Repeater {
-        model: 10
+        model: grid.shown ? 10 : 0
 
         Key {
             required property int index
@@ -40,7 +43,7 @@ Item {
         }
     }
     Repeater {
-        model: grid.hands
+        model: grid.shown ? grid.hands : []
 
         Key {
             required property int index

@@ -8,6 +8,10 @@ ModalPanel {
 
     readonly property real gridWidth: (chart.width - 32) / 2
     readonly property real rowHeight: Math.floor((chart.height - Theme.gapSmall) / 21)
+    // The key under the chart is made when the panel is first shown.
+    property bool shown: false
+
+    onVisibleChanged: if (visible) shown = true
 
     visible: false
     title: "Strategy chart"
@@ -64,7 +68,7 @@ ModalPanel {
         rowSpacing: 4
 
         Repeater {
-            model: ["Split", "Hit", "Stand", "Double, or else hit", "Double, or else stand",
+            model: !panel.shown ? [] : ["Split", "Hit", "Stand", "Double, or else hit", "Double, or else stand",
                     "Surrender, or else hit", "Surrender, or else split", "Surrender, or else stand"]
 
             Row {
