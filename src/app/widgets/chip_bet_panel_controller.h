@@ -31,8 +31,9 @@ class ChipBetPanelController : public View {
   void InitListChipBet();
   virtual void Show();
   void Dissmiss() { SetActive(false); }
-  // Dims the chips above `userMoney`, and scrolls to the highest that it covers: when asked to, or
-  // when the chip tapped last has become too dear.
+  // Dims the chips above `userMoney` where they stand. The strip moves, when asked to or when the
+  // chip tapped last has become too dear, only if the highest chip `userMoney` covers is out of
+  // view: a chip the player is tapping must not slide away under his finger as his money falls.
   void UpdateChipBetAvailStatus(Decimal userMoney, bool willScroll = true);
 
  protected:
@@ -41,6 +42,8 @@ class ChipBetPanelController : public View {
  private:
   static Sequence AnimInitListChip(Owner& owner, ChipBetPanelController& bar);
   void ScrollTo(double fraction);
+  // Whether the highest chip `userMoney` covers is wholly in view.
+  bool TopChipInView(Decimal userMoney) const;
 
   ScrollView _strip = Find<ScrollView>("chipStrip");
   Decimal _lastClickedChipAmount;

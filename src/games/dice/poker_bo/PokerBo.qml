@@ -93,11 +93,13 @@ TableFrame {
         z: 3
         winArea: Qt.rect(820, 780, 280, 60)
     }
+    // What the round paid back, on the bare felt right of the suit slots and under the hand's
+    // name, clear of the bets and of the heap of winnings.
     TextLabel {
         id: boardWin
         z: 5
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
+        x: 1600 - width / 2
+        y: 470
         font.pixelSize: Theme.textHuge + 12
         font.weight: Font.ExtraBold
         color: Theme.brassLight

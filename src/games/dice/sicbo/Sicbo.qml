@@ -129,10 +129,12 @@ TableFrame {
         id: chipLayer
         winArea: Qt.rect(820, 700, 280, 60)
     }
+    // What the round paid back, on the bare felt left of the lettering, clear of the bets and of
+    // the heap of winnings.
     TextLabel {
         id: boardWin
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 160
+        x: 400 - width / 2
+        y: 150
         font.pixelSize: Theme.textHuge + 12
         font.weight: Font.ExtraBold
         color: Theme.brassLight
