@@ -20,8 +20,6 @@ constexpr struct {
 };
 // An arrow moves the strip by four chips.
 constexpr double ARROW_STEP = 0.5;
-// How many chips the strip shows at a time.
-constexpr int CHIPS_IN_VIEW = 7;
 
 double ScrollTarget(Decimal userMoney) {
   for (const auto& [bound, fraction] : SCROLL_TARGETS) {
@@ -76,8 +74,7 @@ Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController
 
   bar.GetNode().SetEnabled(true);
   bar._strip.SetFraction(0);
-  bar.ScrollTo(ScrollTarget(bar._userMoney));
-  bar.UpdateChipBetAvailStatus(bar._userMoney, false);
+  bar.UpdateChipBetAvailStatus(bar._userMoney, true);
 }
 
 void ChipBetPanelController::Show() {
@@ -88,24 +85,8 @@ void ChipBetPanelController::Show() {
 
 void ChipBetPanelController::UpdateChipBetAvailStatus(Decimal userMoney, bool willScroll) {
   _userMoney = userMoney;
-  if ((willScroll || _lastClickedChipAmount > userMoney) && !TopChipInView(userMoney)) {
-    ScrollTo(ScrollTarget(userMoney));
-  }
+  if (willScroll || _lastClickedChipAmount > userMoney) ScrollTo(ScrollTarget(userMoney));
   for (ChipBetItem& chip : _listChipBet) chip.UpdateAvailabilityStatus(userMoney);
-}
-
-bool ChipBetPanelController::TopChipInView(Decimal userMoney) const {
-  int top = -1;
-  for (const Decimal amount : LIST_CHIP_BET_AMOUNT) {
-    if (amount > userMoney) break;
-    ++top;
-  }
-  // With nothing affordable there is nothing to bring into view.
-  if (top < 0) return true;
-  const int hidden = static_cast<int>(_listChipBet.size()) - CHIPS_IN_VIEW;
-  const double first = _strip.Fraction() * hidden;
-  constexpr double SLACK = 0.05;
-  return top >= first - SLACK && top + 1 <= first + CHIPS_IN_VIEW + SLACK;
 }
 
 void ChipBetPanelController::ScrollTo(double fraction) {

@@ -31,9 +31,8 @@ class ChipBetPanelController : public View {
   void InitListChipBet();
   virtual void Show();
   void Dissmiss() { SetActive(false); }
-  // Dims the chips above `userMoney` where they stand. The strip moves, when asked to or when the
-  // chip tapped last has become too dear, only if the highest chip `userMoney` covers is out of
-  // view: a chip the player is tapping must not slide away under his finger as his money falls.
+  // Dims the chips above `userMoney`, and scrolls to the highest that it covers: when asked to, or
+  // when the chip tapped last has become too dear.
   void UpdateChipBetAvailStatus(Decimal userMoney, bool willScroll = true);
 
  protected:
@@ -42,8 +41,6 @@ class ChipBetPanelController : public View {
  private:
   static Sequence AnimInitListChip(Owner& owner, ChipBetPanelController& bar);
   void ScrollTo(double fraction);
-  // Whether the highest chip `userMoney` covers is wholly in view.
-  bool TopChipInView(Decimal userMoney) const;
 
   ScrollView _strip = Find<ScrollView>("chipStrip");
   Decimal _lastClickedChipAmount;

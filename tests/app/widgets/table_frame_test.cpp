@@ -47,34 +47,8 @@ TEST(ChipBar, OpensDimsAndScrollsByTheBalance) {
     EXPECT_NEAR(scrollFor(1001, false), 0.126, 1e-3) << "the last chip has become too dear";
     app.Play({"chip1"});
     EXPECT_NEAR(scrollFor(1000, false), 0.126, 1e-3);
-    EXPECT_NEAR(scrollFor(Decimal::Pow10(12), true), 0.73, 1e-3) << "a win brings dearer chips in";
-  });
-}
-
-// A player laying chip after chip must find each chip where he tapped the last one.
-TEST(ChipBar, StandsStillWhileTheBalanceFallsWithinView) {
-  OnFrame([](lab::Driver& app, Node frame) {
-    auto& bar = frame.Find("chipBar").Attach<ChipBetPanelController>();
-    const auto strip = frame.Find<ScrollView>("chipStrip");
-    app.SetBankroll(2345);
-    bar.InitListChipBet();
-    app.Settle();
-    ASSERT_NEAR(strip.Fraction(), 0.126, 1e-3);
-
-    const auto scrollFor = [&](Decimal money) {
-      bar.UpdateChipBetAvailStatus(money, true);
-      app.Settle();
-      return strip.Fraction();
-    };
-    app.Play({"chip5"});
-    EXPECT_NEAR(scrollFor(1345), 0.126, 1e-3);
-    app.Play({"chip5"});
-    EXPECT_NEAR(scrollFor(345), 0.126, 1e-3) << "the 100 chip is still in view";
-    EXPECT_EQ(frame.Find("chip5").Alpha(), 0.5) << "dimmed in place";
-    EXPECT_NEAR(scrollFor(0), 0.126, 1e-3) << "nothing affordable to show";
-
-    app.Play({"higherChips", "higherChips"});
-    EXPECT_NEAR(scrollFor(345), 0, 1e-3) << "every chip in view too dear";
+    EXPECT_NEAR(scrollFor(1000, true), 0, 1e-3);
+    EXPECT_NEAR(scrollFor(Decimal::Pow10(12), true), 0.73, 1e-3);
   });
 }
 

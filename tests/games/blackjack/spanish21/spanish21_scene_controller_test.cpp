@@ -45,7 +45,7 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     app.Cards(Ids("6s Ks Ts 9s Kc"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
     EXPECT_FALSE(app.CanTap("betdone"));
-    app.Play({"lowerChips", "chip3", "chip3", "clearbet", "chip3"});
+    app.Play({"chip3", "chip3", "clearbet", "chip3"});
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2);
     app.Play({"betdone"});
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
@@ -67,8 +67,6 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
       app.SetBankroll(1000);
       app.Cards(Ids("6s Ks Ts 9s Kc"));
       app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
-      // The first visit's strip opened on the larger bankroll of a new player.
-      if (app.CanTap("lowerChips")) app.Play({"lowerChips"});
       app.Play({bet});
       app.Play({"betdone"});
       EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
