@@ -14,6 +14,9 @@ SpotRing {
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1
+    // Two or three piles that share a round spot shrink, and stand in its middle as one full pile
+    // would. A long spot lays them near full size, on a full pile's foot, clear of its neighbours.
+    readonly property bool shrinkCentred: width <= height
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0
