@@ -32,6 +32,13 @@ TEST(Screen, FindsChipsOnACardASeatOrAnotherPile) {
       {"Item { id: winChips; width: 100; height: 40 } ChipItem { x: 0; y: 0 } "
        "ChipItem { x: 50; y: 20 }",
        0},
+      // ...but not on a bet's spot beside it.
+      {"Item { id: winChips; width: 100; height: 40 } ChipItem { x: 50; y: 0 } "
+       "SpotRing { x: 120; y: 0 }",
+       1},
+      {"Item { id: winChips; width: 100; height: 40 } ChipItem { x: 50; y: 0 } "
+       "SpotRing { x: 150; y: 0 }",
+       0},
   };
   for (const auto& [chips, found] : cases) {
     RunOnStage(

@@ -250,6 +250,14 @@ bool IsSpotRing(const QQuickItem* item) {
   return item->property("spotRing").toBool();
 }
 
+// A chip on a bet spot's ring, a circle or a pill lying across.
+bool OnRing(const Disc& chip, const QRectF& ring) {
+  const double radius = std::min(ring.width(), ring.height()) / 2;
+  const double y = ring.center().y();
+  const double x = std::clamp(chip.centre.x(), ring.left() + radius, ring.right() - radius);
+  return Overlap(chip, Disc{{x, y}, radius});
+}
+
 // The open felt where winnings are heaped on purpose, if the table has one.
 QRectF HeapArea(QQuickItem* item) {
   static const QString name = QStringLiteral("winChips");
@@ -334,21 +342,40 @@ std::vector<std::string> ChipsOverlapping(const Felt& felt) {
   for (const Shown& seat : felt.seats) {
     if (seat.visible) seats.push_back(seat.rect);
   }
-  const QRectF heap = HeapArea(Display::Window().contentItem());
-  std::vector<Disc> chips;
+  QQuickItem* root = Display::Window().contentItem();
+  const QRectF heap = HeapArea(root);
+  std::vector<Disc> chips, heaped;
   for (const Shown& chip : felt.chips) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
     // A heap's stacks stand on places spread over the area, and reach half a chip past it.
     const double reach = face.width() / 2;
-    const QRectF heaped = heap.adjusted(-reach, -reach, reach, reach);
-    if (!chip.visible || (!heap.isNull() && heaped.contains(face.center()))) continue;
-    chips.push_back({face.center(), face.width() / 2});
+    const QRectF area = heap.adjusted(-reach, -reach, reach, reach);
+    if (!chip.visible) continue;
+    const Disc disc{face.center(), face.width() / 2};
+    if (heap.isNull() || !area.contains(disc.centre)) {
+      chips.push_back(disc);
+    } else if (heap.adjusted(-EDGE, -reach, EDGE, EDGE).contains(disc.centre)) {
+      heaped.push_back(disc);
+    }
   }
   std::vector<std::string> found;
   const auto where = [](const Disc& chip) {
     return Describe(QRectF(chip.centre - QPointF(chip.radius, chip.radius),
                            QSizeF(2 * chip.radius, 2 * chip.radius)));
   };
+  // Heaped winnings may lie on one another, but not on a bet's spot. A heap's places stand within
+  // its area, and a stack rises less than half a chip above them; a spot's own pile that merely
+  // reaches into the area is left out.
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (!ring.visible) continue;
+    const QRectF shape = ring.item->mapRectToScene(QRectF({}, ring.item->size()));
+    for (const Disc& chip : heaped) {
+      if (OnRing(chip, shape)) {
+        found.push_back("heaped chip at " + where(chip) + " on the spot at " + Describe(shape));
+        break;
+      }
+    }
+  }
   for (size_t i = 0; i < chips.size(); ++i) {
     for (const QRectF& card : cards) {
       if (Overlap(chips[i], card))

@@ -19,6 +19,8 @@ TapArea {
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
+    // Small chips keep to a full stack's foot, which the caption's place counts on.
+    readonly property bool shrinkCentred: false
     property int captionSize: 26
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true

@@ -14,6 +14,9 @@ SpotRing {
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1
+    // Piles that share the spot shrink, and stand in its middle as one full pile would. Spots that
+    // climb close together in a row keep them on a full pile's foot, clear of the next spot's pile.
+    property bool shrinkCentred: true
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0

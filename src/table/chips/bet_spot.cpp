@@ -108,15 +108,16 @@ std::vector<ChipPose> BetSpot::Poses() const {
   // A slot with its caption above its chips draws them smaller, so that they stand below it.
   const double largest = _place.Get("chipScale").AsDouble();
   const double side = _place.Get("winSide").AsDouble();
+  const bool centred = _place.Get("shrinkCentred").AsBool();
   const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
   if (side == 0 || paid.empty()) {
     std::vector<size_t> row = _stakeHeights;
     row.insert(row.end(), paid.begin(), paid.end());
-    return ChipMover::LayRow(centre, Room(), row, largest > 0 ? largest : 1);
+    return ChipMover::LayRow(centre, Room(), row, largest > 0 ? largest : 1, centred);
   }
-  std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), _stakeHeights);
+  std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), _stakeHeights, 1, centred);
   const std::vector<ChipPose> beside =
-      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid);
+      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid, 1, centred);
   poses.insert(poses.end(), beside.begin(), beside.end());
   return poses;
 }

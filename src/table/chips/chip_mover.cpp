@@ -48,11 +48,13 @@ std::vector<size_t> ChipMover::PileHeights(size_t count) {
 }
 
 std::vector<ChipPose> ChipMover::LayRow(Vec2 centre, double room,
-                                        const std::vector<size_t>& heights, double largest) {
+                                        const std::vector<size_t>& heights, double largest,
+                                        bool shrinkCentred) {
   const double columns = static_cast<double>(std::max<size_t>(heights.size(), 1));
   const double scale = std::clamp(room / (columns * CHIP_SIZE), 0.0, largest);
   const double pitch = CHIP_SIZE * scale;
-  const double bottom = centre.y - STACK_HEIGHT / 2 + pitch / 2;
+  const double foot = STACK_HEIGHT * (shrinkCentred ? std::min(scale, 1.0) : 1.0);
+  const double bottom = centre.y - foot / 2 + pitch / 2;
   std::vector<ChipPose> poses;
   for (size_t column = 0; column < heights.size(); ++column) {
     const double x = centre.x + pitch * (static_cast<double>(column) - (columns - 1) / 2);

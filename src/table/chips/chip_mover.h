@@ -50,8 +50,10 @@ class ChipMover : public BaseUiController {
   // Stacks of these heights stand side by side, touching, on one baseline, centred on `centre` and
   // no wider than `room`: they shrink where they would not fit. A full stack is centred too. Lists
   // the chips stack by stack, each from the bottom. They are never drawn larger than `largest`.
+  // Stacks drawn smaller stand on a full stack's foot, unless `shrinkCentred`: then a row shrunk to
+  // fit stands as a full row of its own size would, inside the room of one full stack.
   static std::vector<ChipPose> LayRow(Vec2 centre, double room, const std::vector<size_t>& heights,
-                                      double largest = 1);
+                                      double largest = 1, bool shrinkCentred = false);
   // The poses of a pile of `count` chips.
   static std::vector<ChipPose> LayPile(Vec2 centre, size_t count, double room = FULL_ROOM) {
     return LayRow(centre, room, PileHeights(count));

@@ -95,6 +95,26 @@ TEST(Chips, APileStandsInNeatStacksWithinItsRoom) {
   }
 }
 
+// Piles that shrink to share a spot stand in its middle, no lower than a lone full pile's first
+// chip and inside a full pile's height; a board's slot keeps them on a full stack's foot.
+TEST(Chips, ShrunkPilesStandInTheSpotsMiddle) {
+  constexpr double ROOM = 140;
+  const double loneChip = ChipMover::LayRow({0, 0}, ROOM, {1})[0].at.y;
+  for (const std::vector<size_t>& heights :
+       {std::vector<size_t>{1, 1}, {7, 7}, {1, 1, 1}, {7, 7, 7}}) {
+    const std::vector<ChipPose> centred = ChipMover::LayRow({0, 0}, ROOM, heights, 1, true);
+    const std::vector<ChipPose> footed = ChipMover::LayRow({0, 0}, ROOM, heights);
+    const double half = ChipMover::CHIP_SIZE * centred[0].scale / 2;
+    EXPECT_GE(centred[0].at.y, loneChip - 1e-9) << heights.size();
+    EXPECT_NEAR(footed[0].at.y - half,
+                ChipMover::LayRow({0, 0}, ROOM, {7})[0].at.y - ChipMover::CHIP_SIZE / 2, 1e-9);
+    if (heights[0] == ChipMover::MAX_CHIP_PER_POS) {
+      EXPECT_NEAR(centred.front().at.y + centred.back().at.y, 0, 1e-9) << "a full row is centred";
+    }
+  }
+  EXPECT_EQ(ChipMover::LayRow({0, 0}, ROOM, {7}, 1, true), ChipMover::LayRow({0, 0}, ROOM, {7}));
+}
+
 TEST(Chips, OrdersGivenInMidFlightStrandNothing) {
   RunOnStage("Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }",
              [](lab::Driver& app, Node stage) {

@@ -10,7 +10,7 @@ HoldemTable {
     boardCount: 0
     letteringY: 400
     dealerHandAt: Qt.point(1310, 170)
-    winArea: Qt.rect(1380, 400, 380, 120)
+    winArea: Qt.rect(1572, 392, 208, 128)
 
     MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
     CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }

@@ -12,7 +12,7 @@ SpotTable {
     title: "Criss Cross Poker"
     motto: "Jacks or better pay every line"
     letteringY: 190
-    winArea: Qt.rect(1420, 300, 360, 120)
+    winArea: Qt.rect(430, 440, 90, 120)
 
     // Down is C0 C1 C2 from the top, Across C3 C1 C4 from the left; the centre is shared.
     Item {

@@ -21,7 +21,7 @@ HoldemTable {
     letteringY: pineapple ? 326 : 440
     // Six cards leave no room beside them, so the name goes under them, above the lettering.
     dealerHandAt: pineapple ? Qt.point(1130, 162) : Qt.point(840, 282)
-    winArea: Qt.rect(1590, 330, 290, 140)
+    winArea: Qt.rect(1620, 330, 260, 140)
 
     // Where the two cards that each side keeps close up.
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }

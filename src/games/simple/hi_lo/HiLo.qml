@@ -11,7 +11,7 @@ SpotTable {
     motto: "Higher or lower, card after card"
     letteringY: 206
     // The winnings of the hand stand beside the ante; this is only for stray piles.
-    winArea: Qt.rect(1240, 690, 220, 90)
+    winArea: Qt.rect(1286, 640, 200, 100)
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: false }
 

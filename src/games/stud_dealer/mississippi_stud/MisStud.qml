@@ -50,16 +50,18 @@ SpotTable {
 
     BetSpot { id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante" }
 
-    // Standard: a street for each raise, each of up to three antes.
-    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard }
+    // Standard: a street for each raise, each of up to three antes. The streets climb close
+    // together, so a street's shrunk piles keep to a full pile's foot.
+    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard; shrinkCentred: false }
     BetSpot {
         id: fourthStreetSpot
         at: table.isBigRaise ? Qt.point(1240, 705) : Qt.point(1395, 680)
         width: table.isBigRaise ? 300 : 220
         text: table.isBigRaise ? "Big Raise" : "4th Street"
         visible: !table.isFlushRush
+        shrinkCentred: false
     }
-    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard }
+    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard; shrinkCentred: false }
 
     // Flush Rush: two raises of one ante.
     BetSpot { id: firstRaiseSpot; at: Qt.point(1150, 715); text: "1st Raise"; visible: table.isFlushRush }

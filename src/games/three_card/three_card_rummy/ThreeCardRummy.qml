@@ -13,7 +13,7 @@ SpotTable {
     title: "Three Card Rummy"
     motto: "Fewest points win · Dealer qualifies with 20 or fewer"
     letteringY: 340
-    winArea: Qt.rect(1260, 540, 340, 130)
+    winArea: Qt.rect(1506, 540, 240, 130)
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
