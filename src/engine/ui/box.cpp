@@ -4,6 +4,7 @@
 #include <QSGRenderNode>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/lasting.h"
 #include "engine/ui/qml_types.h"
@@ -77,12 +78,18 @@ class BoxNode : public QSGRenderNode {
                        .fill = fill.style() == Qt::NoBrush ? 0 : fill.color().rgba(),
                        .border = border.style() == Qt::NoPen ? 0 : border.color().rgba(),
                        .borderWidth = border.style() == Qt::NoPen ? 0 : border.widthF()};
+    // A box whose look changes from one drawing to the next, as a panel springs open, would fill
+    // the cache with drawings that are never copied again, and push out the ones that are.
+    const bool isChanging = _lastLook && *_lastLook != look;
+    _lastLook = look;
     painter->setTransform({});
-    painter->drawImage(whole - QPoint(MARGIN, MARGIN), Drawn(look));
+    painter->drawImage(whole - QPoint(MARGIN, MARGIN), isChanging ? Draw(look) : Drawn(look));
   }
 
  private:
   static constexpr int MARGIN = 2;
+
+  std::optional<BoxLook> _lastLook;
 
   void Paint(QPainter& painter) const {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -96,6 +103,12 @@ class BoxNode : public QSGRenderNode {
   QImage Drawn(const BoxLook& look) const {
     auto& drawn = Lasting<BoxCache>().drawn;
     if (const QImage* known = drawn.object(look)) return *known;
+    QImage image = Draw(look);
+    drawn.insert(look, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    return image;
+  }
+
+  QImage Draw(const BoxLook& look) const {
     const QPointF offset = QPointF(look.offset) / STEPS + QPointF(MARGIN, MARGIN);
     const QSize pixels(int(std::ceil(offset.x() + bounds.width() * look.scaleX)) + MARGIN,
                        int(std::ceil(offset.y() + bounds.height() * look.scaleY)) + MARGIN);
@@ -107,7 +120,6 @@ class BoxNode : public QSGRenderNode {
     painter.translate(-bounds.topLeft());
     Paint(painter);
     painter.end();
-    drawn.insert(look, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
     return image;
   }
 };

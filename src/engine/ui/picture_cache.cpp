@@ -117,6 +117,15 @@ void FitScreen(QSize pixels) {
   Lasting<Cache>().drawn.setMaxCost(std::max<qsizetype>(1024, SCREENS_KEPT * kilobytes));
 }
 
+void DropUnshown() {
+  for (QCache<Request, QImage>* cache : {&Lasting<Cache>().drawn, &Lasting<Cache>().tinted}) {
+    // A drawing that a picture shows is shared with its texture.
+    for (const Request& request : cache->keys()) {
+      if (cache->object(request)->isDetached()) cache->remove(request);
+    }
+  }
+}
+
 QImage Draw(const Request& request) {
   Request plain = request;
   plain.tint = WHITE;

@@ -22,5 +22,7 @@ QSizeF NaturalSize(const QString& source);
 QImage Draw(const Request& request);
 // The drawings kept fill a few screens of this size, so a small window keeps less.
 void FitScreen(QSize pixels);
+// Lets go of the drawings that no picture shows now, as when a table has been left.
+void DropUnshown();
 
 }  // namespace quenby::PictureCache

@@ -4,6 +4,7 @@
 #include <QQuickWindow>
 #include <QSGImageNode>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/rich_text.h"
 #include "engine/ui/qt_bridge.h"
@@ -27,6 +28,17 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
 void Picture::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
   if (now.size() != before.size()) update();
+}
+
+bool Picture::CoversWindow(const QRectF& target, QSize pixels) const {
+  const double ratio = window()->effectiveDevicePixelRatio();
+  const QRectF drawn = mapRectToScene(target);
+  const QRectF onScreen(drawn.topLeft() * ratio, drawn.size() * ratio);
+  const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 1e-3; };
+  return isWhole(onScreen.x()) && isWhole(onScreen.y()) &&
+         std::abs(onScreen.width() - pixels.width()) < 1e-3 &&
+         std::abs(onScreen.height() - pixels.height()) < 1e-3 &&
+         onScreen.contains(QRectF(QPointF(), window()->size() * ratio));
 }
 
 QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -77,6 +89,11 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setSourceRect(QRectF({}, request.pixels));
   }
   node->setRect(target);
+  // Smoothing costs as much as the rest of a frame for a picture that fills the window, and
+  // changes nothing where each pixel of the drawing lands on one of the screen's. Only a change of
+  // the window's size moves such a picture, and that comes back here.
+  node->setFiltering(CoversWindow(target, request.pixels) ? QSGTexture::Nearest
+                                                          : QSGTexture::Linear);
   return node;
 }
 

@@ -39,6 +39,10 @@ class Picture : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
 
  private:
+  // Whether the drawing, of `pixels`, lies under the whole window with each of its pixels on one
+  // of the screen's.
+  bool CoversWindow(const QRectF& target, QSize pixels) const;
+
   QString _source;
   QColor _tint = Qt::white;
   double _fill = 1;

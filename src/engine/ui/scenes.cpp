@@ -13,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/qt_bridge.h"
 
 namespace quenby::Scenes {
@@ -45,14 +46,15 @@ void Clear(void (*remove)(QObject*)) {
   Messenger::Cleanup();
 }
 
-// What the scene that was left still holds: its compiled file, its script objects and the heap
-// pages that they leave free. A table left is seldom opened again soon, and its file loads again
-// quickly; the next frame does this, so that the new table shows first.
+// What the scene that was left still holds: its compiled file, its script objects, its drawings
+// and the heap pages that they leave free. A table left is seldom opened again soon, and its file
+// loads again quickly; the next frame does this, so that the new table shows first.
 void Release(const std::string& scene) {
   QQmlEngine& engine = Display::Engine();
   delete engine.findChild<QQmlComponent*>(ToQt(scene), Qt::FindDirectChildrenOnly);
   engine.collectGarbage();
   engine.trimComponentCache();
+  PictureCache::DropUnshown();
   malloc_trim(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
+#include "engine/ui/picture_cache.h"
 #include "engine/ui/scenes.h"
 #include "engine/ui/view.h"
 #include "support/stage.h"
@@ -195,6 +196,19 @@ TEST(Scene, AStillScreenDrawsNoFrames) {
     stage.Deal();
     app.Step();
     EXPECT_TRUE(app.WantsFrame());
+  });
+}
+
+TEST(Scene, LeavingATableKeepsOnlyTheDrawingsStillShown) {
+  OnStage([](lab::Driver&, Stage&) {
+    const auto request = [](const char* source) {
+      return PictureCache::Request{source, {41, 57}, {0, 0, 1, 1}, 0xFFFFFFFF, 360};
+    };
+    const QImage shown = PictureCache::Draw(request("Card/0"));
+    const qint64 dropped = PictureCache::Draw(request("Card/1")).cacheKey();
+    PictureCache::DropUnshown();
+    EXPECT_EQ(PictureCache::Draw(request("Card/0")).cacheKey(), shown.cacheKey());
+    EXPECT_NE(PictureCache::Draw(request("Card/1")).cacheKey(), dropped);
   });
 }
 
