@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -540,6 +541,31 @@ std::vector<std::string> UnevenButtons() {
       found.push_back("\"" + a.text + "\" at " + std::to_string(std::lround(a.size)) +
                       " px beside \"" + b.text + "\" at " + std::to_string(std::lround(b.size)) +
                       " px");
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> ButtonsOnChips() {
+  static const QRegularExpression chipName(QStringLiteral("^chip[0-9]+$"));
+  const auto isButton = [](const QQuickItem* item) {
+    return item->inherits("QQuickAbstractButton");
+  };
+  std::vector<Shown> chips, buttons;
+  for (const Shown& shown : Collect(Display::Window().contentItem(), isButton)) {
+    if (!shown.visible) continue;
+    (chipName.match(shown.item->objectName()).hasMatch() ? chips : buttons).push_back(shown);
+  }
+  std::vector<std::string> found;
+  for (const Shown& button : buttons) {
+    auto* label = button.item->property("contentItem").value<QQuickItem*>();
+    const std::string caption = label && IsText(label) ? TextOf(label) : "";
+    for (const Shown& chip : chips) {
+      // The strip's arrows may touch a sliver of the chip scrolled under them.
+      const QRectF both = button.rect & chip.rect;
+      if (both.width() < 4 || both.height() < 4) continue;
+      found.push_back("\"" + caption + "\" at " + Describe(button.rect) + " on the chip \"" +
+                      chip.item->objectName().toStdString() + "\" at " + Describe(chip.rect));
     }
   }
   return found;

@@ -55,6 +55,9 @@ std::vector<std::string> CaptionsOnSpots();
 // Each pair of visible buttons in one row whose captions are written at different sizes, as which
 // captions at which sizes.
 std::vector<std::string> UnevenButtons();
+// Each visible button that lies on a visible chip of the chip bar, as which caption, where and on
+// which chip.
+std::vector<std::string> ButtonsOnChips();
 // Every item in the window, shown or not.
 int CountNodes();
 

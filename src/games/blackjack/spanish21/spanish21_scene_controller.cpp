@@ -74,12 +74,12 @@ constexpr ActionButton BUTTONS[] = {
 
 // One place for each decision of the round. The bets after the deal pause before the decisions
 // come, so that a late second tap costs no chips.
-const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust lastbet",
-                                                  "surrender rescue switch doubleup fold cancelbet",
-                                                  "split freesplit clearbet",
+const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust",
+                                                  "surrender rescue switch doubleup fold",
+                                                  "split freesplit",
                                                   "double freedouble",
                                                   "stand",
-                                                  "hit decline play betthebust betdone"};
+                                                  "hit decline play betthebust"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),

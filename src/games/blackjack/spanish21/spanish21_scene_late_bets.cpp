@@ -40,32 +40,27 @@ void Spanish21SceneController::EnterLateBet(SpotId spot) {
 }
 
 void Spanish21SceneController::ShowLateBetButtons() {
+  // The chip bar is up, and leaves the buttons the two places at the right: Clear takes Cancel's
+  // turn once chips lie on the spot, as on the betting phases.
   const LateBet& bet = *_lateBet;
   const bool isBust = bet.spot == SpotId(BetTheBust);
   std::vector<Choice> choices;
   if (bet.amount > 0) {
     choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
   } else if (isBust) {
+    choices.push_back({"cancelbet", "Cancel", [this] { FinishLateBet(); }});
+  }
+  if (bet.amount == 0 && isBust) {
     Choice last = Choice::Bet("lastbet", "Last Bet", LastBetTheBust(), [this] {
       const Decimal amount = LastBetTheBust();
       if (CanAfford(amount)) SetLateBet(amount);
     });
-    last.look = Choice::Look::Plain;
     choices.push_back(last);
-  }
-  if (isBust) {
-    choices.push_back({"cancelbet", "Cancel",
-                       [this] {
-                         SetLateBet(0);
-                         FinishLateBet();
-                       },
-                       Choice::Look::Fold});
-  }
-  if (bet.amount > 0 || !isBust) {
+  } else {
     choices.push_back(
         Choice::Main("betdone", isBust ? "Place Bet" : "Done", [this] { FinishLateBet(); }));
   }
-  _buttons.Show(SLOTS, std::move(choices));
+  _buttons.Show(std::move(choices));
 }
 
 void Spanish21SceneController::SetLateBet(Decimal amount) {

@@ -3,6 +3,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -54,6 +55,26 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
   });
+}
+
+// While Bet the Bust takes chips, its buttons stand clear of the chip bar at every shape.
+TEST(Spanish21SceneController, KeepsBetTheBustButtonsOffTheChips) {
+  for (const auto& [width, height] : {std::pair(1440, 1080), {1920, 1080}, {2520, 1080}}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(BlackjackVariant::Standard));
+    });
+    const lab::DriveOptions options{
+        .table = "Spanish21", .dataFolder = data.Path(), .width = width, .height = height};
+    RunApp(options, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("6s Ks Ts 9s Kc"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust"});
+      EXPECT_THAT(lab::ButtonsOnChips(), testing::IsEmpty()) << width << "x" << height;
+      app.Play({"chip3"});
+      EXPECT_THAT(lab::ButtonsOnChips(), testing::IsEmpty()) << width << "x" << height;
+    });
+  }
 }
 
 // The last Bet the Bust outlasts the visit: a table opened afresh offers it again.
