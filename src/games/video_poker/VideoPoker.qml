@@ -22,6 +22,10 @@ TableFrame {
     // On a tall screen the ten hands take the room above the machine: the lettering rises into it
     // and the figures stand over the pays, so that the small hands spread over all the rest.
     readonly property bool spread: tenHands.visible && stageTop + figures.height + 20 < payList.y
+    // On a wide screen the pays and the figures move out to the sides, and the small hands grow into
+    // the room between them, their rows closer, to fill the band between the motto and the held marks.
+    readonly property bool wide: tenHands.visible && !spread
+                                 && width - Device.safeLeft - Device.safeRight >= 2120
 
     component Figure: MoneyPanel {
         width: 300
@@ -148,10 +152,12 @@ TableFrame {
                             required property int index
 
                             objectName: "hand" + (index + 1)
-                            cardScale: table.spread ? 0.58 : 0.4
+                            cardScale: table.spread ? 0.58 : table.wide ? 0.48 : 0.4
                             x: table.spread ? 428 + (index % 3) * (width + 30)
+                               : table.wide ? 975 + (index % 3 - 1) * (width + 30) - width / 2
                                             : 600 + (index % 3) * 360 - width / 2
                             y: table.spread ? 68 + Math.floor(index / 3) * (height + 48)
+                               : table.wide ? 232 + Math.floor(index / 3) * (height + 16)
                                             : 290 + Math.floor(index / 3) * 108 - height / 2
                         }
                     }
@@ -161,7 +167,7 @@ TableFrame {
 
         VideoPokerPayList {
             id: payList
-            x: 30
+            x: table.wide ? -30 : 30
             y: 244
             width: 360
             height: 420
@@ -169,7 +175,7 @@ TableFrame {
 
         Column {
             id: figures
-            x: table.spread ? payList.x : 1560
+            x: table.spread ? payList.x : table.wide ? 1620 : 1560
             y: table.spread ? table.stageTop + 16 : 244
             spacing: Theme.gapSmall
 
@@ -223,9 +229,9 @@ TableFrame {
 
             TapArea {
                 id: hidePays
-                x: 400
+                x: table.wide ? 350 : 400
                 y: 110
-                width: 1120
+                width: table.wide ? 1250 : 1120
                 height: 440
                 text: "Hide the pays"
 

@@ -12,9 +12,14 @@ Item {
         height: parent.height
         opacity: 1
     }
+    // The way on stands in the bar left of the five answers where the bar has room for it, and
+    // otherwise over the bar at its right end.
     component WayOn: PrimaryButton {
-        x: parent.width - width
-        y: -height - Theme.gap
+        readonly property real answersWidth: 5 * (252 + Theme.gap)
+        readonly property bool inBar: parent.width >= answersWidth + width
+
+        x: parent.width - width - (inBar ? answersWidth : 0)
+        y: inBar ? 0 : -height - Theme.gap
         width: 340
         height: parent.height
     }

@@ -7,6 +7,8 @@ PokerTable {
     id: table
 
     property bool sevenSeats: true
+    // Whether the hands now dealt split each pot between the best high and the best low.
+    property bool highLow: true
 
     // Laid out as Hold'em's seats, the four cards a seat a little wider.
     readonly property var fiveSeats: [
@@ -27,7 +29,7 @@ PokerTable {
     ]
 
     title: "Omaha"
-    motto: "High and low, against the computer players"
+    motto: highLow ? "High and low, against the computer players" : "High only, against the computer players"
     layout: sevenSeats ? allSeats : fiveSeats
     seatCount: 7
     holeCount: 4

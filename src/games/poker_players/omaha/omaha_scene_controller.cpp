@@ -24,6 +24,7 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                   return std::make_unique<OmahaPokerServer>(client, timer);
                                 }) {
   ShowLowPanel({});
+  GetNode().Set("highLow", OmahaSettings().GetHighLow());
 }
 
 std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {
@@ -49,6 +50,7 @@ bool OmahaPokerGameController::RequestStart() {
   ShowLowPanel({});
   const int playerCount = PrepareStart();
   const OmahaPokerSettingPanel& settings = OmahaSettings();
+  GetNode().Set("highLow", settings.GetHighLow());
   return Omaha().RequestStartGame(playerCount, settings.GetStake(), settings.GetTurnDuration(),
                                   settings.GetPotLimit(), settings.GetHighLow(),
                                   settings.GetMaxRaise());

@@ -1,6 +1,8 @@
 #include "games/poker_players/shared/poker_card_controller.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace quenby {
 
@@ -114,6 +116,15 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   constexpr double GATHER = 0.25, SPREAD = 0.5, BETWEEN = 0.25;
   if (seat == 0) co_return;
   const CardViews cards = _seatCards[seat];
+  // Each card lies over the one on its left, so that every corner index stays readable however
+  // the seat fans its hand.
+  std::vector<std::pair<double, CardView*>> leftToRight;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const double x = _seats[seat].GetShowdownPlace(static_cast<int>(i)).WorldPosition().x;
+    leftToRight.emplace_back(x, cards[i]);
+  }
+  std::ranges::stable_sort(leftToRight, {}, &std::pair<double, CardView*>::first);
+  for (const auto& [x, card] : leftToRight) card->GetNode().BringToFront();
   for (CardView* card : cards)
     MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
   co_await Wait(GATHER * _speed);
