@@ -18,6 +18,7 @@ constexpr int STUCK_AFTER = 120;
 constexpr int DEAD_END_AFTER = 4000;
 constexpr size_t TRAIL_LENGTH = 25;
 constexpr Decimal FRESH_BANKROLL = 5000;
+constexpr size_t SPOTS_AS_BUTTONS = 4;
 
 // The parts of the table frame that are about something other than the hand.
 const std::array<QString, 4> FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
@@ -35,6 +36,11 @@ bool IsInside(const Node& node, const QString& name) {
 bool IsFramePart(const Control& control) {
   return std::ranges::any_of(FRAME_PARTS,
                              [&](const QString& name) { return IsInside(control.node, name); });
+}
+
+// A place that takes a stake, which the chips write on it.
+bool IsSpot(const Control& control) {
+  return NodeState::ItemOf(control.node)->property("amount").isValid();
 }
 
 bool IsWayIn(const Control& control) {
@@ -205,18 +211,27 @@ const Control& RestlessPlayer::ChooseInPanel(const std::vector<Control>& control
   return ways.empty() || Chance(0.02) ? controls[Pick(controls.size())] : *ways[Pick(ways.size())];
 }
 
-// Mostly a button; now and then a chip, more often a small one.
+// Mostly a button; now and then a chip, more often a small one. The spots of a betting board
+// count as a few buttons together, so that fifty of them do not drown the few that lead the round
+// on.
 const Control* RestlessPlayer::ChoosePlay(const std::vector<Control>& controls) {
-  std::vector<const Control*> buttons, chips;
+  std::vector<const Control*> buttons, spots, chips;
   for (const Control& control : controls) {
-    if (!IsFramePart(control))
-      (IsInside(control.node, CHIP_BAR) ? chips : buttons).push_back(&control);
+    if (IsFramePart(control)) continue;
+    if (IsInside(control.node, CHIP_BAR)) {
+      chips.push_back(&control);
+    } else {
+      (IsSpot(control) ? spots : buttons).push_back(&control);
+    }
   }
-  if (!chips.empty() && (buttons.empty() || Chance(0.3))) {
+  if (!chips.empty() && ((buttons.empty() && spots.empty()) || Chance(0.3))) {
     const bool any = _habits.restless && Chance(0.15);
     return chips[Pick(any ? chips.size() : std::min<size_t>(chips.size(), 4))];
   }
-  return buttons.empty() ? nullptr : buttons[Pick(buttons.size())];
+  if (buttons.empty() && spots.empty()) return nullptr;
+  const size_t spotShare = std::min(spots.size(), SPOTS_AS_BUTTONS);
+  const auto pick = static_cast<size_t>(Pick(buttons.size() + spotShare));
+  return pick < buttons.size() ? buttons[pick] : spots[Pick(spots.size())];
 }
 
 void RestlessPlayer::MindTheBankroll(bool stuck) {

@@ -56,6 +56,8 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
     if (clip.isEmpty()) return;
   }
   auto children = item->childItems();
+  // Hidden ones, such as the chips that a table keeps for later, need no place in the order.
+  children.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
   if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
   }
