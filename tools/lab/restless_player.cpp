@@ -19,10 +19,13 @@ constexpr int DEAD_END_AFTER = 4000;
 constexpr size_t TRAIL_LENGTH = 25;
 constexpr Decimal FRESH_BANKROLL = 5000;
 constexpr size_t SPOTS_AS_BUTTONS = 4;
+// How long the app may keep a player waiting at a slow pace before it turns the pace up.
+constexpr double PATIENCE = 30;
 
 // The parts of the table frame that are about something other than the hand.
 const std::array<QString, 4> FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
 const QString CHIP_BAR = "chipBar";
+const std::string SPEED_PANEL = "speedPanel";
 constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back",
                               "later", "ok"};
 
@@ -45,6 +48,10 @@ bool IsSpot(const Control& control) {
 
 bool IsWayIn(const Control& control) {
   return control.caption.starts_with("Start");
+}
+
+bool IsSlow() {
+  return BaseGameScene::Instance && BaseGameScene::Instance->GetGameSpeed() > 1;
 }
 
 bool IsPlaying() {
@@ -109,9 +116,25 @@ void RestlessPlayer::Wait(double seconds) {
 }
 
 // A table that rebets by itself may play on without ever resting, so a round's end also ends this.
+// Nor does a player sit through a long wait at a slow pace, as while computer players play out a
+// hand that it has gone all in on: it turns the pace up, and waits on.
 void RestlessPlayer::Settle() {
   const bool hadEnded = _roundEnded;
-  _app.Settle([this] { Step(); }, [&] { return _roundEnded && !hadEnded; });
+  const auto ended = [&] { return _roundEnded && !hadEnded; };
+  for (;;) {
+    const double since = Clock::RealTime();
+    bool bored = false;
+    _app.Settle([this] { Step(); },
+                [&] {
+                  bored = Clock::RealTime() - since > PATIENCE && IsSlow();
+                  return ended() || bored;
+                });
+    if (!bored || ended()) return;
+    const auto controls = _app.Controls();
+    const auto pace = std::ranges::find(controls, SPEED_PANEL, &Control::name);
+    if (pace == controls.end()) return _app.Settle([this] { Step(); }, ended);
+    Use(*pace);
+  }
 }
 
 void RestlessPlayer::Move(bool mayLeave, bool stuck) {
