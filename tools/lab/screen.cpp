@@ -138,20 +138,42 @@ bool IsCard(const QQuickItem* item) {
   return item->objectName() == QLatin1String("card");
 }
 
+// A flag that a scene declares on some of its items. Every look asks it of every item, and finding
+// a property by its name goes through all the properties of the item's type, so where the flag
+// lies is kept for each type.
+class Mark {
+ public:
+  explicit Mark(const char* name) : _name(name) {}
+
+  bool IsOn(const QQuickItem* item) {
+    const QMetaObject* type = item->metaObject();
+    const auto [found, fresh] = _places.try_emplace({type, type->propertyCount()}, -1);
+    if (fresh) found->second = type->indexOfProperty(_name);
+    return found->second >= 0 && type->property(found->second).read(item).toBool();
+  }
+
+ private:
+  const char* _name;
+  std::map<std::pair<const QMetaObject*, int>, int> _places;
+};
+
 // A computer player's place, which keeps off the lettering as cards do.
 bool IsSeatPanel(const QQuickItem* item) {
-  return item->property("seatPanel").toBool();
+  static Mark seatPanel("seatPanel");
+  return seatPanel.IsOn(item);
 }
 
 // A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
 bool IsFeltPanel(const QQuickItem* item) {
-  return item->property("feltPanel").toBool();
+  static Mark feltPanel("feltPanel");
+  return feltPanel.IsOn(item);
 }
 
 // Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
 bool InPanel(const QQuickItem* item) {
+  static Mark overFelt("overFelt");
   for (; item; item = item->parentItem()) {
-    if (item->property("overFelt").toBool()) return true;
+    if (overFelt.IsOn(item)) return true;
   }
   return false;
 }
@@ -234,7 +256,8 @@ bool Overlap(const QRectF& ring, const QRectF& rect) {
 }
 
 bool IsSpotRing(const QQuickItem* item) {
-  return item->property("spotRing").toBool();
+  static Mark spotRing("spotRing");
+  return spotRing.IsOn(item);
 }
 
 // The open felt where winnings are heaped on purpose, if the table has one.
