@@ -106,19 +106,26 @@ void CheckLettering() {
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
   const auto deeper = DEEPER_ROUNDS.find(scene);
   Decimal deepest = DEEPEST_OVERDRAFT;
+  // A round may go as deep as its rules allow from the bankroll that it started with, which is the
+  // bankroll of the last frame at which the table was idle: a round that won since the player last
+  // looked raised the stakes of the next.
+  const auto followBankroll = [&] {
+    const auto table = BaseGameScene::Instance;
+    if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene || !table || table->IsGamePlaying()) {
+      return;
+    }
+    deepest = DEEPEST_OVERDRAFT - deeper->second * std::max(app.Bankroll(), Decimal());
+  };
   RestlessPlayer player(app, scene, seed,
-                        {.onFrame = [&] { CheckOverdraft(app, deepest); },
+                        {.onFrame =
+                             [&] {
+                               CheckOverdraft(app, deepest);
+                               followBankroll();
+                             },
                          .onRest =
                              [&] {
                                CheckBalance(app);
                                CheckLettering();
-                               const auto table = BaseGameScene::Instance;
-                               if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene ||
-                                   !table || table->IsGamePlaying()) {
-                                 return;
-                               }
-                               const Decimal bankroll = std::max(app.Bankroll(), Decimal());
-                               deepest = DEEPEST_OVERDRAFT - deeper->second * bankroll;
                              },
                          .onLook = CheckNames});
   std::array watches{
