@@ -18,10 +18,14 @@ constexpr int STUCK_AFTER = 120;
 constexpr int DEAD_END_AFTER = 4000;
 constexpr size_t TRAIL_LENGTH = 25;
 constexpr Decimal FRESH_BANKROLL = 5000;
+constexpr size_t SPOTS_AS_BUTTONS = 4;
+// How long the app may keep a player waiting at a slow pace before it turns the pace up.
+constexpr double PATIENCE = 30;
 
 // The parts of the table frame that are about something other than the hand.
 const std::array<QString, 4> FRAME_PARTS{"topBar", "wallet", "speedPanel", "payoutPanel"};
 const QString CHIP_BAR = "chipBar";
+const std::string SPEED_PANEL = "speedPanel";
 constexpr std::array WAYS_OUT{"close", "dialogOk", "dialogCancel", "confirm", "back",
                               "later", "ok"};
 
@@ -37,8 +41,17 @@ bool IsFramePart(const Control& control) {
                              [&](const QString& name) { return IsInside(control.node, name); });
 }
 
+// A place that takes a stake, which the chips write on it.
+bool IsSpot(const Control& control) {
+  return NodeState::ItemOf(control.node)->property("amount").isValid();
+}
+
 bool IsWayIn(const Control& control) {
   return control.caption.starts_with("Start");
+}
+
+bool IsSlow() {
+  return BaseGameScene::Instance && BaseGameScene::Instance->GetGameSpeed() > 1;
 }
 
 bool IsPlaying() {
@@ -103,9 +116,25 @@ void RestlessPlayer::Wait(double seconds) {
 }
 
 // A table that rebets by itself may play on without ever resting, so a round's end also ends this.
+// Nor does a player sit through a long wait at a slow pace, as while computer players play out a
+// hand that it has gone all in on: it turns the pace up, and waits on.
 void RestlessPlayer::Settle() {
   const bool hadEnded = _roundEnded;
-  _app.Settle([this] { Step(); }, [&] { return _roundEnded && !hadEnded; });
+  const auto ended = [&] { return _roundEnded && !hadEnded; };
+  for (;;) {
+    const double since = Clock::RealTime();
+    bool bored = false;
+    _app.Settle([this] { Step(); },
+                [&] {
+                  bored = Clock::RealTime() - since > PATIENCE && IsSlow();
+                  return ended() || bored;
+                });
+    if (!bored || ended()) return;
+    const auto controls = _app.Controls();
+    const auto pace = std::ranges::find(controls, SPEED_PANEL, &Control::name);
+    if (pace == controls.end()) return _app.Settle([this] { Step(); }, ended);
+    Use(*pace);
+  }
 }
 
 void RestlessPlayer::Move(bool mayLeave, bool stuck) {
@@ -205,18 +234,27 @@ const Control& RestlessPlayer::ChooseInPanel(const std::vector<Control>& control
   return ways.empty() || Chance(0.02) ? controls[Pick(controls.size())] : *ways[Pick(ways.size())];
 }
 
-// Mostly a button; now and then a chip, more often a small one.
+// Mostly a button; now and then a chip, more often a small one. The spots of a betting board
+// count as a few buttons together, so that fifty of them do not drown the few that lead the round
+// on.
 const Control* RestlessPlayer::ChoosePlay(const std::vector<Control>& controls) {
-  std::vector<const Control*> buttons, chips;
+  std::vector<const Control*> buttons, spots, chips;
   for (const Control& control : controls) {
-    if (!IsFramePart(control))
-      (IsInside(control.node, CHIP_BAR) ? chips : buttons).push_back(&control);
+    if (IsFramePart(control)) continue;
+    if (IsInside(control.node, CHIP_BAR)) {
+      chips.push_back(&control);
+    } else {
+      (IsSpot(control) ? spots : buttons).push_back(&control);
+    }
   }
-  if (!chips.empty() && (buttons.empty() || Chance(0.3))) {
+  if (!chips.empty() && ((buttons.empty() && spots.empty()) || Chance(0.3))) {
     const bool any = _habits.restless && Chance(0.15);
     return chips[Pick(any ? chips.size() : std::min<size_t>(chips.size(), 4))];
   }
-  return buttons.empty() ? nullptr : buttons[Pick(buttons.size())];
+  if (buttons.empty() && spots.empty()) return nullptr;
+  const size_t spotShare = std::min(spots.size(), SPOTS_AS_BUTTONS);
+  const auto pick = static_cast<size_t>(Pick(buttons.size() + spotShare));
+  return pick < buttons.size() ? buttons[pick] : spots[Pick(spots.size())];
 }
 
 void RestlessPlayer::MindTheBankroll(bool stuck) {

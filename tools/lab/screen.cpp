@@ -58,6 +58,8 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
     if (clip.isEmpty()) return;
   }
   auto children = item->childItems();
+  // Hidden ones, such as the chips that a table keeps for later, need no place in the order.
+  children.removeIf([](const QQuickItem* child) { return !child->isVisible(); });
   if (!std::ranges::is_sorted(std::as_const(children), {}, &QQuickItem::z)) {
     std::ranges::stable_sort(children, {}, &QQuickItem::z);
   }
@@ -138,14 +140,35 @@ bool IsCard(const QQuickItem* item) {
   return item->objectName() == QLatin1String("card");
 }
 
+// A flag that a scene declares on some of its items. Every look asks it of every item, and finding
+// a property by its name goes through all the properties of the item's type, so where the flag
+// lies is kept for each type.
+class Mark {
+ public:
+  explicit Mark(const char* name) : _name(name) {}
+
+  bool IsOn(const QQuickItem* item) {
+    const QMetaObject* type = item->metaObject();
+    const auto [found, fresh] = _places.try_emplace({type, type->propertyCount()}, -1);
+    if (fresh) found->second = type->indexOfProperty(_name);
+    return found->second >= 0 && type->property(found->second).read(item).toBool();
+  }
+
+ private:
+  const char* _name;
+  std::map<std::pair<const QMetaObject*, int>, int> _places;
+};
+
 // A computer player's place, which keeps off the lettering as cards do.
 bool IsSeatPanel(const QQuickItem* item) {
-  return item->property("seatPanel").toBool();
+  static Mark seatPanel("seatPanel");
+  return seatPanel.IsOn(item);
 }
 
 // A plate that the table lays on its felt, as a wager's between hands, keeps off it too.
 bool IsFeltPanel(const QQuickItem* item) {
-  return item->property("feltPanel").toBool();
+  static Mark feltPanel("feltPanel");
+  return feltPanel.IsOn(item);
 }
 
 // A panel that the table opens over its felt for a moment of a hand, as a choice to make. It may
@@ -161,8 +184,9 @@ bool IsFeltFigure(const QQuickItem* item) {
 
 // Shown in a panel over the table, such as a hand's summary, and not on the felt itself.
 bool InPanel(const QQuickItem* item) {
+  static Mark overFelt("overFelt");
   for (; item; item = item->parentItem()) {
-    if (item->property("overFelt").toBool()) return true;
+    if (overFelt.IsOn(item)) return true;
   }
   return false;
 }
@@ -248,7 +272,8 @@ bool Overlap(const QRectF& ring, const QRectF& rect) {
 }
 
 bool IsSpotRing(const QQuickItem* item) {
-  return item->property("spotRing").toBool();
+  static Mark spotRing("spotRing");
+  return spotRing.IsOn(item);
 }
 
 // A chip on a bet spot's ring, a circle or a pill lying across.

@@ -86,9 +86,9 @@ void CheckNames(const std::vector<Control>& controls) {
 }
 
 // Below that, a table may go as deep as the stakes that its rules took untested in the last hand.
-void CheckOverdraft(const Driver& app, Decimal deepest) {
+void CheckOverdraft(const Driver& app, Decimal bankroll, Decimal deepest) {
   const auto table = BaseGameScene::Instance;
-  if (app.Bankroll() < deepest - (table ? table->GetUntestedStakes() : Decimal())) {
+  if (bankroll < deepest - (table ? table->GetUntestedStakes() : Decimal())) {
     throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
   }
 }
@@ -105,20 +105,30 @@ void CheckLettering() {
 
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
   const auto deeper = DEEPER_ROUNDS.find(scene);
-  Decimal deepest = DEEPEST_OVERDRAFT;
+  Decimal deepest = DEEPEST_OVERDRAFT, startMoney, startBankroll;
+  // A round may go as deep as its rules allow from the bankroll that it started with: that of the
+  // last frame at which the table was idle, for a round that won since the player last looked
+  // raised the stakes of the next. Until a refill a round cannot start below 0, and the last bound
+  // holds. The round's cost is told by the money, so that what the player sets aside from the
+  // bankroll in the middle of a round counts as kept.
+  const auto checkOverdraft = [&] {
+    const auto table = BaseGameScene::Instance;
+    if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene || !table) {
+      return CheckOverdraft(app, app.Bankroll(), deepest);
+    }
+    if (!table->IsGamePlaying() && app.Bankroll() >= 0) {
+      startMoney = app.Money();
+      startBankroll = app.Bankroll();
+      deepest = DEEPEST_OVERDRAFT - deeper->second * startBankroll;
+    }
+    CheckOverdraft(app, startBankroll + app.Money() - startMoney, deepest);
+  };
   RestlessPlayer player(app, scene, seed,
-                        {.onFrame = [&] { CheckOverdraft(app, deepest); },
+                        {.onFrame = checkOverdraft,
                          .onRest =
                              [&] {
                                CheckBalance(app);
                                CheckLettering();
-                               const auto table = BaseGameScene::Instance;
-                               if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene ||
-                                   !table || table->IsGamePlaying()) {
-                                 return;
-                               }
-                               const Decimal bankroll = std::max(app.Bankroll(), Decimal());
-                               deepest = DEEPEST_OVERDRAFT - deeper->second * bankroll;
                              },
                          .onLook = CheckNames});
   std::array watches{

@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -19,8 +21,9 @@ namespace {
 
 constexpr int FAULTS_FOUND = 3;  // a child's status, apart from the 1 of a sanitizer's report
 
-void Report(const std::string& table, const SoakResult& result, uint64_t seed) {
+void Report(const std::string& table, const SoakResult& result, uint64_t seed, double seconds = 0) {
   Value::Map line{{"table", table}, {"rounds", result.rounds}, {"faults", result.faults}};
+  if (seconds > 0) line.emplace_back("seconds", std::round(seconds * 10) / 10);
   if (!result.faults.empty()) line.emplace_back("seed", seed);
   PrintLine(line);
 }
@@ -28,6 +31,7 @@ void Report(const std::string& table, const SoakResult& result, uint64_t seed) {
 int SoakTable(const Arguments& arguments, const std::string& table, int rounds) {
   DriveOptions options{.dataFolder = arguments.Get("data"), .seed = arguments.Seed()};
   (arguments.Get("edition") == "single" ? options.game : options.table) = table;
+  const auto start = std::chrono::steady_clock::now();
   SoakResult result;
   try {
     Driver app(options);
@@ -36,7 +40,8 @@ int SoakTable(const Arguments& arguments, const std::string& table, int rounds) 
   } catch (const std::exception& error) {
     result.faults.push_back(error.what());
   }
-  Report(table, result, options.seed);
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  Report(table, result, options.seed, took.count());
   return result.faults.empty() ? 0 : FAULTS_FOUND;
 }
 
