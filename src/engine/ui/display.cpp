@@ -97,10 +97,13 @@ constexpr char FONT_CONFIGURATION[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// Points fontconfig at our own configuration, unless someone has chosen another. The file is
-// replaced whole, as processes may start side by side.
-void UseOwnFontConfiguration() {
-  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) return;
+// Points fontconfig at our own configuration, unless someone has chosen another, and says whether
+// it did. The file is replaced whole, as processes may start side by side.
+bool UseOwnFontConfiguration() {
+  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+      qEnvironmentVariableIsSet("FONTCONFIG_SYSROOT")) {
+    return false;
+  }
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
   const QString path = folder + "/fonts.conf";
   const QByteArray wanted(FONT_CONFIGURATION);
@@ -109,10 +112,14 @@ void UseOwnFontConfiguration() {
     QSaveFile file(path);
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(wanted) < 0 ||
         !file.commit()) {
-      return;
+      return false;
     }
   }
-  qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+  // Rooted in our own folder, fontconfig also finds none of the machine's sample rules, which it
+  // would otherwise read through for their descriptions.
+  qputenv("FONTCONFIG_SYSROOT", QFile::encodeName(folder));
+  qputenv("FONTCONFIG_FILE", "/fonts.conf");
+  return true;
 }
 
 void LoadFonts() {
@@ -131,6 +138,12 @@ class Application : public QGuiApplication {
       QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     LoadFonts();
+    // Fontconfig has read its configuration by now; a browser opened for a link must see the
+    // machine's own.
+    if (ownFontConfiguration) {
+      qunsetenv("FONTCONFIG_FILE");
+      qunsetenv("FONTCONFIG_SYSROOT");
+    }
     RegisterQmlModule();
   }
 
@@ -145,10 +158,11 @@ class Application : public QGuiApplication {
     setApplicationName("quenby");
     setApplicationDisplayName("Quenby");
     setDesktopFileName("quenby");
-    UseOwnFontConfiguration();
+    ownFontConfiguration = UseOwnFontConfiguration();
     return argumentCount;
   }
 
+  static inline bool ownFontConfiguration = false;
   static inline int argumentCount = 1;
   static inline char programName[] = "quenby";
   static inline char* arguments[] = {programName, nullptr};
