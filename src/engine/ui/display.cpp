@@ -1,6 +1,8 @@
 #include "engine/ui/display.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,6 +11,7 @@
 #include <QOpenGLFunctions>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
@@ -63,6 +66,62 @@ bool HasGraphicsCard() {
   return !name.contains("llvmpipe") && !name.contains("softpipe");
 }
 
+// The app draws only with the fonts linked into it, so fontconfig need not read the machine's
+// fonts and rules: that costs more at start-up than all the drawing of the first frame. The
+// rendering settings are the usual desktop ones, so text looks as it would with them.
+constexpr char FONT_CONFIGURATION[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern">
+    <edit name="hintstyle" mode="append"><const>hintslight</const></edit>
+    <edit name="antialias" mode="append"><bool>true</bool></edit>
+    <edit name="lcdfilter" mode="append"><const>lcddefault</const></edit>
+  </match>
+  <match target="font">
+    <test name="slant"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name>
+        <matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix>
+      </times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+    <edit name="embeddedbitmap" mode="assign"><bool>false</bool></edit>
+  </match>
+  <match target="font">
+    <test name="weight" compare="less_eq"><const>medium</const></test>
+    <test target="pattern" name="weight" compare="more_eq"><const>bold</const></test>
+    <edit name="embolden" mode="assign"><bool>true</bool></edit>
+    <edit name="weight" mode="assign"><const>bold</const></edit>
+  </match>
+</fontconfig>
+)";
+
+// Points fontconfig at our own configuration, unless someone has chosen another, and says whether
+// it did. The file is replaced whole, as processes may start side by side.
+bool UseOwnFontConfiguration() {
+  if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") ||
+      qEnvironmentVariableIsSet("FONTCONFIG_SYSROOT")) {
+    return false;
+  }
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  const QString path = folder + "/fonts.conf";
+  const QByteArray wanted(FONT_CONFIGURATION);
+  QFile existing(path);
+  if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != wanted) {
+    QSaveFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(wanted) < 0 ||
+        !file.commit()) {
+      return false;
+    }
+  }
+  // Rooted in our own folder, fontconfig also finds none of the machine's sample rules, which it
+  // would otherwise read through for their descriptions.
+  qputenv("FONTCONFIG_SYSROOT", QFile::encodeName(folder));
+  qputenv("FONTCONFIG_FILE", "/fonts.conf");
+  return true;
+}
+
 void LoadFonts() {
   for (const std::string& path : Resources::List("fonts")) {
     const std::string_view bytes = *Resources::Bytes(path);
@@ -79,6 +138,12 @@ class Application : public QGuiApplication {
       QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
     LoadFonts();
+    // Fontconfig has read its configuration by now; a browser opened for a link must see the
+    // machine's own.
+    if (ownFontConfiguration) {
+      qunsetenv("FONTCONFIG_FILE");
+      qunsetenv("FONTCONFIG_SYSROOT");
+    }
     RegisterQmlModule();
   }
 
@@ -93,9 +158,11 @@ class Application : public QGuiApplication {
     setApplicationName("quenby");
     setApplicationDisplayName("Quenby");
     setDesktopFileName("quenby");
+    ownFontConfiguration = UseOwnFontConfiguration();
     return argumentCount;
   }
 
+  static inline bool ownFontConfiguration = false;
   static inline int argumentCount = 1;
   static inline char programName[] = "quenby";
   static inline char* arguments[] = {programName, nullptr};
