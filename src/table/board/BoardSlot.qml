@@ -34,6 +34,8 @@ TapArea {
     readonly property real pillReach: 17
     // Small chips stand at the foot of the room of a full stack, this far below their place.
     readonly property real stackFoot: 59
+    // How far the tallest pile here rises above one chip; the chips write it.
+    property real pileRise: 0
     // The widest that one pile is drawn here.
     readonly property real pileSize: Math.min(chipRoom > 0 ? chipRoom : width,
                                               Theme.chipSize * chipScale)
@@ -45,7 +47,7 @@ TapArea {
     readonly property real captionDx: holdsChips && chipsLie === "beside" ? -width / 4 : 0
     readonly property real captionDy: chipsLie === "low" ? -(pileSize / 2 + 2)
                                       : holdsChips && chipsLie === "under"
-                                        ? (pillReach - 4 - pileSize) / 2 : 0
+                                        ? (pillReach - 4 - pileSize - pileRise) / 2 : 0
 
     text: "Bet on " + caption
 

@@ -20,6 +20,9 @@ SpotRing {
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0
+    // How far the tallest pile rises above one chip; the chips write it. The stake is written
+    // below the ring, clear of any pile.
+    property real pileRise: 0
     // From the foot of the ring to the stake, which leaves room for the name between them.
     property real amountGap: 35
 

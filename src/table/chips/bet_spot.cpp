@@ -77,6 +77,7 @@ void BetSpot::Restack() {
   _poses.clear();
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) _poses[all[i]] = poses[i];
   _mover.SetTo(all, poses);
+  ShowPileRise(poses);
 }
 
 ChipList BetSpot::Take() {
@@ -87,6 +88,7 @@ ChipList BetSpot::Take() {
   _poses.clear();
   Append(_stake, std::exchange(_paid, {}));
   Append(_stake, std::exchange(_winnings, {}));
+  ShowPileRise({});
   return std::exchange(_stake, {});
 }
 
@@ -136,6 +138,13 @@ void BetSpot::Relay(double delay) {
     to.push_back(poses[i]);
   }
   _mover.FlyTo(moving, to, delay);
+  ShowPileRise(poses);
+}
+
+void BetSpot::ShowPileRise(const std::vector<ChipPose>& poses) {
+  const auto [low, high] =
+      std::ranges::minmax_element(poses, {}, [](const ChipPose& pose) { return pose.at.y; });
+  _place.Set("pileRise", poses.empty() ? 0.0 : high->at.y - low->at.y);
 }
 
 }  // namespace quenby

@@ -38,6 +38,9 @@ class BetSpot : public Owner {
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one.
   void Relay(double delay = 0);
+  // Tells the spot how far its tallest pile rises above a single chip, so that its lettering can
+  // keep clear of the pile.
+  void ShowPileRise(const std::vector<ChipPose>& poses);
 
   Node _place;
   ChipMover& _mover;
