@@ -2,6 +2,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -84,6 +85,22 @@ TEST(BanLuckSceneController, OffersTheTestDealToDevelopersBetweenRounds) {
     app.Play({"newBet"});
     app.Settle();
     EXPECT_TRUE(app.CanTap("testDeal"));
+  });
+}
+
+// The banker pays more than he takes, and the round is his biggest loss under Ban Luck.
+TEST(BanLuckSceneController, CountsTheBankersLossAsTheRound) {
+  AtTable([](lab::Driver& app) {
+    const Decimal before = UserController::GetInstance().BankRoll();
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    app.Play({"revealAll"});
+    app.Settle();
+    const Decimal net = UserController::GetInstance().BankRoll() - before;
+    ASSERT_LT(net, 0);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::BIGGEST_LOSE, Variants::All()), net);
+    EXPECT_EQ(StatController::Spanish21().Get(Stats::CHIP_LOSE, Variants::All()), net);
   });
 }
 
