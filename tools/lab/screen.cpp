@@ -142,21 +142,30 @@ bool IsCard(const QQuickItem* item) {
 
 // A flag that a scene declares on some of its items. Every look asks it of every item, and finding
 // a property by its name goes through all the properties of the item's type, so where the flag
-// lies is kept for each type.
+// lies is kept for each type. A scene that is left frees its types, and a later one may get the
+// same address for another: the type's name, which is new for every compiled type, tells them
+// apart.
 class Mark {
  public:
   explicit Mark(const char* name) : _name(name) {}
 
   bool IsOn(const QQuickItem* item) {
     const QMetaObject* type = item->metaObject();
-    const auto [found, fresh] = _places.try_emplace({type, type->propertyCount()}, -1);
-    if (fresh) found->second = type->indexOfProperty(_name);
-    return found->second >= 0 && type->property(found->second).read(item).toBool();
+    auto [found, fresh] = _places.try_emplace(type);
+    Place& place = found->second;
+    if (fresh || place.typeName != type->className()) {
+      place = {type->className(), type->indexOfProperty(_name)};
+    }
+    return place.index >= 0 && type->property(place.index).read(item).toBool();
   }
 
  private:
+  struct Place {
+    std::string typeName;
+    int index = -1;
+  };
   const char* _name;
-  std::map<std::pair<const QMetaObject*, int>, int> _places;
+  std::map<const QMetaObject*, Place> _places;
 };
 
 // A computer player's place, which keeps off the lettering as cards do.
