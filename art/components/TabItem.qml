@@ -7,8 +7,13 @@ TapArea {
 
     property int textSize: Theme.textBody
     property bool current: checked
+    // In a column of tabs, a text too long for its line takes a second one and the tab grows,
+    // rather than shrink below the size of its neighbours.
+    property bool wraps: false
+    readonly property bool twoLines: wraps && tabMeasure.advanceWidth > availableWidth
 
     implicitWidth: Math.max(140, tabMeasure.advanceWidth + 56)
+    implicitHeight: twoLines ? Math.max(Theme.touch, contentItem.implicitHeight + 24) : Theme.touch
     horizontalPadding: 16
     checkable: true
     autoExclusive: true
@@ -28,6 +33,9 @@ TapArea {
         font.pixelSize: control.textSize
         font.weight: Font.DemiBold
         horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: control.twoLines ? Text.FixedSize : Text.HorizontalFit
+        wrapMode: control.twoLines ? Text.WordWrap : Text.NoWrap
+        lineHeight: control.twoLines ? 0.9 : 1
         text: control.text
     }
 

@@ -8,6 +8,54 @@ Column {
 
     property var blocks: []
 
+    // For each block, the index of the head of the table it belongs to, or -1.
+    readonly property var tableOf: {
+        const heads = []
+        let head = -1
+        for (let i = 0; i < blocks.length; ++i) {
+            const kind = blocks[i].kind
+            head = kind === "head" ? i : kind === "row" ? head : -1
+            heads.push(head)
+        }
+        return heads
+    }
+    // The widest unwrapped cell of each column of each table, by "head:column".
+    property var natural: ({})
+
+    function measure(head, column, width) {
+        const key = head + ":" + column
+        if (width <= (natural[key] || 0))
+            return
+        const next = Object.assign({}, natural)
+        next[key] = width
+        natural = next
+    }
+
+    // The widths of a table's columns in `room`: each column as wide as its widest cell, the space
+    // left shared out evenly; when they do not fit, the narrow columns keep their width and the
+    // wide ones share what is left, wrapping.
+    function columnWidths(head, columns, room) {
+        const wanted = []
+        for (let c = 0; c < columns; ++c)
+            wanted.push((natural[head + ":" + c] || 0) + (c > 0 ? Theme.gap : 0))
+        const total = wanted.reduce((sum, w) => sum + w, 0)
+        if (total <= room)
+            return wanted.map(w => w + (room - total) / columns)
+        const widths = wanted.slice()
+        let open = wanted.map((w, c) => c)
+        let left = room
+        for (;;) {
+            const share = left / open.length
+            const narrow = open.filter(c => wanted[c] <= share)
+            if (narrow.length === 0) {
+                open.forEach(c => widths[c] = share)
+                return widths
+            }
+            narrow.forEach(c => left -= wanted[c])
+            open = open.filter(c => wanted[c] > share)
+        }
+    }
+
     // The item of block `index`, laid out, or null.
     function blockAt(index) {
         forceLayout()
@@ -32,6 +80,9 @@ Column {
                 : kind === "heading" ? Theme.gapLarge
                 : kind === "bullet" ? Theme.gapSmall : 20
             readonly property real indent: kind === "bullet" ? 36 : tabular ? 20 : 0
+            readonly property int table: page.tableOf[index] ?? -1
+            readonly property var widths: tabular ? page.columnWidths(table, columns,
+                                                                      width - indent * 2) : []
 
             width: page.width
             height: lead + cells.height
@@ -61,14 +112,15 @@ Column {
                 Repeater {
                     model: block.modelData.cells
 
-                    // The first column of a table names the row, and is twice as wide.
+                    // A table's columns are sized by their cells, measured unwrapped.
                     Paragraph {
+                        id: cell
+
                         required property string modelData
                         required property int index
                         readonly property bool title: block.kind === "heading" || block.kind === "head"
 
-                        width: (block.width - block.indent * (block.tabular ? 2 : 1))
-                               * (index === 0 ? 2 : 1) / (block.columns + 1)
+                        width: block.tabular ? block.widths[index] ?? 0 : block.width - block.indent
                         topPadding: block.tabular ? 10 : 0
                         bottomPadding: block.tabular ? 5 : 0
                         color: title ? Theme.brass : index > 0 ? Theme.brassLight : Theme.ivory
@@ -77,6 +129,25 @@ Column {
                         font.weight: title ? Font.DemiBold : Font.Normal
                         horizontalAlignment: index > 0 ? Text.AlignRight : Text.AlignLeft
                         markup: modelData
+
+                        Paragraph {
+                            visible: false
+                            enabled: block.tabular
+                            wrapMode: Text.NoWrap
+                            font: cell.font
+                            markup: enabled ? cell.modelData : ""
+                            // The table is known only once the page has read its blocks.
+                            readonly property int table: block.table
+
+                            function report() {
+                                if (enabled && table >= 0)
+                                    page.measure(table, cell.index, implicitWidth)
+                            }
+
+                            onImplicitWidthChanged: report()
+                            onTableChanged: report()
+                            Component.onCompleted: report()
+                        }
                     }
                 }
             }

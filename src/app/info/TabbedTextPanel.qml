@@ -112,6 +112,7 @@ ModalPanel {
                 objectName: "tab" + index
                 width: parent ? parent.width : 0
                 text: modelData
+                wraps: true
                 checkable: false
                 current: index === panel.tabIndex
                 onClicked: panel.tabTapped(index)

@@ -6,7 +6,7 @@
 namespace quenby {
 namespace {
 
-constexpr double TIME_FADE = 0.5;
+constexpr double TIME_FADE = BaseMiscController::TIME_FADE;
 constexpr double TIME_COUNT = 0.35;
 constexpr double PUSH_LIFE = TIME_FADE + 1.95;
 constexpr double FLOATING_LIFE = TIME_FADE + 1.75;

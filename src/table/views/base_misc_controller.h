@@ -12,6 +12,9 @@ namespace quenby {
 
 class BaseMiscController : public BaseUiController {
  public:
+  // How long a hidden caption takes to fade out.
+  static constexpr double TIME_FADE = 0.5;
+
   explicit BaseMiscController(Node scene);
 
   // Hides everything at once.

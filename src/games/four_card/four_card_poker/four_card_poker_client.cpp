@@ -111,6 +111,10 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
     _payoutTable.prime.ShowHightLight(type);
     co_await AnimSideBet(Prime, "Five cards, one colour", "Prime");
   }
+  // The last side bet's caption fades where the decision buttons come up: they wait for it.
+  if (IsStaked(AceUp) || IsStaked(AceBaby) || IsStaked(Prime)) {
+    co_await Beat(BaseMiscController::TIME_FADE);
+  }
   MoveTrailTo(Raise);
   OfferRaise();
 }
