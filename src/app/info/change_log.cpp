@@ -120,12 +120,14 @@ void ChangeLogPanelIsolate::CheckAndShow(Owner& table, std::function<bool()> atR
     const std::string key = Utility::GetGameNameFromGameType(game) + PlayerPrefKey::AppVersionCode;
     if (MyPlayerDataSaver::GetInt(key) >= news->version) return;
     // Betting that stands still, with nothing on the felt, is when a notice is welcome.
+    // The watch ends with the table; it holds no handle to itself, which would keep it alive.
     auto quiet = std::make_shared<double>(0);
-    auto watch = std::make_shared<Task>();
-    *watch = table.Every(REST_LOOK, [=] {
+    auto shown = std::make_shared<bool>(false);
+    table.Every(REST_LOOK, [=] {
+      if (*shown) return;
       *quiet = atRest() && !Scheduler::IsBusy() ? *quiet + REST_LOOK : 0;
       if (*quiet < REST_SECONDS) return;
-      watch->Stop();
+      *shown = true;
       if (TakeNewVersion(key, news->version)) ShowGameNews(news->novelty, open);
     });
   });
