@@ -5,6 +5,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
+#include "lab/failure.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -27,6 +28,19 @@ TEST(Soak, FindsEachKindOfFault) {
                   testing::Contains(testing::HasSubstr(finding)));
     });
   }
+}
+
+// A Bonus Six hand that overdrew the bankroll, as its card bets may, and was then left undecided:
+// the next table allows no overdraft, but only a further debit overdraws.
+TEST(Soak, AnOverdraftIsTheDebitThatPassesTheBound) {
+  lab::OverdraftWatch watch;
+  watch.Check(100, -4);
+  watch.Check(-2004, -2404);
+  EXPECT_NO_THROW(watch.Check(-2004, -4));
+  EXPECT_THROW(watch.Check(-2005, -4), lab::Failure);
+
+  lab::OverdraftWatch fresh;
+  EXPECT_THROW(fresh.Check(-5, -4), lab::Failure);
 }
 
 }  // namespace

@@ -86,11 +86,9 @@ void CheckNames(const std::vector<Control>& controls) {
 }
 
 // Below that, a table may go as deep as the stakes that its rules took untested in the last hand.
-void CheckOverdraft(const Driver& app, Decimal bankroll, Decimal deepest) {
+Decimal OverdraftBound(Decimal deepest) {
   const auto table = BaseGameScene::Instance;
-  if (bankroll < deepest - (table ? table->GetUntestedStakes() : Decimal())) {
-    throw Failure("the bankroll is overdrawn: " + app.Bankroll().ToString());
-  }
+  return deepest - (table ? table->GetUntestedStakes() : Decimal());
 }
 
 // At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, and no chip
@@ -103,9 +101,17 @@ void CheckLettering() {
 
 }  // namespace
 
+void OverdraftWatch::Check(Decimal bankroll, Decimal bound) {
+  if (bankroll < bound && (!_last || bankroll < *_last)) {
+    throw Failure("the bankroll is overdrawn: " + bankroll.ToString());
+  }
+  _last = bankroll;
+}
+
 SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed) {
   const auto deeper = DEEPER_ROUNDS.find(scene);
   Decimal deepest = DEEPEST_OVERDRAFT, startMoney, startBankroll;
+  OverdraftWatch overdraft;
   // A round may go as deep as its rules allow from the bankroll that it started with: that of the
   // last frame at which the table was idle, for a round that won since the player last looked
   // raised the stakes of the next. Until a refill a round cannot start below 0, and the last bound
@@ -114,14 +120,14 @@ SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed
   const auto checkOverdraft = [&] {
     const auto table = BaseGameScene::Instance;
     if (deeper == DEEPER_ROUNDS.end() || app.Scene() != scene || !table) {
-      return CheckOverdraft(app, app.Bankroll(), deepest);
+      return overdraft.Check(app.Bankroll(), OverdraftBound(deepest));
     }
     if (!table->IsGamePlaying() && app.Bankroll() >= 0) {
       startMoney = app.Money();
       startBankroll = app.Bankroll();
       deepest = DEEPEST_OVERDRAFT - deeper->second * startBankroll;
     }
-    CheckOverdraft(app, startBankroll + app.Money() - startMoney, deepest);
+    overdraft.Check(startBankroll + app.Money() - startMoney, OverdraftBound(deepest));
   };
   RestlessPlayer player(app, scene, seed,
                         {.onFrame = checkOverdraft,

@@ -1,6 +1,7 @@
 // Lets a restless player loose on one table, and watches for what must never happen.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,18 @@ namespace quenby::lab {
 struct SoakResult {
   int rounds = 0;
   std::vector<std::string> faults;
+};
+
+// A bankroll is overdrawn by the debit that takes it below the bound that the table's rules allow.
+// A hand that was left undecided keeps the depth that its rules allowed, at another table too, so a
+// bankroll that lies below the bound but has not fallen since it was last checked is not a fault.
+class OverdraftWatch {
+ public:
+  // Throws a Failure.
+  void Check(Decimal bankroll, Decimal bound);
+
+ private:
+  std::optional<Decimal> _last;
 };
 
 // Stops at the first round with a fault.
