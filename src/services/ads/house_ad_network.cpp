@@ -72,6 +72,10 @@ void HouseAdNetwork::Load(const AdUnit& unit, std::function<void(bool)> done) {
   });
 }
 
+bool HouseAdNetwork::CanShow(AdFormat format) const {
+  return !onScreen && _loaded.contains(format);
+}
+
 void HouseAdNetwork::Show(const AdUnit& unit, std::function<void(Outcome)> closed) {
   if (onScreen || _loaded.erase(unit.format) == 0) {
     AfterIdle(0, [closed] { closed(Outcome::Failed); });

@@ -14,7 +14,8 @@ class HouseAdNetwork : public AdNetwork, public Owner {
   // House adverts are silent.
   void SetVolume(double) override {}
   void Load(const AdUnit& unit, std::function<void(bool)> done) override;
-  bool CanShow(AdFormat format) const override { return _loaded.contains(format); }
+  // Not while an advert of ours is on screen: one never opens over another.
+  bool CanShow(AdFormat format) const override;
   void Show(const AdUnit& unit, std::function<void(Outcome)> closed) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "app/store/my_player_data_saver.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "support/app_test.h"
@@ -204,7 +205,15 @@ TEST(HouseAdvert, CoversTheTableUntilItsCountdownEnds) {
     app.Wait(4);
     EXPECT_TRUE(app.Shows("Hit, stand or split?"));
     EXPECT_TRUE(app.Controls().empty());
+    // The next advert has loaded by now, but none tries to open over another.
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, const std::string& line) {
+      if (level >= Log::Level::Error) errors.push_back(line);
+    });
+    app.Wait(2);
+    AdsManager::GetInstance().ForceShowInterstitialAds();
     app.Settle();
+    EXPECT_THAT(errors, testing::IsEmpty());
     app.Play({"closeAdvert"});
     EXPECT_TRUE(app.CanTap("settings"));
   });
