@@ -59,6 +59,28 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
   });
 }
 
+// Without the bonus the result panel leaves out its row, and closes up under the two hands.
+TEST(CrissCrossResultPanel, IsAsTallAsTheHandsItShows) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+    for (const int id : Ids("9h Td")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("raise1");
+    ASSERT_TRUE(ComesToShow(app, "Total:"));
+
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const auto bottom = [&](const char* name) {
+      const Node node = scene.Find(name);
+      return node.WorldPosition().y - node.Size().y / 2;
+    };
+    const double content = std::min(bottom("downRow"), bottom("totalFigure"));
+    EXPECT_LT(content - bottom("resultPlate"), 60);
+  });
+}
+
 // Across 8 9 T J Q, a straight; Down 9 9 T T J, two pair. One ante on each street, no bonus.
 void PlayAStraight(lab::Driver& app) {
   std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
