@@ -19,15 +19,20 @@ Column {
         }
         return heads
     }
-    // The widest unwrapped cell of each column of each table, by "head:column".
+    // The widest unwrapped cell of each column of each table, by "head:column", and the blocks it
+    // was measured on: a page shown before may have had a table under the same head, and its wide
+    // cells must not squeeze this one's columns.
     property var natural: ({})
+    property var measured: null
 
     function measure(head, column, width) {
+        const fresh = measured !== blocks
         const key = head + ":" + column
-        if (width <= (natural[key] || 0))
+        if (!fresh && width <= (natural[key] || 0))
             return
-        const next = Object.assign({}, natural)
+        const next = fresh ? {} : Object.assign({}, natural)
         next[key] = width
+        measured = blocks
         natural = next
     }
 
@@ -35,9 +40,10 @@ Column {
     // left shared out evenly; when they do not fit, the narrow columns keep their width and the
     // wide ones share what is left, wrapping.
     function columnWidths(head, columns, room) {
+        const known = measured === blocks ? natural : {}
         const wanted = []
         for (let c = 0; c < columns; ++c)
-            wanted.push((natural[head + ":" + c] || 0) + (c > 0 ? Theme.gap : 0))
+            wanted.push((known[head + ":" + c] || 0) + (c > 0 ? Theme.gap : 0))
         const total = wanted.reduce((sum, w) => sum + w, 0)
         if (total <= room)
             return wanted.map(w => w + (room - total) / columns)

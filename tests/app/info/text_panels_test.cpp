@@ -52,6 +52,41 @@ TEST(TabbedTextPanel, EachGroupRemembersItsTab) {
   });
 }
 
+// The widths of the cells of the first table on the panel's page, from its head down.
+std::vector<double> FirstTableColumns(const Node& panel) {
+  for (const Node& block : panel.Find("pageText").Children()) {
+    const std::vector<Node> parts = block.Children();
+    if (parts.size() < 3) continue;
+    std::vector<double> widths;
+    for (const Node& cell : parts[2].Children()) widths.push_back(cell.Size().x);
+    if (widths.size() > 1) return widths;
+  }
+  return {};
+}
+
+// A table's columns follow its own cells, whatever page was shown before: a table with long
+// captions under the same place on another page left its widths behind.
+TEST(TabbedTextPanel, SizesATableByItsOwnCellsAfterAnotherPage) {
+  RunApp({}, [](lab::Driver& app) {
+    auto& panel = Scenes::Popup<TextPanelWithToggleTabItem>("TabbedTextPanel");
+    panel.SetPages(
+        ParsePages("# Wide\nAbout.\n\n| Hand | Paid when the dealer wins | Paid when you win |\n"
+                   "|---|--:|--:|\n| Four | 25 | 25 |\n"
+                   "# Narrow\nAbout.\n\n| Kept | A | B | C |\n|---|--:|--:|--:|\n"
+                   "| Aces | 15 to 1 | 30 to 1 | 300 to 1 |\n"));
+    panel.Init(1);
+    panel.Show();
+    app.Settle();
+    const std::vector<double> fresh = FirstTableColumns(panel.GetNode());
+    ASSERT_EQ(fresh.size(), 4u);
+
+    app.Play({"tab0", "tab1"});
+    const std::vector<double> after = FirstTableColumns(panel.GetNode());
+    ASSERT_EQ(after.size(), 4u);
+    for (size_t column = 0; column < 4; ++column) EXPECT_NEAR(after[column], fresh[column], 0.5);
+  });
+}
+
 // A panel that fits its text leaves no empty band at its foot, and a text longer than the screen
 // scrolls in the full panel.
 TEST(TabbedTextPanel, FitsItsTextUpToTheFullPanel) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
 #include "support/app_test.h"
@@ -17,6 +19,17 @@ TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
   EXPECT_EQ(CrissCrossResultPanel::FigureText(0), "0");
   EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "+25");
   EXPECT_EQ(CrissCrossResultPanel::FigureText(-10), "−10");
+}
+
+// A line of sixes to tens returns its bets, and the pay table says so rather than "0 to 1".
+TEST(CrissCrossSceneController, CallsALineThatReturnsItsBetsAPush) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    const std::vector<std::string> texts = app.Texts();
+    const auto row = std::ranges::find(texts, "6s to 10s");
+    ASSERT_NE(row, texts.end());
+    ASSERT_NE(row + 1, texts.end());
+    EXPECT_EQ(*(row + 1), "Push");
+  });
 }
 
 // The pay table names the bets on each line's row, and the result panel adds up the hand.
@@ -43,6 +56,28 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
     EXPECT_TRUE(ComesToShow(app, CrissCrossResultPanel::FigureText(net)));
     app.Settle();
     EXPECT_FALSE(app.Shows("Total:"));
+  });
+}
+
+// Without the bonus the result panel leaves out its row, and closes up under the two hands.
+TEST(CrissCrossResultPanel, IsAsTallAsTheHandsItShows) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+    for (const int id : Ids("9h Td")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("raise1");
+    ASSERT_TRUE(ComesToShow(app, "Total:"));
+
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const auto bottom = [&](const char* name) {
+      const Node node = scene.Find(name);
+      return node.WorldPosition().y - node.Size().y / 2;
+    };
+    const double content = std::min(bottom("downRow"), bottom("totalFigure"));
+    EXPECT_LT(content - bottom("resultPlate"), 60);
   });
 }
 

@@ -106,11 +106,6 @@ HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
 
 void HighCardFlushPayoutTable::SetVariant(HighCardflushVariant variant) {
   flushRush.SetActive(variant == FLUSH_RUSH);
-  allOrNothing.SetActive(variant == FLUSH_RUSH);
-  flush.SetActive(variant != KEEP_IT_STRAIGHT);
-  straightFlush.SetActive(variant != CHASE_THE_FLUSH);
-  secondChance.SetActive(variant == KEEP_IT_STRAIGHT);
-  sameSuit.SetActive(variant == CHASE_THE_FLUSH);
   xtra.SetActive(variant == CHASE_THE_FLUSH);
 }
 

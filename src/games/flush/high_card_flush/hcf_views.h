@@ -41,7 +41,7 @@ class HighCardFlushCardController : public BaseCardController {
 struct HighCardFlushPayoutTable {
   explicit HighCardFlushPayoutTable(PayoutPanelController& panel);
 
-  // Shows the sections of the bets that a variant takes.
+  // Shows the sections of the variant's own pays; the side bets follow the options.
   void SetVariant(HighCardflushVariant variant);
 
   PayoutSection<MisStudFlushRushWinType> flushRush;

@@ -93,7 +93,8 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: -40
         width: 1040
-        height: 600
+        // As tall as what it shows, so that a hand without the bonus leaves no empty band.
+        height: Math.max(cardRows.y + cardRows.height, figures.y + figures.height) + 40
         color: Theme.panel
         opacity: 0
 
@@ -103,6 +104,7 @@ Item {
             text: "Hand result"
         }
         Column {
+            id: cardRows
             x: 40
             y: 82
             spacing: 22
@@ -115,9 +117,10 @@ Item {
             x: 600
             y: 82
             width: 1.5
-            height: 480
+            height: parent.height - y - 40
         }
         Column {
+            id: figures
             x: 630
             y: 82
 

@@ -143,6 +143,11 @@ Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
   CloseRound(how);
 }
 
+// The bonus leaves the pay table while it is switched off.
+void CrissCrossSceneController::ApplyOptions() {
+  _payoutTable.fiveCard.SetActive(_settingPanel.EnableFiveCard());
+}
+
 void CrissCrossSceneController::OpenBetting() {
   if (!_isHandOnFelt) return OpenBets();
   _chipBetPanel.Dissmiss();

@@ -63,7 +63,12 @@ CrissCrossPayoutTable::CrissCrossPayoutTable(PayoutPanelController& panel)
             "Other"),
       fiveCard(panel, "Five Card Bonus", AsPayTable(CRISS_CROSS_FIVE_CARD_PAYS),
                NamesOf(CRISS_CROSS_FIVE_CARD_PAYS), "Other"),
-      _panel(panel) {}
+      _panel(panel) {
+  // A line that pays nought returns its bets, as the rules page says.
+  for (const CrissCrossPayRow& row : CRISS_CROSS_LINE_PAYS) {
+    if (row.rate == 0) lines.Item(row.fromValue).SetPayText("Push");
+  }
+}
 
 PayoutTableItem CrissCrossPayoutTable::LineRow(const CrissCrossLine& line) const {
   const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_LINE_PAYS, line.hand.HandRank());

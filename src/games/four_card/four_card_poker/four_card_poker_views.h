@@ -38,6 +38,7 @@ class FourCardPokerCardController : public BestFourCardController {
 struct FourCardPokerPayoutTable {
   explicit FourCardPokerPayoutTable(PayoutPanelController& panel);
 
+  // Shows the bonuses of the variant; the side bets follow the options.
   void ChangeVariant(FourCardPokerVariant variant);
 
   PayoutSection<FourCardPokerAceUPWinType> aceUp;
