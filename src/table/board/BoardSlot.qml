@@ -80,6 +80,7 @@ TapArea {
             text: slot.showsCaption ? slot.caption : ""
         }
         FitLabel {
+            objectName: "pays"
             width: parent.width
             visible: slot.pays !== ""
             horizontalAlignment: Text.AlignHCenter

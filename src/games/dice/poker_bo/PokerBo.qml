@@ -68,6 +68,7 @@ TableFrame {
                         source: "Suit/" + Math.max(0, slot.modelData.suit)
                     }
                     TextLabel {
+                        objectName: "pays"
                         anchors.horizontalCenter: parent.horizontalCenter
                         font.pixelSize: Theme.textSmall - 3
                         color: slot.look === "won" ? Theme.ink : Theme.brass

@@ -109,6 +109,7 @@ TableFrame {
                         }
                     }
                     TextLabel {
+                        objectName: "pays"
                         anchors.horizontalCenter: parent.horizontalCenter
                         font.pixelSize: Theme.textSmall - 4
                         color: slot.look === "won" ? Theme.ink : Theme.brass
