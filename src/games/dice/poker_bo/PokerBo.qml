@@ -54,8 +54,10 @@ TableFrame {
                 chipsLie: "low"
                 chipRoom: 200
                 chipScale: 0.55
+                faceHeight: showsCaption ? captionHeight : suitFace.height
 
                 Column {
+                    id: suitFace
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: slot.captionDy
                     visible: slot.modelData.suit >= 0

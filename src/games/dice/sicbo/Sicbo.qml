@@ -85,8 +85,10 @@ TableFrame {
                 chipsLie: modelData.height < 100 ? "beside" : "under"
                 chipRoom: modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34
                 captionSize: modelData.caption.length > 6 ? 24 : 28
+                faceHeight: showsCaption ? captionHeight : diceFace.height
 
                 Column {
+                    id: diceFace
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: slot.captionDx
                     anchors.verticalCenterOffset: slot.captionDy
