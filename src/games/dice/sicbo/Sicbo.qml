@@ -81,9 +81,13 @@ TableFrame {
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.dice.length === 0
-                // Small chips under the caption, or beside it in the low, wide slots of one die.
+                // Small chips under the caption, or beside it in the low, wide slots of one die. A
+                // pile of several stacks spreads across the slot rather than shrink, or beside the
+                // caption as far as the bet's pill allows.
                 chipsLie: modelData.height < 100 ? "beside" : "under"
-                chipRoom: modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34
+                chipRoom: chipsLie === "beside" ? width / 4 : width - 12
+                chipScale: (modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34)
+                           / Theme.chipSize
                 captionSize: modelData.caption.length > 6 ? 24 : 28
                 faceHeight: showsCaption ? captionHeight : diceFace.height
 
