@@ -549,6 +549,32 @@ std::vector<std::string> CaptionsOnSpots() {
   return found;
 }
 
+std::vector<std::string> ChipsOnPayLines() {
+  QQuickItem* root = Display::Window().contentItem();
+  const auto isPays = [](const QQuickItem* item) {
+    return IsText(item) && item->objectName() == QLatin1String("pays");
+  };
+  std::vector<Disc> chips;
+  for (const Shown& chip : Collect(root, IsChip)) {
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    if (chip.visible) chips.push_back({face.center(), face.width() / 2});
+  }
+  std::vector<std::string> found;
+  for (const Shown& line : Collect(root, isPays)) {
+    const std::string text = TextOf(line.item);
+    if (!line.visible || text.empty()) continue;
+    const auto on =
+        std::ranges::find_if(chips, [&](const Disc& chip) { return Overlap(chip, line.rect); });
+    if (on != chips.end()) {
+      found.push_back("chip at " +
+                      Describe(QRectF(on->centre - QPointF(on->radius, on->radius),
+                                      QSizeF(2 * on->radius, 2 * on->radius))) +
+                      " on \"" + text + "\" at " + Describe(line.rect));
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> UnevenButtons() {
   struct Caption {
     std::string text;

@@ -52,6 +52,9 @@ std::vector<std::string> CardsOnStakes();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
 std::vector<std::string> CaptionsOnSpots();
+// Each visible line that tells what a slot pays (a text named `pays`) with a visible chip on it, as
+// where the chip lies and on which line.
+std::vector<std::string> ChipsOnPayLines();
 // Each pair of visible buttons in one row whose captions are written at different sizes, as which
 // captions at which sizes.
 std::vector<std::string> UnevenButtons();

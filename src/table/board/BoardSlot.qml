@@ -34,8 +34,17 @@ TapArea {
     readonly property real pillReach: 17
     // Small chips stand at the foot of the room of a full stack, this far below their place.
     readonly property real stackFoot: 59
-    // How far the tallest pile here rises above one chip; the chips write it.
-    property real pileRise: 0
+    // How tall the tallest pile here stands, from its foot to its top chip; the chips write it.
+    property real pileHeight: 0
+    // The height of the caption and what it pays, and that of the face drawn here: a slot that
+    // draws its own sets it.
+    readonly property real captionHeight: face.height
+    property real faceHeight: captionHeight
+    // How tall a pile may stand below the face, clear of it; taller piles are drawn with smaller
+    // chips. Piles in the middle or beside the face stand where they like.
+    readonly property real pileRoom: chipsLie === "under" ? height - 4 - pillReach - faceHeight - 2
+                                     : chipsLie === "low"
+                                       ? stackFoot - (captionDy + faceHeight / 2) - 2 : 0
     // The widest that one pile is drawn here.
     readonly property real pileSize: Math.min(chipRoom > 0 ? chipRoom : width,
                                               Theme.chipSize * chipScale)
@@ -47,7 +56,7 @@ TapArea {
     readonly property real captionDx: holdsChips && chipsLie === "beside" ? -width / 4 : 0
     readonly property real captionDy: chipsLie === "low" ? -(pileSize / 2 + 2)
                                       : holdsChips && chipsLie === "under"
-                                        ? (pillReach - 4 - pileSize - pileRise) / 2 : 0
+                                        ? (pillReach - 4 - pileHeight) / 2 : 0
 
     text: "Bet on " + caption
 
@@ -64,6 +73,7 @@ TapArea {
         Behavior on color { ColorAnimation { duration: Theme.quick } }
     }
     Column {
+        id: face
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: slot.captionDx
         anchors.verticalCenterOffset: slot.captionDy
@@ -80,6 +90,7 @@ TapArea {
             text: slot.showsCaption ? slot.caption : ""
         }
         FitLabel {
+            objectName: "pays"
             width: parent.width
             visible: slot.pays !== ""
             horizontalAlignment: Text.AlignHCenter

@@ -20,9 +20,10 @@ SpotRing {
     // Where the piles stand, from the middle of the spot.
     readonly property real chipsDx: 0
     readonly property real chipsDy: 0
-    // How far the tallest pile rises above one chip; the chips write it. The stake is written
-    // below the ring, clear of any pile.
-    property real pileRise: 0
+    // How tall the tallest pile stands; the chips write it. The stake is written below the ring,
+    // clear of any pile, so a pile may be as tall as it likes.
+    property real pileHeight: 0
+    readonly property real pileRoom: 0
     // From the foot of the ring to the stake, which leaves room for the name between them.
     property real amountGap: 35
 

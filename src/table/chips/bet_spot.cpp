@@ -1,6 +1,7 @@
 #include "table/chips/bet_spot.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "app/text/money_text.h"
@@ -77,7 +78,7 @@ void BetSpot::Restack() {
   _poses.clear();
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) _poses[all[i]] = poses[i];
   _mover.SetTo(all, poses);
-  ShowPileRise(poses);
+  ShowPileHeight(poses);
 }
 
 ChipList BetSpot::Take() {
@@ -88,7 +89,7 @@ ChipList BetSpot::Take() {
   _poses.clear();
   Append(_stake, std::exchange(_paid, {}));
   Append(_stake, std::exchange(_winnings, {}));
-  ShowPileRise({});
+  ShowPileHeight({});
   return std::exchange(_stake, {});
 }
 
@@ -107,19 +108,18 @@ std::vector<ChipPose> BetSpot::Poses() const {
   // The scene's offsets count downward.
   const Vec2 shift{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
   const Vec2 centre = _mover.PositionOf(_place) + shift;
-  // A slot with its caption above its chips draws them smaller, so that they stand below it.
-  const double largest = _place.Get("chipScale").AsDouble();
   const double side = _place.Get("winSide").AsDouble();
   const bool centred = _place.Get("shrinkCentred").AsBool();
   const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
   if (side == 0 || paid.empty()) {
     std::vector<size_t> row = _stakeHeights;
     row.insert(row.end(), paid.begin(), paid.end());
-    return ChipMover::LayRow(centre, Room(), row, largest > 0 ? largest : 1, centred);
+    return ChipMover::LayRow(centre, Room(), row, Largest(row), centred);
   }
-  std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), _stakeHeights, 1, centred);
+  std::vector<ChipPose> poses =
+      ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
   const std::vector<ChipPose> beside =
-      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid, 1, centred);
+      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid, Largest(paid), centred);
   poses.insert(poses.end(), beside.begin(), beside.end());
   return poses;
 }
@@ -138,13 +138,27 @@ void BetSpot::Relay(double delay) {
     to.push_back(poses[i]);
   }
   _mover.FlyTo(moving, to, delay);
-  ShowPileRise(poses);
+  ShowPileHeight(poses);
 }
 
-void BetSpot::ShowPileRise(const std::vector<ChipPose>& poses) {
-  const auto [low, high] =
-      std::ranges::minmax_element(poses, {}, [](const ChipPose& pose) { return pose.at.y; });
-  _place.Set("pileRise", poses.empty() ? 0.0 : high->at.y - low->at.y);
+double BetSpot::Largest(const std::vector<size_t>& heights) const {
+  // A slot with its caption above its chips draws them smaller, so that they stand below it.
+  const double scale = _place.Get("chipScale").AsDouble();
+  const double largest = scale > 0 ? scale : 1;
+  const double room = _place.Get("pileRoom").AsDouble();
+  if (room <= 0 || heights.empty()) return largest;
+  return std::min(largest, room / ChipMover::StackHeight(std::ranges::max(heights)));
+}
+
+void BetSpot::ShowPileHeight(const std::vector<ChipPose>& poses) {
+  // The scene's places count upward.
+  double foot = std::numeric_limits<double>::max(), top = -foot;
+  for (const ChipPose& pose : poses) {
+    const double half = ChipMover::CHIP_SIZE * pose.scale / 2;
+    foot = std::min(foot, pose.at.y - half);
+    top = std::max(top, pose.at.y + half);
+  }
+  _place.Set("pileHeight", poses.empty() ? 0.0 : top - foot);
 }
 
 }  // namespace quenby

@@ -38,9 +38,11 @@ class BetSpot : public Owner {
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one.
   void Relay(double delay = 0);
-  // Tells the spot how far its tallest pile rises above a single chip, so that its lettering can
-  // keep clear of the pile.
-  void ShowPileRise(const std::vector<ChipPose>& poses);
+  // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
+  // taller than the height that it leaves its piles, if it gives one.
+  double Largest(const std::vector<size_t>& heights) const;
+  // Tells the spot how tall its tallest pile stands, so that its lettering can keep clear of it.
+  void ShowPileHeight(const std::vector<ChipPose>& poses);
 
   Node _place;
   ChipMover& _mover;

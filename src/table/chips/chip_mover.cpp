@@ -47,6 +47,10 @@ std::vector<size_t> ChipMover::PileHeights(size_t count) {
   return heights;
 }
 
+double ChipMover::StackHeight(size_t count) {
+  return count == 0 ? 0 : CHIP_SIZE + CHIP_RISE * static_cast<double>(count - 1);
+}
+
 std::vector<ChipPose> ChipMover::LayRow(Vec2 centre, double room,
                                         const std::vector<size_t>& heights, double largest,
                                         bool shrinkCentred) {

@@ -54,6 +54,9 @@ class ChipMover : public BaseUiController {
   // fit stands as a full row of its own size would, inside the room of one full stack.
   static std::vector<ChipPose> LayRow(Vec2 centre, double room, const std::vector<size_t>& heights,
                                       double largest = 1, bool shrinkCentred = false);
+  // How tall a stack of `count` chips stands at full size, from the foot of its lowest chip to the
+  // top of its highest.
+  static double StackHeight(size_t count);
   // The poses of a pile of `count` chips.
   static std::vector<ChipPose> LayPile(Vec2 centre, size_t count, double room = FULL_ROOM) {
     return LayRow(centre, room, PileHeights(count));

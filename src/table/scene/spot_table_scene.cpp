@@ -75,6 +75,10 @@ void SpotTableScene::ReportBiggestWin(const Spots& sideBets, const Spots& mainBe
   for (const SpotId spot : mainBets) {
     if (GetRound()[spot].Net() > 0) paid += GetRound()[spot].returned;
   }
+  ReportBiggestWin(paid);
+}
+
+void SpotTableScene::ReportBiggestWin(Decimal paid) const {
   if (paid <= 0) return;
   StatController::GetStatReporterFromGameType(_gameType).ReportBiggestWin(
       paid, StatController::OwnVariant(_gameType).value_or(0));

@@ -60,6 +60,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // Keeps the hand's payout as the biggest win if it is: the side bets' winnings, and each main bet
   // that won with its stake.
   void ReportBiggestWin(const Spots& sideBets, const Spots& mainBets) const;
+  // Keeps this as the biggest win if it is.
+  void ReportBiggestWin(Decimal paid) const;
   // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
   // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);

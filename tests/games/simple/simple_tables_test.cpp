@@ -126,6 +126,21 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
   });
 }
 
+// A Tie bet of 5 wins 50 on a pair of sevens, and the war then decides the ante of 25: the biggest
+// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost.
+TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
+  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}}) {
+    RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("7s 7h"));
+      app.Play({"chip3", "ok", "enterBet", "chip1", "deal"});
+      app.Cards(Ids(war));
+      app.Play({"war"});
+      EXPECT_EQ(StatController::CasinoWar().Get(Stats::BIGGEST_WIN), biggest) << war;
+    });
+  }
+}
+
 // Two antes for a trade, with 15 in the bankroll and an ante of 10: refused, and the decision
 // stays open.
 TEST(PokerWarTable, ATradeNeedsTwoAntes) {
@@ -152,6 +167,8 @@ TEST(PokerWarTable, TradesOnceThenRaises) {
     app.Play({"raise"});
     EXPECT_EQ(app.Bankroll(), 1020);
     EXPECT_FALSE(IsPlaying());
+    // The ante and the raise won 10 each, and the trade price came back.
+    EXPECT_EQ(StatController::PokerWar().Get(Stats::BIGGEST_WIN), 30);
   });
 }
 

@@ -54,8 +54,10 @@ TableFrame {
                 chipsLie: "low"
                 chipRoom: 200
                 chipScale: 0.55
+                faceHeight: showsCaption ? captionHeight : suitFace.height
 
                 Column {
+                    id: suitFace
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: slot.captionDy
                     visible: slot.modelData.suit >= 0
@@ -68,6 +70,7 @@ TableFrame {
                         source: "Suit/" + Math.max(0, slot.modelData.suit)
                     }
                     TextLabel {
+                        objectName: "pays"
                         anchors.horizontalCenter: parent.horizontalCenter
                         font.pixelSize: Theme.textSmall - 3
                         color: slot.look === "won" ? Theme.ink : Theme.brass

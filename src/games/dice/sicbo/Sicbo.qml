@@ -81,12 +81,18 @@ TableFrame {
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.dice.length === 0
-                // Small chips under the caption, or beside it in the low, wide slots of one die.
+                // Small chips under the caption, or beside it in the low, wide slots of one die. A
+                // pile of several stacks spreads across the slot rather than shrink, or beside the
+                // caption as far as the bet's pill allows.
                 chipsLie: modelData.height < 100 ? "beside" : "under"
-                chipRoom: modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34
+                chipRoom: chipsLie === "beside" ? width / 4 : width - 12
+                chipScale: (modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34)
+                           / Theme.chipSize
                 captionSize: modelData.caption.length > 6 ? 24 : 28
+                faceHeight: showsCaption ? captionHeight : diceFace.height
 
                 Column {
+                    id: diceFace
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: slot.captionDx
                     anchors.verticalCenterOffset: slot.captionDy
@@ -109,6 +115,7 @@ TableFrame {
                         }
                     }
                     TextLabel {
+                        objectName: "pays"
                         anchors.horizontalCenter: parent.horizontalCenter
                         font.pixelSize: Theme.textSmall - 4
                         color: slot.look === "won" ? Theme.ink : Theme.brass

@@ -121,13 +121,15 @@ Sequence CasinoWarSceneController::AnimWar() {
 Sequence CasinoWarSceneController::AnimOutcome() {
   using enum WarEndGameType;
   const Outcome outcome = *_outcome;
+  // The hand's win: what the ante or the war won, and a won Tie bet with its stake, even when the
+  // dealer takes the main bet.
+  ReportBiggestWin(outcome.winMoney + Returned({Tie}));
   if (outcome.type == DEALER_WIN) {
     co_await AnimEnd(CardHandCompareResult::Lose, 0, _shape.ending.lowerText);
     co_return;
   }
   if (outcome.type == TIE_AFTER_WAR) StatController::CasinoWar().ReportTie();
   _mainPays.ShowHightLight(outcome.type);
-  ReportBiggestWin({Tie}, {Ante, War});
   const std::string line =
       outcome.type == TIE_AFTER_WAR ? _shape.ending.equalText : _shape.ending.higherText;
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);

@@ -127,8 +127,10 @@ Sequence PokerWarSceneController::AnimShowdown() {
   co_await AnimPerfectMatch();
   const CardHandCompareResult result = _showdown.result;
   _cardController.LightHighest(result == CardHandCompareResult::Win);
-  _mainPays.ShowHightLight(result);
-  ReportBiggestWin({PerfectMatch}, {Ante, Raise, Trade});
+  // Equal cards push, which gives the stakes back and is no loss.
+  _mainPays.ShowHightLightAs(result, result != CardHandCompareResult::Lose);
+  // What the main wager won, the trade price back with it, and the Perfect Match's winnings.
+  ReportBiggestWin(_showdown.winMoney + _showdown.perfectMatchWinMoney);
   Decimal figure;
   if (result == CardHandCompareResult::Win) {
     figure = _server.GetAnte() * (_showdown.action == PokerWarAction::Raise ? 2 : 1);
