@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -54,6 +57,34 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
+  });
+}
+
+std::vector<std::string> WonPayRows() {
+  std::vector<std::string> won;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i].Get("won").AsBool()) won.push_back(rows[i].Get("text").AsString());
+    }
+  }
+  return won;
+}
+
+// The bets settled on the dealer's last card light their rows as the others do.
+TEST(Spanish21SceneController, LightsTheRowsOfTheBetsOnTheDealersHand) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 9s 6c"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2",
+              "deal", "betthebust", "chip2", "betdone"});
+    app.Tap("stand");
+    std::set<std::string> lit;
+    for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.2);
+      for (const std::string& row : WonPayRows()) lit.insert(row);
+    }
+    EXPECT_THAT(lit, testing::ElementsAre("Dealer busts with a 6 up", "Dealer ends on 22"));
   });
 }
 
