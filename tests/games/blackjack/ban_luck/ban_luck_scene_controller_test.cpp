@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -61,6 +63,23 @@ TEST(BanLuckSceneController, NamesEachSeatsTurnAtFullSize) {
     }
     EXPECT_EQ(seats.size(), 5);
     EXPECT_GE(smallestLater, 0.99);
+  });
+}
+
+// The line that says the seats are drawing stands clear of the piles on their bets.
+TEST(BanLuckSceneController, KeepsTheWaitingLineOffTheBets) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    bool waited = false;
+    std::set<std::string> chipsOnWords;
+    for (int frame = 0; frame < 300 && !app.CanTap("revealAll"); ++frame) {
+      app.Wait(0.1);
+      waited |= app.Shows("Players are drawing");
+      for (const std::string& chip : lab::ChipsOnText("waitingWords")) chipsOnWords.insert(chip);
+    }
+    EXPECT_TRUE(waited);
+    EXPECT_THAT(chipsOnWords, testing::IsEmpty());
   });
 }
 
