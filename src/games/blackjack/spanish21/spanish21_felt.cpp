@@ -53,10 +53,11 @@ const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
     {ThreeCardBlackjackAcePlusWinType::ATx, "Ace and a ten"},
     {ThreeCardBlackjackAcePlusWinType::Axx, "One ace"}};
 
+// Under the bet's own heading the up card says enough, and a row keeps to one line.
 std::string BustName(int upCard) {
-  if (upCard == 0) return "Dealer busts with an ace up";
-  if (upCard == 9) return "Dealer busts with a ten up";
-  return "Dealer busts with a " + std::to_string(upCard + 1) + " up";
+  if (upCard == 0) return "Ace up";
+  if (upCard == 9) return "Ten up";
+  return std::to_string(upCard + 1) + " up";
 }
 
 PayTable<int> HandPays(const BlackjackSettings& settings) {

@@ -84,7 +84,7 @@ TEST(Spanish21SceneController, LightsTheRowsOfTheBetsOnTheDealersHand) {
       app.Wait(0.2);
       for (const std::string& row : WonPayRows()) lit.insert(row);
     }
-    EXPECT_THAT(lit, testing::ElementsAre("Dealer busts with a 6 up", "Dealer ends on 22"));
+    EXPECT_THAT(lit, testing::ElementsAre("6 up", "Dealer ends on 22"));
   });
 }
 
