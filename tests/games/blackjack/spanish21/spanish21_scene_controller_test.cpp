@@ -72,20 +72,42 @@ std::vector<std::string> WonPayRows() {
   return won;
 }
 
-// The bets settled on the dealer's last card light their rows as the others do.
-TEST(Spanish21SceneController, LightsTheRowsOfTheBetsOnTheDealersHand) {
-  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("6s Ks Ts 9s 6c"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2",
-              "deal", "betthebust", "chip2", "betdone"});
-    app.Tap("stand");
-    std::set<std::string> lit;
-    for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
-      app.Wait(0.2);
-      for (const std::string& row : WonPayRows()) lit.insert(row);
-    }
-    EXPECT_THAT(lit, testing::ElementsAre("6 up", "Dealer ends on 22"));
-  });
+// The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
+// and Push 22 on the dealer's last card, Ace Plus on the deal.
+TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
+  struct Case {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* lastStep;
+    std::vector<std::string> lit;
+  };
+  const Case cases[] = {
+      {BlackjackVariant::Standard,
+       "6s Ks Ts 9s 6c",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
+        "betthebust", "chip2", "betdone"},
+       "stand",
+       {"6 up", "Dealer ends on 22"}},
+      {BlackjackVariant::ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "enterBet", "chip2"},
+       "deal",
+       {"Ace and a ten"}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : c.steps) app.Play({step});
+      app.Tap(c.lastStep);
+      std::set<std::string> lit;
+      for (int i = 0; i < 100 && !app.CanTap("rebet") && !app.CanTap("play"); ++i) {
+        app.Wait(0.2);
+        for (const std::string& row : WonPayRows()) lit.insert(row);
+      }
+      EXPECT_THAT(lit, testing::UnorderedElementsAreArray(c.lit)) << c.cards;
+    });
+  }
 }
 
 // While Bet the Bust takes chips, its buttons stand clear of the chip bar at every shape.
