@@ -501,6 +501,23 @@ std::vector<std::string> OffTheFelt() {
   return found;
 }
 
+std::vector<std::string> ChipsOnText(std::string_view name) {
+  QQuickItem* root = Display::Window().contentItem();
+  const QLatin1String wanted(name.data(), static_cast<qsizetype>(name.size()));
+  const std::vector<Shown> chips = Collect(root, IsChip);
+  std::vector<std::string> found;
+  for (const Shown& text : Collect(root, IsText)) {
+    if (!text.visible || text.item->objectName() != wanted || TextOf(text.item).empty()) continue;
+    for (const Shown& chip : chips) {
+      const QRectF shared = chip.rect & text.rect;
+      if (chip.visible && shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("chip at " + Describe(chip.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CardsOnStakes() {
   QQuickItem* root = Display::Window().contentItem();
   const auto isStake = [](const QQuickItem* item) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/node.h"
@@ -61,6 +62,8 @@ std::vector<std::string> UnevenButtons();
 // Each visible button that lies on a visible chip of the chip bar, as which caption, where and on
 // which chip.
 std::vector<std::string> ButtonsOnChips();
+// Each visible chip that lies on the visible words of a text of that object name, as where.
+std::vector<std::string> ChipsOnText(std::string_view name);
 // Every item in the window, shown or not.
 int CountNodes();
 

@@ -26,6 +26,12 @@ void RichTextItem::ShowCustom(std::string_view customRank) {
   Scale(_label, 1, 0.75 * _speed).SetEase(Ease::OutBack);
 }
 
+void RichTextItem::Retext(std::string_view text) {
+  if (!IsActive() || _label.GetText().empty()) return ShowCustom(text);
+  StopSequences();
+  _label.SetText(text);
+}
+
 Sequence RichTextItem::ShowCustomTextAnim1(std::string customText, double speedFactor) {
   StopSequences();
   SetActive(true);

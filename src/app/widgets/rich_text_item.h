@@ -14,6 +14,9 @@ class RichTextItem : public BaseUiController {
   explicit RichTextItem(Node node) : BaseUiController(node) {}
 
   void ShowCustom(std::string_view customRank);
+  // Changes the words of a message that is up, without popping it in again; one that is not up
+  // pops in as with ShowCustom.
+  void Retext(std::string_view text);
   // Types 20 letters a second, times `speedFactor`.
   Sequence ShowCustomTextAnim1(std::string customText, double speedFactor = 1);
   Sequence ShowNotQualified(double speedFactor = 1);

@@ -31,18 +31,21 @@ TableFrame {
     HandRankLabel { id: userHand; x: 1240; y: 772; z: 4; slideX: 24; slideY: 0 }
     // What the table says lies over the lettering, which fades for it.
     MessageLabel { id: indicator; x: 960 - width / 2; y: 462; z: 5; width: 760 }
+    // While the seats draw, the banker waits: the line stands beside the banker's cards, where the
+    // banker's hand is named later, and clear of the piles that rise under the message. It grows
+    // to the right, so its dots do not shift it.
     Item {
         id: waitingText
-        x: 960
-        y: 536
+        x: 1180
+        y: 800
         z: 5
 
         TextLabel {
             id: waitingWords
             objectName: "waitingWords"
-            x: -width / 2
+            y: -height / 2
             color: Theme.brassLight
-            font.pixelSize: Theme.textSmall
+            font.pixelSize: Theme.textNote
         }
     }
 

@@ -208,7 +208,7 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];
     view.DoHightLight();
-    _indicator.ShowCustom(SeatName(seat.comID) + "'s turn");
+    _indicator.Retext(SeatName(seat.comID) + "'s turn");
     co_await Beat(0.2);
     const CardIds& cards = seat.handInfo.cards;
     for (size_t card = 2; card < cards.size(); ++card) {

@@ -46,10 +46,16 @@ Sequence BaseBlackjackScene::AnimAcesJackpot(int pot, CardIds cards) {
 
 Sequence BaseBlackjackScene::AnimSideBet(BlackjackPayoutPanelController& pays,
                                          Spanish21BetingPhase bet, int winType) {
+  return AnimSideBet([&pays, bet, winType] { pays.ShowHightLightSideBet(bet, winType); }, bet,
+                     winType);
+}
+
+Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet,
+                                         int winType) {
   if (GetRound().StakeOn(bet) == 0) co_return;
   MoveTrailTo(bet);
   co_await Beat(0.77);
-  After(0.65 * _speed, [&pays, bet, winType] { pays.ShowHightLightSideBet(bet, winType); });
+  After(0.65 * _speed, lightRow);
   const std::string caption = GetSideBetCaption(bet, winType);
   const SideBetReveal reveal{bet, caption, caption};
   co_await RevealSideBet(reveal, REVEAL);

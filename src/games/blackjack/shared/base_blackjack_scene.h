@@ -2,6 +2,8 @@
 // dealer's label, and the showing of an aces jackpot and of a side bet.
 #pragma once
 
+#include <functional>
+
 #include "app/widgets/hand_rank_item.h"
 #include "games/blackjack/shared/blackjack_card_controller.h"
 #include "games/blackjack/shared/blackjack_jackpot_controller.h"
@@ -28,6 +30,8 @@ class BaseBlackjackScene : public SpotTableScene {
   // One of the shared side bets, with its caption and its pay row. One that was not placed takes no
   // time. `winType` is as for GetSideBetCaption.
   Sequence AnimSideBet(BlackjackPayoutPanelController& pays, Spanish21BetingPhase bet, int winType);
+  // The same for a bet whose row lies elsewhere: `lightRow` lights it as the caption comes.
+  Sequence AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet, int winType);
   void ShowDealerRank(const BlackjackHandRank& rank);
 
   Spanish21SettingPanel _settingPanel;

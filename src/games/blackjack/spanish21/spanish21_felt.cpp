@@ -15,6 +15,8 @@ namespace {
 using enum BlackjackVariant;
 
 constexpr int LARGEST_DENOMINATOR = 10;
+// A key that no row has, for a bet's losing row.
+constexpr int NO_ROW = -1;
 
 // The hands of the first section, each with its name; what they pay depends on the rule set.
 enum HandRow {
@@ -51,10 +53,11 @@ const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
     {ThreeCardBlackjackAcePlusWinType::ATx, "Ace and a ten"},
     {ThreeCardBlackjackAcePlusWinType::Axx, "One ace"}};
 
+// Under the bet's own heading the up card says enough, and a row keeps to one line.
 std::string BustName(int upCard) {
-  if (upCard == 0) return "Dealer busts with an ace up";
-  if (upCard == 9) return "Dealer busts with a ten up";
-  return "Dealer busts with a " + std::to_string(upCard + 1) + " up";
+  if (upCard == 0) return "Ace up";
+  if (upCard == 9) return "Ten up";
+  return std::to_string(upCard + 1) + " up";
 }
 
 PayTable<int> HandPays(const BlackjackSettings& settings) {
@@ -137,6 +140,17 @@ void Spanish21PayRows::Update(const BlackjackSettings& settings) {
   _acePlus.SetActive(variant == BlackjackVariant::ThreeCardBlackjack);
   _push22.SetActive(variant != BlackjackVariant::ThreeCardBlackjack);
   _betTheBust.SetActive(HaveBetTheBustSideBet(variant));
+}
+
+void Spanish21PayRows::ShowHightLightSideBet(Spanish21BetingPhase bet, int row, bool won) {
+  using Bet = Spanish21BetingPhase;
+  if (bet == Bet::AcePlus) {
+    _acePlus.ShowHightLight(static_cast<ThreeCardBlackjackAcePlusWinType>(row), false);
+  }
+  if (bet == Bet::BetTheBust) _betTheBust.ShowHightLight(won ? row : NO_ROW, false);
+  if (bet == Bet::Push22) _push22.ShowHightLight(won ? PUSH_22_PAYS[0].key : NO_ROW, false);
+  // Its section has no losing row.
+  if (bet == Bet::Caribbean21Insurance && won) _hands.ShowHightLight(Caribbean21Insurance, false);
 }
 
 }  // namespace quenby

@@ -218,7 +218,8 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
 
 Sequence Spanish21SceneController::AnimSideBets() {
   const Spanish21DealSideBets& bets = _server.GetDealSideBets();
-  co_await AnimSideBet(_payoutTable, AcePlus, static_cast<int>(bets.acePlus.winType));
+  co_await AnimOwnSideBet(AcePlus, static_cast<int>(bets.acePlus.winType),
+                          bets.acePlus.winMoney > 0);
   co_await AnimSideBet(_payoutTable, MatchDealerUp, static_cast<int>(bets.matchDealerUp.winType));
   co_await AnimSideBet(_payoutTable, SideBet213, static_cast<int>(bets.sideBet213.winType));
   co_await AnimSideBet(_payoutTable, SideBetAnyPair, static_cast<int>(bets.anyPair.winType));

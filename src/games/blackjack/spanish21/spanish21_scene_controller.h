@@ -60,6 +60,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Turns the hole card, and deals the cards past the first `shownCards` one by one.
   Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
   Sequence AnimLateSideBets();
+  // A bet whose row only this table has: `row` as for Spanish21PayRows.
+  Sequence AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won);
   void ReportHands(const Spanish21Result& result) const;
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);

@@ -174,11 +174,16 @@ Sequence Spanish21SceneController::AnimLateSideBets() {
   const Spanish21Result& result = _server.GetResult();
   co_await AnimSideBet(_payoutTable, MatchDealerDown,
                        static_cast<int>(result.matchDealerDown.winType));
-  co_await AnimSideBet(_payoutTable, BetTheBust, result.betTheBust.winMoney > 0);
-  co_await AnimSideBet(_payoutTable, Push22, result.push22.winMoney > 0);
+  co_await AnimOwnSideBet(BetTheBust, result.betTheBust.winType, result.betTheBust.winMoney > 0);
+  co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
   co_await AnimSideBet(_payoutTable, Bonus16, result.bonus16.dealerCardCount);
-  co_await AnimSideBet(_payoutTable, Caribbean21Insurance,
-                       result.caribbean21Insurance.winMoney > 0);
+  co_await AnimOwnSideBet(Caribbean21Insurance, 0, result.caribbean21Insurance.winMoney > 0);
+}
+
+Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won) {
+  const int caption = bet == AcePlus ? row : static_cast<int>(won);
+  return AnimSideBet([this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); }, bet,
+                     caption);
 }
 
 bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {

@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -36,6 +42,44 @@ TEST(BanLuckSceneController, OpensTheWagerOnlyBetweenRounds) {
     app.Play({"newBet"});
     app.Settle();
     EXPECT_TRUE(app.CanTap("slider"));
+  });
+}
+
+// The message pops in for the first seat's turn and then only changes its words, so that a seat
+// that draws nothing is not named in letters still growing.
+TEST(BanLuckSceneController, NamesEachSeatsTurnAtFullSize) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    std::set<std::string> seats;
+    double smallestLater = 1;
+    for (int frame = 0; frame < 3000 && !app.CanTap("revealAll"); ++frame) {
+      app.Wait(1.0 / 60);
+      const Node label = BaseGameScene::Instance->Find("indicator");
+      const std::string text = label.Get("text").AsString();
+      if (!text.ends_with("'s turn")) continue;
+      seats.insert(text);
+      if (seats.size() > 1) smallestLater = std::min(smallestLater, label.Get("scale").AsDouble());
+    }
+    EXPECT_EQ(seats.size(), 5);
+    EXPECT_GE(smallestLater, 0.99);
+  });
+}
+
+// The line that says the seats are drawing stands clear of the piles on their bets.
+TEST(BanLuckSceneController, KeepsTheWaitingLineOffTheBets) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    bool waited = false;
+    std::set<std::string> chipsOnWords;
+    for (int frame = 0; frame < 300 && !app.CanTap("revealAll"); ++frame) {
+      app.Wait(0.1);
+      waited |= app.Shows("Players are drawing");
+      for (const std::string& chip : lab::ChipsOnText("waitingWords")) chipsOnWords.insert(chip);
+    }
+    EXPECT_TRUE(waited);
+    EXPECT_THAT(chipsOnWords, testing::IsEmpty());
   });
 }
 

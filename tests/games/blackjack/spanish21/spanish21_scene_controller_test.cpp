@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -55,6 +58,56 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
   });
+}
+
+std::vector<std::string> WonPayRows() {
+  std::vector<std::string> won;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i].Get("won").AsBool()) won.push_back(rows[i].Get("text").AsString());
+    }
+  }
+  return won;
+}
+
+// The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
+// and Push 22 on the dealer's last card, Ace Plus on the deal.
+TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
+  struct Case {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* lastStep;
+    std::vector<std::string> lit;
+  };
+  const Case cases[] = {
+      {BlackjackVariant::Standard,
+       "6s Ks Ts 9s 6c",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
+        "betthebust", "chip2", "betdone"},
+       "stand",
+       {"6 up", "Dealer ends on 22"}},
+      {BlackjackVariant::ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "enterBet", "chip2"},
+       "deal",
+       {"Ace and a ten"}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : c.steps) app.Play({step});
+      app.Tap(c.lastStep);
+      std::set<std::string> lit;
+      for (int i = 0; i < 100 && !app.CanTap("rebet") && !app.CanTap("play"); ++i) {
+        app.Wait(0.2);
+        for (const std::string& row : WonPayRows()) lit.insert(row);
+      }
+      EXPECT_THAT(lit, testing::UnorderedElementsAreArray(c.lit)) << c.cards;
+    });
+  }
 }
 
 // While Bet the Bust takes chips, its buttons stand clear of the chip bar at every shape.
