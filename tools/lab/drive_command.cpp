@@ -47,10 +47,14 @@ Value::Map Obey(Driver& app, const Words& words) {
   if (is("texts", 0, 0)) return {{"texts", app.Texts()}};
   if (is("covered", 0, 0)) {
     auto [covered, chips] = FindFeltFaults();
-    return {{"covered", std::move(covered)},     {"chips", std::move(chips)},
-            {"stakes", CardsOnStakes()},         {"captions", CaptionsOnSpots()},
-            {"offFelt", OffTheFelt()},           {"buttons", UnevenButtons()},
-            {"buttonsOnChips", ButtonsOnChips()}};
+    return {{"covered", std::move(covered)},
+            {"chips", std::move(chips)},
+            {"stakes", CardsOnStakes()},
+            {"captions", CaptionsOnSpots()},
+            {"offFelt", OffTheFelt()},
+            {"buttons", UnevenButtons()},
+            {"buttonsOnChips", ButtonsOnChips()},
+            {"trays", CardsOnTrays()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},
