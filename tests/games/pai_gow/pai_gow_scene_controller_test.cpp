@@ -128,6 +128,19 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   });
 }
 
+// A rule set that offers other bets spreads the row anew, and the light that asks for the ante
+// circles the ante's spot where it now stands.
+TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
+    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
+    const Vec2 light = Scenes::Root().Find("trail").WorldPosition();
+    EXPECT_NEAR(light.x, ante.x, 1);
+    EXPECT_NEAR(light.y, ante.y, 1);
+  });
+}
+
 // Fortune is judged on the player's seven: his hands' names make way for its result and come back.
 TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
