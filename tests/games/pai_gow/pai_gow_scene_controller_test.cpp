@@ -116,6 +116,26 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   });
 }
 
+// The tip fades in with its heading, and is never seen as an empty plate.
+TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    bool seen = false;
+    for (int step = 0; step < 100 && !seen; ++step) {
+      app.Wait(0.05);
+      if (tip.IsActive() && tip.Get("opacity").AsDouble() > 0.02) {
+        seen = true;
+        EXPECT_NE(tip.Find("houseWayName").Get("text").AsString(), "");
+      }
+    }
+    EXPECT_TRUE(seen);
+  });
+}
+
 // Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
 // the next one.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
