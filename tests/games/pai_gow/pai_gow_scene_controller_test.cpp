@@ -161,6 +161,19 @@ TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
   });
 }
 
+// No Push Pai Gow's extra cards stand beside the dealer's hand, clear of the discard tray.
+TEST(PaiGowSceneController, TheExtraCardsKeepClearOfTheTray) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "changeVariant", "tab3", "confirm", "close"});
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    BetAnteOnly(app);
+    ASSERT_EQ(CardsOnTable().shown, 16);
+    EXPECT_THAT(lab::CardsOnTrays(), testing::IsEmpty());
+  });
+}
+
 // Fortune is judged on the player's seven: his hands' names make way for its result and come back.
 TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
