@@ -7,6 +7,7 @@
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
+#include "stats/panels/stat_panel_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/settings/shared_options.h"
@@ -168,6 +169,25 @@ TEST(StatPanels, TheSideMenuClosesUpToAShortPage) {
       }
     });
   }
+}
+
+// The window of all the games closes up to a game's few rows and Play, with no empty band between
+// them, and takes its full height again for the rules and the charts.
+TEST(StatPanels, TheMultiGameWindowClosesUpToAShortPage) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats", "statsOfBlackJack"});
+    const Node panel = StatPanelController::GetInstance().GetNode();
+    const auto height = [&] { return panel.Get("panelHeight").AsDouble(); };
+    const Node rows = panel.Find("statRows");
+    EXPECT_NEAR(rows.Get("height").AsDouble(), rows.Get("contentHeight").AsDouble(), 2);
+    EXPECT_LT(height(), 1020);
+    app.Play({"page1"});
+    EXPECT_EQ(height(), 1020) << "rules";
+    app.Play({"page0", "statsOfAll"});
+    EXPECT_EQ(height(), 1020) << "charts";
+  });
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"offFelt", OffTheFelt()},
             {"buttons", UnevenButtons()},
             {"buttonsOnChips", ButtonsOnChips()},
-            {"pays", ChipsOnPayLines()}};
+            {"pays", ChipsOnPayLines()},
+            {"trays", CardsOnTrays()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

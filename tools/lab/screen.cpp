@@ -543,6 +543,27 @@ std::vector<std::string> ChipsOverlapping() {
   return ChipsOverlapping(LookAtFelt());
 }
 
+std::vector<std::string> CardsOnTrays() {
+  static Mark cardTray("cardTray");
+  const auto isTray = [](const QQuickItem* item) { return cardTray.IsOn(item); };
+  QQuickItem* root = Display::Window().contentItem();
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
+  std::vector<std::string> found;
+  for (const Shown& tray : Collect(root, isTray)) {
+    if (!tray.visible) continue;
+    // A card that merely touches the tray's edge looks as if it were falling in.
+    const double gap = tray.rect.width() / 10;
+    const QRectF reach = tray.rect.adjusted(-gap, -gap, gap, gap);
+    for (const Shown& card : cards) {
+      if (!card.visible || tray.rect.contains(card.rect.center()) || !card.rect.intersects(reach))
+        continue;
+      found.push_back("card at " + Describe(card.rect) + " on the " + NodeState::NameOf(tray.item) +
+                      " at " + Describe(tray.rect));
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CaptionsOnSpots() {
   QQuickItem* root = Display::Window().contentItem();
   std::vector<Shown> rings;

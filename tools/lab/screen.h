@@ -50,6 +50,10 @@ struct FeltFaults {
 FeltFaults FindFeltFaults();
 // Each visible card that lies on the stake written under a bet, as where and on which stake.
 std::vector<std::string> CardsOnStakes();
+// Each visible card that lies on the shoe or the discard tray (an item whose `cardTray` is true) or
+// within a tenth of its width of it, as where and on which. A card whose middle is in the tray is
+// being drawn or put away.
+std::vector<std::string> CardsOnTrays();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
 std::vector<std::string> CaptionsOnSpots();

@@ -25,6 +25,14 @@ ModalPanel {
     signal groupTapped(int index)
     signal tabTapped(int index)
 
+    // What the column of tabs, or the page with the button under it, needs, whichever is taller,
+    // with the title bar and the margins: a panel that closes up to a short page binds to it.
+    readonly property real wantedHeight: tabScroll.y
+                                         + Math.max(tabScroll.visible ? tabScroll.contentHeight : 0,
+                                                    pageText.height + footerHeight
+                                                    + (confirm.visible ? confirm.height + Theme.gap : 0))
+                                         + 114 + Theme.gap + 32
+
     panelWidth: 1640
     // The body lies under the title bar and above a margin of 32.
     panelHeight: fitsText ? Math.min(980, pageText.height + footerHeight + 114 + Theme.gap + 32)

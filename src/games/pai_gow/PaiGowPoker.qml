@@ -22,9 +22,10 @@ SpotTable {
     CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 512); count: 2; cardScale: table.userScale }
     CardRow { id: userBack; at: Qt.point(1135, 512); count: 5; cardScale: table.userScale }
-    // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand.
-    CardRow { id: dealerExtra; at: Qt.point(1490, 186); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1490, 349); count: 1; cardScale: table.dealerScale }
+    // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand and
+    // clear of the discard tray.
+    CardRow { id: dealerExtra; at: Qt.point(1460, 186); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1460, 349); count: 1; cardScale: table.dealerScale }
 
     HandRankLabel { id: dealerFrontHand; x: 445; y: 268; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: dealerBackHand; x: 975; y: 268; z: 4; slideX: 0; slideY: -20 }

@@ -51,13 +51,13 @@ Sequence PaigowPokerDealerHouseWayPanel::Reveal(HouseWaySetting setting, CardIds
   const CardIds lit = HouseWayLitCards(setting, seven);
   _rule.SetText("");
   _cardBlock.SetActive(false);
+  // The tip fades in with its heading, never as an empty plate.
+  _name.SetText("House way: " + wayName);
   if (!isDealer) {
-    _name.SetText("");
     GetNode().SetAlpha(0);
     Fade(GetNode(), 1, FADE_TIME * _speed);
     co_await Wait(FADE_TIME * _speed);
   }
-  _name.SetText("House way: " + wayName);
   co_await Wait(NAME_BEAT * _speed);
 
   _cardBlock.SetActive(true);

@@ -109,9 +109,11 @@ void PaiGowSceneController::ShowOfferedPays() {
   }
 }
 
+// The row is spread for the bets now on offer before betting is revised, so that the light which
+// asks for a bet finds its spot where it now stands.
 void PaiGowSceneController::OnOptionsChanged() {
-  SpotTableScene::OnOptionsChanged();
   ShowOfferedPays();
+  SpotTableScene::OnOptionsChanged();
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {

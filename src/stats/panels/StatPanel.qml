@@ -8,8 +8,15 @@ ModalPanel {
     // Whether the chosen game is the one that was added last, and not tried yet.
     property bool newGame: false
 
+    // As tall as a game's figures need, so that a short page leaves no empty band above Play; the
+    // charts and the rules take the tallest panel, and the title bar stays where that has it.
+    readonly property real tallest: 1020
+    readonly property real wanted: statRows.visible
+                                   ? statRows.contentHeight + (footer.used ? 88 + Theme.gap : 0)
+                                   : tallest
     panelWidth: 1840
-    panelHeight: 1020
+    panelHeight: Math.min(tallest, Math.max(420, wanted + 114 + Theme.gap + 32))
+    topFor: tallest
     tools: ChoiceRow {
         id: pageTabs
         itemWidth: 210

@@ -19,6 +19,16 @@ Item {
         height: 195
         source: "Table/shoe"
 
+        // The wood of the shoe, which no card on the felt may lie on.
+        Item {
+            objectName: "shoe"
+            readonly property bool cardTray: true
+            x: 25.5
+            y: 9
+            width: 129
+            height: 170
+        }
+
         Picture {
             id: shoeBack
             x: 42.75
@@ -36,6 +46,16 @@ Item {
         width: 180
         height: 195
         source: "Table/discard"
+
+        // Within its outer brass line.
+        Item {
+            objectName: "discardTray"
+            readonly property bool cardTray: true
+            x: 24
+            y: 12
+            width: 132
+            height: 171
+        }
     }
     Item {
         id: shoeCard

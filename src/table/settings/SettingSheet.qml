@@ -91,6 +91,10 @@ Item {
         visible: false
         title: "Game variants"
         confirmText: "Play this variant"
+        // No taller than the variants and the chosen one's text need, so that a short text leaves
+        // no empty band above the button; the title bar stays where the tallest panel has it.
+        panelHeight: Math.min(980, Math.max(420, wantedHeight))
+        topFor: 980
     }
 
     Component {

@@ -116,6 +116,26 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   });
 }
 
+// The tip fades in with its heading, and is never seen as an empty plate.
+TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    bool seen = false;
+    for (int step = 0; step < 100 && !seen; ++step) {
+      app.Wait(0.05);
+      if (tip.IsActive() && tip.Get("opacity").AsDouble() > 0.02) {
+        seen = true;
+        EXPECT_NE(tip.Find("houseWayName").Get("text").AsString(), "");
+      }
+    }
+    EXPECT_TRUE(seen);
+  });
+}
+
 // Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
 // the next one.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
@@ -125,6 +145,32 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
     app.Play({"chip2", "settings", "optionEmperorsChallenge", "close", "ok", "enterBet", "chip2"});
     app.Wait(2);
     EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
+  });
+}
+
+// A rule set that offers other bets spreads the row anew, and the light that asks for the ante
+// circles the ante's spot where it now stands.
+TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
+    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
+    const Vec2 light = Scenes::Root().Find("trail").WorldPosition();
+    EXPECT_NEAR(light.x, ante.x, 1);
+    EXPECT_NEAR(light.y, ante.y, 1);
+  });
+}
+
+// No Push Pai Gow's extra cards stand beside the dealer's hand, clear of the discard tray.
+TEST(PaiGowSceneController, TheExtraCardsKeepClearOfTheTray) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "changeVariant", "tab3", "confirm", "close"});
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    BetAnteOnly(app);
+    ASSERT_EQ(CardsOnTable().shown, 16);
+    EXPECT_THAT(lab::CardsOnTrays(), testing::IsEmpty());
   });
 }
 

@@ -1,10 +1,13 @@
 // Where things stand at the poker tables against computer players: what may not lie on what.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <string>
 
+#include "app/store/player_pref_key.h"
 #include "app/widgets/card_sprites.h"
+#include "lab/screen.h"
 #include "support/stage.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -50,6 +53,27 @@ TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
         }
       }
     });
+  }
+}
+
+// Four cards a seat reach far: the top right seat's must keep clear of the discard tray, with five
+// seats or seven and at every screen shape.
+TEST(PokerLayout, OmahaCardsKeepClearOfTheTrays) {
+  for (const int players : {5, 7}) {
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
+      const lab::TempFolder data;
+      PrepareStore(
+          data, [&](Store& store) { store.SetInt(PlayerPrefKey::OmahaPokerPlayerCount, players); });
+      RunApp({.game = "OmahaPoker", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               app.Tap("deal");
+               app.Settle();
+               ASSERT_EQ(BaseGameScene::Instance->GetNode().Get("sevenSeats").AsBool(),
+                         players == 7);
+               EXPECT_THAT(lab::CardsOnTrays(), testing::IsEmpty())
+                   << players << " players at " << width << "x" << height;
+             });
+    }
   }
 }
 

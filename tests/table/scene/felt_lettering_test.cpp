@@ -1,6 +1,6 @@
-// No card lies on the words printed on the felt or on a bet's stake, no chip on a card, a seat or
-// another pile, no spot's name or stake on another spot, and no bet spot's words on the rail, at
-// any point of a hand, at any screen shape.
+// No card lies on the words printed on the felt, on a bet's stake or by the shoe and the discard
+// tray, no chip on a card, a seat or another pile, no spot's name or stake on another spot, and no
+// bet spot's words on the rail, at any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
@@ -58,6 +59,7 @@ std::vector<std::string> Overlaps() {
   for (std::string& chip : chips) found.push_back(std::move(chip));
   for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
+  for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
   return found;
 }
 
@@ -80,6 +82,10 @@ void PlayEveryShape(const Staging& staging, const std::vector<std::string>& take
     const lab::TempFolder data;
     PrepareStore(data, [&](Store& store) {
       store.SetInt(PlayerPrefKey::GameVariantOption, staging.variant);
+      // A table whose rule sets are its own alone keeps its choice under its name.
+      const auto type = Utility::GetGameTypeFromSceneName(staging.table);
+      store.SetInt(PlayerPrefKey::GameVariantOption + Utility::GetGameNameFromGameType(*type),
+                   staging.variant);
     });
     const lab::DriveOptions options{
         .table = staging.table, .dataFolder = data.Path(), .width = width, .height = height};

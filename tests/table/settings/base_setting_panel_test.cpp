@@ -1,7 +1,10 @@
 #include "table/settings/base_setting_poker_panel.h"
 
+#include <optional>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
+#include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
 
@@ -124,6 +127,23 @@ TEST(Settings, ThePanelIsAsTallAsThePageShown) {
     EXPECT_EQ(where("close").y, close.y);
     EXPECT_GT(bottom(), where("soundPage").y + where("soundPage").height);
     EXPECT_GT(where("soundPage").height, 800);
+  });
+}
+
+// The chooser of variants is as tall as its column of variants, or the text and the button, need:
+// a short text leaves no empty band above the button.
+TEST(Settings, TheVariantChooserClosesUpToItsVariants) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "changeVariant"});
+    std::optional<lab::Control> lastTab, confirm;
+    for (const lab::Control& control : app.Controls()) {
+      if (control.name == "tab4") lastTab = control;
+      if (control.name == "confirm") confirm = control;
+    }
+    ASSERT_TRUE(lastTab && confirm);
+    EXPECT_NEAR(confirm->y + confirm->height, lastTab->y + lastTab->height, 4);
+    EXPECT_LT(Scenes::FunctionCanvas().Find("variantChooser").Get("panelHeight").AsDouble(), 980);
   });
 }
 
