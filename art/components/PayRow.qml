@@ -46,14 +46,33 @@ Box {
         font.weight: Font.Bold
         text: row.pay
     }
-    Pill {
+    // Which bets stand on a row is shown on few of them, so its pill is made when first shown.
+    Loader {
+        id: tagPill
         x: Theme.gapSmall
         y: row.lines
-        height: 30
-        visible: row.tag !== ""
-        color: row.won || row.lost ? Theme.ink : Theme.brassDark
-        textColor: row.won || row.lost ? Theme.brassLight : Theme.ink
-        textSize: Theme.textSmall
-        text: row.tag
+        active: row.tag !== ""
+        sourceComponent: Pill {
+            height: 30
+            textSize: Theme.textSmall
+        }
+    }
+    Binding {
+        when: tagPill.item
+        target: tagPill.item
+        property: "text"
+        value: row.tag
+    }
+    Binding {
+        when: tagPill.item
+        target: tagPill.item
+        property: "color"
+        value: row.won || row.lost ? Theme.ink : Theme.brassDark
+    }
+    Binding {
+        when: tagPill.item
+        target: tagPill.item
+        property: "textColor"
+        value: row.won || row.lost ? Theme.brassLight : Theme.ink
     }
 }
