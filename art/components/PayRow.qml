@@ -46,7 +46,8 @@ Box {
         font.weight: Font.Bold
         text: row.pay
     }
-    // Which bets stand on a row is shown on few of them, so its pill is made when first shown.
+    // Which bets stand on a row is shown on few of them, so its pill is made when first shown. Its
+    // bindings are made here, where the row is in reach.
     Loader {
         id: tagPill
         x: Theme.gapSmall
@@ -56,23 +57,11 @@ Box {
             height: 30
             textSize: Theme.textSmall
         }
-    }
-    Binding {
-        when: tagPill.item
-        target: tagPill.item
-        property: "text"
-        value: row.tag
-    }
-    Binding {
-        when: tagPill.item
-        target: tagPill.item
-        property: "color"
-        value: row.won || row.lost ? Theme.ink : Theme.brassDark
-    }
-    Binding {
-        when: tagPill.item
-        target: tagPill.item
-        property: "textColor"
-        value: row.won || row.lost ? Theme.brassLight : Theme.ink
+        onLoaded: {
+            const pill = tagPill.item as Pill
+            pill.text = Qt.binding(() => row.tag)
+            pill.color = Qt.binding(() => row.won || row.lost ? Theme.ink : Theme.brassDark)
+            pill.textColor = Qt.binding(() => row.won || row.lost ? Theme.brassLight : Theme.ink)
+        }
     }
 }
