@@ -37,11 +37,10 @@ class PayoutSection {
 
     _pays = pays;
     for (const auto& [key, pay] : pays) {
-      _rows.emplace_back(_panel.AddItem(_group, _name(key))).UpdateTextPayout(pay);
+      _rows.push_back(_panel.AddItem(_group, _name(key), PayoutTableItem::PayText(pay)));
     }
     if (_lostName.empty()) return;
-    _lost = _panel.AddItem(_group, _lostName);
-    _lost.SetPayText("Lose");
+    _lost = _panel.AddItem(_group, _lostName, "Lose");
   }
   void SetTitle(std::string_view title) { _group.Set("title", title); }
   void SetActive(bool active) { _group.SetActive(active); }
