@@ -37,6 +37,10 @@ void PayoutTableItem::Reset() const {
   Set("tag", "");
 }
 
+bool PayoutTableItem::IsPlain() const {
+  return !Get("won").AsBool() && !Get("lost").AsBool() && Get("tag").AsString().empty();
+}
+
 Node PayoutPanelController::AddGroup(std::string_view title) {
   return Template::Load("PayoutGroup").Create(_list.Find("content"), {{"title", title}});
 }

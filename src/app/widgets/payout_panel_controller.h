@@ -26,6 +26,8 @@ class PayoutTableItem : public Node {
   // Names the bets that stand on the row, under it; "" takes the names away.
   void SetTag(std::string_view tag) const;
   void Reset() const;
+  // Neither lit nor tagged.
+  bool IsPlain() const;
 };
 
 class PayoutPanelController : public BaseUiController {
