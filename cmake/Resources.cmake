@@ -71,19 +71,21 @@ add_custom_target(
   DEPENDS quenby_pack_scenes quenby_ui
   VERBATIM)
 
-# Registers the QML types of a header with the module, and describes them for the linter.
+# Registers the QML types of a header with the module, and describes them for the linter. The module
+# is at Qt's own version, so that the properties of Qt's classes that came with later versions show.
 function(quenby_qml_types target header)
   cmake_path(ABSOLUTE_PATH header)
   cmake_path(GET header PARENT_PATH folder)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/qml_types)
   file(GLOB qt_types ${Qt6_DIR}/../../metatypes/qt6core_*.json ${Qt6_DIR}/../../metatypes/qt6qml_*.json
-       ${Qt6_DIR}/../../metatypes/qt6quick_*.json)
+       ${Qt6_DIR}/../../metatypes/qt6quick_*.json
+       ${Qt6_DIR}/../../metatypes/qt6quicktemplates2_*.json)
   list(JOIN qt_types , qt_types)
   add_custom_command(
     OUTPUT ${out}_moc.cpp ${out}_registration.cpp ${QUENBY_QML_MODULE}/engine.qmltypes
     COMMAND Qt6::moc "-I$<JOIN:$<TARGET_PROPERTY:Qt6::Qml,INTERFACE_INCLUDE_DIRECTORIES>,;-I>"
             --output-json -o ${out}_moc.cpp ${header}
-    COMMAND Qt6::qmltyperegistrar --import-name=Quenby --major-version=1 --minor-version=0
+    COMMAND Qt6::qmltyperegistrar --import-name=Quenby --major-version=6 --minor-version=0
             --foreign-types=${qt_types}
             --generate-qmltypes=${QUENBY_QML_MODULE}/engine.qmltypes -o ${out}_registration.cpp
             ${out}_moc.cpp.json

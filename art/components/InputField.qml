@@ -1,9 +1,8 @@
 // One line of typed text. `placeholderText` is also its accessible name.
 import QtQuick
-import QtQuick.Templates as T
 import Quenby
 
-T.TextField {
+TextFieldBase {
     id: control
 
     implicitWidth: 480

@@ -46,14 +46,22 @@ Box {
         font.weight: Font.Bold
         text: row.pay
     }
-    Pill {
+    // Which bets stand on a row is shown on few of them, so its pill is made when first shown. Its
+    // bindings are made here, where the row is in reach.
+    Loader {
+        id: tagPill
         x: Theme.gapSmall
         y: row.lines
-        height: 30
-        visible: row.tag !== ""
-        color: row.won || row.lost ? Theme.ink : Theme.brassDark
-        textColor: row.won || row.lost ? Theme.brassLight : Theme.ink
-        textSize: Theme.textSmall
-        text: row.tag
+        active: row.tag !== ""
+        sourceComponent: Pill {
+            height: 30
+            textSize: Theme.textSmall
+        }
+        onLoaded: {
+            const pill = tagPill.item as Pill
+            pill.text = Qt.binding(() => row.tag)
+            pill.color = Qt.binding(() => row.won || row.lost ? Theme.ink : Theme.brassDark)
+            pill.textColor = Qt.binding(() => row.won || row.lost ? Theme.brassLight : Theme.ink)
+        }
     }
 }

@@ -1,9 +1,8 @@
 // A button with no look of its own. Its `text` is its accessible name.
 import QtQuick
-import QtQuick.Templates as T
 import Quenby
 
-T.Button {
+ButtonBase {
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
     focusPolicy: Qt.NoFocus

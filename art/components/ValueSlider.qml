@@ -1,9 +1,8 @@
 // A slider. `text` is its accessible name.
 import QtQuick
-import QtQuick.Templates as T
 import Quenby
 
-T.Slider {
+SliderBase {
     id: control
 
     property string text
@@ -12,7 +11,7 @@ T.Slider {
     implicitHeight: Theme.touch
     focusPolicy: Qt.NoFocus
     hoverEnabled: false
-    snapMode: T.Slider.SnapAlways
+    snapMode: SliderBase.SnapAlways
     opacity: enabled ? 1 : 0.45
     Accessible.name: text
 

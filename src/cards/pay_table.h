@@ -17,6 +17,8 @@ class PayTable {
   struct Row {
     Key key;
     Decimal pay;  // To one.
+
+    friend bool operator==(const Row&, const Row&) = default;
   };
 
   PayTable() = default;
@@ -44,6 +46,8 @@ class PayTable {
   const Row& operator[](int index) const { return _rows.at(index); }
   auto begin() const { return _rows.begin(); }
   auto end() const { return _rows.end(); }
+
+  friend bool operator==(const PayTable&, const PayTable&) = default;
 
  private:
   std::vector<Row> _rows;

@@ -10,8 +10,12 @@ constexpr double LEAST_ANIMATED_SCROLL = 100;
 
 }  // namespace
 
+std::string PayoutTableItem::PayText(Decimal value) {
+  return value.Trimmed().ToString() + " to 1";
+}
+
 void PayoutTableItem::UpdateTextPayout(Decimal value) const {
-  SetPayText(value.Trimmed().ToString() + " to 1");
+  SetPayText(PayText(value));
 }
 
 void PayoutTableItem::SetPayText(std::string_view text) const {
@@ -33,13 +37,19 @@ void PayoutTableItem::Reset() const {
   Set("tag", "");
 }
 
+bool PayoutTableItem::IsPlain() const {
+  return !Get("won").AsBool() && !Get("lost").AsBool() && Get("tag").AsString().empty();
+}
+
 Node PayoutPanelController::AddGroup(std::string_view title) {
   return Template::Load("PayoutGroup").Create(_list.Find("content"), {{"title", title}});
 }
 
-PayoutTableItem PayoutPanelController::AddItem(Node group, std::string_view name) {
+PayoutTableItem PayoutPanelController::AddItem(Node group, std::string_view name,
+                                               std::string_view pay) {
   std::erase_if(_listItems, [](const PayoutTableItem& item) { return !item; });
-  return _listItems.emplace_back(Template::Load("PayRow").Create(group, {{"text", name}}));
+  return _listItems.emplace_back(
+      Template::Load("PayRow").Create(group, {{"text", name}, {"pay", pay}}));
 }
 
 void PayoutPanelController::ResetHightLight() {

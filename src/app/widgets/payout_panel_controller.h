@@ -2,6 +2,7 @@
 // Its node is a PayoutPanel.qml; its rows come from the PayoutSections that a table adds to it.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,9 @@ class PayoutTableItem : public Node {
  public:
   explicit PayoutTableItem(Node node = {}) : Node(std::move(node)) {}
 
+  // "3 to 1".
+  static std::string PayText(Decimal value);
+
   void UpdateTextPayout(Decimal value) const;
   // For a pay that is no plain ratio: "Push", "3 to 2".
   void SetPayText(std::string_view text) const;
@@ -22,6 +26,8 @@ class PayoutTableItem : public Node {
   // Names the bets that stand on the row, under it; "" takes the names away.
   void SetTag(std::string_view tag) const;
   void Reset() const;
+  // Neither lit nor tagged.
+  bool IsPlain() const;
 };
 
 class PayoutPanelController : public BaseUiController {
@@ -30,7 +36,8 @@ class PayoutPanelController : public BaseUiController {
 
   // A heading at the end of the list. Hiding the node hides its rows too.
   Node AddGroup(std::string_view title);
-  PayoutTableItem AddItem(Node group, std::string_view name);
+  // A row made with its pay is laid out once, rather than again when the pay comes.
+  PayoutTableItem AddItem(Node group, std::string_view name, std::string_view pay = "");
 
   // Clears every row and goes back to the top.
   virtual void ResetHightLight();

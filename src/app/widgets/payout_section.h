@@ -4,6 +4,7 @@
 //   _bonus.ShowHightLight(hand);
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -29,19 +30,21 @@ class PayoutSection {
     SetPays(pays);
   }
 
-  // For a change of variant or option.
+  // For a change of variant or option. A table sets its pays again as it opens, and rows that
+  // show them already, unlit, are kept rather than made anew.
   void SetPays(const PayTable<Key>& pays) {
+    if (_isFilled && pays == _pays && IsPlain()) return;
+    _isFilled = true;
     for (const PayoutTableItem& row : _rows) row.Destroy();
     _rows.clear();
     _lost.Destroy();
 
     _pays = pays;
     for (const auto& [key, pay] : pays) {
-      _rows.emplace_back(_panel.AddItem(_group, _name(key))).UpdateTextPayout(pay);
+      _rows.push_back(_panel.AddItem(_group, _name(key), PayoutTableItem::PayText(pay)));
     }
     if (_lostName.empty()) return;
-    _lost = _panel.AddItem(_group, _lostName);
-    _lost.SetPayText("Lose");
+    _lost = _panel.AddItem(_group, _lostName, "Lose");
   }
   void SetTitle(std::string_view title) { _group.Set("title", title); }
   void SetActive(bool active) { _group.SetActive(active); }
@@ -64,6 +67,10 @@ class PayoutSection {
   }
 
  private:
+  bool IsPlain() const {
+    return (!_lost || _lost.IsPlain()) && std::ranges::all_of(_rows, &PayoutTableItem::IsPlain);
+  }
+
   PayoutPanelController& _panel;
   Node _group;
   Namer _name;
@@ -71,6 +78,7 @@ class PayoutSection {
   PayTable<Key> _pays;
   std::vector<PayoutTableItem> _rows;
   PayoutTableItem _lost;
+  bool _isFilled = false;
 };
 
 }  // namespace quenby

@@ -3,6 +3,10 @@
 
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/private/qquickrectangle_p.h>
+#include <QtQuick/private/qquicktextinput_p.h>
+#include <QtQuickTemplates2/private/qquickbutton_p.h>
+#include <QtQuickTemplates2/private/qquickslider_p.h>
+#include <QtQuickTemplates2/private/qquicktextfield_p.h>
 #include <QColor>
 #include <QQuickItem>
 #include <QVariantList>
@@ -94,6 +98,53 @@ class Box : public QQuickRectangle {
 
  protected:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+};
+
+// The behaviour of a button, a slider and a line of typed text, to which the components give their
+// looks. Registered here, they spare the app the loading of Qt's whole library of controls, a
+// twentieth of its start-up. A property added to Qt's classes in a later version, such as a
+// control's `horizontalPadding`, is seen only where every class above it is in the module too, and
+// the module's version is past that of the property.
+struct ItemBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickItem)
+  QML_ANONYMOUS
+};
+
+struct ControlBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickControl)
+  QML_ANONYMOUS
+};
+
+struct AbstractButtonBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickAbstractButton)
+  QML_ANONYMOUS
+};
+
+struct TextInputBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickTextInput)
+  QML_ANONYMOUS
+};
+
+struct ButtonBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickButton)
+  QML_NAMED_ELEMENT(ButtonBase)
+};
+
+struct SliderBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickSlider)
+  QML_NAMED_ELEMENT(SliderBase)
+};
+
+struct TextFieldBase {
+  Q_GADGET
+  QML_FOREIGN(QQuickTextField)
+  QML_NAMED_ELEMENT(TextFieldBase)
 };
 
 class Device : public QObject {

@@ -164,5 +164,29 @@ TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
   });
 }
 
+TEST(PayoutPanel, MakesItsRowsAnewOnlyForOtherPaysOrALitRow) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    using enum PokerHandType;
+    const PayTable<PokerHandType> pays{{Flush, 6}, {Straight, 4}};
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    PokerPayoutSection section(panel, "Bonus", pays);
+    const PayoutTableItem first = section.Item(Flush);
+    section.SetPays(pays);
+    EXPECT_EQ(section.Item(Flush), first);
+
+    section.ShowHightLight(Flush);
+    section.SetPays(pays);
+    const PayoutTableItem unlit = section.Item(Flush);
+    EXPECT_NE(unlit, first);
+    EXPECT_FALSE(unlit.Get("won").AsBool());
+
+    section.SetPays({{Flush, 7}, {Straight, 4}});
+    EXPECT_NE(section.Item(Flush), unlit);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("7 to 1"));
+    EXPECT_FALSE(app.Shows("6 to 1"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby
