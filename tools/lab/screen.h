@@ -32,9 +32,10 @@ std::vector<std::string> VisibleTexts();
 QObject* AccessibleOf(QQuickItem* item);
 std::string AccessibleName(QQuickItem* item);
 // Each visible card, computer player's seat (an item whose `seatPanel` is true), panel laid on the
-// felt (`feltPanel`) or chip that lies on a visible letter printed on the felt, as what, where and
-// on which letters; and each panel opened over the felt during a hand (`handPanel`) that lies on a
-// figure the felt keeps in view (`feltFigure`), as where and on which words.
+// felt (`feltPanel`, as a hand's name is) or chip that lies on a visible letter printed on the
+// felt, as what, where and on which letters; and each panel opened over the felt during a hand
+// (`handPanel`) that lies on a figure the felt keeps in view (`feltFigure`), as where and on which
+// words.
 std::vector<std::string> OverLettering();
 // Each visible name or stake of a bet spot that runs past the felt's edge onto the rail, as what
 // and where.

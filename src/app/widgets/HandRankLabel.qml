@@ -21,5 +21,7 @@ Item {
         id: rankPill
         anchors.centerIn: parent
         minimumWidth: 200
+        // It stays up while the hand is played, so it keeps off the felt's lettering as cards do.
+        readonly property bool feltPanel: true
     }
 }

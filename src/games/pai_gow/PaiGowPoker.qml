@@ -27,8 +27,10 @@ SpotTable {
     CardRow { id: dealerExtra; at: Qt.point(1460, 186); count: 1; cardScale: table.dealerScale }
     CardRow { id: userExtra; at: Qt.point(1460, 349); count: 1; cardScale: table.dealerScale }
 
-    HandRankLabel { id: dealerFrontHand; x: 445; y: 268; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: dealerBackHand; x: 975; y: 268; z: 4; slideX: 0; slideY: -20 }
+    // Centred under the front hand, so that a long name stays clear of the start of the lettering.
+    HandRankLabel { id: dealerFrontHand; x: 425; y: 268; z: 4; slideX: 0; slideY: -20 }
+    // Under the back hand's last cards, past the end of the lettering's arc.
+    HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 594; z: 4 }
     HandRankLabel { id: userBackHand; x: 1035; y: 594; z: 4 }
     // Over the player's cards while he sets them.

@@ -1,6 +1,6 @@
-// No card lies on the words printed on the felt, on a bet's stake or by the shoe and the discard
-// tray, no chip on a card, a seat or another pile, no spot's name or stake on another spot, and no
-// bet spot's words on the rail, at any point of a hand, at any screen shape.
+// No card or hand's name lies on the words printed on the felt, no card on a bet's stake or by the
+// shoe and the discard tray, no chip on a card, a seat or another pile, no spot's name or stake on
+// another spot, and no bet spot's words on the rail, at any point of a hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Staging{"BlackJack", LOW_CARDS}, Staging{"LuckyLadyBlackjack", LOW_CARDS},
         Staging{"BlackjackTrainer", LOW_CARDS}, Staging{"CaribbeanBlackjack", LOW_CARDS},
-        Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}}, Staging{"ThreeCardHoldem", {}},
+        Staging{"Morvane", {}}, Staging{"UltimateTexasHoldem", {}},
+        Staging{"UltimateTexasHoldem", {}, 5, "Holdem88", true},
+        Staging{"UltimateTexasHoldem", {}, 6, "DjWild", true}, Staging{"ThreeCardHoldem", {}},
         Staging{"ThreeCardBlackjack", {}}, Staging{"ThreeCardPoker", {}},
         Staging{"ThreeCardPoker", {}, 1, "ThreeCardPokerFaceUp"},
         Staging{"ThreeCardPoker", {}, 2, "ThreeCardPokerUltimate"},

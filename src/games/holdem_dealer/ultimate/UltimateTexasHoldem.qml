@@ -12,7 +12,9 @@ HoldemTable {
     lettering: ""
     hasBoard: !djWild
     hasJackpot: !djWild
-    dealerHandAt: djWild ? Qt.point(490, 328) : Qt.point(1130, 162)
+    // In DJ Wild the dealer's five cards leave room for the name only at the row's left, where the
+    // lettering and the stakes are clear of it.
+    dealerHandAt: djWild ? Qt.point(380, 162) : Qt.point(1130, 162)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
     CardRow { id: wildDealerCards; at: Qt.point(960, 190); count: 5; cardScale: table.dealerScale }
