@@ -613,6 +613,34 @@ std::vector<std::string> ChipsOnPayLines() {
   return found;
 }
 
+std::vector<std::string> PayLinesAmiss(double leastPixels) {
+  const auto isPays = [](const QQuickItem* item) {
+    return IsText(item) && item->objectName() == QLatin1String("pays");
+  };
+  // Across, clear of the slot's border, which is drawn 3 to 5 units in, by a few units more; a
+  // line's box has room above and below its figures, and may reach the border.
+  constexpr double BORDER = 8;
+  std::vector<std::string> found;
+  for (const Shown& line : Collect(Display::Window().contentItem(), isPays)) {
+    const std::string text = TextOf(line.item);
+    if (!line.visible || text.empty()) continue;
+    const QQuickItem* slot = line.item->parentItem();
+    while (slot && !slot->property("pays").isValid()) slot = slot->parentItem();
+    const double scale = line.item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+    const double pixels =
+        line.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber() * scale;
+    const QRectF drawn = line.item->mapRectToScene(line.item->boundingRect());
+    const bool inside =
+        !slot ||
+        slot->mapRectToScene(slot->boundingRect().adjusted(BORDER, 0, -BORDER, 0)).contains(drawn);
+    if (pixels < leastPixels || !inside) {
+      found.push_back("\"" + text + "\" " + std::to_string(std::lround(pixels)) + " px high at " +
+                      Describe(drawn) + (inside ? "" : ", past its slot"));
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> UnevenButtons() {
   struct Caption {
     std::string text;

@@ -61,6 +61,9 @@ std::vector<std::string> CaptionsOnSpots();
 // Each visible line that tells what a slot pays (a text named `pays`) with a visible chip on it, as
 // where the chip lies and on which line.
 std::vector<std::string> ChipsOnPayLines();
+// Each visible line that tells what a slot pays and is drawn less than `leastPixels` high on
+// screen, or runs across its slot's border or out of the slot, as which line, how high and where.
+std::vector<std::string> PayLinesAmiss(double leastPixels);
 // Each pair of visible buttons in one row whose captions are written at different sizes, as which
 // captions at which sizes.
 std::vector<std::string> UnevenButtons();

@@ -118,11 +118,18 @@ bool SoundManager::IsOverallSoundPlaying() const {
 }
 
 void SoundManager::SetSoundPlaying(bool on) {
+  if (on) HearAgain();
   SetSwitch(PlayerPrefKey::IsSoundPlaying, on);
 }
 
 void SoundManager::SetBackgroundSoundPlaying(bool on) {
+  if (on) HearAgain();
   SetSwitch(PlayerPrefKey::IsBackgroundSoundPlaying, on);
+}
+
+void SoundManager::HearAgain() {
+  // Only the master: the other sound stays as silent as the master left it.
+  if (!IsOverallSoundPlaying()) MyPlayerDataSaver::SetInt(PlayerPrefKey::IsOverallSoundPlaying, 1);
 }
 
 void SoundManager::UpdateOverallSoundStatus(bool on) {
@@ -146,7 +153,10 @@ double SoundManager::BgMusicVolume() const {
 
 void SoundManager::UpdateSFXVolume(double value) {
   StoreVolume(PlayerPrefKey::SFXVolume, value);
-  SetSoundPlaying(value > 0 || IsSoundPlaying());
+  if (value > 0)
+    SetSoundPlaying(true);
+  else
+    ApplyVolumes();
 }
 
 void SoundManager::UpdateBgMusicVolume(double value) {

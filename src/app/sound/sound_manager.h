@@ -38,6 +38,7 @@ class SoundManager : public Owner {
   bool IsSoundPlaying() const;
   bool IsBackgroundSoundPlaying() const;
   bool IsOverallSoundPlaying() const;
+  // A sound switched on is heard: with the master off, the master comes on for it alone.
   void SetSoundPlaying(bool on);
   void SetBackgroundSoundPlaying(bool on);
   // Sets the master switch, and the other two with it.
@@ -66,6 +67,7 @@ class SoundManager : public Owner {
   double PlayTrack(int index);
   void SetSwitch(std::string_view key, bool on);
   void ApplyVolumes();
+  void HearAgain();
   double HeardSFXVolume() const;
 
   double _lastTimePlayCash = -1;

@@ -22,6 +22,9 @@ TapArea {
     // Small chips keep to a full stack's foot, which the caption's place counts on.
     readonly property bool shrinkCentred: false
     property int captionSize: 26
+    // What the slot pays: small, but some 12 pixels high on the smallest screen. A face drawn by
+    // the children writes it at this size too.
+    readonly property int paysSize: Theme.textSmall + 1
     // Off for a slot that draws its own face, such as dice, as its children.
     property bool showsCaption: true
     // Where chips lie: "middle", in their own place, over the caption; "low", in that place too,
@@ -53,7 +56,11 @@ TapArea {
     readonly property real chipsDx: chipsLie === "beside" ? width / 4 : 0
     readonly property real chipsDy: chipsLie === "under" ? height / 2 - 4 - stackFoot
                                     : chipsLie === "beside" ? 6 - stackFoot + pileSize / 2 : 0
-    readonly property real captionDx: holdsChips && chipsLie === "beside" ? -width / 4 : 0
+    // Beside the piles, the caption stands midway between the slot's left edge and theirs.
+    readonly property real captionDx: holdsChips && chipsLie === "beside"
+                                      ? (width / 2 + chipsDx - Math.max(chipRoom, pileSize) / 2) / 2
+                                        - width / 2
+                                      : 0
     readonly property real captionDy: chipsLie === "low" ? -(pileSize / 2 + 2)
                                       : holdsChips && chipsLie === "under"
                                         ? (pillReach - 4 - pileHeight) / 2 : 0
@@ -94,7 +101,7 @@ TapArea {
             width: parent.width
             visible: slot.pays !== ""
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.textSmall - 2
+            font.pixelSize: slot.paysSize
             color: slot.look === "won" ? Theme.ink : Theme.brass
             text: slot.showsCaption ? slot.pays : ""
         }

@@ -172,6 +172,36 @@ TEST(SoundPage, SilenceOutlastsARestart) {
   }
 }
 
+// With the sound off, a slider raised or a sound switched on brings back that sound alone.
+TEST(SoundPage, ASoundRaisedWithTheSoundOffIsHeardAlone) {
+  const struct {
+    const char* what;
+    void (*raise)(lab::Driver&);
+    size_t effectsHeard;
+    double musicVolume;
+  } CASES[] = {
+      {"effects slider", [](lab::Driver& app) { app.Slide("effectsVolume", 50); }, 1, 0},
+      {"effects switch", [](lab::Driver& app) { app.Tap("effectsSwitch"); }, 1, 0},
+      {"music slider", [](lab::Driver& app) { app.Slide("musicVolume", 80); }, 0, 0.5},
+      {"music switch", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 0, 0.625},
+  };
+  for (const auto& test : CASES) {
+    SCOPED_TRACE(test.what);
+    RunApp(TallWindow(), [&](lab::Driver& app) {
+      Ear ear;
+      OpenPage(app);
+      app.Wait(12);
+      app.Tap("overallSound");
+      test.raise(app);
+      EXPECT_TRUE(SoundManager::GetInstance().IsOverallSoundPlaying());
+      ear.effects.clear();
+      SoundManager::PlayDingSound();
+      EXPECT_EQ(ear.effects.size(), test.effectsHeard);
+      EXPECT_DOUBLE_EQ(ear.musicVolume, test.musicVolume);
+    });
+  }
+}
+
 TEST(SoundPage, SetsVolumesPreviewsTracksAndKeepsThePlaylist) {
   RunApp(TallWindow(), [](lab::Driver& app) {
     Ear ear;

@@ -31,6 +31,8 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 100 + 202);  // 100 x 1.3 x 1.3 x 1.2 = 202.8
     EXPECT_EQ(StatController::HighLow().GetHighestStreak(), 3);
+    // The biggest win is what the hand gained, not the collected stake with it.
+    EXPECT_EQ(StatController::HighLow().Get(Stats::BIGGEST_WIN), 102);
     EXPECT_TRUE(app.CanTap("deal") || app.CanTap("rebet") || app.CanTap("lastBet"));
   });
 }

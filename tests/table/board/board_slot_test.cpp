@@ -1,5 +1,5 @@
 // A betting board's piles, from a lone chip to the most that a pile shows, keep off the line that
-// tells what each slot pays, at every screen shape.
+// tells what each slot pays, at every screen shape, and that line stays readable.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -33,9 +33,20 @@ TEST_P(BoardSlot, NoPileLiesOnWhatTheSlotPays) {
         app.Wait(1.5);
         ASSERT_THAT(lab::ChipsOnPayLines(), testing::IsEmpty())
             << width << "x" << height << " with " << chips << " chips a slot";
+        // The caption making way for the piles stays inside its slot.
+        ASSERT_THAT(lab::PayLinesAmiss(12), testing::IsEmpty())
+            << width << "x" << height << " with " << chips << " chips a slot";
       }
     });
   }
+}
+
+// On the smallest screen what a slot pays is still some 12 pixels high, and fits in its slot.
+TEST_P(BoardSlot, WhatASlotPaysIsReadableAndInsideTheSlot) {
+  RunApp({.table = GetParam(), .width = 1024, .height = 768}, [&](lab::Driver& app) {
+    app.Settle();
+    EXPECT_THAT(lab::PayLinesAmiss(12), testing::IsEmpty());
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(, BoardSlot, testing::Values("Sicbo", "PokerBo"));

@@ -8,10 +8,10 @@ TableFrame {
 
     // Each slot's name, caption, what it pays, its suit sign (or -1), and its rectangle.
     readonly property var slots: [
-        { name: "spades", caption: "Spades", suit: 0, pays: "2 or more of the suit", x: 500, y: 482 },
-        { name: "clubs", caption: "Clubs", suit: 1, pays: "2 or more of the suit", x: 735, y: 482 },
-        { name: "diamonds", caption: "Diamonds", suit: 2, pays: "2 or more of the suit", x: 970, y: 482 },
-        { name: "hearts", caption: "Hearts", suit: 3, pays: "2 or more of the suit", x: 1205, y: 482 },
+        { name: "spades", caption: "Spades", suit: 0, pays: "2 or more\nof the suit", x: 500, y: 482 },
+        { name: "clubs", caption: "Clubs", suit: 1, pays: "2 or more\nof the suit", x: 735, y: 482 },
+        { name: "diamonds", caption: "Diamonds", suit: 2, pays: "2 or more\nof the suit", x: 970, y: 482 },
+        { name: "hearts", caption: "Hearts", suit: 3, pays: "2 or more\nof the suit", x: 1205, y: 482 },
         { name: "highcard", caption: "High Card", suit: -1, pays: "1 to 1", x: 385, y: 630 },
         { name: "pair", caption: "Pair", suit: -1, pays: "1 to 1", x: 615, y: 630 },
         { name: "twopair", caption: "Two Pair", suit: -1, pays: "13 to 1", x: 845, y: 630 },
@@ -56,23 +56,26 @@ TableFrame {
                 chipScale: 0.55
                 faceHeight: showsCaption ? captionHeight : suitFace.height
 
-                Column {
+                // The suit's sign beside what it pays, which takes two lines: on one it would be
+                // wider than the slot, and under the sign it would leave the piles too little room.
+                Row {
                     id: suitFace
                     anchors.centerIn: parent
                     anchors.verticalCenterOffset: slot.captionDy
                     visible: slot.modelData.suit >= 0
-                    spacing: 0
+                    spacing: 10
 
                     Picture {
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        anchors.verticalCenter: parent.verticalCenter
                         width: 46
                         height: 46
                         source: "Suit/" + Math.max(0, slot.modelData.suit)
                     }
                     TextLabel {
                         objectName: "pays"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        font.pixelSize: Theme.textSmall - 3
+                        anchors.verticalCenter: parent.verticalCenter
+                        lineHeight: 0.9
+                        font.pixelSize: slot.paysSize
                         color: slot.look === "won" ? Theme.ink : Theme.brass
                         text: slot.modelData.pays
                     }

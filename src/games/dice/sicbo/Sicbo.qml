@@ -20,24 +20,26 @@ TableFrame {
                 x += width
             })
         }
-        // Two dice need less room than Small and Big, whose pays name their totals too.
-        const pairSpan = 5 / 6
+        // Two dice need less room than three, and Small and Big the most, as their pays name their
+        // totals too.
+        const pairSpan = 0.85
+        const tripleSpan = 1.05
         const faces = [1, 2, 3, 4, 5, 6]
         const totalPays = [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
         row(272, 116, [
-            { name: "odd", caption: "Odd", pays: "1 to 1" },
+            { name: "odd", caption: "Odd", pays: "1 to 1", span: 0.8 },
             { name: "small", caption: "Small", pays: "4–10 · 1 to 1", span: 1.5 },
             ...faces.slice(0, 3).map(f => ({ name: "double" + f, caption: "Double " + f,
                 dice: [f, f], pays: "11 to 1", span: pairSpan })),
             ...faces.slice(0, 3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
-                dice: [f, f, f], pays: "180 to 1" })),
+                dice: [f, f, f], pays: "180 to 1", span: tripleSpan })),
             { name: "anytriple", caption: "Any Triple", pays: "31 to 1" },
             ...faces.slice(3).map(f => ({ name: "triple" + f, caption: "Triple " + f,
-                dice: [f, f, f], pays: "180 to 1" })),
+                dice: [f, f, f], pays: "180 to 1", span: tripleSpan })),
             ...faces.slice(3).map(f => ({ name: "double" + f, caption: "Double " + f,
                 dice: [f, f], pays: "11 to 1", span: pairSpan })),
             { name: "big", caption: "Big", pays: "11–17 · 1 to 1", span: 1.5 },
-            { name: "even", caption: "Even", pays: "1 to 1" }])
+            { name: "even", caption: "Even", pays: "1 to 1", span: 0.8 }])
         row(396, 108, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
             caption: "Total " + (i + 4), pays: pays + " to 1" })))
         const combs = []
@@ -117,7 +119,7 @@ TableFrame {
                     TextLabel {
                         objectName: "pays"
                         anchors.horizontalCenter: parent.horizontalCenter
-                        font.pixelSize: Theme.textSmall - 4
+                        font.pixelSize: slot.paysSize
                         color: slot.look === "won" ? Theme.ink : Theme.brass
                         text: slot.modelData.pays
                     }

@@ -12,7 +12,10 @@ Plate {
     x: 300
     y: 112
     width: 1320
-    height: 808
+    // As tall as the tab on show, so that neither leaves an empty band above OK.
+    height: 2 * Theme.gapLarge + tabs.height + Theme.gap
+            + (singlePanel.visible ? singlePanel.height : multiPanel.height) + Theme.gap
+            + okBet.height
     radius: Theme.radiusLarge
     color: Theme.panel
     border.width: 2
@@ -44,11 +47,11 @@ Plate {
             TabItem { id: multiTab; text: "Several Horses" }
         }
 
-        Item {
+        Column {
             id: singlePanel
             y: tabs.height + Theme.gap
             width: parent.width
-            height: parent.height - y - okBet.height - Theme.gap
+            spacing: Theme.gapLarge
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -94,7 +97,6 @@ Plate {
             BetSlider {
                 id: singleSlider
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: parent.bottom
                 width: 900
             }
         }

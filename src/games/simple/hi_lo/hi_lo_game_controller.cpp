@@ -125,7 +125,6 @@ Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
   MarkShown(Ante);
   _wonSpot.Set("amount", "");
   _gameResultPanel.ShowWin(_gameType, currentBetMoney, 1);
-  StatController::HighLow().ReportBiggestWin(currentBetMoney, 0);
   SoundManager::PlayWinSoundEffect(GetWinTier(currentBetMoney));
   co_await Beat(2.15);
   co_await AnimEndGame();

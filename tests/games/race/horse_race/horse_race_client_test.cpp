@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/ui/controls.h"
 #include "support/app_test.h"
@@ -30,6 +31,27 @@ void OpenPanel(lab::Driver& app) {
 bool Shows(const lab::Driver& app, const std::string& text) {
   const auto texts = app.Texts();
   return std::ranges::find(texts, text) != texts.end();
+}
+
+// The panel is as tall as the tab on show: the slider stands under the rates and OK under the
+// slider, with no empty band between, at every shape of screen.
+TEST(HorseRaceClient, TheOneHorseTabLeavesNoBandAboveTheSlider) {
+  for (const auto& [width, height] : {std::pair(1024, 768), {1280, 720}, {1680, 720}}) {
+    RunApp({.table = "HorseRace", .width = width, .height = height}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      OpenPanel(app);
+      app.Settle();
+      std::map<std::string, lab::Control> shown;
+      for (const lab::Control& control : app.Controls()) shown.emplace(control.name, control);
+      const lab::Control& pick = shown.at("pickSpades");
+      const lab::Control& slider = shown.at("slider");
+      const lab::Control& ok = shown.at("okBet");
+      // Between the horse and the track: its rate and the amount, about a horse high in all.
+      EXPECT_LT(slider.y - (pick.y + pick.height), 1.3 * pick.height) << width << "x" << height;
+      EXPECT_LT(ok.y - (slider.y + slider.height), slider.height) << width << "x" << height;
+    });
+  }
 }
 
 TEST(HorseRaceClient, SeveralHorsesNeverTogetherPassTheBankroll) {
