@@ -15,8 +15,10 @@ SpotTable {
     letteringY: 371
     // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
     letteringOpacity: showdownMask.visible ? 0 : 1
-    // Right of the row of spots, below the house-way panel at its tallest, on the felt.
-    winArea: Qt.rect(1610, 672, 80, 40)
+    // Right of the row of spots, below the house-way panel at its tallest, on the felt. Push Ace
+    // High's spot takes the row that far right, where a long rule brings the panel down over the
+    // pile: the pile then lies left of the row, between the pay panel and the first spot.
+    winArea: spotRow.indexOf("aceHigh") >= 0 ? Qt.rect(436, 684, 48, 40) : Qt.rect(1610, 672, 80, 40)
 
     CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }

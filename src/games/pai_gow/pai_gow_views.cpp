@@ -141,6 +141,8 @@ Sequence PaiGowCardController::ShowDealer(CardIds front, CardIds back) {
   Place(_listDealerCard, back, _dealerBack);
   co_await Wait(_timeCardMove * _speed);
   co_await FlipCards(_listDealerCard, FLIP_GAP);
+  // The last card is still turning: the hands are named once all lie face up.
+  co_await Wait(CardView::TIME_CARD_FLIP * _speed);
 }
 
 namespace {

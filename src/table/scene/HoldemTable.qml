@@ -13,6 +13,7 @@ SpotTable {
     property bool hasBoard: true
     property bool hasJackpot: true
     property point dealerHandAt: Qt.point(1130, 162)
+    property real dealerCardsY: 190
     // The dealer's side is the far side, and its cards the smaller, which leaves the lettering a
     // band of its own between them and the board.
     readonly property real dealerScale: 0.85
@@ -21,7 +22,7 @@ SpotTable {
 
     letteringY: 326
 
-    CardRow { id: dealerCards; at: Qt.point(960, 190); count: table.dealerCount; cardScale: table.dealerScale }
+    CardRow { id: dealerCards; at: Qt.point(960, table.dealerCardsY); count: table.dealerCount; cardScale: table.dealerScale }
     CardRow { id: boardCards; at: Qt.point(960, 486); count: table.boardCount; outlined: table.hasBoard }
     CardRow { id: userCards; at: Qt.point(960, 706); count: table.holeCount }
 

@@ -97,6 +97,22 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
   });
 }
 
+// Like the player's, the dealer's hands are named only once all his cards lie face up.
+TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    const Node front = Scenes::Root().Find("dealerFrontHand");
+    const Node back = Scenes::Root().Find("dealerBackHand");
+    for (int i = 0; i < 200 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(front.IsActive() || back.IsActive());
+    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    app.Settle();
+  });
+}
+
 // A dealer's house way chosen while the player sets his hand: the tip explains the new way's
 // setting of his seven, while the dealer's hand stays as the old way set it.
 TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {

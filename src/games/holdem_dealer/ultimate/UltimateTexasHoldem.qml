@@ -10,23 +10,26 @@ HoldemTable {
 
     title: "Ultimate Texas Hold'em"
     lettering: ""
+    // DJ Wild's five dealer cards stand lower, clear of the top bar, and the lettering and the bets
+    // with them.
+    letteringY: djWild ? 344 : 326
     hasBoard: !djWild
     hasJackpot: !djWild
     // In DJ Wild the dealer's five cards leave room for the name only at the row's left, where the
     // lettering and the stakes are clear of it.
-    dealerHandAt: djWild ? Qt.point(380, 162) : Qt.point(1130, 162)
+    dealerHandAt: djWild ? Qt.point(380, 184) : Qt.point(1130, 162)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
-    CardRow { id: wildDealerCards; at: Qt.point(960, 190); count: 5; cardScale: table.dealerScale }
+    CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : 190); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
 
-    MessageLabel { id: notQualified; x: 1074; y: 268; z: 4 }
+    MessageLabel { id: notQualified; x: 1074; y: table.djWild ? 290 : 268; z: 4 }
 
-    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 442) : Qt.point(1192, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 442) : Qt.point(1338, 690) }
+    BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 462) : Qt.point(1192, 706); text: "Ante" }
+    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690) }
     BetSpot {
         id: playSpot
-        at: table.djWild ? Qt.point(1204, 442) : Qt.point(1586, 650)
+        at: table.djWild ? Qt.point(1204, 462) : Qt.point(1586, 650)
         width: table.djWild ? 236 : 340
         // A raise of four stacks stays inside the oval's round ends.
         chipRoom: width - 8
@@ -35,7 +38,7 @@ HoldemTable {
 
     BetSpot {
         id: tripsSpot
-        at: table.djWild ? Qt.point(640, 442) : Qt.point(table.has88 ? 1670 : 1586, 420)
+        at: table.djWild ? Qt.point(640, 462) : Qt.point(table.has88 ? 1670 : 1586, 420)
         side: true
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }

@@ -14,10 +14,12 @@ HoldemTable {
     // dealer's news fits between them.
     letteringY: 430
     winArea: Qt.rect(1440, 400, 360, 120)
-    dealerHandAt: Qt.point(1296, 168)
+    dealerHandAt: Qt.point(1296, 190)
+    // Five cards clear the top bar by a finger's breadth.
+    dealerCardsY: 212
 
     // Under the dealer's cards; beside them it would run into the discard tray.
-    MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 278; z: 4 }
+    MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 300; z: 4 }
 
     BetSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true }
     BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
