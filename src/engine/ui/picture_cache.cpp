@@ -28,9 +28,10 @@ constexpr qsizetype SCREENS_KEPT = 5;
 
 struct Cache {
   QHash<QString, QSizeF> sizes;
-  // Costs are kilobytes. The steps of a fade pass through `tinted` and leave the drawings alone.
+  // Costs are kilobytes. The steps of a fade pass through `tinted` and leave the drawings alone;
+  // a tint is quickly made again from its drawing, so few are kept.
   QCache<Request, QImage> drawn{40 * 1024};
-  QCache<Request, QImage> tinted{4 * 1024};
+  QCache<Request, QImage> tinted{1024};
 };
 
 bool IsFile(const QString& source) {

@@ -59,17 +59,14 @@ TableFrame {
                 y: table.mainAt.y - height / 2
             }
         }
-        // The layouts of several hands are made after the table has been drawn: `made` is set from
-        // outside.
+        // A layout of several hands is made from its component while it is chosen.
         Item {
             id: threeHands
 
-            property bool made: false
-
             anchors.fill: parent
 
-            Repeater {
-                model: threeHands.made ? 1 : 0
+            Component {
+                id: threeHandsLayout
 
                 Item {
                     VideoPokerHand {
@@ -97,12 +94,10 @@ TableFrame {
         Item {
             id: fiveHands
 
-            property bool made: false
-
             anchors.fill: parent
 
-            Repeater {
-                model: fiveHands.made ? 1 : 0
+            Component {
+                id: fiveHandsLayout
 
                 Item {
                     VideoPokerHand {
@@ -130,12 +125,10 @@ TableFrame {
         Item {
             id: tenHands
 
-            property bool made: false
-
             anchors.fill: parent
 
-            Repeater {
-                model: tenHands.made ? 1 : 0
+            Component {
+                id: tenHandsLayout
 
                 Item {
                     VideoPokerHand {

@@ -1,10 +1,11 @@
 #include "games/video_poker/video_poker_views.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 #include <utility>
 
 #include "app/text/money_text.h"
-#include "engine/core/clock.h"
 #include "games/video_poker/video_poker_pay_table.h"
 
 namespace quenby {
@@ -200,23 +201,28 @@ void VideoPokerHandsController::TriggerShowCardAtIndex(int position, int id, boo
   }
 }
 
+namespace {
+
+constexpr std::array<const char*, VIDEO_POKER_HAND_COUNTS.size()> LAYOUTS{"oneHand", "threeHands",
+                                                                          "fiveHands", "tenHands"};
+
+}  // namespace
+
 VideoPokerCardController::VideoPokerCardController(Node scene)
     : BaseUiController(scene.Find("oneHand").Parent()) {
   SetHandController(1);
-  // The layouts of several hands wait until the table has been drawn, one to a frame.
-  for (size_t index = 1; index < _layouts.size(); ++index) {
-    AfterIdle(static_cast<double>(index - 1) * Clock::FRAME_TIME,
-              [this, index] { Layout(index).SetActive(_current == _layouts[index]); });
-  }
 }
 
+// A layout of several hands is made when it is chosen and let go when another is: most players
+// keep to one, and ten hands hold more than the rest of the table.
 VideoPokerHandsController& VideoPokerCardController::Layout(size_t index) {
   if (!_layouts[index]) {
-    constexpr std::array<const char*, VIDEO_POKER_HAND_COUNTS.size()> LAYOUTS{
-        "oneHand", "threeHands", "fiveHands", "tenHands"};
-    const Node node = Find(LAYOUTS[index]);
-    if (index > 0) node.Set("made", true);
-    _layouts[index] = &node.Attach<VideoPokerHandsController>(VIDEO_POKER_HAND_COUNTS[index]);
+    Node hands = Find(LAYOUTS[index]);
+    if (index > 0) {
+      hands = Find<Template>(std::string(LAYOUTS[index]) + "Layout").Create(hands);
+      _made[index] = hands;
+    }
+    _layouts[index] = &hands.Attach<VideoPokerHandsController>(VIDEO_POKER_HAND_COUNTS[index]);
     if (_speedSet) _layouts[index]->SetSpeed(_speed);
     _layouts[index]->Main().OnTap(_onTap);
   }
@@ -226,14 +232,14 @@ VideoPokerHandsController& VideoPokerCardController::Layout(size_t index) {
 void VideoPokerCardController::SetSpeed(double speed) {
   BaseUiController::SetSpeed(speed);
   _speedSet = true;
-  for (VideoPokerHandsController* layout : _layouts) {
+  for (const Ref<VideoPokerHandsController>& layout : _layouts) {
     if (layout) layout->SetSpeed(speed);
   }
 }
 
 void VideoPokerCardController::OnTap(const std::function<void(int)>& handler) {
   _onTap = handler;
-  for (VideoPokerHandsController* layout : _layouts) {
+  for (const Ref<VideoPokerHandsController>& layout : _layouts) {
     if (layout) layout->Main().OnTap(handler);
   }
 }
@@ -241,8 +247,13 @@ void VideoPokerCardController::OnTap(const std::function<void(int)>& handler) {
 void VideoPokerCardController::SetHandController(int handCount) {
   for (size_t index = 0; index < _layouts.size(); ++index) {
     const bool chosen = VIDEO_POKER_HAND_COUNTS[index] == handCount;
-    if (chosen) _current = &Layout(index);
-    if (_layouts[index]) _layouts[index]->SetActive(chosen);
+    if (chosen) {
+      _current = &Layout(index);
+    } else if (_made[index]) {
+      std::exchange(_made[index], {}).Destroy();
+      _layouts[index] = {};
+    }
+    Find(LAYOUTS[index]).SetActive(chosen);
   }
 }
 

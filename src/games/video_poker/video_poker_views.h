@@ -92,7 +92,9 @@ class VideoPokerCardController : public BaseUiController {
  private:
   VideoPokerHandsController& Layout(size_t index);
 
-  std::array<VideoPokerHandsController*, VIDEO_POKER_HAND_COUNTS.size()> _layouts{};
+  std::array<Ref<VideoPokerHandsController>, VIDEO_POKER_HAND_COUNTS.size()> _layouts;
+  // The nodes of the layouts of several hands that are made now.
+  std::array<Node, VIDEO_POKER_HAND_COUNTS.size()> _made;
   std::function<void(int)> _onTap;
   bool _speedSet = false;
   VideoPokerHandsController* _current = nullptr;
