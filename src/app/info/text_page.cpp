@@ -55,6 +55,16 @@ void AddLine(std::vector<TextBlock>& blocks, std::string_view line, bool continu
   }
 }
 
+// Puts the text of each file named on a line of its own after "<< " in that line's place.
+std::string WithShared(std::string_view markdown) {
+  std::string text;
+  for (const std::string_view line : Split(markdown, '\n')) {
+    text.append(line.starts_with("<< ") ? Resources::Text(line.substr(3)) : std::string(line));
+    text.append("\n");
+  }
+  return text;
+}
+
 }  // namespace
 
 std::vector<TextPage> ParsePages(std::string_view markdown) {
@@ -79,12 +89,12 @@ std::vector<TextPage> ParsePages(std::string_view markdown) {
 }
 
 std::vector<TextPage> LoadPages(std::string_view path) {
-  return ParsePages(Resources::Text(path));
+  return ParsePages(WithShared(Resources::Text(path)));
 }
 
 std::vector<TextPage> LoadGamePages(GameType game, std::string_view file) {
   const std::string folder = "Games/" + Utility::GetGameSceneNameFromGameType(game) + "/";
-  return ParsePages(Resources::Bytes(folder + std::string(file)).value_or(""));
+  return ParsePages(WithShared(Resources::Bytes(folder + std::string(file)).value_or("")));
 }
 
 Value ToValue(const TextPage& page) {

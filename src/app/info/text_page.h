@@ -5,6 +5,7 @@
 //   A paragraph, with **bold** words. It runs on to the next empty line.
 //   - A point of a list.
 //   | Hand | Pays |      a table; its first row is its head, and |---| rows are skipped
+//   << path/file.md      where a file is loaded, the text of another .md file below src/
 #pragma once
 
 #include <string>

@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/catalogue/game_catalogue.h"
 #include "app/info/rule_panels.h"
+#include "app/info/text_page.h"
 #include "app/info/text_panel_with_toggle_tab_item.h"
 #include "engine/ui/scenes.h"
+#include "launch/launch.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -106,6 +111,25 @@ TEST(TabbedTextPanel, FitsItsTextUpToTheFullPanel) {
     panel.Show();
     app.Settle();
     EXPECT_EQ(panel.GetNode().Get("panelHeight").AsDouble(), 980);
+  });
+}
+
+// A table that shows the jackpot in its top bar explains it among its rules.
+TEST(GameRules, EveryTableWithAJackpotHasATopicOnIt) {
+  RunApp({}, [](lab::Driver& app) {
+    int withJackpot = 0;
+    for (const std::string& scene : TableNames()) {
+      SCOPED_TRACE(scene);
+      app.Open(scene);
+      app.Settle();
+      if (!app.CanTap("jackpotPanel")) continue;
+      ++withJackpot;
+      const std::vector<TextPage> pages = LoadGamePages(*Utility::GetGameTypeFromSceneName(scene));
+      EXPECT_TRUE(std::ranges::any_of(pages, [](const TextPage& page) {
+        return page.title == "Jackpot" && !page.blocks.empty();
+      }));
+    }
+    EXPECT_GT(withJackpot, 10) << "the jackpot panel is no longer found by its name";
   });
 }
 

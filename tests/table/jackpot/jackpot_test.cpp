@@ -1,9 +1,15 @@
+#include <gmock/gmock.h>
+
+#include <span>
+
 #include "app/catalogue/game_type.h"
+#include "app/info/text_page.h"
 #include "app/store/my_player_data_saver.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
 #include "support/test_cloud.h"
+#include "table/jackpot/jackpot_prizes.h"
 #include "table/jackpot/morvane_jackpot_controller.h"
 
 namespace quenby {
@@ -114,6 +120,37 @@ TEST(JackpotPanel, PaysEachHandAndListsThePrizes) {
     EXPECT_TRUE(app.Shows("10% of the jackpot"));
     app.Play({"close"});
   });
+}
+
+// The column of wins that the rules pages share, from the top prize down.
+std::vector<std::string> RulesWins(std::string_view file) {
+  const std::vector<TextPage> pages = LoadPages(file);
+  std::vector<std::string> wins;
+  for (const TextBlock& row : pages.at(0).blocks) {
+    if (row.kind == TextBlock::Kind::TableRow) wins.push_back(row.cells.at(1));
+  }
+  return wins;
+}
+
+std::vector<std::string> PaidWins(std::span<const JackpotPrize> prizes) {
+  std::vector<std::string> wins;
+  for (auto prize = prizes.rbegin(); prize != prizes.rend(); ++prize) {
+    wins.push_back(prize->percent == 100 ? "The whole jackpot"
+                   : prize->percent > 0  ? std::to_string(prize->percent) + "% of the jackpot"
+                                         : std::to_string(prize->chips));
+  }
+  return wins;
+}
+
+TEST(JackpotPrizes, TheRulesListWhatThePanelPays) {
+  EXPECT_EQ(RulesWins("table/jackpot/poker_jackpot_prizes.md"), PaidWins(POKER_JACKPOT_PRIZES));
+  EXPECT_EQ(RulesWins("table/jackpot/aces_jackpot_prizes.md"), PaidWins(ACES_JACKPOT_PRIZES));
+  // A rules page takes the shared table in where it names it.
+  const std::vector<TextPage> pages = LoadGamePages(GameType::CARIBEAN_POKER);
+  const auto jackpot = std::ranges::find(pages, "Jackpot", &TextPage::title);
+  ASSERT_NE(jackpot, pages.end());
+  EXPECT_THAT(jackpot->blocks, testing::Contains(TextBlock{TextBlock::Kind::TableRow,
+                                                           {"Royal Flush", "The whole jackpot"}}));
 }
 
 }  // namespace
