@@ -24,6 +24,7 @@
 #include "engine/ui/qt_bridge.h"
 #include "engine/ui/scenes.h"
 #include "lab/temp_folder.h"
+#include "lab/virtual_timers.h"
 #include "launch/launch.h"
 
 namespace quenby::lab {
@@ -88,6 +89,7 @@ struct Driver::Parts {
   std::optional<Launch> launch;
   std::optional<VirtualAnimations> animations;
   std::optional<FrameGate> gate;
+  VirtualTimers* timers = nullptr;  // the application's
 };
 
 Driver::Driver(const DriveOptions& options) : _parts(std::make_unique<Parts>()) {
@@ -96,6 +98,7 @@ Driver::Driver(const DriveOptions& options) : _parts(std::make_unique<Parts>()) 
   Clock::SetUtcTicks(Clock::UNIX_EPOCH_TICKS + START_UNIX_SECONDS * Clock::TICKS_PER_SECOND);
   Platform::SetUrlOpener([this](const std::string& url) { _parts->openedUrls.push_back(url); });
   _parts->usesNetwork = !options.cloudUrl.empty();
+  QCoreApplication::setEventDispatcher(_parts->timers = new VirtualTimers);
   _parts->launch.emplace(LaunchOptions{
       .dataFolder =
           options.dataFolder.empty() ? _parts->folder.emplace().Path() : options.dataFolder,
@@ -123,6 +126,7 @@ void Driver::Step() {
   timer.start();
   Scheduler::Step();
   if (_parts->animations->isRunning()) _parts->animations->advance();
+  _parts->timers->Fire(Clock::RealTime() * 1000);
   QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   NodeState::Lay(Display::Window().contentItem());
@@ -263,10 +267,8 @@ void Driver::Open(const std::string& scene) {
 }
 
 bool Driver::WantsFrame() {
-  // The request waits on a short timer of the platform's.
-  for (const QDeadlineTimer deadline(50); !_parts->gate->wanted && !deadline.hasExpired();) {
-    QCoreApplication::processEvents();
-  }
+  // The request waits on a short timer of the window's.
+  _parts->timers->FireNow(&Display::Window());
   return _parts->gate->wanted;
 }
 

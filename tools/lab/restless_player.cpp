@@ -203,6 +203,9 @@ bool RestlessPlayer::TapOneOf(std::string_view prefix) {
 void RestlessPlayer::Use(const Control& control) {
   if (_trail.size() == TRAIL_LENGTH) _trail.erase(_trail.begin());
   _trail.push_back(control.name);
+  for (const char c : control.name + "@" + std::to_string(std::llround(Clock::RealTime() * 60))) {
+    _digest = (_digest ^ static_cast<unsigned char>(c)) * 1099511628211U;
+  }
   const double fraction = Pick(11) / 10.0;
   switch (control.kind) {
     case Control::Kind::Slider: {

@@ -34,6 +34,8 @@ class RestlessPlayer {
   void PlayRound(bool mayLeave);
   // Its last few moves, for a report.
   std::string Trail() const;
+  // A digest of every move so far and the frame it came at, to tell where two runs part.
+  uint64_t Digest() const { return _digest; }
 
  private:
   bool Chance(double probability);
@@ -55,6 +57,7 @@ class RestlessPlayer {
   std::mt19937_64 _dice;  // its own, so that its choices don't shift the cards
   Habits _habits;
   std::vector<std::string> _trail;
+  uint64_t _digest = 14695981039346656037U;
   bool _wasPlaying = false;
   bool _roundEnded = false;
   int _movesInPanel = 0;

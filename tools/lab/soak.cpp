@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "app/text/money_text.h"
@@ -152,6 +154,11 @@ SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed
       player.PlayRound(!stays);
       if (stays) std::ranges::for_each(watches, &GrowthWatch::Sample);
       result.faults = app.TakeFaults();
+      if (std::getenv("QUENBY_SOAK_TRACE")) {
+        std::fprintf(stderr, "%s %d %016llx %s %s\n", scene.c_str(), result.rounds,
+                     static_cast<unsigned long long>(player.Digest()),
+                     app.Bankroll().ToString().c_str(), player.Trail().c_str());
+      }
     }
     std::ranges::for_each(watches, &GrowthWatch::Check);
   } catch (const Failure& failure) {
