@@ -7,9 +7,11 @@
 #include <climits>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "engine/core/file_store.h"
 #include "lab/restless_player.h"
@@ -42,10 +44,18 @@ TEST_P(Endurance, LeavingInTheMiddleOfAnythingLeavesNothingBehind) {
       return std::tuple(lab::CountNodes(), Job::Count(Job::Kind::Sequence),
                         Job::Count(Job::Kind::Timer), Job::Count(Job::Kind::Subscription));
     };
-    countAfterReopening();
-    countAfterReopening();
-    // What a table shows may follow a choice that the player made before leaving, such as Video
-    // Poker's layout of hands, so the count to match is that of the same table left at rest.
+    // What a table shows may follow a choice that the player made before leaving: Video Poker
+    // opens with the layout of hands last chosen. So each layout has its fresh count.
+    const bool choosesLayout = GetParam() == "VideoPoker";
+    const auto layoutChosen = [&] {
+      return choosesLayout ? MyPlayerDataSaver::GetInt(PlayerPrefKey::VideoPokerHandIndex, 0) : 0;
+    };
+    std::map<int, decltype(countAfterReopening())> fresh;
+    for (int layout = 0; layout < (choosesLayout ? 4 : 1); ++layout) {
+      if (choosesLayout) MyPlayerDataSaver::SetInt(PlayerPrefKey::VideoPokerHandIndex, layout);
+      countAfterReopening();
+      fresh[layout] = countAfterReopening();
+    }
     for (int frames = 7; frames < 2000; frames += 131) {
       struct Enough {};
       const auto leaveInTime = [left = frames]() mutable {
@@ -57,7 +67,7 @@ TEST_P(Endurance, LeavingInTheMiddleOfAnythingLeavesNothingBehind) {
         while (true) player.PlayRound(false);
       } catch (const Enough&) {
         const auto afterLeaving = countAfterReopening();
-        EXPECT_EQ(afterLeaving, countAfterReopening()) << "after " << frames << " frames";
+        EXPECT_EQ(afterLeaving, fresh.at(layoutChosen())) << "after " << frames << " frames";
       }
     }
   });
