@@ -157,5 +157,35 @@ TEST(Screen, FindsASpotsStakeOnAnotherSpot) {
   }
 }
 
+// The chip stands at 100,900 and the button on it from 150,920; a panel may be opened over both.
+TEST(Screen, FindsAButtonOnAChipUnlessAPanelCoversTheChip) {
+  const struct {
+    const char* over;
+    size_t found;
+  } cases[] = {
+      {"SecondaryButton { x: 150; y: 920; width: 200; height: 60; text: 'Jackpot' }", 1},
+      {"SecondaryButton { x: 220; y: 920; width: 200; height: 60; text: 'Jackpot' }", 0},
+      // The backdrop of an open panel keeps the chip bar beneath from every touch.
+      {"Backdrop { SecondaryButton { x: 150; y: 920; width: 200; height: 60; text: 'Jackpot' } }",
+       0},
+      // What holds the button, or a sliver of the panel, hides nothing.
+      {"MouseArea { x: 140; y: 910; width: 220; height: 80; SecondaryButton { x: 10; y: 10; "
+       "width: 200; height: 60; text: 'Jackpot' } }",
+       1},
+      {"MouseArea { x: 100; y: 900; width: 60; height: 100 } SecondaryButton { x: 150; y: 920; "
+       "width: 200; height: 60; text: 'Jackpot' }",
+       1},
+  };
+  for (const auto& [over, found] : cases) {
+    RunOnStage(std::string("Item { width: 1920; height: 1080; SecondaryButton { objectName: "
+                           "'chip1'; x: 100; y: 900; width: 100; height: 100 } ") +
+                   over + " }",
+               [&](lab::Driver&, Node) {
+                 const std::vector<std::string> on = lab::ButtonsOnChips();
+                 EXPECT_EQ(on.size(), found) << over << ": " << testing::PrintToString(on);
+               });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -674,22 +674,38 @@ std::vector<std::string> UnevenButtons() {
 
 std::vector<std::string> ButtonsOnChips() {
   static const QRegularExpression chipName(QStringLiteral("^chip[0-9]+$"));
-  const auto isButton = [](const QQuickItem* item) {
-    return item->inherits("QQuickAbstractButton");
+  // Everything that takes touches, from back to front: a panel opened over the chip bar keeps
+  // the touches from the chips beneath it, with an area that lies in front of them.
+  const auto isTouched = [](const QQuickItem* item) {
+    return TakesTouches(item) || item->inherits("QQuickAbstractButton");
   };
-  std::vector<Shown> chips, buttons;
-  for (const Shown& shown : Collect(Display::Window().contentItem(), isButton)) {
-    if (!shown.visible) continue;
-    (chipName.match(shown.item->objectName()).hasMatch() ? chips : buttons).push_back(shown);
+  const std::vector<Shown> touched = Collect(Display::Window().contentItem(), isTouched);
+  std::vector<size_t> chips, buttons;
+  for (size_t i = 0; i < touched.size(); ++i) {
+    const Shown& shown = touched[i];
+    if (!shown.visible || !shown.item->inherits("QQuickAbstractButton")) continue;
+    (chipName.match(shown.item->objectName()).hasMatch() ? chips : buttons).push_back(i);
   }
+  // Whether something in front of the chip covers all of `part`: neither the button nor what
+  // holds it, which would hide the very fault.
+  const auto hidden = [&](size_t chip, size_t button, const QRectF& part) {
+    QQuickItem* pressed = touched[button].item;
+    return std::any_of(touched.begin() + chip + 1, touched.end(), [&](const Shown& over) {
+      const bool related = over.item == pressed || pressed->isAncestorOf(over.item) ||
+                           over.item->isAncestorOf(pressed);
+      return !related && over.visible && TakesTouches(over.item) && over.rect.contains(part);
+    });
+  };
   std::vector<std::string> found;
-  for (const Shown& button : buttons) {
+  for (const size_t b : buttons) {
+    const Shown& button = touched[b];
     auto* label = button.item->property("contentItem").value<QQuickItem*>();
     const std::string caption = label && IsText(label) ? TextOf(label) : "";
-    for (const Shown& chip : chips) {
+    for (const size_t c : chips) {
+      const Shown& chip = touched[c];
       // The strip's arrows may touch a sliver of the chip scrolled under them.
       const QRectF both = button.rect & chip.rect;
-      if (both.width() < 4 || both.height() < 4) continue;
+      if (both.width() < 4 || both.height() < 4 || hidden(c, b, both)) continue;
       found.push_back("\"" + caption + "\" at " + Describe(button.rect) + " on the chip \"" +
                       chip.item->objectName().toStdString() + "\" at " + Describe(chip.rect));
     }

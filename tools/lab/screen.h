@@ -68,7 +68,8 @@ std::vector<std::string> PayLinesAmiss(double leastPixels);
 // captions at which sizes.
 std::vector<std::string> UnevenButtons();
 // Each visible button that lies on a visible chip of the chip bar, as which caption, where and on
-// which chip.
+// which chip. A chip that a panel covers there, with an area in front of it that takes the
+// touches, as a backdrop does, is out of sight and counts for nothing.
 std::vector<std::string> ButtonsOnChips();
 // Each visible chip that lies on the visible words of a text of that object name, as where.
 std::vector<std::string> ChipsOnText(std::string_view name);
