@@ -9,6 +9,9 @@ TableFrame {
     // The middle of each lane, from the top: spades, clubs, diamonds, hearts.
     readonly property var laneY: [306, 410, 514, 618]
     readonly property real restX: 372
+    // Each lane begins with its suit's sign, left of the horse at rest.
+    readonly property real laneX: restX - 128
+    readonly property real signX: (laneX + restX - Theme.cardWidth * cardScale / 2) / 2
     readonly property real startX: 486
     readonly property real step: 118
     readonly property real finishX: startX + 7 * step + 64
@@ -36,7 +39,7 @@ TableFrame {
 
                 required property int index
 
-                x: table.restX - 70
+                x: table.laneX
                 y: table.laneY[index] - 50
                 width: table.finishX - x + 70
                 height: 100
@@ -183,32 +186,35 @@ TableFrame {
         Repeater {
             model: 4
 
+            // The sign stands in its lane, and what the suit pays before the race left of the lane.
             Item {
                 id: payout
 
                 required property int index
 
-                x: 40
                 y: table.laneY[index] - 50
-                width: 250
+                width: table.signX + sign.width / 2
                 height: 100
 
                 Item {
                     objectName: "payoutSign" + payout.index
-                    x: 6
+                    x: sign.x - 14
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 TextLabel {
                     objectName: "payoutText" + payout.index
-                    x: 80
+                    anchors.right: parent.right
+                    anchors.rightMargin: parent.width - table.laneX + Theme.gapSmall
                     anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignRight
                     font.pixelSize: Theme.textSmall
                     font.weight: Font.DemiBold
                     color: Theme.ivory
                     lineHeight: 1.1
                 }
                 Picture {
-                    x: 20
+                    id: sign
+                    x: table.signX - width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44
                     height: 44
