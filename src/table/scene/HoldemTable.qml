@@ -13,10 +13,11 @@ SpotTable {
     property bool hasBoard: true
     property bool hasJackpot: true
     property point dealerHandAt: Qt.point(1130, 162)
-    property real dealerCardsY: 190
     // The dealer's side is the far side, and its cards the smaller, which leaves the lettering a
-    // band of its own between them and the board.
-    readonly property real dealerScale: 0.85
+    // band of its own between them and the board, and the top bar a clear margin above them.
+    readonly property real dealerScale: 0.8
+    readonly property real dealerClearance: 18
+    property real dealerCardsY: 100 + dealerClearance + Theme.cardHeight * dealerScale / 2
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: table.hasJackpot }
 

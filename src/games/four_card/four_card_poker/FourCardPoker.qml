@@ -25,7 +25,7 @@ HoldemTable {
 
     // Where the two cards that each side keeps close up.
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
-    CardRow { id: dealerKept; at: Qt.point(960, 190); count: 2; cardScale: table.dealerScale }
+    CardRow { id: dealerKept; at: Qt.point(960, table.dealerCardsY); count: 2; cardScale: table.dealerScale }
 
     BetSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
     BetSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1 }

@@ -20,7 +20,7 @@ HoldemTable {
     dealerHandAt: djWild ? Qt.point(380, 184) : Qt.point(1130, 162)
     winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
 
-    CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : 190); count: 5; cardScale: table.dealerScale }
+    CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
 
     MessageLabel { id: notQualified; x: 1074; y: table.djWild ? 290 : 268; z: 4 }
