@@ -124,25 +124,25 @@ Item {
     Plate {
         id: resultPanel
         x: 1460
-        y: 106
+        y: 108
         width: 380
-        height: 140
+        height: 120
         visible: false
 
         Row {
             id: resultDice
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: 10
             spacing: 16
 
-            DieFace { id: result0; width: 62 }
-            DieFace { id: result1; width: 62 }
-            DieFace { id: result2; width: 62 }
+            DieFace { id: result0; width: 54 }
+            DieFace { id: result1; width: 54 }
+            DieFace { id: result2; width: 54 }
         }
         FitLabel {
             id: resultTotal
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 82
+            y: 68
             width: 210
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.textLarge

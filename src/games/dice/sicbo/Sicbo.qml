@@ -26,7 +26,7 @@ TableFrame {
         const tripleSpan = 1.05
         const faces = [1, 2, 3, 4, 5, 6]
         const totalPays = [62, 31, 18, 12, 8, 7, 6, 6, 7, 8, 12, 18, 31, 62]
-        row(272, 116, [
+        row(252, 122, [
             { name: "odd", caption: "Odd", pays: "1 to 1", span: 0.8 },
             { name: "small", caption: "Small", pays: "4–10 · 1 to 1", span: 1.5 },
             ...faces.slice(0, 3).map(f => ({ name: "double" + f, caption: "Double " + f,
@@ -40,7 +40,7 @@ TableFrame {
                 dice: [f, f], pays: "11 to 1", span: pairSpan })),
             { name: "big", caption: "Big", pays: "11–17 · 1 to 1", span: 1.5 },
             { name: "even", caption: "Even", pays: "1 to 1", span: 0.8 }])
-        row(396, 108, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
+        row(382, 114, totalPays.map((pays, i) => ({ name: "total" + (i + 4),
             caption: "Total " + (i + 4), pays: pays + " to 1" })))
         const combs = []
         for (let low = 1; low <= 6; ++low) {
@@ -49,7 +49,7 @@ TableFrame {
                     dice: [low, high], pays: "6 to 1" })
             }
         }
-        row(512, 106, combs)
+        row(504, 114, combs)
         row(626, 64, faces.map(f => ({ name: "dice" + f, caption: "Single " + f, dice: [f],
             pays: "1 · 2 · 12 to 1" })))
         return list
@@ -58,7 +58,7 @@ TableFrame {
     title: "Sic Bo"
     lettering: "Sic Bo"
     motto: "Three dice decide every slot"
-    letteringY: 196
+    letteringY: 176
     hasPayPanel: false
 
     actions: ActionBar { id: actionBar }
@@ -88,9 +88,11 @@ TableFrame {
                 // caption as far as the bet's pill allows.
                 chipsLie: modelData.height < 100 ? "beside" : "under"
                 chipRoom: chipsLie === "beside" ? width / 4 : width - 12
-                chipScale: (modelData.height > 110 ? 40 : modelData.height < 100 ? 44 : 34)
-                           / Theme.chipSize
-                captionSize: modelData.caption.length > 6 ? 24 : 28
+                chipScale: 44 / Theme.chipSize
+                // Chips under the face take the room that a smaller caption leaves them.
+                readonly property bool crowded: holdsChips && chipsLie === "under"
+
+                captionSize: crowded ? Theme.textSmall : modelData.caption.length > 6 ? 24 : 28
                 faceHeight: showsCaption ? captionHeight : diceFace.height
 
                 Column {
@@ -111,7 +113,7 @@ TableFrame {
                             DieFace {
                                 required property int modelData
 
-                                width: slot.height > 100 ? 28 : 26
+                                width: slot.crowded ? 23 : slot.height > 100 ? 28 : 26
                                 value: modelData
                             }
                         }
