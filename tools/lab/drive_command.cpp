@@ -55,7 +55,8 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"buttons", UnevenButtons()},
             {"buttonsOnChips", ButtonsOnChips()},
             {"pays", ChipsOnPayLines()},
-            {"trays", CardsOnTrays()}};
+            {"trays", CardsOnTrays()},
+            {"badges", BadgesUnderCards()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -713,6 +713,31 @@ std::vector<std::string> ButtonsOnChips() {
   return found;
 }
 
+std::vector<std::string> BadgesUnderCards() {
+  const auto isBadge = [](const QQuickItem* item) {
+    const std::string name = NodeState::NameOf(const_cast<QQuickItem*>(item));
+    return name == "cardBadge" || name == "cardFootBadge";
+  };
+  // Cards from back to front: a card covers the badges of those drawn before it.
+  const std::vector<Shown> cards = Collect(Display::Window().contentItem(), IsCard);
+  std::vector<std::string> found;
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (!cards[i].visible) continue;
+    for (const Shown& badge : Collect(cards[i].item, isBadge)) {
+      if (!badge.visible) continue;
+      const auto over = std::find_if(cards.begin() + i + 1, cards.end(), [&](const Shown& card) {
+        const QRectF both = card.rect & badge.rect;
+        return card.visible && both.width() >= 2 && both.height() >= 2;
+      });
+      if (over == cards.end()) continue;
+      const std::vector<std::string> words = TextsBelow(badge.item);
+      found.push_back("\"" + (words.empty() ? "" : words.front()) + "\" at " +
+                      Describe(badge.rect) + " under a card at " + Describe(over->rect));
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> VisibleTexts() {
   return TextsBelow(Display::Window().contentItem());
 }

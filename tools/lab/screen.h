@@ -71,6 +71,9 @@ std::vector<std::string> UnevenButtons();
 // which chip. A chip that a panel covers there, with an area in front of it that takes the
 // touches, as a backdrop does, is out of sight and counts for nothing.
 std::vector<std::string> ButtonsOnChips();
+// Each visible badge of a card, the word over its head or at its foot, that a visible card drawn
+// over it covers, as which word, where and under which card.
+std::vector<std::string> BadgesUnderCards();
 // Each visible chip that lies on the visible words of a text of that object name, as where.
 std::vector<std::string> ChipsOnText(std::string_view name);
 // Every item in the window, shown or not.

@@ -163,7 +163,8 @@ void CardView::AlphaZero() {
   GetNode().SetAlpha(0);
 }
 
-void CardView::ShowBadge(std::string text, bool atFoot) {
+void CardView::ShowBadge(std::string text, bool atFoot, double room) {
+  GetNode().Set("badgeRoom", room);
   (atFoot ? _footBadgeText : _badgeText).SetText(std::move(text));
   (atFoot ? _footBadge : _badge).SetActive(true);
 }

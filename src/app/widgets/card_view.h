@@ -57,8 +57,9 @@ class CardView : public BaseUiController {
   void DoNormalEffectNoAnimHightLight();
   virtual void DoHightLightEffect(bool isMyUser);
   // A word over the card's head, or its foot, such as the half of a pot it plays in; any effect
-  // takes both away.
-  void ShowBadge(std::string text, bool atFoot = false);
+  // takes both away. Where the card over this one leaves only `room` canvas units of its left
+  // edge in sight, the word stands inside that edge.
+  void ShowBadge(std::string text, bool atFoot = false, double room = 0);
   void HideBadge() {
     _badge.SetActive(false);
     _footBadge.SetActive(false);

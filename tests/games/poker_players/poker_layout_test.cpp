@@ -1,10 +1,12 @@
 // Where things stand at the poker tables against computer players: what may not lie on what.
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_sprites.h"
+#include "cards/card_text.h"
 #include "lab/screen.h"
 #include "support/stage.h"
 #include "table/scene/base_game_scene.h"
@@ -74,6 +76,36 @@ TEST(PokerLayout, OmahaCardsKeepClearOfTheTrays) {
                    << players << " players at " << width << "x" << height;
              });
     }
+  }
+}
+
+// A computer player who wins both halves shows them down on four overlapping cards: each half's
+// badges stay in sight on every card, at every screen shape.
+TEST(PokerLayout, OmahaBadgesAtAShowdownLieOnNoOtherCard) {
+  for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
+    RunApp({.table = "OmahaPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Play({"settings", "optionPauseBetweenHands", "close"});
+      // The first computer's A♠ 2♥ with 3♣ 4♦ 5♠ make a straight and the best low; the others
+      // hold pairs, and the human no low.
+      app.Cards(
+          Ids("Ks Kh Qs Qh  As 2h 9c 9d  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
+              "3c 4d 5s 9h Jc"));
+      app.Play({"deal"});
+      std::set<std::string> seen, covered;
+      for (int step = 0; step < 2000 && !app.CanTap("restart"); ++step) {
+        if (app.CanTap("check") || app.CanTap("call")) {
+          app.Tap(app.CanTap("check") ? "check" : "call");
+        }
+        app.Wait(0.1);
+        for (const std::string& text : app.Texts()) {
+          if (text == "HIGH" || text == "LOW") seen.insert(text);
+        }
+        for (const std::string& under : lab::BadgesUnderCards()) covered.insert(under);
+      }
+      EXPECT_THAT(seen, testing::ElementsAre("HIGH", "LOW")) << width << "x" << height;
+      EXPECT_THAT(covered, testing::IsEmpty()) << width << "x" << height;
+    });
   }
 }
 

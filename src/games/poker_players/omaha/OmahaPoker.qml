@@ -38,7 +38,10 @@ PokerTable {
     seatCardPitch: Theme.cardWidth * seatCardScale * 0.62
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
-    showdownPitch: 48
+    // Four cards shown down leave each one's left edge wide enough for its badge; they stand a
+    // little toward the felt, so that the outer seats' keep on the screen.
+    showdownPitch: 62
+    showdownShift: 24
 
     // Between the human's cards and the lower right seat, whether five seats or seven.
     OmahaLowPanel {

@@ -19,6 +19,8 @@ Item {
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
     property int showdownFan: cardsAt.x > 0 ? -1 : 1
+    // How far the first card stands from the portrait's middle, toward the place the cards left.
+    property real showdownShift: 0
     // A seat that respaces keeps the cards it holds centred on its place as more arrive.
     property bool respaces: false
     property int dealt: 0
@@ -180,11 +182,13 @@ Item {
         cardScale: seat.cardScale
         pitch: seat.cardPitch
     }
-    // The first card lies on the portrait's middle and each next one a step further out.
+    // The first card lies on the portrait's middle, or `showdownShift` from it, and each next one a
+    // step further out.
     CardRow {
         id: showdownGroup
         // A seat along the top edge shows its hand a little lower, clear of the edge and of its name.
-        at: Qt.point((seat.cardCount - 1) / 2 * seat.showdownPitch * seat.showdownFan, seat.y < 300 ? -8 : -18)
+        at: Qt.point(((seat.cardCount - 1) / 2 * seat.showdownPitch - seat.showdownShift) * seat.showdownFan,
+                     seat.y < 300 ? -8 : -18)
         count: seat.cardCount
         cardScale: seat.showdownCardScale
         pitch: seat.showdownPitch * seat.showdownFan

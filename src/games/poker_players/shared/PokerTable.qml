@@ -23,6 +23,7 @@ TableFrame {
     property bool dimsForWinner: hasBoard
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
+    property real showdownShift: 0
 
     // While a panel or a message covers the table, the human's time for his turn stands still.
     readonly property bool covered: Backdrops.shown > 0
@@ -52,6 +53,7 @@ TableFrame {
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
             showdownCardScale: table.showdownCardScale
             showdownPitch: table.showdownPitch
+            showdownShift: table.showdownShift
         }
     }
     // Under the winner's seat and every card, over the rest of the table.

@@ -1,6 +1,7 @@
 #include "games/poker_players/shared/poker_card_controller.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -149,10 +150,19 @@ void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
 }
 
 void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {
-  for (CardView* card : _seatCards[seat] + _board) {
+  // A seat's cards overlap, each over the one on its left, so their badges keep to the edge that
+  // shows: the human's where they were dealt, another seat's where it shows them down.
+  const Stud5Seat& view = _seats[seat];
+  const double room = std::abs(seat == 0 ? view.CardPitch() : view.ShowdownPitch());
+  const CardViews& held = _seatCards[seat];
+  for (CardView* card : held + _board) {
+    const bool overlapped = std::ranges::find(held, card) != held.end() &&
+                            room < card->GetNode().Size().x * card->GetNode().Scale();
     card->HideBadge();
-    if (std::ranges::find(high, card->ID()) != high.end()) card->ShowBadge("HIGH");
-    if (std::ranges::find(low, card->ID()) != low.end()) card->ShowBadge("LOW", true);
+    if (std::ranges::find(high, card->ID()) != high.end())
+      card->ShowBadge("HIGH", false, overlapped ? room : 0);
+    if (std::ranges::find(low, card->ID()) != low.end())
+      card->ShowBadge("LOW", true, overlapped ? room : 0);
   }
 }
 

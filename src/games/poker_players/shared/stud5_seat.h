@@ -117,6 +117,10 @@ class Stud5Seat : public View {
   Decimal ActionAmount() const { return _actionItem.Amount(); }
 
   Node GetCardInCardGroupTrans(int cardIndex) const;
+  // How far apart the cards stand where they are dealt, and where they are shown down; a negative
+  // pitch runs leftward.
+  double CardPitch() const { return GetNode().Get("cardPitch").AsDouble(); }
+  double ShowdownPitch() const { return GetNode().Get("showdownPitch").AsDouble(); }
   // Whether the seat's places close up round the cards it holds, which then move as more arrive.
   bool Respaces() const { return GetNode().Get("respaces").AsBool(); }
   // Lays out the places for this many cards.
