@@ -21,12 +21,14 @@ Node BoxOf(const Node& panel) {
 void AnimShow(View& owner, Node panel, std::function<void()> callBack) {
   AnimShowSimpleFade(owner, panel);
   const Node box = BoxOf(panel);
+  box.ScaleAsPicture();
   box.SetScale(0);
   const Tween spring = owner.Scale(box, 1, 0.6).SetEase(Ease::OutBack);
   if (callBack) spring.Then(std::move(callBack));
 }
 
 void AnimShowSimpleFade(View& owner, Node panel) {
+  BoxOf(panel).Thaw();
   BoxOf(panel).SetEnabled(true);
   panel.SetAlpha(0);
   panel.SetActive(true);
@@ -34,8 +36,12 @@ void AnimShowSimpleFade(View& owner, Node panel) {
 }
 
 void AnimHide(View& owner, Node panel, std::function<void()> callback) {
-  BoxOf(panel).SetEnabled(false);
+  const Node box = BoxOf(panel);
+  box.SetEnabled(false);
+  // A box that has sprung open fades out as a picture; one still springing is drawn as one already.
+  if (box != panel && box.Scale() == 1) box.Freeze();
   owner.Fade(panel, 0, 0.5).Then([panel, callback = std::move(callback)] {
+    BoxOf(panel).Thaw();
     BoxOf(panel).SetEnabled(true);
     callback ? callback() : panel.SetActive(false);
   });

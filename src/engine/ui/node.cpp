@@ -1,11 +1,17 @@
 #include "engine/ui/node.h"
 
+#include <QtQuick/private/qquickshadereffectsource_p.h>
+
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/node_state.h"
+#include "engine/ui/qml_types.h"
 #include "engine/ui/qt_bridge.h"
 #include "engine/ui/scenes.h"
 
@@ -176,6 +182,65 @@ double Node::Scale() const {
 
 void Node::SetScale(double scale) const {
   Assign(*this, Property::Scale, scale);
+}
+
+namespace {
+
+constexpr char STILL[] = "still";
+
+// The pixels that an item covers on the screen at a scale of 1.
+QSize ScreenPixels(const QQuickItem& item) {
+  const double pixels = Device::GetInstance().scale * item.window()->effectiveDevicePixelRatio();
+  return {int(std::ceil(item.width() * pixels)), int(std::ceil(item.height() * pixels))};
+}
+
+}  // namespace
+
+void Node::Freeze() const {
+  QQuickItem* item = ItemOf(*this);
+  if (!item || !item->parentItem() || !item->window() || item->property(STILL).isValid()) return;
+  auto* still = new QQuickShaderEffectSource(item->parentItem());
+  still->setSourceItem(item);
+  still->setLive(false);
+  still->setSmooth(true);
+  still->setTextureSize(ScreenPixels(*item));
+  still->setPosition(item->position());
+  still->setSize(item->size());
+  still->setTransformOrigin(item->transformOrigin());
+  still->setScale(item->scale());
+  still->setZ(item->z());
+  still->stackAfter(item);
+  item->setProperty(STILL, QVariant::fromValue<QObject*>(still));
+  QObject::connect(still, &QObject::destroyed, item, [item] { item->setProperty(STILL, {}); });
+  // The node itself is drawn too until the picture has been taken, which a drawn frame does.
+  auto frames = std::make_shared<int>(0);
+  QObject::connect(item->window(), &QQuickWindow::afterRendering, still, [still, frames] {
+    if (++*frames == 2) still->setHideSource(true);
+  });
+}
+
+void Node::Thaw() const {
+  QQuickItem* item = ItemOf(*this);
+  if (!item) return;
+  delete item->property(STILL).value<QObject*>();
+  item->setProperty(STILL, QVariant());
+}
+
+void Node::ScaleAsPicture() const {
+  static constexpr char FOLLOWED[] = "scalesAsPicture";
+  QQuickItem* item = ItemOf(*this);
+  if (!item || item->property(FOLLOWED).toBool()) return;
+  item->setProperty(FOLLOWED, true);
+  const auto follow = [item] {
+    const bool isScaled = item->scale() != 1 && item->window();
+    if (isScaled) {
+      QQmlProperty::write(item, "layer.textureSize", ScreenPixels(*item));
+      QQmlProperty::write(item, "layer.smooth", true);
+    }
+    QQmlProperty::write(item, "layer.enabled", isScaled);
+  };
+  QObject::connect(item, &QQuickItem::scaleChanged, item, follow);
+  follow();
 }
 
 Vec2 Node::Stretch() const {

@@ -83,6 +83,14 @@ class Node {
   void SetSize(Vec2 size) const;
   double Scale() const;
   void SetScale(double scale) const;
+  // From now on, whenever the node is scaled, it is drawn once at its full size and that drawing
+  // is scaled, as a panel springs open: drawing its text afresh at every scale would cost more
+  // than the rest of the frame. At a scale of 1 it is drawn as before.
+  void ScaleAsPicture() const;
+  // Draws the node from a picture of it as it stands now, until Thaw(): a panel that fades out
+  // shows nothing new, and one picture costs less than all its text drawn again at each step.
+  void Freeze() const;
+  void Thaw() const;
   // A factor on each axis, on top of the scale. A card turns over as x goes from 1 to 0 and back.
   Vec2 Stretch() const;
   void SetStretch(Vec2 stretch) const;

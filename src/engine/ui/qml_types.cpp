@@ -1,8 +1,11 @@
 #include "engine/ui/qml_types.h"
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +13,36 @@
 #include "engine/ui/qt_bridge.h"
 
 namespace quenby {
+namespace {
+
+// A picture each of whose pixels lands on one of the screen's is copied there as it stands. The
+// painter of the scene would take the canvas's scale for a reason to resample it, which for a felt
+// that fills the window costs as much as the rest of a frame.
+class WholePixelsNode : public QSGRenderNode {
+ public:
+  QQuickWindow* window = nullptr;
+  QImage image;
+  QRectF bounds;
+
+  // An opaque felt hides what lies beneath, so nothing there is painted.
+  RenderingFlags flags() const override {
+    return image.hasAlphaChannel() ? BoundedRectRendering : BoundedRectRendering | OpaqueRendering;
+  }
+  QRectF rect() const override { return bounds; }
+
+  void render(const RenderState* state) override {
+    if (state->clipRegion()->isEmpty()) return;
+    auto* painter = static_cast<QPainter*>(
+        window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
+    painter->setClipRegion(*state->clipRegion());
+    painter->setOpacity(inheritedOpacity());
+    const QPointF corner = matrix()->toTransform().map(bounds.topLeft());
+    painter->setTransform({});
+    painter->drawImage(QPoint(int(std::lround(corner.x())), int(std::lround(corner.y()))), image);
+  }
+};
+
+}  // namespace
 
 Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
   setFlag(ItemHasContents);
@@ -76,6 +109,30 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const PictureCache::Request request{_source, pixels, part, _tint.rgba(),
                                       qRound(std::min(_fill, 1.0) * 360)};
 
+  const bool isSoftware =
+      window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+  if (isSoftware && CoversWindow(target, request.pixels)) {
+    auto* whole = old && old->type() == QSGNode::RenderNodeType ? static_cast<WholePixelsNode*>(old)
+                                                                : nullptr;
+    if (!whole) {
+      delete old;
+      old = nullptr;
+      whole = new WholePixelsNode;  // the scene graph owns it
+    }
+    if (!old || request != _shown) {
+      _shown = request;
+      PictureCache::FitScreen(window()->size() * window()->effectiveDevicePixelRatio());
+      whole->image = PictureCache::Draw(request);
+    }
+    whole->window = window();
+    whole->bounds = target;
+    whole->markDirty(QSGNode::DirtyMaterial);
+    return whole;
+  }
+  if (old && old->type() == QSGNode::RenderNodeType) {
+    delete old;
+    old = nullptr;
+  }
   auto* node = static_cast<QSGImageNode*>(old);
   if (!node) {
     node = window()->createImageNode();
@@ -89,9 +146,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     node->setSourceRect(QRectF({}, request.pixels));
   }
   node->setRect(target);
-  // Smoothing costs as much as the rest of a frame for a picture that fills the window, and
-  // changes nothing where each pixel of the drawing lands on one of the screen's. Only a change of
-  // the window's size moves such a picture, and that comes back here.
+  // Smoothing changes nothing where each pixel of the drawing lands on one of the screen's. Only a
+  // change of the window's size moves such a picture, and that comes back here.
   node->setFiltering(CoversWindow(target, request.pixels) ? QSGTexture::Nearest
                                                           : QSGTexture::Linear);
   return node;

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <string_view>
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "app/util/panel_anim.h"
+#include "engine/ui/display.h"
+#include "engine/ui/node_state.h"
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+// A bright felt under a dark panel, so that a frame without the panel is easy to tell.
+constexpr char STAGE[] = R"(
+Item {
+    anchors.fill: parent
+    Picture { anchors.fill: parent; fillMode: Picture.Crop; source: "Table/green" }
+    Backdrop {
+        id: panel
+        visible: false
+        Plate {
+            id: box
+            anchors.centerIn: parent
+            width: 1200; height: 700
+            color: Theme.panel
+            TextLabel { anchors.centerIn: parent; text: "How to play" }
+        }
+    }
+})";
+
+// The green of the middle of the screen, where the panel's box lies.
+int GreenInTheMiddle() {
+  const QImage shown = Display::Window().grabWindow();
+  return qGreen(shown.pixel(shown.width() / 2, shown.height() / 3));
+}
+
+struct Watched {
+  View* stage;
+  Node panel;
+  QQuickItem* box;
+};
+
+void OnStage(const std::function<void(lab::Driver&, const Watched&)>& body) {
+  RunOnStage(STAGE, [&](lab::Driver& app, Node root) {
+    View& stage = root.Attach<View>();
+    const Node panel = stage.Find("panel");
+    body(app, {&stage, panel, NodeState::ItemOf(stage.Find("panel/box"))});
+  });
+}
+
+// Steps one frame at a time, and gives each frame's green where the box lies.
+std::vector<int> Frames(lab::Driver& app, int count) {
+  std::vector<int> greens;
+  for (int frame = 0; frame < count; ++frame) {
+    app.Step();
+    app.Draw();
+    greens.push_back(GreenInTheMiddle());
+  }
+  return greens;
+}
+
+bool IsDrawnAsPicture(const QQuickItem& box) {
+  const QList<QObject*> siblings = box.parentItem()->findChildren<QObject*>();
+  return QQmlProperty::read(&box, "layer.enabled").toBool() ||
+         std::ranges::any_of(siblings, [](const QObject* sibling) {
+           return std::string_view(sibling->metaObject()->className()) ==
+                  "QQuickShaderEffectSource";
+         });
+}
+
+// A panel is drawn from a picture of itself while it springs open and while it fades out. Taking
+// that picture must never leave a frame without the panel, nor leave the picture behind.
+TEST(PanelAnim, APanelDrawnAsAPictureIsNeverMissingFromAFrame) {
+  OnStage([](lab::Driver& app, const Watched& watched) {
+    app.Draw();
+    const int felt = GreenInTheMiddle();
+    const auto isDark = [felt](int green) { return green < felt * 0.7; };
+
+    Utility::AnimShow(*watched.stage, watched.panel);
+    const std::vector<int> opening = Frames(app, 40);
+    // Once the box has grown past half its size, a frame or so in, it covers the middle.
+    for (size_t frame = 8; frame < opening.size(); ++frame) {
+      EXPECT_TRUE(isDark(opening[frame])) << "opening frame " << frame;
+    }
+    app.Settle();
+    EXPECT_FALSE(IsDrawnAsPicture(*watched.box));
+
+    Utility::AnimHide(*watched.stage, watched.panel);
+    const std::vector<int> closing = Frames(app, 15);
+    for (size_t frame = 0; frame < closing.size(); ++frame) {
+      EXPECT_TRUE(isDark(closing[frame])) << "closing frame " << frame;
+    }
+    app.Settle();
+    EXPECT_FALSE(watched.panel.IsActive());
+    EXPECT_FALSE(IsDrawnAsPicture(*watched.box));
+
+    // Shown again halfway through its fade, it is drawn as itself once it has sprung open.
+    Utility::AnimShow(*watched.stage, watched.panel);
+    app.Settle();
+    Utility::AnimHide(*watched.stage, watched.panel);
+    Frames(app, 10);
+    Utility::AnimShow(*watched.stage, watched.panel);
+    app.Settle();
+    EXPECT_FALSE(IsDrawnAsPicture(*watched.box));
+    EXPECT_TRUE(isDark(Frames(app, 1).front()));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
