@@ -23,18 +23,19 @@ SpotTable {
     CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
     CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
     CardRow { id: userFront; at: Qt.point(545, 512); count: 2; cardScale: table.userScale }
-    CardRow { id: userBack; at: Qt.point(1135, 512); count: 5; cardScale: table.userScale }
-    // No Push Pai Gow's extra card of each side, one above the other beside the dealer's hand and
-    // clear of the discard tray.
+    CardRow { id: userBack; at: Qt.point(1075, 512); count: 5; cardScale: table.userScale }
+    // No Push Pai Gow's extra card of each side, at the end of that side's row: the dealer's clear
+    // of the discard tray, the player's clear of the house-way panel, and the dealer's back hand's
+    // name free between the two.
     CardRow { id: dealerExtra; at: Qt.point(1460, 186); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1460, 349); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(1460, 512); count: 1; cardScale: table.userScale }
 
     // Centred under the front hand, so that a long name stays clear of the start of the lettering.
     HandRankLabel { id: dealerFrontHand; x: 425; y: 268; z: 4; slideX: 0; slideY: -20 }
     // Under the back hand's last cards, past the end of the lettering's arc.
     HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445; y: 594; z: 4 }
-    HandRankLabel { id: userBackHand; x: 1035; y: 594; z: 4 }
+    HandRankLabel { id: userBackHand; x: 975; y: 594; z: 4 }
     // Over the player's cards while he sets them.
     TouchArea {
         id: userCardsArea
@@ -64,7 +65,7 @@ SpotTable {
     ShowdownTag { id: dealerFrontResult; x: 690; y: 268 }
     ShowdownTag { id: dealerBackResult; x: 1255; y: 268 }
     ShowdownTag { id: userFrontResult; x: 690; y: 594 }
-    ShowdownTag { id: userBackResult; x: 1290; y: 594 }
+    ShowdownTag { id: userBackResult; x: 1230; y: 594 }
     // No Push Pai Gow's split hands: the extra cards decide.
     Plate {
         id: tieBreakSign
