@@ -63,7 +63,9 @@ SpotTable {
         color: "#9e050b0c"
     }
     ShowdownTag { id: dealerFrontResult; x: 690; y: 268 }
-    ShowdownTag { id: dealerBackResult; x: 1255; y: 268 }
+    // Left of the dealer's back hand's name, whose right holds the extra cards and the tray; clear
+    // of the widest name, "Super Royal Flush".
+    ShowdownTag { id: dealerBackResult; x: 1116; y: 268 }
     ShowdownTag { id: userFrontResult; x: 690; y: 594 }
     ShowdownTag { id: userBackResult; x: 1230; y: 594 }
     // No Push Pai Gow's split hands: the extra cards decide.
