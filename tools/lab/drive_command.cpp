@@ -56,7 +56,8 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"buttonsOnChips", ButtonsOnChips()},
             {"pays", ChipsOnPayLines()},
             {"trays", CardsOnTrays()},
-            {"badges", BadgesUnderCards()}};
+            {"badges", BadgesUnderCards()},
+            {"names", NamesOnCards()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

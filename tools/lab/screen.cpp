@@ -543,6 +543,29 @@ std::vector<std::string> ChipsOverlapping() {
   return ChipsOverlapping(LookAtFelt());
 }
 
+constexpr double GRAZE = 6;
+
+std::vector<std::string> NamesOnCards() {
+  static Mark handName("handName");
+  const auto isName = [](const QQuickItem* item) { return handName.IsOn(item); };
+  QQuickItem* root = Display::Window().contentItem();
+  const std::vector<Shown> cards = Collect(root, IsFeltCard);
+  std::vector<std::string> found;
+  for (const Shown& name : Collect(root, isName)) {
+    const std::string text = TextOf(name.item);
+    if (!name.visible || text.empty()) continue;
+    for (const Shown& card : cards) {
+      // A plate that only grazes a card's edge hides nothing of it.
+      const QRectF shared = card.rect & name.rect;
+      if (card.visible && shared.width() > GRAZE && shared.height() > GRAZE) {
+        found.push_back("\"" + text + "\" at " + Describe(name.rect) + " on the card at " +
+                        Describe(card.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CardsOnTrays() {
   static Mark cardTray("cardTray");
   const auto isTray = [](const QQuickItem* item) { return cardTray.IsOn(item); };

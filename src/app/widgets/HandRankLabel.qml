@@ -21,7 +21,9 @@ Item {
         id: rankPill
         anchors.centerIn: parent
         minimumWidth: 200
-        // It stays up while the hand is played, so it keeps off the felt's lettering as cards do.
+        // It stays up while the hand is played, so it keeps off the felt's lettering as cards do,
+        // and off the cards themselves.
         readonly property bool feltPanel: true
+        readonly property bool handName: true
     }
 }
