@@ -1,5 +1,6 @@
 #include "engine/ui/display.h"
 
+#include <malloc.h>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -149,6 +150,10 @@ class Application : public QGuiApplication {
 
  private:
   static int& Prepare(bool offscreen) {
+    // Drawings the size of a screen come and go as panels open and close. Kept out of the heap,
+    // each goes back to the system when it is let go: glibc would otherwise raise this bound to
+    // the largest one freed so far, and keep the next ones in the heap, whose pages stay taken.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
     qInstallMessageHandler(LogQtMessage);
     qputenv("QSG_RENDER_LOOP", "basic");  // views and pictures all stay on the main thread
     if (offscreen) {
