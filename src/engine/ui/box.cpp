@@ -8,6 +8,7 @@
 
 #include "engine/core/lasting.h"
 #include "engine/ui/qml_types.h"
+#include "engine/ui/software_painter.h"
 
 namespace quenby {
 namespace {
@@ -54,12 +55,8 @@ class BoxNode : public QSGRenderNode {
   QRectF rect() const override { return bounds.adjusted(-2, -2, 2, 2); }
 
   void render(const RenderState* state) override {
-    // The region is what needs painting, so it is empty for a box that has scrolled out of sight.
-    if (state->clipRegion()->isEmpty()) return;
-    auto* painter = static_cast<QPainter*>(
-        window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    painter->setClipRegion(*state->clipRegion());
-    painter->setOpacity(inheritedOpacity());
+    QPainter* painter = PainterFor(*this, *window, *state);
+    if (!painter) return;
     const QTransform transform = matrix()->toTransform();
     if (transform.type() > QTransform::TxScale || fill.style() > Qt::SolidPattern) {
       painter->setTransform(transform);

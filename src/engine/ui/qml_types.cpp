@@ -11,6 +11,7 @@
 
 #include "engine/core/rich_text.h"
 #include "engine/ui/qt_bridge.h"
+#include "engine/ui/software_painter.h"
 
 namespace quenby {
 namespace {
@@ -31,11 +32,8 @@ class WholePixelsNode : public QSGRenderNode {
   QRectF rect() const override { return bounds; }
 
   void render(const RenderState* state) override {
-    if (state->clipRegion()->isEmpty()) return;
-    auto* painter = static_cast<QPainter*>(
-        window->rendererInterface()->getResource(window, QSGRendererInterface::PainterResource));
-    painter->setClipRegion(*state->clipRegion());
-    painter->setOpacity(inheritedOpacity());
+    QPainter* painter = PainterFor(*this, *window, *state);
+    if (!painter) return;
     const QPointF corner = matrix()->toTransform().map(bounds.topLeft());
     painter->setTransform({});
     painter->drawImage(QPoint(int(std::lround(corner.x())), int(std::lround(corner.y()))), image);
