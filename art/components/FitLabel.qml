@@ -3,6 +3,8 @@ import QtQuick
 import Quenby
 
 TextLabel {
-    fontSizeMode: Text.HorizontalFit
+    // Fitting lays a line out at one size after another, each a font of its own to load; a line
+    // that fits at its full size, as most do, is laid out at that size alone.
+    fontSizeMode: width > 0 && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: 12
 }

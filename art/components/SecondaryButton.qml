@@ -12,8 +12,15 @@ TapArea {
     // Set by a row of buttons, so that every label in it has one size and one way of wrapping.
     property real sharedTextSize: 0
     property bool sharedWrap: false
+    // Read once: each reading of a TextMetrics's width lays its text out again.
     readonly property real oneLineWidth: oneLine.width
-    readonly property bool wantsTwoLines: oneLine.width * 0.8 > contentItem.width
+    readonly property bool wantsTwoLines: oneLineWidth * 0.8 > contentItem.width
+    // Fitting lays a label out at one size after another, each a font of its own to load, so a
+    // label that fits on one line at its full size, as most do, is laid out at that size alone. A
+    // line of Inter stands some 1.2 times its size.
+    readonly property bool fitsOnOneLine: oneLineWidth <= availableWidth
+                                          && (availableHeight <= 0
+                                              || 1.25 * textSize <= availableHeight)
 
     implicitWidth: 240
     implicitHeight: 88
@@ -37,7 +44,7 @@ TapArea {
         wrapMode: (control.sharedTextSize > 0 ? control.sharedWrap : control.wantsTwoLines)
                   ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9
-        fontSizeMode: Text.Fit
+        fontSizeMode: control.fitsOnOneLine ? Text.FixedSize : Text.Fit
         minimumPixelSize: 16
         color: control.textColor
         font.pixelSize: control.sharedTextSize > 0 ? control.sharedTextSize : control.textSize

@@ -1,8 +1,8 @@
 """The table in each felt colour, and what is printed or stands on it."""
 
 from chips import roll
-from palette import BLACK, BRASS, FELTS, GOLD, NIGHT, WHITE, darker, lamplight, mix
-from svg import document, frame, halo, hatching, line, linear, path, place, radial, rect
+from palette import BLACK, BRASS, FELTS, GOLD, INK, NIGHT, RED, WHITE, darker, lamplight, mix
+from svg import circle, document, frame, halo, hatching, line, linear, path, place, radial, rect
 
 _RAIL = 55
 _WOOD = linear("#2A170E", "#5A3722", "#2A170E", towards=(1, 0))
@@ -19,7 +19,13 @@ def _band(inner, outer, colour, **style):
 
 
 def _table(lit, dark):
+    """The cloth in one colour; the rail and the shading at its edge are drawn over it."""
     felt = radial(*lamplight(lit, dark), at=(0.5, 0.58), reach=0.6)
+    return rect(0, 0, 2560, 1440, 0, NIGHT) + path(_edge(1), felt)
+
+
+def _rail():
+    """What every table has round its cloth: a line of brass, shade, and the wooden rail."""
     shade = (_band(-reach, 1, BLACK, fill_opacity=0.07) for reach in (24, 16, 10, 5))
     # The rail is rounded by ever narrower and lighter bands.
     wood = (
@@ -27,9 +33,7 @@ def _table(lit, dark):
         for step in range(10)
     )
     return (
-        rect(0, 0, 2560, 1440, 0, NIGHT)
-        + path(_edge(1), felt)
-        + _band(-47, -45, BRASS, fill_opacity=0.16)
+        _band(-47, -45, BRASS, fill_opacity=0.16)
         + "".join(shade)
         + "".join(wood)
         + _band(-1.5, 1.5, "#C9A24E")
@@ -104,11 +108,29 @@ def _ribbon():
     )
 
 
+# Where the pips of each face of a die sit on a 3 x 3 grid, row by row.
+_PIPS = ((), (4,), (0, 8), (0, 4, 8), (0, 2, 6, 8), (0, 2, 4, 6, 8), (0, 2, 3, 5, 6, 8))
+
+
+def _die(value):
+    """A die seen from above, 64 across, with a rim that still shows when it is drawn small."""
+    colour = RED if value in (1, 4) else INK
+    pips = (
+        circle(64 * (0.22 + 0.28 * (pip % 3)), 64 * (0.22 + 0.28 * (pip // 3)), 6.08, colour)
+        for pip in _PIPS[value]
+    )
+    return rect(1.1, 1.1, 61.8, 61.8, 10.4, linear(WHITE, "#E4DCCB"), stroke="#9C8F77",
+                stroke_width=2.2) + "".join(pips)
+
+
 def pictures():
     for name, colours in FELTS.items():
         yield f"Table/{name}", document(2560, 1440, _table(*colours))
+    yield "Table/rail", document(2560, 1440, _rail())
     yield "Table/ribbon", document(1120, 180, _ribbon())
     yield "Table/rack", document(860, 220, _rack())
     yield "Table/shoe", document(240, 260, _shoe())
     yield "Table/shoeLip", document(240, 260, _shoe_lip())
     yield "Table/discard", document(240, 260, _discard())
+    for value in range(1, 7):
+        yield f"Table/die{value}", document(64, 64, _die(value))

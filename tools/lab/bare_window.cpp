@@ -23,6 +23,7 @@ Picture {
     property int cards
     property real time
     source: "Table/green"
+    overlay: "Table/rail"
     Repeater {
         model: felt.cards
         Picture {

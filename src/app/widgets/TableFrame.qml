@@ -51,6 +51,7 @@ Item {
         height: Math.min(implicitHeight, frame.height + 2 * Math.abs(stage.anchors.verticalCenterOffset))
         fillMode: Picture.Pad
         source: "Table/" + frame.felt
+        overlay: "Table/rail"
     }
 
     Item {

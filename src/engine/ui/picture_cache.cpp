@@ -16,7 +16,7 @@ namespace quenby::PictureCache {
 
 size_t qHash(const Request& request, size_t seed) {
   return qHashMulti(seed, request.source, request.pixels.width(), request.pixels.height(),
-                    request.tint, request.degrees);
+                    request.tint, request.degrees, request.overlay);
 }
 
 namespace {
@@ -32,6 +32,9 @@ struct Cache {
   // a tint is quickly made again from its drawing, so few are kept.
   QCache<Request, QImage> drawn{40 * 1024};
   QCache<Request, QImage> tinted{1024};
+  // The last overlay drawn, which no picture shows by itself.
+  Request overlaid{};
+  QImage overlay;
 };
 
 bool IsFile(const QString& source) {
@@ -57,6 +60,18 @@ bool IsOpaque(const QImage& image) {
                      [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
+QImage Render(const Request& request);
+
+const QImage& Overlay(const Request& under) {
+  Cache& cache = Lasting<Cache>();
+  const Request wanted{under.overlay, under.pixels, under.part, WHITE, 360};
+  if (cache.overlaid != wanted || cache.overlay.isNull()) {
+    cache.overlay = Render(wanted);
+    cache.overlaid = wanted;
+  }
+  return cache.overlay;
+}
+
 QImage Render(const Request& request) {
   QImage image(request.pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -70,6 +85,10 @@ QImage Render(const Request& request) {
     painter.drawImage(target, QImage(request.source));
   } else {
     QSvgRenderer(Svg(request.source)).render(&painter, target);
+  }
+  if (!request.overlay.isEmpty()) {
+    painter.setClipping(false);
+    painter.drawImage(0, 0, Overlay(request));
   }
   painter.end();
   // The renderer skips whatever lies under an opaque picture.

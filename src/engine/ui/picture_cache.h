@@ -13,6 +13,9 @@ struct Request {
   QRectF part;  // of the source, as fractions of its size
   QRgb tint;
   int degrees;  // how far it is swept in; 360 is whole
+  // Drawn over the source, at its size, into the same drawing. Its own drawing is kept for the next
+  // source that it goes over: every felt has the same rail, and only the cloth changes colour.
+  QString overlay{};
 
   friend bool operator==(const Request&, const Request&) = default;
 };

@@ -48,8 +48,9 @@ Picture::Picture(QQuickItem* parent) : QQuickItem(parent) {
     _naturalSize = PictureCache::NaturalSize(_source);
     if (!_naturalSize.isEmpty()) setImplicitSize(_naturalSize.width(), _naturalSize.height());
   });
-  for (const auto signal : {&Picture::sourceChanged, &Picture::tintChanged, &Picture::fillChanged,
-                            &Picture::detailChanged, &Picture::fillModeChanged}) {
+  for (const auto signal :
+       {&Picture::sourceChanged, &Picture::overlayChanged, &Picture::tintChanged,
+        &Picture::fillChanged, &Picture::detailChanged, &Picture::fillModeChanged}) {
     connect(this, signal, this, &QQuickItem::update);
   }
   connect(this, &QQuickItem::visibleChanged, this, &QQuickItem::update);
@@ -104,8 +105,8 @@ QSGNode* Picture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         QMarginsF(x * target.width(), y * target.height(), x * target.width(), y * target.height());
     pixels += QSize(2, 2);
   }
-  const PictureCache::Request request{_source, pixels, part, _tint.rgba(),
-                                      qRound(std::min(_fill, 1.0) * 360)};
+  const PictureCache::Request request{
+      _source, pixels, part, _tint.rgba(), qRound(std::min(_fill, 1.0) * 360), _overlay};
 
   const bool isSoftware =
       window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;

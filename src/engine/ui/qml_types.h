@@ -20,6 +20,8 @@ class Picture : public QQuickItem {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QString source MEMBER _source NOTIFY sourceChanged)
+  // A picture of the same shape drawn over this one; see PictureCache::Request.
+  Q_PROPERTY(QString overlay MEMBER _overlay NOTIFY overlayChanged)
   Q_PROPERTY(QColor tint MEMBER _tint NOTIFY tintChanged)
   Q_PROPERTY(double fill MEMBER _fill NOTIFY fillChanged)
   Q_PROPERTY(double detail MEMBER _detail NOTIFY detailChanged)
@@ -33,6 +35,7 @@ class Picture : public QQuickItem {
 
  signals:
   void sourceChanged();
+  void overlayChanged();
   void tintChanged();
   void fillChanged();
   void detailChanged();
@@ -48,6 +51,7 @@ class Picture : public QQuickItem {
   bool CoversWindow(const QRectF& target, QSize pixels) const;
 
   QString _source;
+  QString _overlay;
   QColor _tint = Qt::white;
   double _fill = 1;
   double _detail = 1;

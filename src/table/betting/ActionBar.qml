@@ -38,7 +38,7 @@ Item {
         height: bar.widest ? bar.widest.contentItem.height : 0
         wrapMode: bar.widest && bar.widest.wantsTwoLines ? Text.WordWrap : Text.NoWrap
         lineHeight: 0.9
-        fontSizeMode: Text.Fit
+        fontSizeMode: bar.widest && bar.widest.fitsOnOneLine ? Text.FixedSize : Text.Fit
         minimumPixelSize: 16
         font.pixelSize: bar.widest ? bar.widest.textSize : Theme.textLarge
         font.weight: Font.Bold

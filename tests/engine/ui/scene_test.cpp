@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <QPainter>
 
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
@@ -209,6 +210,36 @@ TEST(Scene, LeavingATableKeepsOnlyTheDrawingsStillShown) {
     PictureCache::DropUnshown();
     EXPECT_EQ(PictureCache::Draw(request("Card/0")).cacheKey(), shown.cacheKey());
     EXPECT_NE(PictureCache::Draw(request("Card/1")).cacheKey(), dropped);
+  });
+}
+
+// A felt is its cloth with the rail drawn over it, also where only part of it shows, and the
+// rail's drawing kept from one cloth serves the next.
+TEST(Scene, AnOverlayIsDrawnOverItsPictureWhereverThePartLies) {
+  OnStage([](lab::Driver&, Stage&) {
+    const QRectF part(0.1, 0.05, 0.8, 0.9);
+    const auto request = [&](const QString& source, const QString& overlay = "") {
+      return PictureCache::Request{source, {320, 200}, part, 0xFFFFFFFF, 360, overlay};
+    };
+    for (const QString cloth : {"Table/teal", "Table/red"}) {
+      const QImage felt = PictureCache::Draw(request(cloth, "Table/rail"));
+      EXPECT_EQ(felt.format(), QImage::Format_RGB32) << "a felt hides what lies under it";
+
+      QImage expected = PictureCache::Draw(request(cloth)).convertToFormat(QImage::Format_RGB32);
+      QPainter painter(&expected);
+      painter.drawImage(0, 0, PictureCache::Draw(request("Table/rail")));
+      painter.end();
+      int differing = 0;
+      for (int y = 0; y < felt.height(); ++y) {
+        for (int x = 0; x < felt.width(); ++x) {
+          const QRgb a = felt.pixel(x, y), b = expected.pixel(x, y);
+          const int distance = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                               std::abs(qBlue(a) - qBlue(b));
+          differing += distance > 3;
+        }
+      }
+      EXPECT_EQ(differing, 0) << cloth.toStdString();
+    }
   });
 }
 
