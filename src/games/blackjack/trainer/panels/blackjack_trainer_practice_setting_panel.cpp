@@ -16,17 +16,7 @@ constexpr double LONGEST_TIME = 10;
 BlackjackTrainerPracticeSettingPanel::BlackjackTrainerPracticeSettingPanel(
     Node node, BlackjackTrainerSettingPanel& settingPanel, Exits exits)
     : TrainerPanel(node), _settingPanel(settingPanel), _exits(std::move(exits)) {
-  _timeSlider.SetRange(0, LONGEST_TIME, TIME_STEP);
-  _timeSlider.OnChanged(*this, [this](double) { UpdateTextTime(); });
-  _timeSlider.SetValue(FIRST_TIME);
-  OnTap(*this, "lessTime", [this] { _timeSlider.SetValue(Time() - TIME_STEP); });
-  OnTap(*this, "moreTime", [this] { _timeSlider.SetValue(Time() + TIME_STEP); });
-
   OnClick("practiceHelp", GameMenu::OpenRules);
-  OnTap(*this, "resetRules", [this] { _selectors.SetRules(TrainerRuleSelectors::COMMON); });
-  OnTap(*this, "viewChart",
-        [this] { _settingPanel.ShowFromPracticeSettingPanel(_selectors.Rules()); });
-  OnTap(*this, "confirmPractice", [this] { OnClickStartPractice(); });
   OnTap(*this, "close", [this] {
     Dismiss();
     _exits.onBack();
@@ -34,12 +24,30 @@ BlackjackTrainerPracticeSettingPanel::BlackjackTrainerPracticeSettingPanel(
 }
 
 void BlackjackTrainerPracticeSettingPanel::Show() {
-  _selectors.SetRules(_settingPanel.Rules());
+  if (!_controls) Make();
+  _controls->selectors.SetRules(_settingPanel.Rules());
   TrainerPanel::Show();
 }
 
+void BlackjackTrainerPracticeSettingPanel::Make() {
+  GetNode().Set("made", true);
+  _controls.emplace(*this);
+  Slider& timeSlider = _controls->timeSlider;
+  timeSlider.SetRange(0, LONGEST_TIME, TIME_STEP);
+  timeSlider.OnChanged(*this, [this](double) { UpdateTextTime(); });
+  timeSlider.SetValue(FIRST_TIME);
+  OnTap(*this, "lessTime", [this] { _controls->timeSlider.SetValue(Time() - TIME_STEP); });
+  OnTap(*this, "moreTime", [this] { _controls->timeSlider.SetValue(Time() + TIME_STEP); });
+
+  OnTap(*this, "resetRules",
+        [this] { _controls->selectors.SetRules(TrainerRuleSelectors::COMMON); });
+  OnTap(*this, "viewChart",
+        [this] { _settingPanel.ShowFromPracticeSettingPanel(_controls->selectors.Rules()); });
+  OnTap(*this, "confirmPractice", [this] { OnClickStartPractice(); });
+}
+
 double BlackjackTrainerPracticeSettingPanel::Time() const {
-  return Utility::GetRoundedValue(_timeSlider.GetValue(), TIME_STEP);
+  return Utility::GetRoundedValue(_controls->timeSlider.GetValue(), TIME_STEP);
 }
 
 void BlackjackTrainerPracticeSettingPanel::UpdateTextTime() {
@@ -47,7 +55,7 @@ void BlackjackTrainerPracticeSettingPanel::UpdateTextTime() {
 }
 
 void BlackjackTrainerPracticeSettingPanel::OnClickStartPractice() {
-  const BlackjackTrainerDrill drill{.rules = _selectors.Rules(),
+  const BlackjackTrainerDrill drill{.rules = _controls->selectors.Rules(),
                                     .hardHandEnable = Find<Toggle>("hardHands").IsOn(),
                                     .softHandEnable = Find<Toggle>("softHands").IsOn(),
                                     .pairHandEnable = Find<Toggle>("pairHands").IsOn(),

@@ -1,6 +1,8 @@
 // What the next drill is to be (TrainerPracticePanel.qml): its rules, its hands and its time limit.
 #pragma once
 
+#include <optional>
+
 #include "games/blackjack/trainer/blackjack_trainer_server.h"
 #include "games/blackjack/trainer/panels/blackjack_trainer_setting_panel.h"
 
@@ -16,17 +18,27 @@ class BlackjackTrainerPracticeSettingPanel : public TrainerPanel {
   BlackjackTrainerPracticeSettingPanel(Node node, BlackjackTrainerSettingPanel& settingPanel,
                                        Exits exits);
 
+  // Makes the controls the first time, and starts from the chart's rules.
   void Show() override;
 
  private:
+  // What the QML makes when the panel is first shown.
+  struct Controls {
+    explicit Controls(BlackjackTrainerPracticeSettingPanel& panel)
+        : selectors(panel.Find("ruleLists")), timeSlider(panel.Find<Slider>("timeSlider")) {}
+
+    TrainerRuleSelectors selectors;
+    Slider timeSlider;
+  };
+
+  void Make();
   double Time() const;
   void UpdateTextTime();
   void OnClickStartPractice();
 
   BlackjackTrainerSettingPanel& _settingPanel;
   Exits _exits;
-  TrainerRuleSelectors _selectors{Find("ruleLists")};
-  Slider _timeSlider = Find<Slider>("timeSlider");
+  std::optional<Controls> _controls;
 };
 
 }  // namespace quenby
