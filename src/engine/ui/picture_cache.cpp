@@ -32,7 +32,8 @@ struct Cache {
   // a tint is quickly made again from its drawing, so few are kept.
   QCache<Request, QImage> drawn{40 * 1024};
   QCache<Request, QImage> tinted{1024};
-  // The last overlay drawn, which no picture shows by itself.
+  // The last overlay asked for, and its own drawing once a second picture has asked for it. No
+  // picture shows it by itself.
   Request overlaid{};
   QImage overlay;
 };
@@ -62,14 +63,21 @@ bool IsOpaque(const QImage& image) {
 
 QImage Render(const Request& request);
 
-const QImage& Overlay(const Request& under) {
+// Lays `under`'s overlay over what `painter` has drawn of it. The first picture to ask draws the
+// overlay straight in, as a felt drawn whole would; the next makes the overlay's own drawing, kept,
+// and every one after that only copies it.
+void LayOverlay(QPainter& painter, const QRectF& target, const Request& under) {
   Cache& cache = Lasting<Cache>();
   const Request wanted{under.overlay, under.pixels, under.part, WHITE, 360};
-  if (cache.overlaid != wanted || cache.overlay.isNull()) {
-    cache.overlay = Render(wanted);
+  if (cache.overlaid != wanted) {
     cache.overlaid = wanted;
+    cache.overlay = QImage();
+    QSvgRenderer(Svg(wanted.source)).render(&painter, target);
+    return;
   }
-  return cache.overlay;
+  if (cache.overlay.isNull()) cache.overlay = Render(wanted);
+  painter.setClipping(false);
+  painter.drawImage(0, 0, cache.overlay);
 }
 
 QImage Render(const Request& request) {
@@ -86,10 +94,7 @@ QImage Render(const Request& request) {
   } else {
     QSvgRenderer(Svg(request.source)).render(&painter, target);
   }
-  if (!request.overlay.isEmpty()) {
-    painter.setClipping(false);
-    painter.drawImage(0, 0, Overlay(request));
-  }
+  if (!request.overlay.isEmpty()) LayOverlay(painter, target, request);
   painter.end();
   // The renderer skips whatever lies under an opaque picture.
   if (IsOpaque(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
