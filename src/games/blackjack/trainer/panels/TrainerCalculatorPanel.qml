@@ -17,10 +17,15 @@ ModalPanel {
     panelHeight: 880
 
     Loader {
+        id: controls
         anchors.fill: parent
         active: panel.made
 
         sourceComponent: Item {
+            id: content
+
+            property real edge
+
             TrainerRuleLists {
                 id: ruleLists
                 width: 620
@@ -88,8 +93,8 @@ ModalPanel {
                     FitLabel {
                         id: houseEdgeText
                         width: parent.width
-                        color: panel.edge <= 0.5 ? Theme.good
-                               : panel.edge <= 1 ? Theme.brassLight : Theme.bad
+                        color: content.edge <= 0.5 ? Theme.good
+                               : content.edge <= 1 ? Theme.brassLight : Theme.bad
                         font.pixelSize: 120
                         font.weight: Font.Bold
                         horizontalAlignment: Text.AlignHCenter
@@ -124,5 +129,11 @@ ModalPanel {
                 }
             }
         }
+    }
+    Binding {
+        when: controls.item
+        target: controls.item
+        property: "edge"
+        value: panel.edge
     }
 }
