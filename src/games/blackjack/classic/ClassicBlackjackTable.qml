@@ -3,24 +3,6 @@ import QtQuick
 import Quenby
 
 SpotTable {
-    // A bet that is printed on the felt only while chips lie on it.
-    component PassingSpot: BetSpot {
-        visible: amount !== ""
-    }
-    // A hand's value, beside the top of its cards on the side that `side` names (1 right, -1 left),
-    // and further out as the hand grows.
-    component HandValue: HandRankLabel {
-        required property HandPlace hand
-        property int side: 1
-
-        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
-        y: hand.y - 56 - height / 2
-        z: 4
-        minimumWidth: 110
-        slideX: 30 * side
-        slideY: 0
-    }
-
     felt: "blue"
     motto: "Dealer draws to 16"
     letteringY: 366

@@ -4,24 +4,6 @@ import QtQuick
 import Quenby
 
 SpotTable {
-    // A bet that is printed on the felt only while chips lie on it.
-    component PassingSpot: BetSpot {
-        visible: amount !== ""
-    }
-    // A hand's value, beside its cards on the side that `side` names (1 right, -1 left), by their
-    // top corner or with `low` by their lower one, and further out as the hand grows.
-    component HandValue: HandRankLabel {
-        required property HandPlace hand
-        property int side: 1
-        property bool low: false
-
-        x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
-        y: hand.y + (low ? 56 : -56) - height / 2
-        z: 4
-        minimumWidth: 110
-        slideX: 30 * side
-        slideY: 0
-    }
     // Split hands stand close, and a long one closes up rather than reach its neighbour.
     component SplitPlace: HandPlace {
         pitch: 40

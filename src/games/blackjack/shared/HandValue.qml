@@ -1,0 +1,17 @@
+// A blackjack hand's value, beside its cards on the side that `side` names (1 right, -1 left), by
+// their top corner or with `low` by their lower one, and further out as the hand grows.
+import QtQuick
+import Quenby
+
+HandRankLabel {
+    required property HandPlace hand
+    property int side: 1
+    property bool low: false
+
+    x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+    y: hand.y + (low ? 56 : -56) * hand.scale - height / 2
+    z: 4
+    minimumWidth: 110
+    slideX: 30 * side
+    slideY: 0
+}

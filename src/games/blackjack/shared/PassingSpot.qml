@@ -1,0 +1,7 @@
+// A bet that is printed on the felt only while chips lie on it: a split hand's, a doubled stake.
+import QtQuick
+import Quenby
+
+BetSpot {
+    visible: amount !== ""
+}
