@@ -11,7 +11,8 @@ PokerTable {
     property bool highLow: true
 
     // Laid out as Hold'em's seats, the four cards a seat a little wider. The two seats at the top
-    // hold them a little nearer, so that the right one's keep clear of the discard tray.
+    // hold them a little nearer, so that the right one's keep clear of the discard tray; the
+    // upper right seat of seven shows its hand below the shoe and the discards.
     readonly property var fiveSeats: [
         { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(0, -122) },
         { x: 230, y: 520, cards: Qt.point(200, -10), badge: Qt.point(200, -126), emoticon: Qt.point(-30, -110) },
@@ -22,10 +23,10 @@ PokerTable {
     readonly property var allSeats: [
         { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(80, -122) },
         { x: 230, y: 660, cards: Qt.point(190, -30), badge: Qt.point(190, -135), emoticon: Qt.point(-30, -110) },
-        { x: 230, y: 350, cards: Qt.point(200, 0), badge: Qt.point(200, 95), emoticon: Qt.point(40, -110) },
+        { x: 230, y: 376, cards: Qt.point(200, 0), badge: Qt.point(200, 95), emoticon: Qt.point(40, -110) },
         { x: 700, y: 178, cards: Qt.point(-214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
         { x: 1220, y: 178, cards: Qt.point(214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 350, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(125, 15) },
+        { x: 1690, y: 376, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(125, 15) },
         { x: 1690, y: 660, cards: Qt.point(-190, -30), badge: Qt.point(-190, -135), emoticon: Qt.point(30, -110) }
     ]
 
