@@ -22,16 +22,17 @@ SpotTable {
     HandPlace { id: hand1Cards; at: Qt.point(680, 566); pitch: 70; span: 240 }
     HandPlace { id: hand2Cards; at: Qt.point(1280, 566); pitch: 70; span: 240 }
     // The four split hands stand evenly in a row clear of a pay table opened on the left, their
-    // cards smaller, so that each value fits beside its own hand.
+    // cards smaller, so that each value fits beside its own hand, and a little higher, so that the
+    // stakes of the outer two stay on the felt where the rail curves up.
     component SplitPlace: HandPlace {
         scale: 0.8
         pitch: 48
         span: 120
     }
-    SplitPlace { id: split3Cards; at: Qt.point(492, 566) }
-    SplitPlace { id: split4Cards; at: Qt.point(858, 566) }
-    SplitPlace { id: split5Cards; at: Qt.point(1224, 566) }
-    SplitPlace { id: split6Cards; at: Qt.point(1590, 566) }
+    SplitPlace { id: split3Cards; at: Qt.point(492, 546) }
+    SplitPlace { id: split4Cards; at: Qt.point(858, 546) }
+    SplitPlace { id: split5Cards; at: Qt.point(1224, 546) }
+    SplitPlace { id: split6Cards; at: Qt.point(1590, 546) }
 
     HandValue { id: dealerHand; hand: dealerCards }
     // The dealer's word, between the two hands, before any of them is split.
@@ -48,11 +49,12 @@ SpotTable {
     BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
     // Higher than at the other blackjack tables: the long lettering starts just below it.
     BetSpot { id: insuranceSpot; at: Qt.point(468, 194); text: "Insurance" }
-    // The first hand's second split lies left of its cards, clear of the poker bet.
-    PassingSpot { id: split3Spot; at: Qt.point(492, 724); text: "Hand 1a" }
-    PassingSpot { id: split4Spot; at: Qt.point(830, 724); text: "Hand 1b" }
-    PassingSpot { id: split5Spot; at: Qt.point(1224, 724); text: "Hand 2a" }
-    PassingSpot { id: split6Spot; at: Qt.point(1590, 724); text: "Hand 2b" }
+    // The first hand's second split lies left of its cards, clear of the poker bet, and the second
+    // hand's last a little left of its own, clear of the rail.
+    PassingSpot { id: split3Spot; at: Qt.point(492, 686); text: "Hand 1a" }
+    PassingSpot { id: split4Spot; at: Qt.point(830, 686); text: "Hand 1b" }
+    PassingSpot { id: split5Spot; at: Qt.point(1224, 686); text: "Hand 2a" }
+    PassingSpot { id: split6Spot; at: Qt.point(1565, 686); text: "Hand 2b" }
 
     // The poker bet, up to the bet on each hand, over the empty hands before the deal.
     Plate {
