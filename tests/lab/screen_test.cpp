@@ -61,6 +61,8 @@ TEST(Screen, FindsASpotsWordsOffTheFelt) {
       {"BetSpot { at: Qt.point(1500, 720); text: 'Raise' }", 0},
       {"BetSpot { at: Qt.point(1500, 760); text: 'Raise' }", 1},
       {"BetSpot { at: Qt.point(1500, 760); text: 'Raise'; visible: false }", 0},
+      // A type built on the spot, shown only while chips lie on it.
+      {"PassingSpot { at: Qt.point(960, 780); text: 'Double'; amount: '50' }", 1},
   };
   for (const auto& [spot, found] : cases) {
     RunOnStage(std::string("Item { objectName: 'stage'; width: 1920; height: 1080; ") + spot + " }",

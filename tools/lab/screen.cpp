@@ -235,9 +235,12 @@ Felt LookAtFelt() {
 }
 
 // A bet spot, whose name and stake are written under its ring.
+// A spot of a type built on BetSpot counts too, such as one shown only while chips lie on it.
 bool IsBetSpot(const QQuickItem* item) {
-  return QLatin1String(item->metaObject()->className())
-      .startsWith(QLatin1String("BetSpot_QMLTYPE"));
+  for (const QMetaObject* type = item->metaObject(); type; type = type->superClass()) {
+    if (QLatin1String(type->className()).startsWith(QLatin1String("BetSpot_QMLTYPE"))) return true;
+  }
+  return false;
 }
 
 // The felt on the stage of a table: straight down to y 420, then half an ellipse to y 880.

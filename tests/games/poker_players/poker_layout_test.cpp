@@ -24,6 +24,16 @@ struct Box {
     bottom = middle.y - size.y / 2;
     top = middle.y + size.y / 2;
   }
+  // The box with a margin of a tenth of its width all round.
+  Box Widened() const {
+    const double gap = (right - left) / 10;
+    Box wider = *this;
+    wider.left -= gap;
+    wider.right += gap;
+    wider.bottom -= gap;
+    wider.top += gap;
+    return wider;
+  }
   bool Meets(const Box& other) const {
     return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
   }
@@ -75,6 +85,30 @@ TEST(PokerLayout, OmahaCardsKeepClearOfTheTrays) {
                EXPECT_THAT(lab::CardsOnTrays(), testing::IsEmpty())
                    << players << " players at " << width << "x" << height;
              });
+    }
+  }
+}
+
+// Every seat shows its hand down over its portrait: the upper right one's stays clear of the shoe
+// and the discard tray, by a tenth of a tray's width, at Hold'em and Omaha with five seats or
+// seven.
+TEST(PokerLayout, ShownDownHandsKeepClearOfTheTrays) {
+  for (const char* game : {"TexasHoldem", "OmahaPoker"}) {
+    for (const bool seven : {false, true}) {
+      const std::string table =
+          std::string(game) + " { sevenSeats: " + (seven ? "true" : "false") + " }";
+      RunOnStage(table, [&](lab::Driver&, Node stage) {
+        for (const char* name : {"shoe", "discardTray"}) {
+          const Box tray = Box(stage.Find(name)).Widened();
+          for (int seat = 0; seat < (seven ? 7 : 5); ++seat) {
+            const Node place = stage.Find("seat" + std::to_string(seat));
+            for (const Node& card : place.Find("showdownGroup").Children()) {
+              EXPECT_FALSE(tray.Meets(Box(card)))
+                  << table << ": a card of seat " << seat << " on the " << name;
+            }
+          }
+        }
+      });
     }
   }
 }

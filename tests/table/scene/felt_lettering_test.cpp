@@ -1,6 +1,7 @@
-// No card or hand's name lies on the words printed on the felt, no card on a bet's stake or by the
-// shoe and the discard tray, no chip on a card, a seat or another pile, no spot's name or stake on
-// another spot, and no bet spot's words on the rail, at any point of a hand, at any screen shape.
+// No card or hand's name lies on the words printed on the felt, no hand's name on a card, no card
+// on a bet's stake or by the shoe and the discard tray, no chip on a card, a seat or another pile,
+// no spot's name or stake on another spot, and no bet spot's words on the rail, at any point of a
+// hand, at any screen shape.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -60,6 +61,7 @@ std::vector<std::string> Overlaps() {
   for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
+  for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
   return found;
 }
 
