@@ -22,6 +22,12 @@ expect 1 "cannot keep your chips" env QT_QPA_PLATFORM=offscreen "$quenby" --data
 
 expect 2 "unknown command" "$lab" dance
 expect 2 "unknown stake" "$lab" round Morvane --stake blind=1 --cards 0
+expect 2 "given more often than RedDog's decks hold" "$lab" round RedDog --stake ante=1 --cards 0,0,5
+expect 2 "given more often than BlackJack's decks hold" "$lab" round BlackJack --stake ante=1 \
+  --cards 0,0,0,0,0,0,0,0,0
+expect 2 'reads no stored option "BlackjackShufleMode"' "$lab" round BlackJack --stake ante=1 \
+  --set BlackjackShufleMode=0 --cards 0,1,2,3
+expect 0 '{"net":' "$lab" round BlackJack --stake ante=1 --set BlackjackShuffleMode=0 --cards 0,1,2,3
 expect 2 "--rounds is missing" "$lab" soak Morvane
 expect 0 '{"net":"-10"}' "$lab" round Morvane --stake ante=10 --cards 0,5,10,15 --play fold
 expect 0 '"rounds":50,"mean":-1,' "$lab" odds Morvane --stake ante=1 --play fold --rounds 50

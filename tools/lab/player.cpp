@@ -4,6 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <set>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/wallet/user_controller.h"
@@ -72,10 +73,26 @@ void InstallSettings(const Plan& plan, const std::string& dataFolder) {
   UserController::Reload();
 }
 
+// The stored options of a plan that the table has not read yet: one that it never reads is
+// misspelt, and would otherwise pass in silence.
+struct UnreadOptions {
+  explicit UnreadOptions(const Plan& plan) {
+    for (const auto& [key, text] : plan.settings) keys.insert(key);
+    Store::WatchReads([this](std::string_view key) {
+      if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
+    });
+  }
+  ~UnreadOptions() { Store::WatchReads({}); }
+  UnreadOptions(const UnreadOptions&) = delete;
+  UnreadOptions& operator=(const UnreadOptions&) = delete;
+
+  std::set<std::string, std::less<>> keys;
+};
+
 // A player at a table, with a bankroll that covers any raise.
 class Seat {
  public:
-  Seat(const Plan& plan, const std::string& dataFolder) {
+  Seat(const Plan& plan, const std::string& dataFolder) : _scene(plan.scene), _unread(plan) {
     const Description& description = Check(plan);
     InstallSettings(plan, dataFolder);
     Utility::SetCurrentGameType(Utility::GetGameTypeFromSceneName(plan.scene));
@@ -84,19 +101,35 @@ class Seat {
     _player = description.make(plan);
   }
 
-  ~Seat() {
-    Random::ForceCards({});
-    Utility::SetCurrentGameType(std::nullopt);
-  }
-
   Decimal PlayRound() {
     UserController& wallet = UserController::GetInstance();
     wallet.SetBankRoll(_bankroll);
     _player->PlayRound();
+    if (!_unread.keys.empty()) {
+      throw UsageError(_scene + " reads no stored option \"" + *_unread.keys.begin() + "\"");
+    }
+    if (const std::optional<int> card = Random::MissingForcedCard()) {
+      throw UsageError("the card " + std::to_string(*card) + " is given more often than " + _scene +
+                       "'s decks hold");
+    }
     return wallet.BankRoll() - _bankroll;
   }
 
  private:
+  // Undoes what a seat sets up, also when its table refuses the plan half way through making it.
+  struct Cleanup {
+    Cleanup() = default;
+    Cleanup(const Cleanup&) = delete;
+    Cleanup& operator=(const Cleanup&) = delete;
+    ~Cleanup() {
+      Random::ForceCards({});
+      Utility::SetCurrentGameType(std::nullopt);
+    }
+  };
+
+  Cleanup _cleanup;
+  std::string _scene;
+  UnreadOptions _unread;
   Decimal _bankroll = 10'000;
   std::unique_ptr<Player> _player;
 };

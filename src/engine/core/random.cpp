@@ -12,6 +12,7 @@ std::array<uint64_t, 4> state;
 bool seeded = false;
 std::vector<int> forcedCards;  // the next one is last
 uint64_t drawCount = 0;
+std::optional<int> missingForcedCard;
 
 // xoshiro256**: 256 bits of state, enough to reach every order of a deck.
 uint64_t Next() {
@@ -65,6 +66,15 @@ uint64_t DrawCount() {
 
 void ForceCards(std::vector<int> ids) {
   forcedCards.assign(ids.rbegin(), ids.rend());
+  missingForcedCard.reset();
+}
+
+void NoteMissingForcedCard(int id) {
+  if (!missingForcedCard) missingForcedCard = id;
+}
+
+std::optional<int> MissingForcedCard() {
+  return missingForcedCard;
 }
 
 std::optional<int> NextForcedCard() {

@@ -27,6 +27,10 @@ void Shuffle(List& list) {
 void ForceCards(std::vector<int> ids);
 // Takes the next id from that queue. Every draw of a card asks here first.
 std::optional<int> NextForcedCard();
+// A forced card that the shoe no longer held, as when more copies are asked for than its decks
+// have. The draw still gives it; the lab refuses such a deck. ForceCards forgets it.
+void NoteMissingForcedCard(int id);
+std::optional<int> MissingForcedCard();
 // How many numbers and cards have been drawn: the lab tells from it whether a round was dealt.
 uint64_t DrawCount();
 

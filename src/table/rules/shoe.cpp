@@ -16,7 +16,10 @@ int Shoe::Draw(int deckCount) {
   const std::optional<int> forced = Random::NextForcedCard();
   const auto drawn = forced ? std::ranges::find(_listCard, *forced)
                             : _listCard.begin() + Random::Range(0, Count());
-  if (drawn == _listCard.end()) return *forced;
+  if (drawn == _listCard.end()) {
+    Random::NoteMissingForcedCard(*forced);
+    return *forced;
+  }
   const int id = *drawn;
   *drawn = _listCard.back();
   _listCard.pop_back();

@@ -138,7 +138,7 @@ TEST(HighCardFlushServer, SettlesTheStraightVariant) {
       {STRAIGHT,
        {{"ante", 10}, {"secondchance", 5}},
        "4h 5h 2c Ts Qc 2d 8d",
-       "As 3c 5d 7h 9s Jc Kd",
+       "As 3c 5d 7c 9s Jc Kd",
        "6h 7h Ks",
        {"fold"},
        -10 + 100},

@@ -70,7 +70,7 @@ TEST(CrazyFourPokerServer, PlaysTheWorkedRound) {
 
 TEST(CrazyFourPokerServer, DrawsTheSixthCardOnlyForItsBet) {
   // The sixth card makes a straight flush of the player's five, after a fold too.
-  EXPECT_EQ(Net({{"ante", 10}, {"sixcard", 5}}, Dealt("9s Ts Js Qs 2d", "Ks Kh Kc 2c 3d", "Ks"),
+  EXPECT_EQ(Net({{"ante", 10}, {"sixcard", 5}}, Dealt("9s Ts Js Qs 2d", "Kd Kh Kc 2c 3d", "Ks"),
                 {"fold"}),
             -20 + 5 * 200);
   // Without the bet the deal needs no more than ten cards.

@@ -31,7 +31,7 @@ Decimal Net(int variant, Money stakes, const std::vector<int>& cards, Play play)
   return four_card_test::Net("FourCardPoker", variant, stakes, cards, play);
 }
 
-constexpr char WEAK_DEALER[] = "Qs Jh 8d 6c 2s 4h";
+constexpr char WEAK_DEALER[] = "Qc Jd 8d 6h 2c 4c";
 constexpr char QUADS_DEALER[] = "As Ah Ad Ac 3c 4d";
 
 TEST(FourCardPokerServer, SettlesStandardAndPrime) {

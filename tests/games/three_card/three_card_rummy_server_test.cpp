@@ -31,7 +31,7 @@ TEST(ThreeCardRummyServer, PaysEachBet) {
       {"ante", "Ts Jc Qd  9c Td Kh", RAISE, 10},   // a dealer on 29 does not qualify
       {"ante", "Ts Jc 8d  Ks Kd Th", RAISE, -20},  // one who holds 10 does
       {"ante", "Ts Jc 8d  Kc Kd 8h", RAISE, -20},  // 28 against 8
-      {"ante", "Ts Tc Kd  Kc Kd Th", RAISE, 0},    // both on 10
+      {"ante", "Ts Tc Kd  Kc Kh Th", RAISE, 0},    // both on 10
       {"ante", "9s 6c 5d  9c 6d 5h", RAISE, 0},    // 20 qualifies, and both on 20 push
       {"ante", "Ts Tc Kd  Kc 2d 5h", FOLD, -10},
       {"pairplus", "As 2s 3s  4c 9d Kh", FOLD, 400},

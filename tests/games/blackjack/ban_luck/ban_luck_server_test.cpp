@@ -57,7 +57,7 @@ TEST(BanLuckServer, SettlesEverySeatAgainstTheBanker) {
        Deal("2s 3s", SEATS, "4s 5s 7s"),
        {"hit", "hit", "hit"},
        70},
-      {"escape leaves all but the seats settled at once", Deal("Ts 5s"), {"escape"}, -20},
+      {"escape leaves all but the seats settled at once", Deal("Tc 5s"), {"escape"}, -20},
       {"escape after hits", Deal("9s 2s", SEATS, "4s"), {"hit", "escape"}, -20},
       {"a banker's Ban Ban against two cards each",
        Ids("As Ac Ad Ah Ts 5s Kd 9d 2c 3c Kh Qh"),

@@ -90,7 +90,7 @@ TEST(CaribbeanBlackjackServer, InsuresTheFirstHand) {
       {"As Kd 9s 9c 9h 9d", {"decline"}, 10, -20},
       {"As Kd 9s 9c 9h 9d", {"insure"}, 5, -5},
       {"As 8d Ts Tc 9h 9d", {"insure", "stand", "stand"}, 5, -2.5_m},
-      {"As Kd As 9c Kh 9d", {"decline"}, 10, -10},
+      {"As Kd Ac 9c Kh 9d", {"decline"}, 10, -10},
   };
   for (const auto& hand : cases) {
     EXPECT_EQ(lab::PlayRound(PlanOf(hand.ante, hand.play), Ids(hand.cards)), hand.net)

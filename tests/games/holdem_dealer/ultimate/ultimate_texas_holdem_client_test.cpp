@@ -51,7 +51,7 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
     app.Cards(RIVER_FLUSH);
     app.Play({"chip3", "ok"});
     for (int sideBet = 0; sideBet < 4; ++sideBet) BetTen(app);
-    EXPECT_EQ(std::ranges::count(app.Texts(), "Hint ▾"), 2);
+    EXPECT_EQ(std::ranges::count(app.Texts(), "Hint ▼"), 2);
     app.Tap("bet4");
 
     const Decimal net = -2 + 70 - 10 - 10 + 200 + 25 + Decimal(75) / 2 + 100;
