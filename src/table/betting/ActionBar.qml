@@ -90,7 +90,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 48
                 visible: bar.hint !== "" && bar.hint.split(" ").includes(button.choice.name)
-                text: "Hint ▾"
+                text: "Hint ▼"
                 textColor: Theme.brassLight
                 textSize: Theme.textNote
 
