@@ -5,7 +5,7 @@ import Quenby
 TableFrame {
     id: table
 
-    title: "Ban Luck"
+    title: "Chinese Blackjack"
     felt: "red"
     letteringY: 528
     // The lettering steps aside while the table speaks over it, and under the wager panel.

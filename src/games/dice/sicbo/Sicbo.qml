@@ -55,8 +55,7 @@ TableFrame {
         return list
     }
 
-    title: "Sic Bo"
-    lettering: "Sic Bo"
+    title: "Sicbo"
     motto: "Three dice decide every slot"
     letteringY: 176
     hasPayPanel: false

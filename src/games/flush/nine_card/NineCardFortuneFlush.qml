@@ -20,7 +20,7 @@ SpotTable {
     readonly property var places: red ? redPlaces : blackPlaces
 
     title: "Nine Card Fortune Flush"
-    motto: "Four of your colour win, three push"
+    motto: "Four of one suit of your colour win · three push"
     // The lettering stands high, so that the winnings have the band between cards and spots.
     letteringY: 226
     winArea: Qt.rect(1110, 566, 330, 34)

@@ -3,7 +3,7 @@ import QtQuick
 import Quenby
 
 HoldemTable {
-    title: "Crazy Four Poker"
+    title: "Crazy Four"
     motto: "Dealer qualifies with king high"
     holeCount: 5
     hasBoard: false

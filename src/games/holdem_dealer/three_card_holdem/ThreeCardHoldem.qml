@@ -3,7 +3,7 @@ import QtQuick
 import Quenby
 
 HoldemTable {
-    title: "Three Card Hold'em"
+    title: "Three Card Holdem"
     motto: "Dealer qualifies with a pair of fours"
     boardCount: 3
     winArea: Qt.rect(440, 400, 220, 130)

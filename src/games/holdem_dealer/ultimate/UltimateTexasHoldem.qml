@@ -8,7 +8,7 @@ HoldemTable {
     property bool djWild: false
     property bool has88: false
 
-    title: "Ultimate Texas Hold'em"
+    title: "Ultimate Poker"
     lettering: ""
     // DJ Wild's five dealer cards stand lower, clear of the top bar, and the lettering and the bets
     // with them.

@@ -30,7 +30,7 @@ PokerTable {
         { x: 1690, y: 660, cards: Qt.point(-190, -30), badge: Qt.point(-190, -135), emoticon: Qt.point(30, -110) }
     ]
 
-    title: "Omaha"
+    title: "Omaha Poker"
     motto: highLow ? "High and low, against the computer players" : "High only, against the computer players"
     layout: sevenSeats ? allSeats : fiveSeats
     seatCount: 7

@@ -6,7 +6,7 @@ import Quenby
 HoldemTable {
     id: table
 
-    title: "Let It Ride"
+    title: "Let'em Ride"
     motto: "Pays on a pair of tens or better"
     felt: "teal"
     boardCount: 2
