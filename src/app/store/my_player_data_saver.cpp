@@ -4,17 +4,6 @@
 #include "engine/core/store.h"
 
 namespace quenby::MyPlayerDataSaver {
-namespace {
-
-bool didChange = false;
-
-Store& Changed() {
-  didChange = true;
-  return Store::GetInstance();
-}
-
-}  // namespace
-
 std::string GetString(std::string_view key, std::string_view defaultValue) {
   return Store::GetInstance().GetString(key, defaultValue);
 }
@@ -45,11 +34,11 @@ int GetIndex(std::string_view key, int count, int defaultValue) {
 }
 
 void SetString(std::string_view key, std::string value) {
-  Changed().SetString(key, std::move(value));
+  Store::GetInstance().SetString(key, std::move(value));
 }
 
 void SetInt(std::string_view key, int value) {
-  Changed().SetInt(key, value);
+  Store::GetInstance().SetInt(key, value);
 }
 
 void SetLong(std::string_view key, int64_t value) {
@@ -61,7 +50,7 @@ void SetDecimal(std::string_view key, Decimal value) {
 }
 
 void SetFloat(std::string_view key, float value) {
-  Changed().SetFloat(key, value);
+  Store::GetInstance().SetFloat(key, value);
 }
 
 void SetBool(std::string_view key, bool value) {
@@ -69,11 +58,10 @@ void SetBool(std::string_view key, bool value) {
 }
 
 bool DidChange() {
-  return didChange;
+  return Store::GetInstance().HasChanges();
 }
 
 void Save() {
-  didChange = false;
   Store::GetInstance().Flush();
 }
 

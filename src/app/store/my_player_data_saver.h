@@ -25,10 +25,10 @@ void SetInt(std::string_view key, int value);
 void SetLong(std::string_view key, int64_t value);
 void SetDecimal(std::string_view key, Decimal value);
 void SetFloat(std::string_view key, float value);
-// Leaves DidChange as it is: a switch reaches the disk with the next save.
 void SetBool(std::string_view key, bool value);
 
-// Whether anything was written since the last Save.
+// Whether the store in use holds anything that has not reached the disk: a flag as much as an
+// amount, and nothing of a store that was used before it.
 bool DidChange();
 void Save();
 

@@ -44,6 +44,8 @@ class Store {
   // Keeps all changes or none. After a failure they stay in memory for the next flush.
   bool Flush();
   bool LastFlushFailed() const { return _lastFlushFailed; }
+  // Whether a change waits for the next flush.
+  bool HasChanges() const { return !_changed.empty(); }
 
  protected:
   struct Change {

@@ -66,6 +66,10 @@ TEST(AutoSave, BatchesChangesAndRetriesAFailedFlush) {
     EXPECT_TRUE(Store::GetInstance().LastFlushFailed());
     Scheduler::Advance(30);
     EXPECT_EQ(writes, 3);
+    // A switch is saved as surely as an amount.
+    MyPlayerDataSaver::SetBool("b", true);
+    Scheduler::Advance(8);
+    EXPECT_EQ(writes, 4);
   });
 }
 
