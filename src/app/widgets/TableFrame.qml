@@ -15,6 +15,9 @@ Item {
     property string motto
     // No card may lie on the lettering: a table lays its card rows clear of it.
     property real letteringY: 246
+    // A long name between seats may be set smaller, along a flatter arc.
+    property real letteringSize: 58
+    property real letteringRadius: 1500
     property real letteringOpacity: 1
     property bool hasPayPanel: true
     property bool hasWallet: true
@@ -73,6 +76,8 @@ Item {
         FeltLettering {
             y: frame.letteringY
             opacity: frame.letteringOpacity
+            size: frame.letteringSize
+            radius: frame.letteringRadius
             text: frame.printed(frame.lettering)
         }
         FeltLettering {

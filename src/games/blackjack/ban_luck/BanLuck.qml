@@ -8,6 +8,9 @@ TableFrame {
     title: "Chinese Blackjack"
     felt: "red"
     letteringY: 528
+    // The name is long for the band between the seats and their bets.
+    letteringSize: 46
+    letteringRadius: 6000
     // The lettering steps aside while the table speaks over it, and under the wager panel.
     letteringOpacity: wagerPanel.visible || (indicator.visible && indicator.text !== "")
                       || (waitingText.visible && waitingWords.text !== "") ? 0 : 1
