@@ -178,6 +178,8 @@ class ComputerPokerScene : public BaseGameScene {
   bool _handCounted = false;
   bool _humanFolded = false;
   bool _humanWon = false;
+  // What the pots paid him in this hand, his own chips among it.
+  Decimal _humanTook;
 };
 
 }  // namespace quenby
