@@ -131,6 +131,17 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   });
 }
 
+TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    EXPECT_TRUE(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand").empty());
+    app.Cards(Ids("Th Jh Qh Kh Ah"));
+    app.Play({"deal", "showCard1"});
+    CallDown(app);
+    EXPECT_THAT(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand"),
+                testing::UnorderedElementsAreArray(Ids("Th Jh Qh Kh Ah")));
+  });
+}
+
 // The most that the raise panel's slider offers now.
 double RaiseMaximum(const lab::Driver& app) {
   for (const lab::Control& control : app.Controls()) {

@@ -156,6 +156,12 @@ void ComputerPokerScene::MarkSeats() {
   }
 }
 
+void ComputerPokerScene::RecordShownHand(const Stud5Player& player) const {
+  if (player.id != HUMAN) return;
+  UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(), player.hand.HandRank(),
+                                               _gameType);
+}
+
 // The turns.
 
 void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleActions,
