@@ -145,6 +145,8 @@ TEST(PokerTable, OffersACallWheneverTheStackCoversWhatIsOwed) {
         {14, 1392, 1289, 600, {FOLD, CALL}, 117},
         {0, 91, 90, 70, {FOLD, CALL}, 1},
         {20, 200, 40, 20, {FOLD, CALL, RAISE, ALL_IN}, 180},
+        {20, 45, 40, 20, {FOLD, CALL, RAISE, ALL_IN}, 25},  // 40 more make the least raise, 60
+        {20, 35, 40, 20, {FOLD, CALL}, 15},
         {20, 70, 90, 70, {FOLD, ALL_IN}, 0},  // a call of every chip is an all-in
         {20, 60, 90, 70, {FOLD, ALL_IN}, 0},
     };
@@ -171,9 +173,9 @@ TEST(PokerTable, AnAllInLiftsTheLevelToAllThatTheSeatHasInTheRound) {
       Stud5Action stored;
     } cases[] = {
         {28, 272, 28, 14, 300, 28, RAISE},  // the big blind goes all in over his blind
-        {2, 10, 4, 2, 12, 4, RAISE},
-        {0, 35, 20, 10, 35, 20, RAISE},
+        {2, 10, 4, 2, 12, 4, RAISE},       {0, 35, 20, 10, 35, 20, RAISE},
         {10, 18, 30, 20, 30, 20, RAISE},  // short of a call: the levels stand
+        {0, 50, 0, 0, 50, 10, RAISE},     // opening the round, a bet: a stake is the next step
     };
     for (const auto& [bet, moneyLeft, currentRaise, lastRaise, newRaise, newLastRaise, stored] :
          cases) {

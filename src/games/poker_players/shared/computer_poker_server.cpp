@@ -90,7 +90,9 @@ bool ComputerPokerServer::CanBet(int seat) const {
 }
 
 bool ComputerPokerServer::CanRaise(int seat) const {
-  return RoundAllowsRaise() && GetPlayer(seat).moneyLeft >= _roundLastRaise + _roundCurrentRaise &&
+  // The least raise is a round total; what he has in it already goes towards it.
+  return RoundAllowsRaise() &&
+         GetBetOf(seat) + GetPlayer(seat).moneyLeft >= _roundLastRaise + _roundCurrentRaise &&
          CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
 }
 
@@ -221,7 +223,11 @@ void ComputerPokerServer::GoAllIn(int seat) {
   // The levels follow all that he has in the round, the chips he had in before it too, so that
   // the others owe what he put in.
   Stud5Action stored = RAISE;
-  if (entry >= _roundCurrentRaise + _roundLastRaise) {
+  if (_roundCurrentRaise == 0 && _roundLastRaise == 0) {
+    // Opening the round, it is a bet: the next raise must go a stake over it.
+    _roundLastRaise = _currentStake;
+    _roundCurrentRaise = entry;
+  } else if (entry >= _roundCurrentRaise + _roundLastRaise) {
     _roundLastRaise = _roundCurrentRaise;
     _roundCurrentRaise = entry;
   } else if (entry > _roundCurrentRaise) {
