@@ -105,9 +105,10 @@ TEST(TexasHoldemServer, OffersTheBigBlindHisOptionOnlyWhenAllHaveCalled) {
     EXPECT_EQ(table.turns[3].first, bigBlind);
     EXPECT_EQ(table.turns[3].second, (Stud5Actions{FOLD, CALL, RAISE, ALL_IN}));
 
-    // A big blind too short for the least raise may check or go all in.
+    // A big blind too short for the least raise, 30, with his blind of 20 and 5 more, may check or
+    // go all in.
     do {
-      ASSERT_TRUE(table.Start(3, 10, 3, "", 45));
+      ASSERT_TRUE(table.Start(3, 10, 3, "", 25));
       if (table.server.GetBigBlindSeat() != HUMAN) {
         table.Play([](TexasHoldemServer& server, int seat) { server.RequestFold(seat); });
       }

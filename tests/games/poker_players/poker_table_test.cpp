@@ -120,6 +120,80 @@ TEST(PokerTable, OffersNoBetBelowTheStakeButAnAllIn) {
   });
 }
 
+// A stud table of two at which a computer's turn is rigged case by case.
+struct RiggedTurn {
+  Stud5Server::Client quiet;
+  lab::WaitingTimer timer;
+  Rigged<Stud5Server> server{quiet, timer};
+
+  RiggedTurn(Decimal bet, Decimal moneyLeft, Decimal currentRaise, Decimal lastRaise) {
+    SetBankroll(1000);
+    EXPECT_TRUE(server.RequestStartGame(2, 10, 30, {}));
+    server.RequestOpenCard(-1);
+    server.RigTurn(1, bet, moneyLeft, currentRaise, lastRaise);
+  }
+};
+
+TEST(PokerTable, OffersACallWheneverTheStackCoversWhatIsOwed) {
+  InOwnProcess([] {
+    const struct {
+      int bet, moneyLeft, currentRaise, lastRaise;
+      Stud5Actions offered;
+      int leftAfterCall;  // what he has once he calls, or goes all in where he cannot
+    } cases[] = {
+        {20, 72, 90, 70, {FOLD, CALL}, 2},  // he owes 70 of the 90
+        {14, 1392, 1289, 600, {FOLD, CALL}, 117},
+        {0, 91, 90, 70, {FOLD, CALL}, 1},
+        {20, 200, 40, 20, {FOLD, CALL, RAISE, ALL_IN}, 180},
+        {20, 45, 40, 20, {FOLD, CALL, RAISE, ALL_IN}, 25},  // 40 more make the least raise, 60
+        {20, 35, 40, 20, {FOLD, CALL}, 15},
+        {20, 70, 90, 70, {FOLD, ALL_IN}, 0},  // a call of every chip is an all-in
+        {20, 60, 90, 70, {FOLD, ALL_IN}, 0},
+    };
+    for (const auto& [bet, moneyLeft, currentRaise, lastRaise, offered, leftAfterCall] : cases) {
+      RiggedTurn turn(bet, moneyLeft, currentRaise, lastRaise);
+      Rigged<Stud5Server>& server = turn.server;
+      const std::string label = std::to_string(bet) + " in, " + std::to_string(moneyLeft) +
+                                " left, " + std::to_string(currentRaise) + " to stay";
+      ASSERT_EQ(server.GetCurrentTurnIndex(), 1) << label;
+      EXPECT_EQ(server.GetOfferedActions(), offered) << label;
+      const bool calls = std::ranges::count(offered, CALL) > 0;
+      EXPECT_TRUE(calls ? server.RequestCall(1) : server.RequestAllIn(1)) << label;
+      EXPECT_EQ(server.GetPlayer(1).moneyLeft, leftAfterCall) << label;
+      EXPECT_EQ(server.GetBetOf(1), bet + moneyLeft - leftAfterCall) << label;
+    }
+  });
+}
+
+TEST(PokerTable, AnAllInLiftsTheLevelToAllThatTheSeatHasInTheRound) {
+  InOwnProcess([] {
+    const struct {
+      int bet, moneyLeft, currentRaise, lastRaise;
+      int newRaise, newLastRaise;
+      Stud5Action stored;
+    } cases[] = {
+        {28, 272, 28, 14, 300, 28, RAISE},  // the big blind goes all in over his blind
+        {2, 10, 4, 2, 12, 4, RAISE},       {0, 35, 20, 10, 35, 20, RAISE},
+        {10, 18, 30, 20, 30, 20, RAISE},  // short of a call: the levels stand
+        {0, 50, 0, 0, 50, 10, RAISE},     // opening the round, a bet: a stake is the next step
+    };
+    for (const auto& [bet, moneyLeft, currentRaise, lastRaise, newRaise, newLastRaise, stored] :
+         cases) {
+      RiggedTurn turn(bet, moneyLeft, currentRaise, lastRaise);
+      Rigged<Stud5Server>& server = turn.server;
+      const std::string label = std::to_string(bet) + " in, all in with " +
+                                std::to_string(moneyLeft) + " over " + std::to_string(currentRaise);
+      ASSERT_TRUE(server.RequestAllIn(1)) << label;
+      EXPECT_EQ(server.GetBetOf(1), bet + moneyLeft) << label;
+      EXPECT_EQ(server.GetCurrentRaise(), newRaise) << label;
+      EXPECT_EQ(server.GetLastRaise(), newLastRaise) << label;
+      EXPECT_EQ(server.GetPlayer(1).lastAction, stored) << label;
+      // The human owes all of it that he has not put in.
+      EXPECT_EQ(server.GetOwedBy(HUMAN), newRaise) << label;
+    }
+  });
+}
+
 TEST(PokerTable, StartsNoHandThatTheBankrollCannotCover) {
   InOwnProcess([] {
     Watch watch;

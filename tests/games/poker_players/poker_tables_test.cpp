@@ -14,6 +14,7 @@
 #include "games/poker_players/shared/stud5_seat.h"
 #include "games/poker_players/stud5/stud5_server.h"
 #include "lab/players/computer_poker_hand.h"
+#include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -92,6 +93,52 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
     EXPECT_GT(app.Bankroll(), 5000);
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
+  });
+}
+
+// The cards of the hand that a statistics page keeps on record under `label`; none without it.
+CardIds HandOnRecord(const StatRows& rows, std::string_view label) {
+  const auto row = std::ranges::find(rows, label, &StatRow::label);
+  return row == rows.end() ? CardIds{} : CardIds(row->cards.begin(), row->cards.end());
+}
+
+// Checks, or calls what is bet, until the hand is over and the table waits.
+void CallDown(lab::Driver& app) {
+  for (int turn = 0; turn < 30 && !app.CanTap("restart") && !app.CanTap("deal"); ++turn) {
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+    app.Play({app.CanTap("check") ? "check" : "call"});
+  }
+}
+
+TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Slide("optionPlayers", 2);
+    app.Play({"optionPauseBetweenHands", "close"});
+    // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
+    app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
+    app.Play({"deal"});
+    CallDown(app);
+    ASSERT_TRUE(app.CanTap("restart"));
+    ASSERT_EQ(app.Bankroll(), 5000) << "half the pot is what he put in";
+    EXPECT_TRUE(app.Shows("You win"));
+    EXPECT_FALSE(app.Shows("You lose"));
+    EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
+    EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
+    EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
+              Ids("As 2h 3c 4d 7s"));
+  });
+}
+
+TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    EXPECT_TRUE(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand").empty());
+    app.Cards(Ids("Th Jh Qh Kh Ah"));
+    app.Play({"deal", "showCard1"});
+    CallDown(app);
+    EXPECT_THAT(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand"),
+                testing::UnorderedElementsAreArray(Ids("Th Jh Qh Kh Ah")));
   });
 }
 

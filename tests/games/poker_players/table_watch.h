@@ -23,6 +23,18 @@ class Rigged : public Server {
   using Server::Server;
 
   void SetMoneyLeft(int seat, Decimal money) { this->PlayerAt(seat).moneyLeft = money; }
+
+  // Puts the seat's round where a case needs it, facing a raise, and hands him the turn.
+  void RigTurn(int seat, Decimal bet, Decimal moneyLeft, Decimal currentRaise, Decimal lastRaise) {
+    SetMoneyLeft(seat, moneyLeft);
+    this->_listBetMoneyOfEachUserInRound[seat] = bet;
+    this->_roundCurrentRaise = currentRaise;
+    this->_roundLastRaise = lastRaise;
+    this->_currentRoundAction = Stud5Action::RAISE;
+    this->_currentTurnIndex = seat - 1;
+    this->AwaitTurn();
+    this->HandleNextTurn();
+  }
 };
 
 class Watch {

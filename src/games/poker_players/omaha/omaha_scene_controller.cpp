@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_sprites.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
@@ -92,7 +93,11 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const Badges badges = isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand});
   _cards.ShowBadges(winner, badges.high, badges.low);
   if (isLow) {
-    if (winner == HUMAN) StatController::OmahaPoker().ReportLowHand();
+    if (winner == HUMAN) {
+      StatController::OmahaPoker().ReportLowHand();
+      UserController::GetInstance().LogLowestHand(SortLowHand(hand.GetListCardID()),
+                                                  hand.HandRankLow(), _gameType);
+    }
     _seats[winner].ShowHandText(LowHandLabel(hand));
   } else {
     _seats[winner].ShowHandRank(hand.HandRank());

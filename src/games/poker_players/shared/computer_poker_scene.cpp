@@ -134,6 +134,7 @@ void ComputerPokerScene::OnStartGameClick() {
   _handCounted = false;
   _humanFolded = false;
   _humanWon = false;
+  _humanTook = 0;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
   SoundManager::PlayStartGameSound();
@@ -153,6 +154,12 @@ void ComputerPokerScene::MarkSeats() {
       seat.ShowAllin();
     }
   }
+}
+
+void ComputerPokerScene::RecordShownHand(const Stud5Player& player) const {
+  if (player.id != HUMAN) return;
+  UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(), player.hand.HandRank(),
+                                               _gameType);
 }
 
 // The turns.
@@ -325,6 +332,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     if (winner == HUMAN) {
       Reporter().ReportBiggestWin(amount, 0);
       _humanWon = true;
+      _humanTook += amount;
     }
     _pot.MoveMoneyFromPotToSeat(amount, winner);
     co_await Wait(_constant.timePotMoneyItemMoveFromPotToSeat + 1);
@@ -349,10 +357,13 @@ void ComputerPokerScene::CountHand(bool paid) {
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
   // The banner of a hand that was played out counts it; one given up or folded is counted here.
-  if (paid && _humanWon && net > 0) {
-    const WinTier tier = GetWinTier(net);
+  // A pot or a half of one taken wins the hand, even where his own chips were most of it: the
+  // banner then tells what the pots paid him.
+  if (paid && _humanWon) {
+    const Decimal shown = net > 0 ? net : _humanTook;
+    const WinTier tier = GetWinTier(shown);
     SoundManager::PlayWinSoundEffect(tier);
-    _gameResultPanel.ShowWin(_gameType, net, 0, tier);
+    _gameResultPanel.ShowWin(_gameType, shown, 0, tier);
   } else if (paid && !folded) {
     SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType);

@@ -138,6 +138,8 @@ class ComputerPokerScene : public BaseGameScene {
   // Every seat that has folded dims again; every seat with nothing left shows its all-in.
   void MarkSeats();
   Sequence AnimShowHighestCard(int seat);
+  // A hand of the human's shown down is kept on record when it is his best at this table yet.
+  void RecordShownHand(const Stud5Player& player) const;
 
   ComputerPokerServer& Engine() const { return *_engine; }
 
@@ -178,6 +180,8 @@ class ComputerPokerScene : public BaseGameScene {
   bool _handCounted = false;
   bool _humanFolded = false;
   bool _humanWon = false;
+  // What the pots paid him in this hand, his own chips among it.
+  Decimal _humanTook;
 };
 
 }  // namespace quenby

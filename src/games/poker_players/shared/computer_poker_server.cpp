@@ -65,9 +65,15 @@ Decimal ComputerPokerServer::GetBetOf(int seat) const {
 
 // What each seat may do.
 
+Decimal ComputerPokerServer::GetOwedBy(int seat) const {
+  return std::max(Decimal(), _roundCurrentRaise - GetBetOf(seat));
+}
+
 bool ComputerPokerServer::CanCall(int seat) const {
   const Stud5Action round = _currentRoundAction;
-  return GetPlayer(seat).moneyLeft > _roundCurrentRaise &&
+  // What he has in the round already counts: he calls what is missing, and a call that would
+  // take every chip he has is an all-in.
+  return GetPlayer(seat).moneyLeft > GetOwedBy(seat) &&
          (round == CALL || round == RAISE || round == BET);
 }
 
@@ -84,7 +90,9 @@ bool ComputerPokerServer::CanBet(int seat) const {
 }
 
 bool ComputerPokerServer::CanRaise(int seat) const {
-  return RoundAllowsRaise() && GetPlayer(seat).moneyLeft >= _roundLastRaise + _roundCurrentRaise &&
+  // The least raise is a round total; what he has in it already goes towards it.
+  return RoundAllowsRaise() &&
+         GetBetOf(seat) + GetPlayer(seat).moneyLeft >= _roundLastRaise + _roundCurrentRaise &&
          CountPlayerHaveMoneyLeftExceptMe(seat) > 0;
 }
 
@@ -164,8 +172,8 @@ bool ComputerPokerServer::RequestBet(int seat, Decimal money) {
 
 bool ComputerPokerServer::RequestCall(int seat, Decimal /*money*/) {
   if (!Takes(seat, CALL)) return false;
+  const Decimal owed = GetOwedBy(seat);
   Decimal& entry = _listBetMoneyOfEachUserInRound[seat];
-  const Decimal owed = std::max(Decimal(), _roundCurrentRaise - entry);
   if (owed >= PlayerAt(seat).moneyLeft) {
     GoAllIn(seat);
     return true;
@@ -212,13 +220,18 @@ void ComputerPokerServer::GoAllIn(int seat) {
   ChangeMoneyLeft(seat, -allIn);
   Decimal& entry = _listBetMoneyOfEachUserInRound[seat];
   entry += allIn;
-  // The levels follow the chips moved, not the seat's whole round.
+  // The levels follow all that he has in the round, the chips he had in before it too, so that
+  // the others owe what he put in.
   Stud5Action stored = RAISE;
-  if (allIn >= _roundCurrentRaise + _roundLastRaise) {
+  if (_roundCurrentRaise == 0 && _roundLastRaise == 0) {
+    // Opening the round, it is a bet: the next raise must go a stake over it.
+    _roundLastRaise = _currentStake;
+    _roundCurrentRaise = entry;
+  } else if (entry >= _roundCurrentRaise + _roundLastRaise) {
     _roundLastRaise = _roundCurrentRaise;
-    _roundCurrentRaise = allIn;
-  } else if (allIn > _roundCurrentRaise) {
-    _roundCurrentRaise = allIn;
+    _roundCurrentRaise = entry;
+  } else if (entry > _roundCurrentRaise) {
+    _roundCurrentRaise = entry;
     stored = CALL;
   }
   player.lastAction = stored;

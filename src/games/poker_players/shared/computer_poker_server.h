@@ -109,7 +109,10 @@ class ComputerPokerServer : public BaseGameServer {
   Decimal GetCurrentPotMoney() const;
   Decimal GetCurrentRoundBettingMoney() const;
   Decimal GetBetOf(int seat) const;
+  // What the seat still has to put in to stay in the round.
+  Decimal GetOwedBy(int seat) const;
   Decimal GetCurrentRaise() const { return _roundCurrentRaise; }
+  Decimal GetLastRaise() const { return _roundLastRaise; }
   Decimal GetStake() const { return _currentStake; }
   int GetCurrentTurnIndex() const { return _currentTurnIndex; }
   int GetCurrentRoundIndex() const { return _currentRound; }

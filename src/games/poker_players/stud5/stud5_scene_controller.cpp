@@ -140,6 +140,7 @@ Sequence Stud5GameController::AnimShowdown(std::vector<Stud5Player> listPlayers)
       _cards.RevealCard(player.id, index);
     }
     co_await Wait(_constant.timeCardShowUp);
+    RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());
     _cards.ShowHighestCard(player.id, BestCardsOf(player));
     co_await Wait(_constant.timeWaitShowdownEachPlayer);

@@ -1,6 +1,5 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
-#include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
@@ -132,10 +131,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
       _cards.RevealCard(player.id, slot);
     _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
-    if (player.id == HUMAN) {
-      UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(),
-                                                   player.hand.HandRank(), _gameType);
-    }
+    RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());
     co_await Wait(_constant.timeWaitShowdownEachPlayer);
   }
