@@ -85,11 +85,12 @@ Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
                          {POT_PLACES[0], POT_PLACES[1], POT_PLACES[2], POT_PLACES[3], POT_PLACES[4],
                           POT_PLACES[5], POT_PLACES[6]}),
-      _potRank{HandRankItem(Find(POT_LABELS[0])), HandRankItem(Find(POT_LABELS[1])),
-               HandRankItem(Find(POT_LABELS[2])), HandRankItem(Find(POT_LABELS[3])),
-               HandRankItem(Find(POT_LABELS[4])), HandRankItem(Find(POT_LABELS[5])),
-               HandRankItem(Find(POT_LABELS[6]))} {
-  for (HandRankItem& label : _potRank) Pace({&label});
+      _potRank{
+          BlackjackBetInfoPanel(Find(POT_LABELS[0])), BlackjackBetInfoPanel(Find(POT_LABELS[1])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[2])), BlackjackBetInfoPanel(Find(POT_LABELS[3])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[4])), BlackjackBetInfoPanel(Find(POT_LABELS[5])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[6]))} {
+  for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
   SetServer(_server);
 }
 
@@ -415,6 +416,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       break;
     case Surrender:
     case Rescue:
+      _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       co_await Beat(1);
@@ -426,7 +428,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   if (move.cardID && move.action != Split && move.action != FreeSplit) {
     co_await _cardController.DealUserCard(pot, *move.cardID);
     ShowUserRank(pot);
-    if (move.isSecondChance) _potRank[pot].ShowCustom("Second Chance");
+    if (move.isSecondChance) {
+      _cardController.ShowBustedSurrenderCard(pot);
+      _potRank[pot].ShowCustom("Second Chance");
+    }
     co_await Beat(0.4);
   }
   ShowShoe();
@@ -441,9 +446,11 @@ void Spanish21SceneController::OnDeckShuffle() {
 }
 
 // A hand's value is shown again after a switch or a second chance; its blackjacks and busts are
-// counted once, from the round's result.
+// counted once, from the round's result. A bust's cards are coloured as out of play.
 void Spanish21SceneController::ShowUserRank(int pot) {
-  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), false, GameType::SPANISH21);
+  const BlackjackHandRank rank = _server.RankOf(pot);
+  _potRank[pot].ShowBlackjackRank(rank, false, GameType::SPANISH21);
+  _cardController.ShowIfBusted(pot, rank);
 }
 
 void Spanish21SceneController::ShowFreeToken(SpotId spot) {
