@@ -134,7 +134,10 @@ void Spanish21SceneController::ApplyOptions() {
   GetNode().Set("motto", isSpanish21
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
-  _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
+  const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
+  _shoe.Set("visible", !isThreeCard);
+  // Three cards are raised, never doubled.
+  Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
   ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
@@ -188,6 +191,12 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   ShowShoe();
   co_await AnimSideBets();
   ShowSideSpots();
+  // Three cards make their value of two or three of them, which stand out.
+  if (variant == ThreeCardBlackjack) {
+    co_await Beat(1.35);
+    _cardController.ShowHighestCards(
+        0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
+  }
 
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);

@@ -300,6 +300,37 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   }
 }
 
+// The ids of the shown cards that are framed as the player's.
+std::set<int> FramedCards(const Node& node) {
+  std::set<int> ids;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    if (child.Name() != "card") {
+      ids.merge(FramedCards(child));
+    } else if (child.Find("userFrame").IsShown()) {
+      ids.insert(std::stoi(child.Find("cardFace").Get("source").AsString().substr(5)));
+    }
+  }
+  return ids;
+}
+
+// Once three cards are dealt, those that make their value stand out, and the raise is laid on a
+// spot of its own name.
+TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
+  const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    EXPECT_TRUE(app.CanTap("play"));
+    const CardIds counting = Ids("9c Qh");
+    EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
+    EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+  });
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
+    EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
+  });
+}
+
 TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
     app.Cards(Ids("Ks 6s As Kc 5d 6c"));
