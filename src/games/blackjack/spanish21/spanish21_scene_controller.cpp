@@ -74,12 +74,12 @@ constexpr ActionButton BUTTONS[] = {
 
 // One place for each decision of the round. The bets after the deal pause before the decisions
 // come, so that a late second tap costs no chips.
-const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust",
+const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance",
                                                   "surrender rescue switch doubleup fold",
                                                   "split freesplit",
                                                   "double freedouble",
                                                   "stand",
-                                                  "hit decline play betthebust"};
+                                                  "hit decline play"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
@@ -297,7 +297,7 @@ void Spanish21SceneController::Proceed() {
                                                                    : AnimEndGame();
       return;
     case Stage::Insurrance: {
-      _dealerHandRank.ShowCustom("Dealer has an ace!");
+      _dealerHandRank.ShowCustom("Dealer have ace!");
       MoveTrailTo(Spanish21Spot::Insurrance);
       Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
         StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));

@@ -331,6 +331,33 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
   });
 }
 
+// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and
+// the dealer's ace is announced in the table's own words.
+TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const auto rect = [&app](const std::string& name) {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) {
+          return std::vector{control.x, control.y, control.width, control.height};
+        }
+      }
+      return std::vector<int>{};
+    };
+    app.Cards(Ids("9s 8d Ks 6c"));
+    app.Play({"chip2", "ok"});
+    const auto skip = rect("noBet");
+    const auto enter = rect("enterBet");
+    for (size_t i = 2; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    EXPECT_EQ(rect("nobust"), skip);
+    EXPECT_EQ(rect("betthebust"), enter);
+  });
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As 7d Ks 6c"));
+    for (const std::string& step : OPENING) app.Play({step});
+    EXPECT_TRUE(app.Shows("Dealer have ace!"));
+  });
+}
+
 TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
     app.Cards(Ids("Ks 6s As Kc 5d 6c"));
