@@ -42,6 +42,14 @@ void Play(GameType game, int variant, int wins, int losses) {
   while (losses-- > 0) ReportOutcome(game, variant, HandOutcome::Lose);
 }
 
+// The Spanish 21 table counts its hands one by one, and its banner counts none.
+void PlaySpanish21(int variant, int wins, int losses) {
+  Play(SPANISH21, variant, wins, losses);
+  Spanish21().ReportRound(variant, wins + losses);
+  Spanish21().ReportWin(variant, wins);
+  Spanish21().ReportLose(variant, losses);
+}
+
 // The reporters last as long as their process, so each test has one of its own.
 void Fresh(const std::function<void(Store&)>& body) {
   InOwnProcess([&] {
@@ -92,7 +100,8 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
           LUCKY_LADY_BLACKJACK, CRISS_CROSS_POKER, THREE_CARD_RUMMY, BOSTON_5}) {
       EXPECT_EQ(GetStatReporterFromGameType(game).ReporterType(), game);
     }
-    for (const GameType host : {THREE_CARD_POKER, SPANISH21, HIGH_CARD_FLUSH}) Play(host, 0, 0, 5);
+    for (const GameType host : {THREE_CARD_POKER, HIGH_CARD_FLUSH}) Play(host, 0, 0, 5);
+    PlaySpanish21(0, 0, 5);
     for (const GameType guest :
          {THREE_CARD_HOLDEM, BAN_LUCK, THREE_CARD_BLACKJACK, NINE_CARD_FORTUNE_FLUSH}) {
       Play(guest, 0, 2, 1);
@@ -130,7 +139,7 @@ TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
 
 TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
   Fresh([](Store&) {
-    for (const int variant : {0, 1, 2, 9, 10}) Play(SPANISH21, variant, variant + 1, 0);
+    for (const int variant : {0, 1, 2, 9, 10}) PlaySpanish21(variant, variant + 1, 0);
     for (int i = 0; i < 3; ++i) Spanish21().ReportDouble(1);
     Spanish21().ReportRedouble(1);
     Spanish21().ReportFreeDouble(1);
@@ -184,7 +193,7 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
                          Detail(MIS_STUD, 1),
                          Detail(ULTIMATE_TEXAS_HOLDEM, 6)};
     };
-    Play(SPANISH21, 0, 1, 0);
+    PlaySpanish21(0, 1, 0);
     const auto blank = pages();
     for (const GameType game :
          {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild})

@@ -26,6 +26,7 @@ void CardView::SetID(int id) {
   StopSequences();
   GetNode().SetStretch(FLAT);
   _card = Card(id);
+  _restingTint = Color::White();
   SetCardBack();
 }
 
@@ -51,7 +52,7 @@ Tween CardView::MoveToPosAndFlip(Node destination, double timeMove, Callback cal
 
 void CardView::ApplyImage(bool willAdjustColor) {
   _face.SetPicture(CardsSpriteHolder::GetCardSprite(ID(), _isCardBack));
-  if (willAdjustColor) _face.SetColor(_isCardBack || ID() == -1 ? SHADED : Color::White());
+  if (willAdjustColor) _face.SetColor(_isCardBack || ID() == -1 ? SHADED : _restingTint);
 }
 
 bool CardView::IsFaceShown() const {
@@ -107,7 +108,7 @@ Sequence CardView::TurnOver(bool toBack, double seconds, bool willPlaySound) {
   Stretch(GetNode(), ON_EDGE, seconds / 2).SetEase(Ease::InSine).Then([this, toBack, seconds] {
     _isCardBack = toBack;
     ApplyImage(false);
-    _face.SetColor(Color::White());
+    _face.SetColor(toBack ? Color::White() : _restingTint);
     Stretch(GetNode(), FLAT, seconds / 2).SetEase(Ease::OutSine);
   });
   co_await Wait(seconds / 2);
@@ -137,11 +138,16 @@ void CardView::DoNormalEffect(bool doAnim) {
   for (const Node& frame : {_userFrame, _enemyFrame}) {
     Fade(frame, 0, FadeTime()).Then([frame] { frame.SetActive(false); });
   }
-  Tint(_face, Color::White(), FadeTime());
+  Tint(_face, _restingTint, FadeTime());
 }
 
 void CardView::DoNormalEffectNoAnimHightLight() {
-  _face.SetColor(Color::White());
+  _face.SetColor(_restingTint);
+}
+
+void CardView::SetRestingTint(Color tint, double seconds) {
+  _restingTint = tint;
+  Tint(_face, tint, seconds);
 }
 
 void CardView::DoHightLightEffect(bool isMyUser) {

@@ -56,6 +56,9 @@ class CardView : public BaseUiController {
   virtual void DoNormalEffect(bool doAnim = false);
   void DoNormalEffectNoAnimHightLight();
   virtual void DoHightLightEffect(bool isMyUser);
+  // Colours the face over `seconds`, and keeps it so through turns and effects until the card is
+  // dealt again: the mark of a hand that is out of play.
+  void SetRestingTint(Color tint, double seconds);
   // A word over the card's head, or its foot, such as the half of a pot it plays in; any effect
   // takes both away. Where the card over this one leaves only `room` canvas units of its left
   // edge in sight, the word stands inside that edge.
@@ -82,6 +85,7 @@ class CardView : public BaseUiController {
   Node _footBadge = Find("cardFootBadge");
   Text _footBadgeText = Find<Text>("cardFootBadgeText");
   Card _card{-1};
+  Color _restingTint = Color::White();
   bool _isCardBack = true;
   double _flipTime = 0.455;
 };

@@ -5,6 +5,7 @@
 #include "app/catalogue/game_type.h"
 #include "app/text/hand_text.h"
 #include "cards/card_hand_ranker.h"
+#include "games/blackjack/shared/blackjack_hand_stats.h"
 #include "stats/stat_controller.h"
 #include "table/settings/shared_options.h"
 
@@ -91,8 +92,8 @@ Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
   co_await AnimWinJackpot();
   co_await AnimPokerBet(deal.poker);
 
-  Label(1).Show(CaribbeanBlackjackServer::CalculateRank(deal.listCardHand1), GAME);
-  Label(2).Show(CaribbeanBlackjackServer::CalculateRank(deal.listCardHand2), GAME);
+  ShowRank(1, CaribbeanBlackjackServer::CalculateRank(deal.listCardHand1));
+  ShowRank(2, CaribbeanBlackjackServer::CalculateRank(deal.listCardHand2));
   ShowPot(_server.GetStage() == Stage::Over ? 2 : _server.GetCurrentPot());
   co_await Beat(0.75);
   if (deal.isDealerHaveAce && _server.GetStage() == Stage::Insurrance) {
@@ -179,7 +180,7 @@ void CaribbeanBlackjackClient::ShowPot(int pot) {
 Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
   _cardController.DealUserCard(card.pot - 1, card.cardID);
   co_await Beat(1);
-  Label(card.pot).Show(card.rank, GAME);
+  ShowRank(card.pot, card.rank);
   co_await Beat(_server.GetCurrentPot() == card.pot ? 0.1 : 0.5);
   Proceed();
 }
@@ -189,7 +190,7 @@ Sequence CaribbeanBlackjackClient::AnimDouble(CaribbeanCard card) {
   co_await Beat(0.75);
   _cardController.DealUserCard(card.pot - 1, card.cardID);
   co_await Beat(1.3);
-  Label(card.pot).Show(card.rank, GAME);
+  ShowRank(card.pot, card.rank);
   co_await Beat(0.5);
   Proceed();
 }
@@ -207,7 +208,7 @@ Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
        {std::pair(split.firstPot, split.listCardFirst), {split.secondPot, split.listCardSecond}}) {
     co_await _cardController.DealUserCard(pot - 1, cards[1]);
     co_await Beat(0.3);
-    Label(pot).Show(CaribbeanBlackjackServer::CalculateRank(cards, true), GAME);
+    ShowRank(pot, CaribbeanBlackjackServer::CalculateRank(cards, true));
     co_await Beat(0.5);
   }
   Proceed();
@@ -229,7 +230,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
 
   for (const BlackjackPotResult& hand : round.listPotResult) {
     Label(hand.pot).ShowWinLose(hand.compareResult);
-    ReportHand(hand.compareResult);
+    ReportHandResult(StatController::CaribbeanBlackjack(), 0, hand.compareResult);
   }
   const Spots hands = HandSpots();
   ShowBanner(OutcomeOf(round), Returned(hands));
@@ -263,13 +264,10 @@ Sequence CaribbeanBlackjackClient::AnimDealerPlay() {
   co_await Beat(0.5);
 }
 
-// Each hand counts as a round of its own.
-void CaribbeanBlackjackClient::ReportHand(BlackjackResult result) const {
-  StatReportBlackjack& reporter = StatController::CaribbeanBlackjack();
-  reporter.ReportRound(0);
-  if (result == BlackjackResult::WIN) reporter.ReportWin(0);
-  if (result == BlackjackResult::LOSE) reporter.ReportLose(0);
-  if (result == BlackjackResult::DRAW) reporter.ReportDraw(0);
+// A bust is counted by its label, and its cards are coloured as out of play.
+void CaribbeanBlackjackClient::ShowRank(int pot, const BlackjackHandRank& rank) {
+  Label(pot).Show(rank, GAME);
+  _cardController.ShowIfBusted(pot - 1, rank);
 }
 
 Spots CaribbeanBlackjackClient::HandSpots() const {

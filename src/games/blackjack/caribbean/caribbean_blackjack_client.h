@@ -47,9 +47,9 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   // Offers the next decision, or else shows how the round ended.
   void Proceed();
   void ShowPot(int pot);
+  void ShowRank(int pot, const BlackjackHandRank& rank);
   Sequence AnimGameResult();
   Sequence AnimDealerPlay();
-  void ReportHand(BlackjackResult result) const;
   Spots HandSpots() const;
 
   BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }

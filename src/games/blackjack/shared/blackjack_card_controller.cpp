@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "cards/blackjack/blackjack_hand_ranker.h"
-
 namespace quenby {
 namespace {
 
@@ -13,6 +11,13 @@ constexpr Vec2 PEEK_LIFT{0, 30};
 constexpr Vec2 TILTED{1.12, 0.3};
 constexpr Vec2 EDGE_ON{1.12, 0};
 constexpr Vec2 FLAT{1, 1};
+// Darker than a card that merely does not count, and warm, so that a hand that is out reads as such
+// beside one that is dimmed.
+constexpr Color BUSTED{0.62, 0.47, 0.49};
+// The tint comes at its own pace, whatever the table's speed.
+constexpr double TIME_BUSTED = 0.5;
+constexpr double TIME_BETWEEN_MARKS = 0.2;
+constexpr int BEST_TOTAL = 21;
 
 }  // namespace
 
@@ -124,6 +129,19 @@ Sequence BlackjackCardController::HighLightCard(int pot) {
   for (CardView* card : _hands.at(pot).cards) {
     if (BlackjackHandRanker::IsAceCard(card->ID())) card->DoHightLightEffect(true);
   }
+}
+
+Sequence BlackjackCardController::ShowHighestCards(int pot, CardIds ids) {
+  return AnimShowHighestCardFromListID(std::move(ids), true, _hands.at(pot).cards, false,
+                                       TIME_BETWEEN_MARKS);
+}
+
+void BlackjackCardController::ShowBustedSurrenderCard(int pot) {
+  for (CardView* card : _hands.at(pot).cards) card->SetRestingTint(BUSTED, TIME_BUSTED);
+}
+
+void BlackjackCardController::ShowIfBusted(int pot, const BlackjackHandRank& rank) {
+  if (rank.handRank == BJHandRank::Burst || rank.point > BEST_TOTAL) ShowBustedSurrenderCard(pot);
 }
 
 void BlackjackCardController::Clear(Hand& hand) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cards/blackjack/blackjack_hand_ranker.h"
 #include "table/cards/base_card_controller.h"
 
 namespace quenby {
@@ -39,6 +40,13 @@ class BlackjackCardController : public BaseCardController {
 
   // Dims the table, then lights the aces of one hand.
   Sequence HighLightCard(int pot);
+  // Frames the cards of one hand that have these ids and dims its others, card by card.
+  Sequence ShowHighestCards(int pot, CardIds ids);
+  // Colours the cards of a hand that is out of play, bust or given up, until they are swept. A card
+  // dealt to the hand later keeps its own colour.
+  void ShowBustedSurrenderCard(int pot);
+  // The same for a hand of this value if it is bust.
+  void ShowIfBusted(int pot, const BlackjackHandRank& rank);
   // Frames the cards on the table that have these ids, and dims the others.
   void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
 

@@ -74,22 +74,23 @@ constexpr ActionButton BUTTONS[] = {
 
 // One place for each decision of the round. The bets after the deal pause before the decisions
 // come, so that a late second tap costs no chips.
-const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance nobust",
+const ButtonSlots Spanish21SceneController::SLOTS{"insure c21insurance",
                                                   "surrender rescue switch doubleup fold",
                                                   "split freesplit",
                                                   "double freedouble",
                                                   "stand",
-                                                  "hit decline play betthebust"};
+                                                  "hit decline play"};
 
 Spanish21SceneController::Spanish21SceneController(Node node)
     : BaseBlackjackScene(node, BlackjackKeySet::Spanish21, ServerDataKey::Spanih21, SpotNames(),
                          {POT_PLACES[0], POT_PLACES[1], POT_PLACES[2], POT_PLACES[3], POT_PLACES[4],
                           POT_PLACES[5], POT_PLACES[6]}),
-      _potRank{HandRankItem(Find(POT_LABELS[0])), HandRankItem(Find(POT_LABELS[1])),
-               HandRankItem(Find(POT_LABELS[2])), HandRankItem(Find(POT_LABELS[3])),
-               HandRankItem(Find(POT_LABELS[4])), HandRankItem(Find(POT_LABELS[5])),
-               HandRankItem(Find(POT_LABELS[6]))} {
-  for (HandRankItem& label : _potRank) Pace({&label});
+      _potRank{
+          BlackjackBetInfoPanel(Find(POT_LABELS[0])), BlackjackBetInfoPanel(Find(POT_LABELS[1])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[2])), BlackjackBetInfoPanel(Find(POT_LABELS[3])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[4])), BlackjackBetInfoPanel(Find(POT_LABELS[5])),
+          BlackjackBetInfoPanel(Find(POT_LABELS[6]))} {
+  for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
   SetServer(_server);
 }
 
@@ -133,7 +134,10 @@ void Spanish21SceneController::ApplyOptions() {
   GetNode().Set("motto", isSpanish21
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
-  _shoe.Set("visible", settings.gameVariant != BlackjackVariant::ThreeCardBlackjack);
+  const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
+  _shoe.Set("visible", !isThreeCard);
+  // Three cards are raised, never doubled.
+  Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
   ShowSideSpots();
   // A new rule set or shoe is shown, and dealt from, at once.
   _server.ShuffleIfDue();
@@ -187,6 +191,12 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   ShowShoe();
   co_await AnimSideBets();
   ShowSideSpots();
+  // Three cards make their value of two or three of them, which stand out.
+  if (variant == ThreeCardBlackjack) {
+    co_await Beat(1.35);
+    _cardController.ShowHighestCards(
+        0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
+  }
 
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
@@ -287,7 +297,7 @@ void Spanish21SceneController::Proceed() {
                                                                    : AnimEndGame();
       return;
     case Stage::Insurrance: {
-      _dealerHandRank.ShowCustom("Dealer has an ace!");
+      _dealerHandRank.ShowCustom("Dealer have ace!");
       MoveTrailTo(Spanish21Spot::Insurrance);
       Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
         StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
@@ -415,6 +425,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       break;
     case Surrender:
     case Rescue:
+      _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       co_await Beat(1);
@@ -426,7 +437,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   if (move.cardID && move.action != Split && move.action != FreeSplit) {
     co_await _cardController.DealUserCard(pot, *move.cardID);
     ShowUserRank(pot);
-    if (move.isSecondChance) _potRank[pot].ShowCustom("Second Chance");
+    if (move.isSecondChance) {
+      _cardController.ShowBustedSurrenderCard(pot);
+      _potRank[pot].ShowCustom("Second Chance");
+    }
     co_await Beat(0.4);
   }
   ShowShoe();
@@ -441,9 +455,11 @@ void Spanish21SceneController::OnDeckShuffle() {
 }
 
 // A hand's value is shown again after a switch or a second chance; its blackjacks and busts are
-// counted once, from the round's result.
+// counted once, from the round's result. A bust's cards are coloured as out of play.
 void Spanish21SceneController::ShowUserRank(int pot) {
-  _potRank[pot].ShowBlackjackRank(_server.RankOf(pot), false, GameType::SPANISH21);
+  const BlackjackHandRank rank = _server.RankOf(pot);
+  _potRank[pot].ShowBlackjackRank(rank, false, GameType::SPANISH21);
+  _cardController.ShowIfBusted(pot, rank);
 }
 
 void Spanish21SceneController::ShowFreeToken(SpotId spot) {

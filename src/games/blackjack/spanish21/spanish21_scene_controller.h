@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "games/blackjack/shared/base_blackjack_scene.h"
+#include "games/blackjack/shared/blackjack_bet_info_panel.h"
 #include "games/blackjack/spanish21/spanish21_felt.h"
 #include "games/blackjack/spanish21/spanish21_server.h"
 
@@ -63,6 +64,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // A bet whose row only this table has: `row` as for Spanish21PayRows.
   Sequence AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won);
   void ReportHands(const Spanish21Result& result) const;
+  // Each hand still in play at the end says whether it won, lost or pushed.
+  void ShowResultMarks(const Spanish21Result& result);
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);
   Sequence AnimThreeCardEnd();
@@ -86,7 +89,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   std::optional<LateBet> _lateBet;
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
   Spanish21PayRows _payRows{_payoutPanel};
-  std::array<HandRankItem, SPANISH21_POT_COUNT> _potRank;
+  std::array<BlackjackBetInfoPanel, SPANISH21_POT_COUNT> _potRank;
   Node _shoe = Find("shoeGauge");
   int _shuffledNotices = 0;
 };

@@ -26,8 +26,8 @@ Decimal LastBetTheBust() {
 
 void Spanish21SceneController::AskBetTheBust() {
   MoveTrailTo(BetTheBust);
-  _buttons.Show(SLOTS,
-                {{"nobust", "No Bet the Bust", [this] { FinishLateBet(); }},
+  // Asked as the side bets before the deal are, with the same pair of buttons.
+  _buttons.Show({{"nobust", "No Bet the Bust", [this] { FinishLateBet(); }},
                  Choice::Main("betthebust", "Bet the Bust", [this] { EnterLateBet(BetTheBust); })});
 }
 

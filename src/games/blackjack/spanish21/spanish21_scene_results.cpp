@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/sound/sound_manager.h"
+#include "games/blackjack/shared/blackjack_hand_stats.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "stats/stat_controller.h"
 
@@ -11,12 +12,17 @@ namespace {
 using enum Spanish21BetingPhase;
 using enum CardHandCompareResult;
 
+// The engine settles a surrendered hand as a push of what is left of it, after half the stake came
+// back; the hand itself is lost.
+BlackjackResult ResultOf(const BlackjackPotResult& pot) {
+  return pot.isSurrender ? BlackjackResult::LOSE : pot.compareResult;
+}
+
 // By hands won and lost, not by money.
 CardHandCompareResult OutcomeOf(const std::vector<BlackjackPotResult>& pots) {
   int score = 0;
   for (const BlackjackPotResult& pot : pots) {
-    score += (pot.compareResult == BlackjackResult::WIN) -
-             (pot.compareResult == BlackjackResult::LOSE && !pot.isSurrender);
+    score += (ResultOf(pot) == BlackjackResult::WIN) - (ResultOf(pot) == BlackjackResult::LOSE);
   }
   if (score == 0) return Draw;
   return score > 0 ? Win : Lose;
@@ -76,6 +82,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const BlackjackPotResult& pot : result.pots) co_await AnimBonusOf(pot);
 
   ReportHands(result);
+  ShowResultMarks(result);
   const CardHandCompareResult outcome = OutcomeOf(result.pots);
   const Spots hands = HandSpots();
   co_await ShowBanner(outcome, Returned(hands));
@@ -86,8 +93,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   co_await CleanUp();
 }
 
-// What each hand came to. The banner counts the round and its outcome, and the decisions were
-// counted as they were taken.
+// What each hand came to, each a round of its own. The decisions were counted as they were taken.
 void Spanish21SceneController::ReportHands(const Spanish21Result& result) const {
   using Report = void (StatReportBlackjack::*)(int);
   static const std::map<BlackjackResult, Report> AFTER_DOUBLE{
@@ -99,6 +105,7 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   // Blackjack Switch deals its two hands, and only what they split into came from a split.
   const int firstSplitPot = _server.GetVariant() == BlackjackVariant::BlackjackSwitch ? 3 : 1;
   for (const BlackjackPotResult& pot : result.pots) {
+    ReportHandResult(stats, variant, ResultOf(pot));
     if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
     if (pot.isSurrender) continue;
     const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
@@ -113,6 +120,14 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
     if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
   }
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
+}
+
+// A hand that went out, bust or given up, keeps its mark, unless a second chance kept it in.
+void Spanish21SceneController::ShowResultMarks(const Spanish21Result& result) {
+  for (const BlackjackPotResult& pot : result.pots) {
+    const bool isOut = (pot.isBust || pot.isSurrender) && !result.secondChance.contains(pot.pot);
+    if (!isOut) _potRank[pot.pot].ShowWinLose(pot.compareResult);
+  }
 }
 
 // With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
@@ -206,9 +221,13 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   _trail.Dissmiss();
   co_await AnimDealerPlay(_server.GetListDealerCard(), 3);
   _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  StatReportBlackjack& stats = StatController::Spanish21();
+  const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
+  ReportHandResult(stats, variant, showdown.result);
   if (showdown.isRaise) {
-    StatController::Spanish21().ReportHandPoint(
-        static_cast<int>(BlackjackVariant::ThreeCardBlackjack), showdown.userHandRank.point);
+    stats.ReportHandPoint(variant, showdown.userHandRank.point);
+  } else {
+    stats.ReportFold(variant);
   }
   ShowDealerRank(showdown.dealerHandRank);
   if (!showdown.isDealerQualified && showdown.isRaise) {

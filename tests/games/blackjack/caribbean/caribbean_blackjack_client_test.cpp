@@ -2,6 +2,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "games/blackjack/shared/out_of_play_cards.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -38,6 +39,23 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
     EXPECT_EQ(stats.Get(Stats::WIN), 2);
     EXPECT_EQ(stats.Get(Stats::BLACKJACK), 1);
     EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN), 25);
+  });
+}
+
+// A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.
+TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts 7h 6s Th Kc"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("hit");
+    std::set<int> outOfPlay;
+    for (int i = 0; i < 30 && !app.CanTap("stand"); ++i) {
+      app.Wait(0.2);
+      for (const int id : OutOfPlayCards()) outOfPlay.insert(id);
+    }
+    const CardIds busted = Ids("Ts 6s Kc");
+    EXPECT_EQ(outOfPlay, std::set<int>(busted.begin(), busted.end()));
   });
 }
 

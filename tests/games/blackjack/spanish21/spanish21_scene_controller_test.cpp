@@ -5,6 +5,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -199,6 +200,161 @@ TEST(Spanish21SceneController, CountsABustedDouble) {
       EXPECT_EQ(StatController::Spanish21().Get(stat, 0), 1);
     }
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), 0), 0);
+  });
+}
+
+const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
+                                       "noBet", "noBet", "noBet", "noBet"};
+
+// Each hand is a round of its own, won, lost or pushed, and one given up is lost: no figure of the
+// page can then count more hands after a split than hands. A Three Card fold is a lost round.
+TEST(Spanish21SceneController, CountsEachHandAsARound) {
+  using enum BlackjackVariant;
+  struct Case {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+    std::vector<std::pair<Stat, int>> counts;
+  };
+  const Case cases[] = {
+      {Standard,
+       "9s 8d Ks 6c",
+       {"nobust", "surrender"},
+       {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::DRAW, 0}, {Stats::SURRENDER, 1}}},
+      {Standard,
+       "6d Qc 8s 8h 3c Kh Js 2s",
+       {"nobust", "split", "hit", "stand"},
+       {{Stats::ROUND, 2}, {Stats::WIN, 1}, {Stats::DRAW, 1}, {Stats::HANDS_AFTER_SPLIT, 2}}},
+      {ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"fold"},
+       {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::FOLD, 1}}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      const size_t bets = c.variant == ThreeCardBlackjack ? 6 : OPENING.size();
+      for (size_t i = 0; i < bets; ++i) app.Play({OPENING[i]});
+      for (const std::string& step : c.steps) app.Play({step});
+      EXPECT_TRUE(app.CanTap("rebet")) << c.cards;
+      for (const auto& [stat, count] : c.counts) {
+        EXPECT_EQ(StatController::Spanish21().Get(stat, static_cast<int>(c.variant)), count)
+            << c.cards << " " << stat.suffix;
+      }
+    });
+  }
+}
+
+const char* const HAND_LABELS[] = {"userHand", "potHand1", "potHand2", "potHand3",
+                                   "potHand4", "potHand5", "potHand6"};
+
+// What the shown hands' labels say.
+std::set<std::string> HandLabels() {
+  std::set<std::string> texts;
+  for (const char* name : HAND_LABELS) {
+    const Node label = BaseGameScene::Instance->Find(name);
+    if (label.IsShown()) texts.insert(label.Get("text").AsString());
+  }
+  return texts;
+}
+
+// A hand that is out, bust, given up or kept in by a second chance, has its cards coloured as out
+// of play until they are swept, and the dealer's do not change. At the end each hand still in play
+// says whether it won, lost or pushed; one that went out keeps what put it out.
+TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
+  using enum BlackjackVariant;
+  struct Case {
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* outOfPlay;
+    std::set<std::string> lastLabels;
+  };
+  const Case cases[] = {
+      {Standard, "9s 8s Ts 2s Kc", {"nobust", "double"}, "Ts 2s Kc", {"Bust"}},
+      {Standard, "9s 8d Ks 6c", {"nobust", "surrender"}, "Ks 6c", {"Surrendered"}},
+      {SecondChanceBlackjack, "9s 8s Ts 6s Kc", {"nobust", "hit"}, "Ts 6s Kc", {"Lose"}},
+      {Standard,
+       "6d Qc 8s 8h 3c Kh Js 2s",
+       {"nobust", "split", "hit", "stand"},
+       "",
+       {"Win", "Push"}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : OPENING) app.Play({step});
+      for (size_t i = 0; i + 1 < c.steps.size(); ++i) app.Play({c.steps[i]});
+      app.Tap(c.steps.back());
+      std::set<int> outOfPlay;
+      std::set<std::string> labels;
+      for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
+        app.Wait(0.2);
+        for (const int id : OutOfPlayCards()) outOfPlay.insert(id);
+        if (!HandLabels().empty()) labels = HandLabels();
+      }
+      const CardIds expected = Ids(c.outOfPlay);
+      EXPECT_EQ(outOfPlay, std::set<int>(expected.begin(), expected.end())) << c.cards;
+      EXPECT_EQ(labels, c.lastLabels) << c.cards;
+    });
+  }
+}
+
+// The ids of the shown cards that are framed as the player's.
+std::set<int> FramedCards(const Node& node) {
+  std::set<int> ids;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    if (child.Name() != "card") {
+      ids.merge(FramedCards(child));
+    } else if (child.Find("userFrame").IsShown()) {
+      ids.insert(std::stoi(child.Find("cardFace").Get("source").AsString().substr(5)));
+    }
+  }
+  return ids;
+}
+
+// Once three cards are dealt, those that make their value stand out, and the raise is laid on a
+// spot of its own name.
+TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
+  const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    EXPECT_TRUE(app.CanTap("play"));
+    const CardIds counting = Ids("9c Qh");
+    EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
+    EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+  });
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
+    EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
+  });
+}
+
+// Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and
+// the dealer's ace is announced in the table's own words.
+TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const auto rect = [&app](const std::string& name) {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) {
+          return std::vector{control.x, control.y, control.width, control.height};
+        }
+      }
+      return std::vector<int>{};
+    };
+    app.Cards(Ids("9s 8d Ks 6c"));
+    app.Play({"chip2", "ok"});
+    const auto skip = rect("noBet");
+    const auto enter = rect("enterBet");
+    for (size_t i = 2; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    EXPECT_EQ(rect("nobust"), skip);
+    EXPECT_EQ(rect("betthebust"), enter);
+  });
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As 7d Ks 6c"));
+    for (const std::string& step : OPENING) app.Play({step});
+    EXPECT_TRUE(app.Shows("Dealer have ace!"));
   });
 }
 
