@@ -10,20 +10,22 @@ logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 
 echo "Shuffled tests: $shards shards, seed $seed" >&2
+pids=()
 for ((shard = 0; shard < shards; ++shard)); do
   GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard \
     "$binary" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1 \
     >"$logs/$shard.log" 2>&1 &
+  pids+=($!)
 done
 
 failed=0
 for ((shard = 0; shard < shards; ++shard)); do
-  wait -n || failed=1
+  if ! wait "${pids[shard]}"; then
+    failed=1
+    cat "$logs/$shard.log"
+  fi
 done
 if ((failed)); then
-  for log in "$logs"/*.log; do
-    grep -q '^\[  FAILED  \]' "$log" && cat "$log"
-  done
   echo "Shuffled tests failed: replay with $0 $binary $seed" >&2
   exit 1
 fi
