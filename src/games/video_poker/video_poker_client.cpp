@@ -127,17 +127,22 @@ Decimal VideoPokerClient::GetLaidBet() const {
   return _server.GetHandCount() * _currentBetCreditCount * _server.GetCreditPrice();
 }
 
+Decimal VideoPokerClient::AdvertReward() const {
+  const Decimal gift = GameSetting::DEFAULT_ADS_MONEY;
+  return AvailableCredits() == 0 || _isQuenby ? 2 * gift : gift;
+}
+
 void VideoPokerClient::RequestGetMoneyAfterWatchAds() {
   UserController& user = UserController::GetInstance();
-  const Decimal gift = GameSetting::DEFAULT_ADS_MONEY;
   const bool isEmpty = AvailableCredits() == 0;
-  const Decimal amount = isEmpty || _isQuenby ? 2 * gift : gift;
+  const Decimal amount = AdvertReward();
   user.Credit(amount);
-  if (isEmpty) user.SetChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  // The rebuy panel, or the dialog below, tells the player of these chips, so the wallet does not.
+  if (isEmpty) user.IncChipFromFreeBankroll(amount);
   StatController::ReportChipFromAds(_gameType, GetGameVariant(), amount);
   Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
   if (!_isQuenby) {
-    DialogManager::Show("You have received " + gift.ToString() + " credits", 0,
+    DialogManager::Show("You have received " + amount.ToString() + " credits", 0,
                         [this] { SyncCredits(); });
   }
 }

@@ -25,6 +25,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   // The round's stake leaves the bankroll only when its last hand is paid, whatever the bankroll
   // holds by then: a bankroll chosen smaller meanwhile may not cover it.
   Decimal GetUntestedStakes() const override { return _lastStake; }
+  Decimal AdvertReward() const override;
   void RequestGetMoneyAfterWatchAds() override;
 
   Sequence AnimStartGame(CardIds listCard) override;

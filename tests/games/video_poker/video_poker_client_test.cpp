@@ -137,13 +137,26 @@ TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
     EXPECT_EQ(app.Bankroll(), 109);
     EXPECT_TRUE(app.Shows("109"));
 
-    // With no credits left, an advert brings two gifts of chips, though the box speaks of one.
+    // With no credits left, an advert brings two gifts of chips, and one box says so.
     app.SetBankroll(0);
     app.Settle();
     Messenger::Broadcast(MessengerDefine::WatchAdsReceiveMoney);
     app.Settle();
-    EXPECT_TRUE(app.Shows("You have received 3109 credits"));
+    EXPECT_THAT(app.Texts(), testing::Contains(testing::HasSubstr("You have received")).Times(1));
+    EXPECT_TRUE(app.Shows("You have received 6218 credits"));
     EXPECT_EQ(app.Bankroll(), 2 * 3109);
+  });
+}
+
+// An advert watched from the rebuy panel is told of once, and its OK brings the panel back.
+TEST(VideoPokerRebuy, AnAdvertsChipsComeWithOneDialog) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.Play({"moreChip", "dialogOk"});
+    EXPECT_EQ(app.Bankroll(), 2345 + 2 * 3109);
+    EXPECT_THAT(app.Texts(), testing::Contains("You have received 6218 chip").Times(1));
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("dialogOk"));
+    EXPECT_TRUE(app.CanTap("okRebuy"));
   });
 }
 
