@@ -95,13 +95,10 @@ VideoPokerClient::VideoPokerClient(Node node)
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.
   using namespace MessengerDefine;
-  for (const Event<> event : {OnUserMoneyChange, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] { SyncCredits(); });
   }
-  Listen(OnChangeBankroll, [this] {
-    KeepStakeInBankroll();
-    SyncCredits();
-  });
   _currentHandCountIndex = StoredHandCountIndex();
   _currentHandCount = VIDEO_POKER_HAND_COUNTS[_currentHandCountIndex];
   _currentBetCreditCount = StoredBetCount();
@@ -120,11 +117,6 @@ void VideoPokerClient::OnOpened() {
   SyncCredits();
   ShowEntryButtons();
   if (_isQuenby && AvailableCredits() == 0) _rebuyPanel.Show(0);
-}
-
-Decimal VideoPokerClient::GetLaidBet() const {
-  if (_server.GetCurrentRound() == VideoPokerServer::Moment::Entry) return 0;
-  return _server.GetHandCount() * _currentBetCreditCount * _server.GetCreditPrice();
 }
 
 Decimal VideoPokerClient::AdvertReward() const {
@@ -157,14 +149,6 @@ void VideoPokerClient::SyncCredits() {
     if (AvailableCredits() > most) _server.SetCredits(most, price);
   }
   ShowCredits();
-}
-
-// The round's stake leaves the bankroll only when the round ends, so a smaller bankroll chosen in
-// the middle of a hand still holds it: the hand cannot take the bankroll below nothing.
-void VideoPokerClient::KeepStakeInBankroll() {
-  UserController& user = UserController::GetInstance();
-  const Decimal stake = GetLaidBet();
-  if (user.BankRoll() < stake) user.ChooseBankRoll(std::min(stake, user.Money()));
 }
 
 void VideoPokerClient::ShowCredits(bool isWin) {
@@ -273,7 +257,6 @@ void VideoPokerClient::OnDealClick() {
     return ShowEntryButtons();
   }
   _payTables.ShowOverlay(false);
-  _lastStake = _currentHandCount * _currentBetCreditCount * _server.GetCreditPrice();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }

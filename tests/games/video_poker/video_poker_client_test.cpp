@@ -88,6 +88,25 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
   });
 }
 
+// A hand dealt and left unplayed costs its stake, in credits bought or in the bankroll itself.
+TEST(VideoPokerClient, LeavingADealtHandLosesItsStake) {
+  for (const lab::DriveOptions& options :
+       {lab::DriveOptions{.table = "VideoPoker"}, lab::DriveOptions{.game = "VideoPoker"}}) {
+    SCOPED_TRACE(options.table + options.game);
+    const Decimal price = options.game.empty() ? 100 : 1;
+    RunApp(options, [price](lab::Driver& app) {
+      app.SetBankroll(5000);
+      if (price > 1) BuyAtHundred(app, 12);
+      app.Cards(Ids("As 2d 7h 9c Jc"));
+      app.Play({"betMax", "deal"});
+      EXPECT_EQ(app.Bankroll(), 5000 - 5 * price);
+      app.Open("Sicbo");
+      app.Settle();
+      EXPECT_EQ(app.Bankroll(), 5000 - 5 * price);
+    });
+  }
+}
+
 TEST(VideoPokerClient, RefusesABetThatTheCreditsDoNotCover) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);
@@ -160,9 +179,9 @@ TEST(VideoPokerRebuy, AnAdvertsChipsComeWithOneDialog) {
   });
 }
 
-// The stake of a hand leaves the bankroll when the hand ends: a smaller bankroll chosen while it is
-// dealt keeps what it needs, and the hand cannot take the bankroll below nothing.
-TEST(VideoPokerClient, ABankrollChosenMidHandStillHoldsItsStake) {
+// The stake of a hand has left the bankroll at the deal: a smaller bankroll chosen while it is
+// dealt is what stays, and a hand that loses takes nothing more.
+TEST(VideoPokerClient, ABankrollChosenMidHandKeepsItsChipsThroughALoss) {
   RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(100);
     app.Settle();
@@ -171,7 +190,7 @@ TEST(VideoPokerClient, ABankrollChosenMidHandStillHoldsItsStake) {
     ApplyBankrollOption(BankrollOption::Fixed, 2);
     app.Play({"draw"});
     const UserController& user = UserController::GetInstance();
-    EXPECT_EQ(user.BankRoll(), 0);
+    EXPECT_EQ(user.BankRoll(), 2);
     EXPECT_EQ(user.Money(), 95);
   });
 }
