@@ -93,7 +93,7 @@ void ShowNotEnoughMoney(Decimal neededMoney) {
   const Decimal gold = GetWatchAdsMoney();
   const std::string hint =
       neededMoney > GetMaxWatchAdsMoney() ? "\n\nPlease consider lower your bet" : "";
-  if (!TakeRefill(gold)) return OfferAdvert(gold, " chip ?" + hint);
+  if (!TakeRefill(gold)) return OfferAdvert(OfferedAdvertMoney(), " chip ?" + hint);
   DialogItem::Open({.message = ReceivedText(gold) + hint, .picture = GIFT, .onOk = AnnounceRefill});
 }
 
@@ -112,7 +112,7 @@ void ShowNotEnoughMoneyIsolateVideoPoker() {
     DialogItem::Open({.message = RefillsLeft() +
                                  " \nYou have run out of credit refill time.\nDo you want to watch "
                                  "an ads to receive " +
-                                 credit.ToString() + " credits?",
+                                 OfferedAdvertMoney().ToString() + " credits?",
                       .picture = ADVERT,
                       .onOk = AcceptAdvert});
   }
@@ -121,7 +121,7 @@ void ShowNotEnoughMoneyIsolateVideoPoker() {
 void ShowDialogClickUserMoneyPanel() {
   if (Wallet().EnableBankroll()) return BankrollSettingPanel::Show(true, false);
   const Decimal gold = 3 * GameSetting::DEFAULT_ADS_MONEY;
-  if (!TakeRefill(gold)) return OfferAdvert(gold, " chips?");
+  if (!TakeRefill(gold)) return OfferAdvert(OfferedAdvertMoney(), " chips?");
   // This box may close by itself, so the table can't wait for its OK.
   AnnounceRefill();
   DialogItem::Open({.message = ReceivedText(gold), .picture = GIFT, .timeHide = AUTO_HIDE});

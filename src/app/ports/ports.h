@@ -1,8 +1,11 @@
 // What the shell needs of the open table, analytics and adverts.
 #pragma once
 
+#include <optional>
+
 #include "app/catalogue/game_type.h"
 #include "app/ports/port.h"
+#include "engine/core/decimal.h"
 
 namespace quenby {
 
@@ -11,6 +14,8 @@ class TablePort : public Port<TablePort> {
   // The factor on the open table's waits.
   virtual double GetGameSpeed() { return 1; }
   virtual int GetGameVariant() { return 0; }
+  // What an advert watched for chips credits at the open table; none without one.
+  virtual std::optional<Decimal> GetAdvertReward() { return std::nullopt; }
 };
 
 class AnalyticsPort : public Port<AnalyticsPort> {

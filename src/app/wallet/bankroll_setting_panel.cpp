@@ -151,7 +151,7 @@ void Panel::OnClickGetMoreChip() {
     InitData();
   };
   DialogManager::Show(
-      "Watch a 5 seconds ads to receive " + Utility::ConvertToKM(GetWatchAdsMoney()) + " chip ?",
+      "Watch a 5 seconds ads to receive " + Utility::ConvertToKM(OfferedAdvertMoney()) + " chip ?",
       AUTO_HIDE, watch, true);
 }
 

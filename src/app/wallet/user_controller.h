@@ -44,6 +44,8 @@ class UserController {
   // Chips received for adverts in this run. The setter tells the player of an increase.
   Decimal ChipFromFreeBankroll() const { return _chipFromFreeBankroll; }
   void SetChipFromFreeBankroll(Decimal value);
+  // The same rise without the notice, for a caller that announces the chips itself.
+  void IncChipFromFreeBankroll(Decimal value) { _chipFromFreeBankroll += value; }
 
   // Slot 0 is the main bet. A last bet is never 0: it then reads as the default bet.
   Decimal LastBet(int slot = 0);

@@ -63,7 +63,10 @@ void CustomSlider::SetValue(Decimal value, bool tellAlways) {
 
 void CustomSlider::PlaceHandle() {
   _isPlacingHandle = true;
-  _slider.SetValue(_max == _min ? 1 : ((_value - _min) / (_max - _min)).ToDouble());
+  // With no room to move, the knob stands for what the amount is: all there is, or nothing.
+  const double position =
+      _max == _min ? (_value > 0 ? 1 : 0) : ((_value - _min) / (_max - _min)).ToDouble();
+  _slider.SetValue(position);
   _isPlacingHandle = false;
 }
 

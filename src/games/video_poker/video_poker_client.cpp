@@ -95,13 +95,10 @@ VideoPokerClient::VideoPokerClient(Node node)
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.
   using namespace MessengerDefine;
-  for (const Event<> event : {OnUserMoneyChange, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
+  for (const Event<> event :
+       {OnUserMoneyChange, OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] { SyncCredits(); });
   }
-  Listen(OnChangeBankroll, [this] {
-    KeepStakeInBankroll();
-    SyncCredits();
-  });
   _currentHandCountIndex = StoredHandCountIndex();
   _currentHandCount = VIDEO_POKER_HAND_COUNTS[_currentHandCountIndex];
   _currentBetCreditCount = StoredBetCount();
@@ -122,22 +119,22 @@ void VideoPokerClient::OnOpened() {
   if (_isQuenby && AvailableCredits() == 0) _rebuyPanel.Show(0);
 }
 
-Decimal VideoPokerClient::GetLaidBet() const {
-  if (_server.GetCurrentRound() == VideoPokerServer::Moment::Entry) return 0;
-  return _server.GetHandCount() * _currentBetCreditCount * _server.GetCreditPrice();
+Decimal VideoPokerClient::AdvertReward() const {
+  const Decimal gift = GameSetting::DEFAULT_ADS_MONEY;
+  return AvailableCredits() == 0 || _isQuenby ? 2 * gift : gift;
 }
 
 void VideoPokerClient::RequestGetMoneyAfterWatchAds() {
   UserController& user = UserController::GetInstance();
-  const Decimal gift = GameSetting::DEFAULT_ADS_MONEY;
   const bool isEmpty = AvailableCredits() == 0;
-  const Decimal amount = isEmpty || _isQuenby ? 2 * gift : gift;
+  const Decimal amount = AdvertReward();
   user.Credit(amount);
-  if (isEmpty) user.SetChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);
+  // The rebuy panel, or the dialog below, tells the player of these chips, so the wallet does not.
+  if (isEmpty) user.IncChipFromFreeBankroll(amount);
   StatController::ReportChipFromAds(_gameType, GetGameVariant(), amount);
   Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
   if (!_isQuenby) {
-    DialogManager::Show("You have received " + gift.ToString() + " credits", 0,
+    DialogManager::Show("You have received " + amount.ToString() + " credits", 0,
                         [this] { SyncCredits(); });
   }
 }
@@ -152,14 +149,6 @@ void VideoPokerClient::SyncCredits() {
     if (AvailableCredits() > most) _server.SetCredits(most, price);
   }
   ShowCredits();
-}
-
-// The round's stake leaves the bankroll only when the round ends, so a smaller bankroll chosen in
-// the middle of a hand still holds it: the hand cannot take the bankroll below nothing.
-void VideoPokerClient::KeepStakeInBankroll() {
-  UserController& user = UserController::GetInstance();
-  const Decimal stake = GetLaidBet();
-  if (user.BankRoll() < stake) user.ChooseBankRoll(std::min(stake, user.Money()));
 }
 
 void VideoPokerClient::ShowCredits(bool isWin) {
@@ -268,7 +257,6 @@ void VideoPokerClient::OnDealClick() {
     return ShowEntryButtons();
   }
   _payTables.ShowOverlay(false);
-  _lastStake = _currentHandCount * _currentBetCreditCount * _server.GetCreditPrice();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }

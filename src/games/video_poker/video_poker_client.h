@@ -20,11 +20,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
  private:
   void OnOpened() override;
   bool OffersJackpot() const override { return false; }
-  // The credits at stake, at their price, from the deal until the round is paid.
-  Decimal GetLaidBet() const override;
-  // The round's stake leaves the bankroll only when its last hand is paid, whatever the bankroll
-  // holds by then: a bankroll chosen smaller meanwhile may not cover it.
-  Decimal GetUntestedStakes() const override { return _lastStake; }
+  Decimal AdvertReward() const override;
   void RequestGetMoneyAfterWatchAds() override;
 
   Sequence AnimStartGame(CardIds listCard) override;
@@ -39,7 +35,6 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   // Between rounds: the credits follow the bankroll in a single-game edition, and are never worth
   // more than it in the multi-game one.
   void SyncCredits();
-  void KeepStakeInBankroll();
   void ShowCredits(bool isWin = false);
 
   void ShowEntryButtons();
@@ -72,7 +67,6 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   int _currentHandCount = 1;
   int _currentBetCreditCount = 1;
   bool _isHolding = false;
-  Decimal _lastStake;
   Task _step;
 };
 

@@ -10,7 +10,7 @@ namespace {
 
 using Moment = VideoPokerServer::Moment;
 
-// The whole round is one bet, settled when its last hand is paid.
+// The whole round is one bet, staked at the deal and settled when its last hand is paid.
 enum class VideoPokerBet { Hands };
 
 constexpr std::array HAND_COUNTS{1, 3, 5, 10};
@@ -36,6 +36,8 @@ bool VideoPokerServer::CanDeal(int betCredit, int handCount) const {
 void VideoPokerServer::RequestStartGame(int betCredit, int handCount) {
   if (!CanDeal(betCredit, handCount) || !ResetStartGame()) return;
   _totalCredit -= betCredit * handCount;
+  // Spent now, so that a hand looked at and left costs its stake.
+  _round.Stake(VideoPokerBet::Hands, betCredit * handCount * _creditPrice);
   // Every round deals from a whole deck.
   GenerateCard(1);
   _listOriginCard = DrawCards(HAND_CARDS);
@@ -97,7 +99,6 @@ VideoPokerHandResult VideoPokerServer::GetHandResult(const CardIds& listHandCard
   _totalCredit += result.winCredit;
   if (_handsPaid == _handCount) {
     const int staked = _betCreditCount * _handCount;
-    _round.Stake(VideoPokerBet::Hands, staked * _creditPrice);
     _round.Settle(VideoPokerBet::Hands, (_creditsWon - staked) * _creditPrice);
     _round.Finish();
     _moment = Moment::Entry;

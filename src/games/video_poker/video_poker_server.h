@@ -1,7 +1,7 @@
 // The rules and the credits of Video Poker: one deal that several hands hold from, each drawing
-// its own cards from the round's one deck. The bankroll moves once a round, when its last hand is
-// paid, by the credits won less those staked, at the price of a credit. A request that does not
-// fit the moment is ignored.
+// its own cards from the round's one deck. The credits staked leave the bankroll at the deal, at
+// the price of a credit, and those won come back when the last hand is paid: a round left before
+// then loses its stake. A request that does not fit the moment is ignored.
 #pragma once
 
 #include <vector>

@@ -42,8 +42,8 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
   Remove(source.Take());
 }
 
-void BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
-  (*this)[spot].Pay(DealerPos(), winMoney);
+double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
+  return (*this)[spot].Pay(DealerPos(), winMoney);
 }
 
 Sequence BaseChipController::AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,

@@ -37,6 +37,10 @@ class OpenTable : public TablePort {
   int GetGameVariant() override {
     return BaseGameScene::Instance ? BaseGameScene::Instance->GetGameVariant() : 0;
   }
+  std::optional<Decimal> GetAdvertReward() override {
+    if (!BaseGameScene::Instance) return std::nullopt;
+    return BaseGameScene::Instance->AdvertReward();
+  }
 };
 
 }  // namespace
@@ -153,9 +157,13 @@ void BaseGameScene::OnOptionsChanged() {
   if (!_optionsAreWaiting) ApplyOptions();
 }
 
+Decimal BaseGameScene::AdvertReward() const {
+  return GetWatchAdsMoney();
+}
+
 void BaseGameScene::RequestGetMoneyAfterWatchAds() {
   UserController& user = UserController::GetInstance();
-  const Decimal amount = GetWatchAdsMoney();
+  const Decimal amount = AdvertReward();
   user.Credit(amount);
   StatController::ReportChipFromAds(_gameType, GetGameVariant(), amount);
   user.SetChipFromFreeBankroll(user.ChipFromFreeBankroll() + amount);

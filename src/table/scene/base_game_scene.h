@@ -44,6 +44,8 @@ class BaseGameScene : public View, private RoundListener {
   // What the last hand staked whatever the bankroll held, as a table may whose rules take a raise
   // untested: how far that hand may have left the bankroll below 0.
   virtual Decimal GetUntestedStakes() const { return 0; }
+  // What RequestGetMoneyAfterWatchAds credits now, and so what every offer of an advert names.
+  virtual Decimal AdvertReward() const;
 
  protected:
   explicit BaseGameScene(Node node);

@@ -61,19 +61,26 @@ std::optional<Stamp> Parse(const std::string& text) {
   return DateOf(stamp).ok() ? std::optional(stamp) : std::nullopt;
 }
 
+void SaveLastTimeReceive(const Stamp& stamp) {
+  std::string text;
+  for (const int number : stamp) text += (text.empty() ? "" : ",") + std::to_string(number);
+  MyPlayerDataSaver::SetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket, text);
+}
+
+// A reward stamped ahead of the clock, by a date that once ran ahead and was set back, counts as
+// taken now: setting the date back earns nothing, but it locks the reward out for a day at most.
 Stamp LastTimeReceive() {
   const std::string stored =
       MyPlayerDataSaver::GetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket);
   if (stored.empty()) return NEVER_REWARDED;
   const std::optional<Stamp> stamp = Parse(stored);
   if (!stamp) Log::Info("Error getting last time receive free slot machine ticket");
+  const Stamp now = Now();
+  if (stamp && *stamp > now) {
+    SaveLastTimeReceive(now);
+    return now;
+  }
   return stamp.value_or(NEVER_REWARDED);
-}
-
-void SaveLastTimeReceive(const Stamp& stamp) {
-  std::string text;
-  for (const int number : stamp) text += (text.empty() ? "" : ",") + std::to_string(number);
-  MyPlayerDataSaver::SetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket, text);
 }
 
 // On any later date, or on the same date once the day has turned. A date that has been set back

@@ -1,6 +1,7 @@
 #include "app/dialogs/dialog_manager.h"
 
 #include <algorithm>
+#include <regex>
 
 #include "app/wallet/user_controller.h"
 #include "support/app_test.h"
@@ -59,18 +60,60 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
   });
 }
 
+// The amount that an open offer of chips for an advert names.
+Decimal OfferedAmount(const lab::Driver& app) {
+  static const std::regex OFFER("watch an ads to receive (\\d+) (chip|credit)");
+  for (const std::string& text : app.Texts()) {
+    std::smatch match;
+    if (std::regex_search(text, match, OFFER)) return Decimal::Parse(match[1].str()).value();
+  }
+  ADD_FAILURE() << "no offer of an advert";
+  return 0;
+}
+
+// Out of refills, every table credits for an advert what the offer said, from a stake the
+// bankroll can't cover and from a tap on the balance alike.
+TEST(NotEnoughMoney, AnAdvertCreditsWhatItsOfferNamed) {
+  using Offer = void (*)();
+  const Offer stake = [] { DialogManager::ShowNotEnoughMoney(5000); };
+  const Offer balance = [] { DialogManager::ShowDialogClickUserMoneyPanel(); };
+  const Offer credits = [] { DialogManager::ShowNotEnoughMoneyIsolateVideoPoker(); };
+  const struct {
+    lab::DriveOptions options;
+    std::vector<Offer> offers;
+  } CASES[] = {{{.table = "OmahaPoker"}, {stake, balance}},
+               {{.table = "TexasHoldem"}, {stake}},
+               {{.table = "Stud5"}, {stake}},
+               {{.table = "Morvane"}, {stake, balance}},
+               {{.table = "VideoPoker"}, {stake}},
+               {{.game = "VideoPoker"}, {credits}}};
+  for (const auto& [options, offers] : CASES) {
+    SCOPED_TRACE(options.table + options.game);
+    RunApp(options, [&offers](lab::Driver& app) {
+      UserController::GetInstance().SetTimeRefillMoney(0);
+      for (const Offer offer : offers) {
+        const Decimal before = app.Bankroll();
+        offer();
+        app.Settle();
+        const Decimal named = OfferedAmount(app);
+        app.Tap("dialogOk");
+        app.Wait(1);
+        EXPECT_EQ(app.Bankroll() - before, named);
+        while (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+      }
+    });
+  }
+}
+
 TEST(NotEnoughMoney, VideoPokerCreditsHaveNoUpperLimit) {
   RunApp({}, [](lab::Driver& app) {
     UserController& wallet = UserController::GetInstance();
     wallet.SetTimeRefillMoney(1);
     wallet.SetLastBet(0, 2'000'000'000);
-    for (const char* message : {"refill of 2000009327 credits", "receive 2000009327 credits?"}) {
-      DialogManager::ShowNotEnoughMoneyIsolateVideoPoker();
-      app.Settle();
-      EXPECT_TRUE(app.Shows(message));
-      EXPECT_EQ(app.Bankroll(), 2345 + 2'000'009'327);
-      app.Play({"dialogOk"});
-    }
+    DialogManager::ShowNotEnoughMoneyIsolateVideoPoker();
+    app.Settle();
+    EXPECT_TRUE(app.Shows("refill of 2000009327 credits"));
+    EXPECT_EQ(app.Bankroll(), 2345 + 2'000'009'327);
   });
 }
 

@@ -169,6 +169,28 @@ TEST(CustomSlider, StaysExactAtAnySize) {
   });
 }
 
+// The knob shows the amount, also when the range has closed up to a single amount.
+TEST(CustomSlider, ItsKnobStandsWhereItsAmountLies) {
+  RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
+    CustomSlider slider(node);
+    const auto knob = [&app] {
+      const auto controls = app.Controls();
+      return std::ranges::find(controls, "slider", &lab::Control::name)->caption;
+    };
+    const struct {
+      Decimal min, max, start, narrowedTo;
+      const char* knob;
+    } CASES[] = {{0, 1000, 0, 0, "0"},      {0, 1000, 300, 0, "0"}, {0, 1000, 0, 500, "0"},
+                 {0, 1000, 1000, 500, "1"}, {1, 1000, 1, 1, "1"},   {5, 5, 5, 5, "1"}};
+    for (const auto& [min, max, start, narrowedTo, expected] : CASES) {
+      slider.InitThenShow(min, max, start);
+      slider.SetMaxValue(narrowedTo);
+      EXPECT_EQ(knob(), expected) << min.ToString() << " " << max.ToString() << " "
+                                  << start.ToString() << " " << narrowedTo.ToString();
+    }
+  });
+}
+
 TEST(CustomSlider, TellsItsHandlerOfAmountsSetInCode) {
   RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
     CustomSlider slider(node);

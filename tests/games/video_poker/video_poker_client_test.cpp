@@ -88,6 +88,25 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
   });
 }
 
+// A hand dealt and left unplayed costs its stake, in credits bought or in the bankroll itself.
+TEST(VideoPokerClient, LeavingADealtHandLosesItsStake) {
+  for (const lab::DriveOptions& options :
+       {lab::DriveOptions{.table = "VideoPoker"}, lab::DriveOptions{.game = "VideoPoker"}}) {
+    SCOPED_TRACE(options.table + options.game);
+    const Decimal price = options.game.empty() ? 100 : 1;
+    RunApp(options, [price](lab::Driver& app) {
+      app.SetBankroll(5000);
+      if (price > 1) BuyAtHundred(app, 12);
+      app.Cards(Ids("As 2d 7h 9c Jc"));
+      app.Play({"betMax", "deal"});
+      EXPECT_EQ(app.Bankroll(), 5000 - 5 * price);
+      app.Open("Sicbo");
+      app.Settle();
+      EXPECT_EQ(app.Bankroll(), 5000 - 5 * price);
+    });
+  }
+}
+
 TEST(VideoPokerClient, RefusesABetThatTheCreditsDoNotCover) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);
@@ -137,19 +156,32 @@ TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
     EXPECT_EQ(app.Bankroll(), 109);
     EXPECT_TRUE(app.Shows("109"));
 
-    // With no credits left, an advert brings two gifts of chips, though the box speaks of one.
+    // With no credits left, an advert brings two gifts of chips, and one box says so.
     app.SetBankroll(0);
     app.Settle();
     Messenger::Broadcast(MessengerDefine::WatchAdsReceiveMoney);
     app.Settle();
-    EXPECT_TRUE(app.Shows("You have received 3109 credits"));
+    EXPECT_THAT(app.Texts(), testing::Contains(testing::HasSubstr("You have received")).Times(1));
+    EXPECT_TRUE(app.Shows("You have received 6218 credits"));
     EXPECT_EQ(app.Bankroll(), 2 * 3109);
   });
 }
 
-// The stake of a hand leaves the bankroll when the hand ends: a smaller bankroll chosen while it is
-// dealt keeps what it needs, and the hand cannot take the bankroll below nothing.
-TEST(VideoPokerClient, ABankrollChosenMidHandStillHoldsItsStake) {
+// An advert watched from the rebuy panel is told of once, and its OK brings the panel back.
+TEST(VideoPokerRebuy, AnAdvertsChipsComeWithOneDialog) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.Play({"moreChip", "dialogOk"});
+    EXPECT_EQ(app.Bankroll(), 2345 + 2 * 3109);
+    EXPECT_THAT(app.Texts(), testing::Contains("You have received 6218 chip").Times(1));
+    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("dialogOk"));
+    EXPECT_TRUE(app.CanTap("okRebuy"));
+  });
+}
+
+// The stake of a hand has left the bankroll at the deal: a smaller bankroll chosen while it is
+// dealt is what stays, and a hand that loses takes nothing more.
+TEST(VideoPokerClient, ABankrollChosenMidHandKeepsItsChipsThroughALoss) {
   RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(100);
     app.Settle();
@@ -158,7 +190,7 @@ TEST(VideoPokerClient, ABankrollChosenMidHandStillHoldsItsStake) {
     ApplyBankrollOption(BankrollOption::Fixed, 2);
     app.Play({"draw"});
     const UserController& user = UserController::GetInstance();
-    EXPECT_EQ(user.BankRoll(), 0);
+    EXPECT_EQ(user.BankRoll(), 2);
     EXPECT_EQ(user.Money(), 95);
   });
 }

@@ -114,6 +114,8 @@ TEST(VideoPokerServer, TheBankrollMovesOnceByTheCreditsAtTheirPrice) {
   server.SetCredits(40, 100);
   server.RequestStartGame(5, 1);
   EXPECT_EQ(server.GetTotalCredit(), 35);
+  // The stake is spent at the deal, so that a round left unplayed has cost it.
+  EXPECT_EQ(server.GetRound().Net(), -500);
   server.RequestHold({0, 1, 2, 3});
   server.GetHandResult(server.GetListCardOfHand());
   Random::ForceCards({});

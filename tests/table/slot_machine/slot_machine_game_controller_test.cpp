@@ -44,10 +44,17 @@ TEST(SlotMachine, TheDailyRewardComesOnceADayAlsoAcrossARestart) {
     EXPECT_EQ(Display("spinsLeft"), "60");
     EXPECT_EQ(user.TimeRefillMoney(), 20);
   });
+  // The app starts again on a calendar that stands behind that reward, as if the date had been set
+  // back: that earns nothing, and locks the next reward out only until the day turns.
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.AdvanceDate(22);
     app.Wait(3);
     EXPECT_EQ(GetTicketCount(), 60);
+    app.AdvanceDate(20.9);
+    app.Wait(3);
+    EXPECT_EQ(GetTicketCount(), 60);
+    app.AdvanceDate(0.2);
+    app.Wait(3);
+    EXPECT_EQ(GetTicketCount(), 90);
   });
 }
 

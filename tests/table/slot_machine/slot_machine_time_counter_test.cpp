@@ -14,25 +14,30 @@ TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
   struct Case {
     const char* lastReward;
     bool due;
+    // Whether the stored stamp becomes now: after a reward, or when it stood ahead of the clock.
+    bool restamped;
     const char* countdown;
   };
-  // It is 1 March 2024, 07:00:05 on the app's calendar.
+  // It is 1 March 2024, 07:00:05 on the app's calendar. A reward stamped ahead of it, after the
+  // date was set back, counts as taken now: nothing is due, for no more than a day.
   static constexpr Case CASES[]{
-      {"", true, "23:59:55"},
-      {"2024,2,29,23,0,0", true, "23:59:55"},
-      {"2023,12,31,8,0,0", true, "23:59:55"},
-      {"2024,3,1,6,59,59", true, "23:59:55"},
-      {"2024,3,1,7,0,0", false, "23:59:55"},
-      {"2024,3,2,1,0,0", false, "23:59:55"},
-      {"2024,3,2,7,0,0", false, "47:59:55"},
-      {"2024,3,1", true, "23:59:55"},
-      {"2025,2,30,8,0,0", true, "23:59:55"},
-      {"2024,3,1,8,x,0", true, "23:59:55"},
+      {"", true, true, "23:59:55"},
+      {"2024,2,29,23,0,0", true, true, "23:59:55"},
+      {"2023,12,31,8,0,0", true, true, "23:59:55"},
+      {"2024,3,1,6,59,59", true, true, "23:59:55"},
+      {"2024,3,1,7,0,0", false, false, "23:59:55"},
+      {"2024,3,1,7,0,9", false, true, "23:59:55"},
+      {"2024,3,2,1,0,0", false, true, "23:59:55"},
+      {"2024,3,2,7,0,0", false, true, "23:59:55"},
+      {"2030,1,1,0,0,0", false, true, "23:59:55"},
+      {"2024,3,1", true, true, "23:59:55"},
+      {"2025,2,30,8,0,0", true, true, "23:59:55"},
+      {"2024,3,1,8,x,0", true, true, "23:59:55"},
   };
   InOwnProcess([] {
     constexpr int64_t NOW = 1'709'251'205;
     Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(NOW).ticks);
-    for (const auto& [lastReward, due, countdown] : CASES) {
+    for (const auto& [lastReward, due, restamped, countdown] : CASES) {
       SCOPED_TRACE(lastReward);
       Store::Install(std::make_unique<Store>());
       Store& store = Store::GetInstance();
@@ -41,7 +46,7 @@ TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
       CheckAndReward();
       EXPECT_EQ(SlotMachineServer::GetTicketCount(), due ? 30 : 0);
       EXPECT_EQ(store.GetString(PlayerPrefKey::SlotMachineLastTimeReceiveFreeTicket),
-                due ? "2024,3,1,7,0,5" : lastReward);
+                restamped ? "2024,3,1,7,0,5" : lastReward);
       EXPECT_EQ(CountdownText(GetTimeSpanLeft()), countdown);
     }
   });

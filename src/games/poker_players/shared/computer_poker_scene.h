@@ -52,6 +52,8 @@ class SceneTurnTimer : public TurnTimer {
 class ComputerPokerScene : public BaseGameScene {
  public:
   static constexpr int HUMAN = ComputerPokerServer::HUMAN;
+  // The stake that these tables reckon an advert's reward from.
+  static constexpr int ADVERT_STAKE = 20;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.

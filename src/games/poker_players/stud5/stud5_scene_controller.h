@@ -22,7 +22,10 @@ class Stud5GameController : public ComputerPokerScene,
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   NextHandNotice::Choices HandChoices() const override { return _settings.HandChoices(); }
-  void RequestGetMoneyAfterWatchAds() override { _server.RequestGetMoneyAfterWatchAds(20); }
+  Decimal AdvertReward() const override { return Stud5Server::AdvertReward(ADVERT_STAKE); }
+  void RequestGetMoneyAfterWatchAds() override {
+    _server.RequestGetMoneyAfterWatchAds(ADVERT_STAKE);
+  }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal potMoney,
                        Decimal stake) override;

@@ -117,9 +117,13 @@ ComputerPokerServer::ComputerMove Stud5Server::DecideComputerMove(int seat) {
   return {action, amount, think};
 }
 
-void Stud5Server::RequestGetMoneyAfterWatchAds(int targetStake) {
+Decimal Stud5Server::AdvertReward(int targetStake) {
   if (targetStake < 1) targetStake = 20;
-  const Decimal amount = Decimal(targetStake) * 100 + GameSetting::DEFAULT_ADS_MONEY;
+  return Decimal(targetStake) * 100 + GameSetting::DEFAULT_ADS_MONEY;
+}
+
+void Stud5Server::RequestGetMoneyAfterWatchAds(int targetStake) {
+  const Decimal amount = AdvertReward(targetStake);
   UserController& wallet = UserController::GetInstance();
   wallet.Credit(amount);
   wallet.SetChipFromFreeBankroll(wallet.ChipFromFreeBankroll() + amount);

@@ -38,6 +38,8 @@ class Stud5Server : public ComputerPokerServer {
   // Either of the human's first two cards; anything else shows the first.
   void RequestOpenCard(int cardID);
   void RequestNextRound() override;
+  // What RequestGetMoneyAfterWatchAds credits for that stake.
+  static Decimal AdvertReward(int targetStake);
   void RequestGetMoneyAfterWatchAds(int targetStake);
 
   int GetOpenedCard() const { return _openedCard; }

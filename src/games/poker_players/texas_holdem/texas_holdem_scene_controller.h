@@ -47,7 +47,10 @@ class TexasHoldemGameController : public ComputerPokerScene,
   bool ShowsStickers() const override { return _settings->ShowSticker(); }
   bool PausesBetweenHands() const override { return _settings->PauseBetweenHands(); }
   bool AutoStarts() const override { return _settings->AutoStart(); }
-  void RequestGetMoneyAfterWatchAds() override { _server->RequestGetMoneyAfterWatchAds(20); }
+  Decimal AdvertReward() const override { return TexasHoldemServer::AdvertReward(ADVERT_STAKE); }
+  void RequestGetMoneyAfterWatchAds() override {
+    _server->RequestGetMoneyAfterWatchAds(ADVERT_STAKE);
+  }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
                        int dealerSeat) override;

@@ -149,9 +149,13 @@ ComputerPokerServer::ComputerMove TexasHoldemServer::DecideComputerMove(int seat
   return {action, amount, think};
 }
 
+Decimal TexasHoldemServer::AdvertReward(int targetStake) {
+  return (targetStake < 1 ? Decimal(2000) : Decimal(targetStake) * 100) +
+         GameSetting::DEFAULT_ADS_MONEY;
+}
+
 void TexasHoldemServer::RequestGetMoneyAfterWatchAds(int targetStake) {
-  const Decimal amount = (targetStake < 1 ? Decimal(2000) : Decimal(targetStake) * 100) +
-                         GameSetting::DEFAULT_ADS_MONEY;
+  const Decimal amount = AdvertReward(targetStake);
   UserController& wallet = UserController::GetInstance();
   wallet.Credit(amount);
   wallet.SetChipFromFreeBankroll(wallet.ChipFromFreeBankroll() + amount);

@@ -40,6 +40,8 @@ class TexasHoldemServer : public ComputerPokerServer {
     return StartHand(playerCount, stake, turnDuration, maxRaise);
   }
   void RequestNextRound() override;
+  // What RequestGetMoneyAfterWatchAds credits for that stake.
+  static Decimal AdvertReward(int targetStake);
   void RequestGetMoneyAfterWatchAds(int targetStake);
   void SetSpeed(double newSpeed) { _currentSpeed = newSpeed; }
 

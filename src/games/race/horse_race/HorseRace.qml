@@ -17,6 +17,9 @@ TableFrame {
     readonly property real finishX: startX + 7 * step + 64
     readonly property real cardScale: 0.46
     readonly property var suitNames: ["Spades", "Clubs", "Diamonds", "Hearts"]
+    // The bets stand just below the lanes, so that the stakes written under the outer ones stay on
+    // the felt where it curves up. A bet's stacks and its winnings share its ring.
+    readonly property real spotY: laneY[3] + 110
 
     title: "Horse Race"
     felt: "teal"
@@ -109,10 +112,10 @@ TableFrame {
         }
     }
 
-    BetSpot { id: spadesBet; at: Qt.point(560, 746); text: "Spades"; height: 92; width: 170 }
-    BetSpot { id: clubsBet; at: Qt.point(760, 746); text: "Clubs"; height: 92; width: 170 }
-    BetSpot { id: diamondsBet; at: Qt.point(960, 746); text: "Diamonds"; height: 92; width: 170 }
-    BetSpot { id: heartsBet; at: Qt.point(1160, 746); text: "Hearts"; height: 92; width: 170 }
+    BetSpot { id: spadesBet; at: Qt.point(560, table.spotY); text: "Spades"; height: 100; width: 180 }
+    BetSpot { id: clubsBet; at: Qt.point(760, table.spotY); text: "Clubs"; height: 100; width: 180 }
+    BetSpot { id: diamondsBet; at: Qt.point(960, table.spotY); text: "Diamonds"; height: 100; width: 180 }
+    BetSpot { id: heartsBet; at: Qt.point(1160, table.spotY); text: "Hearts"; height: 100; width: 180 }
 
     CardLayer {
         id: cardLayer
@@ -174,10 +177,7 @@ TableFrame {
             scale: table.cardScale
         }
     }
-    ChipLayer {
-        id: chipLayer
-        winArea: Qt.rect(1525, 585, 190, 85)
-    }
+    ChipLayer { id: chipLayer }
 
     Item {
         id: payoutIcons

@@ -147,9 +147,8 @@ void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   }
 }
 
-Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, Decimal betMoney,
-                                                   Decimal winMoney) {
-  co_await AddChipWinSidebet(suit, winMoney, betMoney);
+Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, Decimal winMoney) {
+  co_await Wait(AddChipWin(suit, winMoney));
 }
 
 HorseRaceMiscController::HorseRaceMiscController(Node scene)

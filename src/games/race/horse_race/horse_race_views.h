@@ -49,8 +49,8 @@ class HorseRaceChipController : public BaseChipController {
 
   // Three equal stacks from 3 chips on, one stack below.
   void AddChipBet(CardSuit suit, Decimal betMoney);
-  // A stack of the stake for each time it was won.
-  Sequence AddChipWinAtSuit(CardSuit suit, Decimal betMoney, Decimal winMoney);
+  // Pays beside the stake, in its spot and in the largest chips, and waits until they have landed.
+  Sequence AddChipWinAtSuit(CardSuit suit, Decimal winMoney);
 };
 
 // The lanes, lit for the winner and dimmed for the others, and the finish line.
