@@ -101,6 +101,11 @@ TEST_F(FileStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
       {"truncated", [](const std::string& file) { fs::resize_file(file, 9000); }},
       {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
       {"deleted", [](const std::string& file) { fs::remove(file); }},
+      {"replaced by a folder",
+       [](const std::string& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
       {"its header overwritten", [&](const std::string& file) { overwrite(file, 0, "rubbish!"); }},
       {"a page overwritten",
        [&](const std::string& file) { overwrite(file, 4096 + 8, std::string(3000, '\xff')); }},
