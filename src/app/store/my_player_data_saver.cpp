@@ -65,7 +65,7 @@ void SetFloat(std::string_view key, float value) {
 }
 
 void SetBool(std::string_view key, bool value) {
-  Store::GetInstance().SetInt(key, value);
+  Changed().SetInt(key, value);
 }
 
 bool DidChange() {

@@ -25,7 +25,7 @@ void SetInt(std::string_view key, int value);
 void SetLong(std::string_view key, int64_t value);
 void SetDecimal(std::string_view key, Decimal value);
 void SetFloat(std::string_view key, float value);
-// Leaves DidChange as it is: a switch reaches the disk with the next save.
+// Stored as 1 or 0. A switch is a change like any other, which the autosave keeps.
 void SetBool(std::string_view key, bool value);
 
 // Whether anything was written since the last Save.
