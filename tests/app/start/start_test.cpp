@@ -25,7 +25,7 @@ TEST(Start, EachEditionOpensItsTableAndKeepsTheWallet) {
   RunApp({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
     EXPECT_EQ(Utility::GetGameName(), "Texas Hold'em Bonus");
     EXPECT_FALSE(Utility::IsQuenbyApp());
-    EXPECT_EQ(app.Money(), 78);
+    EXPECT_EQ(app.Money(), 77.5_m);
   });
 }
 
