@@ -83,6 +83,11 @@ def main():
             check(status == 1 and "already running" in errors,
                   "a second copy did not refuse to start")
 
+            with tempfile.NamedTemporaryFile() as plain:
+                status, errors = answer_refusal([sys.argv[1], "--data", plain.name])
+                check(status == 1 and "Not a directory" in errors,
+                      "a plain file as the data folder was not refused")
+
             app.terminate()
             check(app.wait(60) == 0, "the app did not close cleanly")
         finally:
