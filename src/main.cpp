@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "engine/core/file_store.h"
 #include "launch/launch.h"
 
 namespace {
@@ -69,13 +68,9 @@ int main(int argc, char** argv) {
       std::fputs("quenby: There is no display to open a window on.\n", stderr);
       return 1;
     }
-    Launch(*options).Run();
-    return 0;
+    return PlayApp(*options);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "quenby: %s\nTry 'quenby --help'.\n", error.what());
     return 2;
-  } catch (const StoreError& error) {
-    std::fprintf(stderr, "quenby: %s\n", error.what());
-    return 1;
   }
 }

@@ -1,6 +1,7 @@
 #include "launch/launch.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/start/entry_scene.h"
@@ -30,6 +31,34 @@ void RequireTable(const std::string& scene) {
   std::string message = "There is no table named \"" + scene + "\". The tables are:";
   for (const std::string& name : TableNames()) message += " " + name;
   throw UsageError(message);
+}
+
+namespace {
+
+std::function<void(const std::string&)>& RefusalWindow() {
+  static std::function<void(const std::string&)> show;
+  return show;
+}
+
+}  // namespace
+
+void SetRefusalWindow(std::function<void(const std::string& words)> show) {
+  RefusalWindow() = std::move(show);
+}
+
+int PlayApp(const LaunchOptions& options) {
+  try {
+    Launch(options).Run();
+    return 0;
+  } catch (const StoreError& error) {
+    std::fprintf(stderr, "quenby: %s\n", error.what());
+    if (const auto& show = RefusalWindow()) {
+      show(error.what());
+    } else {
+      Display::ShowAlone("RefusalNotice", error.what());
+    }
+    return 1;
+  }
 }
 
 Launch::Launch(const LaunchOptions& options) {

@@ -1,6 +1,7 @@
 // Puts the layers together into the running app. The program and the lab both start here.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -32,6 +33,12 @@ struct UsageError : std::runtime_error {
 const std::vector<std::string>& TableNames();
 // Throws UsageError unless there is such a table.
 void RequireTable(const std::string& scene);
+
+// Launches the app and plays until it closes: the exit status. When the data folder cannot be used,
+// it says why on the error stream and, for a player who started it from a menu, in a window.
+int PlayApp(const LaunchOptions& options);
+// What shows that window. A test watches it here; an empty function restores the window.
+void SetRefusalWindow(std::function<void(const std::string& words)> show);
 
 class Launch {
  public:

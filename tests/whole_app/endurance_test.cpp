@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "engine/core/file_store.h"
 #include "lab/restless_player.h"
 #include "lab/soak.h"
@@ -116,44 +118,129 @@ TEST_P(Endurance, PlaysOnWithRubbishInEveryStoredKey) {
   }
 }
 
-// The app stamps each frame's number into the store beside the wallet. A flush is all or nothing,
-// so the stamp that survives a kill tells how old the surviving wallet is.
+// What the app held in memory when it flushed: the wallet as it sees itself, and a digest of the
+// stored wallet, statistics and settings, with the frame stamped beside them.
+struct Held {
+  int frame = 0;
+  char money[64] = {};
+  char bankroll[64] = {};
+  uint64_t wallet = 0, statistics = 0, settings = 0;
+};
+
+// Shared with the app's process, which runs in a fork.
+struct KillWatch {
+  static constexpr int KEPT = 64;
+  volatile int flushes;
+  volatile int roundsDone;
+  volatile int lastRoundEnd;  // the frame
+  volatile int64_t roundMicroseconds;
+  Held held[KEPT];
+  const Held& Back(int fromLast) { return held[(flushes - 1 - fromLast) % KEPT]; }
+};
+
+// A key's kind and value as text.
+std::string EntryText(const Store& store, const std::string& key) {
+  if (store.GetInt(key, 1) == store.GetInt(key, 2)) return "i" + std::to_string(store.GetInt(key));
+  if (store.GetFloat(key, 1) == store.GetFloat(key, 2)) {
+    return "f" + std::to_string(store.GetFloat(key));
+  }
+  return "s" + store.GetString(key);
+}
+
+Held Digest(const Store& store) {
+  Held held{.frame = store.GetInt("frame")};
+  std::string wallet, statistics, settings;
+  for (const std::string& key : store.Keys()) {
+    if (key == "frame") continue;
+    const bool ofWallet = key.starts_with("User") || key == PlayerPrefKey::HighestUserMoney;
+    std::string& group = ofWallet ? wallet : key.starts_with("Stat") ? statistics : settings;
+    group += key + '=' + EntryText(store, key) + '\n';
+  }
+  held.wallet = std::hash<std::string>()(wallet);
+  held.statistics = std::hash<std::string>()(statistics);
+  held.settings = std::hash<std::string>()(settings);
+  return held;
+}
+
+void CopyText(char (&target)[64], const std::string& text) {
+  text.copy(target, sizeof target - 1);
+  target[std::min(text.size(), sizeof target - 1)] = 0;
+}
+
+// A flush is all or nothing, and the app flushes at the end of every round. So what a kill leaves
+// is what the app held at its last flush, or the one before if the kill cut the last short, and
+// never older than the end of the last round that finished. The kill comes at any moment of a
+// round. A failure names the seed that replays it.
 TEST_P(Endurance, AKillLosesNoFinishedRound) {
   constexpr int KILLS = 5;
-  void* memory =
-      mmap(nullptr, sizeof(int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-  volatile int& lastRoundEnd = *static_cast<int*>(memory);
-  std::mt19937 dice(testing::UnitTest::GetInstance()->random_seed());
+  auto& watch = *static_cast<KillWatch*>(
+      mmap(nullptr, sizeof(KillWatch), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  const int given = GTEST_FLAG_GET(random_seed);
+  const int seed = given != 0 ? given : static_cast<int>(std::random_device()() % 99'999 + 1);
+  SCOPED_TRACE("replay with --gtest_random_seed=" + std::to_string(seed));
+  std::mt19937 dice(seed + std::hash<std::string>()(GetParam()));
   const lab::TempFolder data;
 
   for (int kills = 0; kills < KILLS; ++kills) {
-    lastRoundEnd = 0;
-    const uint64_t seed = dice();
+    watch.flushes = 0;
+    watch.roundsDone = 0;
+    watch.lastRoundEnd = 0;
+    const uint64_t appSeed = dice();
+    std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      lab::Driver app({.table = GetParam(), .dataFolder = data.Path(), .seed = seed});
+      lab::Driver app({.table = GetParam(), .dataFolder = data.Path(), .seed = appSeed});
       int frame = 0;
+      Store::WatchFlushes([&](const Store& store) {
+        Held held = Digest(store);
+        const UserController& wallet = UserController::GetInstance();
+        CopyText(held.money, wallet.Money().ToString());
+        CopyText(held.bankroll, wallet.BankRoll().ToString());
+        watch.held[watch.flushes % KillWatch::KEPT] = held;
+        watch.flushes = watch.flushes + 1;
+      });
       const auto stamp = [&] { Store::GetInstance().SetInt("frame", ++frame); };
-      lab::RestlessPlayer player(app, GetParam(), seed, {.restless = false, .onFrame = stamp});
+      lab::RestlessPlayer player(app, GetParam(), appSeed, {.restless = false, .onFrame = stamp});
       while (true) {
+        const auto start = std::chrono::steady_clock::now();
         player.PlayRound(false);
-        lastRoundEnd = frame - 1;
+        watch.lastRoundEnd = frame - 1;
+        watch.roundMicroseconds = std::chrono::duration_cast<std::chrono::microseconds>(
+                                      std::chrono::steady_clock::now() - start)
+                                      .count();
+        watch.roundsDone = watch.roundsDone + 1;
       }
     }
-    while (lastRoundEnd == 0) {
+    while (watch.roundsDone == 0) {
       ASSERT_EQ(waitpid(child, nullptr, WNOHANG), 0) << "the app ended by itself";
       usleep(1000);
     }
-    usleep(dice() % 60'000);
+    const int64_t round = watch.roundMicroseconds;
+    const int64_t delay = static_cast<int64_t>(dice() % std::max<int64_t>(round, 1));
+    usleep(static_cast<useconds_t>(delay));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    SCOPED_TRACE("kill " + std::to_string(kills) + ", " + std::to_string(delay) +
+                 " us after a round of " + std::to_string(round) + " us");
 
     const FileStore store(data.Path());
-    EXPECT_EQ(store.SetAsideAs(), std::nullopt);
-    EXPECT_GE(store.GetInt("frame"), lastRoundEnd);
-    EXPECT_TRUE(Decimal::Parse(store.GetString(PlayerPrefKey::UserBankRoll)));
+    ASSERT_EQ(store.SetAsideAs(), std::nullopt);
+    const Held kept = Digest(store);
+    EXPECT_GE(kept.frame, watch.lastRoundEnd);
+    ASSERT_GE(watch.flushes, 2);
+    const auto same = [&](const Held& held) {
+      return held.frame == kept.frame && held.wallet == kept.wallet &&
+             held.statistics == kept.statistics && held.settings == kept.settings;
+    };
+    const Held& flushed = same(watch.Back(0)) ? watch.Back(0) : watch.Back(1);
+    EXPECT_TRUE(same(flushed)) << "the store holds what the app held at neither of its last two "
+                                  "flushes, frames "
+                               << watch.Back(1).frame << " and " << watch.Back(0).frame
+                               << "; it has frame " << kept.frame;
+    EXPECT_EQ(store.GetString(PlayerPrefKey::UserBankRoll), flushed.bankroll);
+    EXPECT_EQ(store.GetString(PlayerPrefKey::UserMoney), flushed.money);
   }
-  munmap(memory, sizeof(int));
+  munmap(&watch, sizeof(KillWatch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, Endurance, testing::ValuesIn(TableNames()),

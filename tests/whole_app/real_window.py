@@ -14,6 +14,8 @@ PATIENCE = 240  # seconds; a round takes about 25
 # As fractions of the window: the main button, which rebets and then bets on every street, and the
 # OK of the dialog that a jackpot win would bring.
 BUTTONS = [(0.925, 0.933), (0.5, 0.553)]
+# The OK of the window that tells why the app cannot start.
+REFUSAL_OK = (0.5, 0.833)
 
 
 def xdotool(*words):
@@ -28,12 +30,36 @@ def stored(data):
         return {}
 
 
+def click(window, buttons):
+    box = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
+    for across, down in buttons:
+        x, y = int(box["WIDTH"]) * across, int(box["HEIGHT"]) * down
+        xdotool("mousemove", "--window", window, int(x), int(y), "click", 1)
+
+
 def click_buttons():
     for window in xdotool("search", "--onlyvisible", "--name", "Quenby").split():
-        box = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", window).split())
-        for across, down in BUTTONS:
-            x, y = int(box["WIDTH"]) * across, int(box["HEIGHT"]) * down
-            xdotool("mousemove", "--window", window, int(x), int(y), "click", 1)
+        click(window, BUTTONS)
+
+
+def answer_refusal(command):
+    """Starts a copy that must refuse, answers its window and returns its exit status and errors."""
+    with tempfile.TemporaryFile("w+") as errors:
+        refused = subprocess.Popen(command, stderr=errors)
+        shown = False
+        try:
+            deadline = time.monotonic() + 60
+            while refused.poll() is None:
+                check(time.monotonic() < deadline, "the refusal shows no window to answer")
+                for window in xdotool("search", "--onlyvisible", "--pid", refused.pid).split():
+                    shown = True
+                    click(window, [REFUSAL_OK])
+                time.sleep(0.5)
+        finally:
+            refused.kill()
+        check(shown, "the refusal showed no window")
+        errors.seek(0)
+        return refused.wait(), errors.read()
 
 
 def check(holds, complaint):
@@ -53,9 +79,14 @@ def main():
                 click_buttons()
                 time.sleep(0.5)
 
-            second = subprocess.run(command, capture_output=True, text=True, timeout=60)
-            check(second.returncode == 1 and "already running" in second.stderr,
+            status, errors = answer_refusal(command)
+            check(status == 1 and "already running" in errors,
                   "a second copy did not refuse to start")
+
+            with tempfile.NamedTemporaryFile() as plain:
+                status, errors = answer_refusal([sys.argv[1], "--data", plain.name])
+                check(status == 1 and "Not a directory" in errors,
+                      "a plain file as the data folder was not refused")
 
             app.terminate()
             check(app.wait(60) == 0, "the app did not close cleanly")

@@ -25,6 +25,7 @@ void SetInt(std::string_view key, int value);
 void SetLong(std::string_view key, int64_t value);
 void SetDecimal(std::string_view key, Decimal value);
 void SetFloat(std::string_view key, float value);
+// Stored as 1 or 0. A switch is a change like any other, which the autosave keeps.
 void SetBool(std::string_view key, bool value);
 
 // Whether the store in use holds anything that has not reached the disk: a flag as much as an

@@ -31,6 +31,8 @@ void SetBankrollOption(BankrollOption option) {
 
 Decimal GetUserChoosedBankroll(BankrollOption option, Decimal fixedAmount) {
   const UserController& wallet = UserController::GetInstance();
+  // All of it is all of it: a half chip stays on the tables rather than in a reserve.
+  if (option == BankrollOption::All) return wallet.Money();
   if (option != BankrollOption::Fixed) {
     const int quarters = static_cast<int>(option);
     return (wallet.Money() * quarters / 4).Round();

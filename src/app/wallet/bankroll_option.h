@@ -15,7 +15,8 @@ bool AskBankrollAtStart();
 
 // Stores the option, and turns bankroll mode on unless it is All.
 void SetBankrollOption(BankrollOption option);
-// The whole number of chips that an option gives. A `fixedAmount` below 1 keeps the bankroll.
+// The chips that an option gives: all the money, or else a whole number of chips. A `fixedAmount`
+// below 1 keeps the bankroll.
 Decimal GetUserChoosedBankroll(BankrollOption option, Decimal fixedAmount);
 // Gives the tables that many, and tells the open one.
 void ApplyBankrollOption(BankrollOption option, Decimal fixedAmount);

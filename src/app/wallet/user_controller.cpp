@@ -35,14 +35,15 @@ constexpr Damping DAMPINGS[] = {{OneQuintillion, OneTrillion, 88},
                                 {OneTrillion, OneMillion, 93},
                                 {OneBillion, OneMillion, 95}};
 
-// Holds back part of a gain that is large in itself but small beside what the player has.
+// Holds back part of a gain that is large in itself but small beside what the player has. What is
+// held back is a whole number of chips; an undamped amount stays exact, half chips and all.
 Decimal Damped(Decimal before, Decimal after) {
   if (after <= OneBillion) return after;
   const Damping& tier =
       *std::ranges::find_if(DAMPINGS, [&](const Damping& d) { return after > d.moneyAbove; });
   const Decimal gain = after - before;
   if (gain <= tier.gainAbove || gain >= before / 30) return after;
-  return before + gain * tier.percentKept / 100;
+  return before + (gain * tier.percentKept / 100).Round();
 }
 
 // Old versions stored these amounts as ints.
@@ -76,7 +77,7 @@ UserController::UserController() {
   _highestMoney = Saver::GetDecimal(Key::HighestUserMoney, DEFAULT_MONEY);
   if (_money < 1) _money = DEFAULT_MONEY;
   if (_bankRoll < 1) _bankRoll = _money;
-  // Money is rounded, so half a chip between the two is no reserve.
+  // Older versions stored the money rounded, so half a chip between the two is no reserve.
   if (_money > _bankRoll.Round()) _reserve = _money - _bankRoll;
 
   MigrateFromInt(Key::UserLastBet, DEFAULT_BET_MONEY);
@@ -95,7 +96,7 @@ void UserController::SetBankRoll(Decimal value) {
 }
 
 void UserController::SetMoney(Decimal value) {
-  _money = Damped(_money, value < MONEY_FLOOR ? 0 : std::min(value, CAP)).Round();
+  _money = Damped(_money, value < MONEY_FLOOR ? 0 : std::min(value, CAP));
   Saver::SetDecimal(Key::UserMoney, _money);
   if (_money > _highestMoney) {
     _highestMoney = _money;

@@ -26,7 +26,8 @@ class UserController {
   void Credit(Decimal amount) { SetBankRoll(_bankRoll + amount); }
   void Debit(Decimal amount) { SetBankRoll(_bankRoll - amount); }
 
-  // A whole number, which lags behind reserve plus bankroll while a rich player's gain is damped.
+  // Reserve plus bankroll, exactly, except that it lags behind while a rich player's gain is
+  // damped.
   Decimal Money() const { return _money; }
   void SetMoney(Decimal value);
   Decimal HighestMoney() const { return _highestMoney; }

@@ -78,7 +78,7 @@ void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier
   const TierLook look = LOOKS[static_cast<int>(tier)];
   GetNode().Set("tier", look.name);
   FadeIn(_win).Then([this, money, timeDelayFade] { AnimWinText(money, timeDelayFade); });
-  _win.SetText("You win " + Utility::ConvertMoneyNormal(money));
+  _win.SetText("You win " + Utility::ConvertMoneyExact(money));
   _win.SetScale(0.25);
   Scale(_win, 1, _speed).SetEase(Ease::OutElastic);
   _winParticle.SetActive(tier == WinTier::Jackpot);
@@ -89,7 +89,7 @@ void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier
 }
 
 void GameResultPanel::AnimWinText(Decimal money, double timeDelayFade) {
-  _winText.SetText("+" + Utility::ConvertMoneyNormal(money));
+  _winText.SetText("+" + Utility::ConvertMoneyExact(money));
   _winText.SetActive(true);
   _winText.SetAlpha(0);
   _winText.SetStretch({1, 1});

@@ -33,14 +33,37 @@ Database::Cell Column(sqlite3_stmt* statement, int index) {
   }
 }
 
+// A file name as SQLite reads it in a URI.
+std::string FileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '?' || c == '#' || c == '%') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
 }  // namespace
 
-Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close) {
+Database::Database(const std::string& path, Access access) : _connection(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
-  const int code = sqlite3_open(path.c_str(), &connection);
+  // Immutable: no lock, and no journal looked for or made, as the file is only read.
+  const int code = access == Access::ReadOnly
+                       ? sqlite3_open_v2((FileUri(path) + "?immutable=1").c_str(), &connection,
+                                         SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                       : sqlite3_open(path.c_str(), &connection);
   _connection.reset(connection);
   _open = code == SQLITE_OK || Fail();
   if (!_open) return;
+  if (access == Access::ReadOnly) {
+    _open = IsSound();
+    return;
+  }
   // SQLite would open a write-protected file for reading, and fail only at the first change.
   if (sqlite3_db_readonly(connection, "main") == 1) {
     _open = false;
@@ -49,17 +72,21 @@ Database::Database(const std::string& path) : _connection(nullptr, sqlite3_close
   }
   sqlite3_busy_timeout(connection, 250);
   // Until the file proves sound, closing must not fold the journal into it.
-  sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  _open = Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL");
-  std::string verdict;
-  _open = _open && Run("PRAGMA quick_check(1)", {},
-                       [&](std::span<const Cell> row) { verdict = std::get<std::string>(row[0]); });
-  if (_open && verdict != "ok") {
-    _open = false;
-    _lastCode = SQLITE_CORRUPT;
-    _lastError = verdict;
-  }
+  KeepFileAsItIs();
+  _open = Run("PRAGMA journal_mode = WAL") && Run("PRAGMA synchronous = NORMAL") && IsSound();
   if (_open) sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+bool Database::IsSound() {
+  std::string verdict;
+  if (!Run("PRAGMA quick_check(1)", {},
+           [&](std::span<const Cell> row) { verdict = std::get<std::string>(row[0]); })) {
+    return false;
+  }
+  if (verdict == "ok") return true;
+  _lastCode = SQLITE_CORRUPT;
+  _lastError = verdict;
+  return false;
 }
 
 bool Database::Run(const char* sql, std::initializer_list<Cell> arguments,
@@ -110,6 +137,11 @@ bool Database::CopyTo(const std::string& target) {
   if (copied && std::rename(partial.c_str(), target.c_str()) == 0) return true;
   std::remove(partial.c_str());
   return false;
+}
+
+void Database::KeepFileAsItIs() {
+  if (_connection)
+    sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
 bool Database::IsDamaged() const {

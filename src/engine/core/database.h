@@ -18,8 +18,11 @@ class Database {
   using Cell = std::variant<std::monostate, int64_t, double, std::string>;
   using RowHandler = std::function<void(std::span<const Cell>)>;
 
-  // Opens or creates the file. If that fails, so does every later call.
-  explicit Database(const std::string& path);
+  enum class Access { ReadWrite, ReadOnly };
+
+  // Opens or creates the file. If that fails, so does every later call. Read-only, the file is
+  // taken as it stands on the disk, and nothing is written beside it.
+  explicit Database(const std::string& path, Access access = Access::ReadWrite);
 
   // Runs one statement with its `?` marks bound to `arguments`. False on any error.
   bool Run(const char* sql, std::initializer_list<Cell> arguments = {},
@@ -31,11 +34,16 @@ class Database {
   // is complete. False on any error, and `target` is then as it was.
   bool CopyTo(const std::string& target);
 
+  // Closing will not fold the journal into the file, so that a file found wanting can be set aside
+  // as it stands.
+  void KeepFileAsItIs();
+
   const std::string& LastError() const { return _lastError; }
   // Whether the last error says that the file's content is broken, as opposed to out of reach.
   bool IsDamaged() const;
 
  private:
+  bool IsSound();
   bool Fail();
 
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;

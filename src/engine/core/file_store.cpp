@@ -58,16 +58,33 @@ FileStore::FileStore(const std::string& folder)
   const std::string path = folder + "/" + FILE_NAME;
   bool wasEmpty = false;
   if (Load(path, &wasEmpty)) {
-    // A file emptied from outside reads as a new one; the copy tells that it once held more.
-    if (!wasEmpty || !fs::exists(_copyPath)) return;
-    Log::Error("the saved data is empty");
-  } else {
-    if (!_database->IsDamaged()) Refuse(folder, _database->LastError());
+    // A file emptied from outside reads as a new one, and one whose journal was lost or broken
+    // reads as an older state: the copy tells that it once held more.
+    if (wasEmpty ? !fs::exists(_copyPath) : CopyGeneration() <= _generation) return;
+    Log::Error(wasEmpty ? "the saved data is empty"
+                        : "the saved data is older than its last good copy");
+    _database->KeepFileAsItIs();
+  } else if (_database->IsDamaged()) {
     Log::Error("the saved data is damaged: " + _database->LastError());
+  } else {
+    // Out of reach rather than damaged, like a folder in the file's place: the copy still holds
+    // the chips, if the file can be moved aside for it.
+    const std::string reason = _database->LastError();
+    if (access(folder.c_str(), W_OK) != 0 || !CopyGeneration()) Refuse(folder, reason);
+    Log::Error("the saved data cannot be opened: " + reason);
   }
   SetAside(path);
   if (RecoverFromCopy(path)) return;
   if (!Load(path)) Refuse(folder, _database->LastError());
+}
+
+std::optional<int64_t> FileStore::CopyGeneration() const {
+  if (!fs::exists(_copyPath)) return std::nullopt;
+  Database copy(_copyPath, Database::Access::ReadOnly);
+  std::optional<int64_t> generation;
+  copy.Run("PRAGMA user_version", {},
+           [&](std::span<const Cell> row) { generation = std::get<int64_t>(row[0]); });
+  return generation;
 }
 
 bool FileStore::Load(const std::string& path, bool* wasEmpty) {
@@ -80,7 +97,10 @@ bool FileStore::Load(const std::string& path, bool* wasEmpty) {
   };
   bool empty = true;
   const bool loaded = _database->Transaction([&] {
-    return _database->Run("SELECT 1 FROM sqlite_master WHERE name = 'settings'", {},
+    return _database->Run(
+               "PRAGMA user_version", {},
+               [&](std::span<const Cell> row) { _generation = std::get<int64_t>(row[0]); }) &&
+           _database->Run("SELECT 1 FROM sqlite_master WHERE name = 'settings'", {},
                           [&](std::span<const Cell>) { empty = false; }) &&
            _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
            _database->Run("SELECT key, value FROM settings", {}, collect);
@@ -130,12 +150,13 @@ bool FileStore::Write(const std::vector<Change>& changes) {
                                {std::string(key), ToCell(*entry)});
       if (!done) return false;
     }
-    return true;
+    return _database->Run(("PRAGMA user_version = " + std::to_string(_generation + 1)).c_str());
   });
   if (!written) {
     Log::Error("could not save, will try again: " + _database->LastError());
     return false;
   }
+  ++_generation;
   // The copy follows every flush, so only what changed since the last one can be lost. Without a
   // copy the data is still saved, so this is no failure of the flush.
   if (!_database->CopyTo(_copyPath)) Log::Info("could not keep a copy: " + _database->LastError());

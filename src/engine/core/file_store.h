@@ -1,6 +1,7 @@
 // The store that lasts: one SQLite file in the data folder, one transaction for each flush.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,8 @@ class FileStore : public Store {
     int _descriptor;
   };
 
+  // The number of the copy's flush, or nothing when the copy cannot be read.
+  std::optional<int64_t> CopyGeneration() const;
   // Reads the file; false when it cannot. `wasEmpty` tells a file that holds no table yet.
   bool Load(const std::string& path, bool* wasEmpty = nullptr);
   void SetAside(const std::string& path);
@@ -51,6 +54,9 @@ class FileStore : public Store {
   std::optional<Database> _database;
   std::optional<std::string> _setAsideAs;
   std::string _copyPath;
+  // Counts the flushes, in the file and so in each copy of it: a file that counts fewer than its
+  // copy has lost some, however sound it reads.
+  int64_t _generation = 0;
   bool _recoveredFromCopy = false;
 };
 

@@ -23,7 +23,16 @@ std::function<void(std::string_view)>& ReadWatcher() {
   return watcher;
 }
 
+std::function<void(const Store&)>& FlushWatcher() {
+  static std::function<void(const Store&)> watcher;
+  return watcher;
+}
+
 }  // namespace
+
+void Store::WatchFlushes(std::function<void(const Store& store)> watcher) {
+  FlushWatcher() = std::move(watcher);
+}
 
 void Store::WatchReads(std::function<void(std::string_view key)> watcher) {
   ReadWatcher() = std::move(watcher);
@@ -86,6 +95,7 @@ void Store::Adopt(std::string key, Entry entry) {
 
 bool Store::Flush() {
   if (_changed.empty()) return true;
+  if (const auto& watcher = FlushWatcher()) watcher(*this);
   std::vector<Change> changes;
   changes.reserve(_changed.size());
   for (const auto* item : _changed) changes.push_back({item->first, &item->second.entry});

@@ -33,6 +33,9 @@ class Store {
   // Hears every key that is read, present or not, for a test that wants to know what the app looks
   // for. An empty function stops it.
   static void WatchReads(std::function<void(std::string_view key)> watcher);
+  // Hears every flush that has something to write, just before it writes, for a test that wants to
+  // know what a kill may leave. An empty function stops it.
+  static void WatchFlushes(std::function<void(const Store& store)> watcher);
   // The same values in a store that keeps nothing.
   std::unique_ptr<Store> Snapshot() const;
 

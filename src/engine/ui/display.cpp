@@ -10,6 +10,7 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSaveFile>
@@ -28,6 +29,7 @@
 #include "engine/ui/platform.h"
 #include "engine/ui/qml_module.h"
 #include "engine/ui/qml_types.h"
+#include "engine/ui/qt_bridge.h"
 #include "engine/ui/resources.h"
 #include "engine/ui/scenes.h"
 
@@ -228,6 +230,41 @@ Display::Parts* Display::current = nullptr;
 bool Display::IsAvailable() {
   return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
                              [](const char* name) { return !qEnvironmentVariableIsEmpty(name); });
+}
+
+void Display::ShowAlone(const std::string& name, const std::string& text) {
+  if (current) return;
+  Application application(false);
+  const QString platform = QGuiApplication::platformName();
+  if (platform == "offscreen" || platform == "minimal") return;
+  QQmlEngine engine;
+  engine.addImportPath("qrc:/qml");
+  QQmlComponent component(&engine, QUrl("qrc:/qml/Quenby/" + ToQt(name) + ".qml"));
+  const std::unique_ptr<QObject> made(
+      component.createWithInitialProperties({{"text", ToQt(text)}}));
+  auto* item = qobject_cast<QQuickItem*>(made.get());
+  if (!item) return Log::Fault(component.errorString().toStdString());
+
+  QQuickWindow window;
+  window.setTitle("Quenby");
+  window.setColor(QColor(0x0A1214));
+  item->setParentItem(window.contentItem());
+  item->setTransformOrigin(QQuickItem::TopLeft);
+  const auto fit = [&] {
+    const double scale = std::min(window.width() / item->width(), window.height() / item->height());
+    item->setScale(scale);
+    item->setPosition({(window.width() - item->width() * scale) / 2,
+                       (window.height() - item->height() * scale) / 2});
+  };
+  for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged}) {
+    QObject::connect(&window, signal, item, fit);
+  }
+  QObject::connect(item, SIGNAL(answered()), &application, SLOT(quit()));
+  const QSize room = window.screen()->availableSize();
+  window.resize(CANVAS.toSize().scaled(room * 0.5, Qt::KeepAspectRatio));
+  fit();
+  window.show();
+  QGuiApplication::exec();
 }
 
 std::string Display::StandardDataFolder() {

@@ -25,6 +25,10 @@ class Display {
 
   // Whether a real window can be opened here.
   static bool IsAvailable();
+  // Shows the component `name` alone, with `text` set, in a window of its own until the player
+  // answers it (its signal `answered`) or closes the window. For when the app cannot start, so
+  // there is no other display. Nothing happens where nobody could see a window.
+  static void ShowAlone(const std::string& name, const std::string& text);
   // The user's standard folder for the app's data.
   static std::string StandardDataFolder();
 

@@ -18,7 +18,7 @@ std::string ValueText(const StatRow& row) {
     case Kind::Number:
       return row.value.Round().ToString();
     case Kind::Money:
-      return Utility::ConvertMoneyNormal(row.value);
+      return Utility::ConvertMoneyExact(row.value);
     default:
       return {};
   }
@@ -72,8 +72,7 @@ Sequence StatInfoItem::CountFigure(StatRow row) {
                                  [this, kind = row.kind](Decimal running) {
                                    _count.SetText(ValueText({kind, {}, running}));
                                  });
-  _count.SetText(row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round())
-                                         : ValueText(row));
+  _count.SetText(ValueText(row));
 }
 
 }  // namespace quenby

@@ -1,3 +1,8 @@
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
 
 #include "app/catalogue/game_catalogue.h"
@@ -20,7 +25,7 @@ TEST(Start, EachEditionOpensItsTableAndKeepsTheWallet) {
   RunApp({.game = "Morvane", .dataFolder = data.Path()}, [](lab::Driver& app) {
     EXPECT_EQ(Utility::GetGameName(), "Texas Hold'em Bonus");
     EXPECT_FALSE(Utility::IsQuenbyApp());
-    EXPECT_EQ(app.Money(), 78);
+    EXPECT_EQ(app.Money(), 77.5_m);
   });
 }
 
@@ -71,6 +76,35 @@ TEST(AutoSave, BatchesChangesAndRetriesAFailedFlush) {
     Scheduler::Advance(8);
     EXPECT_EQ(writes, 4);
   });
+}
+
+// A switch turned in a settings panel that stays open is kept by the autosave, so a kill a minute
+// later loses nothing.
+TEST(AutoSave, KeepsASwitchThroughAKill) {
+  const lab::TempFolder data;
+  auto* waited = static_cast<volatile bool*>(
+      mmap(nullptr, sizeof(bool), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+  *waited = false;
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) {
+    lab::Driver app({.table = "BlackJack", .dataFolder = data.Path()});
+    app.Settle();
+    app.Tap("settings");
+    app.Settle();
+    app.Tap("optionSplitAnyTens");
+    app.Wait(60);
+    *waited = true;
+    while (true) pause();
+  }
+  while (!*waited && waitpid(child, nullptr, WNOHANG) == 0) usleep(1000);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  ASSERT_TRUE(*waited) << "the app ended by itself";
+  munmap(const_cast<bool*>(waited), sizeof(bool));
+
+  const FileStore store(data.Path());
+  EXPECT_EQ(store.GetInt(PlayerPrefKey::Spanish21SplitAny10), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/wallet/bankroll_setting_panel.h"
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "support/app_test.h"
@@ -42,6 +43,30 @@ TEST(Bankroll, ATableStartLeavesNoChipsOutOfReach) {
       EXPECT_EQ(UserController::GetInstance().TimeRefillMoney(), refills);
     });
   }
+}
+
+// A surrender on 25 leaves half a chip. The wallet holds one amount, which the bankroll on screen,
+// the money, the store and the statistics all give, before a restart and after it, in either
+// edition.
+TEST(Bankroll, AHalfChipSurvivesARestartAndReadsTheSameEverywhere) {
+  const lab::TempFolder data;
+  const auto expectHalfChip = [](lab::Driver& app) {
+    EXPECT_EQ(app.Money(), 2332.5_m);
+    EXPECT_EQ(app.Bankroll(), 2332.5_m);
+    EXPECT_TRUE(app.Shows("2332.5"));
+    EXPECT_EQ(MyPlayerDataSaver::GetString(PlayerPrefKey::UserMoney), "2332.5");
+    EXPECT_EQ(MyPlayerDataSaver::GetString(PlayerPrefKey::UserBankRoll), "2332.5");
+    EXPECT_EQ(MyPlayerDataSaver::GetString("StatReportCasinoWar_totalChipLose"), "-12.5");
+  };
+  RunApp({.table = "CasinoWar", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    app.Cards({20, 21});
+    app.Play({"noBet", "surrender"});
+    expectHalfChip(app);
+  });
+  RunApp({.table = "CasinoWar", .dataFolder = data.Path()}, expectHalfChip);
+  RunApp({.game = "CasinoWar", .dataFolder = data.Path()}, expectHalfChip);
+  RunApp({.game = "CasinoWar", .dataFolder = data.Path()}, expectHalfChip);
 }
 
 TEST(Bankroll, AFixedAmountIsLimitedToTheMoneyAndSurvivesARestart) {

@@ -36,11 +36,11 @@ TEST_F(Wallet, LoadsWhatWasStoredOrSomethingPlayable) {
     Decimal money;
     Decimal bankroll;
   } cases[] = {{"10000", "2500", 10'000, 2500},
-               {"102", "101.5", 102, 101.5_m},
+               {"102", "101.5", 101.5_m, 101.5_m},
                {"0", "0", 2345, 2345},
                {"900", "-2", 900, 900},
                {"lots", "", 2345, 2345},
-               {"12345678901234567890", "12345678901234567890.5", 12345678901234567890_m,
+               {"12345678901234567890", "12345678901234567890.5", 12345678901234567890.5_m,
                 12345678901234567890.5_m}};
   for (const auto& [storedMoney, storedBankroll, money, bankroll] : cases) {
     Launch(storedMoney, storedBankroll);
@@ -49,7 +49,7 @@ TEST_F(Wallet, LoadsWhatWasStoredOrSomethingPlayable) {
     wallet.Debit(100);
     EXPECT_EQ(wallet.Money(), money - 100);
     wallet.ReleaseReserve();
-    EXPECT_EQ(wallet.BankRoll().Round(), money - 100);
+    EXPECT_EQ(wallet.BankRoll(), money - 100);
   }
 }
 
@@ -93,7 +93,7 @@ TEST_F(Wallet, DampsOnlyGainsThatAreLargeYetSmallBesideTheMoney) {
 TEST_F(Wallet, KeepsToItsCapAndFloors) {
   wallet.SetBankRoll(3 * Decimal::Pow10(27));
   EXPECT_EQ(wallet.BankRoll(), UserController::CAP);
-  EXPECT_EQ(wallet.HighestMoney(), UserController::CAP.Round());
+  EXPECT_EQ(wallet.HighestMoney(), UserController::CAP);
   wallet.SetBankRoll(-3000);
   EXPECT_EQ(wallet.Money(), -3000);
   wallet.SetBankRoll(-34'567);

@@ -51,19 +51,33 @@ TEST_F(FileStoreTest, RefusesASecondCopyAndAnUnusableFolder) {
   EXPECT_THROW(FileStore{file + "/below a file"}, StoreError);
 }
 
-TEST_F(FileStoreTest, RefusesAFileThatItCouldNotSaveTo) {
+// A file that cannot be saved to is refused, unless its last good copy can take its place.
+TEST_F(FileStoreTest, AFileThatItCouldNotSaveToGivesWayToTheCopyOrIsRefused) {
   PrepareStore(folder, [](Store& store) { store.SetInt("kept", 1); });
   fs::permissions(path, fs::perms::all);
   fs::permissions(path + "/lock", fs::perms::all);
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  InOwnProcess([&] {
-    constexpr uid_t NOBODY = 65534;  // root may write to anything
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
-    EXPECT_THROW(FileStore{path}, StoreError);
-    ASSERT_EQ(seteuid(user), 0);
-  });
+  const auto asNobody = [](const std::function<void()>& body) {
+    InOwnProcess([&] {
+      constexpr uid_t NOBODY = 65534;  // root may write to anything
+      const uid_t user = geteuid();
+      ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
+      body();
+      ASSERT_EQ(seteuid(user), 0);
+    });
+  };
+  const std::string copy = path + "/" + FileStore::COPY_NAME;
+  fs::rename(copy, copy + ".away");
+  asNobody([&] { EXPECT_THROW(FileStore{path}, StoreError); });
   EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+
+  fs::rename(copy + ".away", copy);
+  asNobody([&] {
+    const FileStore store(path);
+    EXPECT_TRUE(store.RecoveredFromCopy());
+    EXPECT_EQ(store.GetInt("kept"), 1);
+  });
+  EXPECT_TRUE(fs::exists(file + ".damaged-1"));
 }
 
 TEST_F(FileStoreTest, SetsEachDamagedFileAsideUntouched) {
@@ -87,6 +101,11 @@ TEST_F(FileStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
       {"truncated", [](const std::string& file) { fs::resize_file(file, 9000); }},
       {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
       {"deleted", [](const std::string& file) { fs::remove(file); }},
+      {"replaced by a folder",
+       [](const std::string& file) {
+         fs::remove(file);
+         fs::create_directory(file);
+       }},
       {"its header overwritten", [&](const std::string& file) { overwrite(file, 0, "rubbish!"); }},
       {"a page overwritten",
        [&](const std::string& file) { overwrite(file, 4096 + 8, std::string(3000, '\xff')); }},
@@ -109,6 +128,52 @@ TEST_F(FileStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
     if (std::string(damage) != "deleted") {
       EXPECT_EQ(store.SetAsideAs(), "settings.db.damaged-1");
     }
+  }
+}
+
+// After a kill the journal beside the file holds every flush since the last clean close. Without
+// it the file still reads sound, but older than its copy, which must win.
+TEST_F(FileStoreTest, AFileThatLostItsJournalGivesWayToTheLastGoodCopy) {
+  const auto zero = [](const std::string& file, std::streamoff from, std::streamoff count) {
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(from)
+        << std::string(count, '\0');
+  };
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> FAULTS{
+      {"deleted", [](const std::string& journal) { fs::remove(journal); }},
+      {"its tail zeroed",
+       [&](const std::string& journal) {
+         const auto size = static_cast<std::streamoff>(fs::file_size(journal));
+         zero(journal, size - 1000, 1000);
+       }},
+      {"its head garbled", [&](const std::string& journal) { zero(journal, 0, 32); }},
+  };
+  for (const auto& [fault, apply] : FAULTS) {
+    SCOPED_TRACE(fault);
+    lab::TempFolder data;
+    const std::string file = data.Path() + "/" + FileStore::FILE_NAME;
+    PrepareStore(data, [](Store& store) { store.SetString("BankRoll", "7813"); });
+    const pid_t child = fork();
+    if (child == 0) {
+      FileStore store(data.Path());
+      for (int round = 1; round <= 20; ++round) {
+        store.SetString("BankRoll", std::to_string(7813 - round * 27 - (round == 20 ? 6 : 0)));
+        store.Flush();
+      }
+      _exit(0);  // as a kill would: the journal stays as it is
+    }
+    waitpid(child, nullptr, 0);
+    ASSERT_TRUE(fs::exists(file + "-wal"));
+    apply(file + "-wal");
+
+    {
+      const FileStore store(data.Path());
+      EXPECT_TRUE(store.RecoveredFromCopy());
+      EXPECT_EQ(store.SetAsideAs(), "settings.db.damaged-1");
+      EXPECT_EQ(store.GetString("BankRoll"), "7267");
+    }
+    const FileStore again(data.Path());
+    EXPECT_EQ(again.SetAsideAs(), std::nullopt);
+    EXPECT_EQ(again.GetString("BankRoll"), "7267");
   }
 }
 

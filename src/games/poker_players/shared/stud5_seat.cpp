@@ -270,7 +270,7 @@ void Stud5Seat::HideBlackMask() {
 }
 
 void Stud5Seat::UpdateStackLeft(Decimal stack) {
-  _goldText.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(stack, 0)));
+  _goldText.SetText(Utility::ConvertMoneyExact(stack));
 }
 
 void Stud5Seat::ShowEmoticon(EmoticonType type) {
