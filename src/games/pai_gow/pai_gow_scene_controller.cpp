@@ -81,6 +81,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
   _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
+  KeepSpeedInReach();
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -117,16 +118,15 @@ void PaiGowSceneController::OnOptionsChanged() {
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
+  // Last Bet lays what each bet last had, whatever the hands since did without it.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
-    return BetPhase{.spot = spot,
-                    .name = name,
-                    .lastBetSlot = slot,
-                    .enabled = _settingPanel.Takes(spot),
-                    .lastBetFollowsAnte = spot != Ante};
+    return BetPhase{
+        .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
+  // Hi-Lo asks for the Low Hand before the High Hand.
   return {.phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
-                     phase(PushAceHigh, "Push Ace High", 2), phase(HighHand, "High Hand", 3),
-                     phase(LowHand, "Low Hand", 4),
+                     phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
+                     phase(HighHand, "High Hand", 3),
                      phase(EmperorChallenge, "Emperor's Challenge", 5),
                      phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
                      phase(Jokolo, "Jokolo", 8)}};

@@ -152,6 +152,41 @@ TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
   });
 }
 
+// Plays a dealt hand out by the house way and waits for the next.
+void FinishByHouseWay(lab::Driver& app) {
+  app.Play({"houseWay", "finish"});
+  app.Settle();
+}
+
+// Last Bet lays what a side bet last had, even after a hand without it, not the ante.
+TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    // An ante of 20 and Emperor's Challenge 10; then the ante alone.
+    app.Play(
+        {"chip2", "chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+    FinishByHouseWay(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"lastBet", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    FinishByHouseWay(app);
+    app.Play({"lastBet", "ok", "noBet", "enterBet", "lastBet"});
+    EXPECT_EQ(Scenes::Root().Find("emperorSpot").Get("amount").AsString(), "10");
+  });
+}
+
+// The speed control is in reach from the opening, and between hands.
+TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
+    DealAnteOnly(app);
+    FinishByHouseWay(app);
+    EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
+  });
+}
+
 // Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
 // the next one.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
@@ -304,6 +339,17 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     app.Play({"dialogOk"});
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1020);
+  });
+}
+
+// Hi-Lo asks for the Low Hand first, then the High Hand.
+TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    EXPECT_TRUE(app.Shows("Bet Low Hand"));
+    EXPECT_FALSE(app.Shows("Bet High Hand"));
+    app.Play({"noBet"});
+    EXPECT_TRUE(app.Shows("Bet High Hand"));
   });
 }
 
