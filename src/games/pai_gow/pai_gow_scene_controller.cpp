@@ -67,6 +67,14 @@ void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, 
   isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
 }
 
+// The dealer's two and five as dealt.
+CardIds DealtFront(const PaiGowDeal& deal) {
+  return CardIds(deal.listDealerCard.begin(), deal.listDealerCard.begin() + 2);
+}
+CardIds DealtBack(const PaiGowDeal& deal) {
+  return CardIds(deal.listDealerCard.begin() + 2, deal.listDealerCard.end());
+}
+
 }  // namespace
 
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
@@ -142,7 +150,8 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
     const HouseWaySetting& dealer = deal.dealerSetting;
-    co_await _cardController.ShowDealer(dealer.front, dealer.back);
+    co_await Wait(1);
+    co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), true);
     const bool isWheelSecond = _server.Options().WheelRanksSecond();
     ShowHandRank(_dealerFrontHand, Joker::Rank(dealer.front), isWheelSecond, false);
     ShowHandRank(_dealerBackHand, Joker::Rank(dealer.back), isWheelSecond, false);
@@ -160,10 +169,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 
 void PaiGowSceneController::InsistOnHouseWay() {
   ShowHouseWayTip();
-  const auto setAndFinish = [this] {
-    SetByHouseWay();
-    Finish();
-  };
+  const auto setAndFinish = [this] { SetByHouseWayAndFinish(); };
   DialogManager::Show(
       "You must set your hand by the house way because you bet unequal amounts on the High Hand "
       "and Low Hand wagers.\nTrain mode will be disable in this hand.",
@@ -173,9 +179,12 @@ void PaiGowSceneController::InsistOnHouseWay() {
 void PaiGowSceneController::OfferHouseWayTip() {
   // Train mode gives the answer away only after the hand.
   if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
-  // The tip frames the two cards that the house way puts in front, and explains the setting.
-  _cardController.ResetHightLight();
-  _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  // The tip frames the two cards that the house way puts in front, and explains the setting; a
+  // foul's cards stay grey.
+  if (PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack())) {
+    _cardController.ResetLooks();
+    _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  }
   ShowHouseWayTip();
 }
 
@@ -214,7 +223,7 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   const std::string text = PaiGowTexts::Result(bet.winType);
   const SideBetReveal texts{spot, won ? text : "", text};
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
-  _cardController.ResetHightLight();
+  _cardController.ResetLooks();
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -228,7 +237,7 @@ void PaiGowSceneController::OfferSetting() {
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
-  _cardController.ResetHightLight();
+  _cardController.ClearUserMarks();
   _dragged = _server.IsSetting() ? _cardController.UserCardAt(finger) : nullptr;
   if (_dragged) _grab = _dragged->GetNode().WorldPosition() - finger;
 }
@@ -241,30 +250,43 @@ void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
-    const bool fromFront = CardUtils::HasCardID(dragged->ID(), _server.UserFront());
-    const int front = fromFront ? dragged->ID() : target->ID();
-    const int back = fromFront ? target->ID() : dragged->ID();
-    if (_server.RequestSwap(front, back)) ShowUserHandsWhileSetting();
+    if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
-bool PaiGowSceneController::SetByHouseWay() {
-  _cardController.ResetHightLight();
+Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
+  const CardIds front = _server.UserFront();
+  const CardIds back = _server.UserBack();
   const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
-  if (!setting) return false;
-  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  if (!setting || setting->moves.empty()) co_return;
+  *moved = true;
+  // The cards stand still while they move.
+  _cardsArea.SetActive(false);
+  _dragged = nullptr;
+  _buttons.HideAll();
+  _cardController.ResetLooks();
+  HideUserHands();
+  co_await Beat(0.25);
+  co_await _cardController.AnimUserHouseWay(setting->moves, front, back);
+  co_await Beat(0.25);
   ShowUserHandsWhileSetting();
-  return !setting->moves.empty();
 }
 
-void PaiGowSceneController::TakeHouseWay() {
-  if (_server.IsSetting() && !SetByHouseWay()) DialogManager::Show("Already using house way!", 5);
+Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
+  co_await SetByHouseWay(std::make_shared<bool>(false));
+  Finish();
+}
+
+Sequence PaiGowSceneController::TakeHouseWay() {
+  const auto moved = std::make_shared<bool>(false);
+  if (_server.IsSetting()) co_await SetByHouseWay(moved);
+  if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
   OfferSetting();
 }
 
 void PaiGowSceneController::Finish() {
-  _cardController.ResetHightLight();
+  _cardController.ResetLooks();
   _dragged = nullptr;
   if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
@@ -280,7 +302,10 @@ void PaiGowSceneController::ShowUserHands() {
 
 void PaiGowSceneController::ShowUserHandsWhileSetting() {
   // Train mode asks the player to find the setting himself: no names, and so no sign of a foul.
-  if (!_server.Options().trainMode) ShowUserHands();
+  if (_server.Options().trainMode) return;
+  ShowUserHands();
+  _cardController.ShowFoul(
+      !PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack()));
 }
 
 void PaiGowSceneController::HideUserHands() {
@@ -426,10 +451,11 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
-  co_await _cardController.ShowDealer(dealer.front, dealer.back);
+  // The dealer's rule is explained as his cards turn over and he sets them by it.
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
+  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);

@@ -1,6 +1,7 @@
 // The Pai Gow Poker table: the bets, the deal, the player setting his hand, and the end of a hand.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,14 +43,16 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
-  // Sets the player's hand by the house way; false when it already was.
-  bool SetByHouseWay();
+  // Sets the player's hand by the house way, move by move; false when it already was.
+  Sequence SetByHouseWay(std::shared_ptr<bool> moved);
+  Sequence SetByHouseWayAndFinish();
   // The House Way button: says so when the hand already stands as the house way sets it.
-  void TakeHouseWay();
+  Sequence TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();
-  // A card dropped on another of the other hand trades places with it.
+  // A card dropped on another trades places with it: across the hands, or within one to reorder
+  // it.
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();

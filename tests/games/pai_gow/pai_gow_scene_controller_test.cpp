@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
@@ -49,6 +54,36 @@ CardCount CardsOnTable() {
   return count;
 }
 
+void FindCard(const Node& node, int id, const CardView*& found) {
+  if (!node.IsActive() || found) return;
+  for (const auto& kept : node.State()->kept) {
+    const auto* card = dynamic_cast<const CardView*>(kept.get());
+    if (card && card->ID() == id) found = card;
+  }
+  for (const Node& child : node.Children()) FindCard(child, id, found);
+}
+
+// The card of this id on the felt, not in a panel.
+const CardView& Card(int id) {
+  const CardView* found = nullptr;
+  FindCard(Scenes::Root().Find("cardLayer"), id, found);
+  if (!found) throw std::runtime_error("no card " + std::to_string(id));
+  return *found;
+}
+
+double CardX(int id) {
+  return Card(id).GetNode().WorldPosition().x;
+}
+
+bool IsGrey(int id) {
+  return Card(id).GetNode().Find("cardFace").GetColor() != Color::White();
+}
+
+// The player's seven of FOUL_DEALT, front first, and the dealer's.
+const CardIds FOUL_USER{0, 1, 2, 51, 50, 44, 17};
+const CardIds FOUL_DEALER_FRONT{5, 10};
+const CardIds FOUL_DEALER_BACK{15, 20, 25, 30, 35};
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
   app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
@@ -75,6 +110,66 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     EXPECT_TRUE(app.Shows("Ace high"));
     app.Play({"finish"});
     EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+// A foul greys all seven of the player's cards, and a valid setting gives them their look back.
+// A card dropped on one of its own hand trades places with it there.
+TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
+
+    // The king of hearts onto the king of diamonds beside it, in the back.
+    const double hearts = CardX(51);
+    const double diamonds = CardX(50);
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    EXPECT_NEAR(CardX(51), diamonds, 1);
+    EXPECT_NEAR(CardX(50), hearts, 1);
+    EXPECT_TRUE(IsGrey(51));
+
+    // The king of diamonds, now second in the back, onto the ace of clubs in front.
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    for (const int id : FOUL_USER) EXPECT_FALSE(IsGrey(id)) << id;
+  });
+}
+
+// House Way trades the cards' places move by move: aces full of kings puts one king in front,
+// then the other.
+TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    const double back = CardX(50);
+    const double front = CardX(1);
+    app.Tap("houseWay");
+    app.Wait(1.1);
+    const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
+    EXPECT_NE(inFront(51), inFront(50));
+    app.Settle();
+    EXPECT_TRUE(inFront(51));
+    EXPECT_TRUE(inFront(50));
+    EXPECT_GT(CardX(0), back - 300);
+  });
+}
+
+// The dealer turns his back hand over before his front hand.
+TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    const auto shown = [](const CardIds& ids) {
+      return std::ranges::count_if(ids, [](int id) { return !Card(id).IsCardBack(); });
+    };
+    for (int i = 0; i < 400 && shown(FOUL_DEALER_BACK) == 0; ++i) app.Wait(0.02);
+    ASSERT_GT(shown(FOUL_DEALER_BACK), 0);
+    EXPECT_EQ(shown(FOUL_DEALER_FRONT), 0);
+    app.Settle();
   });
 }
 
@@ -106,7 +201,7 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     app.Tap("finish");
     const Node front = Scenes::Root().Find("dealerFrontHand");
     const Node back = Scenes::Root().Find("dealerBackHand");
-    for (int i = 0; i < 200 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
+    for (int i = 0; i < 600 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive() || back.IsActive());
     EXPECT_EQ(CardsOnTable().faceDown, 0);
     app.Settle();
