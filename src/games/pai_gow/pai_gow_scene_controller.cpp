@@ -109,6 +109,8 @@ void PaiGowSceneController::ShowOfferedPays() {
   for (const auto& [spot, name] : row) {
     if (_settingPanel.Takes(spot)) shown.emplace_back(name);
   }
+  // No Push's extra cards take room at the right of both sides.
+  GetNode().Set("extraCards", _settingPanel.Variant() == PaiGowPokerVariant::NoPush);
   if (shown == _shownRow) return;
   _shownRow = shown;
   GetNode().Set("spotRow", shown);
@@ -148,6 +150,9 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
+  if (deal.userNoPushCard >= 0) {
+    for (const Node& mark : _extraMarks) mark.SetActive(true);
+  }
   if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
     const HouseWaySetting& dealer = deal.dealerSetting;
     co_await Wait(1);
@@ -320,6 +325,7 @@ void PaiGowSceneController::HideHands() {
   }
   _foulText.Dissmiss();
   _houseWayPanel.Dismiss(false);
+  for (const Node& mark : _extraMarks) mark.SetActive(false);
   HideShowdown();
 }
 
@@ -470,6 +476,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
     ShowUserHands();
   }
+  // The results take the places of the extra cards' marks.
+  for (const Node& mark : _extraMarks) mark.SetActive(false);
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");
     co_await Beat(1.2);

@@ -1,6 +1,7 @@
 // The Pai Gow Poker table: the bets, the deal, the player setting his hand, and the end of a hand.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
   PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
+  // No Push's extra cards are each marked as such while they lie on the felt.
+  std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};
   Node _showdownMask{Find("showdownMask")};
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};

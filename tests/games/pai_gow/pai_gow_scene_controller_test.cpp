@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
@@ -445,6 +446,29 @@ TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
     EXPECT_FALSE(app.Shows("Bet High Hand"));
     app.Play({"noBet"});
     EXPECT_TRUE(app.Shows("Bet High Hand"));
+  });
+}
+
+// No Push: each extra card stands apart between its side's two hands, marked, and the dealer's
+// back hand's name stays at the end of his row, clear of it.
+TEST(PaiGowSceneController, StandsTheExtraCardsApart) {
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+    BetAnteOnly(app);
+    const double pitch = CardX(34) - CardX(25);
+    // Between the front's second card and the back's first, each side.
+    for (const auto& [front, extra, back] : {std::tuple(49, 3, 6), std::tuple(9, 18, 14)}) {
+      EXPECT_GT(CardX(extra) - CardX(front), pitch + 20) << extra;
+      EXPECT_GT(CardX(back) - CardX(extra), pitch + 20) << extra;
+    }
+    EXPECT_THAT(app.Texts(), Contains("Extra card"));
+    app.Tap("finish");
+    const Node name = Scenes::Root().Find("dealerBackHand");
+    for (int i = 0; i < 600 && !name.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(name.IsActive());
+    EXPECT_GT(name.WorldPosition().x, CardX(46));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Not(Contains("Extra card")));
   });
 }
 
