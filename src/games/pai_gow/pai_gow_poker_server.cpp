@@ -118,6 +118,13 @@ bool PaiGowPokerServer::RequestSet(const CardIds& front) {
   return true;
 }
 
+bool PaiGowPokerServer::RequestArrange(const CardIds& front, const CardIds& back) {
+  if (!_isSetting || !RequestSet(front)) return false;
+  if (!std::ranges::is_permutation(back, _back)) return false;
+  _back = back;
+  return true;
+}
+
 bool PaiGowPokerServer::RequestSwap(int card, int other) {
   const auto place = [this](int id) -> int* {
     for (CardIds* hand : {&_front, &_back}) {

@@ -32,6 +32,8 @@ class PaiGowPokerServer : public BaseGameServer {
   bool OnHouseWayChange(PaiGowAiType way);
   // These two of the player's seven in front, the rest behind.
   bool RequestSet(const CardIds& front);
+  // The player's seven in these places: two in front, five behind, in this order.
+  bool RequestArrange(const CardIds& front, const CardIds& back);
   // Trades the places of two of the player's cards: across the hands, or within one to reorder it.
   bool RequestSwap(int card, int other);
   // Settles the hand as it is set; a foul is refused outside train mode.

@@ -11,6 +11,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 
@@ -88,6 +89,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
   _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
+  _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
   KeepSpeedInReach();
 }
@@ -201,6 +203,32 @@ void PaiGowSceneController::OnChangeHouseWay() {
   if (_cardsArea.IsActive()) OfferHouseWayTip();
 }
 
+void PaiGowSceneController::OnStepHouseWay() {
+  OnChangeHouseWay();
+  if (!_isOfferedSetting || !_server.IsSetting()) return;
+  _houseWayStep.Stop();
+  _houseWayStep = RedealAndSetByHouseWay();
+}
+
+Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
+  _cardsArea.SetActive(false);
+  _dragged = nullptr;
+  _buttons.HideAll();
+  HideUserHands();
+  CardIds seven = _server.UserFront();
+  seven.insert(seven.end(), _server.UserBack().begin(), _server.UserBack().end());
+  Random::Shuffle(seven);
+  const CardIds front(seven.begin(), seven.begin() + 2);
+  const CardIds back(seven.begin() + 2, seven.end());
+  _server.RequestArrange(front, back);
+  co_await Wait(0.15);
+  co_await _cardController.RedealUser(front, back);
+  ShowUserHandsWhileSetting();
+  co_await Wait(1);
+  co_await SetByHouseWay(std::make_shared<bool>(false));
+  if (_server.IsSetting()) OfferSetting();
+}
+
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
   _sideBetPanelDismissal.Stop();
@@ -232,6 +260,7 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
 }
 
 void PaiGowSceneController::OfferSetting() {
+  _isOfferedSetting = true;
   _cardsArea.SetActive(true);
   std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
   // In train mode the player sets his hand himself.
@@ -293,7 +322,11 @@ Sequence PaiGowSceneController::TakeHouseWay() {
 void PaiGowSceneController::Finish() {
   _cardController.ResetLooks();
   _dragged = nullptr;
-  if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
+  if (_server.RequestEndGame()) {
+    _isOfferedSetting = false;
+    _houseWayStep.Stop();
+    return _cardsArea.SetActive(false);
+  }
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
   OfferSetting();
 }

@@ -44,6 +44,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
+  // Stepped to in the settings: while the player sets his hand, his cards are dealt again in a
+  // shuffled order, and then set by the new way before his eyes.
+  void OnStepHouseWay();
+  Sequence RedealAndSetByHouseWay();
   // Sets the player's hand by the house way, move by move; false when it already was.
   Sequence SetByHouseWay(std::shared_ptr<bool> moved);
   Sequence SetByHouseWayAndFinish();
@@ -114,6 +118,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   Task _sideBetPanelDismissal;
+  Task _houseWayStep;
+  // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
+  bool _isOfferedSetting = false;
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

@@ -150,6 +150,20 @@ void PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back
   Place(_listUserCard, back, _userBack);
 }
 
+Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
+  for (CardView* card : _listUserCard) Release(*card);
+  _listUserCard.clear();
+  _userIsGrey = false;
+  co_await Wait(0.05);
+  CardViews frontCards;
+  CardViews backCards;
+  co_await DealRow(frontCards, std::move(front), _userFront, DEAL_GAP);
+  co_await DealRow(backCards, std::move(back), _userBack, DEAL_GAP);
+  _listUserCard = frontCards + backCards;
+  co_await FlipCards(_listUserCard, FLIP_GAP);
+  co_await Wait(CardView::TIME_CARD_FLIP * _speed);
+}
+
 Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front,
                                          CardIds back, std::function<double()> pause) {
   const std::vector<Node> frontPlaces = PlacesOf(rows.front);

@@ -30,6 +30,8 @@ class PaiGowCardController : public BaseCardController {
   Sequence ShowDealerExtraCard();
   // Moves the player's cards to these places.
   void ArrangeUser(const CardIds& front, const CardIds& back);
+  // Takes the player's cards up and deals them again, face up, to these places.
+  Sequence RedealUser(CardIds front, CardIds back);
   // Plays the house way's moves on the player's cards, one trade of places after another, from
   // the arrangement they stand in.
   Sequence AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front, CardIds back);

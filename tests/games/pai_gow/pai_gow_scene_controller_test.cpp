@@ -12,8 +12,10 @@
 #include "app/widgets/card_view.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_records.h"
+#include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 
@@ -225,6 +227,41 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
     EXPECT_TRUE(WaitFor(app, "Dealer's 7 cards hand:"));
     EXPECT_TRUE(app.Shows("House way: Minesota"));
     app.Settle();
+  });
+}
+
+// Stepping to the dealer's next house way during a hand deals the player's cards again, shuffled,
+// and then sets them by the new way; between hands it only changes the way.
+TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "optionDealersHouseWayPrevious", "close"});
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 9);
+    app.Play({"settings", "optionDealersHouseWayNext", "close"});
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 0);
+
+    DealAnteOnly(app);
+    app.Play({"settings"});
+    app.Tap("optionDealersHouseWayNext");
+    app.Tap("close");
+    bool redealt = false;
+    for (int i = 0; i < 60 && !redealt; ++i) {
+      app.Wait(0.02);
+      // Taken up, or dealt again face down.
+      redealt = std::ranges::any_of(FOUL_USER, [](int id) {
+        const CardView* card = nullptr;
+        FindCard(Scenes::Root().Find("cardLayer"), id, card);
+        return !card || card->IsCardBack();
+      });
+    }
+    EXPECT_TRUE(redealt);
+    app.Settle();
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
+    EXPECT_TRUE(app.Shows("House way: " + PaiGowHouseWayNames::Get(1)));
+    const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
+    for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
   });
 }
 
