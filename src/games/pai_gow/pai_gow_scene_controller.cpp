@@ -224,8 +224,11 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   co_await Wait(0.15);
   co_await _cardController.RedealUser(front, back);
   ShowUserHandsWhileSetting();
-  co_await Wait(1);
-  co_await SetByHouseWay(std::make_shared<bool>(false));
+  // Train mode leaves the setting to the player.
+  if (!_server.Options().trainMode) {
+    co_await Wait(1);
+    co_await SetByHouseWay(std::make_shared<bool>(false));
+  }
   if (_server.IsSetting()) OfferSetting();
 }
 
