@@ -48,7 +48,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // shuffled order, and then set by the new way before his eyes.
   void OnStepHouseWay();
   Sequence RedealAndSetByHouseWay();
-  // Sets the player's hand by the house way, move by move; false when it already was.
+  // Sets the player's hand by the house way, move by move; `moved` is left false when it already
+  // stood so.
   Sequence SetByHouseWay(std::shared_ptr<bool> moved);
   Sequence SetByHouseWayAndFinish();
   // The House Way button: says so when the hand already stands as the house way sets it.
