@@ -13,6 +13,8 @@ SpotTable {
     title: "Pai Gow Poker"
     motto: "Back hand must beat the front hand"
     letteringY: 371
+    // The dealer's cards lie along the top edge of the felt, under the chips he pays from.
+    dealerChipsY: 0
     // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
     letteringOpacity: showdownMask.visible ? 0 : 1
     // Right of the row of spots, below the house-way panel at its tallest, on the felt. Push Ace
@@ -20,22 +22,50 @@ SpotTable {
     // pile: the pile then lies left of the row, between the pay panel and the first spot.
     winArea: spotRow.indexOf("aceHigh") >= 0 ? Qt.rect(436, 684, 48, 40) : Qt.rect(1610, 672, 80, 40)
 
-    CardRow { id: dealerFront; at: Qt.point(545, 186); count: 2; cardScale: table.dealerScale }
-    CardRow { id: dealerBack; at: Qt.point(1075, 186); count: 5; cardScale: table.dealerScale }
-    CardRow { id: userFront; at: Qt.point(545, 512); count: 2; cardScale: table.userScale }
-    CardRow { id: userBack; at: Qt.point(1075, 512); count: 5; cardScale: table.userScale }
-    // No Push Pai Gow's extra card of each side, at the end of that side's row: the dealer's clear
-    // of the discard tray, the player's clear of the house-way panel, and the dealer's back hand's
-    // name free between the two.
-    CardRow { id: dealerExtra; at: Qt.point(1460, 186); count: 1; cardScale: table.dealerScale }
-    CardRow { id: userExtra; at: Qt.point(1460, 512); count: 1; cardScale: table.userScale }
+    // No Push Pai Gow deals each side an extra card, which stands apart between its side's two
+    // hands, marked: the front hands move left and the back hands right to make room, so that the
+    // dealer's back hand keeps its name at the end of the row, clear of the lettering.
+    property bool extraCards: false
+    readonly property real frontShift: extraCards ? -40 : 0
+    readonly property real backShift: extraCards ? 50 : 0
+    readonly property real extraX: 720
+
+    CardRow { id: dealerFront; at: Qt.point(545 + table.frontShift, 186); count: 2; cardScale: table.dealerScale }
+    CardRow { id: dealerBack; at: Qt.point(1075 + table.backShift, 186); count: 5; cardScale: table.dealerScale }
+    CardRow { id: userFront; at: Qt.point(545 + table.frontShift, 512); count: 2; cardScale: table.userScale }
+    CardRow { id: userBack; at: Qt.point(1075 + table.backShift, 512); count: 5; cardScale: table.userScale }
+    CardRow { id: dealerExtra; at: Qt.point(table.extraX, 186); count: 1; cardScale: table.dealerScale }
+    CardRow { id: userExtra; at: Qt.point(table.extraX, 512); count: 1; cardScale: table.userScale }
+    // Under each extra card while the hands are set; the results of the showdown take their place.
+    TextLabel {
+        id: dealerExtraMark
+        x: table.extraX - width / 2
+        y: 268
+        visible: false
+        color: Theme.brassLight
+        font.family: Theme.serif
+        font.pixelSize: Theme.textNote
+        font.weight: Font.DemiBold
+        text: "Extra card"
+    }
+    TextLabel {
+        id: userExtraMark
+        x: table.extraX - width / 2
+        y: 594
+        visible: false
+        color: Theme.brassLight
+        font.family: Theme.serif
+        font.pixelSize: Theme.textNote
+        font.weight: Font.DemiBold
+        text: "Extra card"
+    }
 
     // Centred under the front hand, so that a long name stays clear of the start of the lettering.
-    HandRankLabel { id: dealerFrontHand; x: 425; y: 268; z: 4; slideX: 0; slideY: -20 }
+    HandRankLabel { id: dealerFrontHand; x: 425 + table.frontShift; y: 268; z: 4; slideX: 0; slideY: -20 }
     // Under the back hand's last cards, past the end of the lettering's arc.
     HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4; slideX: 0; slideY: -20 }
-    HandRankLabel { id: userFrontHand; x: 445; y: 594; z: 4 }
-    HandRankLabel { id: userBackHand; x: 975; y: 594; z: 4 }
+    HandRankLabel { id: userFrontHand; x: 445 + table.frontShift; y: 594; z: 4 }
+    HandRankLabel { id: userBackHand; x: 975 + table.backShift; y: 594; z: 4 }
     // Over the player's cards while he sets them.
     TouchArea {
         id: userCardsArea
@@ -62,12 +92,12 @@ SpotTable {
         visible: false
         color: "#9e050b0c"
     }
-    ShowdownTag { id: dealerFrontResult; x: 690; y: 268 }
+    ShowdownTag { id: dealerFrontResult; x: 690 + table.frontShift; y: 268 }
     // Left of the dealer's back hand's name, whose right holds the extra cards and the tray; clear
     // of the widest name, "Super Royal Flush".
     ShowdownTag { id: dealerBackResult; x: 1116; y: 268 }
-    ShowdownTag { id: userFrontResult; x: 690; y: 594 }
-    ShowdownTag { id: userBackResult; x: 1230; y: 594 }
+    ShowdownTag { id: userFrontResult; x: 690 + table.frontShift; y: 594 }
+    ShowdownTag { id: userBackResult; x: 1230 + table.backShift; y: 594 }
     // No Push Pai Gow's split hands: the extra cards decide.
     Plate {
         id: tieBreakSign

@@ -100,11 +100,12 @@ bool UseOnlineConfig() {
 }
 
 std::string Get(int way) {
-  if (UseOnlineConfig()) {
+  // The cloud names the casinos' ways alone; the simple strategy keeps its own name.
+  if (UseOnlineConfig() && way != static_cast<int>(PaiGowAiType::SimpleStrategy)) {
     const auto name = learnt.names->find(way);
     return name != learnt.names->end() && !name->second.empty() ? name->second : FALLBACK;
   }
-  if (way < 0 || way >= HOUSE_WAY_COUNT) return FALLBACK;
+  if (way < 0 || way >= WAY_CHOICE_COUNT) return FALLBACK;
   return HouseWayName(static_cast<PaiGowAiType>(way));
 }
 
@@ -113,7 +114,7 @@ std::string Detailed(int way) {
     const char* region;
     const char* casino;
   };
-  static constexpr std::array<Place, HOUSE_WAY_COUNT> PLACES{{
+  static constexpr std::array<Place, WAY_CHOICE_COUNT> PLACES{{
       {"casinos in Minesota", "Canterbury Park casino in Shakopee, Minnesota"},
       {"casinos in Connecticut", "Foxwoods casino in Connecticut"},
       {"casinos in British Columbia, Canada", "casinos in British Columbia, Canada"},
@@ -124,8 +125,9 @@ std::string Detailed(int way) {
       {"casinos in Las Vegas version 2", "Golden Nugget casino in Las Vegas"},
       {"casinos in Las Vegas version 3", "MGM Grand casino in Las Vegas"},
       {"casinos in Las Vegas version 4", "Flamingo Hilton casino in Las Vegas"},
+      {"Simple strategy", "Simple strategy"},
   }};
-  if (way < 0 || way >= HOUSE_WAY_COUNT) return FALLBACK;
+  if (way < 0 || way >= WAY_CHOICE_COUNT) return FALLBACK;
   const Place& place = PLACES[static_cast<size_t>(way)];
   return UseOnlineConfig() ? place.casino : place.region;
 }

@@ -35,8 +35,8 @@ constexpr std::array<RuleMark, PaigowPokerHouseWaySelectionPanel::RULE_MARK_COUN
 
 std::vector<TextPage> PaigowPokerHouseWaySelectionPanel::WayPages() {
   std::vector<TextPage> pages = LoadGamePages(GameType::PAI_GOW_POKER, "house_ways.md");
-  pages.resize(HOUSE_WAY_COUNT);
-  for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
+  pages.resize(WAY_CHOICE_COUNT);
+  for (int way = 0; way < WAY_CHOICE_COUNT; ++way) {
     TextPage& page = pages[way];
     page.title = PaiGowHouseWayNames::Get(way);
     page.blocks.insert(page.blocks.begin(),

@@ -87,8 +87,12 @@ void PaiGowPokerServer::SettleDealBets() {
 std::optional<HouseWaySetting> PaiGowPokerServer::RequestHouseWay() {
   if (!_isSetting) return std::nullopt;
   HouseWaySetting setting = SetHouseWay(_userWay, _front, _back);
-  _front = setting.front;
-  _back = setting.back;
+  for (const PaiGowMove& move : setting.moves) RequestSwap(move.originCard, move.destinationCard);
+  // Moves that do not reach the setting would leave a hand that the house way never chose.
+  if (!std::ranges::is_permutation(_front, setting.front)) {
+    _front = setting.front;
+    _back = setting.back;
+  }
   return setting;
 }
 
@@ -114,11 +118,24 @@ bool PaiGowPokerServer::RequestSet(const CardIds& front) {
   return true;
 }
 
-bool PaiGowPokerServer::RequestSwap(int frontCard, int backCard) {
-  const auto inFront = std::ranges::find(_front, frontCard);
-  const auto inBack = std::ranges::find(_back, backCard);
-  if (!_isSetting || inFront == _front.end() || inBack == _back.end()) return false;
-  std::swap(*inFront, *inBack);
+bool PaiGowPokerServer::RequestArrange(const CardIds& front, const CardIds& back) {
+  if (!_isSetting || !RequestSet(front)) return false;
+  if (!std::ranges::is_permutation(back, _back)) return false;
+  _back = back;
+  return true;
+}
+
+bool PaiGowPokerServer::RequestSwap(int card, int other) {
+  const auto place = [this](int id) -> int* {
+    for (CardIds* hand : {&_front, &_back}) {
+      if (const auto found = std::ranges::find(*hand, id); found != hand->end()) return &*found;
+    }
+    return nullptr;
+  };
+  int* const first = place(card);
+  int* const second = place(other);
+  if (!_isSetting || !first || !second || first == second) return false;
+  std::swap(*first, *second);
   return true;
 }
 

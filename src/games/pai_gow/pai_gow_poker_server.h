@@ -24,15 +24,18 @@ class PaiGowPokerServer : public BaseGameServer {
 
   void RequestStartGame(const Stakes& stakes, PaiGowOptions options);
   // The house way's setting of the player's cards from their arrangement now; nothing between
-  // hands.
+  // hands. Each of its moves trades two cards' places, so the hands then stand in the order that
+  // playing the moves one by one leaves.
   std::optional<HouseWaySetting> RequestHouseWay();
   // The player's house way changed while he sets his hand: his tip and House Way follow it from
   // the seven as dealt; the dealer's hand stays as it was set. False between hands.
   bool OnHouseWayChange(PaiGowAiType way);
   // These two of the player's seven in front, the rest behind.
   bool RequestSet(const CardIds& front);
-  // Trades a card of the front for one of the back, both the player's.
-  bool RequestSwap(int frontCard, int backCard);
+  // The player's seven in these places: two in front, five behind, in this order.
+  bool RequestArrange(const CardIds& front, const CardIds& back);
+  // Trades the places of two of the player's cards: across the hands, or within one to reorder it.
+  bool RequestSwap(int card, int other);
   // Settles the hand as it is set; a foul is refused outside train mode.
   bool RequestEndGame();
 

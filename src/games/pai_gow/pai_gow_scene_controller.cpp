@@ -11,6 +11,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
 
@@ -67,6 +68,14 @@ void ShowHandRank(HandRankItem& item, const CardHand& hand, bool isWheelSecond, 
   isWheel ? item.ShowCustom("The Wheel") : item.ShowPokerHandRank(hand);
 }
 
+// The dealer's two and five as dealt.
+CardIds DealtFront(const PaiGowDeal& deal) {
+  return CardIds(deal.listDealerCard.begin(), deal.listDealerCard.begin() + 2);
+}
+CardIds DealtBack(const PaiGowDeal& deal) {
+  return CardIds(deal.listDealerCard.begin() + 2, deal.listDealerCard.end());
+}
+
 }  // namespace
 
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
@@ -80,7 +89,9 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _cardsArea.OnRelease(*this, [this](Vec2) { OnCardRelease(); });
   OnClick("trainVerdict/trainStats", [this] { PaiGowPokerStatPanel::Open(_trainStats); });
   _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
+  _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
+  KeepSpeedInReach();
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -100,6 +111,8 @@ void PaiGowSceneController::ShowOfferedPays() {
   for (const auto& [spot, name] : row) {
     if (_settingPanel.Takes(spot)) shown.emplace_back(name);
   }
+  // No Push's extra cards take room at the right of both sides.
+  GetNode().Set("extraCards", _settingPanel.Variant() == PaiGowPokerVariant::NoPush);
   if (shown == _shownRow) return;
   _shownRow = shown;
   GetNode().Set("spotRow", shown);
@@ -117,16 +130,15 @@ void PaiGowSceneController::OnOptionsChanged() {
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
+  // Last Bet lays what each bet last had, whatever the hands since did without it.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
-    return BetPhase{.spot = spot,
-                    .name = name,
-                    .lastBetSlot = slot,
-                    .enabled = _settingPanel.Takes(spot),
-                    .lastBetFollowsAnte = spot != Ante};
+    return BetPhase{
+        .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
+  // Hi-Lo asks for the Low Hand before the High Hand.
   return {.phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
-                     phase(PushAceHigh, "Push Ace High", 2), phase(HighHand, "High Hand", 3),
-                     phase(LowHand, "Low Hand", 4),
+                     phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
+                     phase(HighHand, "High Hand", 3),
                      phase(EmperorChallenge, "Emperor's Challenge", 5),
                      phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
                      phase(Jokolo, "Jokolo", 8)}};
@@ -140,9 +152,13 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
+  if (deal.userNoPushCard >= 0) {
+    for (const Node& mark : _extraMarks) mark.SetActive(true);
+  }
   if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
     const HouseWaySetting& dealer = deal.dealerSetting;
-    co_await _cardController.ShowDealer(dealer.front, dealer.back);
+    co_await Wait(1);
+    co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), true);
     const bool isWheelSecond = _server.Options().WheelRanksSecond();
     ShowHandRank(_dealerFrontHand, Joker::Rank(dealer.front), isWheelSecond, false);
     ShowHandRank(_dealerBackHand, Joker::Rank(dealer.back), isWheelSecond, false);
@@ -160,10 +176,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
 
 void PaiGowSceneController::InsistOnHouseWay() {
   ShowHouseWayTip();
-  const auto setAndFinish = [this] {
-    SetByHouseWay();
-    Finish();
-  };
+  const auto setAndFinish = [this] { SetByHouseWayAndFinish(); };
   DialogManager::Show(
       "You must set your hand by the house way because you bet unequal amounts on the High Hand "
       "and Low Hand wagers.\nTrain mode will be disable in this hand.",
@@ -173,9 +186,12 @@ void PaiGowSceneController::InsistOnHouseWay() {
 void PaiGowSceneController::OfferHouseWayTip() {
   // Train mode gives the answer away only after the hand.
   if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
-  // The tip frames the two cards that the house way puts in front, and explains the setting.
-  _cardController.ResetHightLight();
-  _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  // The tip frames the two cards that the house way puts in front, and explains the setting; a
+  // foul's cards stay grey.
+  if (PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack())) {
+    _cardController.ResetLooks();
+    _cardController.MarkHands(_server.Deal().userHouseWay.front, true);
+  }
   ShowHouseWayTip();
 }
 
@@ -185,6 +201,35 @@ void PaiGowSceneController::OnChangeHouseWay() {
   _houseWayPanel.ClearData();
   // While the deal is still being shown, the tip comes at its end, by the new way.
   if (_cardsArea.IsActive()) OfferHouseWayTip();
+}
+
+void PaiGowSceneController::OnStepHouseWay() {
+  OnChangeHouseWay();
+  if (!_isOfferedSetting || !_server.IsSetting()) return;
+  _houseWayStep.Stop();
+  _houseWayStep = RedealAndSetByHouseWay();
+}
+
+Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
+  _cardsArea.SetActive(false);
+  _dragged = nullptr;
+  _buttons.HideAll();
+  HideUserHands();
+  CardIds seven = _server.UserFront();
+  seven.insert(seven.end(), _server.UserBack().begin(), _server.UserBack().end());
+  Random::Shuffle(seven);
+  const CardIds front(seven.begin(), seven.begin() + 2);
+  const CardIds back(seven.begin() + 2, seven.end());
+  _server.RequestArrange(front, back);
+  co_await Wait(0.15);
+  co_await _cardController.RedealUser(front, back);
+  ShowUserHandsWhileSetting();
+  // Train mode leaves the setting to the player.
+  if (!_server.Options().trainMode) {
+    co_await Wait(1);
+    co_await SetByHouseWay(std::make_shared<bool>(false));
+  }
+  if (_server.IsSetting()) OfferSetting();
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
@@ -214,10 +259,11 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   const std::string text = PaiGowTexts::Result(bet.winType);
   const SideBetReveal texts{spot, won ? text : "", text};
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
-  _cardController.ResetHightLight();
+  _cardController.ResetLooks();
 }
 
 void PaiGowSceneController::OfferSetting() {
+  _isOfferedSetting = true;
   _cardsArea.SetActive(true);
   std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
   // In train mode the player sets his hand himself.
@@ -228,7 +274,7 @@ void PaiGowSceneController::OfferSetting() {
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
-  _cardController.ResetHightLight();
+  _cardController.ClearUserMarks();
   _dragged = _server.IsSetting() ? _cardController.UserCardAt(finger) : nullptr;
   if (_dragged) _grab = _dragged->GetNode().WorldPosition() - finger;
 }
@@ -241,32 +287,49 @@ void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
-    const bool fromFront = CardUtils::HasCardID(dragged->ID(), _server.UserFront());
-    const int front = fromFront ? dragged->ID() : target->ID();
-    const int back = fromFront ? target->ID() : dragged->ID();
-    if (_server.RequestSwap(front, back)) ShowUserHandsWhileSetting();
+    if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
 
-bool PaiGowSceneController::SetByHouseWay() {
-  _cardController.ResetHightLight();
+Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
+  const CardIds front = _server.UserFront();
+  const CardIds back = _server.UserBack();
   const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
-  if (!setting) return false;
-  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  if (!setting || setting->moves.empty()) co_return;
+  *moved = true;
+  // The cards stand still while they move.
+  _cardsArea.SetActive(false);
+  _dragged = nullptr;
+  _buttons.HideAll();
+  _cardController.ResetLooks();
+  HideUserHands();
+  co_await Beat(0.25);
+  co_await _cardController.AnimUserHouseWay(setting->moves, front, back);
+  co_await Beat(0.25);
   ShowUserHandsWhileSetting();
-  return !setting->moves.empty();
 }
 
-void PaiGowSceneController::TakeHouseWay() {
-  if (_server.IsSetting() && !SetByHouseWay()) DialogManager::Show("Already using house way!", 5);
+Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
+  co_await SetByHouseWay(std::make_shared<bool>(false));
+  Finish();
+}
+
+Sequence PaiGowSceneController::TakeHouseWay() {
+  const auto moved = std::make_shared<bool>(false);
+  if (_server.IsSetting()) co_await SetByHouseWay(moved);
+  if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
   OfferSetting();
 }
 
 void PaiGowSceneController::Finish() {
-  _cardController.ResetHightLight();
+  _cardController.ResetLooks();
   _dragged = nullptr;
-  if (_server.RequestEndGame()) return _cardsArea.SetActive(false);
+  if (_server.RequestEndGame()) {
+    _isOfferedSetting = false;
+    _houseWayStep.Stop();
+    return _cardsArea.SetActive(false);
+  }
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
   OfferSetting();
 }
@@ -280,7 +343,10 @@ void PaiGowSceneController::ShowUserHands() {
 
 void PaiGowSceneController::ShowUserHandsWhileSetting() {
   // Train mode asks the player to find the setting himself: no names, and so no sign of a foul.
-  if (!_server.Options().trainMode) ShowUserHands();
+  if (_server.Options().trainMode) return;
+  ShowUserHands();
+  _cardController.ShowFoul(
+      !PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack()));
 }
 
 void PaiGowSceneController::HideUserHands() {
@@ -295,6 +361,7 @@ void PaiGowSceneController::HideHands() {
   }
   _foulText.Dissmiss();
   _houseWayPanel.Dismiss(false);
+  for (const Node& mark : _extraMarks) mark.SetActive(false);
   HideShowdown();
 }
 
@@ -426,10 +493,11 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
-  co_await _cardController.ShowDealer(dealer.front, dealer.back);
+  // The dealer's rule is explained as his cards turn over and he sets them by it.
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
+  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
@@ -444,6 +512,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
     ShowUserHands();
   }
+  // The results take the places of the extra cards' marks.
+  for (const Node& mark : _extraMarks) mark.SetActive(false);
   if (!result.isUserQualified && !result.isVariantPush) {
     _foulText.ShowCustom("Foul hand");
     co_await Beat(1.2);

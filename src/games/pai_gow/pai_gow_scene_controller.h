@@ -1,6 +1,8 @@
 // The Pai Gow Poker table: the bets, the deal, the player setting his hand, and the end of a hand.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,14 +44,21 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   void InsistOnHouseWay();
   // The dealer's house way chosen in the settings, while the player sets his hand too.
   void OnChangeHouseWay();
-  // Sets the player's hand by the house way; false when it already was.
-  bool SetByHouseWay();
+  // Stepped to in the settings: while the player sets his hand, his cards are dealt again in a
+  // shuffled order, and then set by the new way before his eyes.
+  void OnStepHouseWay();
+  Sequence RedealAndSetByHouseWay();
+  // Sets the player's hand by the house way, move by move; `moved` is left false when it already
+  // stood so.
+  Sequence SetByHouseWay(std::shared_ptr<bool> moved);
+  Sequence SetByHouseWayAndFinish();
   // The House Way button: says so when the hand already stands as the house way sets it.
-  void TakeHouseWay();
+  Sequence TakeHouseWay();
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();
-  // A card dropped on another of the other hand trades places with it.
+  // A card dropped on another trades places with it: across the hands, or within one to reorder
+  // it.
   void OnCardPress(Vec2 finger);
   void OnCardDrag(Vec2 finger);
   void OnCardRelease();
@@ -100,6 +109,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
   RichTextItem _foulText{Find("foulText")};
   PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
+  // No Push's extra cards are each marked as such while they lie on the felt.
+  std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};
   Node _showdownMask{Find("showdownMask")};
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
@@ -108,6 +119,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowTrainModeCardSubmitPanel _trainVerdict{Find("trainVerdict")};
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   Task _sideBetPanelDismissal;
+  Task _houseWayStep;
+  // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
+  bool _isOfferedSetting = false;
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

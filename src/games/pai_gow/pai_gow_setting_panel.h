@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/store/my_player_data_saver.h"
+#include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/house_way_selection_panel.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
@@ -21,9 +22,20 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     const auto offers = [this](PaiGowSpot spot) {
       return [this, spot] { return PaiGowOffers(Variant(), spot); };
     };
-    Add(Browser(HouseWay(), "Which rules set the dealer's hand", [this] {
+    SettingLink dealersWay = Browser(HouseWay(), "Which rules set the dealer's hand", [this] {
       if (onHouseWayChosen) onHouseWayChosen();
-    }));
+    });
+    // The arrows step through the casinos' ways, the last wrapping round to the first.
+    dealersWay.step = [this](int delta) {
+      const ChoiceOption way = HouseWay();
+      const int from = way.Index() < HOUSE_WAY_COUNT ? way.Index() : delta > 0 ? -1 : 0;
+      const int to = (from + delta + HOUSE_WAY_COUNT) % HOUSE_WAY_COUNT;
+      MyPlayerDataSaver::SetInt(way.key, way.firstValue + to);
+      MyPlayerDataSaver::Save();
+      ShowStoredOptions();
+      if (onHouseWayStepped) onHouseWayStepped();
+    };
+    Add(std::move(dealersWay));
     Add(Commission(), [this] {
       return Variant() == PaiGowPokerVariant::Standard || Variant() == PaiGowPokerVariant::HiLo;
     });
@@ -59,6 +71,8 @@ class PaiGowSettingPanel : public BaseSettingPanel {
 
   // After the player has confirmed a dealer's house way in the browser, during a hand too.
   std::function<void()> onHouseWayChosen;
+  // After he has stepped to the dealer's next or previous way.
+  std::function<void()> onHouseWayStepped;
 
   PaiGowPokerVariant Variant() const { return static_cast<PaiGowPokerVariant>(GameVariant()); }
   // Whether the table asks for this bet.

@@ -12,7 +12,7 @@ constexpr char GAME_NAME[] = "Pai Gow Poker";
 
 std::vector<std::string> WayNames() {
   std::vector<std::string> names;
-  for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
+  for (int way = 0; way < WAY_CHOICE_COUNT; ++way) {
     names.push_back(PaiGowHouseWayNames::Get(way));
   }
   return names;

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/sound/audio_name.h"
+#include "app/sound/sound_manager.h"
+#include "engine/core/random.h"
 #include "games/pai_gow/pai_gow_pay_tables.h"
 
 namespace quenby {
@@ -15,6 +18,15 @@ namespace {
 using enum PaiGowSpot;
 constexpr double DEAL_GAP = 0.08;
 constexpr double FLIP_GAP = 0.12;
+// The dealer turns his cards one after another, each row from its left.
+constexpr double DEALER_FLIP_GAP = 0.1;
+// One card of a house way's move glides to the other's place, which slides into its own.
+constexpr double SWAP_TIME = 0.5;
+// Between the player's moves; the dealer's vary about their base, and are slower while the
+// player reads them during his own setting.
+constexpr double USER_MOVE_PAUSE = 0.25;
+constexpr double DEALER_MOVE_PAUSE = 0.69;
+constexpr double IN_THE_OPEN = 1.5;
 
 // In the order of each enumeration.
 constexpr const char* EMPEROR_NAMES[]{"7-Card Straight Flush",
@@ -100,6 +112,8 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
                  : CardIds(seven.begin() + 2, seven.end());
   };
   _homes.clear();
+  _dealerIsSet = false;
+  _userIsGrey = false;
   // Each row is dealt from its own first place.
   std::array<CardViews, 4> rows;
   co_await DealRow(rows[0], split(deal.listUserCard, true), _userFront, DEAL_GAP);
@@ -136,13 +150,100 @@ void PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back
   Place(_listUserCard, back, _userBack);
 }
 
-Sequence PaiGowCardController::ShowDealer(CardIds front, CardIds back) {
-  Place(_listDealerCard, front, _dealerFront);
-  Place(_listDealerCard, back, _dealerBack);
-  co_await Wait(_timeCardMove * _speed);
-  co_await FlipCards(_listDealerCard, FLIP_GAP);
-  // The last card is still turning: the hands are named once all lie face up.
+Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
+  for (CardView* card : _listUserCard) Release(*card);
+  _listUserCard.clear();
+  _userIsGrey = false;
+  co_await Wait(0.05);
+  CardViews frontCards;
+  CardViews backCards;
+  co_await DealRow(frontCards, std::move(front), _userFront, DEAL_GAP);
+  co_await DealRow(backCards, std::move(back), _userBack, DEAL_GAP);
+  _listUserCard = frontCards + backCards;
+  co_await FlipCards(_listUserCard, FLIP_GAP);
   co_await Wait(CardView::TIME_CARD_FLIP * _speed);
+}
+
+Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front,
+                                         CardIds back, std::function<double()> pause) {
+  const std::vector<Node> frontPlaces = PlacesOf(rows.front);
+  const std::vector<Node> backPlaces = PlacesOf(rows.back);
+  const auto view = [&rows](int id) {
+    const auto card = std::ranges::find(rows.cards, id, &CardView::ID);
+    return card == rows.cards.end() ? nullptr : *card;
+  };
+  for (const PaiGowMove& move : moves) {
+    const auto leaving = std::ranges::find(front, move.originCard);
+    const auto coming = std::ranges::find(back, move.destinationCard);
+    CardView* const leaver = view(move.originCard);
+    CardView* const comer = view(move.destinationCard);
+    if (leaving == front.end() || coming == back.end() || !leaver || !comer) continue;
+    const size_t from = leaving - front.begin();
+    const size_t to = coming - back.begin();
+    if (from >= frontPlaces.size() || to >= backPlaces.size()) continue;
+    std::swap(*leaving, *coming);
+    leaver->GetNode().BringToFront();
+    leaver->MoveToPos(backPlaces[to], SWAP_TIME * _speed);
+    SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
+    co_await Wait(SWAP_TIME / 2 * _speed);
+    comer->MoveToPos(frontPlaces[from], SWAP_TIME * _speed);
+    co_await Wait(SWAP_TIME * _speed);
+    co_await Wait(pause() * _speed);
+  }
+}
+
+Sequence PaiGowCardController::AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front,
+                                                CardIds back) {
+  // Named before the co_await, where GCC 12 mishandles a braced list.
+  const Rows rows{_listUserCard, _userFront, _userBack};
+  const std::function<double()> pause = [] { return USER_MOVE_PAUSE; };
+  co_await PlayMoves(rows, std::move(moves), std::move(front), std::move(back), pause);
+}
+
+Sequence PaiGowCardController::ShowDealer(HouseWaySetting dealer, CardIds dealtFront,
+                                          CardIds dealtBack, bool inTheOpen) {
+  if (std::exchange(_dealerIsSet, true)) co_return;
+  const auto views = [this](const CardIds& ids) {
+    CardViews cards;
+    for (const int id : ids) {
+      const auto card = std::ranges::find(_listDealerCard, id, &CardView::ID);
+      if (card != _listDealerCard.end()) cards.push_back(*card);
+    }
+    return cards;
+  };
+  const CardViews faceDown = views(dealtBack) + views(dealtFront);
+  if (std::ranges::any_of(faceDown, &CardView::IsCardBack)) {
+    co_await FlipCards(faceDown, DEALER_FLIP_GAP);
+    // The last card is still turning: the moves wait until all lie face up.
+    co_await Wait(CardView::TIME_CARD_FLIP * _speed);
+  }
+  const double slower = inTheOpen ? IN_THE_OPEN : 1;
+  const Rows rows{_listDealerCard, _dealerFront, _dealerBack};
+  const std::function<double()> pause = [slower] {
+    return DEALER_MOVE_PAUSE * (1 + Random::Range(-0.2, 0.5)) * slower;
+  };
+  co_await PlayMoves(rows, dealer.moves, std::move(dealtFront), std::move(dealtBack), pause);
+}
+
+void PaiGowCardController::ShowFoul(bool isFoul) {
+  if (isFoul) {
+    // Already grey, the cards stay so without fading in again.
+    for (CardView* card : _listUserCard) card->DoBlackoutEffect(!_userIsGrey, true);
+  } else if (_userIsGrey) {
+    for (CardView* card : _listUserCard) card->DoNormalEffect(true);
+  }
+  _userIsGrey = isFoul;
+}
+
+void PaiGowCardController::ClearUserMarks() {
+  for (CardView* card : _listUserCard) {
+    _userIsGrey ? card->DoBlackoutEffect(false, true) : card->DoNormalEffect(true);
+  }
+}
+
+void PaiGowCardController::ResetLooks() {
+  ResetHightLight();
+  _userIsGrey = false;
 }
 
 namespace {

@@ -2,10 +2,12 @@
 // five.
 #pragma once
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "app/widgets/payout_section.h"
+#include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/pai_gow_highlights.h"
 #include "games/pai_gow/pai_gow_records.h"
 #include "table/cards/base_card_controller.h"
@@ -28,8 +30,21 @@ class PaiGowCardController : public BaseCardController {
   Sequence ShowDealerExtraCard();
   // Moves the player's cards to these places.
   void ArrangeUser(const CardIds& front, const CardIds& back);
-  // Sets the dealer's cards as he plays them and turns them over.
-  Sequence ShowDealer(CardIds front, CardIds back);
+  // Takes the player's cards up and deals them again, face up, to these places.
+  Sequence RedealUser(CardIds front, CardIds back);
+  // Plays the house way's moves on the player's cards, one trade of places after another, from
+  // the arrangement they stand in.
+  Sequence AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front, CardIds back);
+  // Turns the dealer's cards over, the back hand's first, and sets them as the house way does,
+  // move by move; `inTheOpen` while the player still sets his own. Once a hand.
+  Sequence ShowDealer(HouseWaySetting dealer, CardIds dealtFront, CardIds dealtBack,
+                      bool inTheOpen);
+  // A foul greys all seven of the player's cards; a valid setting gives them back their look.
+  void ShowFoul(bool isFoul);
+  // Every card in its own look, none framed or greyed.
+  void ResetLooks();
+  // The player's cards lose their frames and dimming, and keep a foul's grey.
+  void ClearUserMarks();
   // Frames the cards of both of a side's hands.
   void MarkHands(const CardIds& ids, bool isUser);
   // Darkens every card on the table, for the showdown.
@@ -52,6 +67,15 @@ class PaiGowCardController : public BaseCardController {
  private:
   // Moves the cards of these ids, in order, to the places of a row.
   void Place(const CardViews& cards, const CardIds& ids, Node row);
+  struct Rows {
+    const CardViews& cards;
+    Node front;
+    Node back;
+  };
+  // Each move trades a card of the front for one of the back; then `pause` seconds at normal
+  // speed. A move naming a card that is not where it says is passed over.
+  Sequence PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front, CardIds back,
+                     std::function<double()> pause);
 
   Node _userFront;
   Node _userBack;
@@ -60,6 +84,8 @@ class PaiGowCardController : public BaseCardController {
   Node _userExtra;
   Node _dealerExtra;
   CardViews _extraCards;
+  bool _dealerIsSet = false;
+  bool _userIsGrey = false;
   // The places of the cards that have slid away from them.
   std::vector<std::pair<const CardView*, Vec2>> _homes;
 };

@@ -10,6 +10,7 @@ TableFrame {
     property alias discardAt: cardLayer.discardAt
     property alias showsShoe: cardLayer.showsShoe
     property alias winArea: chipLayer.winArea
+    property alias dealerChipsY: chipLayer.dealerY
 
     actions: [
         ActionBar { id: actionBar },

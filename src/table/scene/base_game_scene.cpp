@@ -92,6 +92,11 @@ void BaseGameScene::Pace(std::initializer_list<BaseUiController*> views) {
   _pacedViews.insert(_pacedViews.end(), views);
 }
 
+void BaseGameScene::KeepSpeedInReach() {
+  _speedAlwaysInReach = true;
+  _speedPanel.Show();
+}
+
 void BaseGameScene::OnStart() {
   AddCommonListeners();
   if (_baseJackPotPanel) _baseJackPotPanel->Init();
@@ -272,7 +277,7 @@ bool BaseGameScene::EndRound(bool showAds) {
   Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");
   _jackpotWins.clear();
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
-  _speedPanel.Dissmiss();
+  if (!_speedAlwaysInReach) _speedPanel.Dissmiss();
   if (_baseSettingPanel) _baseSettingPanel->CheckChangeGameVariant();
   if (_optionsAreWaiting) OnOptionsChanged();
   UpdateBettingUI(true);

@@ -59,6 +59,8 @@ class BaseGameScene : public View, private RoundListener {
   void SetServer(BaseGameServer& server);
   // These views follow the table's speed from now on.
   void Pace(std::initializer_list<BaseUiController*> views);
+  // The speed control shows from the opening and between hands too, not only during a hand.
+  void KeepSpeedInReach();
   // A wait at the table's speed.
   Pause Beat(double seconds) const { return Wait(seconds * _speed); }
 
@@ -128,6 +130,7 @@ class BaseGameScene : public View, private RoundListener {
   UserMoneyPanel _currentBetMoneyPanel{Find("currentBetPanel")};
   ChipBetPanelController _chipBetPanel{Find("chipBar")};
   SpeedPanelController _speedPanel;
+  bool _speedAlwaysInReach = false;
   GameResultPanel _gameResultPanel{Find("resultPanel")};
   PlayingPanel _playingPanel{Find("tableTitle")};
 

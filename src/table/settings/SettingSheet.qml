@@ -157,16 +157,34 @@ Item {
             id: link
 
             property string valueText
+            property bool stepped: false
 
             height: 112
 
+            IconButton {
+                id: rowPrevious
+                width: Theme.touch
+                height: Theme.touch
+                visible: link.stepped
+                glyph: "back"
+                text: "Previous"
+            }
             TextLabel {
                 height: rowLink.height
                 visible: link.valueText !== ""
+                leftPadding: link.stepped ? Theme.gapSmall : 0
                 rightPadding: Theme.gapSmall
                 color: Theme.brassLight
                 font.weight: Font.DemiBold
                 text: link.valueText
+            }
+            IconButton {
+                id: rowNext
+                width: Theme.touch
+                height: Theme.touch
+                visible: link.stepped
+                glyph: "next"
+                text: "Next"
             }
             SecondaryButton {
                 id: rowLink

@@ -25,6 +25,9 @@ struct SettingLink {
   std::string action = "Change";
   // What is chosen there now, shown beside the button. Without it the row shows nothing.
   std::function<std::string()> value = {};
+  // With it, arrows beside the value step to the choice before (-1) or after (1) without opening
+  // anything.
+  std::function<void(int)> step = {};
 };
 
 struct SettingRow {

@@ -188,6 +188,25 @@ Node SettingSheet::Build(const SettingLink& link) {
     PlayTap();
     link.open();
   });
+  if (link.step) {
+    row.Set("stepped", true);
+    struct Arrow {
+      const char* node;
+      const char* name;
+      int delta;
+    };
+    for (const Arrow& step : {Arrow{"rowPrevious", "Previous", -1}, Arrow{"rowNext", "Next", 1}}) {
+      const auto arrow = row.Find<Button>(step.node);
+      arrow.SetName(ControlName(link.name) + step.name);
+      arrow.SetText(std::string(step.name) + ": " + link.name);
+      const int delta = step.delta;
+      arrow.OnClick(*this, [this, &link, delta] {
+        PlayTap();
+        link.step(delta);
+        Refresh();
+      });
+    }
+  }
   return row;
 }
 

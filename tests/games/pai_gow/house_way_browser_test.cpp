@@ -52,6 +52,25 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
   });
 }
 
+// The eleventh tab is the simple strategy: the marks leave its text where it is, and it can be
+// chosen for the dealer like any way.
+TEST(HouseWayBrowser, OffersTheSimpleStrategy) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    app.Play({"settings", "optionDealersHouseWay"});
+    app.Scroll("tabScroll", 1);
+    app.Play({"tab10"});
+    EXPECT_TRUE(app.Shows("House Way for Simple strategy."));
+    auto& panel = Scenes::Popup<PaigowPokerHouseWaySelectionPanel>("HouseWayBrowser");
+    const ScrollView text = panel.GetNode().Find<ScrollView>("textScroll");
+    app.Play({"mark7"});
+    EXPECT_EQ(panel.CurrentRuleMark(), 7);
+    EXPECT_DOUBLE_EQ(text.Fraction(), 0);
+    app.Play({"confirm"});
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 10);
+    EXPECT_TRUE(app.Shows("Simple Strategy"));
+  });
+}
+
 // The panel lights the best five of the seven as dealt: the joker when the card it plays as is
 // one of them, and not when it stands outside.
 TEST(HouseWayPanel, LightsTheBestFiveWithTheJokerWhereItPlays) {

@@ -39,6 +39,19 @@ TEST(HouseWay, SetsTheGoldenHandsByTheirRules) {
   }
 }
 
+// The simple strategy sets every hand as the first way does, with the same rules explained.
+TEST(HouseWay, TheSimpleStrategySetsAsTheFirstWay) {
+  for (const GoldenHand& hand : GoldenHands()) {
+    if (hand.way != PaiGowAiType::Canterbury) continue;
+    const HouseWaySetting simple = Set(PaiGowAiType::SimpleStrategy, Ids(hand.dealt));
+    const HouseWaySetting first = Set(PaiGowAiType::Canterbury, Ids(hand.dealt));
+    EXPECT_EQ(simple.front, first.front) << hand.dealt;
+    EXPECT_EQ(simple.moves, first.moves) << hand.dealt;
+    EXPECT_EQ(simple.sentences, first.sentences) << hand.dealt;
+  }
+  EXPECT_EQ(HouseWayName(PaiGowAiType::SimpleStrategy), "Simple Strategy");
+}
+
 TEST(HouseWay, ReportsTheSwapsFromTheDealtArrangement) {
   // A K 9 7 5 4 2 dealt as the house sets it needs no swap; dealt otherwise, one per misplaced
   // card.
@@ -115,10 +128,11 @@ TEST(HouseWay, EveryWaySetsAnySevenLegally) {
 }
 
 // The browser's pages: one for each way, under the name the table shows, with a heading for each
-// kind of hand.
+// kind of hand; the simple strategy's last, in plain paragraphs.
 TEST(HouseWay, DescribesEveryWayForEveryHand) {
   const std::vector<TextPage> pages = LoadPages("games/pai_gow/house_ways.md");
-  ASSERT_EQ(pages.size(), static_cast<size_t>(HOUSE_WAY_COUNT));
+  ASSERT_EQ(pages.size(), static_cast<size_t>(WAY_CHOICE_COUNT));
+  EXPECT_EQ(pages.back().title, "Simple Strategy");
   for (int way = 0; way < HOUSE_WAY_COUNT; ++way) {
     const TextPage& page = pages[way];
     EXPECT_EQ(page.title, HouseWayName(static_cast<PaiGowAiType>(way)));

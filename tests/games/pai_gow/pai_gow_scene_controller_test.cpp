@@ -1,13 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
+#include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_records.h"
+#include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 
@@ -49,6 +57,36 @@ CardCount CardsOnTable() {
   return count;
 }
 
+void FindCard(const Node& node, int id, const CardView*& found) {
+  if (!node.IsActive() || found) return;
+  for (const auto& kept : node.State()->kept) {
+    const auto* card = dynamic_cast<const CardView*>(kept.get());
+    if (card && card->ID() == id) found = card;
+  }
+  for (const Node& child : node.Children()) FindCard(child, id, found);
+}
+
+// The card of this id on the felt, not in a panel.
+const CardView& Card(int id) {
+  const CardView* found = nullptr;
+  FindCard(Scenes::Root().Find("cardLayer"), id, found);
+  if (!found) throw std::runtime_error("no card " + std::to_string(id));
+  return *found;
+}
+
+double CardX(int id) {
+  return Card(id).GetNode().WorldPosition().x;
+}
+
+bool IsGrey(int id) {
+  return Card(id).GetNode().Find("cardFace").GetColor() != Color::White();
+}
+
+// The player's seven of FOUL_DEALT, front first, and the dealer's.
+const CardIds FOUL_USER{0, 1, 2, 51, 50, 44, 17};
+const CardIds FOUL_DEALER_FRONT{5, 10};
+const CardIds FOUL_DEALER_BACK{15, 20, 25, 30, 35};
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
   app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
@@ -75,6 +113,66 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     EXPECT_TRUE(app.Shows("Ace high"));
     app.Play({"finish"});
     EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+// A foul greys all seven of the player's cards, and a valid setting gives them their look back.
+// A card dropped on one of its own hand trades places with it there.
+TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
+
+    // The king of hearts onto the king of diamonds beside it, in the back.
+    const double hearts = CardX(51);
+    const double diamonds = CardX(50);
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    EXPECT_NEAR(CardX(51), diamonds, 1);
+    EXPECT_NEAR(CardX(50), hearts, 1);
+    EXPECT_TRUE(IsGrey(51));
+
+    // The king of diamonds, now second in the back, onto the ace of clubs in front.
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    for (const int id : FOUL_USER) EXPECT_FALSE(IsGrey(id)) << id;
+  });
+}
+
+// House Way trades the cards' places move by move: aces full of kings puts one king in front,
+// then the other.
+TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    const double back = CardX(50);
+    const double front = CardX(1);
+    app.Tap("houseWay");
+    app.Wait(1.1);
+    const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
+    EXPECT_NE(inFront(51), inFront(50));
+    app.Settle();
+    EXPECT_TRUE(inFront(51));
+    EXPECT_TRUE(inFront(50));
+    EXPECT_GT(CardX(0), back - 300);
+  });
+}
+
+// The dealer turns his back hand over before his front hand.
+TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    DealAnteOnly(app);
+    app.Play({"houseWay"});
+    app.Tap("finish");
+    const auto shown = [](const CardIds& ids) {
+      return std::ranges::count_if(ids, [](int id) { return !Card(id).IsCardBack(); });
+    };
+    for (int i = 0; i < 400 && shown(FOUL_DEALER_BACK) == 0; ++i) app.Wait(0.02);
+    ASSERT_GT(shown(FOUL_DEALER_BACK), 0);
+    EXPECT_EQ(shown(FOUL_DEALER_FRONT), 0);
+    app.Settle();
   });
 }
 
@@ -106,7 +204,7 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     app.Tap("finish");
     const Node front = Scenes::Root().Find("dealerFrontHand");
     const Node back = Scenes::Root().Find("dealerBackHand");
-    for (int i = 0; i < 200 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
+    for (int i = 0; i < 600 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive() || back.IsActive());
     EXPECT_EQ(CardsOnTable().faceDown, 0);
     app.Settle();
@@ -132,6 +230,41 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   });
 }
 
+// Stepping to the dealer's next house way during a hand deals the player's cards again, shuffled,
+// and then sets them by the new way; between hands it only changes the way.
+TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.Play({"settings", "optionDealersHouseWayPrevious", "close"});
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 9);
+    app.Play({"settings", "optionDealersHouseWayNext", "close"});
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 0);
+
+    DealAnteOnly(app);
+    app.Play({"settings"});
+    app.Tap("optionDealersHouseWayNext");
+    app.Tap("close");
+    bool redealt = false;
+    for (int i = 0; i < 60 && !redealt; ++i) {
+      app.Wait(0.02);
+      // Taken up, or dealt again face down.
+      redealt = std::ranges::any_of(FOUL_USER, [](int id) {
+        const CardView* card = nullptr;
+        FindCard(Scenes::Root().Find("cardLayer"), id, card);
+        return !card || card->IsCardBack();
+      });
+    }
+    EXPECT_TRUE(redealt);
+    app.Settle();
+    EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
+    EXPECT_TRUE(app.Shows("House way: " + PaiGowHouseWayNames::Get(1)));
+    const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
+    for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+  });
+}
+
 // The tip fades in with its heading, and is never seen as an empty plate.
 TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
@@ -149,6 +282,41 @@ TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
       }
     }
     EXPECT_TRUE(seen);
+  });
+}
+
+// Plays a dealt hand out by the house way and waits for the next.
+void FinishByHouseWay(lab::Driver& app) {
+  app.Play({"houseWay", "finish"});
+  app.Settle();
+}
+
+// Last Bet lays what a side bet last had, even after a hand without it, not the ante.
+TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    // An ante of 20 and Emperor's Challenge 10; then the ante alone.
+    app.Play(
+        {"chip2", "chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+    FinishByHouseWay(app);
+    app.Cards(FOUL_DEALT);
+    app.Play({"lastBet", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    FinishByHouseWay(app);
+    app.Play({"lastBet", "ok", "noBet", "enterBet", "lastBet"});
+    EXPECT_EQ(Scenes::Root().Find("emperorSpot").Get("amount").AsString(), "10");
+  });
+}
+
+// The speed control is in reach from the opening, and between hands.
+TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
+    DealAnteOnly(app);
+    FinishByHouseWay(app);
+    EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
   });
 }
 
@@ -304,6 +472,40 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     app.Play({"dialogOk"});
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1020);
+  });
+}
+
+// Hi-Lo asks for the Low Hand first, then the High Hand.
+TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    EXPECT_TRUE(app.Shows("Bet Low Hand"));
+    EXPECT_FALSE(app.Shows("Bet High Hand"));
+    app.Play({"noBet"});
+    EXPECT_TRUE(app.Shows("Bet High Hand"));
+  });
+}
+
+// No Push: each extra card stands apart between its side's two hands, marked, and the dealer's
+// back hand's name stays at the end of his row, clear of it.
+TEST(PaiGowSceneController, StandsTheExtraCardsApart) {
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+    BetAnteOnly(app);
+    const double pitch = CardX(34) - CardX(25);
+    // Between the front's second card and the back's first, each side.
+    for (const auto& [front, extra, back] : {std::tuple(49, 3, 6), std::tuple(9, 18, 14)}) {
+      EXPECT_GT(CardX(extra) - CardX(front), pitch + 20) << extra;
+      EXPECT_GT(CardX(back) - CardX(extra), pitch + 20) << extra;
+    }
+    EXPECT_THAT(app.Texts(), Contains("Extra card"));
+    app.Tap("finish");
+    const Node name = Scenes::Root().Find("dealerBackHand");
+    for (int i = 0; i < 600 && !name.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(name.IsActive());
+    EXPECT_GT(name.WorldPosition().x, CardX(46));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Not(Contains("Extra card")));
   });
 }
 

@@ -7,9 +7,10 @@
 namespace quenby {
 
 std::string HouseWayName(PaiGowAiType way) {
-  static constexpr std::array<const char*, HOUSE_WAY_COUNT> NAMES{
-      "Minesota",      "Connecticut",  "British Columbia", "Great Britain", "New Mexico",
-      "Atlantic City", "Las Vegas v1", "Las Vegas v2",     "Las Vegas v3",  "Las Vegas v4"};
+  static constexpr std::array<const char*, WAY_CHOICE_COUNT> NAMES{
+      "Minesota",     "Connecticut",   "British Columbia", "Great Britain",
+      "New Mexico",   "Atlantic City", "Las Vegas v1",     "Las Vegas v2",
+      "Las Vegas v3", "Las Vegas v4",  "Simple Strategy"};
   return NAMES[static_cast<size_t>(way)];
 }
 

@@ -1,6 +1,7 @@
 // The house way: how the house sets seven Pai Gow cards into a back hand of five and a front hand
-// of two, by one of ten rule books. A pure function: the cards and the way go in, the setting, the
-// swaps that reach it from the dealt arrangement and the rules that decided it come out.
+// of two, by one of ten rule books, or by the simple strategy. A pure function: the cards and the
+// way go in, the setting, the swaps that reach it from the dealt arrangement and the rules that
+// decided it come out.
 #pragma once
 
 #include <string>
@@ -22,8 +23,13 @@ enum class PaiGowAiType {
   GoldenNugget,
   MgmGrand,
   FlamingoHilton,
+  // The player's plain guide, which sets the cards as the first way does.
+  SimpleStrategy,
 };
+// The casinos' ways, which the cloud may name and the table may pick at random.
 inline constexpr int HOUSE_WAY_COUNT = 10;
+// Every way that the player can choose, the simple strategy last.
+inline constexpr int WAY_CHOICE_COUNT = HOUSE_WAY_COUNT + 1;
 
 // The way's name as the table shows it, such as "Great Britain".
 std::string HouseWayName(PaiGowAiType way);

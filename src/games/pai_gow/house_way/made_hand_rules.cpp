@@ -303,6 +303,7 @@ void SetMadeHand(Setter& setter, PokerHandType type) {
   setter.Heading(CategoryName(type));
   switch (setter.Way()) {
     case Canterbury:
+    case SimpleStrategy:  // never seen here: the setter reads it as the first way
       return CanterburyRules(setter, type);
     case Foxwoods:
     case BritishColumbia:

@@ -36,7 +36,10 @@ bool SameCards(Tokens first, Tokens second) {
 }  // namespace
 
 Setter::Setter(PaiGowAiType way, const CardIds& front, const CardIds& back)
-    : _way(way), _dealtFront(front), _dealtBack(back) {
+    // The simple strategy plays the first way's rules.
+    : _way(way == PaiGowAiType::SimpleStrategy ? PaiGowAiType::Canterbury : way),
+      _dealtFront(front),
+      _dealtBack(back) {
   _dealt = front;
   _dealt.insert(_dealt.end(), back.begin(), back.end());
   Prepare();
