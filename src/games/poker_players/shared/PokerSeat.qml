@@ -14,14 +14,13 @@ Item {
     property int cardCount: 2
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
-    // Where a computer's cards turn over at the showdown: where they lay, spread wider and drawn a
-    // little larger, so that the portrait beside them stays in view.
-    property point showdownAt: cardsAt
+    // A computer's cards turn over at the showdown where they lay, spread wider and drawn a little
+    // larger, so that the portrait beside them stays in view.
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
     // The name of the hand: under the cards, unless the seat says where; left of the portrait, the
     // point is where the name ends.
-    readonly property point rankBelowCards: Qt.point(showdownAt.x, showdownAt.y
+    readonly property point rankBelowCards: Qt.point(cardsAt.x, cardsAt.y
         + Theme.cardHeight * Math.max(cardScale, showdownCardScale) / 2 + 26)
     property point rankAt: rankBelowCards
     // A seat that respaces keeps the cards it holds centred on its place as more arrive.
@@ -188,7 +187,7 @@ Item {
     }
     CardRow {
         id: showdownGroup
-        at: seat.showdownAt
+        at: seat.cardsAt
         count: seat.cardCount
         cardScale: seat.showdownCardScale
         pitch: seat.showdownPitch
