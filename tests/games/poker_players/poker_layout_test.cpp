@@ -80,7 +80,7 @@ std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown) {
 
 // Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
 // felt, on the screen, under the top bar and on no part of another seat, at each table with five
-// seats and with seven, at every screen shape.
+// seats and with seven, at every screen shape; the raise panel leaves the human's in view.
 TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
   struct Table {
     const char* game;
@@ -112,6 +112,11 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
         const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
                                   " at " + std::to_string(width) + "x" + std::to_string(height) +
                                   ": seat ";
+        // The human chooses his raise with his cards and his name in view.
+        const Rect raisePanel = OnStage("raise panel", frame.Find("raisePanel"), stage);
+        for (const Rect& part : seats[0])
+          EXPECT_FALSE(raisePanel.Meets(part))
+              << where << "0's " << part.what << " under the raise";
         for (int seat = 0; seat < table.seats; ++seat) {
           for (const Rect& part : seats[seat]) {
             const bool onFelt =

@@ -94,7 +94,7 @@ TableFrame {
     PokerRaisePanel {
         id: raisePanel
         x: 960 - width / 2
-        y: 500
+        y: 496
         z: 10
     }
 }
