@@ -250,6 +250,14 @@ bool OnTheFelt(QPointF point) {
   return point.y() <= 420 || across * across + down * down <= 1;
 }
 
+}  // namespace
+
+bool OnTheFelt(double x, double y) {
+  return OnTheFelt(QPointF(x, y));
+}
+
+namespace {
+
 QQuickItem* StageOf(QQuickItem* item) {
   while (item && item->objectName() != QLatin1String("stage")) item = item->parentItem();
   return item;

@@ -40,6 +40,9 @@ std::vector<std::string> OverLettering();
 // Each visible name or stake of a bet spot that runs past the felt's edge onto the rail, as what
 // and where.
 std::vector<std::string> OffTheFelt();
+// Whether a point of a table's stage, in its units from the top left, lies on the felt rather than
+// on the rail round it.
+bool OnTheFelt(double x, double y);
 // Each visible chip that lies on a visible card, a computer player's seat or a chip of another
 // stack, as where. Heaps of winnings in the table's open felt are left out.
 std::vector<std::string> ChipsOverlapping();

@@ -8,6 +8,7 @@
 #include "app/widgets/card_sprites.h"
 #include "cards/card_text.h"
 #include "lab/screen.h"
+#include "support/app_test.h"
 #include "support/stage.h"
 #include "table/scene/base_game_scene.h"
 
@@ -39,6 +40,149 @@ struct Box {
   }
 };
 
+// A part of a seat on the table's stage, in its units from the top left, y downward.
+struct Rect {
+  std::string what;
+  double left, right, top, bottom;
+
+  bool Meets(const Rect& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+Rect OnStage(std::string what, Node node, Node stage) {
+  const Vec2 middle = node.WorldPosition() - stage.WorldPosition();
+  const Vec2 half = node.Size() * (node.Scale() / 2);
+  const double x = 960 + middle.x, y = 540 - middle.y;
+  return {std::move(what), x - half.x, x + half.x, y - half.y, y + half.y};
+}
+
+// As long as the name of a hand grows.
+constexpr char LONGEST_HAND[] = "Straight Flush";
+
+// The portrait, the plate with the name and the stack, the name of the hand, at its longest, and
+// every place that the seat's cards take, as dealt and, for a computer, as shown down; the human's
+// stay where they were dealt.
+std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown) {
+  const Node place = stage.Find("seat" + std::to_string(seat));
+  place.Find("handRankText").Set("text", LONGEST_HAND);
+  std::vector<Rect> parts{OnStage("portrait", place.Find("avatar"), stage),
+                          OnStage("name and stack", place.Find("namePlate"), stage),
+                          OnStage("hand's name", place.Find("handRank"), stage)};
+  for (const Node& card : place.Find("cardGroup").Children())
+    parts.push_back(OnStage("card", card, stage));
+  if (showsDown && seat != 0) {
+    for (const Node& card : place.Find("showdownGroup").Children())
+      parts.push_back(OnStage("shown-down card", card, stage));
+  }
+  return parts;
+}
+
+// Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
+// felt, on the screen, under the top bar and on no part of another seat, at each table with five
+// seats and with seven, at every screen shape; the raise panel leaves the human's in view.
+TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
+  struct Table {
+    const char* game;
+    int seats;
+  };
+  for (const Table& table : {Table{"TexasHoldem", 5},
+                             {"TexasHoldem", 7},
+                             {"OmahaPoker", 5},
+                             {"OmahaPoker", 7},
+                             {"Stud5", 5}}) {
+    for (const auto& [width, height] : {std::pair(1680, 720), {1280, 720}, {1024, 768}}) {
+      RunApp({.table = table.game, .width = width, .height = height}, [&](lab::Driver& app) {
+        const Node frame = BaseGameScene::Instance->GetNode();
+        const bool holdem = std::string(table.game) != "Stud5";
+        if (holdem) frame.Set("sevenSeats", table.seats == 7);
+        // A seat that closes its cards up round their middle as they come holds all of them.
+        for (int seat = 0; seat < table.seats; ++seat) {
+          const Node place = frame.Find("seat" + std::to_string(seat));
+          place.Set("dealt", place.Get("cardCount"));
+        }
+        app.Step();
+        const Node stage = frame.Find("stage");
+        // The screen's edges, and the top bar's, in the stage's units.
+        const double screen = frame.Size().x, top = frame.Get("stageTop").AsDouble();
+        const double left = 960 - screen / 2 + 20, right = 960 + screen / 2 - 20;
+        std::vector<std::vector<Rect>> seats;
+        for (int seat = 0; seat < table.seats; ++seat)
+          seats.push_back(SeatParts(stage, seat, holdem));
+        const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
+                                  " at " + std::to_string(width) + "x" + std::to_string(height) +
+                                  ": seat ";
+        // The human chooses his raise with his cards and his name in view.
+        const Rect raisePanel = OnStage("raise panel", frame.Find("raisePanel"), stage);
+        for (const Rect& part : seats[0])
+          EXPECT_FALSE(raisePanel.Meets(part))
+              << where << "0's " << part.what << " under the raise";
+        for (int seat = 0; seat < table.seats; ++seat) {
+          for (const Rect& part : seats[seat]) {
+            const bool onFelt =
+                lab::OnTheFelt(part.left, part.bottom) && lab::OnTheFelt(part.right, part.bottom);
+            EXPECT_TRUE(onFelt && part.left >= left && part.right <= right && part.top >= top)
+                << where << seat << "'s " << part.what << " at " << part.left << ", " << part.top
+                << " to " << part.right << ", " << part.bottom;
+            for (int other = seat + 1; other < table.seats; ++other) {
+              for (const Rect& theirs : seats[other]) {
+                EXPECT_FALSE(part.Meets(theirs)) << where << seat << "'s " << part.what
+                                                 << " on seat " << other << "'s " << theirs.what;
+              }
+            }
+          }
+        }
+      });
+    }
+  }
+}
+
+// What lies on the felt's lettering, a hand's name on a card, a card by the trays, and a chip on a
+// card or a seat. A share of the pot rising over the pot's pile is the payout's, not the seats'.
+std::vector<std::string> Faults() {
+  auto [found, chips] = lab::FindFeltFaults();
+  for (std::string& chip : chips) {
+    if (chip.find("on a chip") == std::string::npos) found.push_back(std::move(chip));
+  }
+  for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
+  for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
+  return found;
+}
+
+// The single-game editions seat seven: a hand played to its payout leaves nothing at rest on the
+// lettering, no hand's name on a card, no card by the trays and no chip on a seat, at every screen
+// shape.
+TEST(PokerLayout, SevenSeatsKeepOffTheLetteringAndTheTrays) {
+  for (const char* game : {"TexasHoldem", "OmahaPoker"}) {
+    for (const auto& [width, height] : {std::pair(1680, 720), {1280, 720}, {1024, 768}}) {
+      const lab::TempFolder data;
+      PrepareStore(data, [&](Store& store) {
+        store.SetInt(std::string(game) == "OmahaPoker" ? PlayerPrefKey::OmahaPokerPlayerCount
+                                                       : PlayerPrefKey::TexasHoldemPlayerCount,
+                     7);
+      });
+      RunApp({.game = game, .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               app.SetBankroll(5000);
+               app.Play({"settings", "optionPauseBetweenHands", "close", "deal"});
+               ASSERT_TRUE(BaseGameScene::Instance->GetNode().Get("sevenSeats").AsBool());
+               for (int step = 0; step < 2000 && !app.CanTap("restart"); ++step) {
+                 if (app.CanTap("check") || app.CanTap("call")) {
+                   app.Tap(app.CanTap("check") ? "check" : "call");
+                 }
+                 const std::vector<std::string> before = Faults();
+                 app.Wait(0.15);
+                 for (const std::string& fault : Faults()) {
+                   ASSERT_THAT(before, testing::Not(testing::Contains(fault)))
+                       << game << " at " << width << "x" << height;
+                 }
+               }
+             });
+    }
+  }
+}
+
+// Nor the name of any hand, however long, nor a hand shown down.
 TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
   for (const auto& [seven, seats] : {std::pair{false, 5}, std::pair{true, 7}}) {
     const std::string table =
@@ -54,14 +198,17 @@ TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
       const Box panel(low);
       for (int seat = 0; seat < seats; ++seat) {
         const Node place = stage.Find("seat" + std::to_string(seat));
-        for (const char* part : {"avatar", "namePlate", "badgeRect"}) {
+        place.Find("handRankText").Set("text", LONGEST_HAND);
+        for (const char* part : {"avatar", "namePlate", "badgeRect", "handRank"}) {
           EXPECT_FALSE(panel.Meets(Box(place.Find(part))))
               << seats << " seats: seat " << seat << "'s " << part;
         }
-        const std::vector<Node> cards = place.Find("cardGroup").Children();
-        EXPECT_EQ(cards.size(), 4) << seat;
-        for (const Node& card : cards) {
-          EXPECT_FALSE(panel.Meets(Box(card))) << seats << " seats: a card of seat " << seat;
+        for (const char* group : {"cardGroup", "showdownGroup"}) {
+          const std::vector<Node> cards = place.Find(group).Children();
+          EXPECT_EQ(cards.size(), 4) << seat;
+          for (const Node& card : cards) {
+            EXPECT_FALSE(panel.Meets(Box(card))) << seats << " seats: a card of seat " << seat;
+          }
         }
       }
     });

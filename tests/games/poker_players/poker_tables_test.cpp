@@ -385,6 +385,73 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
   }
 }
 
+// The card shown on each card on the table that is framed as one that makes a hand.
+void CollectLit(Node node, CardIds& lit) {
+  for (const Node& child : node.Children()) {
+    if (child.Name() == "card" && child.IsShown() &&
+        (child.Find("userFrame").IsShown() || child.Find("enemyFrame").IsShown())) {
+      const std::string face = child.Find("cardFace").Get("source").AsString();
+      if (face.starts_with("Card/")) lit.push_back(std::stoi(face.substr(5)));
+    }
+    CollectLit(child, lit);
+  }
+}
+
+// The human holds the best hand against computers who hold lesser ones, and checks or calls to
+// the showdown: the cards that stay lit are his, those that give the hand its name, and no kicker.
+TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
+  struct Case {
+    const char* table;
+    const char* what;
+    // In the order drawn: each seat's cards from the human's on, then the board.
+    const char* cards;
+    const char* lit;
+  };
+  const Case cases[] = {
+      {"Stud5", "a pair",
+       "9s Kd 9h 4c 2s  8s 8c Qd 5h 3c  7s 7c Jd 6h 3d  6s 6c Td 5s 2d  5c 5d Qh 4h 2h", "9s 9h"},
+      {"Stud5", "two pair",
+       "Js 4d Jh 4c 9s  8s 8c Qd 5h 3c  7s 7c Kd 6h 3d  6s 6c Td 5s 2d  5c 5d Qh Ah 2h",
+       "Js Jh 4d 4c"},
+      {"Stud5", "a straight",
+       "5s 6d 7h 8c 9s  Ks Kc Qd 2h 3c  Qs Qc Jd 4h 3d  Js Jc Td 4s 2d  Tc Th Ah 4c 2s",
+       "5s 6d 7h 8c 9s"},
+      {"Stud5", "a high card",
+       "As Kd 9c 7h 3s  Qs Jd 8c 6h 2s  Qc Jh 8d 5h 2c  Qd Tc 8h 5c 2d  Qh Ts 7c 5d 2h", "As"},
+      {HOLDEM, "a pair with the board's kickers",
+       "Ah 9d  8s 8c  6s 6d  5c 5d  3s 3d  9c Kd 4s 2h Tc", "9d 9c"},
+      {HOLDEM, "two pair with the board's kicker",
+       "Kh 4d  8s 8c  6s 6d  5c 5d  3s 3d  Kd 4s 9c 2h 7c", "Kh Kd 4d 4s"},
+      // Two of his four cards with three of the board, which holds no low.
+      {OMAHA, "two plus three",
+       "Ah Jd 3s 2c  7s 7c 7d 7h  8s 8c 8d 8h  6s 6c 6d 6h  5s 5c 5d 5h  "
+       "Ac Kd 9h Ts 4c",
+       "Ah Ac"},
+  };
+  for (const Case& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(hand.cards));
+      app.Play({"deal"});
+      // The winner's hand stays lit while his banner shows, until the cards are swept.
+      CardIds shown;
+      for (int step = 0; step < 3000 && shown.empty() && !app.CanTap("deal"); ++step) {
+        for (const char* choice : {"showCard1", "check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(0.1);
+        if (app.Shows("You win")) CollectLit(BaseGameScene::Instance->GetNode(), shown);
+      }
+      app.Settle();
+      EXPECT_GT(app.Bankroll(), 5000) << hand.table << ", " << hand.what << ": the human lost";
+      EXPECT_THAT(shown, testing::UnorderedElementsAreArray(Ids(hand.lit)))
+          << hand.table << ", " << hand.what;
+    });
+  }
+}
+
 TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
   using Groups = std::vector<std::vector<Decimal>>;
   const std::pair<Decimal, Groups> cases[] = {

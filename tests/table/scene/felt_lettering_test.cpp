@@ -152,7 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
         Staging{"Spanish21", SPANISH_CARDS},
         Staging{"Spanish21", SPANISH_CARDS, 8, "BlackjackSwitch"},
         Staging{"Spanish21", SPANISH_CARDS, 7, "SecondChanceBlackjack"},
-        Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9}, PAI_GOW[0],
+        Staging{"Spanish21", {}, 2, "ThreeCardVariant"}, Staging{"BanLuck", {}, 9},
+        Staging{"TexasHoldem", {}}, Staging{"OmahaPoker", {}}, Staging{"Stud5", {}}, PAI_GOW[0],
         PAI_GOW[1], PAI_GOW[2], PAI_GOW[3], PAI_GOW[4]),
     [](const auto& info) { return info.param.name; });
 

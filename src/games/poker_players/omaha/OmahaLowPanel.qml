@@ -10,12 +10,12 @@ Plate {
     property var cards: []
 
     width: cardRow.width + 32
-    height: 150
+    height: 117
     color: Theme.panel
 
     TextLabel {
         x: 16
-        y: 6
+        y: 2
         height: 34
         text: "Your low"
         font.pixelSize: Theme.textSmall
@@ -25,7 +25,7 @@ Plate {
     Row {
         id: cardRow
         x: 16
-        y: 42
+        y: 36
         spacing: 6
 
         Repeater {
@@ -33,8 +33,8 @@ Plate {
 
             Picture {
                 required property string modelData
-                width: 70
-                height: 98
+                width: 52
+                height: 73
                 source: modelData
             }
         }

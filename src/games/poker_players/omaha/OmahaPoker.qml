@@ -10,24 +10,29 @@ PokerTable {
     // Whether the hands now dealt split each pot between the best high and the best low.
     property bool highLow: true
 
-    // Laid out as Hold'em's seats, the four cards a seat a little wider. The two seats at the top
-    // hold them a little nearer, so that the right one's keep clear of the discard tray; the
-    // upper right seat of seven shows its hand below the shoe and the discards.
+    // Laid out as Hold'em's seats, the four cards a seat a little wider. The top right seat sits a
+    // little nearer the middle, so that its hand keeps clear of the discard tray, and no nearer
+    // than the pot's chips allow; the human's low stands to the right of his cards, and his hand's
+    // name to the left of his portrait.
+    readonly property var human: ({ x: 720, y: 728, cards: Qt.point(271, 32), badge: Qt.point(-220, 12),
+                                    rank: Qt.point(-110, 66), emoticon: Qt.point(-230, -90) })
     readonly property var fiveSeats: [
-        { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(0, -122) },
-        { x: 230, y: 520, cards: Qt.point(200, -10), badge: Qt.point(200, -126), emoticon: Qt.point(-30, -110) },
-        { x: 700, y: 178, cards: Qt.point(-214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 178, cards: Qt.point(214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 520, cards: Qt.point(-200, -10), badge: Qt.point(-200, -126), emoticon: Qt.point(30, -110) }
+        human,
+        { x: 230, y: 520, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-30, -110) },
+        { x: 700, y: 170, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1190, y: 170, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 520, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(30, -110) }
     ]
+    // The lower side seats of seven sit nearer the edge, so that their hands shown down keep clear
+    // of the lettering.
     readonly property var allSeats: [
-        { x: 520, y: 800, cards: Qt.point(330, -8), badge: Qt.point(80, -122) },
-        { x: 230, y: 660, cards: Qt.point(190, -30), badge: Qt.point(190, -135), emoticon: Qt.point(-30, -110) },
-        { x: 230, y: 376, cards: Qt.point(200, 0), badge: Qt.point(200, 95), emoticon: Qt.point(40, -110) },
-        { x: 700, y: 178, cards: Qt.point(-214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 178, cards: Qt.point(214, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 376, cards: Qt.point(-200, 0), badge: Qt.point(-200, 95), emoticon: Qt.point(125, 15) },
-        { x: 1690, y: 660, cards: Qt.point(-190, -30), badge: Qt.point(-190, -135), emoticon: Qt.point(30, -110) }
+        human,
+        { x: 200, y: 600, cards: Qt.point(201, -10), badge: Qt.point(201, 73), emoticon: Qt.point(-140, 0) },
+        { x: 230, y: 365, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-140, 0) },
+        { x: 700, y: 170, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1190, y: 170, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 365, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(140, 0) },
+        { x: 1720, y: 600, cards: Qt.point(-201, -10), badge: Qt.point(-201, 73), emoticon: Qt.point(140, 0) }
     ]
 
     title: "Omaha Poker"
@@ -39,17 +44,16 @@ PokerTable {
     seatCardPitch: Theme.cardWidth * seatCardScale * 0.62
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
-    // Four cards shown down leave each one's left edge wide enough for its badge; they stand a
-    // little toward the felt, so that the outer seats' keep on the screen.
+    // Four cards shown down leave each one's left edge wide enough for its badge.
+    showdownCardScale: 0.58
     showdownPitch: 62
-    showdownShift: 24
 
-    // Between the human's cards and the lower right seat, whether five seats or seven.
+    // Right of the human's cards, under the lower right seat's hand, whether five seats or seven.
     OmahaLowPanel {
         id: lowPanel
         z: 4
-        x: 1110
-        y: 700
+        x: 1190
+        y: 702
         visible: false
     }
 }

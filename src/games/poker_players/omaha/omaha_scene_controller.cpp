@@ -4,9 +4,9 @@
 
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_sprites.h"
-#include "cards/card_hand_ranker.h"
 #include "cards/card_utils.h"
 #include "stats/stat_controller.h"
+#include "table/cards/base_card_controller_poker.h"
 
 namespace quenby {
 namespace {
@@ -41,7 +41,7 @@ OmahaPokerGameController::Badges OmahaPokerGameController::BadgedCards(
     const OmahaHandRanker::OmahaHand& hand) {
   Badges badges;
   if (!hand.high.GetListCardID().empty()) {
-    badges.high = CardHandRanker::GetHighestCards(hand.high.GetListCardID(), hand.high);
+    badges.high = MakingCards(hand.high);
   }
   if (hand.low.HandRankLow() != OmahaHandRanker::NO_LOW) badges.low = hand.low.GetListCardID();
   return badges;
@@ -88,7 +88,10 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
-  co_await _cards.AnimShowHighestCard(winner, hand.GetListCardID(), 0.14);
+  // A low is made of all five of its cards; a high only of those that give it its name. Named
+  // before the co_await, where GCC 12 would free a temporary list twice.
+  const CardIds lit = isLow ? hand.GetListCardID() : MakingCards(hand);
+  co_await _cards.AnimShowHighestCard(winner, lit, 0.14);
   // The half that this pot paid, badged on the cards that won it.
   const Badges badges = isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand});
   _cards.ShowBadges(winner, badges.high, badges.low);

@@ -14,13 +14,15 @@ Item {
     property int cardCount: 2
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
-    // Where the cards gather at the showdown: over the portrait, fanned away from the place where
-    // they lay, so that the name of the hand there stays clear.
+    // A computer's cards turn over at the showdown where they lay, spread wider and drawn a little
+    // larger, so that the portrait beside them stays in view.
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
-    property int showdownFan: cardsAt.x > 0 ? -1 : 1
-    // How far the first card stands from the portrait's middle, toward the place the cards left.
-    property real showdownShift: 0
+    // The name of the hand: under the cards, unless the seat says where; left of the portrait, the
+    // point is where the name ends.
+    readonly property point rankBelowCards: Qt.point(cardsAt.x, cardsAt.y
+        + Theme.cardHeight * Math.max(cardScale, showdownCardScale) / 2 + 26)
+    property point rankAt: rankBelowCards
     // A seat that respaces keeps the cards it holds centred on its place as more arrive.
     property bool respaces: false
     property int dealt: 0
@@ -168,7 +170,8 @@ Item {
     }
     Picture {
         id: dealerButton
-        x: 40
+        // On the portrait's shoulder away from the cards.
+        x: seat.cardsAt.x > 0 ? -88 : 40
         y: -78
         width: 48
         height: 48
@@ -182,16 +185,12 @@ Item {
         cardScale: seat.cardScale
         pitch: seat.cardPitch
     }
-    // The first card lies on the portrait's middle, or `showdownShift` from it, and each next one a
-    // step further out.
     CardRow {
         id: showdownGroup
-        // A seat along the top edge shows its hand a little lower, clear of the edge and of its name.
-        at: Qt.point(((seat.cardCount - 1) / 2 * seat.showdownPitch - seat.showdownShift) * seat.showdownFan,
-                     seat.y < 300 ? -8 : -18)
+        at: seat.cardsAt
         count: seat.cardCount
         cardScale: seat.showdownCardScale
-        pitch: seat.showdownPitch * seat.showdownFan
+        pitch: seat.showdownPitch
     }
     Item {
         id: actionItem
@@ -242,8 +241,10 @@ Item {
     }
     Pill {
         id: handRank
-        x: seat.cardsAt.x - width / 2
-        y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 + 2
+        // Left of the portrait the name ends at `rankAt`, however long it is; elsewhere it is
+        // centred there.
+        x: seat.rankAt.x < -avatar.width / 2 ? seat.rankAt.x - width : seat.rankAt.x - width / 2
+        y: seat.rankAt.y - height / 2
         z: 4
         height: 44
         textSize: Theme.textSmall
@@ -262,7 +263,8 @@ Item {
         property bool hasPhrases: true
         property bool phrase: false
 
-        x: seat.emoticonAt.x - width / 2
+        // A long phrase slides back over the portrait rather than past the edge of a 4:3 screen.
+        x: Math.max(20 - seat.x, Math.min(seat.emoticonAt.x - width / 2, 1900 - seat.x - width))
         y: seat.emoticonAt.y - height / 2
         z: 5
         width: phrase ? Math.max(92, emoticonImage.implicitWidth + 40) : 92

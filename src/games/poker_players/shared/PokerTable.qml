@@ -8,7 +8,8 @@ import Quenby
 TableFrame {
     id: table
 
-    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point, respace: bool }.
+    // One entry a seat: { x, y, cards: point, badge: point, emoticon: point, rank: point,
+    // respace: bool }, each point an offset from the portrait's middle.
     property var layout: []
     property int seatCount: layout.length
     property int holeCount: 2
@@ -17,26 +18,28 @@ TableFrame {
     property real humanCardScale: 0.85
     property real humanCardPitch: Theme.cardWidth * humanCardScale + 10
     property bool hasBoard: true
-    property point boardAt: Qt.point(960, 458)
-    property point potAt: Qt.point(960, 282)
+    property point boardAt: Qt.point(960, 444)
+    property point potAt: Qt.point(960, 276)
     // The winner of a pot is shown over a dimmed table.
     property bool dimsForWinner: hasBoard
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
-    property real showdownShift: 0
 
     // While a panel or a message covers the table, the human's time for his turn stands still.
     readonly property bool covered: Backdrops.shown > 0
 
     felt: "green"
     hasPayPanel: false
-    letteringY: 612
+    // Under the board, with room below for the human's seat and cards on the felt.
+    letteringY: 600
     actions: ActionBar { id: actionBar }
 
     Repeater {
         model: table.seatCount
 
         PokerSeat {
+            id: seatView
+
             required property int index
             // A seat beyond the layout waits, hidden, where the first one sits.
             readonly property var spot: table.layout[index] ?? table.layout[0]
@@ -47,13 +50,13 @@ TableFrame {
             cardsAt: spot.cards
             badgeAt: spot.badge
             emoticonAt: spot.emoticon ?? Qt.point(80, -110)
+            rankAt: spot.rank ?? seatView.rankBelowCards
             respaces: spot.respace ?? false
             cardCount: table.holeCount
             cardScale: index === 0 ? table.humanCardScale : table.seatCardScale
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
             showdownCardScale: table.showdownCardScale
             showdownPitch: table.showdownPitch
-            showdownShift: table.showdownShift
         }
     }
     // Under the winner's seat and every card, over the rest of the table.
@@ -87,10 +90,11 @@ TableFrame {
         shoeAt: Qt.point(1800, 190)
         discardAt: Qt.point(1615, 190)
     }
+    // Over the foot of the board, where the human sees the board's faces and his own cards.
     PokerRaisePanel {
         id: raisePanel
         x: 960 - width / 2
-        y: 542
+        y: 496
         z: 10
     }
 }

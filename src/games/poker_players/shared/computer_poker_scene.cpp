@@ -6,6 +6,7 @@
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
 #include "services/analytics/anal_manager.h"
+#include "table/cards/base_card_controller_poker.h"
 #include "table/settings/base_setting_panel.h"
 
 namespace quenby {
@@ -85,7 +86,7 @@ bool ComputerPokerScene::AutoStarts() const {
 }
 
 CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
-  return player.hand.GetListCardID();
+  return MakingCards(player.hand);
 }
 
 void ComputerPokerScene::OnOpened() {

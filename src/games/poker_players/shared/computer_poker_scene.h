@@ -104,7 +104,7 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool PausesBetweenHands() const { return false; }
   // Whether the next hand is dealt without waiting for the Deal button.
   virtual bool AutoStarts() const;
-  // The cards that make the winner's hand, lit before the pots fly.
+  // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
   // Where a pot pays more than one hand, each winner is shown before his share flies; otherwise
   // the first winner is shown once, before all the pots.

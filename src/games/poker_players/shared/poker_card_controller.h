@@ -32,7 +32,8 @@ class PokerCardController : public BaseCardController {
   // and the human's stay before him.
   void FoldCardAtSeat(int seat) { AnimFoldCardAtSeat(seat); }
   void KeepFoldedCardsAtSeat() { _foldsAtSeat = true; }
-  // A computer's shown hand gathers over his portrait and fans out there; the human's stays.
+  // A computer's shown hand gathers where it lay and fans out there, wider and larger, beside his
+  // portrait; the human's stays.
   Sequence MoveCardGroupToMiddle(int seat);
   // Every seat's cards but this one's dim, so that its hand and the board stand out.
   void DimOtherSeats(int seat);

@@ -155,7 +155,7 @@ class Stud5Seat : public View {
   void ShowWinner(bool shown) { _winGlow.SetActive(shown); }
   // Lifts the seat over the table's dimmer, lit, or puts it back among the others.
   void DoHightLightWin(bool lifted);
-  // Where the seat's card `cardIndex` lies once the hand is shown down, over the portrait.
+  // Where the seat's card `cardIndex` lies once the hand is shown down, beside the portrait.
   Node GetShowdownPlace(int cardIndex) const;
 
  private:

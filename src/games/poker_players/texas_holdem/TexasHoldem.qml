@@ -7,29 +7,34 @@ PokerTable {
 
     property bool sevenSeats: true
 
-    // Each badge keeps clear of every other, of the cards, the names, the board and the pot, and
-    // each seat's pictures of the badges and cards of its own and its neighbours'.
+    // Each badge keeps clear of every other, of the cards, the names, the board and the pot, a side
+    // seat's under its cards, and each seat's pictures of the badges and cards of its own and its
+    // neighbours'. The human sits
+    // on the felt before the lettering, his cards and his hand's name to his right; a computer
+    // shows his hand where he holds it, beside his portrait.
+    readonly property var human: ({ x: 720, y: 728, cards: Qt.point(208, 32), badge: Qt.point(-220, 12),
+                                    rank: Qt.point(460, 32), emoticon: Qt.point(-230, -90) })
     readonly property var fiveSeats: [
-        { x: 560, y: 800, cards: Qt.point(320, -8), badge: Qt.point(0, -122) },
-        { x: 250, y: 520, cards: Qt.point(180, -10), badge: Qt.point(180, -120), emoticon: Qt.point(-30, -110) },
-        { x: 700, y: 178, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 178, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1670, y: 520, cards: Qt.point(-180, -10), badge: Qt.point(-180, -120), emoticon: Qt.point(30, -110) }
+        human,
+        { x: 230, y: 520, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-30, -110) },
+        { x: 700, y: 170, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 170, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 520, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(30, -110) }
     ]
-    // With two seats down each side, the lower seat's badge stands over its cards and the upper
-    // seat's under them, and the human's moves off the cards of the seat beside him. The upper
-    // right seat speaks beside its portrait, and shows its hand over it, below the shoe and the
-    // discards.
+    // With two seats down each side, each side seat speaks beside its portrait, toward the
+    // screen's edge.
     readonly property var allSeats: [
-        { x: 560, y: 800, cards: Qt.point(320, -8), badge: Qt.point(40, -122) },
-        { x: 250, y: 660, cards: Qt.point(180, -40), badge: Qt.point(180, -135), emoticon: Qt.point(-30, -110) },
-        { x: 250, y: 376, cards: Qt.point(180, 0), badge: Qt.point(180, 95), emoticon: Qt.point(40, -110) },
-        { x: 700, y: 178, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 178, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1670, y: 376, cards: Qt.point(-180, 0), badge: Qt.point(-180, 95), emoticon: Qt.point(125, 15) },
-        { x: 1670, y: 660, cards: Qt.point(-180, -40), badge: Qt.point(-180, -135), emoticon: Qt.point(30, -110) }
+        human,
+        { x: 230, y: 600, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
+        { x: 230, y: 365, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
+        { x: 700, y: 170, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 170, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 365, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) },
+        { x: 1690, y: 600, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) }
     ]
 
+    // Two cards shown down lie side by side, both whole.
+    showdownPitch: 94
     title: "Texas Hold'em"
     motto: "No limit, against the computer players"
     layout: sevenSeats ? allSeats : fiveSeats
