@@ -143,7 +143,7 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
       co_await Beat(0.3);
     }
     co_await Beat(1.11 - 0.22 * feeCount);
-    SweepChips(FEE_SPOTS);
+    Collect(FEE_SPOTS);
   }
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
   ShowUserHand(userHandRank);
