@@ -102,10 +102,14 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   }
 }
 
+// The chips follow the money, which a banner that compares the hands need not: a hand that loses
+// to a dealer who does not qualify may still be paid.
 Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
   co_await ShowBanner(result, Returned(spots), loseDelay);
-  if (result == CardHandCompareResult::Win) PayWins(spots);
-  if (result == CardHandCompareResult::Lose) SweepChips(spots);
+  Decimal net;
+  for (const SpotId spot : spots) net += GetRound()[spot].Net();
+  if (net > 0) PayWins(spots);
+  if (net < 0) SweepChips(spots);
 }
 
 Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {
