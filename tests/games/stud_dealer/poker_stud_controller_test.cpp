@@ -48,6 +48,22 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   });
 }
 
+// Ace-king high qualifies, but the Power Play wants a dealer pair.
+TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("bet");
+    bool said = false;
+    while (BaseGameScene::Instance->IsGamePlaying() && !said) {
+      said = app.Shows("No Power Play bonus win");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(said);
+  });
+}
+
 TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancelled) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");

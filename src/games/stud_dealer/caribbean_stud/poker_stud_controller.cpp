@@ -194,7 +194,7 @@ Sequence PokerStudController::AnimPowerPlayResult() {
     _payoutTable.powerPlay.ShowHightLight(CardHandRank::ONE_PAIR_RANK);
   }
   const SideBetReveal reveal{
-      PowerPlay, "Power Play win", "No Power Play win", {}, "Power Play push"};
+      PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }
