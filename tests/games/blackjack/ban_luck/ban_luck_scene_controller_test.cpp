@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/constants/game_setting.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -158,6 +159,16 @@ TEST(BanLuckSceneController, ShowsEachSeatsResultAsItsCardsAreTurned) {
     EXPECT_EQ(Panel(app, "currentBetPanel"), "0");
     app.Settle();
     EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
+  });
+}
+
+// A seat's special hand shows its banner beside its name.
+TEST(BanLuckSceneController, ASpecialHandKeepsTheSeatsName) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    EXPECT_TRUE(app.Shows("Ban-Luck x2 bet"));
+    EXPECT_TRUE(app.Shows(std::string(GameSetting::LIST_PLAYER_NAME[1])));
   });
 }
 
