@@ -106,10 +106,14 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
 // to a dealer who does not qualify may still be paid.
 Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
   co_await ShowBanner(result, Returned(spots), loseDelay);
+  const auto won = [this](SpotId spot) { return GetRound()[spot].Net() > 0; };
   Decimal net;
   for (const SpotId spot : spots) net += GetRound()[spot].Net();
-  if (net > 0) PayWins(spots);
-  if (net < 0) SweepChips(spots);
+  if (std::ranges::any_of(spots, won)) {
+    PayWins(spots);
+  } else if (net < 0) {
+    SweepChips(spots);
+  }
 }
 
 Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {
