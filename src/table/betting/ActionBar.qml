@@ -10,8 +10,10 @@ Item {
     // place, which keeps the width of every place, and so every button, where it was.
     property var choices: []
     property string hint
-    // While set, the buttons stand dimmed and deaf, and those named here flash: the answer that the
-    // player should have given.
+    // While set, the buttons stand dimmed and deaf to taps, but for those named in `lit`, which stay
+    // bright, and those named in `blink`, which flash: the answer that the player should have given.
+    property bool deaf
+    property string lit
     property string blink
     readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
     // The longest caption sets the size and the wrapping of every caption, so that buttons side by
@@ -57,6 +59,7 @@ Item {
             // A tap meant for Check, Clear or the main button must never land on Fold.
             readonly property int place: choice.fold ? Math.max(index, 2) : index
             readonly property bool flashing: bar.blink !== "" && bar.blink.split(" ").includes(choice.name)
+            readonly property bool bright: !bar.deaf || bar.lit !== "" && bar.lit.split(" ").includes(choice.name)
 
             objectName: choice.name
             x: bar.width - width - place * bar.pitch
@@ -69,8 +72,8 @@ Item {
             textColor: choice.main ? Theme.ink : Theme.ivory
             sharedTextSize: bar.widest ? fitting.fontInfo.pixelSize : 0
             sharedWrap: fitting.wrapMode === Text.WordWrap
-            opacity: bar.blink === "" ? 1 : 0.35
-            onClicked: if (bar.blink === "") bar.tapped(index)
+            opacity: button.bright ? 1 : 0.35
+            onClicked: if (!bar.deaf) bar.tapped(index)
             // A press that began on one choice must not end on the next.
             onObjectNameChanged: {
                 enabled = false

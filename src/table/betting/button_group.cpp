@@ -55,8 +55,12 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
                                 {"fold", choice.look == Choice::Look::Fold}});
   }
   GetNode().Set("choices", places);
+  GetNode().Set("deaf", false);
+  GetNode().Set("lit", "");
   GetNode().Set("blink", "");
-  _isAnswer = false;
+  _isDeaf = false;
+  _fade.Stop();
+  GetNode().SetAlpha(1);
   ShowHint("");
 }
 
@@ -80,13 +84,30 @@ void ButtonGroup::ShowHint(std::string_view names) {
 
 void ButtonGroup::ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices,
                              std::string_view names) {
+  ShowDeaf(slots, std::move(choices), "", names);
+}
+
+void ButtonGroup::ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices,
+                             std::string_view lit) {
+  ShowDeaf(slots, std::move(choices), lit, "");
+}
+
+void ButtonGroup::FadeIn(double seconds) {
+  GetNode().SetAlpha(0);
+  _fade = Fade(GetNode(), 1, seconds).SetEase(Ease::Linear);
+}
+
+void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,
+                           std::string_view lit, std::string_view blink) {
   Show(slots, std::move(choices));
-  GetNode().Set("blink", names);
-  _isAnswer = true;
+  GetNode().Set("deaf", true);
+  GetNode().Set("lit", lit);
+  GetNode().Set("blink", blink);
+  _isDeaf = true;
 }
 
 void ButtonGroup::OnTap(size_t place) {
-  if (_isAnswer || place >= _choices.size()) return;
+  if (_isDeaf || place >= _choices.size()) return;
   const Choice choice = _choices[place];
   SoundManager::PlayButtonTapSound();
   if (choice.cost > 0 && !_canAfford(choice.cost)) return;

@@ -54,13 +54,22 @@ class ButtonGroup : public View {
   // Shows these choices dimmed and deaf to taps, with the named ones flashing, until the group
   // changes: the answer the player missed.
   void ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view names);
+  // Shows these choices dimmed and deaf to taps but for the named ones, which stay lit, until the
+  // group changes: a guess standing while its card turns.
+  void ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit = "");
+  // Lets the group that was just shown come up from clear over this time, whatever the table's
+  // speed. It may be tapped meanwhile.
+  void FadeIn(double seconds);
 
  private:
+  void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
+                std::string_view blink);
   void OnTap(size_t place);
 
   std::function<bool(Decimal)> _canAfford;
   std::vector<Choice> _choices;
-  bool _isAnswer = false;
+  bool _isDeaf = false;
+  Tween _fade;
 };
 
 }  // namespace quenby

@@ -40,10 +40,13 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(); });
 }
 
+// A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
+// doubled stands as two.
 void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
+  if (count < 1) return;
+  const int laid = _stake.empty() ? 0 : _stackCount;
   SetMoney(_money + moneyEach * count);
-  if (_stackCount == 1) _stakeHeights.clear();
-  _stackCount = std::max(count, 1);
+  _stackCount = laid + count;
   for (int i = 0; i < count; ++i) {
     const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
     Append(_stake, chips);

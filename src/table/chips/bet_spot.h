@@ -17,7 +17,8 @@ class BetSpot : public Owner {
 
   // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);
-  // Flies in equal stacks that stand side by side, as for a raise of so many antes.
+  // Flies in equal stacks that stand side by side, as for a raise of so many antes, beside a stake
+  // of the same amount that lies here already.
   void AddStacks(Vec2 from, Decimal moneyEach, int count);
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
   // that the spot's `winSide` names. Returns the seconds until the last has landed.

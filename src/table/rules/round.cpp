@@ -43,6 +43,17 @@ void Round::Settle(SpotId spot, Decimal net) {
   Credit(bet.returned);
 }
 
+void Round::Charge(SpotId spot, Decimal amount) {
+  Bet& bet = BetOn(spot);
+  if (!Expect(_isOpen && !bet.settled && bet.stake == 0 && amount >= 0,
+              "a charge on a bet that is closed or staked")) {
+    return;
+  }
+  bet.charged = true;
+  Stake(spot, amount);
+  Lose(spot);
+}
+
 SideBetResult Round::SettleAt(SpotId spot, Decimal payOut) {
   const Decimal stake = StakeOn(spot);
   if (stake == 0) payOut = 0;

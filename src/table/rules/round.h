@@ -17,6 +17,8 @@ class Round {
     Decimal stake;
     Decimal returned;  // Stake and winnings together; 0 for a loss.
     bool settled = false;
+    // Lost without a stake ever being laid: a banker's payment, a fee.
+    bool charged = false;
 
     // The winnings alone: 0 for a push, negative for a loss.
     Decimal Net() const { return returned - stake; }
@@ -40,6 +42,9 @@ class Round {
   void Settle(SpotId spot, Decimal net);
   void Push(SpotId spot) { Settle(spot, 0); }
   void Lose(SpotId spot) { Settle(spot, -StakeOn(spot)); }
+  // Takes an amount lost on a spot where nothing lay, as a banker pays a seat or a fee is paid: it
+  // is debited and settled at once, and the balance on screen holds it back until it is shown.
+  void Charge(SpotId spot, Decimal amount);
   // Settles a bet at `payOut` to one, where 0 loses.
   SideBetResult SettleAt(SpotId spot, Decimal payOut);
 

@@ -179,7 +179,8 @@ Decimal BaseGameScene::GetTotalBet() const {
   Decimal total = GetLaidBet();
   if (!_isGamePlaying) return total;
   for (const SpotId spot : GetRound().Spots()) {
-    if (!_shownSpots.contains(spot)) total += GetRound().StakeOn(spot);
+    const Round::Bet bet = GetRound()[spot];
+    if (!_shownSpots.contains(spot) && !bet.charged) total += bet.stake;
   }
   return total;
 }
@@ -199,12 +200,16 @@ void BaseGameScene::UpdateBettingUI(bool willScrollChipBetPanel) {
 // Once a frame at most, so that the panels never count through a state that is half made.
 Sequence BaseGameScene::RefreshMoney() {
   co_await EndOfFrame();
-  Decimal unshown;
+  Decimal unshown, unshownCharges;
   for (const JackpotWin& win : _jackpotWins) unshown += win.money;
   for (const SpotId spot : GetRound().Spots()) {
-    if (_isGamePlaying && !_shownSpots.contains(spot)) unshown += GetRound()[spot].returned;
+    if (!_isGamePlaying || _shownSpots.contains(spot)) continue;
+    const Round::Bet bet = GetRound()[spot];
+    unshown += bet.returned;
+    if (bet.charged) unshownCharges += bet.stake;
   }
-  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet();
+  // A charge lay on no spot of the player's, so it leaves the balance only once it is shown.
+  Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet() + unshownCharges;
   // The player may have put a win aside, by choosing a smaller bankroll, before it is shown.
   balance -= std::min(unshown, std::max(balance, Decimal()));
   _userMoneyPanel.UpdateMoneyValue(balance);

@@ -102,10 +102,18 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   }
 }
 
+// The chips follow the money, which a banner that compares the hands need not: a hand that loses
+// to a dealer who does not qualify may still be paid.
 Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
   co_await ShowBanner(result, Returned(spots), loseDelay);
-  if (result == CardHandCompareResult::Win) PayWins(spots);
-  if (result == CardHandCompareResult::Lose) SweepChips(spots);
+  const auto won = [this](SpotId spot) { return GetRound()[spot].Net() > 0; };
+  Decimal net;
+  for (const SpotId spot : spots) net += GetRound()[spot].Net();
+  if (std::ranges::any_of(spots, won)) {
+    PayWins(spots);
+  } else if (net < 0) {
+    SweepChips(spots);
+  }
 }
 
 Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script) {

@@ -62,8 +62,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ReportBiggestWin(const Spots& sideBets, const Spots& mainBets) const;
   // Keeps this as the biggest win if it is.
   void ReportBiggestWin(Decimal paid) const;
-  // The sound and the banner of a showdown, which counts the hand. A win is laid beside the bets,
-  // and a loss is shown `loseDelay` after its sound. Collect the bets once the banner is read.
+  // The sound and the banner of a showdown, which counts the hand. What the bets won is laid
+  // beside them, and a loss is shown `loseDelay` after its sound. Collect the bets once the banner
+  // is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // The sound and the banner alone.
   Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0);

@@ -4,6 +4,7 @@
 
 #include "cards/card_text.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
 
@@ -56,6 +57,30 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
     EXPECT_TRUE(ComesToShow(app, CrissCrossResultPanel::FigureText(net)));
     app.Settle();
     EXPECT_FALSE(app.Shows("Total:"));
+  });
+}
+
+// The Five Card Bonus counts on its own, whether the hand is shown down or folded.
+TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const auto deal = [&](const char* community, const char* user) {
+      std::vector<int> cards = Ids(community);
+      for (const int id : Ids(user)) cards.push_back(id);
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "enterBet", "chip2"});
+      app.Play({app.CanTap("ok") ? "ok" : "deal"});
+    };
+    deal("9s Jc Tc 8s Qd", "9h Td");  // a straight, 6 to 1
+    app.Play({"raise1", "raise1", "raise1"});
+    app.Play({"lastBet", "clear"});
+    deal("2s 7c 9d Jh 4c", "Kh 3d");  // jack high
+    app.Play({"fold"});
+    StatReportCrissCross& stats = StatController::CrissCrossPoker();
+    EXPECT_EQ(stats.Get(Stats::ROUND_5_CARD, 0), 2);
+    EXPECT_EQ(stats.Get(Stats::WIN_5_CARD, 0), 1);
+    EXPECT_EQ(stats.Get(Stats::LOSE_5_CARD, 0), 1);
+    EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN_5_CARD, 0), 60);
   });
 }
 

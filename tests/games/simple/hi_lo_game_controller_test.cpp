@@ -37,6 +37,7 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
+// The guess stays lit and the other dimmed while the card turns; then the right answer flashes.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
   RunApp({.table = "HiLo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -52,7 +53,11 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
       }
       return -1.0;
     };
-    app.WaitFor([&] { return opacity("lower") >= 0 && opacity("higher") >= 0; });
+    app.Wait(0.1);
+    EXPECT_DOUBLE_EQ(opacity("higher"), 1);
+    EXPECT_DOUBLE_EQ(opacity("lower"), 0.35);
+    app.Tap("lower");  // deaf while the card turns
+    app.WaitFor([&] { return opacity("higher") == 0.35; });
     std::set<double> seen;
     for (int i = 0; i < 12; ++i) {
       seen.insert(opacity("lower"));

@@ -5,6 +5,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -30,7 +31,8 @@ TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
   });
 }
 
-// The fee is laid an ante a spot, on as many of the three fee spots as it costs.
+// The fee is laid an ante a spot, on as many of the three fee spots as it costs, and once it is
+// swept to the dealer the bet panel counts only the ante.
 TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
@@ -41,7 +43,24 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
     EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
     EXPECT_EQ(std::ranges::count(texts, "25"), 3) << "the ante and two fees of one ante";
     app.Settle();
-    EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 1);
+    EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "25");
+  });
+}
+
+// Ace-king high qualifies, but the Power Play wants a dealer pair.
+TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("bet");
+    bool said = false;
+    while (BaseGameScene::Instance->IsGamePlaying() && !said) {
+      said = app.Shows("No Power Play bonus win");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(said);
   });
 }
 

@@ -3,6 +3,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
 
@@ -40,23 +41,25 @@ void DealAnte(lab::Driver& app, const CardIds& cards) {
   app.Play({"chip3", "ok", "noBet", "noBet"});
 }
 
-TEST(ThreeCardPokerClient, TheBannerFollowsTheMoneyOfTheMainBets) {
+// The banner and the count compare the hands, whatever the main bets are paid.
+TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
   const struct {
     ThreeCardPokerVariant variant;
     const char* cards;
     const char* banner;
+    Stat counted;
     int net;
     const char* blind = "";
   } cases[] = {
-      // A losing hand wins its ante against a dealer who does not qualify.
-      {Standard, "9s 5c 2d  Js 7h 3c", "You win 75", 25},
-      {FaceUp, "9s 5c 2d  Js 7h 3c", "Push", 0},
-      // A tie loses the Blind, and so the hand.
-      {Ultimate, "Ks 5c 2d  Kh 5h 2c", "You lose", -25, "No Blind Win"},
-      {Ultimate, "Qs Jc 2d  Js 7h 3c", "You win 75", 25, "Blind push"},
-      {Ultimate, "4s 5c 6d  Js 7h 3c", "You win 75", 75, "Blind Win +75"},
+      // A losing hand still wins its ante against a dealer who does not qualify.
+      {Standard, "9s 5c 2d  Js 7h 3c", "You lose", Stats::LOSE, 25},
+      {FaceUp, "9s 5c 2d  Js 7h 3c", "You lose", Stats::LOSE, 0},
+      // A tie pushes the ante and the Play and loses the Blind.
+      {Ultimate, "Ks 5c 2d  Kh 5h 2c", "Push", Stats::DRAW, -25, "No Blind Win"},
+      {Ultimate, "Qs Jc 2d  Js 7h 3c", "You win 75", Stats::WIN, 25, "Blind push"},
+      {Ultimate, "4s 5c 6d  Js 7h 3c", "You win 75", Stats::WIN, 75, "Blind Win +75"},
   };
-  for (const auto& [variant, cards, banner, net, blind] : cases) {
+  for (const auto& [variant, cards, banner, counted, net, blind] : cases) {
     AtTable(variant, [&](lab::Driver& app) {
       DealAnte(app, Ids(cards));
       app.Tap("play");
@@ -64,6 +67,12 @@ TEST(ThreeCardPokerClient, TheBannerFollowsTheMoneyOfTheMainBets) {
       EXPECT_TRUE(!*blind || ComesToShow(app, blind)) << cards;
       app.Settle();
       EXPECT_EQ(app.Bankroll(), 1000 - 2 + net) << cards;  // the Face Up fee rounds to 0
+      const int shown = static_cast<int>(variant);
+      for (const Stat stat : {Stats::WIN, Stats::LOSE, Stats::DRAW}) {
+        EXPECT_EQ(StatController::ThreeCardPoker().Get(stat, shown),
+                  stat.suffix == counted.suffix ? 1 : 0)
+            << cards;
+      }
     });
   }
 }
@@ -77,7 +86,7 @@ TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
       app.Tap("play");
       ASSERT_TRUE(ComesToShow(app, "Dealer not qualified"));
       bool named = false;
-      for (int step = 0; step < 60 && !app.Shows("You win") && !app.Shows("Push"); ++step) {
+      for (int step = 0; step < 60 && !app.Shows("You lose"); ++step) {
         named |= app.Shows("Jack high") && !app.Shows("Dealer not qualified");
         app.Wait(0.1);
       }

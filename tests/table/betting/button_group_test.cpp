@@ -53,6 +53,56 @@ TEST(ButtonGroup, ButtonsSideBySideWriteAtOneSize) {
       });
 }
 
+// A guess stands lit and the other dimmed, and neither takes a tap; the next group is bright and
+// hears again.
+TEST(ButtonGroup, DimmedChoicesKeepTheLitOneBrightAndTakeNoTap) {
+  RunOnStage("Item { width: 1500; height: 104; ActionBar { id: bar } }",
+             [](lab::Driver& app, Node stage) {
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               int taps = 0;
+               const ButtonSlots slots{"lower", "higher"};
+               const auto guesses = [&] {
+                 return std::vector<Choice>{{"lower", "Lower", [&] { ++taps; }},
+                                            {"higher", "Higher", [&] { ++taps; }}};
+               };
+               const auto opacity = [&](const char* name) {
+                 return stage.Find(name).Get("opacity").AsDouble();
+               };
+               buttons.ShowDimmed(slots, guesses(), "higher");
+               app.Wait(0.1);
+               EXPECT_DOUBLE_EQ(opacity("higher"), 1);
+               EXPECT_LT(opacity("lower"), 0.5);
+               app.Tap("higher");
+               app.Tap("lower");
+               EXPECT_EQ(taps, 0);
+               buttons.Show(slots, guesses());
+               app.Wait(0.1);
+               EXPECT_DOUBLE_EQ(opacity("lower"), 1);
+               app.Tap("lower");
+               EXPECT_EQ(taps, 1);
+             });
+}
+
+// A group that fades in rises at its own pace, and the next group stands at once.
+TEST(ButtonGroup, FadesInOverItsTimeAndTheNextGroupStandsAtOnce) {
+  RunOnStage("Item { width: 1500; height: 104; ActionBar { id: bar } }",
+             [](lab::Driver& app, Node stage) {
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               const Node bar = stage.Find("bar");
+               buttons.Show({{"check", "Check", [] {}}});
+               buttons.FadeIn(0.5);
+               app.Wait(0.25);
+               EXPECT_GT(bar.Alpha(), 0.3);
+               EXPECT_LT(bar.Alpha(), 0.7);
+               buttons.Show({{"bet", "Bet", [] {}}});
+               EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+               buttons.Show({{"check", "Check", [] {}}});
+               buttons.FadeIn(0.5);
+               app.Wait(0.6);
+               EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+             });
+}
+
 TEST(ButtonGroup, ABetSaysWhatItCosts) {
   const std::pair<Decimal, const char*> CASES[]{
       {25, "Insurance 25"}, {Decimal(25) / 2, "Insurance 12.5"}, {250'000, "Insurance 250K"}};

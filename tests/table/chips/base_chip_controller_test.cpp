@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
 
 #include "support/stage.h"
 
@@ -133,6 +134,29 @@ TEST(Chips, OrdersGivenInMidFlightStrandNothing) {
                EXPECT_EQ(chips.MoveChipToUser({Ante}, true), 1.5);
                app.Settle();
                EXPECT_THAT(Amounts(chips), IsEmpty());
+             });
+}
+
+// Stacks laid on a stake of the same amount stand beside it, as a bet doubled and tripled does.
+TEST(Chips, StacksAddedToAStakeStandBesideIt) {
+  RunOnStage("Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }",
+             [](lab::Driver& app, Node stage) {
+               BaseChipController chips(stage, {{Ante, "spot"}});
+               chips.AddChipBet(Ante, 25);
+               app.Settle();
+               chips.AddChipStacks(Ante, 25, 2);
+               app.Settle();
+               const Vec2 middle = stage.Find("spot").WorldPosition();
+               std::set<double> columns;
+               for (const ChipItem* chip : chips.ChipsOnTable()) {
+                 const Vec2 at = chip->GetNode().WorldPosition();
+                 columns.insert(std::round(at.x));
+                 EXPECT_LE(std::abs(at.x - middle.x), chips[Ante].Room() / 2);
+                 EXPECT_LE(std::abs(at.y - middle.y), 58);
+               }
+               EXPECT_EQ(columns.size(), 3);
+               EXPECT_THAT(Amounts(chips), ElementsAre(25, 25, 25));
+               EXPECT_EQ(stage.Find("spot").Get("amount").AsString(), "75");
              });
 }
 

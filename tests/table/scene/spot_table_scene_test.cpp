@@ -52,7 +52,7 @@ struct Table : SpotTableScene {
   void RequestStartGame(const Stakes& stakes) override { server.Deal(stakes); }
   void OnSuccessWatchAdsHigherHandRankPanel() override { ++extraCards; }
   using SpotTableScene::CloseRound, SpotTableScene::RevealSideBet,
-      SpotTableScene::ShowCanHaveHigherHandPanel;
+      SpotTableScene::ShowCanHaveHigherHandPanel, SpotTableScene::ShowOutcome;
 
   BaseSettingPanel settings{TwoVariants()};
   Server server;
@@ -171,6 +171,23 @@ TEST(SpotTableScene, ARevealShowsAPushOrAWinAndLeavesNothingBehind) {
     EXPECT_THAT(app.Texts(), Contains("1066"));
     for (const char* text : {"Ante pushed", "Side won", "110"}) EXPECT_FALSE(app.Shows(text));
     EXPECT_TRUE(table.chips.ChipsOnTable().empty());
+  });
+}
+
+// A banner that compares the hands may say they lost while a bet won, as an ante does against a
+// dealer who does not qualify: that bet is paid beside it all the same.
+TEST(SpotTableScene, AShowdownPaysEveryBetThatWonWhateverItsBanner) {
+  AtTable([](lab::Driver& app, Table& table) {
+    app.Play({"rebet"});
+    Round& round = table.server.GetRound();
+    round.Settle(Ante, round.StakeOn(Ante));
+    round.Lose(Side);
+    table.ShowOutcome(CardHandCompareResult::Lose, {Ante, Side});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("You lose"));
+    Decimal onTable;
+    for (const ChipItem* chip : table.chips.ChipsOnTable()) onTable += chip->GetMoney();
+    EXPECT_EQ(onTable, 2 * round.StakeOn(Ante) + round.StakeOn(Side));
   });
 }
 

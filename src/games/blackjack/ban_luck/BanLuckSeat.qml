@@ -1,6 +1,6 @@
 // One computer seat at Ban Luck, for BanLuckComputerSeat: its name, five card places, what it has
-// bet and shows, and at its foot the button that reveals it, where its result appears later. A
-// special hand's banner covers the name. Its bet lies at `betAt`, on the way to the banker.
+// bet and shows, and at its foot the button that reveals it, where its result appears later under
+// the banner of a special hand. Its bet lies at `betAt`, on the way to the banker.
 import QtQuick
 import Quenby
 
@@ -27,33 +27,54 @@ Item {
     TextLabel {
         objectName: "seatName"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -140
+        y: -146
         color: Theme.brassLight
         font.weight: Font.Bold
     }
+    // Under the seat's words, and over the foot where its result follows it. A long one takes a
+    // second line rather than reach over the next seat.
     Item {
+        id: banner
         objectName: "seatBanner"
 
-        property alias text: banner.text
+        property string text
 
-        y: -144
+        y: 38
         z: 5
         visible: false
 
-        Pill {
-            id: banner
+        Plate {
             x: -width / 2
-            height: 48
-            minimumWidth: 160
+            width: Math.min(bannerLine.width + 4, 192) + 22
+            height: bannerWords.height + 12
+            radius: 22
             color: Theme.ink
-            textColor: Theme.brassLight
-            textSize: Theme.textSmall
-            visible: text !== ""
+            visible: banner.text !== ""
+
+            TextLabel {
+                id: bannerWords
+                anchors.centerIn: parent
+                width: parent.width - 22
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                lineHeight: 0.95
+                color: Theme.brassLight
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.DemiBold
+                markup: banner.text
+            }
+            TextMetrics {
+                id: bannerLine
+                font.family: Theme.sans
+                font.pixelSize: Theme.textSmall
+                font.weight: Font.DemiBold
+                text: banner.text
+            }
         }
     }
     CardRow {
         objectName: "seat" + seat.index + "Cards"
-        at: Qt.point(0, -52)
+        at: Qt.point(0, -66)
         count: 5
         cardScale: 0.38
         pitch: 42
@@ -62,7 +83,7 @@ Item {
     TextLabel {
         objectName: "seatInfo"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -6
+        y: -22
         width: 212
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.textSmall
@@ -84,7 +105,7 @@ Item {
     HandRankLabel {
         objectName: "seatResult"
         x: -width / 2
-        y: 90
+        y: 108
         width: 196
         minimumWidth: 170
     }

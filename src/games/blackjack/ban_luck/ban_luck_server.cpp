@@ -148,11 +148,10 @@ BanLuckComResult BanLuckServer::Settle(BLComHandInfo& seat) {
   if (seat.handInfo.handRank == FreeHand) moneyChanged = 0;
   seat.canBeChecked = false;
 
-  // The banker lays nothing down: what a seat wins is staked and lost at once.
+  // The banker lays nothing down: what a seat wins is charged to him.
   const SpotId spot(seat.comID);
   if (moneyChanged > 0) {
-    _round.Stake(spot, moneyChanged);
-    _round.Lose(spot);
+    _round.Charge(spot, moneyChanged);
   } else {
     _round.Settle(spot, -moneyChanged);
   }

@@ -38,7 +38,6 @@ void BanLuckComputerSeat::Reset() {
   _revealButton.SetActive(false);
   _result.Dissmiss();
   _specialHandItem.Dissmiss();
-  _name.SetActive(true);
   GetNode().SetAlpha(1);
 }
 
@@ -68,7 +67,6 @@ Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
   if (hand.handRank == BanBan) text = "Ban-Ban x3 bet";
   if (text.empty()) co_return;
   co_await Wait(0.2 * _speed);
-  _name.SetActive(false);
   co_await _specialHandItem.ShowCustomTextAnim1(text, 1);
   co_await Wait(1 * _speed);
 }

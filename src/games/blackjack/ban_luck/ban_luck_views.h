@@ -35,7 +35,6 @@ class BanLuckComputerSeat : public BaseUiController {
   void UpdateData();
 
   const int _comID;
-  // The banner of a special hand takes its place.
   Text _name = Find<Text>("seatName");
   Text _infoText = Find<Text>("seatInfo");
   Button _revealButton;

@@ -132,6 +132,8 @@ void UltimateTexasHoldemClient::OfferDecision() {
     smaller.look = Choice::Look::Plain;
     _buttons.Show(slots, {smaller, check, BetChoice("bet4", "4× Bet", 4)});
   }
+  // At every speed alike.
+  _buttons.FadeIn(0.5);
   MoveTrailTo(Raise);
   After(0.4 * _speed, [this] { ShowHint(); });
 }

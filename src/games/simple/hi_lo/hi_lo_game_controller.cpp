@@ -61,8 +61,10 @@ void HiLoGameController::OfferGuess() {
   _buttons.Show(GUESS_SLOTS, std::move(choices));
 }
 
+// The guess stays lit, and the other dimmed, while its card turns.
 void HiLoGameController::Guess(bool isHigh) {
   SoundManager::PlayButtonTapSound();
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
   if (!_server.RequestHiLo(isHigh)) OfferGuess();
 }
 
@@ -86,6 +88,7 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   co_await _chipController.AnimAddChipWin(winMoney, wonSoFar);
   _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
   co_await Beat(0.5);
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices());
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();

@@ -143,7 +143,7 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
       co_await Beat(0.3);
     }
     co_await Beat(1.11 - 0.22 * feeCount);
-    SweepChips(FEE_SPOTS);
+    Collect(FEE_SPOTS);
   }
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
   ShowUserHand(userHandRank);
@@ -194,7 +194,7 @@ Sequence PokerStudController::AnimPowerPlayResult() {
     _payoutTable.powerPlay.ShowHightLight(CardHandRank::ONE_PAIR_RANK);
   }
   const SideBetReveal reveal{
-      PowerPlay, "Power Play win", "No Power Play win", {}, "Power Play push"};
+      PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }

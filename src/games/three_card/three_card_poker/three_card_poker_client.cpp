@@ -41,12 +41,6 @@ const RevealScript BLIND_REVEAL{
     .pushed = {{ShowText, 1.15}, {Sweep, 0.65}}};
 // clang-format on
 
-// The banner follows the money of the main bets, not the cards: against a dealer who does not
-// qualify a losing hand can still win its ante.
-Result ResultOf(Decimal net) {
-  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-}
-
 }  // namespace
 
 ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
@@ -207,7 +201,7 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     co_await AnimDealerHand(showdown);
     co_await Beat(1);
     ReportHand3Card(showdown.userHandRank);
-    co_await AnimMainBets(showdown.userHandRank);
+    co_await AnimMainBets(showdown.userHandRank, showdown.handRankResult);
   } else {
     if (!IsSideBetOnlyHand()) ReportFold();
     _cardController.FadeOutUserCard(true);
@@ -280,7 +274,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   if (!end.isFold) {
     const bool isTie = game.userHandRank.HandRank() == game.dealerHandRank.HandRank();
     co_await Beat(isTie ? 1.75 : 0.75);
-    co_await AnimMainBets(game.userHandRank);
+    co_await AnimMainBets(game.userHandRank, game.compareResult);
   }
   co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
@@ -314,14 +308,13 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
   co_await Beat(1.3);
 }
 
-Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand) {
-  const Round& round = GetRound();
-  const Result result = ResultOf(round[Ante].Net() + round[FirstRaise].Net() +
-                                 round[SecondRaise].Net() + round[Blind].Net());
+// The banner and the count compare the hands, whatever the money: a tie at Ultimate loses the
+// Blind, and a losing hand may be paid its ante by a dealer who does not qualify.
+Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
   if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
     _cardController.ShowHighestCard(userHand, true);
   }
-  // The Blind counts toward the banner's sign, but is shown by itself after it.
+  // The Blind is shown by itself after the banner.
   const bool blindApart = IsStaked(Blind);
   const Spots onBanner = EVEN_MONEY_BETS;
   co_await ShowOutcome(result, onBanner, 0.25);

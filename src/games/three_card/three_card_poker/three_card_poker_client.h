@@ -32,7 +32,7 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
   void OfferPlay(int raiseCountAllow);
   void OfferRaise();
   Sequence AnimDealerHand(ThreeCardPokerShowdown showdown);
-  Sequence AnimMainBets(CardHand userHand);
+  Sequence AnimMainBets(CardHand userHand, CardHandCompareResult result);
   Sequence AnimBlind(CardHand userHand);
   Sequence AnimSideBet(SpotId spot, std::string winText, std::string phase);
   // `nameTime` is how long the six-card hand's name stands before its result.

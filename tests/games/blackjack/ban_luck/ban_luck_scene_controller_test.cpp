@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <set>
 
+#include "app/constants/game_setting.h"
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "lab/screen.h"
@@ -16,6 +18,12 @@ namespace {
 
 // The banker's 16, then the seats: 18; a Ban Luck; 16; 16 in four cards; a Five Dragon.
 constexpr char ROUND[] = "9s 7s Ts 8s As Kd Kh 6h 5c 5d 2c 4c 2d 3d 4d 2h 3h";
+
+// What a money panel in the bottom bar reads once it has counted.
+std::string Panel(lab::Driver& app, const std::string& name) {
+  app.Wait(0.5);
+  return BaseGameScene::Instance->Find<Text>(name + "/moneyText").GetText();
+}
 
 void AtTable(const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "BanLuck"}, [&](lab::Driver& app) {
@@ -129,6 +137,38 @@ TEST(BanLuckSceneController, OffersTheTestDealToDevelopersBetweenRounds) {
     app.Play({"newBet"});
     app.Settle();
     EXPECT_TRUE(app.CanTap("testDeal"));
+  });
+}
+
+// What the banker pays a seat leaves the balance only as that seat's cards are turned, and the bet
+// panel never counts it, as the banker lays nothing down. Seat 1's Ban Luck is settled as it is
+// dealt; the reveal settles all the others at once and turns them one by one.
+TEST(BanLuckSceneController, ShowsEachSeatsResultAsItsCardsAreTurned) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(1200));
+    EXPECT_LT(app.Bankroll(), 1200);
+    EXPECT_EQ(Panel(app, "currentBetPanel"), "0");
+    app.Settle();
+    const Decimal beforeReveal = app.Bankroll();
+    EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(beforeReveal));
+    app.Tap("revealAll");
+    EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(beforeReveal));
+    EXPECT_LT(app.Bankroll(), beforeReveal);
+    EXPECT_EQ(Panel(app, "currentBetPanel"), "0");
+    app.Settle();
+    EXPECT_EQ(Panel(app, "userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
+  });
+}
+
+// A seat's special hand shows its banner beside its name.
+TEST(BanLuckSceneController, ASpecialHandKeepsTheSeatsName) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    EXPECT_TRUE(app.Shows("Ban-Luck x2 bet"));
+    EXPECT_TRUE(app.Shows(std::string(GameSetting::LIST_PLAYER_NAME[1])));
   });
 }
 

@@ -66,6 +66,24 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
   });
 }
 
+// Each street's decisions come up from clear over half a second, at every speed.
+TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(RIVER_FLUSH);
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Tap("check");
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    while (!app.CanTap("bet2")) app.Wait(1.0 / 60);
+    EXPECT_LT(bar.Alpha(), 0.2);
+    app.Wait(0.25);
+    EXPECT_GT(bar.Alpha(), 0.3);
+    EXPECT_LT(bar.Alpha(), 0.7);
+    app.Wait(0.3);
+    EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
   AtTable(Florida, [](lab::Driver& app) {
     app.Cards(FLOPPED_FLUSH);
