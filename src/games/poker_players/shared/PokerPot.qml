@@ -29,7 +29,8 @@ Item {
         }
     }
     Item { id: potMoneyTrans }
-    Item { id: winItemPlace; y: -40 }
+    // A winner's share grows above the pot's chips, not on them, before it goes to its seat.
+    Item { id: winItemPlace; y: -80 }
 
     Component {
         id: winItemTemplate
