@@ -42,8 +42,8 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
   Remove(source.Take());
 }
 
-void BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
-  (*this)[spot].Pay(DealerPos(), winMoney);
+double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
+  return (*this)[spot].Pay(DealerPos(), winMoney);
 }
 
 Sequence BaseChipController::AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,
@@ -104,6 +104,7 @@ Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
   for (int i = 0; i < count; ++i) {
     const ChipList stack = AddChip(PositionOf(_jackPotPos), places[i], (money / count).Truncate(),
                                    0, MAX_CHIP_PER_POS);
+    for (ChipItem* chip : stack) chip->GetNode().Set("jackpot", true);
     _listChipJackPot.insert(_listChipJackPot.end(), stack.begin(), stack.end());
     co_await Wait(show.interval * _speed);
   }

@@ -35,8 +35,8 @@ class BaseChipController : public ChipMover {
   // Slides a stake to another spot.
   void MoveBet(SpotId from, SpotId to);
 
-  // Pays beside the bet.
-  void AddChipWin(SpotId spot, Decimal winMoney);
+  // Pays beside the bet. Returns the seconds until the winnings have landed.
+  double AddChipWin(SpotId spot, Decimal winMoney);
   // Pays in the open part of the felt: a stack of the bet for each time it was won, or where those
   // would not fit an equal share on each place. `willAddBasePos` starts on the spot itself.
   Sequence AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,

@@ -52,9 +52,9 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
   Relay();
 }
 
-void BetSpot::Pay(Vec2 from, Decimal winMoney) {
+double BetSpot::Pay(Vec2 from, Decimal winMoney) {
   Append(_paid, Arriving(_mover, from, winMoney, ChipMover::MAX_CHIP_PER_PILE));
-  Relay(TIME_BEFORE_WINS);
+  return Relay(TIME_BEFORE_WINS);
 }
 
 void BetSpot::Include(const ChipList& chips) {
@@ -124,7 +124,7 @@ std::vector<ChipPose> BetSpot::Poses() const {
   return poses;
 }
 
-void BetSpot::Relay(double delay) {
+double BetSpot::Relay(double delay) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
@@ -137,8 +137,9 @@ void BetSpot::Relay(double delay) {
     moving.push_back(all[i]);
     to.push_back(poses[i]);
   }
-  _mover.FlyTo(moving, to, delay);
+  const double time = _mover.FlyTo(moving, to, delay);
   ShowPileHeight(poses);
+  return time;
 }
 
 double BetSpot::Largest(const std::vector<size_t>& heights) const {

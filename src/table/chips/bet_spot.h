@@ -19,9 +19,9 @@ class BetSpot : public Owner {
   void Add(Vec2 from, Decimal money);
   // Flies in equal stacks that stand side by side, as for a raise of so many antes.
   void AddStacks(Vec2 from, Decimal moneyEach, int count);
-  // Flies winnings in beside the stake: in the spot's own row, or on the side that the spot's
-  // `winSide` names.
-  void Pay(Vec2 from, Decimal winMoney);
+  // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
+  // that the spot's `winSide` names. Returns the seconds until the last has landed.
+  double Pay(Vec2 from, Decimal winMoney);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
   // Shows the stake afresh, as after the spot has moved.
@@ -36,8 +36,8 @@ class BetSpot : public Owner {
   void SetMoney(Decimal money);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
-  // Sends every chip whose place has changed to its new one.
-  void Relay(double delay = 0);
+  // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
+  double Relay(double delay = 0);
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;

@@ -62,6 +62,8 @@ std::vector<std::string> Overlaps() {
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
   for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
+  for (std::string& words : lab::WordsOnTheTable()) found.push_back(std::move(words));
+  for (std::string& chip : lab::ChipsOffTheirSpots()) found.push_back(std::move(chip));
   return found;
 }
 
