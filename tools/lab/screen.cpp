@@ -640,7 +640,7 @@ std::vector<std::string> ChipsOffTheirSpots() {
     const QQuickItem* item = spot.item;
     const double room = item->property("chipRoom").toDouble() > 0
                             ? item->property("chipRoom").toDouble()
-                            : item->width() + 2 * ChipMover::PILE_MARGIN;
+                            : item->width();
     const double high = ChipMover::StackHeight(ChipMover::MAX_CHIP_PER_POS);
     const QPointF centre(item->width() / 2 + item->property("chipsDx").toDouble(),
                          item->height() / 2 + item->property("chipsDy").toDouble());
