@@ -179,7 +179,8 @@ TEST(Screen, FindsChipsAwayFromTheirSpot) {
       {"ChipItem { x: 456; y: 330 }", 1},
       {"ChipItem { x: 572; y: 456 }", 1},
       {"ChipItem { x: 340; y: 456 }", 0},
-      {"ChipItem { x: 456; y: 330; opacity: 0 }", 0},
+      // A chip that fades in or out is landing or leaving.
+      {"ChipItem { x: 456; y: 330; opacity: 0.5 }", 0},
       // A jackpot's heap belongs to no bet.
       {"ChipItem { x: 900; y: 300; jackpot: true }", 0},
   };

@@ -24,6 +24,7 @@ struct Shown {
   QQuickItem* item;
   QRectF rect;   // what clipping leaves of it
   bool visible;  // a transparent item still takes touches
+  double opacity;
 };
 
 bool IsText(const QQuickItem* item) {
@@ -54,7 +55,7 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
     // Lettering has no size of its own: it draws around its lowest point.
     const bool sizeless = listed && IsLettering(item);
     if (listed && (!rect.isEmpty() || sizeless))
-      list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
+      list.push_back({item, rect, opacity >= FAINTEST_VISIBLE, opacity});
     if (item->clip()) clip = rect;
     if (clip.isEmpty()) return;
   }
@@ -654,7 +655,8 @@ std::vector<std::string> ChipsOffTheirSpots() {
   // A stack is told once, by the first of its chips that strays.
   std::vector<std::pair<long, long>> told;
   for (const Shown& chip : Collect(root, IsChip)) {
-    if (!chip.visible || IsJackpotChip(chip.item)) continue;
+    // A chip that fades is landing or leaving: it has no place yet, or none any more.
+    if (chip.opacity < 1 - FAINTEST_VISIBLE || IsJackpotChip(chip.item)) continue;
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
     const auto holds = [&](const QRectF& footprint) {
       return footprint.adjusted(-EDGE, -EDGE, EDGE, EDGE).contains(face);
