@@ -182,6 +182,13 @@ const ResultRound ROUNDS[] = {
       "settle", "tap ride"},
      8},
     {"BaccaratTie", "Baccarat", {"settle", "cards 8 9 10 11 20 21", "tap tieBet", "tap deal"}, 11},
+    // What three guesses have won stands in two stacks once the next guess is asked for. Each win
+    // stops on the dealer's side on its way.
+    {"HiLoWinsThrice",
+     "HiLo",
+     {"settle", "cards 13 40 44 4", "tap chip1", "tap chip2", "tap chip1", "tap chip1", "tap deal",
+      "settle", "tap higher", "settle", "tap higher", "settle", "tap lower", "settle"},
+     0.25},
     {"CrazyFourPlaysThree",
      "CrazyFourPoker",
      {"settle", "cards 0 1 2 3 4 17 22 27 33 46", "tap chip2", "tap ok", "settle", "tap noBet",
