@@ -242,6 +242,8 @@ Item {
     }
     Pill {
         id: handRank
+        // Tells the lab's layout checks that this names a hand, which no result may hide.
+        readonly property bool handName: true
         x: seat.cardsAt.x - width / 2
         y: seat.cardsAt.y + Theme.cardHeight * seat.cardScale / 2 + 2
         z: 4
