@@ -22,5 +22,6 @@ HoldemTable {
 
     BetSpot { id: superBonusSpot; at: Qt.point(1460, 500); text: "Super Bonus" }
     BetSpot { id: anteSpot; at: Qt.point(1460, 695); text: "Ante" }
-    BetSpot { id: playSpot; at: Qt.point(1620, 650); text: "Play" }
+    // A play of three antes lies as three piles, with room for them inside the ring.
+    BetSpot { id: playSpot; at: Qt.point(1650, 640); width: 200; text: "Play" }
 }
