@@ -185,16 +185,16 @@ TEST(Screen, FindsChipsAwayFromTheirSpot) {
       {"ChipItem { x: 900; y: 300; jackpot: true }", 0},
   };
   for (const auto& [chips, found] : cases) {
-    RunOnStage(std::string("Item { width: 1920; height: 1080; BetSpot { at: Qt.point(500, 500); "
-                           "winSide: -1 } ") +
-                   chips + " }",
-               [&](lab::Driver&, Node) {
-                 EXPECT_EQ(lab::ChipsOffTheirSpots().size(), found) << chips;
-               });
+    RunOnStage(
+        std::string("Item { width: 1920; height: 1080; BetSpot { at: Qt.point(500, 500); "
+                    "winSide: -1 } ") +
+            chips + " }",
+        [&](lab::Driver&, Node) { EXPECT_EQ(lab::ChipsOffTheirSpots().size(), found) << chips; });
   }
   // A table with no bet spots lays its chips its own way.
-  RunOnStage("Item { width: 1920; height: 1080; ChipItem { x: 900; y: 300 } }",
-             [](lab::Driver&, Node) { EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()); });
+  RunOnStage(
+      "Item { width: 1920; height: 1080; ChipItem { x: 900; y: 300 } }",
+      [](lab::Driver&, Node) { EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()); });
 }
 
 // The letters' boxes are kept between looks; new words must not be judged by the old ones.

@@ -1,6 +1,6 @@
 // Which banner a won hand earns, read from its ledger: a big win or an ordinary one. The jackpot's
-// own news is the only banner drawn in the jackpot's style; the hand's result that follows it in the
-// same round is sized by its own figure.
+// own news is the only banner drawn in the jackpot's style; the hand's result that follows it in
+// the same round is sized by its own figure.
 #pragma once
 
 #include "app/widgets/win_tier.h"

@@ -226,8 +226,8 @@ TEST_P(ResultLayout, KeepsItsWordsAndChipsInTheirPlacesAtEveryShape) {
       for (double watched = 0; watched < round.watch; watched += 0.25) {
         app.Wait(0.1);
         if (const auto wrong = AtRestOnLettering(app); !wrong.empty()) {
-          ADD_FAILURE() << width << "x" << height << " at " << watched << " s: "
-                        << testing::PrintToString(wrong);
+          ADD_FAILURE() << width << "x" << height << " at " << watched
+                        << " s: " << testing::PrintToString(wrong);
           return;
         }
       }
