@@ -159,6 +159,20 @@ TEST(Screen, FindsResultWordsOnACardATrayTheLetteringOrAHandsName) {
   }
 }
 
+// The human's low at Omaha is a result too, which a seat's hand's name must keep clear of. Without
+// cards the panel is 32 wide.
+TEST(Screen, FindsTheLowPanelOnASeatsHandName) {
+  for (const auto& [y, found] : {std::pair(240, 1), {400, 0}}) {
+    RunOnStage(
+        "Item { width: 1920; height: 1080; OmahaLowPanel { x: 900; y: 200 } "
+        "Pill { readonly property bool handName: true; x: 880; y: " +
+            std::to_string(y) + "; text: 'Two Pair' } }",
+        [&](lab::Driver&, Node) {
+          EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << y;
+        });
+  }
+}
+
 // The spot stands at 500,500, 116 wide: its chips (88 wide) stand within its width, a full stack
 // high, or one spot's width beside it where `winSide` says.
 TEST(Screen, FindsChipsAwayFromTheirSpot) {
