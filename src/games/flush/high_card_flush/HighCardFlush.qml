@@ -59,7 +59,7 @@ SpotTable {
     // It takes the dealer's name's place, between the dealer's last card and the discards.
     MessageLabel {
         id: qualifiedText
-        x: (table.chase ? table.labelX + 120 : 1370) - width / 2
+        x: (table.chase ? 1310 : 1370) - width / 2
         y: 118
         height: 56
         z: 4
