@@ -118,6 +118,99 @@ TEST(Screen, FindsCardsSeatsPanelsAndChipsOnTheLettering) {
   }
 }
 
+// A result's words stand at 900,200, 400 by 60, over the lettering's band at y 420; each case puts
+// one thing near them.
+TEST(Screen, FindsResultWordsOnACardATrayTheLetteringOrAHandsName) {
+  const struct {
+    const char* thing;
+    const char* found;
+  } cases[] = {
+      {"Rectangle { objectName: 'card'; x: 1250; y: 150; width: 100; height: 140 }", "the card"},
+      // A graze of the card's edge hides nothing of it.
+      {"Rectangle { objectName: 'card'; x: 1296; y: 150; width: 100; height: 140 }", ""},
+      {"Rectangle { readonly property bool cardTray: true; x: 1200; y: 100; width: 130; height: "
+       "170 }",
+       "the tray"},
+      {"Rectangle { readonly property bool cardTray: true; x: 1320; y: 100; width: 130; height: "
+       "170 }",
+       ""},
+      {"Pill { readonly property bool handName: true; x: 1000; y: 240; text: 'One Pair' }",
+       "the hand's name"},
+      {"Pill { readonly property bool handName: true; x: 1000; y: 280; text: 'One Pair' }", ""},
+      {"FeltLettering { y: 250; text: 'QUENBY QUENBY' }", "on \""},
+      {"FeltLettering { y: 420; text: 'QUENBY QUENBY' }", ""},
+  };
+  for (const auto& [thing, found] : cases) {
+    for (const bool shown : {true, false}) {
+      RunOnStage(std::string("Item { width: 1920; height: 1080; ") + thing +
+                     " Pill { readonly property bool resultWords: true; x: 900; y: 200; width: "
+                     "400; height: 60; text: 'Dealer not qualified'; visible: " +
+                     (shown ? "true" : "false") + " } }",
+                 [&](lab::Driver&, Node) {
+                   const std::vector<std::string> words = lab::WordsOnTheTable();
+                   if (*found == 0 || !shown) {
+                     EXPECT_THAT(words, testing::IsEmpty()) << thing;
+                   } else {
+                     ASSERT_EQ(words.size(), 1) << thing;
+                     EXPECT_THAT(words[0], testing::HasSubstr(found)) << thing;
+                   }
+                 });
+    }
+  }
+}
+
+// The human's low at Omaha is a result too, which a seat's hand's name must keep clear of. Without
+// cards the panel is 32 wide.
+TEST(Screen, FindsTheLowPanelOnASeatsHandName) {
+  for (const auto& [y, found] : {std::pair(240, 1), {400, 0}}) {
+    RunOnStage(
+        "Item { width: 1920; height: 1080; OmahaLowPanel { x: 900; y: 200 } "
+        "Pill { readonly property bool handName: true; x: 880; y: " +
+            std::to_string(y) + "; text: 'Two Pair' } }",
+        [&](lab::Driver&, Node) {
+          EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << y;
+        });
+  }
+}
+
+// The spot stands at 500,500, 116 wide: its chips (88 wide) stand within its width, a full stack
+// high, or one spot's width beside it where `winSide` says.
+TEST(Screen, FindsChipsAwayFromTheirSpot) {
+  const struct {
+    const char* chips;
+    size_t found;
+  } cases[] = {
+      {"ChipItem { x: 456; y: 456 } ChipItem { x: 456; y: 451 }", 0},
+      // Three shrunk stacks (a chip scales about its middle) that fill the ring, and three that
+      // spill past it at both ends.
+      {"ChipItem { x: 417.3; y: 456; scale: 0.44 } ChipItem { x: 456; y: 456; scale: 0.44 } "
+       "ChipItem { x: 494.7; y: 456; scale: 0.44 }",
+       0},
+      {"ChipItem { x: 409.4; y: 456; scale: 0.53 } ChipItem { x: 456; y: 456; scale: 0.53 } "
+       "ChipItem { x: 502.6; y: 456; scale: 0.53 }",
+       2},
+      // A loose pile above the spot, and one beside it on the side that takes no winnings.
+      {"ChipItem { x: 456; y: 330 }", 1},
+      {"ChipItem { x: 572; y: 456 }", 1},
+      {"ChipItem { x: 340; y: 456 }", 0},
+      // A chip that fades in or out is landing or leaving.
+      {"ChipItem { x: 456; y: 330; opacity: 0.5 }", 0},
+      // A jackpot's heap belongs to no bet.
+      {"ChipItem { x: 900; y: 300; jackpot: true }", 0},
+  };
+  for (const auto& [chips, found] : cases) {
+    RunOnStage(
+        std::string("Item { width: 1920; height: 1080; BetSpot { at: Qt.point(500, 500); "
+                    "winSide: -1 } ") +
+            chips + " }",
+        [&](lab::Driver&, Node) { EXPECT_EQ(lab::ChipsOffTheirSpots().size(), found) << chips; });
+  }
+  // A table with no bet spots lays its chips its own way.
+  RunOnStage(
+      "Item { width: 1920; height: 1080; ChipItem { x: 900; y: 300 } }",
+      [](lab::Driver&, Node) { EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()); });
+}
+
 // The letters' boxes are kept between looks; new words must not be judged by the old ones.
 TEST(Screen, LooksAtTheLetteringAsItIsNow) {
   RunOnStage(

@@ -57,7 +57,9 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"pays", ChipsOnPayLines()},
             {"trays", CardsOnTrays()},
             {"badges", BadgesUnderCards()},
-            {"names", NamesOnCards()}};
+            {"names", NamesOnCards()},
+            {"words", WordsOnTheTable()},
+            {"footprints", ChipsOffTheirSpots()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

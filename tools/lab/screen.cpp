@@ -13,6 +13,7 @@
 #include "engine/ui/controls.h"
 #include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
+#include "table/chips/chip_mover.h"
 
 namespace quenby::lab {
 namespace {
@@ -23,6 +24,7 @@ struct Shown {
   QQuickItem* item;
   QRectF rect;   // what clipping leaves of it
   bool visible;  // a transparent item still takes touches
+  double opacity;
 };
 
 bool IsText(const QQuickItem* item) {
@@ -53,7 +55,7 @@ void Collect(QQuickItem* item, QRectF clip, double opacity, bool (*wanted)(const
     // Lettering has no size of its own: it draws around its lowest point.
     const bool sizeless = listed && IsLettering(item);
     if (listed && (!rect.isEmpty() || sizeless))
-      list.push_back({item, rect, opacity >= FAINTEST_VISIBLE});
+      list.push_back({item, rect, opacity >= FAINTEST_VISIBLE, opacity});
     if (item->clip()) clip = rect;
     if (clip.isEmpty()) return;
   }
@@ -572,6 +574,105 @@ std::vector<std::string> NamesOnCards() {
         found.push_back("\"" + text + "\" at " + Describe(name.rect) + " on the card at " +
                         Describe(card.rect));
       }
+    }
+  }
+  return found;
+}
+
+// A chip of the jackpot's win, which is heaped in the open felt and belongs to no bet.
+bool IsJackpotChip(const QQuickItem* chipFace) {
+  const QQuickItem* chip = chipFace->parentItem();
+  return chip && chip->property("jackpot").toBool();
+}
+
+std::vector<std::string> WordsOnTheTable() {
+  static Mark resultWords("resultWords");
+  static Mark handName("handName");
+  static Mark cardTray("cardTray");
+  const auto wanted = [](const QQuickItem* item) {
+    return resultWords.IsOn(item) || handName.IsOn(item) || cardTray.IsOn(item) ||
+           IsFeltCard(item) || IsLettering(item);
+  };
+  std::vector<Shown> words, things;
+  std::vector<std::pair<QRectF, QString>> letters;
+  for (const Shown& shown : Collect(Display::Window().contentItem(), wanted)) {
+    if (!shown.visible) continue;
+    if (resultWords.IsOn(shown.item)) {
+      if (!TextsBelow(shown.item).empty()) words.push_back(shown);
+    } else if (IsLettering(shown.item)) {
+      const QString text = shown.item->property("text").toString().remove(' ');
+      QVariantList boxes;
+      QMetaObject::invokeMethod(shown.item, "letterBoxes", Q_RETURN_ARG(QVariantList, boxes));
+      for (qsizetype i = 0; i < boxes.size(); ++i)
+        letters.emplace_back(shown.item->mapRectToScene(boxes[i].toRectF()), text.mid(i, 1));
+    } else if (!handName.IsOn(shown.item) || !TextOf(shown.item).empty() ||
+               !TextsBelow(shown.item).empty()) {
+      things.push_back(shown);
+    }
+  }
+  std::vector<std::string> found;
+  for (const Shown& word : words) {
+    std::string text;
+    for (const std::string& part : TextsBelow(word.item)) text += (text.empty() ? "" : " ") + part;
+    const std::string said = "\"" + text + "\" at " + Describe(word.rect);
+    for (const Shown& thing : things) {
+      // A word never lies on itself, nor on the plate that holds it.
+      if (thing.item == word.item || word.item->isAncestorOf(thing.item) ||
+          thing.item->isAncestorOf(word.item))
+        continue;
+      const QRectF shared = thing.rect & word.rect;
+      if (shared.width() <= GRAZE || shared.height() <= GRAZE) continue;
+      const char* what = IsCard(thing.item)          ? "the card"
+                         : handName.IsOn(thing.item) ? "the hand's name"
+                                                     : "the tray";
+      found.push_back(said + " on " + what + " at " + Describe(thing.rect));
+    }
+    QString covered;
+    for (const auto& [box, letter] : letters) {
+      const QRectF shared = box & word.rect;
+      if (shared.width() > EDGE && shared.height() > EDGE) covered += letter;
+    }
+    if (!covered.isEmpty()) found.push_back(said + " on \"" + covered.toStdString() + "\"");
+  }
+  return found;
+}
+
+std::vector<std::string> ChipsOffTheirSpots() {
+  // A spot's chips have a place of their own there.
+  const auto isSpot = [](const QQuickItem* item) {
+    return IsSpotRing(item) && item->property("winSide").isValid();
+  };
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<QRectF> footprints;
+  for (const Shown& spot : Collect(root, isSpot)) {
+    if (!spot.visible) continue;
+    const QQuickItem* item = spot.item;
+    const double room = item->property("chipRoom").toDouble() > 0
+                            ? item->property("chipRoom").toDouble()
+                            : item->width();
+    const double high = ChipMover::StackHeight(ChipMover::MAX_CHIP_PER_POS);
+    const QPointF centre(item->width() / 2 + item->property("chipsDx").toDouble(),
+                         item->height() / 2 + item->property("chipsDy").toDouble());
+    const QRectF own(centre - QPointF(room / 2, high / 2), QSizeF(room, high));
+    footprints.push_back(item->mapRectToScene(own));
+    if (const double side = item->property("winSide").toDouble(); side != 0)
+      footprints.push_back(item->mapRectToScene(own.translated(side * room, 0)));
+  }
+  std::vector<std::string> found;
+  if (footprints.empty()) return found;
+  // A stack is told once, by the first of its chips that strays.
+  std::vector<std::pair<long, long>> told;
+  for (const Shown& chip : Collect(root, IsChip)) {
+    // A chip that fades is landing or leaving: it has no place yet, or none any more.
+    if (chip.opacity < 1 - FAINTEST_VISIBLE || IsJackpotChip(chip.item)) continue;
+    const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
+    const auto holds = [&](const QRectF& footprint) {
+      return footprint.adjusted(-EDGE, -EDGE, EDGE, EDGE).contains(face);
+    };
+    const std::pair stack(std::lround(face.center().x()), std::lround(face.width()));
+    if (std::ranges::none_of(footprints, holds) && std::ranges::find(told, stack) == told.end()) {
+      told.push_back(stack);
+      found.push_back("chip at " + Describe(face));
     }
   }
   return found;

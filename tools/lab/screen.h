@@ -80,6 +80,15 @@ std::vector<std::string> ButtonsOnChips();
 // Each visible badge of a card, the word over its head or at its foot, that a visible card drawn
 // over it covers, as which word, where and under which card.
 std::vector<std::string> BadgesUnderCards();
+// Each visible result of a hand, a banner or a panel of words shown while it is played (an item
+// whose `resultWords` is true), that lies on a visible card, the shoe or the discard tray, a letter
+// printed on the felt or a hand's name, as which words, where and on what.
+std::vector<std::string> WordsOnTheTable();
+// Each visible chip that stands outside the footprint of every bet spot, as where: a spot's chips,
+// its stake and the winnings paid to it stand within its ring's width (or the `chipRoom` it gives),
+// one full stack high, or as far beside it as its `winSide` says. The chips of the jackpot's win,
+// and tables without bet spots, are left out.
+std::vector<std::string> ChipsOffTheirSpots();
 // Each visible chip that lies on the visible words of a text of that object name, as where.
 std::vector<std::string> ChipsOnText(std::string_view name);
 // Every item in the window, shown or not.

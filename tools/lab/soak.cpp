@@ -93,12 +93,17 @@ Decimal OverdraftBound(Decimal deepest) {
   return deepest - (table ? table->GetUntestedStakes() : Decimal());
 }
 
-// At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, and no chip
-// a card or another pile.
+// At rest, mid-hand too, no card, seat or chip may hide the words printed on the felt, no chip a
+// card or another pile, no hand's result the cards, the trays, the lettering or a hand's name, and
+// no chip may stand away from its bet.
 void CheckLettering() {
   const auto [covered, piled] = FindFeltFaults();
   if (!covered.empty()) throw Failure("the felt's lettering is hidden: " + covered.front());
   if (!piled.empty()) throw Failure("chips lie over each other or a card: " + piled.front());
+  if (const auto words = WordsOnTheTable(); !words.empty())
+    throw Failure("a hand's result hides what lies under it: " + words.front());
+  if (const auto astray = ChipsOffTheirSpots(); !astray.empty())
+    throw Failure("chips stand away from their bet: " + astray.front());
 }
 
 }  // namespace

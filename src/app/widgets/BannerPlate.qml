@@ -9,6 +9,8 @@ Picture {
     property string text
 
     source: "Banner/" + kind
+    // Keeps off the cards, the trays, the lettering and the hands' names.
+    readonly property bool resultWords: true
 
     FitLabel {
         anchors.centerIn: parent

@@ -3,6 +3,9 @@ import QtQuick
 import Quenby
 
 Item {
+    // A chip of a jackpot's win, heaped in the open felt: it belongs to no bet.
+    property bool jackpot: false
+
     width: Theme.chipSize
     height: Theme.chipSize
 

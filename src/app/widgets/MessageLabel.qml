@@ -7,6 +7,7 @@ Item {
 
     property alias text: messagePill.text
     property alias textColor: messagePill.textColor
+    property alias textSize: messagePill.textSize
 
     width: 480
     height: 64
@@ -20,5 +21,8 @@ Item {
         minimumWidth: height
         textColor: Theme.brassLight
         textSize: 32
+        // Tells the lab's layout checks that these words keep off the cards, the trays, the
+        // lettering and the hands' names.
+        readonly property bool resultWords: true
     }
 }

@@ -26,7 +26,7 @@ const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1.15}, {PayStakes}, {HideText}, {ShowWinPanel, 2}, {Sweep},
+    .won = {{ShowText, 1.15}, {PayBeside}, {HideText}, {ShowWinPanel, 2}, {Sweep},
             {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
 // clang-format on

@@ -104,6 +104,7 @@ Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
   for (int i = 0; i < count; ++i) {
     const ChipList stack = AddChip(PositionOf(_jackPotPos), places[i], (money / count).Truncate(),
                                    0, MAX_CHIP_PER_POS);
+    for (ChipItem* chip : stack) chip->GetNode().Set("jackpot", true);
     _listChipJackPot.insert(_listChipJackPot.end(), stack.begin(), stack.end());
     co_await Wait(show.interval * _speed);
   }

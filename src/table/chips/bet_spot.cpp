@@ -104,7 +104,8 @@ void BetSpot::SetMoney(Decimal money) {
 double BetSpot::Room() const {
   // Small spots packed close together, as on a betting board, lay smaller chips.
   const double room = _place.Get("chipRoom").AsDouble();
-  return room > 0 ? room : _place.Size().x + 2 * ChipMover::PILE_MARGIN;
+  // Its piles stay within its ring, so that they read as this bet's and no other's.
+  return room > 0 ? room : _place.Size().x;
 }
 
 std::vector<ChipPose> BetSpot::Poses() const {

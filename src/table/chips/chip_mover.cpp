@@ -80,6 +80,7 @@ ChipItem& ChipMover::GetChip(Decimal money) {
   chip.UpdateChip(money);
   chip.GetNode().SetAlpha(0);
   chip.GetNode().SetScale(1);
+  chip.GetNode().Set("jackpot", false);
   chip.SetActive(true);
   _onTable.push_back(&chip);
   return chip;

@@ -34,8 +34,6 @@ class ChipMover : public BaseUiController {
   static constexpr double CHIP_SIZE = 88;
   // Room for a pile at full size.
   static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
-  // How far a pile may reach past either side of its spot.
-  static constexpr double PILE_MARGIN = 12;
 
   // Chips are made on `layer`, and every position here is on it.
   explicit ChipMover(Node layer) : BaseUiController(std::move(layer)) {}

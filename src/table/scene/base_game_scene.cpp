@@ -225,7 +225,6 @@ void BaseGameScene::OnRoundBegun() {
   Expect(!_isGamePlaying, "a hand began before the last one had ended");
   _isGamePlaying = true;
   _tookJackpotBet = false;
-  _wonJackpot = false;
   _shownSpots.clear();
   _speedPanel.Show();
   BetJackPot();

@@ -169,7 +169,6 @@ class BaseGameScene : public View, private RoundListener {
   bool _isGamePlaying = false;
   bool _endedAHand = false;
   bool _tookJackpotBet = false;
-  bool _wonJackpot = false;
   bool _optionsAreWaiting = false;
   std::set<SpotId> _shownSpots;
   std::deque<JackpotWin> _jackpotWins;

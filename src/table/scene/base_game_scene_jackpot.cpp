@@ -31,7 +31,7 @@ void BaseGameScene::BetJackPot() {
 }
 
 WinTier BaseGameScene::GetWinTier(Decimal shown) const {
-  return SizeOfWin(GetRound(), _wonJackpot, shown);
+  return SizeOfWin(GetRound(), shown);
 }
 
 void BaseGameScene::OnJackpotDecided(JackpotHand hand, CardIds cards) {
@@ -49,7 +49,6 @@ void BaseGameScene::OnJackpotDecided(JackpotHand hand, CardIds cards) {
   _baseServer->GetRound().Credit(win.money);
   panel.DoReward(win.money);
   std::visit([](auto type) { AnalManager::GetInstance().LogJackPotWin(type); }, hand);
-  _wonJackpot = true;
   _jackpotWins.push_back(win);
 }
 

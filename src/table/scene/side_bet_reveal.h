@@ -13,9 +13,7 @@ enum class RevealStep {
   ShowText,
   CountText,  // The won text, followed by the amount as it counts up.
   HideText,
-  PayBeside,  // One stack of the winnings beside the bet.
-  PayStacks,  // Stacks of the stake on the open felt; waited for.
-  PayStakes,  // The same, but a win too large for the felt is not shown in full.
+  PayBeside,  // The winnings join the bet, in the table's largest chips.
   FloatAmount,
   ShowWinPanel,
   HideWinPanel,

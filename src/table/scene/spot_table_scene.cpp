@@ -146,14 +146,8 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
       HideTexts();
       break;
     case PayBeside:
-      Chips().AddChipWin(reveal.spot, bet.Net());
-      break;
-    case PayStacks:
-      co_await Chips().AddChipWinSidebet(reveal.spot, bet.Net(), bet.stake);
-      break;
-    case PayStakes:
-      co_await Chips().AddChipWinSidebet(
-          reveal.spot, std::min(bet.Net(), bet.stake * BaseChipController::WIN_PLACES), bet.stake);
+      // The winnings land before the next beat, which may take them away.
+      co_await Wait(Chips().AddChipWin(reveal.spot, bet.Net()));
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

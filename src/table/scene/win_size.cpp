@@ -2,8 +2,7 @@
 
 namespace quenby {
 
-WinTier SizeOfWin(const Round& round, bool wonJackpot, Decimal shown) {
-  if (wonJackpot) return WinTier::Jackpot;
+WinTier SizeOfWin(const Round& round, Decimal shown) {
   Decimal staked, won;
   for (const SpotId spot : round.Spots()) {
     staked += round[spot].stake;

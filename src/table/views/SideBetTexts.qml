@@ -18,6 +18,7 @@ Item {
         color: Theme.panel
         border.color: textColor
         border.width: 2
+        readonly property bool resultWords: true
 
         TextLabel {
             id: captionText
@@ -59,6 +60,7 @@ Item {
     }
     Plate {
         id: winPanel
+        readonly property bool resultWords: true
         x: texts.place(winPanel)
         width: 380
         height: 104

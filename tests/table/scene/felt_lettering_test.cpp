@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ std::vector<std::string> Overlaps() {
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
   for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
   for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
+  for (std::string& words : lab::WordsOnTheTable()) found.push_back(std::move(words));
+  for (std::string& chip : lab::ChipsOffTheirSpots()) found.push_back(std::move(chip));
   return found;
 }
 
@@ -116,6 +119,124 @@ void PlayEveryShape(const Staging& staging, const std::vector<std::string>& take
     });
   }
 }
+
+// A hand played to its result by the lab's commands, one a line: "settle", "wait S", "cards ID...",
+// "tap NAME", and "tap? NAME" for a tap that may not be on offer.
+struct ResultRound {
+  std::string name;
+  std::string table;
+  std::vector<std::string> commands;
+  // How long the result is watched once the last command is given.
+  double watch;
+  int variant = 0;
+};
+
+void PrintTo(const ResultRound& round, std::ostream* out) {
+  *out << round.name;
+}
+
+void Play(lab::Driver& app, const std::string& command) {
+  std::istringstream words(command);
+  std::string verb, rest;
+  words >> verb;
+  std::getline(words >> std::ws, rest);
+  if (verb == "settle") {
+    app.Settle();
+  } else if (verb == "wait") {
+    app.Wait(std::stod(rest));
+  } else if (verb == "cards") {
+    std::vector<int> ids;
+    for (std::istringstream list(rest); list >> ids.emplace_back();) {
+    }
+    ids.pop_back();
+    app.Cards(ids);
+  } else if (verb == "tap" || (verb == "tap?" && app.CanTap(rest))) {
+    app.Tap(rest);
+  }
+}
+
+// The rounds in which a dealer's message, a tie's win or a raise's payout once lay where it hid or
+// strayed.
+const ResultRound ROUNDS[] = {
+    {"HighCardFlushUnqualified",
+     "HighCardFlush",
+     {"settle", "tap chip2", "tap ok", "settle", "tap noBet", "settle",
+      "cards 7 4 19 20 31 24 43 33 51 38 8 45 13 14", "tap noBet", "settle", "tap raise2"},
+     10},
+    {"SecondChanceWins",
+     "HighCardFlush",
+     {"settle", "cards 3 4 7 20 11 24 15 33 19 38 23 45 27 14 40 41 42", "tap chip2", "tap ok",
+      "settle", "tap enterBet", "settle", "tap chip1", "tap? ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap deal", "settle", "tap raise1"},
+     16,
+     3},
+    {"ThreeCardRummyUnqualified",
+     "ThreeCardRummy",
+     {"settle", "cards 0 4 8 35 50 17", "tap chip2", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap noBet", "settle", "tap raise"},
+     10},
+    {"LetItRideRides",
+     "LetItRide",
+     {"settle", "cards 0 1 2 48 20 30", "tap chip2", "tap ok", "settle", "tap enterBet", "settle",
+      "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet", "settle", "tap ride",
+      "settle", "tap ride"},
+     8},
+    {"BaccaratTie", "Baccarat", {"settle", "cards 8 9 10 11 20 21", "tap tieBet", "tap deal"}, 11},
+    // What three guesses have won stands in two stacks once the next guess is asked for. Each win
+    // stops on the dealer's side on its way.
+    {"HiLoWinsThrice",
+     "HiLo",
+     {"settle", "cards 13 40 44 4", "tap chip1", "tap chip2", "tap chip1", "tap chip1", "tap deal",
+      "settle", "tap higher", "settle", "tap higher", "settle", "tap lower", "settle"},
+     0.25},
+    {"CrazyFourPlaysThree",
+     "CrazyFourPoker",
+     {"settle", "cards 0 1 2 3 4 17 22 27 33 46", "tap chip2", "tap ok", "settle", "tap noBet",
+      "settle", "tap noBet", "settle", "tap play3"},
+     12},
+    {"CrissCrossRaisesEveryLine",
+     "CrissCrossPoker",
+     {"settle", "cards 0 1 2 3 48 49 44", "tap chip2", "tap ok", "settle", "tap enterBet", "settle",
+      "tap chip1", "tap deal", "settle", "tap raise3", "settle", "tap raise3", "settle",
+      "tap raise3"},
+     12},
+    {"UltimateBetsFour",
+     "UltimateTexasHoldem",
+     {"settle", "cards 0 1 36 41 4 17 22 27 46", "tap chip2", "tap ok", "settle", "tap noBet",
+      "settle", "tap noBet", "settle", "tap noBet", "settle", "tap noBet", "settle", "tap bet4"},
+     17},
+};
+
+class ResultLayout : public testing::TestWithParam<ResultRound> {};
+
+TEST_P(ResultLayout, KeepsItsWordsAndChipsInTheirPlacesAtEveryShape) {
+  const ResultRound& round = GetParam();
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, round.variant);
+      const auto type = Utility::GetGameTypeFromSceneName(round.table);
+      store.SetInt(PlayerPrefKey::GameVariantOption + Utility::GetGameNameFromGameType(*type),
+                   round.variant);
+    });
+    const lab::DriveOptions options{
+        .table = round.table, .dataFolder = data.Path(), .width = width, .height = height};
+    RunApp(options, [&](lab::Driver& app) {
+      for (const std::string& command : round.commands) Play(app, command);
+      for (double watched = 0; watched < round.watch; watched += 0.25) {
+        app.Wait(0.1);
+        if (const auto wrong = AtRestOnLettering(app); !wrong.empty()) {
+          ADD_FAILURE() << width << "x" << height << " at " << watched
+                        << " s: " << testing::PrintToString(wrong);
+          return;
+        }
+      }
+    });
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ResultLayout, testing::ValuesIn(ROUNDS),
+                         [](const auto& info) { return info.param.name; });
 
 class FeltLettering : public testing::TestWithParam<Staging> {};
 

@@ -222,10 +222,11 @@ TEST(SpotTableScene, TellsOfAJackpotOnlyOnceItsCardsLieFaceUp) {
         EXPECT_TRUE(table.cards.AreShown(royal));
         EXPECT_FALSE(app.Shows("Push")) << "the hand's banner came before the jackpot's news";
 
+        // The jackpot had its grand moment; the hand's own small win is an ordinary one.
         app.Play({"dialogOk"});
         app.Settle();
         EXPECT_TRUE(app.Shows("You win"));
-        EXPECT_TRUE(app.Shows("Jackpot"));
+        EXPECT_EQ(table.Find("resultPanel").Get("tier").AsString(), "ordinary");
         table.CloseRound();
       });
 }

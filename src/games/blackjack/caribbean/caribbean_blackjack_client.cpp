@@ -33,7 +33,7 @@ std::string PokerHandName(CaribbeanPokerHand hand) {
 
 // clang-format off
 const RevealScript POKER_REVEAL{
-    .won = {{ShowText, 1.2}, {PayStacks}, {FloatAmount, 0.6}, {ShowWinPanel, 1.4}, {Sweep, 0.8},
+    .won = {{ShowText, 1.2}, {PayBeside}, {FloatAmount, 0.6}, {ShowWinPanel, 1.4}, {Sweep, 0.8},
             {HideText}, {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}},
     .pushed = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}}};

@@ -31,7 +31,7 @@ const RevealScript REVEAL = [] {
   using enum RevealStep;
   return RevealScript{
       .won =
-          {{ShowText, 1.5}, {PayStacks, 0.5}, {FloatAmount, 0.65}, {ShowWinPanel, 1}, {Sweep, 2.5}},
+          {{ShowText, 1.5}, {PayBeside, 0.5}, {FloatAmount, 0.65}, {ShowWinPanel, 1}, {Sweep, 2.5}},
       .lost = {{ShowText, 1.3}, {Sweep, 0.75}},
   };
 }();

@@ -10,7 +10,7 @@ const RevealScript REVEAL = [] {
   using enum RevealStep;
   return RevealScript{
       .won = {{ShowText, 1.7},
-              {PayStacks},
+              {PayBeside},
               {FloatAmount, 0.65},
               {ShowWinPanel, 1.45},
               {ShowBalance},

@@ -25,6 +25,8 @@ Decimal LastBetTheBust() {
 }  // namespace
 
 void Spanish21SceneController::AskBetTheBust() {
+  // The spot shows while it is asked for, so that a chip laid on it lies on its ring.
+  ShowSideSpots();
   MoveTrailTo(BetTheBust);
   // Asked as the side bets before the deal are, with the same pair of buttons.
   _buttons.Show({{"nobust", "No Bet the Bust", [this] { FinishLateBet(); }},

@@ -16,7 +16,7 @@ const Spots MAIN_BETS{Ante, PLAY};
 
 // clang-format off
 const RevealScript ACE_PLUS_REVEAL{
-    .won = {{ShowText}, {PayStacks, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3},
+    .won = {{ShowText}, {PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3},
             {ShowBalance, 1}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 // clang-format on

@@ -37,7 +37,7 @@ SpotTable {
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: false }
 
-    CardRow { id: dealerCards; at: Qt.point(930, 172); count: table.holeCount; cardScale: 0.7; pitch: table.dealerPitch }
+    CardRow { id: dealerCards; at: Qt.point(table.chase ? 930 : 880, 172); count: table.holeCount; cardScale: 0.7; pitch: table.dealerPitch }
     CardRow {
         id: boardCards
         at: Qt.point(table.straight ? 1060 : 1010, table.bandY)
@@ -56,7 +56,15 @@ SpotTable {
         slideX: -40
         slideY: 0
     }
-    MessageLabel { id: qualifiedText; x: table.labelX - 120; y: 114; z: 4 }
+    // It takes the dealer's name's place, between the dealer's last card and the discards.
+    MessageLabel {
+        id: qualifiedText
+        x: (table.chase ? 1310 : 1370) - width / 2
+        y: 118
+        height: 56
+        z: 4
+        textSize: 26
+    }
     HandRankLabel { id: userHand; x: 810; y: 800; z: 4 }
 
     // The side bets stand at the left, in the order in which they are asked.

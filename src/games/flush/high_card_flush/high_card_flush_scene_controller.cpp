@@ -20,7 +20,7 @@ const Spots CHASE_BETS{Ante, XTra, Raise};
 // Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
 // counts, and they leave before the next result begins.
 RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep) {
-  return {.won = {{PayStakes, 0.35}, {CountText, wonRead}, {Sweep, sweep}, {ShowBalance}},
+  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}, {ShowBalance}},
           .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
 }
 const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
@@ -28,7 +28,7 @@ const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
 const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75);
 const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript ALL_OR_NOTHING_REVEAL{
-    .won = {{ShowText, 2.02}, {PayStakes, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
+    .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
             {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 2.87}, {Sweep, 0.5}}};
 // clang-format on

@@ -16,7 +16,7 @@ const Spots MAIN_BETS{Ante, Raise};
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1}, {PayStakes, 1}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
+    .won = {{ShowText, 1}, {PayBeside, 1}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
             {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.75}}};
 // clang-format on

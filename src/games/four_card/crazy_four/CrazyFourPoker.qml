@@ -12,7 +12,8 @@ HoldemTable {
     dealerHandAt: Qt.point(1310, 170)
     winArea: Qt.rect(1572, 392, 208, 128)
 
-    MessageLabel { id: qualifiedText; x: 1190; y: 268; z: 4 }
+    // Under the dealer's name, between the dealer's last card and the discards.
+    MessageLabel { id: qualifiedText; x: 1406 - width / 2; y: 206; height: 52; z: 4; textSize: 22 }
     CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }
 
     // A spot's stake is written under its name, and the spot below it stands clear of that line.
@@ -21,5 +22,6 @@ HoldemTable {
 
     BetSpot { id: superBonusSpot; at: Qt.point(1460, 500); text: "Super Bonus" }
     BetSpot { id: anteSpot; at: Qt.point(1460, 695); text: "Ante" }
-    BetSpot { id: playSpot; at: Qt.point(1620, 650); text: "Play" }
+    // A play of three antes lies as three piles, with room for them inside the ring.
+    BetSpot { id: playSpot; at: Qt.point(1650, 640); width: 200; text: "Play" }
 }

@@ -16,7 +16,7 @@ const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 // clang-format on

@@ -14,7 +14,7 @@ class BestFourScene : public DealerPokerScene {
  protected:
   // clang-format off
   static inline const RevealScript SIDE_BET_REVEAL{
-      .won = {{RevealStep::ShowText, 0.85}, {RevealStep::PayStakes, 1}, {RevealStep::HideText},
+      .won = {{RevealStep::ShowText, 0.85}, {RevealStep::PayBeside, 1}, {RevealStep::HideText},
               {RevealStep::FloatAmount, 1}, {RevealStep::ShowWinPanel, 1}, {RevealStep::Sweep, 1.5},
               {RevealStep::ShowBalance, 1}, {RevealStep::HideWinPanel}},
       .lost = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 1}},

@@ -14,15 +14,15 @@ const Spots MAIN_BETS{Ante, FlopBet, TurnBet, RiverBet};
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 1.5}, {PayStakes}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
+    .won = {{ShowText, 1.5}, {PayBeside}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
             {HideWinPanel, 1.5}},
     .lost = {{ShowText, 1.5}, {Sweep, 1}, {HideText, 1}}};
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowText, 1.5}, {PayStacks}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
+    .won = {{ShowText, 1.5}, {PayBeside}, {HideText}, {ShowWinPanel, 2.25}, {Sweep},
             {HideWinPanel, 1.5}},
     .lost = BONUS_REVEAL.lost};
 const RevealScript C5_REVEAL{
-    .won = {{ShowText, 1.5}, {HideText}, {PayStakes, 0.5}, {ShowWinPanel, 2.25}, {Sweep},
+    .won = {{ShowText, 1.5}, {HideText}, {PayBeside, 0.5}, {ShowWinPanel, 2.25}, {Sweep},
             {HideWinPanel, 1.5}},
     .lost = BONUS_REVEAL.lost};
 // clang-format on

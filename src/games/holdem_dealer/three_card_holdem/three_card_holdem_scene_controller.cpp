@@ -16,7 +16,7 @@ const Spots MAIN_BETS{Ante, FlopBet, RiverBet};
 
 // clang-format off
 const RevealScript PAIR_REVEAL{
-    .won = {{ShowText, 1.15}, {PayStakes}, {HideText}, {ShowWinPanel, 2.35}, {Sweep},
+    .won = {{ShowText, 1.15}, {PayBeside}, {HideText}, {ShowWinPanel, 2.35}, {Sweep},
             {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.55}, {Sweep}, {HideText, 0.75}}};
 // clang-format on

@@ -23,7 +23,13 @@ HoldemTable {
     CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
 
-    MessageLabel { id: notQualified; x: 1074; y: table.djWild ? 290 : 268; z: 4 }
+    // At the left of the dealer's cards, above the lettering, which rises there.
+    MessageLabel {
+        id: notQualified
+        x: (table.djWild ? 1314 : 640) - width / 2
+        y: table.djWild ? 290 : 130
+        z: 4
+    }
 
     BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 462) : Qt.point(1192, 706); text: "Ante" }
     BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690) }

@@ -16,7 +16,7 @@ const Spots EVEN_MONEY_BETS{Ante, Raise};
 
 // clang-format off
 std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing) {
-  return {{CountText, 1}, {ShowWinPanel, 1}, {PayStacks}, {HideText, 1.55}, {Sweep, afterSweep},
+  return {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep, afterSweep},
           {ShowBalance, afterBalance}, {HideWinPanel, closing}};
 }
 
@@ -31,11 +31,11 @@ const RevealScript BLIND_REVEAL{
     .lost = {}};
 // The hand's name is on show as this one begins.
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayStacks, 2.95}, {Sweep, 1}, {ShowBalance, 1}, {HideText},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1}, {HideText},
             {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
 const RevealScript HOLE_CARD_REVEAL{
-    .won = {{CountText, 1.35}, {PayStacks}, {ShowWinPanel, 2.25}, {Sweep}, {HideText},
+    .won = {{CountText, 1.35}, {PayBeside}, {ShowWinPanel, 2.25}, {Sweep}, {HideText},
             {HideWinPanel, 1.85}},
     .lost = TRIPS_REVEAL.lost};
 const RevealScript ANTE_PUSH_REVEAL{

@@ -12,6 +12,8 @@ Plate {
     width: cardRow.width + 32
     height: 117
     color: Theme.panel
+    // Keeps off the cards, the trays, the lettering and the hands' names.
+    readonly property bool resultWords: true
 
     TextLabel {
         x: 16

@@ -41,7 +41,7 @@ Sequence BaccaratChipController::AnimAddChipWin(Decimal ante, bool isTieWin) {
     AddChipWin(Player, ante);
     co_return;
   }
-  co_await AddChipWinSidebet(Tie, ante * BACCARAT_TIE_PAYS.Pay(BaccaratOutcome::Tie), ante);
+  co_await Wait(AddChipWin(Tie, ante * BACCARAT_TIE_PAYS.Pay(BaccaratOutcome::Tie)));
 }
 
 }  // namespace quenby

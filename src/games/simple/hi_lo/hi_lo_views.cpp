@@ -97,15 +97,18 @@ Sequence HiLoCardController::MoveFaceDownCardToFaceUp() {
 HiLoChipController::HiLoChipController(Node scene)
     : BaseChipController(scene, {{HiLoBettingPhase::Ante, "anteSpot"}}),
       _dealerWinPos(scene.Find("dealerWinPile")),
-      _userWinPos(scene.Find("userWinPile")) {
+      _userWinPos(scene.Find("userWinPile")),
+      _wonSpot(scene.Find("wonSpot")) {
   SetLadder(HiLoChipLadder());
 }
 
 Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMoneyOfUser) {
   const Vec2 dealerSide = PositionOf(_dealerWinPos);
   const Vec2 userSide = PositionOf(_userWinPos);
+  // The winnings stand within the ring of what has been won, as any bet's chips do.
+  const double room = _wonSpot.Size().x;
   if (winMoney >= 1) {
-    const ChipList fresh = AddChip(DealerPos(), dealerSide, winMoney);
+    const ChipList fresh = AddChip(DealerPos(), dealerSide, winMoney, 0, MAX_CHIP_PER_PILE, room);
     co_await Wait(FlightTime(fresh.size()) * _speed + 0.3 * _speed);
     const double slide = _timeMoveChipBetweenDealerAndUser * _speed;
     for (ChipItem* chip : fresh) {
@@ -116,7 +119,7 @@ Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMone
   }
   Remove(_listChipUserWin);
   _listChipUserWin = GetListChipFromMoney(newWinMoneyOfUser);
-  SetTo(_listChipUserWin, LayPile(userSide, _listChipUserWin.size()));
+  SetTo(_listChipUserWin, LayPile(userSide, _listChipUserWin.size(), room));
 }
 
 void HiLoChipController::Reset() {

@@ -51,6 +51,7 @@ class HiLoChipController : public BaseChipController {
  private:
   Node _dealerWinPos;
   Node _userWinPos;
+  Node _wonSpot;
   ChipList _listChipUserWin;
   double _timeMoveChipBetweenDealerAndUser = 0.6;
 };

@@ -25,7 +25,7 @@ constexpr struct {
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}},
     .pushed = {{ShowText, 1}, {Sweep, 0.65}}};

@@ -14,7 +14,7 @@ const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
 // clang-format on
@@ -118,13 +118,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   const Spots riding = Riding();
   ReportBiggestWin(SIDE_BETS, riding);
   if (isWin) {
-    // The hand's pay flies from the dealer in stacks, one of all that rides for each time won.
-    Decimal won, riddenStake;
-    for (const SpotId spot : riding) {
-      won += GetRound()[spot].Net();
-      riddenStake += GetRound()[spot].stake;
-    }
-    co_await _chipController.AddChipWinSidebet(Spot3, won, riddenStake);
+    // Each bet that rode is paid on its own spot.
+    co_await PayWins(riding);
     co_await Beat(0.5);
     co_await ShowBanner(Result::Win, Returned(riding));
   } else {

@@ -28,7 +28,7 @@ constexpr struct {
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1}, {PayStacks}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
+    .won = {{ShowText, 1}, {PayBeside}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
             {ShowBalance, 0.5}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
 // clang-format on

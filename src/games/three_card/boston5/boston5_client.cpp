@@ -14,7 +14,7 @@ const Spots SECOND_WAGER{SecondWager1, SecondWager2};
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayStacks, 0.2}, {FloatAmount, 1}, {Sweep, 1}},
+    .won = {{ShowText, 0.5}, {PayBeside, 0.2}, {FloatAmount, 1}, {Sweep, 1}},
     .lost = {{ShowText, 0.75}, {Sweep, 0.75}}};
 const RevealScript ANTE_BONUS_REVEAL{
     .won = {{ShowText, 0.5}, {PayBeside, 0.5}, {FloatAmount, 1.2}, {Sweep, 0.5}}};

@@ -18,12 +18,15 @@ HoldemTable {
     letteringY: holdem ? 326 : 450
     winArea: Qt.rect(1380, 400, 380, 120)
 
-    // Under the dealer's cards; beside them it would run into the discard tray.
+    // Under the dealer's cards; beside them it would run into the discard tray. Hold'em's long
+    // message stands at the right of the board, below the discards and the motto's end.
     MessageLabel {
         id: qualifiedText
-        x: table.holdem ? 1190 : 960 - width / 2
-        y: table.holdem ? 268 : 286
+        x: (table.holdem ? 1500 : 960) - width / 2
+        y: table.holdem ? 360 : 286
+        height: table.holdem ? 56 : 64
         z: 4
+        textSize: table.holdem ? 26 : 32
     }
 
     BetSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true }

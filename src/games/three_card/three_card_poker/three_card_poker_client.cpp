@@ -28,7 +28,7 @@ constexpr struct {
 
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStakes, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 const RevealScript ANTE_BONUS_REVEAL{
@@ -36,7 +36,7 @@ const RevealScript ANTE_BONUS_REVEAL{
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 const RevealScript BLIND_REVEAL{
-    .won = {{CountText, 1.05}, {PayStakes, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
+    .won = {{CountText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
     .lost = {{ShowText, 1.15}, {Sweep, 0.65}},
     .pushed = {{ShowText, 1.15}, {Sweep, 0.65}}};
 // clang-format on

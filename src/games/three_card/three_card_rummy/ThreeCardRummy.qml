@@ -22,7 +22,8 @@ SpotTable {
 
     HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: -40; slideY: 0 }
     HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: -40; slideY: 0 }
-    MessageLabel { id: qualifiedText; x: 1190; y: 236; z: 4 }
+    // At the left of the dealer's cards, clear of the lettering below and the discards at the right.
+    MessageLabel { id: qualifiedText; x: 760 - width / 2 - 200; y: 158; z: 4 }
 
     BetSpot { id: pairPlusSpot; at: Qt.point(520, 640); text: "Pair Plus"; side: true }
     BetSpot { id: bonusSpot; at: Qt.point(660, 700); text: "Bonus"; side: true }

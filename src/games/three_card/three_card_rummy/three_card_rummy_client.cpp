@@ -12,15 +12,15 @@ const Spots MAIN_BETS{Ante, Raise};
 
 // clang-format off
 const RevealScript PAIR_PLUS_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStacks}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayStacks, 1}, {FloatAmount, 1}, {ShowWinPanel, 1}, {Sweep, 1},
+    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel, 1}, {Sweep, 1},
             {HideText}, {ShowBalance, 0.5}},
     .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowText, 0.85}, {PayStacks}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
 // clang-format on

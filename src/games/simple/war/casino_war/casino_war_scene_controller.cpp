@@ -10,7 +10,7 @@ using enum RevealStep;
 
 // clang-format off
 const RevealScript TIE_REVEAL{
-    .won = {{ShowText}, {ShowWinPanel, 0.65}, {PayStacks, 2.85}, {Sweep, 1}, {HideWinPanel}},
+    .won = {{ShowText}, {ShowWinPanel, 0.65}, {PayBeside, 2.85}, {Sweep, 1}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.5}, {HideText, 1}}};
 // clang-format on
 

@@ -11,7 +11,7 @@ using PokerWarPerfectMatchType::NoMatch;
 
 // clang-format off
 const RevealScript PERFECT_MATCH_REVEAL{
-    .won = {{ShowText, 1.77}, {PayStacks}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
+    .won = {{ShowText, 1.77}, {PayBeside}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
     .lost = {{ShowText, 1}, {Sweep, 0.7}, {HideText}}};
 // clang-format on
 
