@@ -11,7 +11,6 @@ namespace {
 
 constexpr int WIN_COLUMNS = 5;
 constexpr int WIN_ROWS = BaseChipController::WIN_PLACES / WIN_COLUMNS;
-constexpr double TIME_BETWEEN_WINS = 0.15;
 
 }  // namespace
 
@@ -44,24 +43,6 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
 
 double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
   return (*this)[spot].Pay(DealerPos(), winMoney);
-}
-
-Sequence BaseChipController::AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,
-                                               bool willAddBasePos) {
-  if (betMoney <= 0) co_return;
-  std::vector<Vec2> places = WinPositions();
-  const int64_t room = std::ssize(places) + willAddBasePos;
-  const int64_t times = (winMoney / betMoney).ToInt64();
-  const Decimal moneyEach = times > room ? winMoney / room : betMoney;
-  for (int64_t i = 0; i < std::min(times, room); ++i) {
-    if (willAddBasePos && i == 0) {
-      AddChipWin(spot, moneyEach);
-    } else {
-      (*this)[spot].Include(
-          AddChip(DealerPos(), places[i - willAddBasePos], moneyEach, 0, MAX_CHIP_PER_POS));
-    }
-    co_await Wait(TIME_BETWEEN_WINS * _speed);
-  }
 }
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {

@@ -37,10 +37,6 @@ class BaseChipController : public ChipMover {
 
   // Pays beside the bet. Returns the seconds until the winnings have landed.
   double AddChipWin(SpotId spot, Decimal winMoney);
-  // Pays in the open part of the felt: a stack of the bet for each time it was won, or where those
-  // would not fit an equal share on each place. `willAddBasePos` starts on the spot itself.
-  Sequence AddChipWinSidebet(SpotId spot, Decimal winMoney, Decimal betMoney,
-                             bool willAddBasePos = false);
 
   // Returns the seconds, at normal speed, by which a large pile outlasts the usual pause.
   double MoveChipToUser(const Spots& spots, bool isWinChip);
