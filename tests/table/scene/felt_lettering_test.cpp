@@ -79,19 +79,24 @@ std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
   return still;
 }
 
+// Stores the rule set that a table opens with.
+void ChooseVariant(const lab::TempFolder& data, const std::string& table, int variant) {
+  PrepareStore(data, [&](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, variant);
+    // A table whose rule sets are its own alone keeps its choice under its name.
+    const auto type = Utility::GetGameTypeFromSceneName(table);
+    store.SetInt(PlayerPrefKey::GameVariantOption + Utility::GetGameNameFromGameType(*type),
+                 variant);
+  });
+}
+
 // Plays a hand of `staging` at three screen shapes, taking the first of `taken` on offer each beat,
 // and fails on the first beat at which `found` reports anything.
 void PlayEveryShape(const Staging& staging, const std::vector<std::string>& taken,
                     std::vector<std::string> (*found)(lab::Driver&)) {
   for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
     const lab::TempFolder data;
-    PrepareStore(data, [&](Store& store) {
-      store.SetInt(PlayerPrefKey::GameVariantOption, staging.variant);
-      // A table whose rule sets are its own alone keeps its choice under its name.
-      const auto type = Utility::GetGameTypeFromSceneName(staging.table);
-      store.SetInt(PlayerPrefKey::GameVariantOption + Utility::GetGameNameFromGameType(*type),
-                   staging.variant);
-    });
+    ChooseVariant(data, staging.table, staging.variant);
     const lab::DriveOptions options{
         .table = staging.table, .dataFolder = data.Path(), .width = width, .height = height};
     RunApp(options, [&](lab::Driver& app) {
@@ -213,12 +218,7 @@ TEST_P(ResultLayout, KeepsItsWordsAndChipsInTheirPlacesAtEveryShape) {
   const ResultRound& round = GetParam();
   for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
     const lab::TempFolder data;
-    PrepareStore(data, [&](Store& store) {
-      store.SetInt(PlayerPrefKey::GameVariantOption, round.variant);
-      const auto type = Utility::GetGameTypeFromSceneName(round.table);
-      store.SetInt(PlayerPrefKey::GameVariantOption + Utility::GetGameNameFromGameType(*type),
-                   round.variant);
-    });
+    ChooseVariant(data, round.table, round.variant);
     const lab::DriveOptions options{
         .table = round.table, .dataFolder = data.Path(), .width = width, .height = height};
     RunApp(options, [&](lab::Driver& app) {
