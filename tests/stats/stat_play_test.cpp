@@ -1,0 +1,90 @@
+// What a page reads after real hands at a table: each hand counted once, and no figure larger
+// than the hands that it is a part of.
+#include <gmock/gmock.h>
+
+#include "cards/card_text.h"
+#include "stats/pages/stat_pages.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using enum GameType;
+using testing::IsSupersetOf;
+using Texts = std::vector<std::string>;
+
+Texts RatiosOf(GameType game) {
+  Texts texts;
+  for (const StatRow& row : StatPages::MultiGame(game)) {
+    if (row.kind == StatRow::Kind::Ratio) texts.push_back(row.label + row.RatioText());
+  }
+  return texts;
+}
+
+struct Played {
+  const char* what;
+  const char* scene;
+  GameType game;
+  std::function<void(lab::Driver&)> play;
+  Texts rows;
+};
+
+// Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins.
+const std::vector<int> HEARTS_WIN{5,  6,  7,  9,  10, 11, 13, 15, 4, 19,
+                                  17, 23, 14, 27, 31, 8,  35, 39, 43};
+
+void BackHorses(lab::Driver& app, const std::vector<std::string>& sliders) {
+  app.Cards(HEARTS_WIN);
+  app.Play({"deal", "skip", "startBet", "multiTab"});
+  for (const std::string& slider : sliders) app.Slide(slider, 0.2);
+  app.Play({"okBet"});
+}
+
+TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
+  const Played cases[] = {
+      {"a surrender loses half the ante",
+       "CasinoWar",
+       WAR,
+       [](lab::Driver& app) {
+         app.Cards(Ids("9d 9c"));
+         app.Play({"chip3", "ok", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Surrender: 1/1", "Tie: 1/1"}},
+      {"a war that ties again",
+       "CasinoWar",
+       WAR,
+       [](lab::Driver& app) {
+         app.Cards(Ids("7s 7h"));
+         app.Play({"chip3", "ok", "noBet"});
+         app.Cards(Ids("5s 5h"));
+         app.Play({"war"});
+       },
+       {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1", "Surrender: 0/1", "Tie: 1/1"}},
+      {"three horses lose",
+       "HorseRace",
+       HORSE_RACE,
+       [](lab::Driver& app) {
+         BackHorses(app, {"slider", "slider#2", "slider#3"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1"}},
+      {"one horse of four wins",
+       "HorseRace",
+       HORSE_RACE,
+       [](lab::Driver& app) {
+         BackHorses(app, {"slider", "slider#2", "slider#3", "slider#4"});
+       },
+       {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1"}},
+  };
+  for (const Played& hand : cases) {
+    RunApp({.table = hand.scene}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      hand.play(app);
+      app.Settle();
+      EXPECT_THAT(RatiosOf(hand.game), IsSupersetOf(hand.rows)) << hand.what;
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
