@@ -120,6 +120,28 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
   });
 }
 
+// The rows of outcomes that each game has, and no others: a push where a hand can push, a fold
+// where the player can fold.
+TEST(Statistics, AMultiGamePageShowsTheOutcomesThatItsGameHas) {
+  Fresh([](Store&) {
+    const auto labels = [](GameType game) {
+      Texts shown;
+      for (const StatRow& row : StatPages::MultiGame(game)) {
+        if (row.kind == StatRow::Kind::Ratio) shown.push_back(row.label);
+      }
+      return shown;
+    };
+    const std::pair<GameType, Texts> pages[] = {
+        {CRISS_CROSS_POKER, {"Hands: ", "Wins: ", "Losses: ", "Push: ", "Folded: "}},
+        {OMAHA_POKER, {"Hands: ", "Wins: ", "Losses: "}},
+        {BACCARAT, {"Hands: ", "Wins: ", "Losses: ", "Tie: "}},
+        {POKER_WAR, {"Hands: ", "Wins: ", "Losses: ", "Push: "}},
+        {LET_IT_RIDE, {"Hands: ", "Wins: ", "Losses: "}},
+    };
+    for (const auto& [game, rows] : pages) EXPECT_EQ(labels(game), rows) << int(game);
+  });
+}
+
 TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
   Fresh([](Store& store) {
     store.SetString("StatReportCaribeanStud_biggestWin", "1000000000000000000000001");
