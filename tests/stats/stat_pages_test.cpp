@@ -295,6 +295,31 @@ TEST(Statistics, APieNamesTheLargestGamesAndAddsUpToItsTotal) {
   });
 }
 
+// A game's slice or bar holds all its variants, and a game that is a variant of another's reporter
+// has one of its own: nothing is left for "Other" when the slices name every game played.
+TEST(Statistics, AChartCountsEachGameWholeAndApart) {
+  Fresh([](Store&) {
+    const auto named = [](const ChartEntries& entries) {
+      Texts texts;
+      for (const ChartEntry& entry : entries)
+        texts.push_back(entry.name + " " + entry.value.ToString());
+      return texts;
+    };
+    Play(PAI_GOW_POKER, 0, 0, 2);
+    Play(PAI_GOW_POKER, 2, 0, 3);
+    Play(THREE_CARD_POKER, 1, 0, 1);
+    Play(THREE_CARD_HOLDEM, 0, 0, 2);
+    Play(BAN_LUCK, 0, 0, 1);
+    ReportWinLoseMoney(PAI_GOW_POKER, 2, 90);
+    ReportWinLoseMoney(THREE_CARD_HOLDEM, 0, 40);
+    EXPECT_THAT(named(ChartData::Pie(Stats::LOSE, 5)),
+                ElementsAre("Pai Gow Poker 5", "Three Card Holdem 2", "Chinese Blackjack 1",
+                            "Three Card Poker 1"));
+    EXPECT_THAT(named(ChartData::BiggestWins(2)),
+                ElementsAre("Pai Gow Poker 90", "Three Card Holdem 40"));
+  });
+}
+
 TEST(Statistics, APercentageHasOneDecimalAndIsZeroWithoutATotal) {
   const auto percent = [](int count, int total) {
     return StatRow{StatRow::Kind::Ratio, "", count, total}.PercentText();
