@@ -60,6 +60,22 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          app.Play({"war"});
        },
        {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1", "Surrender: 0/1", "Tie: 1/1"}},
+      {"a blackjack hand surrendered",
+       "BlackJack",
+       BLACKJACK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ks 6h Td Ks"));
+         app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Push: 0/1"}},
+      {"a Lucky Lady hand surrendered",
+       "LuckyLadyBlackjack",
+       LUCKY_LADY_BLACKJACK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ks 6h Td Ks"));
+         app.Play({"chip3", "ok", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Push: 0/1"}},
       {"three horses lose",
        "HorseRace",
        HORSE_RACE,
