@@ -2,6 +2,8 @@
 // than the hands that it is a part of.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "stats/pages/stat_pages.h"
 #include "support/app_test.h"
@@ -100,6 +102,30 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
       EXPECT_THAT(RatiosOf(hand.game), IsSupersetOf(hand.rows)) << hand.what;
     });
   }
+}
+
+// The five-card bonus keeps a page section of its own, whether the hand is played out or folded.
+TEST(StatisticsOfPlay, TheFiveCardBonusCountsItsOwnHands) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    // Five community cards of a straight, then the player's two.
+    app.Cards(Ids("9s Jc Tc 8s Qd 2h 3d"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "fold"});
+    app.Settle();
+    Texts rows;
+    for (const StatRow& row : StatPages::SingleGame(CRISS_CROSS_POKER)) {
+      if (row.kind == StatRow::Kind::Heading) rows.push_back(row.label);
+      if (row.kind == StatRow::Kind::Ratio) rows.push_back(row.label + row.RatioText());
+      if (row.kind == StatRow::Kind::Money) rows.push_back(row.label + row.value.ToString());
+    }
+    // The bonus of 5 wins 30 on the straight; the hand's antes of 10 each are lost with the fold.
+    const auto bonus = std::ranges::find(rows, "5 Card Bonus");
+    ASSERT_NE(bonus, rows.end());
+    EXPECT_THAT(Texts(rows.begin(), bonus), IsSupersetOf({"Fold: 1/1", "Biggest win: 10"}));
+    EXPECT_THAT(Texts(bonus, rows.end()), testing::ElementsAre("5 Card Bonus", "Wins: 1/1",
+                                                               "Losses: 0/1", "Biggest win: 30"));
+  });
 }
 
 }  // namespace

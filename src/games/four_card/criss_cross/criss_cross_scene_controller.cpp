@@ -1,5 +1,7 @@
 #include "games/four_card/criss_cross/criss_cross_scene_controller.h"
 
+#include "stats/stat_controller.h"
+
 namespace quenby {
 namespace {
 
@@ -107,6 +109,7 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
 
 Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult bonus) {
   if (!bonus.hand) co_return;
+  ReportBonus(bonus);
   _acrossHand.Dissmiss();
   _downHand.Dissmiss();
   _middleHand.Dissmiss();
@@ -117,6 +120,18 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   const SideBetReveal reveal{FiveCardBonus, "Five Card Bonus win", "No Five Card Bonus win"};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
+}
+
+// The bonus keeps figures of its own, apart from the hand's.
+void CrissCrossSceneController::ReportBonus(const CrissCrossPokerFiveCardBonusResult& bonus) {
+  StatReportCrissCross& stats = StatController::CrissCrossPoker();
+  stats.ReportRound5Card();
+  if (bonus.payOut > 0) {
+    stats.ReportBiggestWin5Card(bonus.winMoney);
+    stats.ReportWin5Card();
+  } else {
+    stats.ReportLose5Card();
+  }
 }
 
 // Bet by bet, once every pile has gone to its winner.
