@@ -205,6 +205,29 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
   });
 }
 
+// A folded hand whose cards were all turned is measured too, so the lengths are shares of the
+// hands measured, not of those played out.
+TEST(Statistics, AFlushLengthIsAShareOfTheHandsMeasured) {
+  Fresh([](Store&) {
+    using Kind = StatReportHighCardFlush::HandType;
+    Play(HIGH_CARD_FLUSH, 0, 1, 0);
+    ReportFoldedHand(HIGH_CARD_FLUSH, 0);
+    ReportFoldedHand(HIGH_CARD_FLUSH, 0);
+    // One hand played out and two folded, of which one had its cards turned.
+    for (const int flush : {3, 5}) {
+      HighCardFlush().ReportHighHand(flush, 0, Kind::Flush);
+      HighCardFlush().ReportHighHand(2, 0, Kind::Straight);
+      HighCardFlush().ReportHighHand(1, 0, Kind::StraightFlush);
+    }
+    for (const int variant : {0, ALL}) {
+      EXPECT_THAT(Detail(HIGH_CARD_FLUSH, variant),
+                  IsSupersetOf({"5 cards flush 1/2", "3 or less 1/2", "4 cards straight 0/2",
+                                "3 or less 2/2"}))
+          << variant;
+    }
+  });
+}
+
 TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
   Fresh([](Store& store) {
     const auto pages = [] {
