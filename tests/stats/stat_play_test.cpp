@@ -78,6 +78,14 @@ TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
          app.Play({"chip3", "ok", "noBet", "surrender"});
        },
        {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Push: 0/1"}},
+      {"a Ban-Luck in the banker's hand",
+       "BanLuck",
+       BAN_LUCK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ah Kc Ts 8s As Kd Kh 6h 5c 5d 2c 4c 2d 3d 4d 2h 3h"));
+         app.Play({"ok"});
+       },
+       {"Ban-Luck: 1/5", "Ban-Ban: 0/5", "Busted: 0/5"}},
       {"three horses lose",
        "HorseRace",
        HORSE_RACE,
