@@ -75,6 +75,12 @@ std::optional<int> OwnVariant(GameType game) {
   return guest ? std::optional(guest->variant) : std::nullopt;
 }
 
+std::vector<GameType> GuestGames() {
+  std::vector<GameType> games;
+  for (const Guest& guest : GUESTS) games.push_back(guest.game);
+  return games;
+}
+
 void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
   // Their banners sum up two hands or more, which they count one by one themselves.
   if (game == CARIBBEAN_BLACKJACK || game == SPANISH21 || game == VIDEO_POKER) return;

@@ -16,6 +16,8 @@ BaseStatReporter& GetStatReporterFromGameType(GameType game, int variant = 0);
 
 // For a game that is one variant of another game's reporter, that variant.
 std::optional<int> OwnVariant(GameType game);
+// Every game that has an OwnVariant.
+std::vector<GameType> GuestGames();
 
 // What every table reports. `variant` is the one being played; a game with an OwnVariant counts
 // under that instead.

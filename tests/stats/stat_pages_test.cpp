@@ -120,6 +120,28 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
   });
 }
 
+// The rows of outcomes that each game has, and no others: a push where a hand can push, a fold
+// where the player can fold.
+TEST(Statistics, AMultiGamePageShowsTheOutcomesThatItsGameHas) {
+  Fresh([](Store&) {
+    const auto labels = [](GameType game) {
+      Texts shown;
+      for (const StatRow& row : StatPages::MultiGame(game)) {
+        if (row.kind == StatRow::Kind::Ratio) shown.push_back(row.label);
+      }
+      return shown;
+    };
+    const std::pair<GameType, Texts> pages[] = {
+        {CRISS_CROSS_POKER, {"Hands: ", "Wins: ", "Losses: ", "Push: ", "Folded: "}},
+        {OMAHA_POKER, {"Hands: ", "Wins: ", "Losses: "}},
+        {BACCARAT, {"Hands: ", "Wins: ", "Losses: ", "Tie: "}},
+        {POKER_WAR, {"Hands: ", "Wins: ", "Losses: ", "Push: "}},
+        {LET_IT_RIDE, {"Hands: ", "Wins: ", "Losses: "}},
+    };
+    for (const auto& [game, rows] : pages) EXPECT_EQ(labels(game), rows) << int(game);
+  });
+}
+
 TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
   Fresh([](Store& store) {
     store.SetString("StatReportCaribeanStud_biggestWin", "1000000000000000000000001");
@@ -180,6 +202,29 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     EXPECT_THAT(Detail(HIGH_CARD_FLUSH, ALL), Contains("7+ cards flush 2/2"));
     EXPECT_THAT(Detail(HIGH_CARD_FLUSH, 1),
                 IsSupersetOf({"9 cards flush 1/2", "7 cards flush 1/2"}));
+  });
+}
+
+// A folded hand whose cards were all turned is measured too, so the lengths are shares of the
+// hands measured, not of those played out.
+TEST(Statistics, AFlushLengthIsAShareOfTheHandsMeasured) {
+  Fresh([](Store&) {
+    using Kind = StatReportHighCardFlush::HandType;
+    Play(HIGH_CARD_FLUSH, 0, 1, 0);
+    ReportFoldedHand(HIGH_CARD_FLUSH, 0);
+    ReportFoldedHand(HIGH_CARD_FLUSH, 0);
+    // One hand played out and two folded, of which one had its cards turned.
+    for (const int flush : {3, 5}) {
+      HighCardFlush().ReportHighHand(flush, 0, Kind::Flush);
+      HighCardFlush().ReportHighHand(2, 0, Kind::Straight);
+      HighCardFlush().ReportHighHand(1, 0, Kind::StraightFlush);
+    }
+    for (const int variant : {0, ALL}) {
+      EXPECT_THAT(Detail(HIGH_CARD_FLUSH, variant),
+                  IsSupersetOf({"5 cards flush 1/2", "3 or less 1/2", "4 cards straight 0/2",
+                                "3 or less 2/2"}))
+          << variant;
+    }
   });
 }
 
@@ -270,6 +315,31 @@ TEST(Statistics, APieNamesTheLargestGamesAndAddsUpToItsTotal) {
       slices.push_back(slice.name + " " + slice.value.ToString());
     EXPECT_THAT(slices,
                 ElementsAre("Texas Hold'em 9", "Blackjack 4", "Texas Hold'em Bonus 4", "Other 3"));
+  });
+}
+
+// A game's slice or bar holds all its variants, and a game that is a variant of another's reporter
+// has one of its own: nothing is left for "Other" when the slices name every game played.
+TEST(Statistics, AChartCountsEachGameWholeAndApart) {
+  Fresh([](Store&) {
+    const auto named = [](const ChartEntries& entries) {
+      Texts texts;
+      for (const ChartEntry& entry : entries)
+        texts.push_back(entry.name + " " + entry.value.ToString());
+      return texts;
+    };
+    Play(PAI_GOW_POKER, 0, 0, 2);
+    Play(PAI_GOW_POKER, 2, 0, 3);
+    Play(THREE_CARD_POKER, 1, 0, 1);
+    Play(THREE_CARD_HOLDEM, 0, 0, 2);
+    Play(BAN_LUCK, 0, 0, 1);
+    ReportWinLoseMoney(PAI_GOW_POKER, 2, 90);
+    ReportWinLoseMoney(THREE_CARD_HOLDEM, 0, 40);
+    EXPECT_THAT(named(ChartData::Pie(Stats::LOSE, 5)),
+                ElementsAre("Pai Gow Poker 5", "Three Card Holdem 2", "Chinese Blackjack 1",
+                            "Three Card Poker 1"));
+    EXPECT_THAT(named(ChartData::BiggestWins(2)),
+                ElementsAre("Pai Gow Poker 90", "Three Card Holdem 40"));
   });
 }
 

@@ -18,7 +18,7 @@ using ChartEntries = std::vector<ChartEntry>;
 
 namespace ChartData {
 
-// The games with the largest figures in their standard variants, then "Other" for the rest. The
+// The games with the largest figures over all their variants, then "Other" for the rest. The
 // slices add up to StatController::GetTotal.
 ChartEntries Pie(const Stat& stat, size_t namedSlices);
 

@@ -79,6 +79,11 @@ void FlushLengths(StatSheet& s, int variant) {
   constexpr const char* NAMES[] = {" cards flush", " cards straight", " cards straight flush"};
   constexpr int SHORTEST = StatReportHighCardFlush::SHORTEST;
   const int longest = variant == NINE_CARDS ? 9 : 7;
+  // A hand is measured once its seven cards are seen, which a fold may be too, and each hand has
+  // one length of each kind: the lengths of flushes add up to the hands measured.
+  Decimal measured;
+  const Stat& flushes = S::HIGH_HANDS[0];
+  for (int length = SHORTEST; length <= flushes.last; ++length) measured += s[flushes.At(length)];
   for (size_t kind = 0; kind < S::HIGH_HANDS.size(); ++kind) {
     const Stat& series = S::HIGH_HANDS[kind];
     if (kind > 0) s.Separator();
@@ -90,7 +95,7 @@ void FlushLengths(StatSheet& s, int variant) {
           count += s[series.At(longer)];
         label += '+';
       }
-      s.Ratio(length == SHORTEST ? "3 or less" : label + NAMES[kind], count, s.UnfoldedHands());
+      s.Ratio(length == SHORTEST ? "3 or less" : label + NAMES[kind], count, measured);
     }
   }
 }

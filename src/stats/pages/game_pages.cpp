@@ -70,6 +70,8 @@ constexpr Page MULTI_GAME_PAGES[] = {
     {CARIBEAN_POKER, Push | Fold, BestHand},
     {HIGH_CARD_FLUSH, Push | Fold},
     {NINE_CARD_FORTUNE_FLUSH, Push | Fold},
+    {CRISS_CROSS_POKER, Push | Fold},
+    {OMAHA_POKER, None},
     {STUD5, Push, FoldsAndBestHand},
     {TEXAS_HOLDEM, None, FoldsAndBestHand},
     {BACCARAT, Tie},

@@ -170,6 +170,10 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
   co_await Beat(0.5);
 
   if (IsBanLuckBanBan(start.userHandInfo)) {
+    // The hand label is not shown for these, so they are counted here.
+    const bool isBanBan = start.userHandInfo.handRank == BanBan;
+    StatController::ReportNamedHand(_gameType, VARIANT,
+                                    isBanBan ? NamedHand::BanBan : NamedHand::BanLuck);
     BlackoutAllSeat();
     co_await Beat(0.5);
     co_await AnimPlayerSpecialHand(start.listComResult);

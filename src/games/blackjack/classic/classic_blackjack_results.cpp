@@ -75,7 +75,9 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
   StatReportBlackjack& reporter = _gameType == GameType::BLACKJACK
                                       ? StatController::Blackjack()
                                       : StatController::LuckyLadyBlackjack();
+  // Half the stake is lost, so the hand counts with the losses, as at the other blackjack tables.
   reporter.ReportRound(0);
+  reporter.ReportLose(0);
   reporter.ReportSurrender(0);
 
   _trail.Dissmiss();

@@ -1,5 +1,7 @@
 #include "games/race/horse_race/horse_race_client.h"
 
+#include <algorithm>
+
 #include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
@@ -166,13 +168,16 @@ Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit 
   _cards.ShowWinLose(winCardSuit);
   _lanes.ShowWinnerHorse(winCardSuit);
   co_await Beat(2);
+  // A race is one hand: won when a horse that was backed wins, which its banner counts, and lost
+  // once however many horses lost with it.
   StatController::HorseRace().ReportRound(0, 1);
+  const bool isWon = std::ranges::any_of(result, [](const auto& bet) { return bet.winMoney > 0; });
+  if (!isWon) StatController::HorseRace().ReportLose(0, 1);
   for (const HorseRaceResult& bet : result) {
     if (bet.winMoney > 0) continue;
     _chips.MoveChipToDealer({bet.suitCard});
     MarkShown(bet.suitCard);
     co_await Beat(0.8);
-    StatController::HorseRace().ReportLose(0, 1);
   }
   for (const HorseRaceResult& bet : result) {
     if (bet.winMoney <= 0) continue;

@@ -77,6 +77,7 @@ Sequence CasinoWarSceneController::AnimDeal() {
   co_await Beat(1);
   if (!_outcome) {
     ShowLine(_shape.ending.equalText);
+    // A hand counts one tie, here, however its war ends.
     StatController::CasinoWar().ReportTie();
     co_await Beat(0.5);
     co_await AnimTieBet();
@@ -128,14 +129,13 @@ Sequence CasinoWarSceneController::AnimOutcome() {
     co_await AnimEnd(CardHandCompareResult::Lose, 0, _shape.ending.lowerText);
     co_return;
   }
-  if (outcome.type == TIE_AFTER_WAR) StatController::CasinoWar().ReportTie();
   _mainPays.ShowHightLight(outcome.type);
   const std::string line =
       outcome.type == TIE_AFTER_WAR ? _shape.ending.equalText : _shape.ending.higherText;
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
 }
 
-// Half the ante comes back and the other half goes to the dealer; no round is counted.
+// Half the ante comes back and the other half goes to the dealer: a lost hand that shows no banner.
 Sequence CasinoWarSceneController::AnimSurrender() {
   _outcomeLine.Dissmiss();
   _trail.Dissmiss();
@@ -148,6 +148,7 @@ Sequence CasinoWarSceneController::AnimSurrender() {
   co_await Beat(1.25);
   _outcomeLine.Dissmiss();
   StatController::CasinoWar().ReportSurrender();
+  StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
 }

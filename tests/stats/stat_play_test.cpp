@@ -1,0 +1,140 @@
+// What a page reads after real hands at a table: each hand counted once, and no figure larger
+// than the hands that it is a part of.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "cards/card_text.h"
+#include "stats/pages/stat_pages.h"
+#include "support/app_test.h"
+
+namespace quenby {
+namespace {
+
+using enum GameType;
+using testing::IsSupersetOf;
+using Texts = std::vector<std::string>;
+
+Texts RatiosOf(GameType game) {
+  Texts texts;
+  for (const StatRow& row : StatPages::MultiGame(game)) {
+    if (row.kind == StatRow::Kind::Ratio) texts.push_back(row.label + row.RatioText());
+  }
+  return texts;
+}
+
+struct Played {
+  const char* what;
+  const char* scene;
+  GameType game;
+  std::function<void(lab::Driver&)> play;
+  Texts rows;
+};
+
+// Clubs three start cards, diamonds and hearts two, spades none; then the eighth heart wins.
+const std::vector<int> HEARTS_WIN{5,  6,  7,  9,  10, 11, 13, 15, 4, 19,
+                                  17, 23, 14, 27, 31, 8,  35, 39, 43};
+
+void BackHorses(lab::Driver& app, const std::vector<std::string>& sliders) {
+  app.Cards(HEARTS_WIN);
+  app.Play({"deal", "skip", "startBet", "multiTab"});
+  for (const std::string& slider : sliders) app.Slide(slider, 0.2);
+  app.Play({"okBet"});
+}
+
+TEST(StatisticsOfPlay, EachHandCountsOnceAndNoPartPassesItsWhole) {
+  const Played cases[] = {
+      {"a surrender loses half the ante",
+       "CasinoWar",
+       WAR,
+       [](lab::Driver& app) {
+         app.Cards(Ids("9d 9c"));
+         app.Play({"chip3", "ok", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Surrender: 1/1", "Tie: 1/1"}},
+      {"a war that ties again",
+       "CasinoWar",
+       WAR,
+       [](lab::Driver& app) {
+         app.Cards(Ids("7s 7h"));
+         app.Play({"chip3", "ok", "noBet"});
+         app.Cards(Ids("5s 5h"));
+         app.Play({"war"});
+       },
+       {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1", "Surrender: 0/1", "Tie: 1/1"}},
+      {"a blackjack hand surrendered",
+       "BlackJack",
+       BLACKJACK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ks 6h Td Ks"));
+         app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Push: 0/1"}},
+      {"a Lucky Lady hand surrendered",
+       "LuckyLadyBlackjack",
+       LUCKY_LADY_BLACKJACK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ks 6h Td Ks"));
+         app.Play({"chip3", "ok", "noBet", "surrender"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1", "Push: 0/1"}},
+      {"a Ban-Luck in the banker's hand",
+       "BanLuck",
+       BAN_LUCK,
+       [](lab::Driver& app) {
+         app.Cards(Ids("Ah Kc Ts 8s As Kd Kh 6h 5c 5d 2c 4c 2d 3d 4d 2h 3h"));
+         app.Play({"ok"});
+       },
+       {"Ban-Luck: 1/5", "Ban-Ban: 0/5", "Busted: 0/5"}},
+      {"three horses lose",
+       "HorseRace",
+       HORSE_RACE,
+       [](lab::Driver& app) {
+         BackHorses(app, {"slider", "slider#2", "slider#3"});
+       },
+       {"Hands: 1/1", "Wins: 0/1", "Losses: 1/1"}},
+      {"one horse of four wins",
+       "HorseRace",
+       HORSE_RACE,
+       [](lab::Driver& app) {
+         BackHorses(app, {"slider", "slider#2", "slider#3", "slider#4"});
+       },
+       {"Hands: 1/1", "Wins: 1/1", "Losses: 0/1"}},
+  };
+  for (const Played& hand : cases) {
+    RunApp({.table = hand.scene}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      hand.play(app);
+      app.Settle();
+      EXPECT_THAT(RatiosOf(hand.game), IsSupersetOf(hand.rows)) << hand.what;
+    });
+  }
+}
+
+// The five-card bonus keeps a page section of its own, whether the hand is played out or folded.
+TEST(StatisticsOfPlay, TheFiveCardBonusCountsItsOwnHands) {
+  RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    // Five community cards of a straight, then the player's two.
+    app.Cards(Ids("9s Jc Tc 8s Qd 2h 3d"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "fold"});
+    app.Settle();
+    Texts rows;
+    for (const StatRow& row : StatPages::SingleGame(CRISS_CROSS_POKER)) {
+      if (row.kind == StatRow::Kind::Heading) rows.push_back(row.label);
+      if (row.kind == StatRow::Kind::Ratio) rows.push_back(row.label + row.RatioText());
+      if (row.kind == StatRow::Kind::Money) rows.push_back(row.label + row.value.ToString());
+    }
+    // The bonus of 5 wins 30 on the straight; the hand's antes of 10 each are lost with the fold.
+    const auto bonus = std::ranges::find(rows, "5 Card Bonus");
+    ASSERT_NE(bonus, rows.end());
+    EXPECT_THAT(Texts(rows.begin(), bonus), IsSupersetOf({"Fold: 1/1", "Biggest win: 10"}));
+    EXPECT_THAT(Texts(bonus, rows.end()), testing::ElementsAre("5 Card Bonus", "Wins: 1/1",
+                                                               "Losses: 0/1", "Biggest win: 30"));
+  });
+}
+
+}  // namespace
+}  // namespace quenby
