@@ -109,7 +109,7 @@ TEST(CasinoWarTable, RefusesAWarThatTheBankrollCannotCover) {
   });
 }
 
-TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
+TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
   RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("9d 9c"));
@@ -121,7 +121,8 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsNoRound) {
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));
     EXPECT_FALSE(IsPlaying());
-    EXPECT_EQ(StatController::CasinoWar().Get(Stats::ROUND), 0);
+    EXPECT_EQ(StatController::CasinoWar().Get(Stats::ROUND), 1);
+    EXPECT_EQ(StatController::CasinoWar().Get(Stats::LOSE), 1);
     EXPECT_EQ(StatController::CasinoWar().Get(Stats::SURRENDER), 1);
   });
 }

@@ -135,7 +135,8 @@ Sequence CasinoWarSceneController::AnimOutcome() {
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
 }
 
-// Half the ante comes back and the other half goes to the dealer; no round is counted.
+// Half the ante comes back and the other half goes to the dealer. No banner shows, but the hand
+// counts as lost: its loss is on record, and the surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
   _outcomeLine.Dissmiss();
   _trail.Dissmiss();
@@ -148,6 +149,7 @@ Sequence CasinoWarSceneController::AnimSurrender() {
   co_await Beat(1.25);
   _outcomeLine.Dissmiss();
   StatController::CasinoWar().ReportSurrender();
+  StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
 }
