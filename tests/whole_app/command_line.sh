@@ -25,6 +25,8 @@ expect 2 "unknown stake" "$lab" round Morvane --stake blind=1 --cards 0
 expect 2 "given more often than RedDog's decks hold" "$lab" round RedDog --stake ante=1 --cards 0,0,5
 expect 2 "given more often than BlackJack's decks hold" "$lab" round BlackJack --stake ante=1 \
   --cards 0,0,0,0,0,0,0,0,0
+expect 2 "given more often than PaiGowPoker's decks hold" "$lab" round PaiGowPoker --stake ante=1 \
+  --cards 0,0,0,0,0,0,0,0,0
 expect 2 'reads no stored option "BlackjackShufleMode"' "$lab" round BlackJack --stake ante=1 \
   --set BlackjackShufleMode=0 --cards 0,1,2,3
 expect 0 '{"net":' "$lab" round BlackJack --stake ante=1 --set BlackjackShuffleMode=0 --cards 0,1,2,3

@@ -98,6 +98,10 @@ class Seat {
     Utility::SetCurrentGameType(Utility::GetGameTypeFromSceneName(plan.scene));
     for (const auto& [name, amount] : plan.stakes) _bankroll += amount * 100;
     _bankroll = std::min(_bankroll, UserController::CAP / 2);
+    Random::RefuseMissingForcedCards([scene = plan.scene](int id) {
+      throw UsageError("the card " + std::to_string(id) + " is given more often than " + scene +
+                       "'s decks hold");
+    });
     _player = description.make(plan);
   }
 
@@ -107,10 +111,6 @@ class Seat {
     _player->PlayRound();
     if (!_unread.keys.empty()) {
       throw UsageError(_scene + " reads no stored option \"" + *_unread.keys.begin() + "\"");
-    }
-    if (const std::optional<int> card = Random::MissingForcedCard()) {
-      throw UsageError("the card " + std::to_string(*card) + " is given more often than " + _scene +
-                       "'s decks hold");
     }
     return wallet.BankRoll() - _bankroll;
   }
@@ -123,6 +123,7 @@ class Seat {
     Cleanup& operator=(const Cleanup&) = delete;
     ~Cleanup() {
       Random::ForceCards({});
+      Random::RefuseMissingForcedCards({});
       Utility::SetCurrentGameType(std::nullopt);
     }
   };

@@ -12,7 +12,7 @@ std::array<uint64_t, 4> state;
 bool seeded = false;
 std::vector<int> forcedCards;  // the next one is last
 uint64_t drawCount = 0;
-std::optional<int> missingForcedCard;
+std::function<void(int)> refuseMissing;
 
 // xoshiro256**: 256 bits of state, enough to reach every order of a deck.
 uint64_t Next() {
@@ -66,15 +66,14 @@ uint64_t DrawCount() {
 
 void ForceCards(std::vector<int> ids) {
   forcedCards.assign(ids.rbegin(), ids.rend());
-  missingForcedCard.reset();
 }
 
 void NoteMissingForcedCard(int id) {
-  if (!missingForcedCard) missingForcedCard = id;
+  if (refuseMissing) refuseMissing(id);
 }
 
-std::optional<int> MissingForcedCard() {
-  return missingForcedCard;
+void RefuseMissingForcedCards(std::function<void(int id)> refuse) {
+  refuseMissing = std::move(refuse);
 }
 
 std::optional<int> NextForcedCard() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -28,9 +29,10 @@ void ForceCards(std::vector<int> ids);
 // Takes the next id from that queue. Every draw of a card asks here first.
 std::optional<int> NextForcedCard();
 // A forced card that the shoe no longer held, as when more copies are asked for than its decks
-// have. The draw still gives it; the lab refuses such a deck. ForceCards forgets it.
+// have. The draw still gives it, unless a refusal is set: the lab's rounds refuse such a deck at
+// the draw, before a table's rules meet a hand that no deck could deal.
 void NoteMissingForcedCard(int id);
-std::optional<int> MissingForcedCard();
+void RefuseMissingForcedCards(std::function<void(int id)> refuse);
 // How many numbers and cards have been drawn: the lab tells from it whether a round was dealt.
 uint64_t DrawCount();
 

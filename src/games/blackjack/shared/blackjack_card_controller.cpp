@@ -157,7 +157,8 @@ Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   }
   CardView& card = Deal(hand, id, count);
   co_await Wait((_timeCardMove + 0.1) * _speed);
-  card.AnimFlipCard();
+  // Until the face turns up: what a table then says of the hand follows the card it names.
+  co_await card.AnimFlipCard();
 }
 
 CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {

@@ -27,7 +27,7 @@ class BlackjackCardController : public BaseCardController {
   Sequence ReplaceDealerCards(CardIds dealerCards);
   // Exchanges the last cards of two pots.
   void SwapLastCards(int pot, int otherPot);
-  // These two deal a card and turn it.
+  // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
   // Moves a pair apart, one card to each of two empty pots.

@@ -300,6 +300,48 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   }
 }
 
+// Whether a shown card of the table lies face up with this id.
+bool ShowsFace(const Node& node, int id) {
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    if (child.Name() != "card") {
+      if (ShowsFace(child, id)) return true;
+    } else if (child.Find("cardFace").Get("source").AsString() == "Card/" + std::to_string(id)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A hand is called bust, and its cards coloured as out, only once the card that put it out shows
+// its face.
+TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
+  struct Case {
+    const char* cards;
+    const char* step;
+    const char* last;
+  };
+  for (const Case& c :
+       {Case{"9s 8s Ts 2s Kc", "double", "Kc"}, Case{"9s 8s Ts 6s Kh", "hit", "Kh"}}) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : OPENING) app.Play({step});
+      app.Play({"nobust"});
+      app.Tap(c.step);
+      const Node scene = BaseGameScene::Instance->GetNode();
+      const int last = Ids(c.last)[0];
+      bool called = false;
+      for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
+        app.Wait(0.05);
+        if (!HandLabels().contains("Bust")) continue;
+        called = true;
+        ASSERT_TRUE(ShowsFace(scene, last)) << c.step << ": called bust with the card face down";
+      }
+      EXPECT_TRUE(called) << c.step;
+    });
+  }
+}
+
 // The ids of the shown cards that are framed as the player's.
 std::set<int> FramedCards(const Node& node) {
   std::set<int> ids;

@@ -135,7 +135,8 @@ Sequence CasinoWarSceneController::AnimOutcome() {
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
 }
 
-// Half the ante comes back and the other half goes to the dealer: a lost hand that shows no banner.
+// Half the ante comes back and the other half goes to the dealer. No banner shows, but the hand
+// counts as lost: its loss is on record, and the surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
   _outcomeLine.Dissmiss();
   _trail.Dissmiss();
