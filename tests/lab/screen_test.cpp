@@ -139,6 +139,9 @@ TEST(Screen, FindsResultWordsOnACardATrayTheLetteringOrAHandsName) {
       {"Pill { readonly property bool handName: true; x: 1000; y: 280; text: 'One Pair' }", ""},
       {"FeltLettering { y: 250; text: 'QUENBY QUENBY' }", "on \""},
       {"FeltLettering { y: 420; text: 'QUENBY QUENBY' }", ""},
+      // A spot's caption is written 8 below its ring.
+      {"SpotRing { x: 1000; y: 90; text: 'Ante' }", "the spot's caption"},
+      {"SpotRing { x: 1000; y: 0; text: 'Ante' }", ""},
   };
   for (const auto& [thing, found] : cases) {
     for (const bool shown : {true, false}) {
@@ -156,6 +159,21 @@ TEST(Screen, FindsResultWordsOnACardATrayTheLetteringOrAHandsName) {
                    }
                  });
     }
+  }
+}
+
+// A heading set over a plate's upper edge counts with the plate: this one reaches 50 above it, onto
+// the caption of a spot whose ring ends at 156.
+TEST(Screen, FindsAPlatesHeadingOnASpotsCaption) {
+  for (const auto& [headingY, found] : {std::pair(-50, 1), {5, 0}}) {
+    RunOnStage(
+        "Item { width: 1920; height: 1080; SpotRing { x: 1000; y: 40; text: 'Ante' } "
+        "Item { readonly property bool resultWords: true; x: 900; y: 200; width: 400; "
+        "height: 60; Heading { y: " +
+            std::to_string(headingY) + "; text: 'Jackpot' } } }",
+        [&](lab::Driver&, Node) {
+          EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << headingY;
+        });
   }
 }
 

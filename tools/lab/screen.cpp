@@ -610,10 +610,21 @@ std::vector<std::string> WordsOnTheTable() {
       things.push_back(shown);
     }
   }
+  // A spot's name and its stake are written on the felt under its ring.
+  for (const Shown& ring : Collect(Display::Window().contentItem(), IsSpotRing)) {
+    if (!ring.visible) continue;
+    for (const Shown& caption : Collect(ring.item, IsText)) {
+      if (caption.visible && !TextOf(caption.item).empty()) things.push_back(caption);
+    }
+  }
   std::vector<std::string> found;
-  for (const Shown& word : words) {
+  for (Shown word : words) {
     std::string text;
     for (const std::string& part : TextsBelow(word.item)) text += (text.empty() ? "" : " ") + part;
+    // A caption set over a plate's edge, such as a jackpot's heading, reaches past the plate.
+    for (const Shown& part : Collect(word.item, IsText)) {
+      if (part.visible && !TextOf(part.item).empty()) word.rect |= part.rect;
+    }
     const std::string said = "\"" + text + "\" at " + Describe(word.rect);
     for (const Shown& thing : things) {
       // A word never lies on itself, nor on the plate that holds it.
@@ -624,6 +635,7 @@ std::vector<std::string> WordsOnTheTable() {
       if (shared.width() <= GRAZE || shared.height() <= GRAZE) continue;
       const char* what = IsCard(thing.item)          ? "the card"
                          : handName.IsOn(thing.item) ? "the hand's name"
+                         : IsText(thing.item)        ? "the spot's caption"
                                                      : "the tray";
       found.push_back(said + " on " + what + " at " + Describe(thing.rect));
     }

@@ -53,15 +53,17 @@ Item {
     BannerPlate {
         id: winBanner
         anchors.centerIn: parent
-        // The larger plates rise so as to stay clear of the screen's lower edge.
-        anchors.verticalCenterOffset: banner.isGrand ? -18 : banner.isBig ? -6 : 0
+        // The larger plates rise so as to stay clear of the screen's lower edge, the jackpot's
+        // less than its size asks: its heading sits low on its rim, and may not reach the felt's
+        // spots and their stakes above.
+        anchors.verticalCenterOffset: banner.isGrand ? -8 : banner.isBig ? -6 : 0
         visible: false
         kind: banner.isGrand ? "jackpot" : banner.isBig ? "bigwin" : "win"
 
         Heading {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.top
-            anchors.bottomMargin: -16
+            anchors.bottomMargin: banner.isGrand ? -40 : -16
             visible: banner.isGrand || banner.isBig
             color: Theme.brassLight
             style: Text.Outline

@@ -160,8 +160,8 @@ void Play(lab::Driver& app, const std::string& command) {
   }
 }
 
-// The rounds in which a dealer's message, a tie's win or a raise's payout once lay where it hid or
-// strayed.
+// The rounds in which a dealer's message, a tie's win, a raise's payout or a jackpot's heading once
+// lay where it hid or strayed.
 const ResultRound ROUNDS[] = {
     {"HighCardFlushUnqualified",
      "HighCardFlush",
@@ -180,6 +180,12 @@ const ResultRound ROUNDS[] = {
      {"settle", "cards 0 4 8 35 50 17", "tap chip2", "tap ok", "settle", "tap noBet", "settle",
       "tap noBet", "settle", "tap noBet", "settle", "tap raise"},
      10},
+    // The jackpot's heading stands over its plate, below the stakes of the spots above.
+    {"ThreeCardRummyJackpot",
+     "ThreeCardRummy",
+     {"settle", "cards 0 1 2 3 48 49", "tap chip2", "tap ok", "settle", "tap enterBet", "settle",
+      "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet", "settle", "tap raise"},
+     5},
     {"LetItRideRides",
      "LetItRide",
      {"settle", "cards 0 1 2 48 20 30", "tap chip2", "tap ok", "settle", "tap enterBet", "settle",

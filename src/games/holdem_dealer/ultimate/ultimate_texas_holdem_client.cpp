@@ -1,5 +1,6 @@
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 
+#include "app/catalogue/game_catalogue.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -36,7 +37,8 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
 
 void UltimateTexasHoldemClient::ExecuteChangeVariant() {
   _playingPanel.SetNewGameName(Texts().playingName);
-  GetNode().Set("lettering", Texts().lettering);
+  const std::string& lettering = Texts().lettering;
+  GetNode().Set("lettering", lettering.empty() ? Utility::GetGameName() : lettering);
   GetNode().Set("motto", Texts().motto);
   _chipController.HandleChangeVariant(Variant());
   _payoutPanel.ScrollToTop();

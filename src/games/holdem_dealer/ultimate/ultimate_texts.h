@@ -16,8 +16,8 @@ struct UltimateVariantTexts {
   };
 
   std::string playingName;
-  // Printed on the felt.
-  std::string lettering = "Ultimate Texas Hold'em";
+  // Printed on the felt; none is the table's own name, as the top bar says it.
+  std::string lettering;
   std::string motto;
   Bet blind{"BLIND", "BLIND BET", "Blind Win +"};
   Bet trips{"Trips", "TRIPS BET", "Trips Win +", "Lose Trips bet"};

@@ -67,6 +67,17 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
 }
 
 // Each street's decisions come up from clear over half a second, at every speed.
+// The felt names the table as the top bar does, unless the rule set has a name of its own.
+TEST(UltimateTexasHoldemClient, PrintsTheTablesNameOnTheFeltUnlessTheRulesHaveTheirOwn) {
+  for (const auto& [variant, lettering] :
+       {std::pair(Standard, "Ultimate Poker"), {Florida, "Ultimate Poker"}, {DjWild, "DJ Wild"}}) {
+    AtTable(variant, [&](lab::Driver&) {
+      EXPECT_EQ(BaseGameScene::Instance->GetNode().Get("lettering").AsString(), lettering)
+          << static_cast<int>(variant);
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
   AtTable(Standard, [](lab::Driver& app) {
     app.Cards(RIVER_FLUSH);
