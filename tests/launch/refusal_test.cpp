@@ -57,6 +57,11 @@ TEST(Refusal, EachReasonNotToStartIsShownInAWindow) {
       std::optional<FileStore> holder;
       if (std::string(refusal.name) == "a folder in use") holder.emplace(folder);
       constexpr uid_t NOBODY = 65534;  // root may write to anything
+      // The leak checker reads the process's own memory at its exit, which needs the user back.
+      struct UserBack {
+        uid_t user = geteuid();
+        ~UserBack() { EXPECT_EQ(seteuid(user), 0); }
+      } userBack;
       if (refusal.asNobody && geteuid() == 0) {
         ASSERT_EQ(seteuid(NOBODY), 0);
       }
