@@ -15,8 +15,9 @@ SpotTable {
     letteringY: 371
     // The dealer's cards lie along the top edge of the felt, under the chips he pays from.
     dealerChipsY: 0
-    // The hands meet over the words while the showdown darkens the felt, so the words fade with it.
-    letteringOpacity: showdownMask.visible ? 0 : 1
+    // The hands meet over the words while the showdown darkens the felt, so the words fade with it,
+    // and stay away while the dealer's results, which reach the ends of their arc, are shown.
+    letteringOpacity: showdownMask.visible || dealerFrontResult.visible || dealerBackResult.visible ? 0 : 1
     // Right of the row of spots, below the house-way panel at its tallest, on the felt. Push Ace
     // High's spot takes the row that far right, where a long rule brings the panel down over the
     // pile: the pile then lies left of the row, between the pay panel and the first spot.
@@ -60,8 +61,9 @@ SpotTable {
         text: "Extra card"
     }
 
-    // Centred under the front hand, so that a long name stays clear of the start of the lettering.
-    HandRankLabel { id: dealerFrontHand; x: 425 + table.frontShift; y: 268; z: 4; slideX: 0; slideY: -20 }
+    // Under the front hand, so that a long name stays clear of the start of the lettering, and
+    // a little left of its middle, to leave its result room before the back hand.
+    HandRankLabel { id: dealerFrontHand; x: 410 + table.frontShift; y: 268; z: 4; slideX: 0; slideY: -20 }
     // Under the back hand's last cards, past the end of the lettering's arc.
     HandRankLabel { id: dealerBackHand; x: 1260; y: 268; z: 4; slideX: 0; slideY: -20 }
     HandRankLabel { id: userFrontHand; x: 445 + table.frontShift; y: 594; z: 4 }
@@ -92,7 +94,8 @@ SpotTable {
         visible: false
         color: "#9e050b0c"
     }
-    ShowdownTag { id: dealerFrontResult; x: 690 + table.frontShift; y: 268 }
+    // Clear of the first card of the dealer's back hand as that comes down to be compared.
+    ShowdownTag { id: dealerFrontResult; x: 652 + table.frontShift; y: 268 }
     // Left of the dealer's back hand's name, whose right holds the extra cards and the tray; clear
     // of the widest name, "Super Royal Flush".
     ShowdownTag { id: dealerBackResult; x: 1116; y: 268 }

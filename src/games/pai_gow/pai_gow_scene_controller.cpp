@@ -402,18 +402,21 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
   const double time = SHOWDOWN_SLIDE_TIME * _speed;
-  // The dealer's hand comes down and the player's up, each with its name and its result.
-  const auto slide = [&](const ShowdownHand& hand, Vec2 offset) {
+  // The dealer's hand comes down with its name and its result, and the player's goes up with its
+  // name. The player's result keeps to the height of his names at rest: raised beside his front
+  // hand's name, it would lie on the first card of his back hand, or on his extra card, which stay
+  // where they are.
+  const auto slide = [&](const ShowdownHand& hand, Vec2 offset, bool tagRides) {
     _cardController.Slide(hand.cards, offset, time);
     Shift(hand.label, offset, time);
-    Shift(hand.tag, offset, time);
+    if (tagRides) Shift(hand.tag, offset, time);
   };
   // A node's position counts upwards.
   const Vec2 up{0, SHOWDOWN_STEP};
   _cardController.Brighten(pair.user.cards);
   _cardController.Brighten(pair.dealer.cards);
-  slide(pair.user, up);
-  slide(pair.dealer, up * -1);
+  slide(pair.user, up, false);
+  slide(pair.dealer, up * -1, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
   ShowTag(pair.user.tag, result);
   ShowTag(pair.dealer.tag, Opposite(result));
@@ -422,8 +425,8 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   if (result != Win) _cardController.Darken(pair.user.cards);
   if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
-  slide(pair.user, {});
-  slide(pair.dealer, {});
+  slide(pair.user, {}, false);
+  slide(pair.dealer, {}, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 

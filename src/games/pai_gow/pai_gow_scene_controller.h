@@ -75,7 +75,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
     Node user;
     Node dealer;
   };
-  // A hand's cards, its name and the tag of its result, which travel together.
+  // A hand's cards, its name and the tag of its result.
   struct ShowdownHand {
     CardIds cards;
     Node label;

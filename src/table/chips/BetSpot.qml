@@ -6,6 +6,8 @@ SpotRing {
     id: spot
 
     property string amount
+    // A token of a stake that the house pays lies on it.
+    property bool holdsToken: false
     // The middle of the spot.
     property point at
     // Where winnings paid to this bet are laid: 0 shares the spot's own row with the stake; -1 and

@@ -12,13 +12,36 @@ constexpr Vec2 DOUBLE_UP_OFFSET{0, 15};
 }  // namespace
 
 Node BaseChipControllerBlackjack::AddFreeToken(Node place) {
-  const auto free = std::ranges::find_if_not(_listFreeToken, &Node::IsActive);
-  const Node token =
-      free != _listFreeToken.end() ? *free : _listFreeToken.emplace_back(MakeToken("Chip/freeBet"));
+  auto free = std::ranges::find_if_not(_listFreeToken,
+                                       [](const FreeToken& kept) { return kept.token.IsActive(); });
+  if (free == _listFreeToken.end()) {
+    free = _listFreeToken.insert(free, {MakeToken("Chip/freeBet"), place});
+  }
+  free->place = place;
+  const Node token = free->token;
   token.SetPosition(DealerPos());
   token.SetActive(true);
   Move(token, PositionOf(place), _speed);
+  MarkPlace(place);
   return token;
+}
+
+void BaseChipControllerBlackjack::MoveFreeTokens(Node from, Node to) {
+  for (FreeToken& kept : _listFreeToken) {
+    if (!kept.token.IsActive() || kept.place != from) continue;
+    kept.place = to;
+    Move(kept.token, PositionOf(to), _speed);
+  }
+  MarkPlace(from);
+  MarkPlace(to);
+}
+
+// A spot that is printed only while something lies on it shows for a token too.
+void BaseChipControllerBlackjack::MarkPlace(const Node& place) const {
+  const bool holds = std::ranges::any_of(_listFreeToken, [&](const FreeToken& kept) {
+    return kept.token.IsActive() && kept.place == place;
+  });
+  place.Set("holdsToken", holds);
 }
 
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
@@ -33,7 +56,10 @@ Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
 
 void BaseChipControllerBlackjack::Reset() {
   BaseChipController::Reset();
-  for (const Node& token : _listFreeToken) token.SetActive(false);
+  for (const FreeToken& kept : _listFreeToken) {
+    kept.token.SetActive(false);
+    MarkPlace(kept.place);
+  }
   for (const auto& [pot, marker] : _listDoubleUpToken) marker.SetActive(false);
 }
 

@@ -9,8 +9,11 @@ class BaseChipControllerBlackjack : public BaseChipController {
  public:
   using BaseChipController::BaseChipController;
 
-  // The token for a bet that the house pays. It stays until it is hidden or the table is reset.
+  // The token for a bet that the house pays. It stays until the table is reset, and its spot is
+  // shown while it lies there, as for a stake.
   Node AddFreeToken(Node place);
+  // The tokens on `from` go to `to`, as a split hand's stake goes to the first of its hands.
+  void MoveFreeTokens(Node from, Node to);
   // Fades in the marker of a hand that was doubled up.
   Node ShowDoubleUPItem(int pot, Node place);
   void Reset() override;
@@ -18,7 +21,13 @@ class BaseChipControllerBlackjack : public BaseChipController {
  private:
   Node MakeToken(std::string_view picture);
 
-  std::vector<Node> _listFreeToken;
+  struct FreeToken {
+    Node token;
+    Node place;
+  };
+  void MarkPlace(const Node& place) const;
+
+  std::vector<FreeToken> _listFreeToken;
   std::map<int, Node> _listDoubleUpToken;
 };
 

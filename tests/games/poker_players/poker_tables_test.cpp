@@ -463,6 +463,27 @@ TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
   for (const auto& [money, groups] : cases) EXPECT_EQ(SplitIntoChips(money), groups) << money;
 }
 
+// A share grows above the pot, so that the pot's stacks must stay low: a count-up leaves amounts
+// such as nine of one chip, which run on to the anchors that the pile leaves free.
+TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver&) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    const std::pair<Decimal, int> cases[] = {{906, 11}, {931, 12}};
+    for (const auto& [money, chips] : cases) {
+      pot.UpdateMoney(money, false);
+      int shown = 0;
+      for (const Node& anchor : node.Find("chipAnchors").Children()) {
+        int stack = 0;
+        for (const Node& chip : anchor.Children()) stack += chip.IsActive() ? 1 : 0;
+        EXPECT_LE(stack, 5) << money;
+        shown += stack;
+      }
+      EXPECT_EQ(shown, chips) << money;
+    }
+  });
+}
+
 TEST(PokerTables, PotSharesAreExact) {
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 0), Decimal::Parse("37.5").value());
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);

@@ -407,6 +407,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _trail.Dissmiss();
       _cardController.AnimSplitCard(pot, first, first + 1);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
+      _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
+                                     _chipController[Spanish21Spot::BetOf(first)].Place());
       MarkShown(Spanish21Spot::BetOf(pot));
       ShowRaise(Spanish21Spot::BetOf(first + 1));
       if (move.action == FreeSplit) ShowFreeToken(Spanish21Spot::BetOf(first + 1));

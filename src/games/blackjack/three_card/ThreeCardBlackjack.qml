@@ -20,7 +20,9 @@ SpotTable {
 
     HandRankLabel { id: dealerHand; x: 1170; y: 162; z: 4; slideX: -40; slideY: 0 }
     HandRankLabel { id: userHand; x: 1200; y: 480; z: 4; slideX: -40; slideY: 0 }
-    MessageLabel { id: qualifiedText; x: 1190; y: 236; z: 4 }
+    // Left of the dealer's cards, level with his hand's name on their right: below them lies the
+    // lettering, and beyond the name the discard tray.
+    MessageLabel { id: qualifiedText; x: 562 - width / 2; y: 130; z: 4 }
 
     BetSpot { id: acePlusSpot; at: Qt.point(650, 716); text: "Ace Plus"; side: true }
     BetSpot { id: anteSpot; at: Qt.point(880, 754); text: "Ante" }

@@ -29,8 +29,9 @@ Item {
         }
     }
     Item { id: potMoneyTrans }
-    // A winner's share grows above the pot's chips, not on them, before it goes to its seat.
-    Item { id: winItemPlace; y: -80 }
+    // A winner's share grows above the pot's chips, clear of their stacks at their tallest, before
+    // it goes to its seat.
+    Item { id: winItemPlace; y: -104 }
 
     Component {
         id: winItemTemplate

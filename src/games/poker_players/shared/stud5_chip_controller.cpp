@@ -14,6 +14,9 @@ namespace {
 constexpr double CHIP_RISE = 14;
 // The pay-out counts up over this, and the winnings leave as it ends.
 constexpr double COUNT_UP_TIME = 1;
+// The pot's stacks stay low, so that a winner's share grows above them clear of their chips; a
+// count-up leaves odd amounts in the pot, such as nine of a chip.
+constexpr int POT_STACK_HEIGHT = 5;
 
 }  // namespace
 
@@ -66,8 +69,9 @@ void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
   Dismiss();
   _currentMoney = money;
   std::vector<ChipItem*> placed;
+  const std::vector<std::vector<Decimal>> groups = SplitIntoChips(money);
   size_t anchor = 0;
-  for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
+  for (size_t next = 1; const std::vector<Decimal>& group : groups) {
     int height = 0;
     for (const Decimal value : group) {
       if (anchor >= _anchors.size()) break;
@@ -78,14 +82,21 @@ void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
       chip.GetNode().SetPosition({0, CHIP_RISE * height});
       chip.GetNode().BringToFront();
       placed.push_back(&chip);
-      // A tall group runs on to the next anchor only while the chips come one by one.
-      if (++height >= MAX_CHIP_PER_ROW) {
+      // A tall group runs on to the next anchor while the chips come one by one, and a group past
+      // the pile's height wherever the groups still to come leave an anchor free.
+      ++height;
+      const bool spare = anchor + 1 + (groups.size() - next) < _anchors.size();
+      if (height >= _stackHeight && spare) {
+        ++anchor;
+        height = 0;
+      } else if (height >= MAX_CHIP_PER_ROW) {
         if (!doAnimation) break;
         ++anchor;
         height = 0;
       }
     }
     ++anchor;
+    ++next;
   }
   if (doAnimation && !placed.empty()) _reveal = AnimReveal(std::move(placed));
 }
@@ -112,7 +123,9 @@ Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
 // The pot.
 
 Stud5PotController::Stud5PotController(Node node, SeatFinder seatAt)
-    : BaseUiController(node), _seatAt(std::move(seatAt)) {}
+    : BaseUiController(node), _seatAt(std::move(seatAt)) {
+  _chipInPotController.SetStackHeight(POT_STACK_HEIGHT);
+}
 
 void Stud5PotController::UpdateMoney(Decimal money, bool doAnim) {
   money = std::max(money, Decimal());

@@ -24,6 +24,8 @@ class Stud5ChipController : public BaseUiController {
   explicit Stud5ChipController(Node node);
 
   void SetSpeed(double timeShow, double maxDelay, Ease ease);
+  // A group taller than this runs on to the next anchor while the later groups leave one free.
+  void SetStackHeight(int chips) { _stackHeight = chips; }
   // Lays the pile anew for `money`, the chips coming one by one with `doAnimation`.
   void UpdateChipInPot(Decimal money, bool doAnimation);
   void Dismiss();
@@ -40,6 +42,7 @@ class Stud5ChipController : public BaseUiController {
   double _timeShowChip = 1;
   double _timeMaxDelayBetweenChip = 0;
   Ease _ease = Ease::InCirc;
+  int _stackHeight = MAX_CHIP_PER_ROW;
   Decimal _currentMoney;
   Task _reveal;
 };
