@@ -80,7 +80,8 @@ std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown) {
 
 // Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
 // felt, on the screen, under the top bar and on no part of another seat, at each table with five
-// seats and with seven, at every screen shape; the raise panel leaves the human's in view.
+// seats and with seven, at every screen shape; the raise panel leaves the human's in view. The glow
+// of a winner and the ring of a turn round a portrait stand under the top bar too.
 TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
   struct Table {
     const char* game;
@@ -118,6 +119,11 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
           EXPECT_FALSE(raisePanel.Meets(part))
               << where << "0's " << part.what << " under the raise";
         for (int seat = 0; seat < table.seats; ++seat) {
+          const Node place = stage.Find("seat" + std::to_string(seat));
+          for (const char* halo : {"winGlow", "timerTrail"}) {
+            const Rect ring = OnStage(halo, place.Find(halo), stage);
+            EXPECT_GE(ring.top, top) << where << seat << "'s " << halo << " under the top bar";
+          }
           for (const Rect& part : seats[seat]) {
             const bool onFelt =
                 lab::OnTheFelt(part.left, part.bottom) && lab::OnTheFelt(part.right, part.bottom);

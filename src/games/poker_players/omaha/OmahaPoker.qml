@@ -19,8 +19,8 @@ PokerTable {
     readonly property var fiveSeats: [
         human,
         { x: 230, y: 520, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-30, -110) },
-        { x: 700, y: 170, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1190, y: 170, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 700, y: 200, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1190, y: 200, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
         { x: 1690, y: 520, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(30, -110) }
     ]
     // The lower side seats of seven sit nearer the edge, so that their hands shown down keep clear
@@ -28,10 +28,10 @@ PokerTable {
     readonly property var allSeats: [
         human,
         { x: 200, y: 600, cards: Qt.point(201, -10), badge: Qt.point(201, 73), emoticon: Qt.point(-140, 0) },
-        { x: 230, y: 365, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-140, 0) },
-        { x: 700, y: 170, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1190, y: 170, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 365, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(140, 0) },
+        { x: 230, y: 380, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-140, 0) },
+        { x: 700, y: 200, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1190, y: 200, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 380, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(140, 0) },
         { x: 1720, y: 600, cards: Qt.point(-201, -10), badge: Qt.point(-201, 73), emoticon: Qt.point(140, 0) }
     ]
 

@@ -18,8 +18,11 @@ TableFrame {
     property real humanCardScale: 0.85
     property real humanCardPitch: Theme.cardWidth * humanCardScale + 10
     property bool hasBoard: true
-    property point boardAt: Qt.point(960, 444)
-    property point potAt: Qt.point(960, 276)
+    // The top seats sit low enough for a winner's glow and a turn's ring to clear the top bar; the
+    // board stands under their badges and above the lettering, the pot between their name plates.
+    property point boardAt: Qt.point(960, 460)
+    property real boardScale: 0.72
+    property point potAt: Qt.point(960, 300)
     // The winner of a pot is shown over a dimmed table.
     property bool dimsForWinner: hasBoard
     property real showdownCardScale: 0.62
@@ -75,7 +78,7 @@ TableFrame {
         z: 3
         at: table.boardAt
         count: table.hasBoard ? 5 : 0
-        cardScale: 0.88
+        cardScale: table.boardScale
         outlined: true
     }
     PokerPot {

@@ -24,8 +24,8 @@ PokerTable {
         { x: 720, y: 728, cards: Qt.point(372, 32), badge: Qt.point(-220, 12), rank: Qt.point(-110, 66),
           emoticon: Qt.point(-230, -90) },
         { x: 200, y: 430, cards: Qt.point(280, -10), badge: Qt.point(430, -10), respace: true },
-        { x: 540, y: 170, cards: Qt.point(270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-190, 10), respace: true },
-        { x: 1380, y: 170, cards: Qt.point(-270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(170, 150) },
+        { x: 540, y: 200, cards: Qt.point(270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-190, 10), respace: true },
+        { x: 1380, y: 200, cards: Qt.point(-270, 0), badge: Qt.point(0, 160), emoticon: Qt.point(170, 150) },
         { x: 1720, y: 430, cards: Qt.point(-280, -10), badge: Qt.point(-520, -10), emoticon: Qt.point(40, -110) }
     ]
 

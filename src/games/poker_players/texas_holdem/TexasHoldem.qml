@@ -17,8 +17,8 @@ PokerTable {
     readonly property var fiveSeats: [
         human,
         { x: 230, y: 520, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-30, -110) },
-        { x: 700, y: 170, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 170, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 700, y: 200, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 200, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
         { x: 1690, y: 520, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(30, -110) }
     ]
     // With two seats down each side, each side seat speaks beside its portrait, toward the
@@ -26,10 +26,10 @@ PokerTable {
     readonly property var allSeats: [
         human,
         { x: 230, y: 600, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
-        { x: 230, y: 365, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
-        { x: 700, y: 170, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 170, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 365, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) },
+        { x: 230, y: 380, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
+        { x: 700, y: 200, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 1220, y: 200, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1690, y: 380, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) },
         { x: 1690, y: 600, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) }
     ]
 
