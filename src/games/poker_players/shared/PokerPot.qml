@@ -31,7 +31,7 @@ Item {
     Item { id: potMoneyTrans }
     // A winner's share grows above the pot's chips, clear of their stacks at their tallest, before
     // it goes to its seat.
-    Item { id: winItemPlace; y: -104 }
+    Item { id: winItemPlace; y: -84 }
 
     Component {
         id: winItemTemplate
