@@ -116,17 +116,12 @@ void PaiGowSceneController::ShowOfferedPays() {
   if (shown == _shownRow) return;
   _shownRow = shown;
   GetNode().Set("spotRow", shown);
-  // The spots now stand elsewhere, and a stake laid before moves with its spot.
-  for (const auto& [spot, name] : row) {
-    if (_chipController[spot].Money() > 0) _chipController[spot].Restack();
-  }
 }
 
-// The row is spread for the bets now on offer before betting is revised, so that the light which
-// asks for a bet finds its spot where it now stands.
-void PaiGowSceneController::OnOptionsChanged() {
+// The row is spread before betting is revised, so that the light which asks for a bet finds its
+// spot where it now stands.
+void PaiGowSceneController::ApplyOptions() {
   ShowOfferedPays();
-  SpotTableScene::OnOptionsChanged();
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {

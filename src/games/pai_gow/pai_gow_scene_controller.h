@@ -24,7 +24,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
 
  private:
   BettingPlan GetBettingPlan() const override;
-  void OnOptionsChanged() override;
+  void ApplyOptions() override;
+  // The bets on offer spread the felt's row of spots, so a change waits for the hand's end even
+  // while the player sets his cards: a bet in play keeps its spot and its pays.
+  bool HoldsOptions() const override { return true; }
   void RequestStartGame(const Stakes& stakes) override;
 
   Sequence AnimStartGame(PaiGowDeal deal) override;

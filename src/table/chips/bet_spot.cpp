@@ -23,6 +23,14 @@ ChipList Arriving(ChipMover& mover, Vec2 from, Decimal money, size_t most) {
 
 }  // namespace
 
+BetSpot::BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _mover(mover) {
+  const auto follow = [this] {
+    if (!_stake.empty() || !_paid.empty()) Relay();
+  };
+  _place.On("xChanged", *this, follow);
+  _place.On("yChanged", *this, follow);
+}
+
 void BetSpot::Add(Vec2 from, Decimal money) {
   const bool wasEmpty = _stake.empty();
   SetMoney(_money + money);

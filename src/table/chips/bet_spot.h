@@ -9,7 +9,8 @@ namespace quenby {
 
 class BetSpot : public Owner {
  public:
-  BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _mover(mover) {}
+  // The chips follow the spot wherever the table moves it, as a variant with another layout does.
+  BetSpot(Node place, ChipMover& mover);
 
   const Node& Place() const { return _place; }
   // The stake that lies here.
@@ -25,7 +26,7 @@ class BetSpot : public Owner {
   double Pay(Vec2 from, Decimal winMoney);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
-  // Shows the stake afresh, as after the spot has moved.
+  // Shows the stake afresh, in piles of its total.
   void Restack();
 
   // Empties the spot and hands over all its chips.

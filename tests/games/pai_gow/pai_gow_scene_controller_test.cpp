@@ -332,6 +332,24 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   });
 }
 
+// A bet turned off during a hand keeps its spot, its stake and its pays until the hand has ended.
+TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+    app.Play({"settings", "optionFortune", "close"});
+    app.Settle();
+    const Node fortune = Scenes::Root().Find("fortuneSpot");
+    EXPECT_TRUE(fortune.IsShown());
+    EXPECT_EQ(fortune.Get("amount").AsString(), "10");
+    EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
+    FinishByHouseWay(app);
+    EXPECT_FALSE(fortune.IsShown());
+  });
+}
+
 // A rule set that offers other bets spreads the row anew, and the light that asks for the ante
 // circles the ante's spot where it now stands.
 TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {

@@ -160,5 +160,31 @@ TEST(Chips, StacksAddedToAStakeStandBesideIt) {
              });
 }
 
+// A table that lays its spots out anew, as for another variant, takes the chips on them along.
+TEST(Chips, AStakeAndItsWinningsFollowTheirSpotWhenItMoves) {
+  RunOnStage(
+      "Item { BetSpot { id: spot; property real shift: 0; at: Qt.point(300 + shift, 300) } "
+      "ChipLayer { id: chipLayer } }",
+      [](lab::Driver& app, Node stage) {
+        BaseChipController chips(stage, {{Ante, "spot"}});
+        chips.AddChipBet(Ante, 25);
+        chips.AddChipWin(Ante, 50);
+        app.Settle();
+        const Node spot = stage.Find("spot");
+        const auto offsets = [&] {
+          std::vector<double> from;
+          for (const ChipItem* chip : chips.ChipsOnTable())
+            from.push_back(std::round(chip->GetNode().WorldPosition().x - spot.WorldPosition().x));
+          return from;
+        };
+        const std::vector<double> before = offsets();
+        ASSERT_EQ(before.size(), 3);
+        spot.Set("shift", 400);
+        app.Settle();
+        EXPECT_EQ(offsets(), before);
+        EXPECT_THAT(Amounts(chips), ElementsAre(25, 25, 25));
+      });
+}
+
 }  // namespace
 }  // namespace quenby
