@@ -144,19 +144,22 @@ void Spanish21SceneController::ApplyOptions() {
   ShowShoe();
 }
 
-// Once the deal has settled its side bets only those still to come keep their spots.
+// Once the deal has settled its side bets only those still to come keep their spots. One of those
+// keeps its spot and chips even when the player turns it off during the hand, since the hand still
+// settles it.
 void Spanish21SceneController::ShowSideSpots() {
   static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
   const bool isBetting = !IsGamePlaying();
   for (const auto& [spot, name] : SIDE_SPOTS) {
     const bool isOpen = std::ranges::count(STILL_OPEN, spot) > 0 && GetRound().StakeOn(spot) > 0;
-    Find(name).Set("visible", Spanish21Server::IsBetOffered(spot, _server.GetSettings()) &&
-                                  (isBetting || isOpen));
+    const bool isOffered = Spanish21Server::IsBetOffered(spot, _server.GetSettings());
+    Find(name).Set("visible", isBetting ? isOffered : isOpen);
   }
-  const bool isBustOpen =
-      _server.GetStage() == Stage::BetTheBust || GetRound().StakeOn(BetTheBust) > 0;
+  const bool isBustOffered = _server.GetSettings().enableBetTheBust;
+  const bool isBustAsked = isBustOffered && _server.GetStage() == Stage::BetTheBust;
   Find("betTheBustSpot")
-      .Set("visible", _server.GetSettings().enableBetTheBust && (isBetting || isBustOpen));
+      .Set("visible",
+           isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
   // Caribbean 21's insurance is there only against an ace, while it may be taken or once it is.
   const bool isInsurable = !isBetting && (_server.CanInsureCaribbean21() ||
                                           GetRound().StakeOn(Caribbean21Insurance) > 0);

@@ -410,5 +410,28 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
   });
 }
 
+// Match Down turned off, and another variant chosen, during a hand: the staked chip keeps its spot
+// and is settled by the rules and pays that took it; the spot goes only once the hand is over.
+TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    // The dealer shows a 6 over a 9 and busts on the king; the player's nines match the hole card.
+    app.Cards(Ids("6s 9h 9s 9d Kc"));
+    app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+              "nobust"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2);
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "dialogOk"});
+    app.Scroll("optionPage", 0.5);
+    app.Play({"optionMatchDownBet", "close"});
+    app.Settle();
+    const Node matchDown = BaseGameScene::Instance->Find("matchDownSpot");
+    EXPECT_TRUE(matchDown.IsShown());
+    EXPECT_EQ(matchDown.Get("amount").AsString(), "10");
+    EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
+    app.Play({"stand"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2 + 20 + 90);
+    EXPECT_FALSE(matchDown.IsShown());
+  });
+}
+
 }  // namespace
 }  // namespace quenby
