@@ -142,6 +142,41 @@ TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   });
 }
 
+TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
+  // Heads-up, in the order drawn: the human's cards, the computer's, then the board. The royal
+  // goes to the computer first, then to the human.
+  struct Case {
+    const char* table;
+    const char* computersRoyal;
+    const char* humansRoyal;
+  };
+  const Case cases[] = {
+      {HOLDEM, "2c 7d  Ah Kh  Qh Jh Th 3s 4d", "Ah Kh  2c 7d  Qh Jh Th 3s 4d"},
+      {OMAHA, "Qs Qd 9s 9d  Ah Kh 2c 3d  Qh Jh Th 4s 8c",
+       "Ah Kh 2c 3d  Qs Qd 9s 9d  Qh Jh Th 4s 8c"},
+  };
+  for (const Case& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 2);
+      app.Play({"optionPauseBetweenHands", "close"});
+      app.Cards(Ids(hand.computersRoyal));
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_LT(app.Bankroll(), 5000) << hand.table;
+      EXPECT_EQ(Counted(Stats::ROYAL_FLUSH, hand.table), 0) << hand.table;
+
+      const Decimal before = app.Bankroll();
+      app.Cards(Ids(hand.humansRoyal));
+      app.Play({"restart"});
+      if (app.CanTap("deal")) app.Play({"deal"});
+      CallDown(app);
+      ASSERT_GT(app.Bankroll(), before) << hand.table;
+      EXPECT_EQ(Counted(Stats::ROYAL_FLUSH, hand.table), 1) << hand.table;
+    });
+  }
+}
+
 // The most that the raise panel's slider offers now.
 double RaiseMaximum(const lab::Driver& app) {
   for (const lab::Control& control : app.Controls()) {

@@ -161,6 +161,8 @@ void ComputerPokerScene::RecordShownHand(const Stud5Player& player) const {
   if (player.id != HUMAN) return;
   UserController::GetInstance().LogHighestHand(player.hand.GetListCardID(), player.hand.HandRank(),
                                                _gameType);
+  // The statistics count the royal flushes that he shows down.
+  if (player.hand.HandRank() >= CardHandRank::ROYAL_FLUSH_RANK) Reporter().ReportRoyalFlush(0);
 }
 
 // The turns.
