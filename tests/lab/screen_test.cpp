@@ -162,18 +162,23 @@ TEST(Screen, FindsResultWordsOnACardATrayTheLetteringOrAHandsName) {
   }
 }
 
+// Lays out `stage` and expects `found` result words on what they must keep clear of.
+void ExpectWordsFound(const std::string& stage, int found) {
+  RunOnStage(stage, [&](lab::Driver&, Node) {
+    EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << stage;
+  });
+}
+
 // A heading set over a plate's upper edge counts with the plate: this one reaches 50 above it, onto
 // the caption of a spot whose ring ends at 156.
 TEST(Screen, FindsAPlatesHeadingOnASpotsCaption) {
   for (const auto& [headingY, found] : {std::pair(-50, 1), {5, 0}}) {
-    RunOnStage(
+    ExpectWordsFound(
         "Item { width: 1920; height: 1080; SpotRing { x: 1000; y: 40; text: 'Ante' } "
         "Item { readonly property bool resultWords: true; x: 900; y: 200; width: 400; "
         "height: 60; Heading { y: " +
             std::to_string(headingY) + "; text: 'Jackpot' } } }",
-        [&](lab::Driver&, Node) {
-          EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << headingY;
-        });
+        found);
   }
 }
 
@@ -181,13 +186,11 @@ TEST(Screen, FindsAPlatesHeadingOnASpotsCaption) {
 // cards the panel is 32 wide.
 TEST(Screen, FindsTheLowPanelOnASeatsHandName) {
   for (const auto& [y, found] : {std::pair(240, 1), {400, 0}}) {
-    RunOnStage(
+    ExpectWordsFound(
         "Item { width: 1920; height: 1080; OmahaLowPanel { x: 900; y: 200 } "
         "Pill { readonly property bool handName: true; x: 880; y: " +
             std::to_string(y) + "; text: 'Two Pair' } }",
-        [&](lab::Driver&, Node) {
-          EXPECT_EQ(lab::WordsOnTheTable().size(), static_cast<size_t>(found)) << y;
-        });
+        found);
   }
 }
 

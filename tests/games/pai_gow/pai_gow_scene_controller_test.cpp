@@ -87,20 +87,27 @@ const CardIds FOUL_USER{0, 1, 2, 51, 50, 44, 17};
 const CardIds FOUL_DEALER_FRONT{5, 10};
 const CardIds FOUL_DEALER_BACK{15, 20, 25, 30, 35};
 
+// Opens the table with a bankroll of 1000, as a player who has already been at another.
+void AtPaiGow(const std::function<void(lab::Driver&)>& body, const std::string& dataFolder = {}) {
+  RunApp({.table = "PaiGowPoker", .dataFolder = dataFolder}, [&body](lab::Driver& app) {
+    UserController::GetInstance().SetDidPlayOtherGame();
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
   app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
 }
 
 void DealAnteOnly(lab::Driver& app) {
-  app.SetBankroll(1000);
   app.Cards(FOUL_DEALT);
   BetAnteOnly(app);
 }
 
 TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     app.Play({"finish"});
     EXPECT_TRUE(app.Shows("Your 5 cards hand must outrank your 2 cards hand!"));
@@ -119,8 +126,7 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
 // A foul greys all seven of the player's cards, and a valid setting gives them their look back.
 // A card dropped on one of its own hand trades places with it there.
 TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
 
@@ -143,8 +149,7 @@ TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
 // House Way trades the cards' places move by move: aces full of kings puts one king in front,
 // then the other.
 TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     const double back = CardX(50);
     const double front = CardX(1);
@@ -161,8 +166,7 @@ TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
 
 // The dealer turns his back hand over before his front hand.
 TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     app.Play({"houseWay"});
     app.Tap("finish");
@@ -177,8 +181,7 @@ TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
 }
 
 TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     app.Play({"houseWay"});
     EXPECT_FALSE(app.Shows("Already using house way!"));
@@ -197,8 +200,7 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
 
 // Like the player's, the dealer's hands are named only once all his cards lie face up.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     app.Play({"houseWay"});
     app.Tap("finish");
@@ -214,8 +216,7 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
 // A dealer's house way chosen while the player sets his hand: the tip explains the new way's
 // setting of his seven, while the dealer's hand stays as the old way set it.
 TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     ASSERT_TRUE(WaitFor(app, "House way: Minesota"));
     app.Play({"settings", "optionDealersHouseWay", "tab5", "confirm", "close"});
@@ -233,8 +234,7 @@ TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
 // Stepping to the dealer's next house way during a hand deals the player's cards again, shuffled,
 // and then sets them by the new way; between hands it only changes the way.
 TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     app.Play({"settings", "optionDealersHouseWayPrevious", "close"});
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 9);
     app.Play({"settings", "optionDealersHouseWayNext", "close"});
@@ -267,8 +267,7 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
 
 // The tip fades in with its heading, and is never seen as an empty plate.
 TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("noBet");
@@ -293,9 +292,7 @@ void FinishByHouseWay(lab::Driver& app) {
 
 // Last Bet lays what a side bet last had, even after a hand without it, not the ante.
 TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
     // An ante of 20 and Emperor's Challenge 10; then the ante alone.
     app.Play(
@@ -311,8 +308,7 @@ TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
 
 // The speed control is in reach from the opening, and between hands.
 TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
     DealAnteOnly(app);
     FinishByHouseWay(app);
@@ -323,9 +319,7 @@ TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
 // Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
 // the next one.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtPaiGow([](lab::Driver& app) {
     app.Play({"chip2", "settings", "optionEmperorsChallenge", "close", "ok", "enterBet", "chip2"});
     app.Wait(2);
     EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
@@ -334,9 +328,7 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
 
 // A bet turned off during a hand keeps its spot, its stake and its pays until the hand has ended.
 TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
     app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
     app.Play({"settings", "optionFortune", "close"});
@@ -353,8 +345,7 @@ TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
 // A rule set that offers other bets spreads the row anew, and the light that asks for the ante
 // circles the ante's spot where it now stands.
 TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
     const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
     const Vec2 light = Scenes::Root().Find("trail").WorldPosition();
@@ -365,12 +356,9 @@ TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
 
 // No Push Pai Gow's extra cards stand beside the dealer's hand, clear of the discard tray.
 TEST(PaiGowSceneController, TheExtraCardsKeepClearOfTheTray) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
+  AtPaiGow([](lab::Driver& app) {
     app.Play({"settings", "changeVariant", "tab3", "confirm", "close"});
-    app.SetBankroll(1000);
-    app.Cards(FOUL_DEALT);
-    BetAnteOnly(app);
+    DealAnteOnly(app);
     ASSERT_EQ(CardsOnTable().shown, 16);
     EXPECT_THAT(lab::CardsOnTrays(), testing::IsEmpty());
   });
@@ -378,9 +366,7 @@ TEST(PaiGowSceneController, TheExtraCardsKeepClearOfTheTray) {
 
 // Fortune is judged on the player's seven: his hands' names make way for its result and come back.
 TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtPaiGow([](lab::Driver& app) {
     // Aces full of kings: kings in front.
     app.Cards(FOUL_DEALT);
     app.Play(
@@ -400,35 +386,33 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
 TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
-  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
-    app.Cards(FOUL_DEALT);
-    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
-    ASSERT_TRUE(app.CanTap("finish"));
-    EXPECT_FALSE(app.Shows("Pair of Ace"));
-    EXPECT_FALSE(app.Shows("Pair of King"));
-    // Nor does the house way show him the answer.
-    EXPECT_FALSE(app.CanTap("houseWay"));
-    EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
-    // A-A in front of the kings: a foul, which only train mode plays.
-    app.Tap("finish");
-    ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
-    EXPECT_FALSE(app.Shows("Pair of Ace"));
-    EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
-    EXPECT_TRUE(app.Shows("Pair of King"));
-    EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
-    EXPECT_TRUE(WaitFor(app, "Foul hand"));
-    app.Settle();
-  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Cards(FOUL_DEALT);
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
+        ASSERT_TRUE(app.CanTap("finish"));
+        EXPECT_FALSE(app.Shows("Pair of Ace"));
+        EXPECT_FALSE(app.Shows("Pair of King"));
+        // Nor does the house way show him the answer.
+        EXPECT_FALSE(app.CanTap("houseWay"));
+        EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
+        // A-A in front of the kings: a foul, which only train mode plays.
+        app.Tap("finish");
+        ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
+        EXPECT_FALSE(app.Shows("Pair of Ace"));
+        EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
+        EXPECT_TRUE(app.Shows("Pair of King"));
+        EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+        EXPECT_TRUE(WaitFor(app, "Foul hand"));
+        app.Settle();
+      },
+      data.Path());
 }
 
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
 // for a while after the last.
 TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
-  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
+  AtPaiGow([](lab::Driver& app) {
     // King high for the player, which Insurance pays 5 to 1, and no joker for Jokolo.
     app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
     app.Play(
@@ -450,11 +434,7 @@ void AtVariant(PaiGowPokerVariant variant, const std::function<void(lab::Driver&
                      Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
                  static_cast<int>(variant));
   });
-  RunApp({.table = "PaiGowPoker", .dataFolder = data.Path()}, [&body](lab::Driver& app) {
-    UserController::GetInstance().SetDidPlayOtherGame();
-    app.SetBankroll(1000);
-    body(app);
-  });
+  AtPaiGow(body, data.Path());
 }
 
 // Face Up: the dealer's joker plays as an ace for an ace-high back, which pushes the hand. The
