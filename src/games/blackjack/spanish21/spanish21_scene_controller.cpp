@@ -249,15 +249,15 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
     co_await _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
     if (isLast) {
-      _dealerHandRank.ShowCustom(i > 0        ? "No 20 or Blackjack"
-                                 : isUnsuited ? "Unsuited Blackjack"
-                                              : "No 20 or suited Blackjack");
+      _dealerHandRank.ShowCustom(i > 0        ? "No  20  or  Blackjack"
+                                 : isUnsuited ? "Unsuited  Blackjack"
+                                              : "No  20 or  suited  Blackjack");
       co_await Beat(1.5);
       if (!isUnsuited) _dealerHandRank.Dissmiss();
       co_return;
     }
-    _dealerHandRank.ShowCustom(i == 0 ? "Dealer has 20 or a suited Blackjack, burned"
-                                      : "Dealer has 20 or Blackjack, burned");
+    _dealerHandRank.ShowCustom(i == 0 ? "Dealer  have 20  or  suited Blackjack"
+                                      : "Dealer  have 20  or  Blackjack");
     co_await Beat(1.5);
     co_await _cardController.ReplaceDealerCards(hands[i + 1]);
     ShowShoe();
@@ -272,7 +272,7 @@ Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack) {
     ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
     co_return;
   }
-  _dealerHandRank.ShowNoBlackjack();
+  _dealerHandRank.ShowCustom("No Blacjack");
   co_await Beat(0.85);
   _dealerHandRank.Dissmiss();
 }
@@ -282,6 +282,7 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   ShowRaise(Spanish21Spot::Insurrance);
   if (response.isBetInsurrance) co_await Beat(0.5);
   co_await AnimDealerPeek(response.isDealerHaveBlackjack);
+  if (response.isDealerHaveBlackjack) _dealerHandRank.ShowCustom("Blacjack");
   if (response.isBetInsurrance) {
     if (response.isDealerHaveBlackjack) {
       PayWins(insurance);

@@ -153,11 +153,13 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
-  const char* text = banner != BONUS_BANNERS.end() ? banner->second
-                     : IsSuitedNatural(pot)        ? SUITED_NATURAL
-                                                   : nullptr;
   const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
-  if (pot.isSurrender || text == nullptr || won <= 0) co_return;
+  // A natural that pays two to one or more is the suited one, announced with its winnings.
+  const bool isPaidSuited = IsSuitedNatural(pot) && won >= pot.potBetMoney * 2;
+  const std::string text = banner != BONUS_BANNERS.end() ? banner->second
+                           : isPaidSuited ? std::string(SUITED_NATURAL) + " \n" + won.ToString()
+                                          : "";
+  if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
   _miscController.ShowTextWin(text);
   co_await Beat(BONUS_SHOWN);
@@ -231,7 +233,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   }
   ShowDealerRank(showdown.dealerHandRank);
   if (!showdown.isDealerQualified && showdown.isRaise) {
-    _dealerHandRank.ShowCustom("Dealer does not qualify");
+    _dealerHandRank.ShowCustom("Dealer not qualified");
   }
   const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win

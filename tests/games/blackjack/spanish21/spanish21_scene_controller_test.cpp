@@ -433,5 +433,54 @@ TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTill
   });
 }
 
+// What the dealer's line says over a peek, a burn and a Three Card showdown, in the table's own
+// words, spaces and all.
+TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
+  using enum BlackjackVariant;
+  struct Case {
+    BlackjackVariant variant;
+    std::string cards;
+    std::vector<std::string> steps;
+    std::vector<std::string> said;
+  };
+  const std::vector<Case> cases{
+      {Burn20, "Ks 7s 9c 8d", {}, {"Checking for Burn 20", "No  20 or  suited  Blackjack"}},
+      {Burn20, "Ks Ad 9s 8s", {}, {"Unsuited  Blackjack"}},
+      {Burn20,
+       "Ks Qs 9c 8d Kc 5h",
+       {},
+       {"Dealer  have 20  or  suited Blackjack", "No  20  or  Blackjack"}},
+      {Burn20, "Ks Qs 9c 8d Kc Jh 7c 5h", {}, {"Dealer  have 20  or  Blackjack"}},
+      {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
+      {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
+      {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      const size_t bets = c.variant == ThreeCardBlackjack ? 6 : OPENING.size();
+      for (size_t i = 0; i + 1 < bets; ++i) app.Play({OPENING[i]});
+      std::set<std::string> seen;
+      const auto watch = [&](const std::string& step) {
+        app.Tap(step);
+        const auto waits = [&] {
+          for (const char* next : {"stand", "nobust", "insure", "play", "rebet"}) {
+            if (app.CanTap(next)) return true;
+          }
+          return false;
+        };
+        for (int i = 0; i < 200 && !waits(); ++i) {
+          app.Wait(0.1);
+          for (const std::string& text : app.Texts()) seen.insert(text);
+        }
+      };
+      watch(OPENING[bets - 1]);
+      for (const std::string& step : c.steps) watch(step);
+      for (const std::string& text : c.said)
+        EXPECT_TRUE(seen.contains(text)) << c.cards << ": " << text;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby
