@@ -126,6 +126,30 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
       CHASE_TAB);
 }
 
+// A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
+// or more, and pushed by a shorter one.
+TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"5h 7c 9d Js", "X-Tra Bonus Win +"},
+      {"5c 7c 9d Js", "X-Tra Bonus Pushed"},
+  };
+  for (const auto& [community, said] : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", community));
+          app.Play({"chip2", "ok", "noBet", "noBet"});
+          app.Tap("raise3");
+          bool isSaid = false;
+          for (int i = 0; i < 400 && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            for (const std::string& text : app.Texts()) isSaid |= text.starts_with(said);
+          }
+          EXPECT_TRUE(isSaid) << said;
+        },
+        CHASE_TAB);
+  }
+}
+
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
 // plain game's bankroll need not cover the All Or Nothing, Second Chance and Same Suit of another.
 TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {

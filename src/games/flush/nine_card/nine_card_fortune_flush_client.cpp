@@ -14,12 +14,11 @@ using HandType = StatReportHighCardFlush::HandType;
 
 const Spots MAIN_BETS{Ante, Raise};
 
-// clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1}, {PayBeside, 1}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
-            {ShowBalance}, {HideWinPanel}},
-    .lost = {{ShowText, 1}, {Sweep, 0.75}}};
-// clang-format on
+// The winnings are laid beside the bet before its caption counts them up.
+RevealScript SideBetScript(double wonRead, double lostRead) {
+  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, 0.75}, {ShowBalance}},
+          .lost = {{ShowText, lostRead}, {Sweep, 0.75}}};
+}
 
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
@@ -169,11 +168,27 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     co_await Beat(0.55);
     co_return;
   }
-  co_await ShowOutcome(net > 0 ? Result::Win : Result::Lose, MAIN_BETS);
-  co_await Beat(2);
+  // The nine cards' result is told in words over the felt, as the side bets' are.
+  if (net > 0) {
+    const Decimal returned = Returned(MAIN_BETS);
+    SoundManager::PlayWinSoundEffect(GetWinTier(returned));
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
+    co_await PayWins(MAIN_BETS);
+    co_await Beat(0.35);
+    _miscController.CountTextWin("9 Cards Win +", returned);
+    co_await Beat(1.15);
+    for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+    co_await Beat(0.55);
+    _miscController.HideTextWin();
+  } else {
+    SoundManager::PlayLostSound();
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Lose);
+    _miscController.ShowNoWinObject("No 9 Cards Win");
+    co_await Beat(0.95);
+    _miscController.HideNoWinObject();
+  }
   Collect(MAIN_BETS);
-  co_await Beat(0.75);
-  _gameResultPanel.HideAll();
+  co_await Beat(0.95);
 }
 
 Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase bet,
@@ -193,10 +208,11 @@ Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase 
 
 Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPhase bet,
                                                    NineCardSideBetResult result) {
-  const char* name = bet == First3 ? "First 3" : bet == Player6 ? "Player's 6" : "9 Card Bonus";
-  const SideBetReveal reveal{bet, std::string(name) + " Win", std::string("No ") + name + " Win",
+  const char* name = bet == First3 ? "First 3" : bet == Player6 ? "Player's 6" : "9 Cards Bonus";
+  const SideBetReveal reveal{bet, std::string(name) + " Win +", std::string("No ") + name + " Win",
                              result.winMoney + result.betMoney};
-  co_await SpotTableScene::RevealSideBet(reveal, SIDE_BET_REVEAL);
+  co_await SpotTableScene::RevealSideBet(
+      reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
