@@ -111,7 +111,7 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("revealAll"));
     EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
-    EXPECT_TRUE(app.Shows("Select min wager"));
+    EXPECT_TRUE(app.Shows("select min wager"));
   });
 }
 
