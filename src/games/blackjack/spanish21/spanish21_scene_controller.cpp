@@ -239,12 +239,18 @@ Sequence Spanish21SceneController::AnimSideBets() {
   co_await AnimSideBet(_payoutTable, Hot3, static_cast<int>(bets.hot3.winType));
 }
 
-// Every hand but the last was burned, and the next dealt in its place.
+// Every hand but the last was burned, and the next dealt in its place. Each hand under a ten or an
+// ace is checked; a redealt hand under a lower card stands unlooked at.
 Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
-  _dealerHandRank.ShowCustom("Checking for Burn 20");
-  co_await Beat(0.5);
   for (size_t i = 0; i < hands.size(); ++i) {
     const bool isLast = i + 1 == hands.size();
+    const Card upCard(hands[i].front());
+    if (isLast && upCard.Rank() != 0 && upCard.Rank() < 9) {
+      co_await Beat(0.25);
+      co_return;
+    }
+    _dealerHandRank.ShowCustom("Checking for Burn 20");
+    co_await Beat(0.5);
     const bool isUnsuited =
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
     co_await _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);

@@ -442,6 +442,7 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
     std::string cards;
     std::vector<std::string> steps;
     std::vector<std::string> said;
+    std::vector<std::string> unsaid = {};
   };
   const std::vector<Case> cases{
       {Burn20, "Ks 7s 9c 8d", {}, {"Checking for Burn 20", "No  20 or  suited  Blackjack"}},
@@ -450,6 +451,8 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
        "Ks Qs 9c 8d Kc 5h",
        {},
        {"Dealer  have 20  or  suited Blackjack", "No  20  or  Blackjack"}},
+      // A redealt hand under a seven stands unlooked at.
+      {Burn20, "Ks Qs 9c 8d 7c 5h", {}, {}, {"No  20  or  Blackjack"}},
       {Burn20, "Ks Qs 9c 8d Kc Jh 7c 5h", {}, {"Dealer  have 20  or  Blackjack"}},
       {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
       {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
@@ -478,6 +481,7 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       for (const std::string& step : c.steps) watch(step);
       for (const std::string& text : c.said)
         EXPECT_TRUE(seen.contains(text)) << c.cards << ": " << text;
+      for (const std::string& text : c.unsaid) EXPECT_FALSE(seen.contains(text)) << c.cards;
     });
   }
 }
