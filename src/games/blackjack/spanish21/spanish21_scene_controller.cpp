@@ -350,6 +350,18 @@ void Spanish21SceneController::ShowDecisions() {
   for (const ActionButton& button : BUTTONS) {
     if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));
   }
+  // A double offered again is a redouble, counted against the most allowed where that is few.
+  const int pot = _server.GetCurrentPot();
+  if (_server.IsThisPotDoubled(pot)) {
+    for (Choice& choice : choices) {
+      if (choice.name != "double") continue;
+      const int most = _server.GetSettings().redoubleCount;
+      choice.caption = most < 10
+                           ? "Redouble\n" + std::to_string(_server.GetRedoubleCount(pot) + 1) +
+                                 R"(\\)" + std::to_string(most)
+                           : "Redouble";
+    }
+  }
   _buttons.Show(SLOTS, std::move(choices));
 }
 

@@ -486,5 +486,21 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
   }
 }
 
+// A double offered again after a double is a redouble, and says which of how many it would be.
+TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9s 7d 5s 4c 2h"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust", "double"});
+    const std::vector<lab::Control> controls = app.Controls();
+    const auto redouble = std::ranges::find(controls, "double", &lab::Control::name);
+    ASSERT_NE(redouble, controls.end());
+    EXPECT_EQ(redouble->caption,
+              "Redouble\n1"
+              R"(\\)"
+              "2");
+  });
+}
+
 }  // namespace
 }  // namespace quenby
