@@ -65,12 +65,14 @@ TEST(NineCardFortuneFlushClient, ASideBetTheBankrollCannotCoverIsPassedOver) {
   });
 }
 
-// Each bet's result, the nine cards' too, is told in its own words over the felt, not by a banner.
+// Each bet's result, the nine cards' too, is told in its own words over the felt, not by a banner,
+// and every flush by its length, none too.
 TEST(NineCardFortuneFlushClient, TellsEachResultInItsOwnWords) {
   const std::vector<std::pair<CardIds, std::vector<std::string>>> cases{
       {HEARTS, {"First 3 Win +", "Player's 6 Win +", "9 Cards Win +", "9 Cards Bonus Win +"}},
       {BLACK_ONLY,
-       {"No First 3 Win", "No Player's 6 Win", "No 9 Cards Win", "No 9 Cards Bonus Win"}},
+       {"No First 3 Win", "No Player's 6 Win", "No 9 Cards Win", "No 9 Cards Bonus Win",
+        "0 cards flush"}},
   };
   for (const auto& [cards, said] : cases) {
     AtTable(1000, [&](lab::Driver& app) {

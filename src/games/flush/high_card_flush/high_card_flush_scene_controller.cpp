@@ -50,7 +50,6 @@ CardIds IdsOf(const std::vector<Card>& cards) {
 }
 
 std::string Cards(size_t count, std::string_view what) {
-  if (count < 2) return "No " + std::string(what);
   return std::to_string(count) + " cards " + std::string(what);
 }
 

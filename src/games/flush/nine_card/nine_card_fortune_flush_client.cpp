@@ -196,12 +196,7 @@ Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase 
   const int length = ColourFlushLength(hand);
   // A push of the ante lights its cards as a win does.
   _cardController.ShowGroup(hand, GetRound()[bet].Net() >= 0 && length > 0);
-  if (length > 1) {
-    _userHandRankItem.ShowHighCardFlushRank(length);
-  } else {
-    _userHandRankItem.ShowCustom(length == 1 ? std::string("1 card flush")
-                                             : std::string("No ") + ColourName(_isRed) + " cards");
-  }
+  _userHandRankItem.ShowHighCardFlushRank(length);
   _payoutTable.ShowHightLight(bet, length);
   co_await Beat(1.45);
 }
