@@ -103,15 +103,18 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   if (settings.gameVariant == BlackjackVariant::BlackjackSwitch) {
     antes.push_back(Spanish21Spot::BetOf(2));
   }
+  // Ace Plus and Bonus 16 are the first asked where they are played, and take Match the Dealer's
+  // turn: Double Up does not ask for it.
+  const bool asksMatch = settings.gameVariant != BlackjackVariant::DoubleUp;
   return {
       .phases = {{Ante, "Ante", 0, true, antes},
-                 {MatchDealerUp, "Match Up", 1, offers(MatchDealerUp)},
-                 {MatchDealerDown, "Match Down", 2, offers(MatchDealerDown)},
+                 {AcePlus, "Ace Plus", 6, offers(AcePlus)},
+                 {Bonus16, "Bonus 16", 7, offers(Bonus16)},
+                 {MatchDealerUp, "Match Up", 1, asksMatch && offers(MatchDealerUp)},
+                 {MatchDealerDown, "Match Down", 2, asksMatch && offers(MatchDealerDown)},
                  {SideBet213, "21+3", 3, offers(SideBet213)},
                  {SideBetAnyPair, "Any Pair", 4, offers(SideBetAnyPair)},
                  {Hot3, "Hot 3", 5, offers(Hot3)},
-                 {AcePlus, "Ace Plus", 6, offers(AcePlus)},
-                 {Bonus16, "Bonus 16", 7, offers(Bonus16)},
                  {Push22, "Push 22", 9, offers(Push22)}},
       .dealDelay = 0.15,
       .rebetDelay = 0,

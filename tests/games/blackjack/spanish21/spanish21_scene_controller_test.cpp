@@ -92,8 +92,8 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"6 up", "Dealer ends on 22"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
-       {"chip2", "ok", "noBet", "noBet", "noBet", "enterBet", "chip2"},
-       "deal",
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+       "noBet",
        {"Ace and a ten"}},
   };
   for (const Case& c : cases) {
@@ -500,6 +500,30 @@ TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
               R"(\\)"
               "2");
   });
+}
+
+// Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
+// the Dealer.
+TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
+  using enum BlackjackVariant;
+  const std::vector<std::pair<BlackjackVariant, std::vector<std::string>>> cases{
+      {Standard, {"Match Up", "Match Down", "21+3", "Any Pair", "Hot 3", "Push 22"}},
+      {ThreeCardBlackjack, {"Ace Plus", "21+3", "Any Pair", "Hot 3"}},
+      {DoubleUp, {"Bonus 16", "21+3", "Any Pair", "Hot 3", "Push 22"}},
+  };
+  for (const auto& [variant, asked] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Play({"chip2", "ok"});
+      for (const std::string& bet : asked) {
+        const std::vector<lab::Control> controls = app.Controls();
+        const auto skip = std::ranges::find(controls, "noBet", &lab::Control::name);
+        ASSERT_NE(skip, controls.end()) << bet;
+        EXPECT_EQ(skip->caption, "No " + bet);
+        app.Play({"noBet"});
+      }
+      EXPECT_FALSE(app.CanTap("noBet"));
+    });
+  }
 }
 
 }  // namespace
