@@ -457,17 +457,21 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
       {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
       {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
+      // A suited natural's two to one is announced with its winnings.
+      {DoubleMadness, "9s 7d As Ks", {"hit"}, {"Suited Blackjack \n20"}},
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&c](lab::Driver& app) {
       app.Cards(Ids(c.cards));
-      const size_t bets = c.variant == ThreeCardBlackjack ? 6 : OPENING.size();
+      const size_t bets = c.variant == ThreeCardBlackjack ? 6
+                          : c.variant == DoubleMadness    ? 3
+                                                          : OPENING.size();
       for (size_t i = 0; i + 1 < bets; ++i) app.Play({OPENING[i]});
       std::set<std::string> seen;
       const auto watch = [&](const std::string& step) {
         app.Tap(step);
         const auto waits = [&] {
-          for (const char* next : {"stand", "nobust", "insure", "play", "rebet"}) {
+          for (const char* next : {"stand", "hit", "nobust", "insure", "play", "rebet"}) {
             if (app.CanTap(next)) return true;
           }
           return false;
