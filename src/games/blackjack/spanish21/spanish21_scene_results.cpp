@@ -70,6 +70,12 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }
+  // Busted hands lose first, before the dealer plays, unless a second chance keeps them in.
+  for (const BlackjackPotResult& pot : result.pots) {
+    if (!pot.isBust || pot.isSurrender || result.secondChance.contains(pot.pot)) continue;
+    Collect({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
+    co_await Beat(1);
+  }
   // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
   const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
   if (!KeepsHoleCardDown(result)) {

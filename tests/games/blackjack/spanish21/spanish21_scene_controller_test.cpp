@@ -530,5 +530,26 @@ TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
   }
 }
 
+// A busted hand's chips go to the dealer before the dealer turns the hole card and plays.
+TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    // The Push 22 bet keeps the dealer playing although the hand is out.
+    app.Cards(Ids("6s Ks Ts 5c Kc 5h"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2",
+              "deal", "nobust"});
+    const Node ante = BaseGameScene::Instance->Find("anteSpot");
+    ASSERT_EQ(ante.Get("amount").AsString(), "10");
+    app.Tap("hit");
+    bool isTakenFirst = false;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      const std::vector<std::string> texts = app.Texts();
+      if (std::ranges::find(texts, "16") != texts.end()) break;
+      isTakenFirst |= ante.Get("amount").AsString().empty();
+    }
+    EXPECT_TRUE(isTakenFirst);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
