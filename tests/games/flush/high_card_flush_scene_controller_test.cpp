@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -148,6 +150,23 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
         },
         CHASE_TAB);
   }
+}
+
+// Four cards of one suit win All Or Nothing, said in so many words.
+TEST(HighCardFlushSceneController, SaysAnAllOrNothingWinInItsOwnWords) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Ids("Ah Kh Qh Jh Th 9h 8h 2s 3s 4s 5s"));
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        std::set<std::string> seen;
+        for (int i = 0; i < 100 && !app.CanTap("raise"); ++i) {
+          app.Wait(0.1);
+          for (const std::string& text : app.Texts()) seen.insert(text);
+        }
+        EXPECT_TRUE(seen.contains("All same suit"));
+      },
+      FLUSH_RUSH_TAB);
 }
 
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
