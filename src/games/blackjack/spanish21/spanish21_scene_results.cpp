@@ -137,12 +137,14 @@ void Spanish21SceneController::ShowResultMarks(const Spanish21Result& result) {
 }
 
 // With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
-// unless the player has asked always to see it.
+// unless the player has asked always to see it. A lone 21 that wins whatever the dealer holds has
+// nothing to play against either.
 bool Spanish21SceneController::KeepsHoleCardDown(const Spanish21Result& result) const {
   if (_server.GetSettings().enableAlwayShowDealerCard || !result.secondChance.empty()) return false;
   for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
     if (GetRound().StakeOn(bet) > 0) return false;
   }
+  if (result.pots.size() == 1 && result.pots.front().is21) return true;
   return std::ranges::none_of(result.pots, [](const BlackjackPotResult& pot) {
     return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
   });

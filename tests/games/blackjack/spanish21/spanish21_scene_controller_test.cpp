@@ -151,21 +151,37 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
-// A natural leaves the dealer nothing to play against: with no bet that needs the hole card, it
-// stays face down and the dealer's total is never shown.
+// A natural, or a lone 21 that wins whatever the dealer holds, leaves the dealer nothing to play
+// against: with no bet that needs the hole card, it stays face down and the dealer's total is never
+// shown.
 TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
-  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("5s 6h As Ks 9c"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
-    bool showsDealerTotal = false;
-    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
-      app.Wait(0.2);
-      for (const std::string& text : app.Texts()) showsDealerTotal |= text == "11" || text == "20";
-    }
-    EXPECT_TRUE(app.CanTap("rebet"));
-    EXPECT_FALSE(showsDealerTotal);
-    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 15);
-  });
+  struct Case {
+    std::string cards;
+    std::vector<std::string> steps;
+    int won;
+  };
+  const std::vector<Case> cases{{"5s 6h As Ks 9c", {}, 15}, {"5s 6h 8s 4c 9c Kd", {"hit"}, 10}};
+  for (const Case& c : cases) {
+    AtTable(BlackjackVariant::Standard, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("noBet");
+      if (!c.steps.empty()) {
+        app.Settle();
+        app.Play({"nobust"});
+        app.Tap(c.steps.front());
+      }
+      bool showsDealerTotal = false;
+      for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+        app.Wait(0.2);
+        for (const std::string& text : app.Texts())
+          showsDealerTotal |= text == "11" || text == "20";
+      }
+      EXPECT_TRUE(app.CanTap("rebet")) << c.cards;
+      EXPECT_FALSE(showsDealerTotal) << c.cards;
+      EXPECT_EQ(app.Bankroll(), 1000 - 2 + c.won) << c.cards;
+    });
+  }
 }
 
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
