@@ -165,8 +165,8 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   // A natural that pays two to one or more is the suited one, announced with its winnings.
   const bool isPaidSuited = IsSuitedNatural(pot) && won >= pot.potBetMoney * 2;
   const std::string text = banner != BONUS_BANNERS.end() ? banner->second
-                           : isPaidSuited ? std::string(SUITED_NATURAL) + " \n" + won.ToString()
-                                          : "";
+                           : isPaidSuited                ? "Suited Blackjack \n" + won.ToString()
+                                                         : "";
   if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
   _miscController.ShowTextWin(text);

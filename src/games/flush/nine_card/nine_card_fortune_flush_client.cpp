@@ -1,5 +1,7 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 
+#include <map>
+
 #include "app/ports/stats_port.h"
 #include "app/sound/sound_manager.h"
 #include "stats/stat_controller.h"
@@ -203,9 +205,12 @@ Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase 
 
 Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPhase bet,
                                                    NineCardSideBetResult result) {
-  const char* name = bet == First3 ? "First 3" : bet == Player6 ? "Player's 6" : "9 Cards Bonus";
-  const SideBetReveal reveal{bet, std::string(name) + " Win +", std::string("No ") + name + " Win",
-                             result.winMoney + result.betMoney};
+  static const std::map<NineCardFortuneFlushBettingPhase, std::pair<const char*, const char*>>
+      WORDS{{First3, {"First 3 Win +", "No First 3 Win"}},
+            {Player6, {"Player's 6 Win +", "No Player's 6 Win"}},
+            {NineCardBonus, {"9 Cards Bonus Win +", "No 9 Cards Bonus Win"}}};
+  const auto& [won, lost] = WORDS.at(bet);
+  const SideBetReveal reveal{bet, won, lost, result.winMoney + result.betMoney};
   co_await SpotTableScene::RevealSideBet(
       reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();
