@@ -67,13 +67,21 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
 }
 
 // Each street's decisions come up from clear over half a second, at every speed.
-// The felt names the table as the top bar does, unless the rule set has a name of its own.
+// The felt names the table, unless the rule set has a name of its own; the top bar names the rule
+// set alone.
 TEST(UltimateTexasHoldemClient, PrintsTheTablesNameOnTheFeltUnlessTheRulesHaveTheirOwn) {
-  for (const auto& [variant, lettering] :
-       {std::pair(Standard, "Ultimate Poker"), {Florida, "Ultimate Poker"}, {DjWild, "DJ Wild"}}) {
-    AtTable(variant, [&](lab::Driver&) {
+  const struct {
+    UltimateTexasHoldemVariant variant;
+    const char* lettering;
+    const char* topBar;
+  } cases[] = {{Standard, "Ultimate Poker", "You're playing: \nStandard rule"},
+               {Florida, "Ultimate Poker", "You're playing: \nFlorida variant"},
+               {DjWild, "DJ Wild", "You're playing: \nDJ Wild"}};
+  for (const auto& [variant, lettering, topBar] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
       EXPECT_EQ(BaseGameScene::Instance->GetNode().Get("lettering").AsString(), lettering)
           << static_cast<int>(variant);
+      EXPECT_THAT(app.Texts(), Contains(topBar));
     });
   }
 }
