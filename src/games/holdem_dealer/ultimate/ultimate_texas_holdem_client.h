@@ -37,8 +37,9 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   Sequence AnimUserHand(CardHand hand);
   Sequence AnimDealerHand(UltimateGameResult game);
   Sequence AnimShowdown(UltimateGameResult game);
-  Sequence AnimMainBets(CardHandCompareResult result);
-  Sequence AnimAntePush();
+  // After the ante's push, a loss comes without a pause of its own.
+  Sequence AnimMainBets(CardHandCompareResult result, bool afterPush = false);
+  Sequence AnimAntePush(CardHandCompareResult result);
   Sequence AnimBlind();
   Sequence AnimTrips();
   Sequence AnimBadBeat(CardHand beatenHand);

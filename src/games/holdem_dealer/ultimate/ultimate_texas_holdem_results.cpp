@@ -41,7 +41,7 @@ const RevealScript HOLE_CARD_REVEAL{
 const RevealScript ANTE_PUSH_REVEAL{
     .won = {},
     .lost = {},
-    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText, 0.5}}};
+    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText}}};
 // clang-format on
 
 void ReportDjWild(const WildCardHandRankInfos& hand) {
@@ -178,12 +178,13 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
   }
   co_await AnimBadBeat(game.BadBeatHand());
 
-  if (!game.IsDealerQualified() && game.result != Draw) co_await AnimAntePush();
+  const bool pushesAnte = !game.IsDealerQualified() && game.result != Draw;
+  if (pushesAnte) co_await AnimAntePush(game.result);
   if (game.result == Win && HasWon(Blind)) {
     LightRow(_payoutTable.blind, Blind, game.userHand);
     co_await AnimBlind();
   }
-  co_await AnimMainBets(game.result);
+  co_await AnimMainBets(game.result, pushesAnte);
   ReportHandPoker(game.userHand);
 
   if (game.result == Lose && Variant() == HeadUp && game.IsDealerQualified()) {
@@ -194,18 +195,25 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
   }
 }
 
-Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result) {
+Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, bool afterPush) {
   const Spots& spots = HasWon(Blind) ? EVEN_MONEY_BETS : MAIN_BETS;
   const Spots& onBanner = result == Win ? EVEN_MONEY_BETS : spots;
-  if (result == Lose) co_await Beat(0.5);
+  if (result == Lose && !afterPush) co_await Beat(0.5);
   co_await ShowOutcome(result, onBanner);
   co_await Beat(result == Win ? 2.7 : 1);
   Collect(spots);
   if (result == Draw) co_await Beat(1);
 }
 
-Sequence UltimateTexasHoldemClient::AnimAntePush() {
-  return RevealSideBet({Ante, "", "", {}, "Ante push"}, ANTE_PUSH_REVEAL);
+Sequence UltimateTexasHoldemClient::AnimAntePush(CardHandCompareResult result) {
+  const SideBetReveal reveal{Ante, "", "", {}, "Ante push"};
+  co_await RevealSideBet(reveal, ANTE_PUSH_REVEAL);
+  // Before a loss the pause keeps to the clock, whatever the table's pace.
+  if (result == Win) {
+    co_await Beat(0.5);
+  } else {
+    co_await Wait(0.5);
+  }
 }
 
 Sequence UltimateTexasHoldemClient::AnimBlind() {

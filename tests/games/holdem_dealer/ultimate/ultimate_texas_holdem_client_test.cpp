@@ -103,6 +103,26 @@ TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
   });
 }
 
+// The dealer's king high does not qualify, so the ante comes back before the loss. At the slowest
+// pace the notice stands 1.25 and its chips move 1, both scaled, and the banner follows half a
+// second of the clock later.
+TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
+    app.Play({"check", "check"});
+    app.Tap("bet1");
+    while (!app.Shows("Ante push")) app.Wait(1.0 / 60);
+    double seconds = 0;
+    for (; !app.Shows("You lose") && seconds < 10; seconds += 1.0 / 60) app.Wait(1.0 / 60);
+    EXPECT_NEAR(seconds, (1.25 + 1) * 1.55 + 0.5, 0.1);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
   AtTable(Florida, [](lab::Driver& app) {
     app.Cards(FLOPPED_FLUSH);
