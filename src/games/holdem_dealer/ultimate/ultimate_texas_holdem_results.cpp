@@ -184,25 +184,45 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
     LightRow(_payoutTable.blind, Blind, game.userHand);
     co_await AnimBlind();
   }
-  co_await AnimMainBets(game.result, pushesAnte);
-  ReportHandPoker(game.userHand);
-
+  std::optional<CardHand> losingOdds;
   if (game.result == Lose && Variant() == HeadUp && game.IsDealerQualified()) {
-    LightRow(_payoutTable.losingOdds, Blind, game.userHand);
-    if (HasWon(Blind)) _gameResultPanel.HideAll();
-    co_await Beat(0.5);
-    if (HasWon(Blind)) co_await AnimBlind();
+    losingOdds = game.userHand;
   }
+  co_await AnimMainBets(game.result, pushesAnte, losingOdds);
+  ReportHandPoker(game.userHand);
 }
 
-Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, bool afterPush) {
+Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, bool afterPush,
+                                                 std::optional<CardHand> losingOdds) {
   const Spots& spots = HasWon(Blind) ? EVEN_MONEY_BETS : MAIN_BETS;
   const Spots& onBanner = result == Win ? EVEN_MONEY_BETS : spots;
-  if (result == Lose && !afterPush) co_await Beat(0.5);
+  if (result == Lose) {
+    // The lost chips stay a moment under the banner, and through the odds that a loss may pay.
+    if (!afterPush) co_await Beat(0.5);
+    const Decimal returned = Returned(onBanner);
+    co_await ShowBanner(result, returned);
+    co_await Beat(0.95);
+    if (losingOdds) co_await AnimLosingOdds(*losingOdds);
+    Collect(spots);
+    co_return;
+  }
   co_await ShowOutcome(result, onBanner);
   co_await Beat(result == Win ? 2.7 : 1);
   Collect(spots);
   if (result == Draw) co_await Beat(1);
+}
+
+// The lost hand's odds are told before its chips go.
+Sequence UltimateTexasHoldemClient::AnimLosingOdds(CardHand hand) {
+  LightRow(_payoutTable.losingOdds, Blind, hand);
+  if (!HasWon(Blind)) {
+    co_await Beat(0.5);
+    co_return;
+  }
+  co_await Beat(0.25);
+  _gameResultPanel.HideAll();
+  co_await Beat(0.25);
+  co_await AnimBlind();
 }
 
 Sequence UltimateTexasHoldemClient::AnimAntePush(CardHandCompareResult result) {

@@ -123,6 +123,22 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
   });
 }
 
+// The player's flush loses to the dealer's full house and wins 8 to 1 on the odds, which are
+// told while the ante and the play bet still lie on the felt.
+TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
+  AtTable(HeadUp, [](lab::Driver& app) {
+    app.Cards(Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Play({"check", "check"});
+    app.Tap("bet1");
+    EXPECT_TRUE(ComesToShow(app, "Odds Win +"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 3) << testing::PrintToString(app.Texts());
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 75 + 25 + 8 * 25);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
   AtTable(Florida, [](lab::Driver& app) {
     app.Cards(FLOPPED_FLUSH);
