@@ -206,10 +206,20 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
     Collect(spots);
     co_return;
   }
+  if (result == Win) {
+    // The winnings are laid beside the ante and the play bet first, and the banner follows.
+    PayWins(onBanner);
+    co_await Beat(HasWon(Ante) ? 1.2 : 1);
+    const Decimal returned = Returned(onBanner);
+    co_await ShowBanner(result, returned);
+    co_await Beat(1.5);
+    Collect(spots);
+    co_return;
+  }
   co_await ShowOutcome(result, onBanner);
-  co_await Beat(result == Win ? 2.7 : 1);
+  co_await Beat(1);
   Collect(spots);
-  if (result == Draw) co_await Beat(1);
+  co_await Beat(1);
 }
 
 // The lost hand's odds are told before its chips go.
