@@ -111,18 +111,12 @@ bool FileStore::WriteGeneration(int64_t generation) {
 // Makes the changes of a flush to every key that the file holds, and to one that it lacks, and
 // undoes them. A file that reads well but takes no change, such as one whose table was made a view,
 // was given another column or a trigger that aborts, would lose every chip won from now on.
-bool FileStore::TakesChanges(const std::vector<std::string>& keys) {
-  const std::string absent = "~" + std::to_string(keys.size());
+bool FileStore::TakesChanges() {
   return _database->Trial([&] {
-    for (const std::string& key : keys) {
-      if (!_database->Run("REPLACE INTO settings SELECT key, value FROM settings WHERE key = ?",
-                          {key}) ||
-          !_database->Run("DELETE FROM settings WHERE key = ?", {key})) {
-        return false;
-      }
-    }
-    return _database->Run("REPLACE INTO settings VALUES(?, 0)", {absent}) &&
-           _database->Run("DELETE FROM settings WHERE key = ?", {absent}) &&
+    return _database->Run("REPLACE INTO settings SELECT key, value FROM settings") &&
+           _database->Run("DELETE FROM settings") &&
+           _database->Run("REPLACE INTO settings VALUES('', 0)") &&
+           _database->Run("DELETE FROM settings WHERE key = ''") &&
            WriteGeneration(_generation + 1);
   });
 }
@@ -144,9 +138,7 @@ bool FileStore::Load(const std::string& path, bool* wasEmpty) {
            _database->Run("SELECT key, value FROM settings", {}, collect);
   });
   if (!loaded) return false;
-  std::vector<std::string> keys;
-  for (const auto& row : rows) keys.push_back(row.first);
-  if (!TakesChanges(keys)) return false;
+  if (!TakesChanges()) return false;
   if (wasEmpty) *wasEmpty = empty;
   for (auto& [key, entry] : rows) Adopt(std::move(key), std::move(entry));
   return true;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/core/database.h"
 #include "engine/core/store.h"
@@ -47,7 +46,7 @@ class FileStore : public Store {
   std::optional<int64_t> CopyGeneration() const;
   static bool ReadGeneration(Database& database, int64_t& generation);
   bool WriteGeneration(int64_t generation);
-  bool TakesChanges(const std::vector<std::string>& keys);
+  bool TakesChanges();
   // Reads the file; false when it cannot. `wasEmpty` tells a file that holds no table yet.
   bool Load(const std::string& path, bool* wasEmpty = nullptr);
   void SetAside(const std::string& path);
