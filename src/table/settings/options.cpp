@@ -1,5 +1,7 @@
 #include "table/settings/options.h"
 
+#include <cmath>
+
 #include "app/store/my_player_data_saver.h"
 
 namespace quenby {
@@ -11,6 +13,11 @@ bool SwitchOption::IsOn() const {
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
   return value >= from && value <= to ? value : defaultValue;
+}
+
+int RangeOption::Snap(double position) const {
+  if (!cutsDown) return static_cast<int>(std::lround(position));
+  return from + (static_cast<int>(position) - from) / step * step;
 }
 
 int ChoiceOption::Value() const {

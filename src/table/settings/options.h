@@ -31,8 +31,12 @@ struct RangeOption {
   int step = 1;
   // The words for a value, when the number alone won't do.
   std::function<std::string(int)> describe = {};
+  // A value between two steps falls to the step below it, rather than to the nearer one.
+  bool cutsDown = false;
 
   int Value() const;
+  // The value that a slider at `position` chooses.
+  int Snap(double position) const;
 };
 
 // One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.

@@ -1,7 +1,6 @@
 #include "table/settings/setting_sheet.h"
 
 #include <cctype>
-#include <cmath>
 
 #include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
@@ -148,10 +147,13 @@ Node SettingSheet::Build(const RangeOption& option) {
   };
   const auto slider = row.Find<Slider>("rangeSlider");
   slider.SetName(ControlName(option.name));
-  slider.SetRange(option.from, option.to, option.step);
+  // A slider that cuts down moves freely and is set back to the step below where it stops.
+  slider.SetRange(option.from, option.to, option.cutsDown ? 0 : option.step);
   slider.SetValue(option.Value());
-  slider.OnChanged(*this, [this, &option, showValue](double value) {
-    MyPlayerDataSaver::SetInt(option.key, static_cast<int>(std::lround(value)));
+  slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
+    const int chosen = option.Snap(value);
+    if (chosen != value) slider.SetValue(chosen);
+    MyPlayerDataSaver::SetInt(option.key, chosen);
     showValue();
     OnChanged();
   });
