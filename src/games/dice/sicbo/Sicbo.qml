@@ -96,6 +96,7 @@ TableFrame {
 
                 Column {
                     id: diceFace
+                    objectName: "slotFace"
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: slot.captionDx
                     anchors.verticalCenterOffset: slot.captionDy

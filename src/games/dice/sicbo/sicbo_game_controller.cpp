@@ -134,7 +134,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
       const auto slot = static_cast<SicboBetSlotType>(spot.index);
       const Decimal win = result.winMoney[slot];
       _chips.AddChipWin(spot, win);
-      _board.ShowWin(spot, win, SicboServer::GetMoneyWinFactorOfBetSlot(slot, result.dice));
+      _board.ShowPaid(spot, _board.StakeOn(spot) + win);
       co_await Beat(0.75);
     }
     co_await Beat(1.35);

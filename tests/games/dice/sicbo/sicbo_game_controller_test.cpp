@@ -5,6 +5,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "games/dice/sicbo/sicbo_views.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/chips/chip_mover.h"
@@ -57,6 +58,43 @@ TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
     EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_WIN), 1095);
     EXPECT_TRUE(app.CanTap("lastBet"));
   });
+}
+
+// A won slot's tag reads all that it pays back, in short, and stays within the slot and off its
+// dice, however long the amount, on narrow and wide screens alike.
+TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
+  struct Case {
+    std::vector<std::string> taps;
+    const char* tag;
+  };
+  const Case cases[] = {
+      {{"25", "double5", "dice5"}, "300"},
+      {{"50K", "double5", "1K", "double5", "100", "double5", "25", "double5", "10", "double5"},
+       "613.6K"},
+  };
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+    for (const Case& round : cases) {
+      RunApp({.table = "Sicbo", .width = width, .height = height}, [&](lab::Driver& app) {
+        UserController::GetInstance().SetDidPlayOtherGame();
+        app.SetBankroll(1'000'000);
+        app.Settle();
+        for (const std::string& tap : round.taps) {
+          app.Tap(tap.starts_with("d") ? tap : "Bet a chip of " + tap);
+          app.Settle();
+        }
+        app.Cards({5, 5, 1});
+        app.Tap("start");
+        bool paid = false;
+        for (int step = 0; step < 160 && !app.CanTap("lastBet"); ++step) {
+          app.Wait(0.25);
+          paid = paid || app.Shows(round.tag);
+          ASSERT_EQ(lab::TagsAmiss(), std::vector<std::string>())
+              << width << "x" << height << " paying " << round.tag;
+        }
+        EXPECT_TRUE(paid) << width << "x" << height << " never showed " << round.tag;
+      });
+    }
+  }
 }
 
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
