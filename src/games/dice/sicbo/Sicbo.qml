@@ -135,6 +135,7 @@ TableFrame {
         x: 440
         y: 720
         across: 440
+        removesAlways: true
     }
     ChipLayer {
         id: chipLayer

@@ -99,6 +99,11 @@ TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
 
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   AtTable([](lab::Driver& app) {
+    // Removing is offered on an empty board too, where it changes nothing.
+    app.Play({"removeBets"});
+    EXPECT_TRUE(Laid(app, 0));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_TRUE(app.CanTap("removeBets"));
     // With one bet on the board, removing takes it back at once.
     app.Play({"chip3", "small", "removeBets"});
     EXPECT_TRUE(Laid(app, 0));
