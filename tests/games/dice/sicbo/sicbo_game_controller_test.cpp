@@ -4,6 +4,7 @@
 
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
+#include "engine/ui/scenes.h"
 #include "games/dice/sicbo/sicbo_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -95,6 +96,25 @@ TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
       });
     }
   }
+}
+
+// After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
+// the last still shows that it lost.
+TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node first = Scenes::Root().Find("big");
+    const Node last = Scenes::Root().Find("dice6");
+    int frames = 0;
+    while (first.Get("look").AsString() != "lost" && frames < 5000) app.Step(), ++frames;
+    while (first.Get("look").AsString() == "lost" && frames < 5000) app.Step(), ++frames;
+    ASSERT_LT(frames, 5000);
+    EXPECT_EQ(last.Get("look").AsString(), "lost");
+    app.Settle();
+    EXPECT_EQ(last.Get("look").AsString(), "");
+  });
 }
 
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
