@@ -44,9 +44,9 @@ void ThingGoAcrossScene::ReportDamagedStore(std::string keptAs, bool recovered) 
                                                 "so they were taken from the last good copy.\n"
                                               : "Your saved chips and settings could not be read, "
                                                 "so the game has started afresh.\n") +
-                        "<size=28>The damaged file was kept as " + RichText::Escape(keptAs) +
-                        "</size>");
-    _damageNotice.Stop();
+                            "<size=28>The damaged file was kept as " + RichText::Escape(keptAs) +
+                            "</size>",
+                        0, [this] { _damageNotice.Stop(); });
   });
 }
 

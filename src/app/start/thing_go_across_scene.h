@@ -14,7 +14,8 @@ class ThingGoAcrossScene : public Owner {
   ~ThingGoAcrossScene() override;
 
   // Tells the player, once a table is open, that a damaged store was moved to `keptAs`, and
-  // whether the chips were then taken from its last good copy.
+  // whether the chips were then taken from its last good copy. Until it is closed, the notice
+  // comes back on each table that opens, so that leaving the first one does not lose it.
   void ReportDamagedStore(std::string keptAs, bool recovered);
 
  private:

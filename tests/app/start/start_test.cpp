@@ -29,14 +29,24 @@ TEST(Start, EachEditionOpensItsTableAndKeepsTheWallet) {
   });
 }
 
-TEST(Start, TellsThePlayerOfADamagedStoreOnce) {
+// The notice stays until it is closed: a table left before then shows it on the next one.
+TEST(Start, TellsThePlayerOfADamagedStoreUntilHeClosesTheNotice) {
   const lab::TempFolder data;
   std::ofstream(data.Path() + "/" + FileStore::FILE_NAME) << std::string(4096, 'x');
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     EXPECT_TRUE(app.Shows("could not be read"));
+    app.Open("CasinoWar");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("could not be read"));
+    app.Tap("dialogOk");
     app.Open("Morvane");
     app.Settle();
     EXPECT_FALSE(app.Shows("could not be read"));
+  });
+  std::ofstream(data.Path() + "/" + FileStore::FILE_NAME) << std::string(4096, 'x');
+  RunApp({.table = "RedDog", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    EXPECT_EQ(app.Scene(), "RedDog");
+    EXPECT_TRUE(app.Shows("could not be read"));
   });
 }
 
