@@ -401,7 +401,7 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_FALSE(app.Shows("Pair of King"));
         // Nor does the house way show him the answer.
         EXPECT_FALSE(app.CanTap("houseWay"));
-        EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
+        EXPECT_FALSE(app.Shows("Your hand:"));
         // A-A in front of the kings: a foul, which only train mode plays.
         app.Tap("finish");
         ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
@@ -409,7 +409,9 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
         EXPECT_TRUE(app.Shows("Pair of King"));
         EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+        // The foul is told before the dealer's hands are shown.
         EXPECT_TRUE(WaitFor(app, "Foul hand"));
+        EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
         app.Settle();
       },
       data.Path());
