@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
@@ -181,6 +183,14 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
 double RaiseMaximum(const lab::Driver& app) {
   for (const lab::Control& control : app.Controls()) {
     if (control.name == "raiseSlider") return control.node.Get("to").AsDouble();
+  }
+  ADD_FAILURE() << "no raise panel";
+  return 0;
+}
+
+double RaiseValue(const lab::Driver& app) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == "raiseSlider") return control.node.Get("value").AsDouble();
   }
   ADD_FAILURE() << "no raise panel";
   return 0;
@@ -516,6 +526,93 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
       }
       EXPECT_EQ(shown, chips) << money;
     }
+  });
+}
+
+TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
+  struct Case {
+    int least;
+    int most;
+    int start;
+  };
+  const Case cases[] = {{14, 1000, 20}, {14, 20, 14}, {235, 1000, 240}, {230, 1000, 230},
+                        {42, 98, 50},   {42, 50, 42}, {8, 100, 8}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PokerRaisePanel::StartingValue(c.least, c.most, true), c.start)
+        << c.least << " to " << c.most;
+  }
+  // Elsewhere the slider starts at the least raise itself.
+  EXPECT_EQ(PokerRaisePanel::StartingValue(235, 1000, false), 235);
+}
+
+// The slider's amount, its range and which of its buttons show, once the panel has opened.
+struct RaisePanelSeen {
+  double value = 0;
+  double from = 0;
+  double to = 0;
+  bool steps = false;
+};
+
+RaisePanelSeen OpenRaisePanel(lab::Driver& app) {
+  RaisePanelSeen seen;
+  app.Play({app.CanTap("bet") ? "bet" : "raise"});
+  app.Wait(1);
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == "raiseSlider") {
+      seen.value = control.node.Get("value").AsDouble();
+      seen.from = control.node.Get("from").AsDouble();
+      seen.to = control.node.Get("to").AsDouble();
+    }
+    if (control.name == "raisePlus") seen.steps = true;
+  }
+  return seen;
+}
+
+// Deals and opens the raise panel at the human's first turn that offers one.
+RaisePanelSeen RaiseAtFirstChance(lab::Driver& app) {
+  app.Play({"deal"});
+  if (app.CanTap("showCard0")) app.Play({"showCard0"});
+  for (int turn = 0; turn < 8 && !app.CanTap("bet") && !app.CanTap("raise"); ++turn) {
+    if (app.CanTap("deal")) app.Play({"deal"});
+    if (app.CanTap("showCard0")) app.Play({"showCard0"});
+    if (app.CanTap("check") || app.CanTap("call"))
+      app.Play({app.CanTap("check") ? "check" : "call"});
+  }
+  EXPECT_TRUE(app.CanTap("bet") || app.CanTap("raise")) << "no bet or raise offered";
+  return OpenRaisePanel(app);
+}
+
+TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
+  // Hold'em starts at the least amount and steps by a twentieth of the most.
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    EXPECT_EQ(seen.value, seen.from);
+    ASSERT_TRUE(seen.steps);
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseValue(app) - seen.value),
+              Utility::GetStepValue(Decimal::FromDouble(seen.to), 20));
+  });
+  // Omaha without the pot's limit steps by the most over 40, rounded down to tens.
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::OmahaPotLimitMode, 0); });
+  RunApp({.table = OMAHA, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    ASSERT_GT(seen.to, 4000) << "the most is all that the human has";
+    EXPECT_EQ(seen.value, PokerRaisePanel::StartingValue(Decimal::FromDouble(seen.from),
+                                                         Decimal::FromDouble(seen.to), true)
+                              .ToDouble());
+    EXPECT_EQ(static_cast<int>(seen.value) % 10, 0);
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseValue(app) - seen.value),
+              Utility::GetStepValue(Decimal::FromDouble(seen.to), 40));
+  });
+  // The stud slider has no steps and no shares of the pot, and starts at the least amount.
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    EXPECT_EQ(seen.value, seen.from);
+    EXPECT_FALSE(seen.steps);
+    EXPECT_FALSE(app.CanTap("potFull"));
   });
 }
 

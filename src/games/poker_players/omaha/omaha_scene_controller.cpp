@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/constants/game_setting.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_sprites.h"
 #include "cards/card_utils.h"
@@ -59,6 +60,15 @@ bool OmahaPokerGameController::RequestStart() {
 
 BaseStatReporterPoker& OmahaPokerGameController::Reporter() const {
   return StatController::OmahaPoker();
+}
+
+PokerRaisePanel::Steps OmahaPokerGameController::RaiseSteps() const {
+  // Without the pot's limit the slider runs further, so each step is a smaller part of it.
+  int parts = 20;
+  if (!Omaha().IsPotLimit()) {
+    parts = UserController::GetInstance().BankRoll() > GameSetting::OneMillion ? 50 : 40;
+  }
+  return {.parts = parts, .roundedStart = true};
 }
 
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {

@@ -41,6 +41,7 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   void OnTableCleared() override { ShowLowPanel({}); }
   // The panel gives way to the raise panel and comes back after it.
   void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
+  PokerRaisePanel::Steps RaiseSteps() const override;
 
   // The human's low under the board, or nothing when he has none.
   void ShowLowPanel(const CardHand& low);

@@ -206,8 +206,10 @@ void ComputerPokerScene::OnClickRaise() {
   const ComputerPokerServer::RaiseBounds bounds = _engine->GetRaiseBounds(HUMAN);
   _buttons.ShowConfirmRaise();
   OnRaisePanelShown(true);
-  _buttons.RaisePanel().Show(bounds.min, bounds.max, _engine->GetCurrentPotMoney(),
-                             _engine->GetStake(), bounds.max);
+  const Decimal least = _roundLastRaise + _roundCurrentRaise;
+  _buttons.RaisePanel().Show(least > 0 ? bounds.min : Decimal(), bounds.max,
+                             _engine->GetCurrentPotMoney(), _engine->GetStake(), bounds.max,
+                             RaiseSteps());
 }
 
 void ComputerPokerScene::OnClickConfirmBet() {

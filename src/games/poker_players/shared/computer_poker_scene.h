@@ -114,6 +114,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual void OnTableCleared() {}
   // The raise panel opens over the felt, or closes.
   virtual void OnRaisePanelShown(bool /*shown*/) {}
+  // Where the raise panel's slider starts and how far minus and plus move it.
+  virtual PokerRaisePanel::Steps RaiseSteps() const { return {}; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
