@@ -10,6 +10,7 @@ bool SwitchOption::IsOn() const {
 
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
+  if (storedAtTop != 0 && value == storedAtTop) return to;
   return value >= from && value <= to ? value : defaultValue;
 }
 

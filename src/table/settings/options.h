@@ -31,8 +31,13 @@ struct RangeOption {
   int step = 1;
   // The words for a value, when the number alone won't do.
   std::function<std::string(int)> describe = {};
+  // Where the top of the range means something else, such as no limit: the number stored for it.
+  // It reads back as the top of the range, as does the top itself.
+  int storedAtTop = 0;
 
   int Value() const;
+  // What the store keeps for a value on the slider.
+  int Stored(int value) const { return storedAtTop != 0 && value >= to ? storedAtTop : value; }
 };
 
 // One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.

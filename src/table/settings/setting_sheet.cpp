@@ -151,7 +151,7 @@ Node SettingSheet::Build(const RangeOption& option) {
   slider.SetRange(option.from, option.to, option.step);
   slider.SetValue(option.Value());
   slider.OnChanged(*this, [this, &option, showValue](double value) {
-    MyPlayerDataSaver::SetInt(option.key, static_cast<int>(std::lround(value)));
+    MyPlayerDataSaver::SetInt(option.key, option.Stored(static_cast<int>(std::lround(value))));
     showValue();
     OnChanged();
   });

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
@@ -614,6 +615,30 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     EXPECT_FALSE(seen.steps);
     EXPECT_FALSE(app.CanTap("potFull"));
   });
+}
+
+// The page writes the time per turn as a number of seconds, and its longest as no limit at all,
+// which the store keeps as a turn that never ends.
+TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    const lab::TempFolder data;
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionTimePerTurn", 12);
+      EXPECT_TRUE(app.Shows("12")) << table;
+      EXPECT_FALSE(app.Shows("12 s")) << table;
+      app.Slide("optionTimePerTurn", 45);
+      EXPECT_TRUE(app.Shows("Disable")) << table;
+      const char* key = table == HOLDEM ? PlayerPrefKey::TexasHoldemTimeDuration
+                                        : PlayerPrefKey::OmahaPokerTimeDuration;
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(key, 0), 99999) << table;
+    });
+    // Read back, it stands at the top of the slider again.
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      EXPECT_TRUE(app.Shows("Disable")) << table;
+    });
+  }
 }
 
 TEST(PokerTables, PotSharesAreExact) {

@@ -4,6 +4,7 @@
 
 #include "app/constants/game_setting.h"
 #include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "games/poker_players/shared/poker_players_model.h"
 #include "table/settings/base_setting_panel.h"
 
@@ -42,16 +43,17 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
                                           GameSetting::STUD5_MAX_PLAYER,
                                           GameSetting::STUD5_DEFAULT_PLAYER};
-  static inline const RangeOption STAKE{PlayerPrefKey::Stud5Stake, "Ante", 1,
-                                        GameSetting::STUD5_MAX_STAKE,
-                                        GameSetting::STUD5_DEFAULT_STAKE};
-  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration,
-                                       "Time per turn",
-                                       10,
+  static inline const RangeOption STAKE{
+      PlayerPrefKey::Stud5Stake,
+      "Ante",
+      1,
+      GameSetting::STUD5_MAX_STAKE,
+      GameSetting::STUD5_DEFAULT_STAKE,
+      1,
+      [](int stake) { return Utility::ConvertMoneyNormal(stake); }};
+  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration, "Time per turn", 10,
                                        GameSetting::STUD5_MAX_TURN_DURATION,
-                                       GameSetting::STUD5_DEFAULT_TURN_DURATION,
-                                       5,
-                                       [](int seconds) { return std::to_string(seconds) + " s"; }};
+                                       GameSetting::STUD5_DEFAULT_TURN_DURATION};
 };
 
 }  // namespace quenby

@@ -5,6 +5,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
 #include "table/settings/base_setting_panel.h"
 
@@ -58,17 +59,17 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                700,
                14,
                1,
-               [](int stake) { return std::to_string(stake) + " / " + std::to_string(2 * stake); }},
+               [](int stake) { return Utility::ConvertMoneyNormal(stake); }},
         _time{keys.time,
               "Time per turn",
               10,
               NO_LIMIT_TIME,
               15,
-              5,
+              1,
               [](int seconds) {
-                return seconds >= NO_LIMIT_TIME ? std::string("No limit")
-                                                : std::to_string(seconds) + " s";
-              }},
+                return seconds >= NO_LIMIT_TIME ? std::string("Disable") : std::to_string(seconds);
+              },
+              static_cast<int>(TexasHoldemServer::NO_TURN_LIMIT)},
         _raises{keys.raises, "Raises per round", 1, 7, 3},
         _tableSwitches(std::move(tableSwitches)),
         _hasLevel(hasLevel) {
