@@ -1,5 +1,7 @@
 #include "table/settings/options.h"
 
+#include <algorithm>
+
 #include "app/store/my_player_data_saver.h"
 
 namespace quenby {
@@ -11,7 +13,11 @@ bool SwitchOption::IsOn() const {
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
   if (storedAtTop != 0 && value == storedAtTop) return to;
-  return value >= from && value <= to ? value : defaultValue;
+  return std::min(value >= from && value <= to ? value : defaultValue, Top());
+}
+
+int RangeOption::Top() const {
+  return top ? std::clamp(top(), from, to) : to;
 }
 
 int ChoiceOption::Value() const {

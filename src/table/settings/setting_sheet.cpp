@@ -119,6 +119,11 @@ void SettingSheet::Refresh() {
     if (const auto* link = std::get_if<SettingLink>(&_rows[i].option); link && link->value) {
       _rowNodes[i].Set("valueText", link->value());
     }
+    if (const auto* range = std::get_if<RangeOption>(&_rows[i].option); range && range->top) {
+      const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
+      slider.SetRange(range->from, range->Top(), range->step);
+      slider.SetValue(range->Value());
+    }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
   }
   GetNode().Set("hasPayTables", hasPayTables);
@@ -148,7 +153,7 @@ Node SettingSheet::Build(const RangeOption& option) {
   };
   const auto slider = row.Find<Slider>("rangeSlider");
   slider.SetName(ControlName(option.name));
-  slider.SetRange(option.from, option.to, option.step);
+  slider.SetRange(option.from, option.Top(), option.step);
   slider.SetValue(option.Value());
   slider.OnChanged(*this, [this, &option, showValue](double value) {
     MyPlayerDataSaver::SetInt(option.key, option.Stored(static_cast<int>(std::lround(value))));

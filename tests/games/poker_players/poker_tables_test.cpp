@@ -641,6 +641,52 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
   }
 }
 
+// A player brings two hundred stakes: the page offers no more, and a stake above it comes down as
+// the table opens. With not even one fitting, chips are offered for an advert.
+TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
+  struct Case {
+    const char* table;
+    const char* key;
+    int stored;
+    int bankroll;
+    int stake;
+  };
+  const Case cases[] = {
+      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13},
+      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499},
+  };
+  for (const Case& c : cases) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      MyPlayerDataSaver::SetInt(c.key, c.stored);
+      app.SetBankroll(c.bankroll);
+      app.Open(c.table);
+      app.Settle();
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stake) << c.table << " " << c.bankroll;
+      EXPECT_FALSE(app.Shows("Not Enough Money")) << c.table;
+      app.Play({"settings"});
+      const std::string slider =
+          c.table == std::string("Stud5") ? "optionAnte" : "optionSmallBlind";
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto found = std::ranges::find(controls, slider, &lab::Control::name);
+      ASSERT_NE(found, controls.end()) << c.table;
+      EXPECT_EQ(found->node.Get("to").AsInt(), std::min(700, c.bankroll / 200)) << c.table;
+    });
+  }
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(150);
+    app.Open(HOLDEM);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Not Enough Money, watch ads to receive some?"));
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemStake, 0), 1);
+    app.Play({"dialogOk"});
+    // An advert's chips are reckoned from a stake of 1 to 19.
+    EXPECT_GE(app.Bankroll(), 150 + 100 + GameSetting::DEFAULT_ADS_MONEY);
+    EXPECT_LE(app.Bankroll(), 150 + 1900 + GameSetting::DEFAULT_ADS_MONEY);
+  });
+}
+
 TEST(PokerTables, PotSharesAreExact) {
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 0), Decimal::Parse("37.5").value());
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);

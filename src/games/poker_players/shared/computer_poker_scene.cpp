@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/constants/game_setting.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/anal_manager.h"
 #include "table/cards/base_card_controller_poker.h"
 #include "table/settings/base_setting_panel.h"
@@ -92,6 +95,18 @@ CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
 void ComputerPokerScene::OnOpened() {
   _chipBetPanel.Dissmiss();
   _buttons.ShowStartButton();
+  FitStakeToBankroll();
+}
+
+void ComputerPokerScene::FitStakeToBankroll() {
+  const bool fits = FitStake();
+  Settings().ShowStoredOptions();
+  if (fits) return;
+  DialogManager::Show("Not Enough Money, watch ads to receive some?",
+                      GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG, [this] {
+                        AdsManager::GetInstance().CheckAndShowInterstitialAdsNotEnoughMoney();
+                        RequestRefill(Random::Range(1, 20));
+                      });
 }
 
 void ComputerPokerScene::ApplyOptions() {
@@ -419,6 +434,8 @@ void ComputerPokerScene::OnRequestGetMoneyAfterWatchAds() {
   UpdateBettingUI();
   if (IsGamePlaying()) {
     _seats[HUMAN].UpdateStackLeft(UserController::GetInstance().BankRoll());
+  } else {
+    FitStakeToBankroll();
   }
 }
 

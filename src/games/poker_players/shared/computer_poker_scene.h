@@ -95,6 +95,12 @@ class ComputerPokerScene : public BaseGameScene {
   // The table's rules.
   // What the bankroll must hold for a hand to begin: the ante, or a big blind.
   virtual Decimal LeastToStart() const = 0;
+  // Brings the stake on the settings page within what the bankroll can bring. False when not even
+  // the least stake fits.
+  virtual bool FitStake() = 0;
+  // The engine's refill for an advert, reckoned from a stake.
+  virtual void RequestRefill(int targetStake) = 0;
+  void RequestGetMoneyAfterWatchAds() override { RequestRefill(ADVERT_STAKE); }
   // Hands the settings to the engine. False when it did not begin a hand.
   virtual bool RequestStart() = 0;
   virtual BaseStatReporterPoker& Reporter() const = 0;
@@ -127,6 +133,8 @@ class ComputerPokerScene : public BaseGameScene {
   void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   void HandleOnEmoticon(int seatPos, EmoticonType type);
   void OnRequestGetMoneyAfterWatchAds();
+  // As the table opens and after a refill: the stake fits the bankroll, or chips are offered.
+  void FitStakeToBankroll();
 
   void OnOpened() override;
   void ApplyOptions() override;

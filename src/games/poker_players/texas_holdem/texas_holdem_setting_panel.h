@@ -6,6 +6,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
+#include "games/poker_players/shared/table_stake.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
 #include "table/settings/base_setting_panel.h"
 
@@ -29,6 +30,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
   }
   int GetMaxRaise() const { return _raises.Value(); }
+  // False when the bankroll cannot bring even the least stake.
+  bool FitStake(Decimal bankroll) { return TableStake::Fit(_stake, _stakeTop, bankroll); }
   int GetStoredLevel() const { return LEVEL.Value(); }
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
@@ -59,7 +62,9 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                700,
                14,
                1,
-               [](int stake) { return Utility::ConvertMoneyNormal(stake); }},
+               [](int stake) { return Utility::ConvertMoneyNormal(stake); },
+               0,
+               [this] { return _stakeTop; }},
         _time{keys.time,
               "Time per turn",
               10,
@@ -101,6 +106,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                                             "Stickers and emoticons",
                                             "The computer players show how they feel", true};
 
+  int _stakeTop = 700;
   RangeOption _players;
   RangeOption _stake;
   RangeOption _time;
