@@ -687,6 +687,23 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   });
 }
 
+// At Hold'em and Omaha a player who folds may end the hand at once; at stud he sees it out.
+TEST(PokerTables, OnlyTheHoldemTablesOfferANewHandAfterAFold) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      if (app.CanTap("showCard0")) app.Play({"showCard0"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      app.Wait(1);
+      EXPECT_EQ(app.CanTap("restart"), table != std::string("Stud5")) << table;
+      app.Settle();
+      if (app.CanTap("restart")) app.Play({"restart"});
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+    });
+  }
+}
+
 TEST(PokerTables, PotSharesAreExact) {
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 0), Decimal::Parse("37.5").value());
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);

@@ -263,7 +263,7 @@ Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmoun
   } else {
     UpdateBettingUI();
     _engine->RequestComEmoticonPostPlayerAction(action);
-    if (action == FOLD) _buttons.ShowReStartGameButton();
+    if (action == FOLD && OffersRestartOnFold()) _buttons.ShowReStartGameButton();
   }
   co_await Wait(_constant.timeFadeInShowActionItem + 1.3 * _constant.timeFadeOutShowActionItem);
   if (action == FOLD) {

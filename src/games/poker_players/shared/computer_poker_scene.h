@@ -108,6 +108,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual NextHandNotice::Choices HandChoices() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
+  // Whether a player who has folded may end the hand at once, or watches it to its end.
+  virtual bool OffersRestartOnFold() const { return true; }
   // Whether the next hand is dealt without waiting for the Deal button.
   virtual bool AutoStarts() const;
   // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
