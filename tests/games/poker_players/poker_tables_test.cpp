@@ -1,6 +1,7 @@
 // The tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -20,6 +21,7 @@
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -700,6 +702,25 @@ TEST(PokerTables, OnlyTheHoldemTablesOfferANewHandAfterAFold) {
       app.Settle();
       if (app.CanTap("restart")) app.Play({"restart"});
       EXPECT_TRUE(app.CanTap("deal")) << table;
+    });
+  }
+}
+
+// Hold'em has a pace of its own; Omaha keeps that of the other tables.
+TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
+  const std::pair<const char*, std::set<double>> cases[] = {
+      {HOLDEM, {2, 1.5, 1, 0.75, 0.5}},
+      {OMAHA, {1.55, 1.275, 1, 0.725, 0.45}},
+  };
+  for (const auto& [table, paces] : cases) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      std::set<double> seen;
+      for (int tap = 0; tap < 5; ++tap) {
+        seen.insert(std::round(BaseGameScene::Instance->GetGameSpeed() * 1000) / 1000);
+        app.Tap("speedPanel");
+      }
+      EXPECT_EQ(seen, paces) << table;
     });
   }
 }

@@ -12,6 +12,9 @@ class OmahaPokerGameController : public TexasHoldemGameController {
  public:
   explicit OmahaPokerGameController(Node node);
 
+  // The pace of every table, not hold'em's own.
+  double GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
+
   // "Low Hand 65432".
   static std::string LowHandLabel(const CardHand& low);
   // The low's cards from the ace up, as the panel shows them.
