@@ -45,6 +45,12 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   // The panel gives way to the raise panel and comes back after it.
   void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
   PokerRaisePanel::Steps RaiseSteps() const override;
+  // Each pot paid is given a longer look before the next.
+  Stud5Constant NormalTiming() const override {
+    Stud5Constant timing;
+    timing.timeDelayBetweenPotWin = 1.85;
+    return timing;
+  }
 
   // The human's low under the board, or nothing when he has none.
   void ShowLowPanel(const CardHand& low);

@@ -120,7 +120,7 @@ void ComputerPokerScene::OnSettingsClosed() {
 }
 
 void ComputerPokerScene::ApplyTiming(double speed) {
-  const Stud5Constant normal;
+  const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);
   // The cards follow the table's speed by themselves.
   _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);

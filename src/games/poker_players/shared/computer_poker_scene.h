@@ -108,6 +108,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual NextHandNotice::Choices HandChoices() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
+  // The table's timings at its normal pace.
+  virtual Stud5Constant NormalTiming() const { return {}; }
   // Whether a player who has folded may end the hand at once, or watches it to its end.
   virtual bool OffersRestartOnFold() const { return true; }
   // Whether the next hand is dealt without waiting for the Deal button.
