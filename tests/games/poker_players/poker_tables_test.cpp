@@ -182,18 +182,10 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
   }
 }
 
-// The most that the raise panel's slider offers now.
-double RaiseMaximum(const lab::Driver& app) {
+// A property of the raise panel's slider now: its "value", or "to", the most that it offers.
+double RaiseSlider(const lab::Driver& app, const char* property) {
   for (const lab::Control& control : app.Controls()) {
-    if (control.name == "raiseSlider") return control.node.Get("to").AsDouble();
-  }
-  ADD_FAILURE() << "no raise panel";
-  return 0;
-}
-
-double RaiseValue(const lab::Driver& app) {
-  for (const lab::Control& control : app.Controls()) {
-    if (control.name == "raiseSlider") return control.node.Get("value").AsDouble();
+    if (control.name == "raiseSlider") return control.node.Get(property).AsDouble();
   }
   ADD_FAILURE() << "no raise panel";
   return 0;
@@ -207,7 +199,7 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
     const char* raise = app.CanTap("bet") ? "bet" : "raise";
     ASSERT_TRUE(app.CanTap(raise));
     app.Play({"settings", "optionPotLimit", "close", "dialogOk", raise});
-    EXPECT_LT(RaiseMaximum(app), 1000) << "the switch changed the hand under way";
+    EXPECT_LT(RaiseSlider(app, "to"), 1000) << "the switch changed the hand under way";
   });
 }
 
@@ -592,7 +584,7 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     EXPECT_EQ(seen.value, seen.from);
     ASSERT_TRUE(seen.steps);
     app.Tap("raisePlus");
-    EXPECT_EQ(Decimal::FromDouble(RaiseValue(app) - seen.value),
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
               Utility::GetStepValue(Decimal::FromDouble(seen.to), 20));
   });
   // Omaha without the pot's limit steps by the most over 40, rounded down to tens.
@@ -607,7 +599,7 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
                               .ToDouble());
     EXPECT_EQ(static_cast<int>(seen.value) % 10, 0);
     app.Tap("raisePlus");
-    EXPECT_EQ(Decimal::FromDouble(RaiseValue(app) - seen.value),
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
               Utility::GetStepValue(Decimal::FromDouble(seen.to), 40));
   });
   // The stud slider has no steps and no shares of the pot, and starts at the least amount.
