@@ -96,6 +96,24 @@ TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
   }
 }
 
+// At hold'em a dealer below a pair of fours is only named.
+TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("As Kd  7h 3c  9s 5c 2d"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "raise"});
+    app.Tap("check");
+    bool named = false;
+    bool told = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      named |= app.Shows("9 high");
+      told |= app.Shows("Dealer not qualified") || app.Shows("less than pair of fours");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(told);
+  });
+}
+
 TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecision) {
   AtTable(Standard, [](lab::Driver& app) {
     app.Cards(Ids("As 2c 3d  3s 4h 5c"));

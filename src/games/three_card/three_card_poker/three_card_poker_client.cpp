@@ -261,11 +261,6 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(0.5);
     _cardController.ShowHighestCard(game.dealerHandRank, false);
     co_await Beat(1.25);
-    if (!end.isFold && !game.isDealerQualified) {
-      _qualifiedText.ShowCustom("Dealer's hand less than pair of fours");
-      co_await Beat(2.3);
-      _qualifiedText.Dissmiss();
-    }
     if (!end.isFold || _settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
       co_await Beat(1.25);
