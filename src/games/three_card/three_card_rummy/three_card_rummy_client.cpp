@@ -16,7 +16,7 @@ const RevealScript PAIR_PLUS_REVEAL{
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel, 1}, {Sweep, 1},
+    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatWinnings, 1}, {ShowWinPanel, 1}, {Sweep, 1},
             {HideText}, {ShowBalance, 0.5}},
     .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
@@ -148,11 +148,18 @@ Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
 
 Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   if (sixCard.betMoney == 0) co_return;
+  // After a showdown its names and points stand a while before they make way.
+  const bool raised = GetRound().StakeOn(Raise) > 0;
+  if (raised) co_await Beat(1.5);
   HideHandRanks();
-  _qualifiedText.Dissmiss();
-  _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
+  if (raised) {
+    _qualifiedText.Dissmiss();
+    _gameResultPanel.HideAll();
+    co_await Beat(0.5);
+    _cardController.ResetHightLight();
+    _payoutPanel.ResetHightLight();
+    co_await Beat(1.05);
+  }
   co_await _cardController.ShowHightLightSixCard(sixCard.hand, sixCard.winMoney > 0);
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
