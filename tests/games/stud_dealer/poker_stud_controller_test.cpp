@@ -48,6 +48,22 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   });
 }
 
+// A six-card bonus that pays is told by the name of its hand alone.
+TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    bool worded = false;
+    for (int step = 0; step < 150 && !app.CanTap("bet"); ++step) {
+      worded |= app.Shows("bonus win");
+      app.Wait(0.1);
+    }
+    EXPECT_FALSE(worded);
+  });
+}
+
 // Ace-king high qualifies, but the Power Play wants a dealer pair.
 TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
