@@ -66,6 +66,24 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
   });
 }
 
+// All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
+TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    std::vector<std::string> seen;
+    for (int step = 0; step < 150 && !app.CanTap("raise"); ++step) {
+      for (const std::string& text : app.Texts()) seen.push_back(text);
+      app.Wait(0.1);
+    }
+    EXPECT_NE(std::ranges::find(seen, "All same suit"), seen.end());
+    EXPECT_NE(std::ranges::find(seen, "300"), seen.end()) << "four hearts pay 30 to 1 on 10";
+    EXPECT_EQ(std::ranges::find(seen, "310"), seen.end());
+  });
+}
+
 // In a visit's first round Rebet reads the wallet's shared slots, which hold a stake for every
 // side bet even when the bet is switched off here; only what will be laid is tested.
 TEST(MisStudGameController, RebetCountsOnlyTheBetsThatAreOffered) {
