@@ -64,6 +64,24 @@ TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   });
 }
 
+// A dealer who does not qualify says so, and the words make way for the banner.
+TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  Qs Jd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("bet");
+    bool said = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      said |= app.Shows("Dealer not qualified");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(app.Shows("You win 100"));
+    EXPECT_FALSE(app.Shows("Dealer not qualified"));
+  });
+}
+
 // Ace-king high qualifies, but the Power Play wants a dealer pair.
 TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

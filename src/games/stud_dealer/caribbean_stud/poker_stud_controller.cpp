@@ -176,8 +176,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
   co_await Beat(1);
   if (!result.isQualified) {
-    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await _qualifiedText.ShowNotQualified(2);
     co_await Beat(1.5);
+    _qualifiedText.Dissmiss();
   } else if (result.userHand.HandRank() == result.dealerHand.HandRank()) {
     co_await Beat(KICKER_TIME);
   }
