@@ -1,7 +1,6 @@
 #include "games/three_card/boston5/boston5_client.h"
 
 #include "app/sound/sound_manager.h"
-#include "app/text/money_text.h"
 
 namespace quenby {
 namespace {
