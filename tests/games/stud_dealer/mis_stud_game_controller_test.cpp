@@ -84,6 +84,33 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
   });
 }
 
+// The panel names the variant in force in its own words, and the All Or Nothing row stands
+// outside Standard, though only Flush Rush offers the bet.
+TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {
+  AtTable([](lab::Driver& app) {
+    const struct {
+      const char* chosen;
+      const char* named;
+      bool hasRow, offers;
+    } cases[] = {{"Big Raise Stud", "Big Raise Stud", true, false},
+                 {"Flush Variant", "Flush variant", true, true},
+                 {"Standard", "Standard rule", false, false}};
+    for (const auto& [chosen, named, hasRow, offers] : cases) {
+      ChangeVariant(app, chosen);
+      app.Play({"settings"});
+      EXPECT_TRUE(app.Shows(named)) << chosen;
+      EXPECT_EQ(app.Shows("All Or Nothing bet"), hasRow) << chosen;
+      app.Play({"close", "chip3", "ok"});
+      EXPECT_EQ(app.Shows("No All Or Nothing"), offers) << chosen;
+      app.Play({"noBet"});
+      app.Play({"noBet"});
+      if (offers) app.Play({"noBet"});
+      app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
 // In a visit's first round Rebet reads the wallet's shared slots, which hold a stake for every
 // side bet even when the bet is switched off here; only what will be laid is tested.
 TEST(MisStudGameController, RebetCountsOnlyTheBetsThatAreOffered) {
