@@ -222,10 +222,13 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
-    co_await Beat(1.5);
+    co_await Beat(2);
     _cardController.ShowHighestCardDealer(_server.GetDealerHand());
+    co_await Beat(0.55);
     _dealerHandRankItem.ShowPokerHandRank(_server.GetDealerHand());
     co_await Beat(1.75);
+  } else {
+    co_await Beat(0.5);
   }
   const RoundEnd end{.showAds = false, .autoRebet = false};
   co_await AnimCleanUp(end);
