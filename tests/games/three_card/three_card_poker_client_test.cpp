@@ -6,6 +6,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -112,6 +113,25 @@ TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
     EXPECT_TRUE(named);
     EXPECT_FALSE(told);
   });
+}
+
+// A folded hand shows the dealer's cards when asked to, without naming his hand.
+TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
+  const std::vector<std::pair<std::string, int>> stored{
+      {SharedOptions::ShowCardAfterFold().key, 1}};
+  AtTable(
+      Standard,
+      [](lab::Driver& app) {
+        DealAnte(app, Ids("9s 5c 2d  Js 7h 3c"));
+        app.Tap("fold");
+        bool named = false;
+        for (int step = 0; step < 100 && BaseGameScene::Instance->IsGamePlaying(); ++step) {
+          named |= app.Shows("Jack high");
+          app.Wait(0.1);
+        }
+        EXPECT_FALSE(named);
+      },
+      stored);
 }
 
 TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecision) {

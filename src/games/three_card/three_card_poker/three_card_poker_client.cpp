@@ -212,8 +212,6 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
       co_await Beat(0.65);
     } else if (_settingPanel.EnableShowCardAfterFold()) {
       co_await _cardController.ShowDealerCard();
-      if (_settingPanel.EnableShowHandRank())
-        _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHandRank, true);
       co_await Beat(2.05);
     }
   }
