@@ -59,6 +59,7 @@ Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
 
 Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   if (deal.pairPlus.betMoney == 0) co_return;
+  co_await Beat(0.55);
   const bool isWin = deal.pairPlus.winMoney > 0;
   _cardController.ShowPairPlusHand(deal.userPairPlusHand, isWin);
   _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
