@@ -117,7 +117,8 @@ void BettingPhases::Ask(size_t phase) {
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
-  if (phase == EnabledFrom(ANTE)) choices.insert(choices.begin(), RebetChoice());
+  if (phase == EnabledFrom(ANTE) && _plan.offersRebet)
+    choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
 }
 
@@ -168,7 +169,9 @@ void BettingPhases::Enter(size_t phase) {
   }
   const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase())); };
   if (phase == ANTE) {
-    Become(State::Entering, {{"lastBet", "Last Bet", lastBet}, RebetChoice()});
+    std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
+    if (_plan.offersRebet) choices.push_back(RebetChoice());
+    Become(State::Entering, std::move(choices));
   } else {
     Become(State::Entering, {SkipChoice(), Choice::Main("lastBet", "Last Bet", lastBet)});
   }

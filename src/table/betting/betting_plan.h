@@ -48,6 +48,8 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // Whether the ante's turn offers Rebet beside Last Bet.
+  bool offersRebet = true;
 
   bool operator==(const BettingPlan&) const = default;
 };

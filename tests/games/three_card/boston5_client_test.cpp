@@ -31,6 +31,23 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
   });
 }
 
+// The table has no Rebet: it offers Last Bet alone when it opens, after Clear and after a hand.
+TEST(Boston5Client, OffersLastBetAlone) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Play({"chip2", "clear"});
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet", "raise"});
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+  });
+}
+
 // The bonus is told by its chips alone, and the lose banner names no amount.
 TEST(Boston5Client, ALostHandIsToldWithoutWordsOfItsOwn) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {

@@ -31,7 +31,8 @@ BettingPlan Boston5Client::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
-          .dealDelay = 0.5};
+          .dealDelay = 0.5,
+          .offersRebet = false};
 }
 
 void Boston5Client::RequestStartGame(const Stakes& stakes) {
