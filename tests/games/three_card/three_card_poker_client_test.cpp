@@ -97,6 +97,18 @@ TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
   }
 }
 
+// A side bet is asked for half a second after the ante's OK.
+TEST(ThreeCardPokerClient, AsksForASideBetHalfASecondAfterTheAnte) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.4);
+    EXPECT_FALSE(app.CanTap("enterBet"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
 // At hold'em a dealer below a pair of fours is only named.
 TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
   AtTable(Holdem3Card, [](lab::Driver& app) {

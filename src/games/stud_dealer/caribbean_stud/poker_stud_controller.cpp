@@ -56,7 +56,8 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
 BettingPlan PokerStudController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0},
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
-                     {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}}};
+                     {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
+          .askDelay = 0.5};
 }
 
 void PokerStudController::ExecuteChangeVariant() {

@@ -44,7 +44,9 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
   return {.phases = {{Spot1, "Bet", 0, true, {Spot2, Spot3}},
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
-                     {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}}};
+                     {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+          .rebetDelay = 0,
+          .autoRebetDelay = 0.8};
 }
 
 void LetItRideGameController::ApplyOptions() {

@@ -55,7 +55,9 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
                      {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
                      {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
                      {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.2};
+          .askDelay = 0.2,
+          .rebetDelay = 0,
+          .autoRebetDelay = 0.05};
 }
 
 void MisStudGameController::ExecuteChangeVariant() {

@@ -30,7 +30,8 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
                       .name = "Insurance",
                       .lastBetSlot = 1,
                       .shareOfAnte = Decimal(1) / 2}},
-          .askDelay = 0.2};
+          .askDelay = 0.2,
+          .rebetDelay = 0};
 }
 
 void BonusSixClient::RequestStartGame(const Stakes& stakes) {

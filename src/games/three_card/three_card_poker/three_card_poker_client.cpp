@@ -57,6 +57,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  {PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()},
                  {StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+      .askDelay = 0.5,
       .rebetDelay = 0.05,
   };
 }

@@ -37,7 +37,8 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
                      {PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()},
                      {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
                      {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.5};
+          .askDelay = 0.5,
+          .rebetDelay = 1};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
