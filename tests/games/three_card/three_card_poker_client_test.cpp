@@ -97,15 +97,25 @@ TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
   }
 }
 
-// A side bet is asked for half a second after the ante's OK.
-TEST(ThreeCardPokerClient, AsksForASideBetHalfASecondAfterTheAnte) {
+// The betting buttons make way for half a second: before a side bet is asked for, and after Clear
+// or Last Bet, while a chip still brings them back at once.
+TEST(ThreeCardPokerClient, TheBettingButtonsMakeWayForHalfASecond) {
   AtTable(Standard, [](lab::Driver& app) {
+    const auto away = [&](const std::string& tap, const std::string& comesBack) {
+      app.Tap(tap);
+      app.Wait(0.4);
+      EXPECT_FALSE(app.CanTap(comesBack)) << tap;
+      app.Wait(0.2);
+      EXPECT_TRUE(app.CanTap(comesBack)) << tap;
+    };
     app.Play({"chip3"});
-    app.Tap("ok");
-    app.Wait(0.4);
-    EXPECT_FALSE(app.CanTap("enterBet"));
-    app.Wait(0.2);
-    EXPECT_TRUE(app.CanTap("enterBet"));
+    away("clear", "lastBet");
+    away("lastBet", "ok");
+    away("ok", "enterBet");
+    app.Play({"enterBet", "chip2"});
+    app.Tap("clear");
+    app.Tap("chip2");
+    EXPECT_TRUE(app.CanTap("ok"));
   });
 }
 

@@ -46,7 +46,9 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
                      {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
           .rebetDelay = 0,
-          .autoRebetDelay = 0.8};
+          .autoRebetDelay = 0.8,
+          .clearPause = 1,
+          .lastBetPause = 1};
 }
 
 void LetItRideGameController::ApplyOptions() {

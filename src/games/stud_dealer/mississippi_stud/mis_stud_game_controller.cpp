@@ -57,7 +57,8 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
                      {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
           .askDelay = 0.2,
           .rebetDelay = 0,
-          .autoRebetDelay = 0.05};
+          .autoRebetDelay = 0.05,
+          .clearPause = 0.5};
 }
 
 void MisStudGameController::ExecuteChangeVariant() {

@@ -31,7 +31,9 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
                       .lastBetSlot = 1,
                       .shareOfAnte = Decimal(1) / 2}},
           .askDelay = 0.2,
-          .rebetDelay = 0};
+          .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 void BonusSixClient::RequestStartGame(const Stakes& stakes) {

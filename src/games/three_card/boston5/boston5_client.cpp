@@ -32,6 +32,8 @@ BettingPlan Boston5Client::GetBettingPlan() const {
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
           .dealDelay = 0.5,
+          .clearPause = 1,
+          .lastBetPause = 0.5,
           .offersRebet = false};
 }
 

@@ -59,6 +59,8 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .askDelay = 0.5,
       .rebetDelay = 0.05,
+      .clearPause = 0.5,
+      .lastBetPause = 0.5,
   };
 }
 

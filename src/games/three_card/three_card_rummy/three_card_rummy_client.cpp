@@ -38,7 +38,9 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
                      {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
                      {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
           .askDelay = 0.5,
-          .rebetDelay = 1};
+          .rebetDelay = 1,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
