@@ -61,8 +61,8 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
   OnClick("variantChooser/confirm", [this] { ConfirmVariant(); });
 }
 
-void SettingSheet::SetVariant(const Variant& variant) {
-  GetNode().Set("variantName", variant.page.title);
+void SettingSheet::SetVariant(const Variant& variant, const std::string& nameInForce) {
+  GetNode().Set("variantName", nameInForce);
   for (size_t group = 0; group < _groups.size(); ++group) {
     for (size_t tab = 0; tab < _groups[group].variants.size(); ++tab) {
       if (!_groups[group].variants[tab].IsSameAs(variant)) continue;
