@@ -679,6 +679,15 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     EXPECT_GE(app.Bankroll(), 150 + 100 + GameSetting::DEFAULT_ADS_MONEY);
     EXPECT_LE(app.Bankroll(), 150 + 1900 + GameSetting::DEFAULT_ADS_MONEY);
   });
+  // A free refill, offered as a hand could not begin, lifts the top of the stake's slider too.
+  AtTable(HOLDEM, 10, [&](lab::Driver& app) {
+    app.Play({"deal", "dialogOk", "settings"});
+    ASSERT_GT(app.Bankroll(), 2000);
+    const std::vector<lab::Control> controls = app.Controls();
+    const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
+    ASSERT_NE(found, controls.end());
+    EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
+  });
 }
 
 // At Hold'em and Omaha a player who folds may end the hand at once; at stud he sees it out.

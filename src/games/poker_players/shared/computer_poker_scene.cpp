@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
@@ -64,6 +65,9 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
   ApplyTiming(1);
+  // A free refill comes through the bus, not through the engine.
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds,
+         [this] { OnRequestGetMoneyAfterWatchAds(); });
   _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
                     [this](bool covered, double left, double turn) {
                       if (turn >= LONGEST_RING) return;
