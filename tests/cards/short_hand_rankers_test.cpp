@@ -29,7 +29,8 @@ TEST(ThreeCardPokerHandRanker, TheAceEndsAStraightEitherWayUnlessAlwaysLow) {
   const std::tuple<const char*, int, int> cases[]{{"Ah Kh Qh", 914, 414}, {"Ah Kc Qh", 514, 14},
                                                   {"Ah 2h 3h", 803, 803}, {"Ah 2c 3h", 503, 503},
                                                   {"Kh Ac 2h", 14, 14},   {"Ah Ac Ad", 714, 714},
-                                                  {"5h Kc 5d", 105, 105}, {"5h Kh 5h", 413, 413}};
+                                                  {"5h Kc 5d", 105, 105}, {"5h Kh 5h", 413, 413},
+                                                  {"Qh Qc Qd", 712, 712}, {"2h 3h 4h", 804, 804}};
   for (const auto& [cards, value, withAceLow] : cases) {
     const CardHand hand(Ids(cards));
     EXPECT_EQ(ThreeCardPokerHandRanker::CalculateHandRank(hand).HandRank(), value) << cards;
@@ -57,9 +58,11 @@ TEST(CrazyFourPokerHandRanker, BestFourOfFiveFrequenciesAreThePublishedOnes) {
 TEST(CrazyFourPokerHandRanker, TheScalesSwapStraightsAndThreeOfAKind) {
   using namespace CrazyFourPokerHandRanker;
   const std::tuple<const char*, int, int> cases[]{
-      {"Ks Kc Kd Kh", 713, 713}, {"As Ks Qs Js", 614, 614}, {"As 2s 3s 4s", 604, 604},
-      {"As 2c 3s 4s", 304, 504}, {"7s 7c 7d Kh", 507, 307}, {"7s 7s 7s Ks", 507, 413},
-      {"As Ac Kd Kh", 214, 214}, {"4s 9c 9d Qh", 109, 109}, {"", 0, 0}};
+      {"Ks Kc Kd Kh", 713, 713}, {"As Ks Qs Js", 614, 614},
+      {"As 2s 3s 4s", 604, 604}, {"5s 4s 3s 2s", 605, 605},
+      {"As 2c 3s 4s", 304, 504}, {"7s 7c 7d Kh", 507, 307},
+      {"7s 7s 7s Ks", 507, 413}, {"As Ac Kd Kh", 214, 214},
+      {"4s 9c 9d Qh", 109, 109}, {"", 0, 0}};
   for (const auto& [cards, crazy, pineapple] : cases) {
     EXPECT_EQ(CalculateHand5Card(Ids(cards)).HandRank(), crazy) << cards;
     EXPECT_EQ(CalculateHand5CardNoFlopPineApple(Ids(cards)).HandRank(), pineapple) << cards;

@@ -114,9 +114,10 @@ TEST(Statistics, AGameCountsInItsOwnReporterAndOnItsOwnPage) {
 
     for (int i = 0; i < 3; ++i) ReportFoldedHand(MORVANE, 0);
     Play(MORVANE, 0, 1, 0);
+    // The second fold row sets the folds against the hands played out.
     EXPECT_THAT(Read(StatPages::MultiGame(MORVANE)),
                 ElementsAre("Hands: 4/32", "Wins: 1/4", "Losses: 0/4", "Push: 0/4", "Folded: 3/4",
-                            "Biggest Win: 0"));
+                            "Biggest Win: 0", "Folded: 3/1"));
   });
 }
 
@@ -139,6 +140,23 @@ TEST(Statistics, AMultiGamePageShowsTheOutcomesThatItsGameHas) {
         {LET_IT_RIDE, {"Hands: ", "Wins: ", "Losses: "}},
     };
     for (const auto& [game, rows] : pages) EXPECT_EQ(labels(game), rows) << int(game);
+  });
+}
+
+// The poker pages of the single-game edition repeat the biggest win below the table's own rows.
+TEST(Statistics, ASingleGamePokerPageListsItsOwnRowsInOrder) {
+  Fresh([](Store&) {
+    ReportWinLoseMoney(OMAHA_POKER, 0, 250);
+    const std::pair<GameType, Texts> pages[] = {
+        {TEXAS_HOLDEM,
+         {"Hands: 0", "Wins: 0/0", "Losses: 0/0", "Biggest win: 0", "Biggest lose: 0", "Fold: 0/0",
+          "Royal Flush: 0/0", "Biggest Win: 0"}},
+        {OMAHA_POKER,
+         {"Hands: 0", "Wins: 0/0", "Losses: 0/0", "Biggest win: 250", "Biggest lose: 0",
+          "Fold: 0/0", "Royal Flush: 0/0", "Low Hand Count: 0/0", "Biggest Win: 250"}},
+    };
+    for (const auto& [game, rows] : pages)
+      EXPECT_EQ(Read(StatPages::SingleGame(game)), rows) << int(game);
   });
 }
 
@@ -191,10 +209,10 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 0), Contains("Flush 1/1"));
     EXPECT_THAT(Detail(ULTIMATE_TEXAS_HOLDEM, 6), IsSupersetOf({"Five Wilds 1/2", "Flush 1/2"}));
 
-    // Three Card Poker's best hand has its own name.
+    // Three Card Poker's best hand is listed with the five-card names.
     Play(THREE_CARD_POKER, 0, 1, 0);
     ReportPokerHand(THREE_CARD_POKER, 0, PokerHandType::RoyalFlush);
-    EXPECT_THAT(Detail(THREE_CARD_POKER, 0), Contains("Mini Royal 1/1"));
+    EXPECT_THAT(Detail(THREE_CARD_POKER, 0), Contains("Royal Flush 1/1"));
 
     Play(HIGH_CARD_FLUSH, 1, 2, 0);
     for (const int length : {7, 9})

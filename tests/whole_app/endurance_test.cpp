@@ -84,7 +84,7 @@ std::set<std::string> KeysOfPlay(const lab::DriveOptions& options, int rounds) {
     // The app runs in a child process, which writes what it reads to the file.
     std::ofstream out(list);
     std::set<std::string> told;
-    Store::WatchReads([&](std::string_view key) {
+    Store::WatchReads([&](std::string_view key, size_t) {
       if (told.emplace(key).second) out << key << std::endl;
     });
     ExpectCleanSoak(options, rounds);

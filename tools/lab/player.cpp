@@ -4,7 +4,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
-#include <set>
+#include <optional>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/wallet/user_controller.h"
@@ -60,48 +60,87 @@ const Description& Check(const Plan& plan) {
   return description;
 }
 
+template <class T>
+std::optional<T> ParseAll(const std::string& text) {
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// A setting as written, with true and false as 1 and 0.
+std::string SettingText(const std::string& text) {
+  return text == "true" || text == "false" ? std::to_string(text == "true") : text;
+}
+
 void InstallSettings(const Plan& plan, const std::string& dataFolder) {
   auto store = dataFolder.empty() ? std::make_unique<Store>() : FileStore(dataFolder).Snapshot();
-  for (auto [key, text] : plan.settings) {
-    if (text == "true" || text == "false") text = std::to_string(text == "true");
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    const bool whole = error == std::errc() && end == text.data() + text.size();
-    whole ? store->SetInt(key, number) : store->SetString(key, text);
+  for (const auto& [key, written] : plan.settings) {
+    const std::string text = SettingText(written);
+    const auto number = ParseAll<int>(text);
+    number ? store->SetInt(key, *number) : store->SetString(key, text);
   }
   Store::Install(std::move(store));
   UserController::Reload();
 }
 
-// The stored options of a plan that the table has not read yet: one that it never reads is
-// misspelt, and would otherwise pass in silence.
-struct UnreadOptions {
-  explicit UnreadOptions(const Plan& plan) {
-    for (const auto& [key, text] : plan.settings) keys.insert(key);
-    Store::WatchReads([this](std::string_view key) {
-      if (const auto found = keys.find(key); found != keys.end()) keys.erase(found);
+// The stored options of a plan. Each is stored again, as the kind of value that the table asks
+// for, the first time that it reads it; a value of another kind is refused. One that the table
+// never reads is misspelt, and would otherwise pass in silence.
+struct PlannedOptions {
+  explicit PlannedOptions(const Plan& plan) {
+    for (const auto& [key, text] : plan.settings) unread.emplace(key, text);
+    Store::WatchReads([this](std::string_view key, size_t kind) {
+      const auto found = unread.find(key);
+      if (found == unread.end() || kind == ENTRY_KIND<std::monostate>) return;
+      const auto [name, text] = *found;
+      unread.erase(found);
+      StoreAs(kind, name, SettingText(text));
     });
   }
-  ~UnreadOptions() { Store::WatchReads({}); }
-  UnreadOptions(const UnreadOptions&) = delete;
-  UnreadOptions& operator=(const UnreadOptions&) = delete;
+  ~PlannedOptions() { Store::WatchReads({}); }
+  PlannedOptions(const PlannedOptions&) = delete;
+  PlannedOptions& operator=(const PlannedOptions&) = delete;
 
-  std::set<std::string, std::less<>> keys;
+  template <class T>
+  static constexpr size_t ENTRY_KIND = Store::Entry(std::in_place_type<T>).index();
+
+  static void StoreAs(size_t kind, const std::string& key, const std::string& text) {
+    Store& store = Store::GetInstance();
+    if (kind == ENTRY_KIND<std::string>) return store.SetString(key, text);
+    if (kind == ENTRY_KIND<int>) {
+      const auto number = ParseAll<int>(text);
+      if (!number) throw UsageError(key + " takes a whole number, not \"" + text + "\"");
+      return store.SetInt(key, *number);
+    }
+    const auto number = ParseAll<float>(text);
+    if (!number || !std::isfinite(*number)) {
+      throw UsageError(key + " takes a number, not \"" + text + "\"");
+    }
+    store.SetFloat(key, *number);
+  }
+
+  std::map<std::string, std::string, std::less<>> unread;
 };
+
+[[noreturn]] void RefuseCard(const std::string& scene, int id) {
+  throw UsageError("the card " + std::to_string(id) + " is given more often than " + scene +
+                   "'s decks hold");
+}
 
 // A player at a table, with a bankroll that covers any raise.
 class Seat {
  public:
-  Seat(const Plan& plan, const std::string& dataFolder) : _scene(plan.scene), _unread(plan) {
+  Seat(const Plan& plan, const std::string& dataFolder) : _scene(plan.scene), _options(plan) {
     const Description& description = Check(plan);
     InstallSettings(plan, dataFolder);
     Utility::SetCurrentGameType(Utility::GetGameTypeFromSceneName(plan.scene));
-    for (const auto& [name, amount] : plan.stakes) _bankroll += amount * 100;
-    _bankroll = std::min(_bankroll, UserController::CAP / 2);
-    Random::RefuseMissingForcedCards([scene = plan.scene](int id) {
-      throw UsageError("the card " + std::to_string(id) + " is given more often than " + scene +
-                       "'s decks hold");
-    });
+    for (const auto& [name, amount] : plan.stakes) _bankroll += amount * COVER;
+    if (_bankroll > UserController::CAP) {
+      throw UsageError("the stakes pass what a wallet can cover: at most " +
+                       (UserController::CAP / COVER).Trimmed().ToString() + " in all");
+    }
+    Random::RefuseMissingForcedCards([scene = plan.scene](int id) { RefuseCard(scene, id); });
     _player = description.make(plan);
   }
 
@@ -109,8 +148,15 @@ class Seat {
     UserController& wallet = UserController::GetInstance();
     wallet.SetBankRoll(_bankroll);
     _player->PlayRound();
-    if (!_unread.keys.empty()) {
-      throw UsageError(_scene + " reads no stored option \"" + *_unread.keys.begin() + "\"");
+    // Cards that the round never reached are refused too, when its shoe could not have dealt them.
+    if (const auto id = Random::ShortForcedCard()) RefuseCard(_scene, *id);
+    if (!_options.unread.empty()) {
+      throw UsageError(_scene + " reads no stored option \"" + _options.unread.begin()->first +
+                       "\"");
+    }
+    // The wallet stops at its cap, and a net cut short there would pass for the true one.
+    if (wallet.BankRoll() == UserController::CAP) {
+      throw UsageError("the round's winnings pass the most that a wallet holds");
     }
     return wallet.BankRoll() - _bankroll;
   }
@@ -128,9 +174,12 @@ class Seat {
     }
   };
 
+  // The bankroll holds this many times the stakes.
+  static constexpr int COVER = 100;
+
   Cleanup _cleanup;
   std::string _scene;
-  UnreadOptions _unread;
+  PlannedOptions _options;
   Decimal _bankroll = 10'000;
   std::unique_ptr<Player> _player;
 };

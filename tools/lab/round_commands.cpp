@@ -20,12 +20,20 @@ Plan ReadPlan(const Arguments& arguments) {
   return plan;
 }
 
+// A seed that the lab drew itself is printed, so that the run can be replayed.
+void AddDrawnSeed(const Arguments& arguments, Value::Map& answer) {
+  if (!arguments.Has("seed")) answer.emplace_back("seed", static_cast<int64_t>(arguments.Seed()));
+}
+
 }  // namespace
 
 int RoundCommand(const Words& words) {
   const Arguments arguments(words, 1, {"variant", "set", "stake", "cards", "play"});
   const auto cards = ToCardIds(Split(arguments.Get("cards"), ','));
-  PrintLine({{"net", PlayRound(ReadPlan(arguments), cards, arguments.Get("data")).ToString()}});
+  Value::Map answer{
+      {"net", PlayRound(ReadPlan(arguments), cards, arguments.Get("data")).ToString()}};
+  AddDrawnSeed(arguments, answer);
+  PrintLine(answer);
   return 0;
 }
 
@@ -33,10 +41,12 @@ int OddsCommand(const Words& words) {
   const Arguments arguments(words, 1, {"variant", "set", "stake", "play", "rounds"});
   const int64_t rounds = ToInteger(arguments.Require("rounds"), 1, INT64_MAX);
   const Odds odds = MeasureOdds(ReadPlan(arguments), rounds, arguments.Get("data"));
-  PrintLine({{"rounds", rounds},
-             {"mean", odds.mean},
-             {"stderr", odds.standardError},
-             {"rounds_per_s", std::round(odds.roundsPerSecond)}});
+  Value::Map answer{{"rounds", rounds},
+                    {"mean", odds.mean},
+                    {"stderr", odds.standardError},
+                    {"rounds_per_s", std::round(odds.roundsPerSecond)}};
+  AddDrawnSeed(arguments, answer);
+  PrintLine(answer);
   return 0;
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 std::array<uint64_t, 4> state;
 bool seeded = false;
-std::vector<int> forcedCards;  // the next one is last
+std::vector<int> forcedCards;        // the next one is last
+std::optional<int> shortForcedCard;  // see NoteShortForcedCard
 uint64_t drawCount = 0;
 std::function<void(int)> refuseMissing;
 
@@ -66,6 +67,19 @@ uint64_t DrawCount() {
 
 void ForceCards(std::vector<int> ids) {
   forcedCards.assign(ids.rbegin(), ids.rend());
+  shortForcedCard.reset();
+}
+
+const std::vector<int>& ForcedCardsLeft() {
+  return forcedCards;
+}
+
+void NoteShortForcedCard(std::optional<int> id) {
+  shortForcedCard = id;
+}
+
+std::optional<int> ShortForcedCard() {
+  return forcedCards.empty() ? std::nullopt : shortForcedCard;
 }
 
 void NoteMissingForcedCard(int id) {

@@ -28,11 +28,18 @@ void Shuffle(List& list) {
 void ForceCards(std::vector<int> ids);
 // Takes the next id from that queue. Every draw of a card asks here first.
 std::optional<int> NextForcedCard();
+// What the queue still holds, in no particular order.
+const std::vector<int>& ForcedCardsLeft();
 // A forced card that the shoe no longer held, as when more copies are asked for than its decks
 // have. The draw still gives it, unless a refusal is set: the lab's rounds refuse such a deck at
 // the draw, before a table's rules meet a hand that no deck could deal.
 void NoteMissingForcedCard(int id);
 void RefuseMissingForcedCards(std::function<void(int id)> refuse);
+// A card still queued that the shoe, after the last forced draw, held too few copies of. A round
+// that ends before the queue does could never have dealt it; one that draws on may have filled
+// its shoe again, and the next forced draw looks anew.
+void NoteShortForcedCard(std::optional<int> id);
+std::optional<int> ShortForcedCard();
 // How many numbers and cards have been drawn: the lab tells from it whether a round was dealt.
 uint64_t DrawCount();
 

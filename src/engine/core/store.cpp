@@ -18,8 +18,8 @@ void Store::Install(std::unique_ptr<Store> store) {
 
 namespace {
 
-std::function<void(std::string_view)>& ReadWatcher() {
-  static std::function<void(std::string_view)> watcher;
+std::function<void(std::string_view, size_t)>& ReadWatcher() {
+  static std::function<void(std::string_view, size_t)> watcher;
   return watcher;
 }
 
@@ -34,13 +34,13 @@ void Store::WatchFlushes(std::function<void(const Store& store)> watcher) {
   FlushWatcher() = std::move(watcher);
 }
 
-void Store::WatchReads(std::function<void(std::string_view key)> watcher) {
+void Store::WatchReads(std::function<void(std::string_view key, size_t kind)> watcher) {
   ReadWatcher() = std::move(watcher);
 }
 
 template <class T>
 const T* Store::Get(std::string_view key) const {
-  if (const auto& watcher = ReadWatcher()) watcher(key);
+  if (const auto& watcher = ReadWatcher()) watcher(key, Entry(std::in_place_type<T>).index());
   const auto found = _slots.find(key);
   return found == _slots.end() ? nullptr : std::get_if<T>(&found->second.entry);
 }

@@ -30,9 +30,10 @@ class Store {
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
   std::vector<std::string> Keys() const;
-  // Hears every key that is read, present or not, for a test that wants to know what the app looks
-  // for. An empty function stops it.
-  static void WatchReads(std::function<void(std::string_view key)> watcher);
+  // Hears every key that is read, present or not, and the kind of value asked for (its index in
+  // Entry; 0 when only its presence is asked), for a test that wants to know what the app looks
+  // for. The watcher may set the key, and the read then finds that. An empty function stops it.
+  static void WatchReads(std::function<void(std::string_view key, size_t kind)> watcher);
   // Hears every flush that has something to write, just before it writes, for a test that wants to
   // know what a kill may leave. An empty function stops it.
   static void WatchFlushes(std::function<void(const Store& store)> watcher);

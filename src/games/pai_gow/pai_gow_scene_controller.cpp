@@ -489,6 +489,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
     ShowUserHands();
   }
+  // A foul is told before the dealer shows his cards, and no showdown follows.
+  const bool isFoul = !result.isUserQualified && !result.isVariantPush;
+  if (isFoul) _foulText.ShowCustom("Foul hand");
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
   // The dealer's rule is explained as his cards turn over and he sets them by it.
@@ -512,8 +515,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   // The results take the places of the extra cards' marks.
   for (const Node& mark : _extraMarks) mark.SetActive(false);
-  if (!result.isUserQualified && !result.isVariantPush) {
-    _foulText.ShowCustom("Foul hand");
+  if (isFoul) {
     co_await Beat(1.2);
   } else if (!result.isVariantPush) {
     co_await AnimShowdown(result);

@@ -52,10 +52,8 @@ constexpr LabelledStat BUSTS{"Busted: ", S::BUSTED};
 constexpr LabelledStat ROYAL_COUNT{"Royal Flush count: ", S::ROYAL_FLUSH};
 constexpr LabelledStat ROYALS{"Royal Flush: ", S::ROYAL_FLUSH};
 constexpr LabelledStat FOLDS{"Fold: ", S::FOLD};
+constexpr LabelledStat BIGGEST_WIN{"Biggest Win: ", S::BIGGEST_WIN};
 
-void BestHand(StatSheet& s) {
-  s.BestHand();
-}
 void HighestStreak(StatSheet& s) {
   s.Figures({{"Highest Streak: ", S::HIGHEST_STREAK}});
 }
@@ -63,11 +61,16 @@ void FoldsAndBestHand(StatSheet& s) {
   s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
   s.BestHand();
 }
+// Folds against the hands played out, below the share of all hands.
+void FoldsPerHandShownAndBestHand(StatSheet& s) {
+  s.Ratios({{"Folded: ", S::FOLD}}, s.UnfoldedHands());
+  s.BestHand();
+}
 
 // clang-format off
 constexpr Page MULTI_GAME_PAGES[] = {
-    {MORVANE, Push | Fold, BestHand},
-    {CARIBEAN_POKER, Push | Fold, BestHand},
+    {MORVANE, Push | Fold, FoldsPerHandShownAndBestHand},
+    {CARIBEAN_POKER, Push | Fold, FoldsPerHandShownAndBestHand},
     {HIGH_CARD_FLUSH, Push | Fold},
     {NINE_CARD_FORTUNE_FLUSH, Push | Fold},
     {CRISS_CROSS_POKER, Push | Fold},
@@ -90,7 +93,7 @@ constexpr Page MULTI_GAME_PAGES[] = {
        s.BestHand();
      }},
     {MIS_STUD, Push | Fold, [](StatSheet& s) {
-       s.Ratios({ROYAL_COUNT}, s.UnfoldedHands());
+       s.Ratios({{"Folded: ", S::FOLD}, ROYAL_COUNT}, s.UnfoldedHands());
        s.BestHand();
      }},
     {RED_DOG, Push, [](StatSheet& s) {
@@ -118,10 +121,12 @@ constexpr Page SINGLE_GAME_PAGES[] = {
      }},
     {TEXAS_HOLDEM, None, [](StatSheet& s) {
        s.Ratios({FOLDS, ROYALS}, s.Hands());
+       s.Figures({BIGGEST_WIN});
        s.BestHand();
      }},
     {OMAHA_POKER, None, [](StatSheet& s) {
        s.Ratios({FOLDS, ROYALS, {"Low Hand Count: ", S::LOW_HAND}}, s.Hands());
+       s.Figures({BIGGEST_WIN});
        s.BestHand();
        s.LowestHand();
      }},
@@ -150,7 +155,7 @@ StatRows MultiGame(GameType game) {
   } else {
     s.Figures({{"Hands: ", S::ROUND}, {"Biggest Bet: ", S::BIGGEST_BET}});
   }
-  s.Figures({{"Biggest Win: ", S::BIGGEST_WIN}});
+  s.Figures({BIGGEST_WIN});
   OwnRows(s, page);
   return s.Rows();
 }

@@ -46,11 +46,7 @@ void StatSheet::Categories(std::span<const PokerHandType> hands, Decimal total) 
   for (const PokerHandType hand : hands) {
     const bool needsJacks = _game == GameType::VIDEO_POKER && hand == PokerHandType::OnePair;
     const Stat& stat = needsJacks ? Stats::JACKS_OR_BETTER : *StatOfHand(hand);
-    // Three cards make no royal flush: their best hand, counted in its place, is the mini royal.
-    const bool isMiniRoyal =
-        _game == GameType::THREE_CARD_POKER && hand == PokerHandType::RoyalFlush;
-    Ratio(isMiniRoyal ? "Mini Royal" : Utility::GetHandTypeString(hand, _game), (*this)[stat],
-          total);
+    Ratio(Utility::GetHandTypeString(hand, _game), (*this)[stat], total);
   }
 }
 

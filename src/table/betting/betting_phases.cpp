@@ -117,7 +117,8 @@ void BettingPhases::Ask(size_t phase) {
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
-  if (phase == EnabledFrom(ANTE)) choices.insert(choices.begin(), RebetChoice());
+  if (phase == EnabledFrom(ANTE) && _plan.offersRebet)
+    choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
 }
 
@@ -162,13 +163,16 @@ void BettingPhases::Enter(size_t phase) {
   if (_stakes[Phase().spot] > 0) {
     const bool isLast = !EnabledFrom(phase + 1);
     const auto finish = [this] { Finish(); };
-    return Become(State::Entering, {{"clear", "Clear", [this] { TrySetStake(0); }},
-                                    isLast ? Choice::Main("deal", "Deal", finish)
-                                           : Choice::Main("ok", "OK", finish)});
+    return Become(
+        State::Entering,
+        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+         isLast ? Choice::Main("deal", "Deal", finish) : Choice::Main("ok", "OK", finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase())); };
+  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
-    Become(State::Entering, {{"lastBet", "Last Bet", lastBet}, RebetChoice()});
+    std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
+    if (_plan.offersRebet) choices.push_back(RebetChoice());
+    Become(State::Entering, std::move(choices));
   } else {
     Become(State::Entering, {SkipChoice(), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
@@ -221,11 +225,14 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount) {
+void BettingPhases::TrySetStake(Decimal amount, double pause) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
   if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
-  Enter(_phase);
+  if (pause <= 0) return Enter(_phase);
+  // Chips are still taken while the buttons are away; one brings them back at once.
+  Become(State::Entering, {});
+  After(pause * _table.GetGameSpeed(), [this] { Enter(_phase); });
 }
 
 void BettingPhases::Lay(const Stakes& stakes) {

@@ -2,6 +2,8 @@
 // nothing and there is no shuffle.
 #pragma once
 
+#include <optional>
+
 #include "cards/card.h"
 
 namespace quenby {
@@ -19,6 +21,9 @@ class Shoe {
   int Count() const { return static_cast<int>(_listCard.size()); }
 
  private:
+  // A forced card still to come that this shoe holds too few copies of.
+  std::optional<int> ShortForcedCard() const;
+
   CardIds _listCard;
 };
 

@@ -29,14 +29,24 @@ TEST(Start, EachEditionOpensItsTableAndKeepsTheWallet) {
   });
 }
 
-TEST(Start, TellsThePlayerOfADamagedStoreOnce) {
+// The notice stays until it is closed: a table left before then shows it on the next one.
+TEST(Start, TellsThePlayerOfADamagedStoreUntilHeClosesTheNotice) {
   const lab::TempFolder data;
   std::ofstream(data.Path() + "/" + FileStore::FILE_NAME) << std::string(4096, 'x');
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     EXPECT_TRUE(app.Shows("could not be read"));
+    app.Open("CasinoWar");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("could not be read"));
+    app.Tap("dialogOk");
     app.Open("Morvane");
     app.Settle();
     EXPECT_FALSE(app.Shows("could not be read"));
+  });
+  std::ofstream(data.Path() + "/" + FileStore::FILE_NAME) << std::string(4096, 'x');
+  RunApp({.table = "RedDog", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    EXPECT_EQ(app.Scene(), "RedDog");
+    EXPECT_TRUE(app.Shows("could not be read"));
   });
 }
 
@@ -47,6 +57,37 @@ TEST(Start, ADamagedStoreGivesBackTheChipsOfTheLastGoodCopy) {
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     EXPECT_TRUE(app.Shows("taken from the last good copy"));
     EXPECT_EQ(app.Bankroll(), 7813);
+  });
+}
+
+TEST(AutoSave, TellsThePlayerOnceSavingFailsAndAgainOnceItWorks) {
+  struct Disk : Store {
+    bool Write(const std::vector<Change>&) override { return !full; }
+    bool full = true;
+  };
+  RunApp({}, [](lab::Driver& app) {
+    Store::Install(std::make_unique<Disk>());
+    auto& disk = static_cast<Disk&>(Store::GetInstance());
+    app.SetBankroll(4422);
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("could not be saved"));
+    app.Tap("dialogOk");
+    app.Wait(30);
+    EXPECT_FALSE(app.Shows("could not be saved"));
+
+    disk.full = false;
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("saved again"));
+    EXPECT_FALSE(disk.HasChanges());
+
+    // A notice that the player has not seen comes again on the next table.
+    disk.full = true;
+    app.SetBankroll(4400);
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("could not be saved"));
+    app.Open("Sicbo");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("could not be saved"));
   });
 }
 

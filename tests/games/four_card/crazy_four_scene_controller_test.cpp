@@ -41,7 +41,7 @@ TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
     app.Play({"chip3", "ok", "noBet", "noBet"});
     app.Settle();
     app.Tap("play1");
-    EXPECT_TRUE(ComesToShow(app, "Straight\nSuper Bonus win"));
+    EXPECT_TRUE(ComesToShow(app, "Super Bonus Win +50"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25 + 25);  // the jackpot bet is 2
   });

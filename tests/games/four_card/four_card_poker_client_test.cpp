@@ -51,7 +51,7 @@ TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
     app.Tap("rebet");
     app.Wait(0.5);
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - (10 + 5 + 25 + 20));  // the jackpot bet is 2
-    EXPECT_TRUE(ComesToShow(app, "No Prime win"));
+    EXPECT_TRUE(ComesToShow(app, "No Prime Win"));
   });
 }
 
@@ -67,7 +67,7 @@ TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
     EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
     app.Tap("discardConfirm");
     EXPECT_EQ(app.Bankroll(), 1000 - 15 + 200 + 5 * 5);
-    EXPECT_TRUE(ComesToShow(app, "Straight Flush\nAnte Bonus win"));
+    EXPECT_TRUE(ComesToShow(app, "Ante Bonus Win +"));
     app.Settle();
     app.Tap("raise2");
     app.Settle();
@@ -83,7 +83,7 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
     app.Play({"chip2", "ok", "noBet", "noBet"});
     app.Settle();
     app.Tap("raise1");
-    EXPECT_TRUE(ComesToShow(app, "Three of a Kind\nBonus win"));
+    EXPECT_TRUE(ComesToShow(app, "Bonus Win +"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 20 + 20);
     EXPECT_EQ(StatController::FourCardPoker().Get(Stats::THREE_OF_KIND, 0), 1);

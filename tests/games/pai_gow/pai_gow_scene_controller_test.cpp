@@ -10,6 +10,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/pai_gow/house_way/house_way.h"
@@ -32,6 +33,11 @@ const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
 bool WaitFor(lab::Driver& app, const std::string& text) {
   for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
   return app.Shows(text);
+}
+
+// The house way named over the explained hand: the way's name alone.
+std::string WayNamed() {
+  return Text(Scenes::Root().Find("houseWayName")).GetText();
 }
 
 struct CardCount {
@@ -191,7 +197,7 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     app.Play({"dialogOk"});
     app.Tap("finish");
     app.Wait(3.5);
-    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
@@ -218,15 +224,15 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
 TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
-    ASSERT_TRUE(WaitFor(app, "House way: Minesota"));
+    ASSERT_TRUE(WaitFor(app, "Minesota"));
     app.Play({"settings", "optionDealersHouseWay", "tab5", "confirm", "close"});
-    const std::string chosen = "House way: " + PaiGowHouseWayNames::Get(5);
+    const std::string chosen = PaiGowHouseWayNames::Get(5);
     EXPECT_TRUE(WaitFor(app, chosen));
-    EXPECT_FALSE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), chosen);
     app.Play({"houseWay"});
     app.Tap("finish");
     EXPECT_TRUE(WaitFor(app, "Dealer's 7 cards hand:"));
-    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), "Minesota");
     app.Settle();
   });
 }
@@ -257,7 +263,7 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     EXPECT_TRUE(redealt);
     app.Settle();
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
-    EXPECT_TRUE(app.Shows("House way: " + PaiGowHouseWayNames::Get(1)));
+    EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
     const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
     app.Play({"houseWay"});
@@ -395,7 +401,7 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_FALSE(app.Shows("Pair of King"));
         // Nor does the house way show him the answer.
         EXPECT_FALSE(app.CanTap("houseWay"));
-        EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
+        EXPECT_FALSE(app.Shows("Your hand:"));
         // A-A in front of the kings: a foul, which only train mode plays.
         app.Tap("finish");
         ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
@@ -403,7 +409,9 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
         EXPECT_TRUE(app.Shows("Pair of King"));
         EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+        // The foul is told before the dealer's hands are shown.
         EXPECT_TRUE(WaitFor(app, "Foul hand"));
+        EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
         app.Settle();
       },
       data.Path());

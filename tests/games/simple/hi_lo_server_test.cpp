@@ -107,7 +107,8 @@ double DealtReturn(int faceUp, bool isHigh) {
   for (int next = 0; next < 52; ++next) {
     if (HiLoServer::GetCardPoint(next) == HiLoServer::GetCardPoint(faceUp)) continue;
     // An ace or a king is followed by a new face-up card, which plays no part here.
-    const CardIds cards{faceUp, next, 4 * 5};
+    const int sixOfSpades = 4 * 5;
+    const CardIds cards{faceUp, next, next == sixOfSpades ? sixOfSpades + 1 : sixOfSpades};
     const lab::Plan plan{.scene = "HiLo",
                          .stakes = {{"ante", 100}},
                          .play = {isHigh ? "higher" : "lower", "collect"}};

@@ -30,6 +30,23 @@ TEST(SimpleTables, OpenAsTheirGameInTheirOwnEdition) {
   }
 }
 
+// The tables that take an ante alone offer Last Bet by itself, before a hand and after Clear; the
+// war tables, with their side bet, keep Rebet beside it.
+TEST(SimpleTables, EntryButtonsFollowTheirTable) {
+  for (const auto& [table, offersRebet] :
+       {std::pair{"HiLo", false}, std::pair{"RedDog", false}, std::pair{"CasinoWar", true}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+      app.Play({"chip2", "clear"});
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+    });
+  }
+}
+
 // Both war tables take the ante, then ask for their side bet. These cards lose every bet at Casino
 // War and leave the decision open at Poker War, so the bankroll is the same at both.
 const std::vector<std::string> WAR_TABLES{"CasinoWar", "PokerWar"};

@@ -76,8 +76,22 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   AtTable({}, [](lab::Driver& app) {
     // Two pair in five cards, and a full house with the bonus's own card.
     app.Cards(Ids("Ts Tc 5d 5h 9c Td"));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet",
-              "chip1", "deal", "ride", "ride"});
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1"});
+    // A bonus that pays is told by its hand's name and the win panel, with no words of its own.
+    bool worded = false;
+    const auto watch = [&](const std::string& tap, const std::function<bool()>& done) {
+      app.Tap(tap);
+      for (int step = 0; step < 400 && !done(); ++step) {
+        worded |= app.Shows("bonus win");
+        app.Wait(0.1);
+      }
+    };
+    watch("deal", [&] { return app.CanTap("ride"); });
+    app.Play({"ride"});
+    watch("ride", [] { return !BaseGameScene::Instance->IsGamePlaying(); });
+    app.Settle();
+    EXPECT_FALSE(worded);
     // Three spots at 2 to 1, a pair on three cards at 1, two pair at 6 and a full house at 25.
     const Decimal net = 60 + 5 + 30 + 125 - 2;
     EXPECT_EQ(app.Bankroll(), 1000 + net);

@@ -48,6 +48,40 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   });
 }
 
+// A six-card bonus that pays is told by the name of its hand alone.
+TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    bool worded = false;
+    for (int step = 0; step < 150 && !app.CanTap("bet"); ++step) {
+      worded |= app.Shows("bonus win");
+      app.Wait(0.1);
+    }
+    EXPECT_FALSE(worded);
+  });
+}
+
+// A dealer who does not qualify says so, and the words make way for the banner.
+TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  Qs Jd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("bet");
+    bool said = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      said |= app.Shows("Dealer not qualified");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(app.Shows("You win 100"));
+    EXPECT_FALSE(app.Shows("Dealer not qualified"));
+  });
+}
+
 // Ace-king high qualifies, but the Power Play wants a dealer pair.
 TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

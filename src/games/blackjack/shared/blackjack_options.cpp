@@ -50,7 +50,8 @@ BlackjackOptions::BlackjackOptions(BlackjackKeySet keySet) {
                  .to = 85,
                  .defaultValue = 25,
                  .step = 5,
-                 .describe = DescribeShuffle};
+                 .describe = DescribeShuffle,
+                 .cutsDown = true};
   redoubleCount = {.key = either(Key::BlackjackRedoubleCount, Key::Spanish21RedoubleCount),
                    .name = "Redouble",
                    .from = 0,

@@ -46,10 +46,12 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
   ShowUserHand(deal.userHand);
   co_await Beat(0.5);
   if (deal.isQueenUpBet) {
+    // A lost bet, a pair below queens among them, lights the losing row.
+    constexpr int UNLISTED = -1;
+    const bool won = deal.queenUpWin > 0;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
-    if (deal.queenUpWin > 0) _payoutTable.queenUp.ShowHightLight(category);
-    const SideBetReveal reveal{QueenUp, GetFourCardRowName(category) + "\nQueen Up win",
-                               "No Queen Up win"};
+    _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won);
+    const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
     co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
     _payoutPanel.ResetHightLight();
   }
@@ -91,7 +93,8 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
     co_await Beat(1.5);
   }
-  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard);
+  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
+                       "Six Card Bonus Win +", "Six Card Bonus lost");
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
@@ -117,11 +120,8 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
 Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   co_await Beat(0.5);
   if (GetRound()[SuperBonus].Net() > 0) _payoutTable.superBonus.ShowHightLight(type);
-  const SideBetReveal reveal{SuperBonus,
-                             GetSuperBonusRowName(type) + "\nSuper Bonus win",
-                             "No Super Bonus win",
-                             {},
-                             "Super Bonus push"};
+  const SideBetReveal reveal{
+      SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }

@@ -16,7 +16,7 @@ const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{CountText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 // clang-format on
@@ -117,7 +117,7 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
   _middleHand.ShowPokerHandRank(*bonus.hand);
   co_await Beat(0.75);
-  const SideBetReveal reveal{FiveCardBonus, "Five Card Bonus win", "No Five Card Bonus win"};
+  const SideBetReveal reveal{FiveCardBonus, "5 Cards Bonus Win +", "5 Cards Bonus lost"};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
 }

@@ -24,25 +24,10 @@ constexpr struct {
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{CountText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 // clang-format on
-
-std::string BonusRowName(FourCardPokerBonusWinType type) {
-  using enum FourCardPokerBonusWinType;
-  return type == FOUR_KIND        ? "Four of a Kind"
-         : type == STRAIGHT_FLUSH ? "Straight Flush"
-                                  : "Three of a Kind";
-}
-
-std::string PineappleBonusRowName(NoFlopPineappleAnteBonusWinType type) {
-  using enum NoFlopPineappleAnteBonusWinType;
-  return type == FOUR_KIND        ? "Four of a Kind"
-         : type == STRAIGHT_FLUSH ? "Straight Flush"
-         : type == STRAIGHT       ? "Straight"
-                                  : "Flush";
-}
 
 }  // namespace
 
@@ -105,17 +90,17 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await Beat(0.75);
   if (IsStaked(AceUp)) {
     _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
-    co_await AnimSideBet(AceUp, GetAceUpRowName(deal.aceUpType), "Ace Up");
+    co_await AnimSideBet(AceUp, "Ace Up");
   }
   if (IsStaked(AceBaby)) {
     _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType);
-    co_await AnimSideBet(AceBaby, GetAceBabyRowName(deal.aceBabyType), "Ace Baby");
+    co_await AnimSideBet(AceBaby, "Ace Baby");
   }
   if (IsStaked(Prime)) {
     const auto type =
         HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
     _payoutTable.prime.ShowHightLight(type);
-    co_await AnimSideBet(Prime, "Five cards, one colour", "Prime");
+    co_await AnimSideBet(Prime, "Prime");
   }
   // The last side bet's caption fades where the decision buttons come up: they wait for it.
   if (IsStaked(AceUp) || IsStaked(AceBaby) || IsStaked(Prime)) {
@@ -171,14 +156,13 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(1.25);
   if (HasWon(AnteBonus)) {
     _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
-    const SideBetReveal reveal{
-        AnteBonus, PineappleBonusRowName(discard->anteBonusType) + "\nAnte Bonus win", ""};
+    const SideBetReveal reveal{AnteBonus, "Ante Bonus Win +", ""};
     co_await RevealSideBet(reveal, BONUS_REVEAL);
     _payoutPanel.ResetHightLight();
   }
   if (IsStaked(PocketPair)) {
     _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
-    co_await AnimSideBet(PocketPair, GetPocketPairRowName(discard->pocketPairType), "Pocket Pair");
+    co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
   OfferRaise();
 }
@@ -202,7 +186,8 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
     co_await AnimBonus(showdown.bonusType);
     ReportHandFourCard(showdown.userHand);
   }
-  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard);
+  co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
+                       "Six Card Win +", "No Six Card Win");
   co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
 }
 
@@ -239,23 +224,23 @@ Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
 // At most one of the three is paid in a hand: the ante bonus at Standard, and at Four Card Prime
 // the bad beat on a loss or the copy bonus on a win.
 Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
-  for (const auto& [spot, name] : {std::pair<SpotId, const char*>{AnteBonus, "Bonus"},
-                                   {BadBeat, "Bad Beat Bonus"},
-                                   {Copy, "Copy Bonus"}}) {
+  for (const auto& [spot, wonText] : {std::pair<SpotId, const char*>{AnteBonus, "Bonus Win +"},
+                                      {BadBeat, "Bad Beat Bonus +"},
+                                      {Copy, "Copy bonus Win +"}}) {
     if (!HasWon(spot)) continue;
     co_await Beat(0.5);
     PayoutSection<FourCardPokerBonusWinType>& rows = spot == AnteBonus ? _payoutTable.anteBonus
                                                      : spot == BadBeat ? _payoutTable.badBeat
                                                                        : _payoutTable.copy;
     rows.ShowHightLight(type);
-    const SideBetReveal reveal{spot, BonusRowName(type) + "\n" + name + " win", ""};
+    const SideBetReveal reveal{spot, wonText, ""};
     co_await RevealSideBet(reveal, BONUS_REVEAL);
     _payoutPanel.ResetHightLight();
   }
 }
 
-Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string row, std::string name) {
-  const SideBetReveal reveal{spot, row + "\n" + name + " win", "No " + name + " win"};
+Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
+  const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }

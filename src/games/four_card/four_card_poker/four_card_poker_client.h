@@ -27,7 +27,7 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   Sequence OnFinishDiscard();
   Sequence AnimDealerHand(CardHand dealerHand);
   Sequence AnimBonus(FourCardPokerBonusWinType type);
-  Sequence AnimSideBet(SpotId spot, std::string row, std::string name);
+  Sequence AnimSideBet(SpotId spot, std::string name);
   Sequence AnimCleanUp(RoundEnd how);
   void ShowUserHand(const CardHand& hand);
   // How many antes the raise holds.

@@ -35,7 +35,8 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dea
 }
 
 Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
-                                    BestFourCardController& cards, HandPayoutSection& rows) {
+                                    BestFourCardController& cards, HandPayoutSection& rows,
+                                    std::string wonText, std::string lostText) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
   HideHandRanks();
   cards.ResetHightLight();
@@ -45,7 +46,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   rows.HightLight(sixCard.hand);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
-  const SideBetReveal reveal{spot, "Six Card win", "No Six Card win"};
+  const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
 }

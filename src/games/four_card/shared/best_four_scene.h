@@ -14,7 +14,7 @@ class BestFourScene : public DealerPokerScene {
  protected:
   // clang-format off
   static inline const RevealScript SIDE_BET_REVEAL{
-      .won = {{RevealStep::ShowText, 0.85}, {RevealStep::PayBeside, 1}, {RevealStep::HideText},
+      .won = {{RevealStep::CountText, 0.85}, {RevealStep::PayBeside, 1}, {RevealStep::HideText},
               {RevealStep::FloatAmount, 1}, {RevealStep::ShowWinPanel, 1}, {RevealStep::Sweep, 1.5},
               {RevealStep::ShowBalance, 1}, {RevealStep::HideWinPanel}},
       .lost = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 1}},
@@ -34,8 +34,9 @@ class BestFourScene : public DealerPokerScene {
   Sequence AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
                         BestFourCardController& cards, bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
+  // The texts are the table's own: the won one is followed by the amount.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
-                       HandPayoutSection& rows);
+                       HandPayoutSection& rows, std::string wonText, std::string lostText);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
 };

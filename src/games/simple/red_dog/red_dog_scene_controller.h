@@ -36,7 +36,9 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
  private:
   enum class Ending { Spread, Push, Pair };
 
-  BettingPlan GetBettingPlan() const override { return {.phases = {{_ante, "Ante", 0}}}; }
+  BettingPlan GetBettingPlan() const override {
+    return {.phases = {{_ante, "Ante", 0}}, .offersRebet = false};
+  }
   void RequestStartGame(const Stakes& stakes) override;
 
   // The engine answers at once; the table plays what it was told once the call returns.

@@ -58,5 +58,20 @@ TEST(BlackjackSettings, AChangeOfShoeDuringAHandWaitsForItsEnd) {
   });
 }
 
+// The shuffle slider falls to the step of five below where it stops, and says so in words.
+TEST(BlackjackSettings, TheShuffleSliderFallsToTheFiveBelow) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    app.Play({"settings"});
+    EXPECT_TRUE(app.Shows("After 25% cards"));
+    for (const auto& [slid, stored, shown] :
+         {std::tuple{33.0, 30, "After 30% cards"}, std::tuple{4.0, 0, "After each hand"},
+          std::tuple{85.0, 85, "After 85% cards"}, std::tuple{59.9, 55, "After 55% cards"}}) {
+      app.Slide("optionShuffle", slid);
+      EXPECT_EQ(Store::GetInstance().GetInt("BlackjackShuffleMode", -1), stored) << slid;
+      EXPECT_TRUE(app.Shows(shown)) << slid;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -50,6 +50,29 @@ TEST(BlackjackTrainer, TheCountdownWaitsUnderAnyPanelAndThenCountsAsWrong) {
   });
 }
 
+// The time for each hand is the slider's value cut down to a half second, so that a little below
+// one half second is no countdown at all; the buttons move the slider by a half second.
+TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    app.Play({"startPractice"});
+    EXPECT_EQ(TextOf("timeText"), "2");
+    for (const auto& [slid, shown] : {std::pair{2.7, "2.5"}, std::pair{2.9, "2.5"},
+                                      std::pair{0.4, "Off"}, std::pair{10.0, "10"}}) {
+      app.Slide("timeSlider", slid);
+      EXPECT_EQ(TextOf("timeText"), shown) << slid;
+    }
+    app.Slide("timeSlider", 2.7);
+    app.Play({"moreTime"});
+    EXPECT_EQ(TextOf("timeText"), "3");
+    app.Play({"lessTime", "lessTime"});
+    EXPECT_EQ(TextOf("timeText"), "2");
+    app.Slide("timeSlider", 0.4);
+    app.Play({"confirmPractice"});
+    app.Wait(5);
+    EXPECT_TRUE(app.CanTap("hit")) << "no countdown answers for the player";
+  });
+}
+
 TEST(BlackjackTrainer, AWholeDrillEndsInItsResultAndMovesNoMoney) {
   RunApp({.game = TRAINER}, [](lab::Driver& app) {
     const Decimal money = app.Money();

@@ -1,5 +1,7 @@
 #include "games/blackjack/trainer/panels/blackjack_trainer_practice_setting_panel.h"
 
+#include <algorithm>
+
 #include "app/dialogs/dialog_manager.h"
 #include "app/menus/game_menu.h"
 #include "app/text/money_text.h"
@@ -33,17 +35,23 @@ void BlackjackTrainerPracticeSettingPanel::Make() {
   GetNode().Set("made", true);
   _controls.emplace(*this);
   Slider& timeSlider = _controls->timeSlider;
-  timeSlider.SetRange(0, LONGEST_TIME, TIME_STEP);
+  // The slider moves freely; the time is its value cut down to a half second.
+  timeSlider.SetRange(0, LONGEST_TIME);
   timeSlider.OnChanged(*this, [this](double) { UpdateTextTime(); });
   timeSlider.SetValue(FIRST_TIME);
-  OnTap(*this, "lessTime", [this] { _controls->timeSlider.SetValue(Time() - TIME_STEP); });
-  OnTap(*this, "moreTime", [this] { _controls->timeSlider.SetValue(Time() + TIME_STEP); });
+  OnTap(*this, "lessTime", [this] { StepTime(-TIME_STEP); });
+  OnTap(*this, "moreTime", [this] { StepTime(TIME_STEP); });
 
   OnTap(*this, "resetRules",
         [this] { _controls->selectors.SetRules(TrainerRuleSelectors::COMMON); });
   OnTap(*this, "viewChart",
         [this] { _settingPanel.ShowFromPracticeSettingPanel(_controls->selectors.Rules()); });
   OnTap(*this, "confirmPractice", [this] { OnClickStartPractice(); });
+}
+
+void BlackjackTrainerPracticeSettingPanel::StepTime(double seconds) {
+  const Slider& slider = _controls->timeSlider;
+  slider.SetValue(std::clamp(slider.GetValue() + seconds, 0.0, LONGEST_TIME));
 }
 
 double BlackjackTrainerPracticeSettingPanel::Time() const {

@@ -32,6 +32,7 @@ class BlackjackTrainerPracticeSettingPanel : public TrainerPanel {
   };
 
   void Make();
+  void StepTime(double seconds);
   double Time() const;
   void UpdateTextTime();
   void OnClickStartPractice();
