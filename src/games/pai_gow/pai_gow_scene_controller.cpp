@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -74,6 +75,26 @@ CardIds DealtFront(const PaiGowDeal& deal) {
 }
 CardIds DealtBack(const PaiGowDeal& deal) {
   return CardIds(deal.listDealerCard.begin() + 2, deal.listDealerCard.end());
+}
+
+// The rarest hands that Fortune names are counted in the table's figures.
+void CountRareFortune(PaigowFortuneWinType winType, int variant) {
+  StatReportPaiGowPoker& stats = StatController::PaiGowPoker();
+  using enum PaigowFortuneWinType;
+  switch (winType) {
+    case NaturalSF:
+      return stats.ReportNaturalSF(variant);
+    case RoyalRM:
+      return stats.ReportRoyalFlushRM(variant);
+    case WildSF:
+      return stats.ReportWildSF(variant);
+    case FiveAce:
+      return stats.ReportFiveAces(variant);
+    case RoyalFlush:
+      return stats.ReportRoyalFlush(variant);
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -486,6 +507,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
     HideUserHands();
+    CountRareFortune(result.fortune->winType, GetGameVariant());
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
     ShowUserHands();
   }

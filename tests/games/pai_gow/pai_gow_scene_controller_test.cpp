@@ -18,6 +18,7 @@
 #include "games/pai_gow/pai_gow_records.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -384,6 +385,28 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
     EXPECT_TRUE(WaitFor(app, "Pair of King"));
     EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
     app.Settle();
+  });
+}
+
+// The rarest hands that Fortune names go into the table's figures; a lesser one counts nothing.
+TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
+  AtPaiGow([](lab::Driver& app) {
+    using namespace StatController;
+    const auto fortune = [&app](const CardIds& dealt) {
+      app.Cards(dealt);
+      app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+                "houseWay", "finish"});
+      app.Settle();
+    };
+    // Four aces and the joker.
+    fortune({0, 5, 1, 9, 2, 13, 3, 21, 52, 25, 44, 30, 40, 35});
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    // Aces full of kings.
+    fortune(FOUL_DEALT);
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    for (const auto& stat : {Stats::NATURAL_SF, Stats::WILD_SF, Stats::ROYAL_FLUSH_RM}) {
+      EXPECT_EQ(PaiGowPoker().Get(stat), 0);
+    }
   });
 }
 
