@@ -441,9 +441,9 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   if (result != Win) _cardController.Darken(pair.user.cards);
   if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
+  // They part again within the wait that follows.
   slide(pair.user, {}, false);
   slide(pair.dealer, {}, true);
-  co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {

@@ -569,6 +569,17 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
     BetAnteOnly(app);
     app.Tap("finish");
+    // The fronts' results stand 1.05 s, the hands take 0.5 s to part, and the backs 1.5 s to
+    // meet; the backs' results stand 1.05 s and the hands part for as long before the tie-break.
+    const auto secondsTill = [&app](const char* name) {
+      const Node node = Scenes::Root().Find(name);
+      double seconds = 0;
+      for (; seconds < 20 && !node.IsActive(); seconds += 0.05) app.Wait(0.05);
+      return seconds;
+    };
+    secondsTill("userFrontResult");
+    EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
+    EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
     ASSERT_TRUE(WaitFor(app, "Win"));
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
