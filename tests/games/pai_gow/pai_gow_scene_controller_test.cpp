@@ -31,8 +31,8 @@ using testing::Not;
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
 
 // Waits up to a few seconds of the table's time for a text to show.
-bool WaitFor(lab::Driver& app, const std::string& text) {
-  for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
+bool WaitFor(lab::Driver& app, const std::string& text, double seconds = 10) {
+  for (int i = 0; i < seconds * 20 && !app.Shows(text); ++i) app.Wait(0.05);
   return app.Shows(text);
 }
 
@@ -501,6 +501,27 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     app.Play({"dialogOk"});
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1020);
+  });
+}
+
+// Hi-Lo's hand bets are told and paid each by itself once the hands are compared, the Low Hand's
+// first, and only then the ante's result.
+TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+              "noBet", "noBet"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Low Hand Win", 30));
+    EXPECT_FALSE(app.Shows("High Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    ASSERT_TRUE(WaitFor(app, "High Hand Win"));
+    EXPECT_FALSE(app.Shows("Low Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    // The banner tells the ante's return alone.
+    EXPECT_TRUE(WaitFor(app, "You win 20"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1030);
   });
 }
 
