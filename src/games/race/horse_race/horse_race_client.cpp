@@ -105,7 +105,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   // The bets confirmed at OK, and nothing that the panel shows as it fades.
   _server.RequestBet(_listBetInfo);
   co_await Beat(0.3);
-  for (const CardSuit suit : HORSE_SUITS) {
+  for (const CardSuit suit : HORSE_BET_ORDER) {
     if (_listBetInfo[suit] <= 0) continue;
     _chips.AddChipBet(suit, _listBetInfo[suit]);
     co_await Beat(0.5);
