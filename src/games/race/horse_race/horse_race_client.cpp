@@ -77,8 +77,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _payouts = deal.payouts;
   _isBetting = true;
   _isWaitingBet = true;
-  // The speed is offered once the race is under way.
-  _speedPanel.Dissmiss();
+  if (!_hasRaced) _speedPanel.Dissmiss();
   AnalManager::GetInstance().LogStartGame();
   co_await _cards.AnimStartGame(deal.startCards);
   _icons.AnimStartGame(deal.startCards, deal.payouts);
@@ -116,7 +115,8 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _lanes.AnimShowLine();
   co_await Beat(0.8);
   ShowIngameButton(true);
-  _speedPanel.Show();
+  _hasRaced = true;
+  KeepSpeedInReach();
   for (size_t i = 0; i < deal.raceCards.size(); ++i) {
     co_await _cards.AnimDealCardRace(deal.raceCards[i], i + 1 == deal.raceCards.size());
   }
@@ -164,7 +164,6 @@ void HorseRaceClient::OnClickPause(bool isPause) {
 Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit winCardSuit) {
   SetHeld(false);
   _buttons.HideAll();
-  _speedPanel.Dissmiss();
   _cards.ShowWinLose(winCardSuit);
   _lanes.ShowWinnerHorse(winCardSuit);
   co_await Beat(2);

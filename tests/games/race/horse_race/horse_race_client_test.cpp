@@ -79,6 +79,20 @@ TEST(HorseRaceClient, SeveralHorsesNeverTogetherPassTheBankroll) {
   });
 }
 
+// The speed is first offered during the first race, and from then on at every step of a round.
+TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
+  AtTable(1000, [](lab::Driver& app) {
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    OpenPanel(app);
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"okBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    OpenPanel(app);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // Minus and plus move by a 39th of the most on the one-horse tab and a tenth of each slider's most
 // on the other, not cut to tens; the several-horses amounts are written out in full.
 TEST(HorseRaceClient, StepsByTheExactShareOfTheMost) {
