@@ -93,8 +93,9 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
                                           : HorseRaceChooseHorsePanel::MULTI_LEAST);
   }
   co_await WaitUntil([this] { return !_isWaitingBet; });
-  _icons.StopAnimStartGame();
-  _icons.ShowPayoutInfo();
+  // The skip step once more: the icons stop where they are, and the start-bet control stands by
+  // the panel until the bets are confirmed.
+  OnClickSkipIconAnimate();
   _chooseHorsePanel.Show();
   co_await WaitUntil([this] { return !_isBetting; });
 

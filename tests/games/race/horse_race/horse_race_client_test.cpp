@@ -79,6 +79,23 @@ TEST(HorseRaceClient, SeveralHorsesNeverTogetherPassTheBankroll) {
   });
 }
 
+// The panel opens with the start-bet control beside it, which then changes nothing: the bet is
+// still taken at OK.
+TEST(HorseRaceClient, OpensThePanelWithTheStartBetControlBesideIt) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("startBet"));
+    app.Tap("startBet");
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("startBet"));
+    app.Tap("pickHearts");
+    app.Tap("okBet");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 2500);
+  });
+}
+
 // The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
