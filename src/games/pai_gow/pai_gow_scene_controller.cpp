@@ -540,32 +540,35 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   if (isFoul) _foulText.ShowCustom("Foul hand");
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
-  // The dealer's rule is explained as his cards turn over and he sets them by it.
+  // The dealer's cards are turned where they were dealt, and his rule explained while they lie so;
+  // only after Push Ace High does he set them by it.
+  co_await _cardController.TurnDealer(DealtFront(deal), DealtBack(deal));
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
-  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
-  const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
-  co_await Beat(1.5);
-  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
-  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
-    co_await _cardController.ShowDealerExtraCard();
-  }
+  co_await Beat(2.15);
   if (result.pushAceHigh) {
+    co_await Beat(0.65);
     HideUserHands();
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
     ShowUserHands();
   }
+  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  co_await Beat(0.5);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
+  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
+  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
+    co_await _cardController.ShowDealerExtraCard();
+  }
+  co_await Beat(2);
   // The results take the places of the extra cards' marks.
   for (const Node& mark : _extraMarks) mark.SetActive(false);
-  if (isFoul) {
-    co_await Beat(1.2);
-  } else if (!result.isVariantPush) {
+  if (!isFoul && !result.isVariantPush) {
     co_await AnimShowdown(result);
-  } else {
+  } else if (result.isVariantPush) {
     co_await AnnounceDealerPaiGow();
   }
   co_await RevealHandBets();

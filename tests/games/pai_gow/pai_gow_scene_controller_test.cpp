@@ -205,7 +205,8 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
   });
 }
 
-// Like the player's, the dealer's hands are named only once all his cards lie face up.
+// The dealer's cards lie turned where they were dealt while his rule is explained, for 2.15 s
+// before he sets them; his front hand is named before his back hand, once all lie face up.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -213,9 +214,18 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     app.Tap("finish");
     const Node front = Scenes::Root().Find("dealerFrontHand");
     const Node back = Scenes::Root().Find("dealerBackHand");
-    for (int i = 0; i < 600 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
-    ASSERT_TRUE(front.IsActive() || back.IsActive());
-    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    for (int i = 0; i < 600 && CardsOnTable().faceDown > 0; ++i) app.Wait(0.02);
+    ASSERT_EQ(CardsOnTable().faceDown, 0);
+    const double dealtX = CardX(FOUL_DEALER_BACK[0]);
+    app.Wait(2);
+    EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
+    EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
+    EXPECT_FALSE(front.IsActive() || back.IsActive());
+    for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(front.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    app.Wait(0.52);
+    EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
 }
