@@ -159,6 +159,19 @@ void PaiGowSceneController::ApplyOptions() {
   ShowOfferedPays();
 }
 
+// The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
+// changes during a hand.
+void PaiGowSceneController::OnOptionsChanged() {
+  const bool trainMode = PaiGowSettings::TrainMode().IsOn();
+  const bool wheel = PaiGowSettings::Wheel12345().IsOn();
+  const bool isTrainModeChanged = std::exchange(_trainModeSeen, trainMode) != trainMode;
+  const bool isWheelChanged = std::exchange(_wheelSeen, wheel) != wheel;
+  if (isWheelChanged || (isTrainModeChanged && IsGamePlaying())) {
+    DialogManager::ShowChangeTakeEffectNextHand();
+  }
+  SpotTableScene::OnOptionsChanged();
+}
+
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
   // Last Bet lays what each bet last had, whatever the hands since did without it.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {

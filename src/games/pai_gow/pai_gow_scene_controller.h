@@ -28,6 +28,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The bets on offer spread the felt's row of spots, so a change waits for the hand's end even
   // while the player sets his cards: a bet in play keeps its spot and its pays.
   bool HoldsOptions() const override { return true; }
+  void OnOptionsChanged() override;
   void RequestStartGame(const Stakes& stakes) override;
 
   Sequence AnimStartGame(PaiGowDeal deal) override;
@@ -126,6 +127,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Task _houseWayStep;
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
   bool _isOfferedSetting = false;
+  // The two switches whose change the player is told waits for the next hand, as last seen.
+  bool _trainModeSeen = PaiGowSettings::TrainMode().IsOn();
+  bool _wheelSeen = PaiGowSettings::Wheel12345().IsOn();
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

@@ -398,6 +398,31 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// Train mode switched during a hand waits for the next, and the player is told so; between hands it
+// holds at once and nothing is said.
+TEST(PaiGowSceneController, TellsThatTrainModeWaitsForTheNextHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const std::string notice = "Your change will take effect on next hand!";
+    const auto switchTrainMode = [&app] {
+      app.Play({"settings"});
+      app.Scroll("optionPage", 1);
+      app.Play({"optionTrainMode"});
+    };
+    DealAnteOnly(app);
+    switchTrainMode();
+    EXPECT_TRUE(app.Shows(notice));
+    app.Play({"dialogOk", "close", "houseWay", "finish"});
+    EXPECT_FALSE(app.Shows(notice));
+    switchTrainMode();
+    EXPECT_FALSE(app.Shows(notice));
+    app.Play({"close"});
+    // Nor does a side bet switched during a hand say so.
+    DealAnteOnly(app);
+    app.Play({"settings", "optionJokolo", "close"});
+    EXPECT_FALSE(app.Shows(notice));
+  });
+}
+
 // The rarest hands that Fortune names go into the table's figures; a lesser one counts nothing.
 TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
   AtPaiGow([](lab::Driver& app) {
