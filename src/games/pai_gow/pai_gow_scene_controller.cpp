@@ -595,7 +595,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
   }
-  CloseRound();
+  // Train mode leaves the verdict on the felt until the player bets again.
+  CloseRound({.autoRebet = !_server.Options().trainMode});
 }
 
 }  // namespace quenby

@@ -20,6 +20,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -471,6 +472,25 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_TRUE(WaitFor(app, "Foul hand"));
         EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
         app.Settle();
+      },
+      data.Path());
+}
+
+// Train mode never deals again by itself: the verdict stays until the player bets.
+TEST(PaiGowSceneController, TrainModeWaitsForTheNextBetEvenWithAutomaticRebet) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1);
+    store.SetInt(SharedOptions::AutoRebet().key, 1);
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Play({"finish"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("rebet"));
+        EXPECT_TRUE(Scenes::Root().Find("trainVerdict").IsShown());
+        EXPECT_EQ(app.Bankroll(), 990);
       },
       data.Path());
 }
