@@ -208,6 +208,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
+  ToggleShowSideBet(false);
   ShowUserHandsWhileSetting();
   if (_server.MustTakeHouseWay()) {
     InsistOnHouseWay();
@@ -303,6 +304,10 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   const SideBetReveal texts{spot, won ? text : "", text};
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
   _cardController.ResetLooks();
+}
+
+void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
+  for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -595,6 +600,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
   }
+  ToggleShowSideBet(true);
   // Train mode leaves the verdict on the felt until the player bets again.
   CloseRound({.autoRebet = !_server.Options().trainMode});
 }

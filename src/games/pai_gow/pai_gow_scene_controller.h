@@ -76,6 +76,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // extra cards of No Push.
   Sequence AnimShowdown(PaiGowResult result);
   Sequence RevealHandBets();
+  // The spots of the four bets that the deal settles, which make way while the hand is played.
+  void ToggleShowSideBet(bool isShow);
   struct ShowdownTags {
     Node user;
     Node dealer;
@@ -117,6 +119,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // No Push's extra cards are each marked as such while they lie on the felt.
   std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};
   Node _showdownMask{Find("showdownMask")};
+  std::array<Node, 4> _laterSpots{Find("emperorSpot"), Find("jokoloSpot"), Find("insuranceSpot"),
+                                  Find("lucky8sSpot")};
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
   ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};

@@ -495,6 +495,21 @@ TEST(PaiGowSceneController, TrainModeWaitsForTheNextBetEvenWithAutomaticRebet) {
       data.Path());
 }
 
+// The spots of the bets that the deal settles make way while the hand is played, and come back
+// for the next.
+TEST(PaiGowSceneController, TheDealsSideBetSpotsMakeWayDuringTheHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const Node emperor = Scenes::Root().Find("emperorSpot");
+    EXPECT_EQ(emperor.Alpha(), 1);
+    DealAnteOnly(app);
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(emperor.Alpha(), 0);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(emperor.Alpha(), 1);
+  });
+}
+
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
 // for a while after the last.
 TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
