@@ -159,6 +159,19 @@ void PaiGowSceneController::ApplyOptions() {
   ShowOfferedPays();
 }
 
+// The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
+// changes during a hand.
+void PaiGowSceneController::OnOptionsChanged() {
+  const bool trainMode = PaiGowSettings::TrainMode().IsOn();
+  const bool wheel = PaiGowSettings::Wheel12345().IsOn();
+  const bool isTrainModeChanged = std::exchange(_trainModeSeen, trainMode) != trainMode;
+  const bool isWheelChanged = std::exchange(_wheelSeen, wheel) != wheel;
+  if (isWheelChanged || (isTrainModeChanged && IsGamePlaying())) {
+    DialogManager::ShowChangeTakeEffectNextHand();
+  }
+  SpotTableScene::OnOptionsChanged();
+}
+
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
   // Last Bet lays what each bet last had, whatever the hands since did without it.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
@@ -195,6 +208,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
+  ToggleShowSideBet(false);
   ShowUserHandsWhileSetting();
   if (_server.MustTakeHouseWay()) {
     InsistOnHouseWay();
@@ -290,6 +304,10 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   const SideBetReveal texts{spot, won ? text : "", text};
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
   _cardController.ResetLooks();
+}
+
+void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
+  for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -540,32 +558,35 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   if (isFoul) _foulText.ShowCustom("Foul hand");
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
-  // The dealer's rule is explained as his cards turn over and he sets them by it.
+  // The dealer's cards are turned where they were dealt, and his rule explained while they lie so;
+  // only after Push Ace High does he set them by it.
+  co_await _cardController.TurnDealer(DealtFront(deal), DealtBack(deal));
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
-  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
-  const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
-  co_await Beat(1.5);
-  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
-  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
-    co_await _cardController.ShowDealerExtraCard();
-  }
+  co_await Beat(2.15);
   if (result.pushAceHigh) {
+    co_await Beat(0.65);
     HideUserHands();
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
     ShowUserHands();
   }
+  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  co_await Beat(0.5);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
+  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
+  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
+    co_await _cardController.ShowDealerExtraCard();
+  }
+  co_await Beat(2);
   // The results take the places of the extra cards' marks.
   for (const Node& mark : _extraMarks) mark.SetActive(false);
-  if (isFoul) {
-    co_await Beat(1.2);
-  } else if (!result.isVariantPush) {
+  if (!isFoul && !result.isVariantPush) {
     co_await AnimShowdown(result);
-  } else {
+  } else if (result.isVariantPush) {
     co_await AnnounceDealerPaiGow();
   }
   co_await RevealHandBets();
@@ -579,7 +600,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
   }
-  CloseRound();
+  ToggleShowSideBet(true);
+  // Train mode leaves the verdict on the felt until the player bets again.
+  CloseRound({.autoRebet = !_server.Options().trainMode});
 }
 
 }  // namespace quenby

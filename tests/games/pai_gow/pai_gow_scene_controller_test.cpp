@@ -20,6 +20,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -205,7 +206,8 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
   });
 }
 
-// Like the player's, the dealer's hands are named only once all his cards lie face up.
+// The dealer's cards lie turned where they were dealt while his rule is explained, for 2.15 s
+// before he sets them; his front hand is named before his back hand, once all lie face up.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -213,9 +215,18 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     app.Tap("finish");
     const Node front = Scenes::Root().Find("dealerFrontHand");
     const Node back = Scenes::Root().Find("dealerBackHand");
-    for (int i = 0; i < 600 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
-    ASSERT_TRUE(front.IsActive() || back.IsActive());
-    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    for (int i = 0; i < 600 && CardsOnTable().faceDown > 0; ++i) app.Wait(0.02);
+    ASSERT_EQ(CardsOnTable().faceDown, 0);
+    const double dealtX = CardX(FOUL_DEALER_BACK[0]);
+    app.Wait(2);
+    EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
+    EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
+    EXPECT_FALSE(front.IsActive() || back.IsActive());
+    for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(front.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    app.Wait(0.52);
+    EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
 }
@@ -388,6 +399,31 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// Train mode switched during a hand waits for the next, and the player is told so; between hands it
+// holds at once and nothing is said.
+TEST(PaiGowSceneController, TellsThatTrainModeWaitsForTheNextHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const std::string notice = "Your change will take effect on next hand!";
+    const auto switchTrainMode = [&app] {
+      app.Play({"settings"});
+      app.Scroll("optionPage", 1);
+      app.Play({"optionTrainMode"});
+    };
+    DealAnteOnly(app);
+    switchTrainMode();
+    EXPECT_TRUE(app.Shows(notice));
+    app.Play({"dialogOk", "close", "houseWay", "finish"});
+    EXPECT_FALSE(app.Shows(notice));
+    switchTrainMode();
+    EXPECT_FALSE(app.Shows(notice));
+    app.Play({"close"});
+    // Nor does a side bet switched during a hand say so.
+    DealAnteOnly(app);
+    app.Play({"settings", "optionJokolo", "close"});
+    EXPECT_FALSE(app.Shows(notice));
+  });
+}
+
 // The rarest hands that Fortune names go into the table's figures; a lesser one counts nothing.
 TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
   AtPaiGow([](lab::Driver& app) {
@@ -438,6 +474,40 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         app.Settle();
       },
       data.Path());
+}
+
+// Train mode never deals again by itself: the verdict stays until the player bets.
+TEST(PaiGowSceneController, TrainModeWaitsForTheNextBetEvenWithAutomaticRebet) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1);
+    store.SetInt(SharedOptions::AutoRebet().key, 1);
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Play({"finish"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("rebet"));
+        EXPECT_TRUE(Scenes::Root().Find("trainVerdict").IsShown());
+        EXPECT_EQ(app.Bankroll(), 990);
+      },
+      data.Path());
+}
+
+// The spots of the bets that the deal settles make way while the hand is played, and come back
+// for the next.
+TEST(PaiGowSceneController, TheDealsSideBetSpotsMakeWayDuringTheHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const Node emperor = Scenes::Root().Find("emperorSpot");
+    EXPECT_EQ(emperor.Alpha(), 1);
+    DealAnteOnly(app);
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(emperor.Alpha(), 0);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(emperor.Alpha(), 1);
+  });
 }
 
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
