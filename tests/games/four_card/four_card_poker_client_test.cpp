@@ -91,6 +91,20 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
   });
 }
 
+// The side bets settled at the deal are shown on the dealt cards, before the jackpot and the
+// hand's name.
+TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    app.Wait(1);  // the deal follows the last answer
+    ASSERT_TRUE(ComesToShow(app, "No Ace Up Win"));
+    EXPECT_FALSE(app.Shows("High card"));
+    EXPECT_TRUE(ComesToShow(app, "High card"));
+  });
+}
+
 // Crazy Four is the chooser's fourth entry, and is played at its own table.
 TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
   AtTable(2, [](lab::Driver& app) {
