@@ -60,6 +60,31 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
   });
 }
 
+// A shown-down hand counts four rounds, the hand and its three lines, each won, pushed or lost; a
+// fold counts the hand and each line already bet as folded.
+TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
+  const lab::TempFolder data;
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    // Across a straight, Down two pair, the Middle the straight.
+    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+    for (const int id : Ids("9h Td")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1", "raise1"});
+    app.Settle();
+    StatReportCrissCross& stats = StatController::CrissCrossPoker();
+    EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4);
+    EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
+    EXPECT_EQ(stats.Get(Stats::LOSE, 0), 0);
+
+    app.Play({"lastBet", "clear", "chip2", "ok", "noBet", "raise1", "raise1", "fold"});
+    app.Settle();
+    EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4 + 3);
+    EXPECT_EQ(stats.Get(Stats::FOLD, 0), 3);
+    EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
+  });
+}
+
 // The Five Card Bonus counts on its own, whether the hand is shown down or folded.
 TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
   RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
