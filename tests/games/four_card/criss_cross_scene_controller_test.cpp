@@ -18,8 +18,9 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
 
 TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
   EXPECT_EQ(CrissCrossResultPanel::FigureText(0), "0");
-  EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "+25");
-  EXPECT_EQ(CrissCrossResultPanel::FigureText(-10), "−10");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "25");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(-10), "-10");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(250000), "250K");
 }
 
 // A line of sixes to tens returns its bets, and the pay table says so rather than "0 to 1".
