@@ -48,6 +48,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                  {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
       .rebetDelay = 0.05,
+      .deadSideBetPassesOn = true,
   };
 }
 
