@@ -22,7 +22,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
       .phases = {{Ante, "Ante", 0, true, {SuperBonus}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
-      .rebetDelay = 0.05,
+      .autoRebetDelay = 0.75,
   };
 }
 

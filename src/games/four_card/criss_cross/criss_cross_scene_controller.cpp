@@ -32,10 +32,11 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand, &_resultPanel});
 }
 
-// Ante Down is the copy of Ante Across.
+// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
-                     {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}}};
+                     {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
+          .rebetDelay = 0};
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {

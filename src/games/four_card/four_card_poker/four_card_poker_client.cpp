@@ -47,7 +47,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
                  {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
-      .rebetDelay = 0.05,
+      .autoRebetDelay = 0.75,
       .deadSideBetPassesOn = true,
   };
 }
