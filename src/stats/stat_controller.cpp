@@ -83,7 +83,10 @@ std::vector<GameType> GuestGames() {
 
 void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
   // Their banners sum up two hands or more, which they count one by one themselves.
-  if (game == CARIBBEAN_BLACKJACK || game == SPANISH21 || game == VIDEO_POKER) return;
+  if (game == CARIBBEAN_BLACKJACK || game == SPANISH21 || game == VIDEO_POKER ||
+      game == CRISS_CROSS_POKER) {
+    return;
+  }
   constexpr Stat BY_OUTCOME[] = {Stats::WIN, Stats::LOSE, Stats::DRAW};
   Report(game, variant, BY_OUTCOME[static_cast<int>(outcome)]);
   const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE;

@@ -65,7 +65,10 @@ void BettingPhases::Revise() {
 
   const auto same = std::ranges::find(_plan.phases, current, &BetPhase::spot);
   const bool stays = same != _plan.phases.end() && same->enabled;
-  _phase = stays ? same - _plan.phases.begin() : *EnabledFrom(ANTE);
+  const bool passesOn = _plan.deadSideBetPassesOn && current != _plan.phases[ANTE].spot;
+  _phase = stays      ? same - _plan.phases.begin()
+           : passesOn ? EnabledFrom(ANTE + 1).value_or(*EnabledFrom(ANTE))
+                      : *EnabledFrom(ANTE);
   Lay(kept);
   if (stays && _state == State::Entering) return Enter(_phase);
   Ask(_phase);

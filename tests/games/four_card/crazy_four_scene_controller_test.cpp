@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "four_card_deals.h"
 #include "support/app_test.h"
@@ -7,8 +8,10 @@
 namespace quenby {
 namespace {
 
-void AtTable(const std::function<void(lab::Driver&)>& body) {
+void AtTable(const std::function<void(lab::Driver&)>& body,
+             const std::function<void(Store&)>& stored = {}) {
   const lab::TempFolder data;
+  if (stored) PrepareStore(data, stored);
   RunApp({.table = "CrazyFourPoker", .dataFolder = data.Path()}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     body(app);
@@ -45,6 +48,42 @@ TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25 + 25);  // the jackpot bet is 2
   });
+}
+
+// The dealer's hand is named first; only then is the Play told that the dealer does not qualify.
+TEST(CrazyFourSceneController, NamesTheDealersHandBeforeItDoesNotQualify) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 4s"), Ids("Qs Jh 8d 6c 2s")));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("play1");
+    ASSERT_TRUE(ComesToShow(app, "Dealer not qualified"));
+    EXPECT_TRUE(app.Shows("High card"));
+  });
+}
+
+// With the dealer's cards kept down after a fold, a Six Card Bonus still in play turns none of
+// them: its card is the player's.
+TEST(CrazyFourSceneController, AFoldKeepsTheDealersCardsDownWhenTheOptionSaysSo) {
+  const auto hideAfterFold = [](Store& store) {
+    store.SetInt(std::string(PlayerPrefKey::ShowCardAfterFoldOption) + "Crazy Four", 0);
+  };
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(
+            four_card_test::Alternately(Ids("As 9d 7h 5c 3s"), Ids("Qs Qh 8d 6c 2s"), Ids("Jd")));
+        app.Play({"chip3", "ok", "noBet", "enterBet", "chip1", "deal"});
+        app.Settle();
+        app.Tap("fold");
+        bool named = false;
+        for (int step = 0; step < 300 && !app.CanTap("rebet"); ++step) {
+          named = named || app.Shows("One Pair");
+          app.Wait(0.1);
+        }
+        EXPECT_TRUE(app.CanTap("rebet"));
+        EXPECT_FALSE(named);
+      },
+      hideAfterFold);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
 
 TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
   EXPECT_EQ(CrissCrossResultPanel::FigureText(0), "0");
-  EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "+25");
-  EXPECT_EQ(CrissCrossResultPanel::FigureText(-10), "−10");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "25");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(-10), "-10");
+  EXPECT_EQ(CrissCrossResultPanel::FigureText(250000), "250K");
 }
 
 // A line of sixes to tens returns its bets, and the pay table says so rather than "0 to 1".
@@ -57,6 +58,31 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
     EXPECT_TRUE(ComesToShow(app, CrissCrossResultPanel::FigureText(net)));
     app.Settle();
     EXPECT_FALSE(app.Shows("Total:"));
+  });
+}
+
+// A shown-down hand counts four rounds, the hand and its three lines, each won, pushed or lost; a
+// fold counts the hand and each line already bet as folded.
+TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
+  const lab::TempFolder data;
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    // Across a straight, Down two pair, the Middle the straight.
+    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+    for (const int id : Ids("9h Td")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1", "raise1"});
+    app.Settle();
+    StatReportCrissCross& stats = StatController::CrissCrossPoker();
+    EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4);
+    EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
+    EXPECT_EQ(stats.Get(Stats::LOSE, 0), 0);
+
+    app.Play({"lastBet", "clear", "chip2", "ok", "noBet", "raise1", "raise1", "fold"});
+    app.Settle();
+    EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4 + 3);
+    EXPECT_EQ(stats.Get(Stats::FOLD, 0), 3);
+    EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
   });
 }
 

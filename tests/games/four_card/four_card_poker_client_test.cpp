@@ -91,6 +91,35 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
   });
 }
 
+// The side bets settled at the deal are shown on the dealt cards, before the jackpot and the
+// hand's name.
+TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    app.Wait(1);  // the deal follows the last answer
+    ASSERT_TRUE(ComesToShow(app, "No Ace Up Win"));
+    EXPECT_FALSE(app.Shows("High card"));
+    EXPECT_TRUE(ComesToShow(app, "High card"));
+  });
+}
+
+// A variant chosen during a side bet's turn returns that bet's chips and asks for the new variant's
+// first side bet; the ante stays.
+TEST(FourCardPokerClient, ANewVariantAsksForItsOwnFirstSideBet) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("No Ace Baby"));
+    EXPECT_TRUE(app.CanTap("Bet Ace Baby"));
+    app.Play({"noBet", "noBet", "noBet"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 10);  // the jackpot bet is 2
+  });
+}
+
 // Crazy Four is the chooser's fourth entry, and is played at its own table.
 TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
   AtTable(2, [](lab::Driver& app) {

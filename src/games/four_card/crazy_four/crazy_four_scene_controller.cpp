@@ -22,7 +22,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
       .phases = {{Ante, "Ante", 0, true, {SuperBonus}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
-      .rebetDelay = 0.05,
+      .autoRebetDelay = 0.75,
   };
 }
 
@@ -43,18 +43,20 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
   co_await _cardController.AnimateStartGame(std::move(cards));
   co_await Beat(0.5);
   co_await AnimWinJackpot();
-  ShowUserHand(deal.userHand);
+  // A lost Queen Up first shows the hand it lost on in the other style.
+  const bool won = deal.queenUpWin > 0;
+  ShowUserHand(deal.userHand, won || !deal.isQueenUpBet);
   co_await Beat(0.5);
   if (deal.isQueenUpBet) {
     // A lost bet, a pair below queens among them, lights the losing row.
     constexpr int UNLISTED = -1;
-    const bool won = deal.queenUpWin > 0;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
     co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
     _payoutPanel.ResetHightLight();
   }
+  _cardController.ShowBestFour(deal.userHand, true);
   MoveTrailTo(PlayBet);
   OfferPlay(deal.canPlay3);
 }
@@ -74,24 +76,21 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
 
 Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   _trail.Dissmiss();
-  // A fold loses the Super Bonus with the ante.
+  // A fold loses the Super Bonus with the ante, once the dealer's hand has been shown.
   const Spots folded{Ante, SuperBonus};
-  co_await AnimRaiseOrFold(showdown.isFold, PlayBet,
-                           GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1, folded);
-  const bool showsDealer =
-      !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
-  if (showsDealer) {
+  const int playStacks = GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1;
+  if (!showdown.isFold) co_await AnimRaiseOrFold(false, PlayBet, playStacks, folded);
+  if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1);
-  }
-  if (!showdown.isFold) {
     co_await AnimDealerHand(showdown);
+  }
+  if (showdown.isFold) {
+    co_await AnimRaiseOrFold(true, PlayBet, playStacks, folded);
+  } else {
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
-  } else if (showsDealer && _settingPanel.EnableShowHandRank()) {
-    _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
-    co_await Beat(1.5);
   }
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost");
@@ -102,18 +101,20 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   CloseRound(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
 }
 
+// The dealer's hand and its name, then, against a Play, whether it qualifies.
 Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   _cardController.ShowBestFour(showdown.dealerHand, false);
   co_await Beat(0.75);
-  if (!showdown.isDealerQualified) {
-    _qualifiedText.ShowCustom("Dealer not qualified");
-    co_await Beat(2);
-    _qualifiedText.Dissmiss();
-  }
   if (_settingPanel.EnableShowHandRank()) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
   }
   co_await Beat(1.2);
+  if (!showdown.isFold && !showdown.isDealerQualified) {
+    co_await Beat(0.5);
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(2);
+    _qualifiedText.Dissmiss();
+  }
 }
 
 // Shown by itself, after the ante and the Play, so that its pile follows its own result.
@@ -126,8 +127,8 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
   _payoutPanel.ResetHightLight();
 }
 
-void CrazyFourSceneController::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowBestFour(hand, true);
+void CrazyFourSceneController::ShowUserHand(const CardHand& hand, bool inPlayerStyle) {
+  _cardController.ShowBestFour(hand, inPlayerStyle);
   if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(hand);
 }
 

@@ -24,7 +24,7 @@ class CrazyFourSceneController : public BestFourScene, private CrazyFourPokerSer
   void OfferPlay(bool canPlay3);
   Sequence AnimDealerHand(CrazyFourShowdown showdown);
   Sequence AnimSuperBonus(CrazyFourPokerSuperBonusWinType type);
-  void ShowUserHand(const CardHand& hand);
+  void ShowUserHand(const CardHand& hand, bool inPlayerStyle);
 
   CrazyFourSettingPanel _settingPanel;
   CrazyFourPokerServer _server{*this};

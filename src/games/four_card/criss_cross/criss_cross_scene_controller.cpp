@@ -32,10 +32,11 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand, &_resultPanel});
 }
 
-// Ante Down is the copy of Ante Across.
+// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
-                     {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}}};
+                     {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
+          .rebetDelay = 0};
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
@@ -70,6 +71,7 @@ Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase st
 }
 
 Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
+  ReportLines(showdown);
   _trail.Dissmiss();
   while (_isTurning) co_await NextFrame();
   co_await Beat(0.75);
@@ -93,18 +95,38 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   co_await AnimCleanUp({});
 }
 
+// The lines' cards turn first; what the fold lost goes to the dealer once the bonus is settled.
 Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult bonus) {
   _trail.Dissmiss();
-  ReportFold();
-  Collect(LINE_BETS);
-  co_await Beat(0.6);
   if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
     std::vector<int> all{0, 1, 2, 3, 4};
     co_await _cardController.ShowCommunity(std::move(all));
     co_await Beat(1);
   }
+  // The hand and each line already bet are counted as folded.
+  ReportFold();
+  for (const SpotId street : {Across, Down}) {
+    if (GetRound().StakeOn(street) > 0) ReportFold();
+  }
   co_await AnimBonus(bonus);
+  Collect(LINE_BETS);
+  co_await Beat(0.6);
   co_await AnimCleanUp({.showAds = false});
+}
+
+// Four rounds a hand, the hand and its three lines. The hand is won or lost by its Across and Down
+// lines together; the Middle line counts only for itself.
+void CrissCrossSceneController::ReportLines(const CrissCrossShowdown& showdown) {
+  StatReportCrissCross& reporter = StatController::CrissCrossPoker();
+  constexpr int VARIANT = 0;
+  const auto report = [&](int rate) {
+    reporter.Report(rate > 0 ? Stats::WIN : rate < 0 ? Stats::LOSE : Stats::DRAW, VARIANT);
+  };
+  for (int round = 0; round < 4; ++round) reporter.Report(Stats::ROUND, VARIANT);
+  report(showdown.across.rate + showdown.down.rate);
+  for (const CrissCrossLine* line : {&showdown.across, &showdown.down, &showdown.middle}) {
+    report(line->rate);
+  }
 }
 
 Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult bonus) {

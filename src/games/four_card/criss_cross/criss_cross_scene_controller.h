@@ -27,6 +27,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   void OfferStreet();
   Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
   static void ReportBonus(const CrissCrossPokerFiveCardBonusResult& bonus);
+  static void ReportLines(const CrissCrossShowdown& showdown);
   Sequence AnimResult(CrissCrossShowdown showdown);
   Sequence AnimCleanUp(RoundEnd how);
   // Clears the hand left on the felt, then lays the next bets with Last Bet or Rebet.

@@ -118,9 +118,9 @@ void CrissCrossResultPanel::SetSpeed(double speed) {
   }
 }
 
+// The colour tells a win from a loss; the figure is the plain short form, a loss with its minus.
 std::string CrissCrossResultPanel::FigureText(Decimal net) {
-  if (net == 0) return "0";
-  return (net > 0 ? "+" : "−") + Utility::ConvertMoneyNormal(net > 0 ? net : -net);
+  return Utility::ConvertToKM(net);
 }
 
 void CrissCrossResultPanel::ShowFigure(std::string_view name, Decimal net) {

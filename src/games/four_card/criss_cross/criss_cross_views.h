@@ -65,7 +65,7 @@ class CrissCrossResultPanel : public BaseUiController {
   Sequence ShowResult(Figures figures, CrissCrossShowdown showdown);
   Sequence Dismiss();
 
-  // How a figure reads: signed, and 0 for a push.
+  // How a figure reads: in the short form of money, 0 for a push.
   static std::string FigureText(Decimal net);
 
  private:

@@ -47,7 +47,8 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
                  {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
-      .rebetDelay = 0.05,
+      .autoRebetDelay = 0.75,
+      .deadSideBetPassesOn = true,
   };
 }
 
@@ -85,9 +86,6 @@ void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {
 Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(0.75);
-  co_await AnimWinJackpot();
-  ShowUserHand(deal.userHand);
-  co_await Beat(0.75);
   if (IsStaked(AceUp)) {
     _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
     co_await AnimSideBet(AceUp, "Ace Up");
@@ -102,6 +100,10 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
     _payoutTable.prime.ShowHightLight(type);
     co_await AnimSideBet(Prime, "Prime");
   }
+  // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
+  co_await AnimWinJackpot();
+  ShowUserHand(deal.userHand);
+  co_await Beat(0.75);
   // The last side bet's caption fades where the decision buttons come up: they wait for it.
   if (IsStaked(AceUp) || IsStaked(AceBaby) || IsStaked(Prime)) {
     co_await Beat(BaseMiscController::TIME_FADE);
@@ -133,7 +135,6 @@ void FourCardPokerClient::OfferRaise() {
 Sequence FourCardPokerClient::HandleStartGameNoFlopPineApple(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(0.45);
-  MoveTrailTo(Raise);
   _discardPanel.Show(deal.listUserCard);
 }
 
@@ -164,15 +165,14 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
     _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
     co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
+  MoveTrailTo(Raise);
   OfferRaise();
 }
 
 Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   _trail.Dissmiss();
   co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS);
-  const bool showsDealer =
-      !showdown.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
-  if (showsDealer) {
+  if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1);
     co_await AnimDealerHand(showdown.dealerHand);
@@ -193,8 +193,11 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
   _trail.Dissmiss();
-  co_await AnimRaiseOrFold(showdown.isFold, Raise, 1, MAIN_BETS);
-  if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
+  // A folded hand loses its ante once the dealer's hand is shown, when it is.
+  if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS);
+  const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
+  if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
+  if (showsDealer) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.25);
     if (showdown.dealerDiscardId) {
@@ -206,6 +209,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
     }
     co_await Beat(1.5);
+    if (showdown.isFold) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
   }
   if (!showdown.isFold) {
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController, true);

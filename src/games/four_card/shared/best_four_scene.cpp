@@ -40,6 +40,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
   HideHandRanks();
   cards.ResetHightLight();
+  MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
   co_await Beat(0.5);
   cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
@@ -49,6 +50,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
   _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {
