@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using enum PaiGowSpot;
 using enum RevealStep;
 
-const Spots MAIN_BETS{Ante, HighHand, LowHand};
+const Spots MAIN_BETS{Ante};
 const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
 // clang-format off
@@ -30,6 +31,20 @@ const RevealScript SIDE_BET_REVEAL{
             {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
 // clang-format on
+
+// Hi-Lo's hand bets, told one after the other once the hands are compared.
+RevealScript HandBetReveal(double last) {
+  return {.won = {{ShowText, 0.43}, {PayBeside, 0.83}, {Sweep, 0.53}, {HideText, last}},
+          .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
+          .pushed = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}}};
+}
+
+SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
+  return {.spot = spot,
+          .wonText = name + "Win",
+          .lostText = name + "Lose",
+          .pushedText = name + "Push"};
+}
 
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
@@ -74,6 +89,26 @@ CardIds DealtFront(const PaiGowDeal& deal) {
 }
 CardIds DealtBack(const PaiGowDeal& deal) {
   return CardIds(deal.listDealerCard.begin() + 2, deal.listDealerCard.end());
+}
+
+// The rarest hands that Fortune names are counted in the table's figures.
+void CountRareFortune(PaigowFortuneWinType winType, int variant) {
+  StatReportPaiGowPoker& stats = StatController::PaiGowPoker();
+  using enum PaigowFortuneWinType;
+  switch (winType) {
+    case NaturalSF:
+      return stats.ReportNaturalSF(variant);
+    case RoyalRM:
+      return stats.ReportRoyalFlushRM(variant);
+    case WildSF:
+      return stats.ReportWildSF(variant);
+    case FiveAce:
+      return stats.ReportFiveAces(variant);
+    case RoyalFlush:
+      return stats.ReportRoyalFlush(variant);
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -395,6 +430,16 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetActive(false);
 }
 
+// The Low Hand's bet first, then the High Hand's, each by its own half of the hand.
+Sequence PaiGowSceneController::RevealHandBets() {
+  const Round& round = GetRound();
+  if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
+  HideUserHands();
+  co_await RevealSideBet(HandBetTexts(LowHand, "Low Hand "), HandBetReveal(0.51));
+  co_await RevealSideBet(HandBetTexts(HighHand, "High Hand "), HandBetReveal(0.3));
+  ShowUserHands();
+}
+
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
   const double time = SHOWDOWN_SLIDE_TIME * _speed;
   // The dealer's hand comes down with its name and its result, and the player's goes up with its
@@ -420,9 +465,9 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   if (result != Win) _cardController.Darken(pair.user.cards);
   if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
+  // They part again within the wait that follows.
   slide(pair.user, {}, false);
   slide(pair.dealer, {}, true);
-  co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {
@@ -486,6 +531,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
     HideUserHands();
+    CountRareFortune(result.fortune->winType, GetGameVariant());
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
     ShowUserHands();
   }
@@ -522,6 +568,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   } else {
     co_await AnnounceDealerPaiGow();
   }
+  co_await RevealHandBets();
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);
   Collect(MAIN_BETS);

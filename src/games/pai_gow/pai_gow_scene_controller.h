@@ -74,6 +74,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
   // extra cards of No Push.
   Sequence AnimShowdown(PaiGowResult result);
+  Sequence RevealHandBets();
   struct ShowdownTags {
     Node user;
     Node dealer;

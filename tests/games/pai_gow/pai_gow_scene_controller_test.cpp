@@ -18,6 +18,7 @@
 #include "games/pai_gow/pai_gow_records.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -30,8 +31,8 @@ using testing::Not;
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
 
 // Waits up to a few seconds of the table's time for a text to show.
-bool WaitFor(lab::Driver& app, const std::string& text) {
-  for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
+bool WaitFor(lab::Driver& app, const std::string& text, double seconds = 10) {
+  for (int i = 0; i < seconds * 20 && !app.Shows(text); ++i) app.Wait(0.05);
   return app.Shows(text);
 }
 
@@ -387,6 +388,28 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// The rarest hands that Fortune names go into the table's figures; a lesser one counts nothing.
+TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
+  AtPaiGow([](lab::Driver& app) {
+    using namespace StatController;
+    const auto fortune = [&app](const CardIds& dealt) {
+      app.Cards(dealt);
+      app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+                "houseWay", "finish"});
+      app.Settle();
+    };
+    // Four aces and the joker.
+    fortune({0, 5, 1, 9, 2, 13, 3, 21, 52, 25, 44, 30, 40, 35});
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    // Aces full of kings.
+    fortune(FOUL_DEALT);
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    for (const auto& stat : {Stats::NATURAL_SF, Stats::WILD_SF, Stats::ROYAL_FLUSH_RM}) {
+      EXPECT_EQ(PaiGowPoker().Get(stat), 0);
+    }
+  });
+}
+
 // Train mode leaves the setting to the player: no house way to tap or read, and his hands named
 // only once he has finished; even a foul then makes way for Fortune's result.
 TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
@@ -481,6 +504,27 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
   });
 }
 
+// Hi-Lo's hand bets are told and paid each by itself once the hands are compared, the Low Hand's
+// first, and only then the ante's result.
+TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+              "noBet", "noBet"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Low Hand Win", 30));
+    EXPECT_FALSE(app.Shows("High Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    ASSERT_TRUE(WaitFor(app, "High Hand Win"));
+    EXPECT_FALSE(app.Shows("Low Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    // The banner tells the ante's return alone.
+    EXPECT_TRUE(WaitFor(app, "You win 20"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
 // Hi-Lo asks for the Low Hand first, then the High Hand.
 TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
   AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
@@ -546,6 +590,17 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
     BetAnteOnly(app);
     app.Tap("finish");
+    // The fronts' results stand 1.05 s, the hands take 0.5 s to part, and the backs 1.5 s to
+    // meet; the backs' results stand 1.05 s and the hands part for as long before the tie-break.
+    const auto secondsTill = [&app](const char* name) {
+      const Node node = Scenes::Root().Find(name);
+      double seconds = 0;
+      for (; seconds < 20 && !node.IsActive(); seconds += 0.05) app.Wait(0.05);
+      return seconds;
+    };
+    secondsTill("userFrontResult");
+    EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
+    EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
     ASSERT_TRUE(WaitFor(app, "Win"));
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));

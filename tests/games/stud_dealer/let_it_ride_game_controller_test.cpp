@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -79,19 +82,15 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
     app.Play(
         {"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1"});
     // A bonus that pays is told by its hand's name and the win panel, with no words of its own.
-    bool worded = false;
-    const auto watch = [&](const std::string& tap, const std::function<bool()>& done) {
-      app.Tap(tap);
-      for (int step = 0; step < 400 && !done(); ++step) {
-        worded |= app.Shows("bonus win");
-        app.Wait(0.1);
-      }
-    };
-    watch("deal", [&] { return app.CanTap("ride"); });
+    app.Tap("deal");
+    std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("ride"); });
     app.Play({"ride"});
-    watch("ride", [] { return !BaseGameScene::Instance->IsGamePlaying(); });
+    app.Tap("ride");
+    std::ranges::copy(TextsSeenUntil(
+                          app, [] { return !BaseGameScene::Instance->IsGamePlaying(); }, 40),
+                      std::back_inserter(seen));
     app.Settle();
-    EXPECT_FALSE(worded);
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
     // Three spots at 2 to 1, a pair on three cards at 1, two pair at 6 and a full house at 25.
     const Decimal net = 60 + 5 + 30 + 125 - 2;
     EXPECT_EQ(app.Bankroll(), 1000 + net);

@@ -73,11 +73,7 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
     app.Cards(Ids("Ah 3h 4h 5h 6c 9c Qc"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
     app.Tap("noBet");
-    std::vector<std::string> seen;
-    for (int step = 0; step < 150 && !app.CanTap("raise"); ++step) {
-      for (const std::string& text : app.Texts()) seen.push_back(text);
-      app.Wait(0.1);
-    }
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("raise"); });
     EXPECT_NE(std::ranges::find(seen, "All same suit"), seen.end());
     EXPECT_NE(std::ranges::find(seen, "300"), seen.end()) << "four hearts pay 30 to 1 on 10";
     EXPECT_EQ(std::ranges::find(seen, "310"), seen.end());

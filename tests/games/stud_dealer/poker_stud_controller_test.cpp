@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -55,12 +55,8 @@ TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
     app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
     app.Tap("noBet");
-    bool worded = false;
-    for (int step = 0; step < 150 && !app.CanTap("bet"); ++step) {
-      worded |= app.Shows("bonus win");
-      app.Wait(0.1);
-    }
-    EXPECT_FALSE(worded);
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("bet"); });
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
   });
 }
 

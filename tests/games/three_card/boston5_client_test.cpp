@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/catalogue/game_catalogue.h"
 #include "cards/card_text.h"
 #include "support/app_test.h"
@@ -55,16 +58,10 @@ TEST(Boston5Client, ALostHandIsToldWithoutWordsOfItsOwn) {
     app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
     app.Play({"chip2", "ok"});
     app.Tap("enterBet");
-    std::vector<std::string> seen;
-    const auto watch = [&] {
-      for (int step = 0; step < 150 && !app.CanTap("raise") && !app.CanTap("lastBet"); ++step) {
-        for (const std::string& text : app.Texts()) seen.push_back(text);
-        app.Wait(0.1);
-      }
-    };
-    watch();
+    const auto decides = [&] { return app.CanTap("raise") || app.CanTap("lastBet"); };
+    std::vector<std::string> seen = TextsSeenUntil(app, decides);
     app.Tap("raise");
-    watch();
+    std::ranges::copy(TextsSeenUntil(app, decides), std::back_inserter(seen));
     EXPECT_THAT(seen, testing::Contains("You lose"));
     EXPECT_THAT(seen, testing::Not(testing::Contains("No Three Card Bonus")));
     EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("You lose "))));

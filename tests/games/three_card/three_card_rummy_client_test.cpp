@@ -58,11 +58,7 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
     app.Cards(Ids("As 2s 5h  4c Kh Qh"));  // 5 points pay the Bonus 2 to 1
     app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok"});
     app.Tap("noBet");
-    std::vector<std::string> seen;
-    for (int step = 0; step < 150 && !app.CanTap("raise"); ++step) {
-      for (const std::string& text : app.Texts()) seen.push_back(text);
-      app.Wait(0.1);
-    }
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("raise"); });
     EXPECT_THAT(seen, testing::Contains("20"));
     EXPECT_THAT(seen, testing::Contains("Bonus bet: 1 to 6 points"));
   });

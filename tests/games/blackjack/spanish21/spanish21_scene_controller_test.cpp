@@ -506,20 +506,41 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
   }
 }
 
-// A double offered again after a double is a redouble, and says which of how many it would be.
+// A double offered again after a double is a redouble, and says which of how many it would be;
+// where redoubles are all but endless it says no count, and a card may be taken instead.
 TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
-  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("9s 7d 5s 4c 2h"));
-    for (const std::string& step : OPENING) app.Play({step});
-    app.Play({"nobust", "double"});
-    const std::vector<lab::Control> controls = app.Controls();
-    const auto redouble = std::ranges::find(controls, "double", &lab::Control::name);
-    ASSERT_NE(redouble, controls.end());
-    EXPECT_EQ(redouble->caption,
-              "Redouble\n1"
-              R"(\\)"
-              "2");
-  });
+  struct Case {
+    BlackjackVariant variant;
+    std::string cards;
+    std::vector<std::string> steps;
+    std::string caption;
+    bool offersHit;
+  };
+  const std::vector<Case> cases{
+      {BlackjackVariant::Standard,
+       "9s 7d 5s 4c 2h",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust", "double"},
+       "Redouble\n1"
+       R"(\\)"
+       "2",
+       false},
+      {BlackjackVariant::DoubleMadness,
+       "9s 7d 5s 4c 2h",
+       {"chip2", "ok", "noBet", "hit", "double"},
+       "Redouble",
+       true},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : c.steps) app.Play({step});
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto redouble = std::ranges::find(controls, "double", &lab::Control::name);
+      ASSERT_NE(redouble, controls.end()) << c.cards;
+      EXPECT_EQ(redouble->caption, c.caption);
+      EXPECT_EQ(app.CanTap("hit"), c.offersHit);
+    });
+  }
 }
 
 // Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
