@@ -139,9 +139,12 @@ TEST(OtherGames, ABadItemShowsNoListAndIsFetchedAgain) {
       if (value == "huge" || value == "text") value = shop.icons.Url(value);
       if (value == "file") value = "file://" + Platform::DataFolder() + "/IsolateNewGameIconPath/5";
       shop.cloud->values["1"].fields[test.field] = value;
+      UrlDefine::APP_PAGE = "https://store.test/maker";
+      shop.cloud->values["CaribbeanStud"].text = shop.cloud->values["Morvane"].text = "1";
       shop.Refresh();
       shop.Open();
       EXPECT_FALSE(app.CanTap("otherGame0"));
+      EXPECT_TRUE(app.CanTap("rate")) << "the rate trigger does not hang on the list";
       EXPECT_FALSE(std::filesystem::exists(Platform::DataFolder() + "/7"));
 
       shop.List("1", "7", "Baccarat", "market://baccarat");
