@@ -362,9 +362,8 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   const bool isWin = result->payOutRate > 0;
   _cardController.MarkUser(four, isWin);
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
-  const std::string won = result->winType == MisStudAllOrNothingWinType::All
-                              ? "All same suit"
-                              : "Nothing same suit";
+  const std::string won =
+      result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
                              GetRound()[AllOrNothing].Net()};
   co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
