@@ -32,6 +32,16 @@ void InOwnProcess(const std::function<void()>& body) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failures above";
 }
 
+std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
+                                        double seconds) {
+  std::vector<std::string> seen;
+  for (int step = 0; step < seconds * 10 && !done(); ++step) {
+    for (const std::string& text : app.Texts()) seen.push_back(text);
+    app.Wait(0.1);
+  }
+  return seen;
+}
+
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {
   RunAppWithNews(options, [&](lab::Driver& app) {
     Store::GetInstance().SetInt(PlayerPrefKey::AppVersionCode, INT_MAX);

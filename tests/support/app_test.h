@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/store.h"
 #include "lab/driver.h"
@@ -28,6 +30,10 @@ void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driv
 // The same with those notices, which cover the table when they come.
 void RunAppWithNews(const lab::DriveOptions& options,
                     const std::function<void(lab::Driver&)>& body);
+
+// Every text that shows, a tenth of a second at a time, until `done` holds or `seconds` pass.
+std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
+                                        double seconds = 20);
 
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);

@@ -55,6 +55,7 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"buttons", UnevenButtons()},
             {"buttonsOnChips", ButtonsOnChips()},
             {"pays", ChipsOnPayLines()},
+            {"tags", TagsAmiss()},
             {"trays", CardsOnTrays()},
             {"badges", BadgesUnderCards()},
             {"names", NamesOnCards()},

@@ -788,6 +788,49 @@ std::vector<std::string> PayLinesAmiss(double leastPixels) {
   return found;
 }
 
+std::vector<std::string> TagsAmiss() {
+  const auto isTag = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("slotTag");
+  };
+  const auto isFace = [](const QQuickItem* item) {
+    return item->objectName() == QLatin1String("slotFace");
+  };
+  // What a face shows: its words and its dice.
+  const auto isDrawn = [](const QQuickItem* item) {
+    return IsText(item) || item->inherits("quenby::Picture");
+  };
+  // A tag may touch its slot's border and the face's box, which has room about its figures.
+  constexpr double GRAZE = 2;
+  std::vector<std::string> found;
+  for (const Shown& tag : Collect(Display::Window().contentItem(), isTag)) {
+    if (!tag.visible) continue;
+    const std::vector<std::string> words = TextsBelow(tag.item);
+    const std::string what =
+        "\"" + (words.empty() ? "" : words.front()) + "\" at " + Describe(tag.rect);
+    QQuickItem* slot = tag.item->parentItem();
+    while (slot && !slot->property("pays").isValid()) slot = slot->parentItem();
+    if (!slot) continue;
+    const QRectF bounds = slot->mapRectToScene(QRectF({}, slot->size()));
+    if (tag.rect.left() < bounds.left() - GRAZE || tag.rect.right() > bounds.right() + GRAZE) {
+      found.push_back(what + " past its slot at " + Describe(bounds));
+    }
+    for (const Shown& face : Collect(slot, isFace)) {
+      if (!face.visible) continue;
+      for (const Shown& drawn : Collect(face.item, isDrawn)) {
+        // A line's box has room above and below its letters.
+        const double room = IsText(drawn.item) ? drawn.rect.height() / 5 : 0;
+        const QRectF both = drawn.rect.adjusted(0, room, 0, -room) & tag.rect;
+        if (!drawn.visible || both.width() < GRAZE || both.height() < GRAZE) continue;
+        const std::string text = IsText(drawn.item) ? TextOf(drawn.item) : "";
+        if (IsText(drawn.item) && text.empty()) continue;
+        found.push_back(what + " on " + (text.empty() ? "a die" : "\"" + text + "\"") + " at " +
+                        Describe(drawn.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> UnevenButtons() {
   struct Caption {
     std::string text;

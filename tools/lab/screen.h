@@ -70,6 +70,10 @@ std::vector<std::string> ChipsOnPayLines();
 // Each visible line that tells what a slot pays and is drawn less than `leastPixels` high on
 // screen, or runs across its slot's border or out of the slot, as which line, how high and where.
 std::vector<std::string> PayLinesAmiss(double leastPixels);
+// Each visible tag of a betting board's slot, the bet or what the slot paid (an item named
+// `slotTag`), that runs past its slot's sides or lies on its slot's face (`slotFace`: its caption
+// or dice) further than a graze, as which tag, where and what it is past or on.
+std::vector<std::string> TagsAmiss();
 // Each pair of visible buttons in one row whose captions are written at different sizes, as which
 // captions at which sizes.
 std::vector<std::string> UnevenButtons();

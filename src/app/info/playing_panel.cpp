@@ -9,9 +9,8 @@ PlayingPanel::PlayingPanel(Node label) : _playingText(label) {
 }
 
 void PlayingPanel::SetNewGameName(std::string_view name) {
-  const std::string game = Utility::GetGameName();
-  _playingText.SetText("<size=22><color=#9FB2B0>You're playing: " + (name == game ? "" : game) +
-                       "\n</color></size>" + std::string(name));
+  _playingText.SetText("<size=22><color=#9FB2B0>You're playing: \n</color></size>" +
+                       std::string(name));
 }
 
 }  // namespace quenby

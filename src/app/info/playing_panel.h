@@ -12,7 +12,7 @@ class PlayingPanel {
   // Starts with the name of the current game.
   explicit PlayingPanel(Node label);
 
-  // For a table that plays a variant with a name of its own. The game's goes above it.
+  // For a table that plays a variant with a name of its own, which then stands alone.
   void SetNewGameName(std::string_view name);
 
  private:

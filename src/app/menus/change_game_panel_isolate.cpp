@@ -72,10 +72,16 @@ void ChangeGamePanelIsolate::OnClickIsolate(const OtherGames::Game& game) {
 }
 
 Sequence ChangeGamePanelIsolate::InitListGameInfo() {
-  using OtherGames::Refresh;
-  Refresh refresh;
+  OtherGames::Refresh refresh;
   co_await OtherGames::CheckNewGame(*this);
   co_await OtherGames::RefreshList(*this, refresh);
+  co_await ShowGames(refresh);
+  // Whatever became of the list.
+  TriggerRateButton();
+}
+
+Sequence ChangeGamePanelIsolate::ShowGames(OtherGames::Refresh refresh) {
+  using OtherGames::Refresh;
   if (refresh == Refresh::Broken) co_return;
 
   std::vector<OtherGames::Game> games;
@@ -86,7 +92,6 @@ Sequence ChangeGamePanelIsolate::InitListGameInfo() {
     co_await WaitIdle(0.2);  // each icon is decoded, so they are spread over many frames
   }
 
-  TriggerRateButton();
   if (games.size() < FEWEST_GAMES) {
     Log::Error("The list of other games holds only " + std::to_string(games.size()));
     co_return OtherGames::Forget();

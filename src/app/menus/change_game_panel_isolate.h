@@ -23,6 +23,7 @@ class ChangeGamePanelIsolate : public View {
   void OnClickHide();
   void OnClickContact();
   void OnClickIsolate(const OtherGames::Game& game);
+  Sequence ShowGames(OtherGames::Refresh refresh);
   Sequence TriggerRateButton();
   void SetGames(std::vector<OtherGames::Game> games);
 

@@ -166,7 +166,9 @@ int NewestItem() {
 
 std::optional<Game> Load(int item) {
   const int id = MyPlayerDataSaver::GetInt(ItemKey(item, Key::IsolateNewGameItemInfoID));
-  if (!Resources::IsPictureFile(IconFile(id))) return std::nullopt;
+  if (!Utility::HasImage(IconFile(id)) || !Resources::IsPictureFile(IconFile(id))) {
+    return std::nullopt;
+  }
   return Game{MyPlayerDataSaver::GetString(ItemKey(item, Key::IsolateNewGameItemInfoName)),
               MyPlayerDataSaver::GetString(ItemKey(item, Key::IsolateNewGameItemInfoGameStoreUrl)),
               IconFile(id)};

@@ -3,6 +3,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/game_setting.h"
 #include "app/constants/messenger_define.h"
+#include "app/dialogs/dialog_item.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/ports/cloud_port.h"
 #include "app/store/my_player_data_saver.h"
@@ -23,7 +24,15 @@ constexpr double AUTOSAVE_INTERVAL = 7.5;
 
 ThingGoAcrossScene::ThingGoAcrossScene() : _lastTimeSave(Clock::Time()) {
   AfterRealtime(CLOUD_START_DELAY, [] { CloudPort::Get().Init(); });
-  Every(Clock::FRAME_TIME, [this] { AutoSave(); });
+  Every(Clock::FRAME_TIME, [this] {
+    AutoSave();
+    WatchSaving();
+  });
+  Listen(Scenes::Loaded, [this](const std::string& scene) {
+    if (_savingFails && !_savingNoticeSeen && Utility::GetGameTypeFromSceneName(scene)) {
+      ShowSavingNotice();
+    }
+  });
   Listen(Platform::Suspending, MyPlayerDataSaver::Save);
 
   Messenger::MarkAsPermanent(MessengerDefine::OnReceiveFreeChips.name);
@@ -48,6 +57,25 @@ void ThingGoAcrossScene::ReportDamagedStore(std::string keptAs, bool recovered) 
                             "</size>",
                         0, [this] { _damageNotice.Stop(); });
   });
+}
+
+void ThingGoAcrossScene::WatchSaving() {
+  const bool fails = Store::GetInstance().LastFlushFailed();
+  if (fails == _savingFails || !Utility::GetGameTypeFromSceneName(Scenes::CurrentName())) return;
+  _savingFails = fails;
+  _savingNoticeSeen = !fails;
+  ShowSavingNotice();
+}
+
+void ThingGoAcrossScene::ShowSavingNotice() {
+  if (!_savingFails) {
+    DialogManager::Show("Your chips and settings are saved again.",
+                        GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG);
+    return;
+  }
+  DialogItem::Open(
+      {.message = "Your chips and settings could not be saved, so the game will keep trying.",
+       .onOk = [this] { _savingNoticeSeen = true; }});
 }
 
 void ThingGoAcrossScene::AutoSave() {

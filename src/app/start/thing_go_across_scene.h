@@ -20,9 +20,16 @@ class ThingGoAcrossScene : public Owner {
 
  private:
   void AutoSave();
+  // Tells the player, on a table, once saving fails, and again once it works.
+  void WatchSaving();
+  void ShowSavingNotice();
 
   double _lastTimeSave;
   Task _damageNotice;
+  bool _savingFails = false;
+  // Whether the player has seen that saving fails: a notice that a scene load took away before
+  // then is shown again on the next table.
+  bool _savingNoticeSeen = true;
 };
 
 }  // namespace quenby

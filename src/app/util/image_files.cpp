@@ -1,7 +1,12 @@
 #include "app/util/image_files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/ui/platform.h"
@@ -11,22 +16,51 @@ namespace {
 
 constexpr size_t MOST_IMAGE_BYTES = 2 << 20;
 
+// A path in these warnings is written with backslashes.
+std::string LoggedPath(std::string path) {
+  std::ranges::replace(path, '/', '\\');
+  return path;
+}
+
 void SaveImage(const std::filesystem::path& path, const std::string& bytes) {
-  std::error_code ignored;  // a missing folder fails the write
-  std::filesystem::create_directories(path.parent_path(), ignored);
+  std::error_code folderError;
+  std::filesystem::create_directories(path.parent_path(), folderError);
   std::ofstream file(path, std::ios::binary);
   if (!file.write(bytes.data(), bytes.size()).flush()) {
-    Log::Warning("Failed To Save Data to: " + path.string());
+    Log::Warning("Failed To Save Data to: " + LoggedPath(path.string()));
+    Log::Warning("Error: " + (folderError ? folderError.message() : std::strerror(errno)));
   }
 }
 
 }  // namespace
 
 Sequence DownloadImage(Owner& owner, std::string url, std::string savePath) {
-  const Task download = Platform::Download(owner, url, MOST_IMAGE_BYTES, [savePath](auto bytes) {
-    if (bytes) SaveImage(savePath, *bytes);
-  });
+  auto received = std::make_shared<std::optional<std::string>>();
+  const Task download = Platform::Download(
+      owner, url, MOST_IMAGE_BYTES,
+      [received](std::optional<std::string> bytes) { *received = std::move(bytes); });
   while (download.IsRunning()) co_await WaitIdle(0.1);
+  if (!*received) co_return;
+  co_await WaitIdle(0.1);
+  SaveImage(savePath, **received);
+}
+
+bool HasImage(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error)) {
+    Log::Warning("Directory does not exist");
+    return false;
+  }
+  if (!std::filesystem::exists(path, error)) {
+    Log::Warning("File does not exist");
+    return false;
+  }
+  if (!std::ifstream(path, std::ios::binary)) {
+    Log::Warning("Failed To Load Data from: " + LoggedPath(path));
+    Log::Warning("Error: the file cannot be read");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace quenby::Utility

@@ -10,4 +10,7 @@ namespace quenby::Utility {
 // Ends when the file is written. After a failed or oversized download nothing is.
 Sequence DownloadImage(Owner& owner, std::string url, std::string savePath);
 
+// Whether a kept picture's file is there to read. Says in the log what is missing.
+bool HasImage(const std::string& path);
+
 }  // namespace quenby::Utility

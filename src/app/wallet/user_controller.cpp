@@ -46,6 +46,14 @@ Decimal Damped(Decimal before, Decimal after) {
   return before + (gain * tier.percentKept / 100).Round();
 }
 
+// A bet is laid from the bankroll, which runs ahead of the money only while a gain of a rich
+// player is damped, and then by less than a thirtieth; so no table can have staked more than this.
+// A last bet above it was never laid, and would make a refill out of nothing.
+Decimal MostEverStaked(Decimal mostHeld) {
+  if (mostHeld < OneBillion / 2) return mostHeld;
+  return (mostHeld + mostHeld / 30).Floor();
+}
+
 // Old versions stored these amounts as ints.
 void MigrateFromInt(std::string_view key, Decimal defaultValue) {
   Store& store = Store::GetInstance();
@@ -72,17 +80,20 @@ void UserController::Reload() {
 
 UserController::UserController() {
   MigrateFromInt(Key::UserMoney, DEFAULT_MONEY);
-  _money = Saver::GetDecimal(Key::UserMoney, DEFAULT_MONEY);
-  _bankRoll = Saver::GetDecimal(Key::UserBankRoll, DEFAULT_MONEY);
-  _highestMoney = Saver::GetDecimal(Key::HighestUserMoney, DEFAULT_MONEY);
+  // The store is read as no more than a wallet can hold, whatever was written in it.
+  _money = std::min(Saver::GetDecimal(Key::UserMoney, DEFAULT_MONEY), CAP);
+  _bankRoll = std::min(Saver::GetDecimal(Key::UserBankRoll, DEFAULT_MONEY), CAP);
+  _highestMoney = std::min(Saver::GetDecimal(Key::HighestUserMoney, DEFAULT_MONEY), CAP);
   if (_money < 1) _money = DEFAULT_MONEY;
   if (_bankRoll < 1) _bankRoll = _money;
   // Older versions stored the money rounded, so half a chip between the two is no reserve.
   if (_money > _bankRoll.Round()) _reserve = _money - _bankRoll;
 
   MigrateFromInt(Key::UserLastBet, DEFAULT_BET_MONEY);
+  const Decimal mostStaked = MostEverStaked(std::max({_money, _bankRoll, _highestMoney}));
   for (int slot = 0; slot < LAST_BET_SLOTS; ++slot) {
-    _lastBets[slot] = Saver::GetDecimal(LAST_BET_KEYS[slot], DEFAULT_BET_MONEY);
+    _lastBets[slot] =
+        std::min(Saver::GetDecimal(LAST_BET_KEYS[slot], DEFAULT_BET_MONEY), mostStaked);
   }
   _timeRefillMoneyFree = Saver::GetInt(Key::UserRefillMoneyCount);
   _customCardBackName = Saver::GetString(Key::CustomCardBackName, DEFAULT_CARD_BACK_NAME);

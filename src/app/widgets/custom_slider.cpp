@@ -41,9 +41,10 @@ void CustomSlider::SetMaxValue(Decimal maxValue) {
 void CustomSlider::SetRange(Decimal maxValue) {
   _max = std::max(_min, maxValue);
   // A step below one chip would be rounded away.
-  _stepValue = std::max(Utility::GetStepValue(_max, _stepParts), Decimal(1));
+  _stepValue = std::max(_isExactShare ? _max / _stepParts : Utility::GetStepValue(_max, _stepParts),
+                        Decimal(1));
   _value = std::clamp(_value, _min, _max);
-  _currentBetMoneyText.SetText(Utility::ConvertToKM(_value));
+  ShowAmount();
   PlaceHandle();
 }
 
@@ -52,13 +53,17 @@ void CustomSlider::OnSliderValueChange(double position) {
 }
 
 void CustomSlider::SetValue(Decimal value, bool tellAlways) {
-  value = std::clamp(value.Round(), _min, _max);
+  value = std::clamp(_isExactShare ? value.Truncate() : value.Round(), _min, _max);
   const bool changed = value != _value;
   if (changed) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
   _value = value;
-  _currentBetMoneyText.SetText(Utility::ConvertToKM(value));
+  ShowAmount();
   PlaceHandle();
   if ((changed || tellAlways) && _onChange) _onChange(value);
+}
+
+void CustomSlider::ShowAmount() {
+  _currentBetMoneyText.SetText(_isWholeAmount ? _value.ToString() : Utility::ConvertToKM(_value));
 }
 
 void CustomSlider::PlaceHandle() {

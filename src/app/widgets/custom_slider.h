@@ -28,12 +28,18 @@ class CustomSlider : public View {
   Decimal GetMaxValue() const { return _max; }
   // Called whenever the amount is set, by the player or by code.
   void OnChange(std::function<void(Decimal)> handler) { _onChange = std::move(handler); }
+  // Minus and plus then move by the share of the maximum as it is, not cut to tens, and an amount
+  // is the slider's value cut to whole chips.
+  void StepByExactShare() { _isExactShare = true; }
+  // The amount is then written in all its digits, not in short form.
+  void ShowWholeAmount() { _isWholeAmount = true; }
 
  private:
   void OnSliderValueChange(double position);
   void SetValue(Decimal value, bool tellAlways = false);
   void SetRange(Decimal maxValue);
   void PlaceHandle();
+  void ShowAmount();
 
   Text _currentBetMoneyText = Find<Text>("sliderAmount");
   Slider _slider = Find<Slider>("slider");
@@ -43,6 +49,8 @@ class CustomSlider : public View {
   Decimal _stepValue;
   int _stepParts = 20;
   bool _isPlacingHandle = false;
+  bool _isExactShare = false;
+  bool _isWholeAmount = false;
   std::function<void(Decimal)> _onChange;
 };
 

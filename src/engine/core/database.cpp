@@ -117,6 +117,15 @@ bool Database::Transaction(const std::function<bool()>& work) {
   return false;
 }
 
+bool Database::Trial(const std::function<bool()>& work) {
+  if (!Run("BEGIN IMMEDIATE")) return false;
+  const bool done = work();
+  if (sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr) != SQLITE_OK && done) {
+    return Fail();
+  }
+  return done;
+}
+
 bool Database::CopyTo(const std::string& target) {
   if (!_open) return false;
   const std::string partial = target + ".partial";
@@ -145,7 +154,16 @@ void Database::KeepFileAsItIs() {
 }
 
 bool Database::IsDamaged() const {
-  return _lastCode == SQLITE_CORRUPT || _lastCode == SQLITE_NOTADB || _lastCode == SQLITE_ERROR;
+  switch (_lastCode & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:       // a table that is a view or has columns of its own
+    case SQLITE_CONSTRAINT:  // a trigger that aborts
+    case SQLITE_MISMATCH:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool Database::Fail() {

@@ -29,6 +29,8 @@ class Database {
            const RowHandler& onRow = {});
   // Commits what `work` did when it returns true, and otherwise undoes it.
   bool Transaction(const std::function<bool()>& work);
+  // Undoes what `work` did in any case, and tells whether it all went through.
+  bool Trial(const std::function<bool()>& work);
 
   // Writes a whole, consistent copy of the file to `target`, which it replaces only once the copy
   // is complete. False on any error, and `target` is then as it was.
@@ -39,7 +41,8 @@ class Database {
   void KeepFileAsItIs();
 
   const std::string& LastError() const { return _lastError; }
-  // Whether the last error says that the file's content is broken, as opposed to out of reach.
+  // Whether the last error says that the file's content is broken, or refuses what a well-formed
+  // file takes, as opposed to out of reach: a full or failing disk, or a file it cannot open.
   bool IsDamaged() const;
 
  private:

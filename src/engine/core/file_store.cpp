@@ -67,11 +67,9 @@ FileStore::FileStore(const std::string& folder)
   } else if (_database->IsDamaged()) {
     Log::Error("the saved data is damaged: " + _database->LastError());
   } else {
-    // Out of reach rather than damaged, like a folder in the file's place: the copy still holds
-    // the chips, if the file can be moved aside for it.
-    const std::string reason = _database->LastError();
-    if (access(folder.c_str(), W_OK) != 0 || !CopyGeneration()) Refuse(folder, reason);
-    Log::Error("the saved data cannot be opened: " + reason);
+    // Out of reach rather than damaged, like a full or failing disk: the file may hold every chip,
+    // and the copy may lag behind it, so neither is touched.
+    Refuse(folder, _database->LastError());
   }
   SetAside(path);
   if (RecoverFromCopy(path)) return;
@@ -81,10 +79,46 @@ FileStore::FileStore(const std::string& folder)
 std::optional<int64_t> FileStore::CopyGeneration() const {
   if (!fs::exists(_copyPath)) return std::nullopt;
   Database copy(_copyPath, Database::Access::ReadOnly);
-  std::optional<int64_t> generation;
-  copy.Run("PRAGMA user_version", {},
-           [&](std::span<const Cell> row) { generation = std::get<int64_t>(row[0]); });
+  int64_t generation = 0;
+  if (!ReadGeneration(copy, generation)) return std::nullopt;
   return generation;
+}
+
+// Files of older versions counted their flushes in the header's user version, which holds 32 bits
+// and so would wrap; the count has a table of its own since.
+bool FileStore::ReadGeneration(Database& database, int64_t& generation) {
+  bool counted = false;
+  return database.Run("PRAGMA user_version", {},
+                      [&](std::span<const Cell> row) {
+                        generation = static_cast<uint32_t>(std::get<int64_t>(row[0]));
+                      }) &&
+         database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'generation'",
+                      {}, [&](std::span<const Cell>) { counted = true; }) &&
+         (!counted ||
+          database.Run("SELECT count FROM generation", {}, [&](std::span<const Cell> row) {
+            if (const auto* count = std::get_if<int64_t>(&row[0])) {
+              generation = std::max(generation, *count);
+            }
+          }));
+}
+
+bool FileStore::WriteGeneration(int64_t generation) {
+  return _database->Run("CREATE TABLE IF NOT EXISTS generation(count INTEGER)") &&
+         _database->Run("DELETE FROM generation") &&
+         _database->Run("INSERT INTO generation VALUES(?)", {generation});
+}
+
+// Makes the changes of a flush to every key that the file holds, and to one that it lacks, and
+// undoes them. A file that reads well but takes no change, such as one whose table was made a view,
+// was given another column or a trigger that aborts, would lose every chip won from now on.
+bool FileStore::TakesChanges() {
+  return _database->Trial([&] {
+    return _database->Run("REPLACE INTO settings SELECT key, value FROM settings") &&
+           _database->Run("DELETE FROM settings") &&
+           _database->Run("REPLACE INTO settings VALUES('', 0)") &&
+           _database->Run("DELETE FROM settings WHERE key = ''") &&
+           WriteGeneration(_generation + 1);
+  });
 }
 
 bool FileStore::Load(const std::string& path, bool* wasEmpty) {
@@ -97,15 +131,14 @@ bool FileStore::Load(const std::string& path, bool* wasEmpty) {
   };
   bool empty = true;
   const bool loaded = _database->Transaction([&] {
-    return _database->Run(
-               "PRAGMA user_version", {},
-               [&](std::span<const Cell> row) { _generation = std::get<int64_t>(row[0]); }) &&
+    return ReadGeneration(*_database, _generation) &&
            _database->Run("SELECT 1 FROM sqlite_master WHERE name = 'settings'", {},
                           [&](std::span<const Cell>) { empty = false; }) &&
            _database->Run("CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, value)") &&
            _database->Run("SELECT key, value FROM settings", {}, collect);
   });
   if (!loaded) return false;
+  if (!TakesChanges()) return false;
   if (wasEmpty) *wasEmpty = empty;
   for (auto& [key, entry] : rows) Adopt(std::move(key), std::move(entry));
   return true;
@@ -150,7 +183,7 @@ bool FileStore::Write(const std::vector<Change>& changes) {
                                {std::string(key), ToCell(*entry)});
       if (!done) return false;
     }
-    return _database->Run(("PRAGMA user_version = " + std::to_string(_generation + 1)).c_str());
+    return WriteGeneration(_generation + 1);
   });
   if (!written) {
     Log::Error("could not save, will try again: " + _database->LastError());

@@ -44,6 +44,9 @@ class FileStore : public Store {
 
   // The number of the copy's flush, or nothing when the copy cannot be read.
   std::optional<int64_t> CopyGeneration() const;
+  static bool ReadGeneration(Database& database, int64_t& generation);
+  bool WriteGeneration(int64_t generation);
+  bool TakesChanges();
   // Reads the file; false when it cannot. `wasEmpty` tells a file that holds no table yet.
   bool Load(const std::string& path, bool* wasEmpty = nullptr);
   void SetAside(const std::string& path);

@@ -52,7 +52,7 @@ Sequence PaigowPokerDealerHouseWayPanel::Reveal(HouseWaySetting setting, CardIds
   _rule.SetText("");
   _cardBlock.SetActive(false);
   // The tip fades in with its heading, never as an empty plate.
-  _name.SetText("House way: " + wayName);
+  _name.SetText(wayName);
   if (!isDealer) {
     GetNode().SetAlpha(0);
     Fade(GetNode(), 1, FADE_TIME * _speed);

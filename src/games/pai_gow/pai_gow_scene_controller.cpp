@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
+#include "stats/stat_controller.h"
 
 namespace quenby {
 namespace {
@@ -21,7 +22,7 @@ namespace {
 using enum PaiGowSpot;
 using enum RevealStep;
 
-const Spots MAIN_BETS{Ante, HighHand, LowHand};
+const Spots MAIN_BETS{Ante};
 const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
 // clang-format off
@@ -30,6 +31,20 @@ const RevealScript SIDE_BET_REVEAL{
             {HideWinPanel, 0.5}},
     .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
 // clang-format on
+
+// Hi-Lo's hand bets, told one after the other once the hands are compared.
+RevealScript HandBetReveal(double last) {
+  return {.won = {{ShowText, 0.43}, {PayBeside, 0.83}, {Sweep, 0.53}, {HideText, last}},
+          .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
+          .pushed = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}}};
+}
+
+SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
+  return {.spot = spot,
+          .wonText = name + "Win",
+          .lostText = name + "Lose",
+          .pushedText = name + "Push"};
+}
 
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
@@ -74,6 +89,26 @@ CardIds DealtFront(const PaiGowDeal& deal) {
 }
 CardIds DealtBack(const PaiGowDeal& deal) {
   return CardIds(deal.listDealerCard.begin() + 2, deal.listDealerCard.end());
+}
+
+// The rarest hands that Fortune names are counted in the table's figures.
+void CountRareFortune(PaigowFortuneWinType winType, int variant) {
+  StatReportPaiGowPoker& stats = StatController::PaiGowPoker();
+  using enum PaigowFortuneWinType;
+  switch (winType) {
+    case NaturalSF:
+      return stats.ReportNaturalSF(variant);
+    case RoyalRM:
+      return stats.ReportRoyalFlushRM(variant);
+    case WildSF:
+      return stats.ReportWildSF(variant);
+    case FiveAce:
+      return stats.ReportFiveAces(variant);
+    case RoyalFlush:
+      return stats.ReportRoyalFlush(variant);
+    default:
+      return;
+  }
 }
 
 }  // namespace
@@ -124,6 +159,19 @@ void PaiGowSceneController::ApplyOptions() {
   ShowOfferedPays();
 }
 
+// The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
+// changes during a hand.
+void PaiGowSceneController::OnOptionsChanged() {
+  const bool trainMode = PaiGowSettings::TrainMode().IsOn();
+  const bool wheel = PaiGowSettings::Wheel12345().IsOn();
+  const bool isTrainModeChanged = std::exchange(_trainModeSeen, trainMode) != trainMode;
+  const bool isWheelChanged = std::exchange(_wheelSeen, wheel) != wheel;
+  if (isWheelChanged || (isTrainModeChanged && IsGamePlaying())) {
+    DialogManager::ShowChangeTakeEffectNextHand();
+  }
+  SpotTableScene::OnOptionsChanged();
+}
+
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
   // Last Bet lays what each bet last had, whatever the hands since did without it.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
@@ -160,6 +208,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   }
   co_await Beat(0.4);
   co_await AnimDealBets(deal);
+  ToggleShowSideBet(false);
   ShowUserHandsWhileSetting();
   if (_server.MustTakeHouseWay()) {
     InsistOnHouseWay();
@@ -255,6 +304,10 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   const SideBetReveal texts{spot, won ? text : "", text};
   co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
   _cardController.ResetLooks();
+}
+
+void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
+  for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
 void PaiGowSceneController::OfferSetting() {
@@ -395,6 +448,16 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetActive(false);
 }
 
+// The Low Hand's bet first, then the High Hand's, each by its own half of the hand.
+Sequence PaiGowSceneController::RevealHandBets() {
+  const Round& round = GetRound();
+  if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
+  HideUserHands();
+  co_await RevealSideBet(HandBetTexts(LowHand, "Low Hand "), HandBetReveal(0.51));
+  co_await RevealSideBet(HandBetTexts(HighHand, "High Hand "), HandBetReveal(0.3));
+  ShowUserHands();
+}
+
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
   const double time = SHOWDOWN_SLIDE_TIME * _speed;
   // The dealer's hand comes down with its name and its result, and the player's goes up with its
@@ -420,9 +483,9 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   if (result != Win) _cardController.Darken(pair.user.cards);
   if (result != Lose) _cardController.Darken(pair.dealer.cards);
   co_await Beat(1.05);
+  // They part again within the wait that follows.
   slide(pair.user, {}, false);
   slide(pair.dealer, {}, true);
-  co_await Beat(SHOWDOWN_SLIDE_TIME);
 }
 
 Sequence PaiGowSceneController::ShowTieBreak() {
@@ -486,40 +549,47 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
     HideUserHands();
+    CountRareFortune(result.fortune->winType, GetGameVariant());
     co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
     ShowUserHands();
   }
+  // A foul is told before the dealer shows his cards, and no showdown follows.
+  const bool isFoul = !result.isUserQualified && !result.isVariantPush;
+  if (isFoul) _foulText.ShowCustom("Foul hand");
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
-  // The dealer's rule is explained as his cards turn over and he sets them by it.
+  // The dealer's cards are turned where they were dealt, and his rule explained while they lie so;
+  // only after Push Ace High does he set them by it.
+  co_await _cardController.TurnDealer(DealtFront(deal), DealtBack(deal));
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
-  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
-  const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   if (result.train) JudgeTraining(*result.train);
-  co_await Beat(1.5);
-  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
-  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
-    co_await _cardController.ShowDealerExtraCard();
-  }
+  co_await Beat(2.15);
   if (result.pushAceHigh) {
+    co_await Beat(0.65);
     HideUserHands();
     co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
     ShowUserHands();
   }
+  co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  co_await Beat(0.5);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
+  // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
+  if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
+    co_await _cardController.ShowDealerExtraCard();
+  }
+  co_await Beat(2);
   // The results take the places of the extra cards' marks.
   for (const Node& mark : _extraMarks) mark.SetActive(false);
-  if (!result.isUserQualified && !result.isVariantPush) {
-    _foulText.ShowCustom("Foul hand");
-    co_await Beat(1.2);
-  } else if (!result.isVariantPush) {
+  if (!isFoul && !result.isVariantPush) {
     co_await AnimShowdown(result);
-  } else {
+  } else if (result.isVariantPush) {
     co_await AnnounceDealerPaiGow();
   }
+  co_await RevealHandBets();
   co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
   co_await Beat(1.5);
   Collect(MAIN_BETS);
@@ -530,7 +600,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
   }
-  CloseRound();
+  ToggleShowSideBet(true);
+  // Train mode leaves the verdict on the felt until the player bets again.
+  CloseRound({.autoRebet = !_server.Options().trainMode});
 }
 
 }  // namespace quenby

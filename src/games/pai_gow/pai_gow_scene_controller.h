@@ -28,6 +28,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The bets on offer spread the felt's row of spots, so a change waits for the hand's end even
   // while the player sets his cards: a bet in play keeps its spot and its pays.
   bool HoldsOptions() const override { return true; }
+  void OnOptionsChanged() override;
   void RequestStartGame(const Stakes& stakes) override;
 
   Sequence AnimStartGame(PaiGowDeal deal) override;
@@ -74,6 +75,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // The hands compared in turn on a darkened table: the fronts, the backs, and after a tie the
   // extra cards of No Push.
   Sequence AnimShowdown(PaiGowResult result);
+  Sequence RevealHandBets();
+  // The spots of the four bets that the deal settles, which make way while the hand is played.
+  void ToggleShowSideBet(bool isShow);
   struct ShowdownTags {
     Node user;
     Node dealer;
@@ -115,6 +119,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // No Push's extra cards are each marked as such while they lie on the felt.
   std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};
   Node _showdownMask{Find("showdownMask")};
+  std::array<Node, 4> _laterSpots{Find("emperorSpot"), Find("jokoloSpot"), Find("insuranceSpot"),
+                                  Find("lucky8sSpot")};
   Node _tieBreakSign{Find("tieBreakSign")};
   ShowdownTags _frontTags{Find("userFrontResult"), Find("dealerFrontResult")};
   ShowdownTags _backTags{Find("userBackResult"), Find("dealerBackResult")};
@@ -125,6 +131,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Task _houseWayStep;
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
   bool _isOfferedSetting = false;
+  // The two switches whose change the player is told waits for the next hand, as last seen.
+  bool _trainModeSeen = PaiGowSettings::TrainMode().IsOn();
+  bool _wheelSeen = PaiGowSettings::Wheel12345().IsOn();
   DragArea _cardsArea{Find<DragArea>("userCardsArea")};
   CardView* _dragged = nullptr;
   Vec2 _grab;  // from the finger to the dragged card's centre

@@ -200,23 +200,28 @@ Sequence PaiGowCardController::AnimUserHouseWay(std::vector<PaiGowMove> moves, C
   co_await PlayMoves(rows, std::move(moves), std::move(front), std::move(back), pause);
 }
 
-Sequence PaiGowCardController::ShowDealer(HouseWaySetting dealer, CardIds dealtFront,
-                                          CardIds dealtBack, bool inTheOpen) {
-  if (std::exchange(_dealerIsSet, true)) co_return;
-  const auto views = [this](const CardIds& ids) {
-    CardViews cards;
-    for (const int id : ids) {
-      const auto card = std::ranges::find(_listDealerCard, id, &CardView::ID);
-      if (card != _listDealerCard.end()) cards.push_back(*card);
-    }
-    return cards;
-  };
-  const CardViews faceDown = views(dealtBack) + views(dealtFront);
+CardViews PaiGowCardController::DealerViews(const CardIds& ids) const {
+  CardViews cards;
+  for (const int id : ids) {
+    const auto card = std::ranges::find(_listDealerCard, id, &CardView::ID);
+    if (card != _listDealerCard.end()) cards.push_back(*card);
+  }
+  return cards;
+}
+
+Sequence PaiGowCardController::TurnDealer(CardIds dealtFront, CardIds dealtBack) {
+  const CardViews faceDown = DealerViews(dealtBack) + DealerViews(dealtFront);
   if (std::ranges::any_of(faceDown, &CardView::IsCardBack)) {
     co_await FlipCards(faceDown, DEALER_FLIP_GAP);
     // The last card is still turning: the moves wait until all lie face up.
     co_await Wait(CardView::TIME_CARD_FLIP * _speed);
   }
+}
+
+Sequence PaiGowCardController::ShowDealer(HouseWaySetting dealer, CardIds dealtFront,
+                                          CardIds dealtBack, bool inTheOpen) {
+  if (std::exchange(_dealerIsSet, true)) co_return;
+  co_await TurnDealer(dealtFront, dealtBack);
   const double slower = inTheOpen ? IN_THE_OPEN : 1;
   const Rows rows{_listDealerCard, _dealerFront, _dealerBack};
   const std::function<double()> pause = [slower] {

@@ -35,8 +35,10 @@ class PaiGowCardController : public BaseCardController {
   // Plays the house way's moves on the player's cards, one trade of places after another, from
   // the arrangement they stand in.
   Sequence AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front, CardIds back);
-  // Turns the dealer's cards over, the back hand's first, and sets them as the house way does,
-  // move by move; `inTheOpen` while the player still sets his own. Once a hand.
+  // Turns the dealer's cards face up where they were dealt, the back hand's first.
+  Sequence TurnDealer(CardIds dealtFront, CardIds dealtBack);
+  // Turns the dealer's cards over if they still lie face down, and sets them as the house way
+  // does, move by move; `inTheOpen` while the player still sets his own. Once a hand.
   Sequence ShowDealer(HouseWaySetting dealer, CardIds dealtFront, CardIds dealtBack,
                       bool inTheOpen);
   // A foul greys all seven of the player's cards; a valid setting gives them back their look.
@@ -76,6 +78,7 @@ class PaiGowCardController : public BaseCardController {
   // speed. A move naming a card that is not where it says is passed over.
   Sequence PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front, CardIds back,
                      std::function<double()> pause);
+  CardViews DealerViews(const CardIds& ids) const;
 
   Node _userFront;
   Node _userBack;

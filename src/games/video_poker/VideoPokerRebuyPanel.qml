@@ -73,7 +73,7 @@ ModalPanel {
                 text: modelData
                 Accessible.name: "Chips a credit: " + modelData
                 current: index === rebuyPrices.currentIndex
-                opacity: index < rebuyPrices.activeCount ? 1 : 0.4
+                opacity: index < rebuyPrices.activeCount ? 1 : 0.5
                 onClicked: rebuyPrices.picked(index)
             }
         }

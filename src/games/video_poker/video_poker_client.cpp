@@ -318,7 +318,7 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     if (result.winCredit == 0) {
       StatController::VideoPoker().ReportLose(0);
       co_await hand.ShowLose();
-      co_await Beat(0.15);
+      co_await Beat(0.25);
       continue;
     }
     StatController::VideoPoker().ReportWin(0);
@@ -327,13 +327,15 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     if (line != RESULT_LINES.end()) ++counts[line - RESULT_LINES.begin()];
     totalWin += result.winCredit;
     co_await hand.ShowWin(CardHandRanker::GetHighestCards(cards, result.hand));
+    co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
     _payTables.LightRow(result.handType);
     SoundManager::GetInstance().PlaySoundEffect(AudioName::DING);
+    co_await Beat(0.25);
     _moneyWinText.UpdateMoneyValue(totalWin);
-    co_await Beat(0.5);
+    co_await Beat(0.25);
   }
-  co_await Beat(0.5);
+  co_await Beat(1);
 
   // The engine has paid the round: the chips it won or lost are in the bankroll now.
   for (const SpotId spot : GetRound().Spots()) MarkShown(spot);
@@ -345,17 +347,17 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     text += "Total Win: " + std::to_string(totalWin);
     DialogManager::Show(
         text, 0, [this] { ShowCredits(true); }, false, {}, RESULTS_FONT_SIZE);
+    co_await Beat(1);
   } else {
     ShowCredits(totalWin > 0);
   }
-  if (totalWin > 0) _gameResultPanel.ShowWin(_gameType, totalWin * _server.GetCreditPrice(), 1);
   MyPlayerDataSaver::Save();
-  co_await AnimEndGame(totalWin > 0);
+  co_await AnimEndGame();
 }
 
-Sequence VideoPokerClient::AnimEndGame(bool won) {
-  co_await Beat(won ? 1.5 : 0.1);
-  _gameResultPanel.HideAll();
+// The hands' own labels and the win counter tell the round; no banner follows them.
+Sequence VideoPokerClient::AnimEndGame() {
+  co_await Beat(0.1);
   EndRound();
   SyncCredits();
   ShowEntryButtons();

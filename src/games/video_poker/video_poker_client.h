@@ -26,7 +26,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   Sequence AnimStartGame(CardIds listCard) override;
   Sequence AnimGamePlay(std::vector<int> held);
   // After the banner of a round that won.
-  Sequence AnimEndGame(bool won);
+  Sequence AnimEndGame();
 
   // The credits that bets are tested against.
   Decimal AvailableCredits() const { return _server.GetTotalCredit(); }

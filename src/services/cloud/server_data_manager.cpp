@@ -4,6 +4,7 @@
 
 #include "engine/core/decimal.h"
 #include "engine/core/lasting.h"
+#include "engine/core/log.h"
 
 namespace quenby::ServerDataManager {
 namespace {
@@ -29,7 +30,11 @@ TransactionId Request(const CloudPath& path, CloudValue (*keep)(const CloudValue
   TransactionId& lastId = Lasting<Transactions>().lastId;
   lastId = (lastId + 1) % ID_LIMIT;
   Entries()[lastId] = {};
-  CloudDataConnector::GetData(path, [id = lastId, keep](const CloudResult& answer) {
+  CloudDataConnector::GetData(path, [id = lastId, keep, path](const CloudResult& answer) {
+    // Names the path that came back empty, word by word.
+    if (!answer || !answer->Exists()) {
+      for (const std::string& word : path) Log::Info(word);
+    }
     if (!Entries().contains(id)) return;
     Entries()[id] = {true, answer ? CloudResult(keep(*answer)) : std::nullopt};
   });

@@ -166,11 +166,12 @@ void BettingPhases::Enter(size_t phase) {
   if (_stakes[Phase().spot] > 0) {
     const bool isLast = !EnabledFrom(phase + 1);
     const auto finish = [this] { Finish(); };
-    return Become(State::Entering, {{"clear", "Clear", [this] { TrySetStake(0); }},
-                                    isLast ? Choice::Main("deal", "Deal", finish)
-                                           : Choice::Main("ok", "OK", finish)});
+    return Become(
+        State::Entering,
+        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+         isLast ? Choice::Main("deal", "Deal", finish) : Choice::Main("ok", "OK", finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase())); };
+  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
     std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
     if (_plan.offersRebet) choices.push_back(RebetChoice());
@@ -227,11 +228,14 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount) {
+void BettingPhases::TrySetStake(Decimal amount, double pause) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
   if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
-  Enter(_phase);
+  if (pause <= 0) return Enter(_phase);
+  // Chips are still taken while the buttons are away; one brings them back at once.
+  Become(State::Entering, {});
+  After(pause * _table.GetGameSpeed(), [this] { Enter(_phase); });
 }
 
 void BettingPhases::Lay(const Stakes& stakes) {

@@ -76,7 +76,8 @@ class BettingPhases : public Owner {
 
   void Wait(double seconds, std::function<void()> next);
   void Become(State state, std::vector<Choice> choices = {});
-  void TrySetStake(Decimal amount);
+  // After `pause` seconds at normal speed the turn's buttons come back; meanwhile chips are taken.
+  void TrySetStake(Decimal amount, double pause = 0);
   void Lay(const Stakes& stakes);
 
   Choice RebetChoice();

@@ -48,6 +48,9 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
+  double clearPause = 0;
+  double lastBetPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;

@@ -9,6 +9,8 @@ Grid {
     property bool removing: false
     property bool doubling: false
     property bool hasBet: false
+    // Offered on an empty board too, where it lays nothing back.
+    property bool removesAlways: false
     property bool hasDouble: true
     // Side by side, this far apart, rather than one above the other.
     property real across: 0
@@ -21,7 +23,7 @@ Grid {
         id: removeBets
         width: 300
         height: 80
-        enabled: modes.hasBet
+        enabled: modes.hasBet || modes.removesAlways
         text: modes.removing ? "Done Removing" : "Remove Bets"
         face: modes.removing ? Theme.gold : Theme.steel
         textColor: modes.removing ? Theme.ink : Theme.ivory

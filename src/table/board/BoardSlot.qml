@@ -81,6 +81,7 @@ TapArea {
     }
     Column {
         id: face
+        objectName: "slotFace"
         anchors.centerIn: parent
         anchors.horizontalCenterOffset: slot.captionDx
         anchors.verticalCenterOffset: slot.captionDy
@@ -116,10 +117,30 @@ TapArea {
         z: 2
         active: slot.holdsChips
         sourceComponent: Pill {
+            objectName: "slotTag"
             height: 34
-            minimumWidth: 64
-            textSize: Theme.textSmall
         }
+    }
+    // The tag keeps within the slot, clear of its neighbours' faces: a long amount is written
+    // smaller.
+    TextMetrics {
+        id: pillWords
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.DemiBold
+        text: slot.holdsChips ? (slot.win !== "" ? slot.win : slot.amount) : ""
+    }
+    Binding {
+        when: pill.item
+        target: pill.item
+        property: "minimumWidth"
+        value: Math.min(64, slot.width - 6)
+    }
+    Binding {
+        when: pill.item
+        target: pill.item
+        property: "textSize"
+        value: Math.max(12, Math.min(Theme.textSmall, Math.floor(Theme.textSmall
+            * (slot.width - 6 - 34) / Math.max(1, pillWords.advanceWidth))))
     }
     Binding {
         when: pill.item

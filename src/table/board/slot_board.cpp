@@ -168,6 +168,10 @@ void SlotBoard::ShowWin(SpotId spot, Decimal winMoney, Decimal payOut) {
                                 Utility::ConvertMoneyNormal(payOut) + " to 1)");
 }
 
+void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
+  SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
+}
+
 Node SlotBoard::SlotNode(SpotId spot) const {
   const auto found =
       std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });

@@ -53,7 +53,10 @@ BaseGameScene::BaseGameScene(Node node)
   TablePort::Plug(std::make_unique<OpenTable>());
   UserController::GetInstance().UpdateMoney();
   AnalManager::GetInstance().LogSessionStart();
-  if (Utility::IsQuenbyApp()) AdsManager::SetAdsId(GameType::QUENBY);
+  // The casino asks for its adverts by its own name, at the table it opens on.
+  if (Utility::IsQuenbyApp() && _gameType == GameType::MORVANE) {
+    AdsManager::SetAdsId(GameType::QUENBY);
+  }
 }
 
 BaseGameScene::~BaseGameScene() {

@@ -15,6 +15,7 @@ enum class RevealStep {
   HideText,
   PayBeside,  // The winnings join the bet, in the table's largest chips.
   FloatAmount,
+  FloatWinnings,  // The winnings alone, without the stake.
   ShowWinPanel,
   HideWinPanel,
   Sweep,  // To the player or to the dealer, as the bet came out.

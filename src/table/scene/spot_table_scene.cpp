@@ -152,6 +152,9 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);
       break;
+    case FloatWinnings:
+      _miscController.ShowTempWinObject(bet.Net());
+      break;
     case ShowWinPanel:
       _miscController.ShowWinPanel(amount);
       break;

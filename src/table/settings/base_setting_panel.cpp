@@ -76,7 +76,7 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this)};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
-  _sheet->SetVariant(_variant);
+  _sheet->SetVariant(_variant, NameInForce());
   return *_sheet;
 }
 
@@ -96,6 +96,11 @@ void BaseSettingPanel::OnClickOKChangeGameVariant(const VariantGroup& group,
   }
 }
 
+std::string BaseSettingPanel::NameInForce() const {
+  const auto index = static_cast<size_t>(_variant.number);
+  return index < _namesInForce.size() ? _namesInForce[index] : _variant.page.title;
+}
+
 bool BaseSettingPanel::CheckChangeGameVariant() {
   const std::optional<Variant> next = std::exchange(_nextVariant, std::nullopt);
   if (!next) return false;
@@ -104,7 +109,7 @@ bool BaseSettingPanel::CheckChangeGameVariant() {
     return true;
   }
   _variant = *next;
-  _sheet->SetVariant(_variant);
+  _sheet->SetVariant(_variant, NameInForce());
   Fire(_hooks.onVariantChange);
   Fire(_hooks.onChange);
   return true;

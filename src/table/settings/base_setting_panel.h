@@ -70,7 +70,13 @@ class BaseSettingPanel : public Owner {
   // For an option that a panel of its own has stored: the rows show it.
   void ShowStoredOptions();
 
+ protected:
+  // How the variant in force is named on the panel, in the order of the variants, where that
+  // differs from its name in the chooser.
+  void NameVariantsInForce(std::vector<std::string> names) { _namesInForce = std::move(names); }
+
  private:
+  std::string NameInForce() const;
   SettingSheet& Sheet();
   void OnClickOKChangeGameVariant(const VariantGroup& group, const Variant& chosen);
 
@@ -80,6 +86,7 @@ class BaseSettingPanel : public Owner {
   std::vector<SettingRow> _rows;
   TableHooks _hooks;
   Ref<SettingSheet> _sheet;
+  std::vector<std::string> _namesInForce;
 };
 
 }  // namespace quenby

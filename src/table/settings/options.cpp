@@ -1,5 +1,6 @@
 #include "table/settings/options.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/store/my_player_data_saver.h"
@@ -12,7 +13,12 @@ bool SwitchOption::IsOn() const {
 
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
-  return value >= from && value <= to ? value : defaultValue;
+  if (storedAtTop != 0 && value == storedAtTop) return to;
+  return std::min(value >= from && value <= to ? value : defaultValue, Top());
+}
+
+int RangeOption::Top() const {
+  return top ? std::clamp(top(), from, to) : to;
 }
 
 int RangeOption::Snap(double position) const {

@@ -31,12 +31,21 @@ struct RangeOption {
   int step = 1;
   // The words for a value, when the number alone won't do.
   std::function<std::string(int)> describe = {};
+  // Where the top of the range means something else, such as no limit: the number stored for it.
+  // It reads back as the top of the range, as does the top itself.
+  int storedAtTop = 0;
+  // Where the top of the slider follows the table, such as the most that the bankroll can stake.
+  // It stands between `from` and `to`, and a value above it reads as the top.
+  std::function<int()> top = {};
   // A value between two steps falls to the step below it, rather than to the nearer one.
   bool cutsDown = false;
 
   int Value() const;
+  int Top() const;
   // The value that a slider at `position` chooses.
   int Snap(double position) const;
+  // What the store keeps for a value on the slider.
+  int Stored(int value) const { return storedAtTop != 0 && value >= to ? storedAtTop : value; }
 };
 
 // One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.

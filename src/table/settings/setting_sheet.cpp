@@ -61,8 +61,8 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
   OnClick("variantChooser/confirm", [this] { ConfirmVariant(); });
 }
 
-void SettingSheet::SetVariant(const Variant& variant) {
-  GetNode().Set("variantName", variant.page.title);
+void SettingSheet::SetVariant(const Variant& variant, const std::string& nameInForce) {
+  GetNode().Set("variantName", nameInForce);
   for (size_t group = 0; group < _groups.size(); ++group) {
     for (size_t tab = 0; tab < _groups[group].variants.size(); ++tab) {
       if (!_groups[group].variants[tab].IsSameAs(variant)) continue;
@@ -118,6 +118,11 @@ void SettingSheet::Refresh() {
     if (const auto* link = std::get_if<SettingLink>(&_rows[i].option); link && link->value) {
       _rowNodes[i].Set("valueText", link->value());
     }
+    if (const auto* range = std::get_if<RangeOption>(&_rows[i].option); range && range->top) {
+      const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
+      slider.SetRange(range->from, range->Top(), range->step);
+      slider.SetValue(range->Value());
+    }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
   }
   GetNode().Set("hasPayTables", hasPayTables);
@@ -148,12 +153,12 @@ Node SettingSheet::Build(const RangeOption& option) {
   const auto slider = row.Find<Slider>("rangeSlider");
   slider.SetName(ControlName(option.name));
   // A slider that cuts down moves freely and is set back to the step below where it stops.
-  slider.SetRange(option.from, option.to, option.cutsDown ? 0 : option.step);
+  slider.SetRange(option.from, option.Top(), option.cutsDown ? 0 : option.step);
   slider.SetValue(option.Value());
   slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
     const int chosen = option.Snap(value);
     if (chosen != value) slider.SetValue(chosen);
-    MyPlayerDataSaver::SetInt(option.key, chosen);
+    MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
     showValue();
     OnChanged();
   });

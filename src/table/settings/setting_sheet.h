@@ -26,7 +26,7 @@ class SettingSheet : public View {
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
                Listener listener);
 
-  void SetVariant(const Variant& variant);
+  void SetVariant(const Variant& variant, const std::string& nameInForce);
   // Shows the rows for the options as they stand, some of which may have been chosen elsewhere.
   void Refresh();
   void Show(Page page);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/log.h"
+
 namespace quenby {
 namespace {
 
@@ -40,6 +42,7 @@ void SlotMachinePuller::OnDrag(Vec2 finger) {
 }
 
 void SlotMachinePuller::OnRelease(Vec2 finger) {
+  Log::Info("OnEndDrag");
   SwingTo(REST, 0.25).SetEase(Ease::OutBack);
   if (finger.y - _startDragPosY <= TAP_SLOP && GetNode().IsEnabled()) _onPull();
 }

@@ -21,6 +21,17 @@ bool AsksForRatingAfter(lab::Driver& app, int rounds) {
   return app.CanTap("later");
 }
 
+TEST(PlayingPanel, NamesTheGameOrTheVariantAlone) {
+  RunApp({}, [](lab::Driver& app) {
+    for (const auto& [scene, label] : {std::pair{"BlackJack", "You're playing: \nBlackjack"},
+                                       std::pair{"MisStud", "You're playing: \nStandard rule"}}) {
+      app.Open(scene);
+      app.Settle();
+      EXPECT_TRUE(app.Shows(label)) << scene;
+    }
+  });
+}
+
 TEST(RatePanel, AsksAfter51RoundsAndTwoDaysUntilRated) {
   const lab::TempFolder data;
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {

@@ -3,11 +3,14 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <filesystem>
+#include <fstream>
 
 #include "app/constants/game_setting.h"
 #include "app/constants/url_define.h"
 #include "app/menus/change_game_panel_isolate.h"
 #include "app/ports/cloud_port.h"
+#include "app/util/image_files.h"
+#include "engine/core/log.h"
 #include "engine/ui/platform.h"
 #include "support/app_test.h"
 
@@ -136,9 +139,12 @@ TEST(OtherGames, ABadItemShowsNoListAndIsFetchedAgain) {
       if (value == "huge" || value == "text") value = shop.icons.Url(value);
       if (value == "file") value = "file://" + Platform::DataFolder() + "/IsolateNewGameIconPath/5";
       shop.cloud->values["1"].fields[test.field] = value;
+      UrlDefine::APP_PAGE = "https://store.test/maker";
+      shop.cloud->values["CaribbeanStud"].text = shop.cloud->values["Morvane"].text = "1";
       shop.Refresh();
       shop.Open();
       EXPECT_FALSE(app.CanTap("otherGame0"));
+      EXPECT_TRUE(app.CanTap("rate")) << "the rate trigger does not hang on the list";
       EXPECT_FALSE(std::filesystem::exists(Platform::DataFolder() + "/7"));
 
       shop.List("1", "7", "Baccarat", "market://baccarat");
@@ -165,6 +171,22 @@ TEST(OtherGames, ANewGameIsAnnouncedOnceButNotToANewPlayer) {
     EXPECT_THAT(app.OpenedUrls(), ElementsAre("market://dice"));
     EXPECT_FALSE(announces());
   });
+}
+
+TEST(OtherGames, AMissingIconSaysWhatIsMissing) {
+  const std::string folder = testing::TempDir() + "/other-game-icons";
+  std::filesystem::remove_all(folder);
+  std::vector<std::string> warnings;
+  const Log::Listener listener([&](Log::Level level, const std::string& line) {
+    if (level == Log::Level::Warning) warnings.push_back(line);
+  });
+  EXPECT_FALSE(Utility::HasImage(folder + "/5"));
+  std::filesystem::create_directories(folder);
+  EXPECT_FALSE(Utility::HasImage(folder + "/5"));
+  std::ofstream(folder + "/5") << "P6 1 1 255 rgb";
+  EXPECT_TRUE(Utility::HasImage(folder + "/5"));
+  EXPECT_THAT(warnings, ElementsAre("Directory does not exist", "File does not exist"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -60,6 +60,37 @@ TEST(Start, ADamagedStoreGivesBackTheChipsOfTheLastGoodCopy) {
   });
 }
 
+TEST(AutoSave, TellsThePlayerOnceSavingFailsAndAgainOnceItWorks) {
+  struct Disk : Store {
+    bool Write(const std::vector<Change>&) override { return !full; }
+    bool full = true;
+  };
+  RunApp({}, [](lab::Driver& app) {
+    Store::Install(std::make_unique<Disk>());
+    auto& disk = static_cast<Disk&>(Store::GetInstance());
+    app.SetBankroll(4422);
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("could not be saved"));
+    app.Tap("dialogOk");
+    app.Wait(30);
+    EXPECT_FALSE(app.Shows("could not be saved"));
+
+    disk.full = false;
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("saved again"));
+    EXPECT_FALSE(disk.HasChanges());
+
+    // A notice that the player has not seen comes again on the next table.
+    disk.full = true;
+    app.SetBankroll(4400);
+    app.Wait(8);
+    EXPECT_TRUE(app.Shows("could not be saved"));
+    app.Open("Sicbo");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("could not be saved"));
+  });
+}
+
 TEST(AutoSave, BatchesChangesAndRetriesAFailedFlush) {
   struct CountingStore : Store {
     bool Write(const std::vector<Change>&) override { return ++writes != 2; }

@@ -114,6 +114,35 @@ TEST_F(Wallet, RemembersUsableLastBets) {
   EXPECT_EQ(wallet.LastBet(9), 12.5_m);
 }
 
+TEST_F(Wallet, ReadsNoMoreFromTheStoreThanAWalletHoldsOrATableStakes) {
+  const std::string digits34 = "1234567890123456789012345678901234";
+  MyPlayerDataSaver::SetString(Key::HighestUserMoney, digits34);
+  Launch(digits34.c_str(), digits34.c_str());
+  EXPECT_EQ(wallet.Money(), UserController::CAP);
+  EXPECT_EQ(wallet.BankRoll(), UserController::CAP);
+  EXPECT_EQ(wallet.HighestMoney(), UserController::CAP);
+
+  const struct {
+    const char* money;
+    const char* highest;
+    std::string lastBet;
+    Decimal read;
+  } cases[] = {{"5000", "5000", digits34, 5000},
+               {"5000", "5000", "5001", 5000},
+               {"5000", "9000", "8000", 8000},
+               {"100", "3000000000", "3050000000", 3050000000},
+               {"5000", "5000", "70", 70}};
+  for (const auto& [money, highest, lastBet, read] : cases) {
+    MyPlayerDataSaver::SetString(Key::HighestUserMoney, highest);
+    for (const auto key : {Key::UserLastBet, Key::UserLastBet7}) {
+      MyPlayerDataSaver::SetString(key, lastBet);
+    }
+    Launch(money, money);
+    EXPECT_EQ(wallet.LastBet(), read) << lastBet;
+    EXPECT_EQ(wallet.LastBet(7), read) << lastBet;
+  }
+}
+
 TEST_F(Wallet, KeepsTheBestHandOfEachGame) {
   wallet.LogHighestHand({4, 5}, 102, GameType::MORVANE);
   wallet.LogHighestHand({0, 1}, 114, GameType::MORVANE);

@@ -51,33 +51,103 @@ TEST_F(FileStoreTest, RefusesASecondCopyAndAnUnusableFolder) {
   EXPECT_THROW(FileStore{file + "/below a file"}, StoreError);
 }
 
-// A file that cannot be saved to is refused, unless its last good copy can take its place.
-TEST_F(FileStoreTest, AFileThatItCouldNotSaveToGivesWayToTheCopyOrIsRefused) {
-  PrepareStore(folder, [](Store& store) { store.SetInt("kept", 1); });
-  fs::permissions(path, fs::perms::all);
-  fs::permissions(path + "/lock", fs::perms::all);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const auto asNobody = [](const std::function<void()>& body) {
-    InOwnProcess([&] {
+std::string Contents(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file out of reach may still hold every chip, and its copy may lag behind it: the store refuses
+// to start and leaves both as they are.
+TEST_F(FileStoreTest, AFileOutOfReachIsRefusedAndLeftAsItIs) {
+  const auto asNobody = [](const std::string& data) {
+    fs::permissions(data, fs::perms::all);
+    fs::permissions(data + "/lock", fs::perms::all);
+    fs::permissions(data + "/" + FileStore::FILE_NAME,
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    return [](const std::function<void()>& open) {
       constexpr uid_t NOBODY = 65534;  // root may write to anything
       const uid_t user = geteuid();
       ASSERT_EQ(seteuid(user == 0 ? NOBODY : user), 0);
-      body();
+      open();
       ASSERT_EQ(seteuid(user), 0);
-    });
+    };
   };
-  const std::string copy = path + "/" + FileStore::COPY_NAME;
-  fs::rename(copy, copy + ".away");
-  asNobody([&] { EXPECT_THROW(FileStore{path}, StoreError); });
-  EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+  const auto onAFullDisk = [](const std::string&) {
+    return [](const std::function<void()>& open) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit roomy{};
+      getrlimit(RLIMIT_FSIZE, &roomy);
+      const rlimit full{0, roomy.rlim_max};
+      setrlimit(RLIMIT_FSIZE, &full);
+      open();
+      setrlimit(RLIMIT_FSIZE, &roomy);
+    };
+  };
+  const auto aFolderInItsPlace = [](const std::string& data) {
+    const std::string file = data + "/" + FileStore::FILE_NAME;
+    fs::rename(file, data + "/kept");
+    fs::create_directory(file);
+    return [](const std::function<void()>& open) { open(); };
+  };
+  using Fault =
+      std::function<std::function<void(const std::function<void()>&)>(const std::string&)>;
+  const std::vector<std::pair<const char*, Fault>> FAULTS{
+      {"write-protected", asNobody},
+      {"on a full disk", onAFullDisk},
+      {"a folder in its place", aFolderInItsPlace}};
+  for (const auto& [fault, apply] : FAULTS) {
+    SCOPED_TRACE(fault);
+    lab::TempFolder data;
+    const std::string file = data.Path() + "/" + FileStore::FILE_NAME;
+    const std::string copy = data.Path() + "/" + FileStore::COPY_NAME;
+    PrepareStore(data, [](Store& store) { store.SetInt("kept", 1); });
+    const auto within = apply(data.Path());
+    const std::string before = Contents(fs::is_directory(file) ? data.Path() + "/kept" : file);
+    const std::string copyBefore = Contents(copy);
+    InOwnProcess([&] {
+      within([&] {
+        try {
+          FileStore store(data.Path());
+          ADD_FAILURE() << "opened";
+        } catch (const StoreError& error) {
+          EXPECT_NE(std::string(error.what()).find(data.Path()), std::string::npos);
+        }
+      });
+    });
+    EXPECT_FALSE(fs::exists(file + ".damaged-1"));
+    EXPECT_EQ(Contents(fs::is_directory(file) ? data.Path() + "/kept" : file), before);
+    EXPECT_EQ(Contents(copy), copyBefore);
+  }
+}
 
-  fs::rename(copy + ".away", copy);
-  asNobody([&] {
-    const FileStore store(path);
-    EXPECT_TRUE(store.RecoveredFromCopy());
-    EXPECT_EQ(store.GetInt("kept"), 1);
-  });
-  EXPECT_TRUE(fs::exists(file + ".damaged-1"));
+// A file that reads well but takes no change would lose whatever is won from now on, so it is
+// damaged, and gives way to its copy.
+TEST_F(FileStoreTest, AFileThatTakesNoChangeGivesWayToTheLastGoodCopy) {
+  const std::vector<std::vector<const char*>> SCHEMAS{
+      {"ALTER TABLE settings RENAME TO kept", "CREATE VIEW settings AS SELECT * FROM kept"},
+      {"ALTER TABLE settings ADD COLUMN extra"},
+      {"CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'no'); END"},
+      {"CREATE TRIGGER refuse BEFORE DELETE ON settings WHEN OLD.key = 'BankRoll' "
+       "BEGIN SELECT RAISE(ABORT, 'no'); END"}};
+  for (const auto& schema : SCHEMAS) {
+    SCOPED_TRACE(schema.back());
+    lab::TempFolder data;
+    const std::string file = data.Path() + "/" + FileStore::FILE_NAME;
+    PrepareStore(data, [](Store& store) { store.SetString("BankRoll", "7813"); });
+    {
+      Database database(file);
+      for (const char* statement : schema) ASSERT_TRUE(database.Run(statement));
+    }
+    {
+      FileStore store(data.Path());
+      EXPECT_TRUE(store.RecoveredFromCopy());
+      EXPECT_EQ(store.SetAsideAs(), "settings.db.damaged-1");
+      EXPECT_EQ(store.GetString("BankRoll"), "7813");
+      store.SetString("BankRoll", "4422");
+      EXPECT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(FileStore(data.Path()).GetString("BankRoll"), "4422");
+  }
 }
 
 TEST_F(FileStoreTest, SetsEachDamagedFileAsideUntouched) {
@@ -101,11 +171,6 @@ TEST_F(FileStoreTest, ADamagedFileGivesWayToTheLastGoodCopy) {
       {"truncated", [](const std::string& file) { fs::resize_file(file, 9000); }},
       {"emptied", [](const std::string& file) { fs::resize_file(file, 0); }},
       {"deleted", [](const std::string& file) { fs::remove(file); }},
-      {"replaced by a folder",
-       [](const std::string& file) {
-         fs::remove(file);
-         fs::create_directory(file);
-       }},
       {"its header overwritten", [&](const std::string& file) { overwrite(file, 0, "rubbish!"); }},
       {"a page overwritten",
        [&](const std::string& file) { overwrite(file, 4096 + 8, std::string(3000, '\xff')); }},
@@ -175,6 +240,27 @@ TEST_F(FileStoreTest, AFileThatLostItsJournalGivesWayToTheLastGoodCopy) {
     EXPECT_EQ(again.SetAsideAs(), std::nullopt);
     EXPECT_EQ(again.GetString("BankRoll"), "7267");
   }
+}
+
+// Files of older versions count their flushes in 32 bits. Past the last count those hold, a file
+// that loses its journal must still read older than its copy.
+TEST_F(FileStoreTest, TheCountOfFlushesDoesNotWrap) {
+  PrepareStore(folder, [](Store& store) { store.SetString("BankRoll", "5000"); });
+  for (const std::string& name : {file, path + "/" + FileStore::COPY_NAME}) {
+    ASSERT_TRUE(Database(name).Run("PRAGMA user_version = 2147483640"));
+  }
+  InOwnProcess([&] {
+    FileStore store(path);
+    for (int round = 1; round <= 16; ++round) {
+      store.SetString("BankRoll", std::to_string(5000 - round * 42));
+      ASSERT_TRUE(store.Flush());
+    }
+    _exit(0);  // as a kill would: the journal stays as it is
+  });
+  for (const char* journal : {"-wal", "-shm"}) fs::remove(file + journal);
+  const FileStore store(path);
+  EXPECT_TRUE(store.RecoveredFromCopy());
+  EXPECT_EQ(store.GetString("BankRoll"), "4328");
 }
 
 TEST_F(FileStoreTest, WithTheCopyDamagedTooItStartsAfresh) {

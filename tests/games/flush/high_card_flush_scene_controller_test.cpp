@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -124,6 +126,47 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
         EXPECT_EQ(app.Money(), 1120);
       },
       CHASE_TAB);
+}
+
+// A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
+// or more, and pushed by a shorter one.
+TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"5h 7c 9d Js", "X-Tra Bonus Win +"},
+      {"5c 7c 9d Js", "X-Tra Bonus Pushed"},
+  };
+  for (const auto& [community, said] : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", community));
+          app.Play({"chip2", "ok", "noBet", "noBet"});
+          app.Tap("raise3");
+          bool isSaid = false;
+          for (int i = 0; i < 400 && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            for (const std::string& text : app.Texts()) isSaid |= text.starts_with(said);
+          }
+          EXPECT_TRUE(isSaid) << said;
+        },
+        CHASE_TAB);
+  }
+}
+
+// Four cards of one suit win All Or Nothing, said in so many words.
+TEST(HighCardFlushSceneController, SaysAnAllOrNothingWinInItsOwnWords) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Ids("Ah Kh Qh Jh Th 9h 8h 2s 3s 4s 5s"));
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        std::set<std::string> seen;
+        for (int i = 0; i < 100 && !app.CanTap("raise"); ++i) {
+          app.Wait(0.1);
+          for (const std::string& text : app.Texts()) seen.insert(text);
+        }
+        EXPECT_TRUE(seen.contains("All same suit"));
+      },
+      FLUSH_RUSH_TAB);
 }
 
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the

@@ -65,6 +65,39 @@ TEST(NineCardFortuneFlushClient, ASideBetTheBankrollCannotCoverIsPassedOver) {
   });
 }
 
+// Each bet's result, the nine cards' too, is told in its own words over the felt, not by a banner,
+// and every flush by its length, none too.
+TEST(NineCardFortuneFlushClient, TellsEachResultInItsOwnWords) {
+  const std::vector<std::pair<CardIds, std::vector<std::string>>> cases{
+      {HEARTS, {"First 3 Win +", "Player's 6 Win +", "9 Cards Win +", "9 Cards Bonus Win +"}},
+      {BLACK_ONLY,
+       {"No First 3 Win", "No Player's 6 Win", "No 9 Cards Win", "No 9 Cards Bonus Win",
+        "0 cards flush"}},
+  };
+  for (const auto& [cards, said] : cases) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"red", "chip2", "ok", "enterBet", "enterBet"});
+      std::vector<std::string> seen;
+      const auto watch = [&](const std::string& step, const std::string& until) {
+        app.Tap(step);
+        for (int i = 0; i < 400 && !app.CanTap(until); ++i) {
+          app.Wait(0.1);
+          for (const std::string& text : app.Texts()) seen.push_back(text);
+        }
+      };
+      watch("enterBet", "raise");
+      watch("raise", "rebet");
+      for (const std::string& text : said) {
+        EXPECT_TRUE(std::ranges::any_of(seen, [&](const std::string& shown) {
+          return shown.starts_with(text);
+        })) << text;
+      }
+      EXPECT_THAT(seen, Not(Contains(testing::HasSubstr("You win"))));
+    });
+  }
+}
+
 TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"));  // a flush of three hearts

@@ -10,6 +10,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/pai_gow/house_way/house_way.h"
@@ -17,7 +18,9 @@
 #include "games/pai_gow/pai_gow_records.h"
 #include "games/pai_gow/pai_gow_settings.h"
 #include "lab/screen.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -29,9 +32,14 @@ using testing::Not;
 const CardIds FOUL_DEALT{0, 5, 1, 10, 2, 15, 51, 20, 50, 25, 44, 30, 17, 35};
 
 // Waits up to a few seconds of the table's time for a text to show.
-bool WaitFor(lab::Driver& app, const std::string& text) {
-  for (int i = 0; i < 200 && !app.Shows(text); ++i) app.Wait(0.05);
+bool WaitFor(lab::Driver& app, const std::string& text, double seconds = 10) {
+  for (int i = 0; i < seconds * 20 && !app.Shows(text); ++i) app.Wait(0.05);
   return app.Shows(text);
+}
+
+// The house way named over the explained hand: the way's name alone.
+std::string WayNamed() {
+  return Text(Scenes::Root().Find("houseWayName")).GetText();
 }
 
 struct CardCount {
@@ -191,14 +199,15 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     app.Play({"dialogOk"});
     app.Tap("finish");
     app.Wait(3.5);
-    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
   });
 }
 
-// Like the player's, the dealer's hands are named only once all his cards lie face up.
+// The dealer's cards lie turned where they were dealt while his rule is explained, for 2.15 s
+// before he sets them; his front hand is named before his back hand, once all lie face up.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -206,9 +215,18 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     app.Tap("finish");
     const Node front = Scenes::Root().Find("dealerFrontHand");
     const Node back = Scenes::Root().Find("dealerBackHand");
-    for (int i = 0; i < 600 && !front.IsActive() && !back.IsActive(); ++i) app.Wait(0.02);
-    ASSERT_TRUE(front.IsActive() || back.IsActive());
-    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    for (int i = 0; i < 600 && CardsOnTable().faceDown > 0; ++i) app.Wait(0.02);
+    ASSERT_EQ(CardsOnTable().faceDown, 0);
+    const double dealtX = CardX(FOUL_DEALER_BACK[0]);
+    app.Wait(2);
+    EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
+    EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
+    EXPECT_FALSE(front.IsActive() || back.IsActive());
+    for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
+    ASSERT_TRUE(front.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    app.Wait(0.52);
+    EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
 }
@@ -218,15 +236,15 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
 TEST(PaiGowSceneController, TheTipFollowsAHouseWayChosenDuringTheHand) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
-    ASSERT_TRUE(WaitFor(app, "House way: Minesota"));
+    ASSERT_TRUE(WaitFor(app, "Minesota"));
     app.Play({"settings", "optionDealersHouseWay", "tab5", "confirm", "close"});
-    const std::string chosen = "House way: " + PaiGowHouseWayNames::Get(5);
+    const std::string chosen = PaiGowHouseWayNames::Get(5);
     EXPECT_TRUE(WaitFor(app, chosen));
-    EXPECT_FALSE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), chosen);
     app.Play({"houseWay"});
     app.Tap("finish");
     EXPECT_TRUE(WaitFor(app, "Dealer's 7 cards hand:"));
-    EXPECT_TRUE(app.Shows("House way: Minesota"));
+    EXPECT_EQ(WayNamed(), "Minesota");
     app.Settle();
   });
 }
@@ -257,7 +275,7 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     EXPECT_TRUE(redealt);
     app.Settle();
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
-    EXPECT_TRUE(app.Shows("House way: " + PaiGowHouseWayNames::Get(1)));
+    EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
     const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
     app.Play({"houseWay"});
@@ -381,6 +399,53 @@ TEST(PaiGowSceneController, HidesThePlayersHandsWhileFortuneIsShown) {
   });
 }
 
+// Train mode switched during a hand waits for the next, and the player is told so; between hands it
+// holds at once and nothing is said.
+TEST(PaiGowSceneController, TellsThatTrainModeWaitsForTheNextHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const std::string notice = "Your change will take effect on next hand!";
+    const auto switchTrainMode = [&app] {
+      app.Play({"settings"});
+      app.Scroll("optionPage", 1);
+      app.Play({"optionTrainMode"});
+    };
+    DealAnteOnly(app);
+    switchTrainMode();
+    EXPECT_TRUE(app.Shows(notice));
+    app.Play({"dialogOk", "close", "houseWay", "finish"});
+    EXPECT_FALSE(app.Shows(notice));
+    switchTrainMode();
+    EXPECT_FALSE(app.Shows(notice));
+    app.Play({"close"});
+    // Nor does a side bet switched during a hand say so.
+    DealAnteOnly(app);
+    app.Play({"settings", "optionJokolo", "close"});
+    EXPECT_FALSE(app.Shows(notice));
+  });
+}
+
+// The rarest hands that Fortune names go into the table's figures; a lesser one counts nothing.
+TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
+  AtPaiGow([](lab::Driver& app) {
+    using namespace StatController;
+    const auto fortune = [&app](const CardIds& dealt) {
+      app.Cards(dealt);
+      app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+                "houseWay", "finish"});
+      app.Settle();
+    };
+    // Four aces and the joker.
+    fortune({0, 5, 1, 9, 2, 13, 3, 21, 52, 25, 44, 30, 40, 35});
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    // Aces full of kings.
+    fortune(FOUL_DEALT);
+    EXPECT_EQ(PaiGowPoker().Get(Stats::FIVE_ACES), 1);
+    for (const auto& stat : {Stats::NATURAL_SF, Stats::WILD_SF, Stats::ROYAL_FLUSH_RM}) {
+      EXPECT_EQ(PaiGowPoker().Get(stat), 0);
+    }
+  });
+}
+
 // Train mode leaves the setting to the player: no house way to tap or read, and his hands named
 // only once he has finished; even a foul then makes way for Fortune's result.
 TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
@@ -395,7 +460,7 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_FALSE(app.Shows("Pair of King"));
         // Nor does the house way show him the answer.
         EXPECT_FALSE(app.CanTap("houseWay"));
-        EXPECT_THAT(app.Texts(), Not(Contains(testing::StartsWith("House way:"))));
+        EXPECT_FALSE(app.Shows("Your hand:"));
         // A-A in front of the kings: a foul, which only train mode plays.
         app.Tap("finish");
         ASSERT_TRUE(WaitFor(app, "Fortune:\nFull House"));
@@ -403,10 +468,46 @@ TEST(PaiGowSceneController, NamesTheHandsInTrainModeOnlyAtTheEnd) {
         EXPECT_TRUE(WaitFor(app, "Pair of Ace"));
         EXPECT_TRUE(app.Shows("Pair of King"));
         EXPECT_FALSE(app.Shows("Fortune:\nFull House"));
+        // The foul is told before the dealer's hands are shown.
         EXPECT_TRUE(WaitFor(app, "Foul hand"));
+        EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
         app.Settle();
       },
       data.Path());
+}
+
+// Train mode never deals again by itself: the verdict stays until the player bets.
+TEST(PaiGowSceneController, TrainModeWaitsForTheNextBetEvenWithAutomaticRebet) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1);
+    store.SetInt(SharedOptions::AutoRebet().key, 1);
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Play({"finish"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("rebet"));
+        EXPECT_TRUE(Scenes::Root().Find("trainVerdict").IsShown());
+        EXPECT_EQ(app.Bankroll(), 990);
+      },
+      data.Path());
+}
+
+// The spots of the bets that the deal settles make way while the hand is played, and come back
+// for the next.
+TEST(PaiGowSceneController, TheDealsSideBetSpotsMakeWayDuringTheHand) {
+  AtPaiGow([](lab::Driver& app) {
+    const Node emperor = Scenes::Root().Find("emperorSpot");
+    EXPECT_EQ(emperor.Alpha(), 1);
+    DealAnteOnly(app);
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(emperor.Alpha(), 0);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(emperor.Alpha(), 1);
+  });
 }
 
 // The bets that the deal settles are listed with what they made, a win counted up to its amount,
@@ -470,6 +571,27 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     app.Play({"dialogOk"});
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1020);
+  });
+}
+
+// Hi-Lo's hand bets are told and paid each by itself once the hands are compared, the Low Hand's
+// first, and only then the ante's result.
+TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Cards({49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5});
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+              "noBet", "noBet"});
+    app.Tap("finish");
+    ASSERT_TRUE(WaitFor(app, "Low Hand Win", 30));
+    EXPECT_FALSE(app.Shows("High Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    ASSERT_TRUE(WaitFor(app, "High Hand Win"));
+    EXPECT_FALSE(app.Shows("Low Hand Win"));
+    EXPECT_FALSE(app.Shows("You win 20"));
+    // The banner tells the ante's return alone.
+    EXPECT_TRUE(WaitFor(app, "You win 20"));
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1030);
   });
 }
 
@@ -538,6 +660,17 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
     BetAnteOnly(app);
     app.Tap("finish");
+    // The fronts' results stand 1.05 s, the hands take 0.5 s to part, and the backs 1.5 s to
+    // meet; the backs' results stand 1.05 s and the hands part for as long before the tie-break.
+    const auto secondsTill = [&app](const char* name) {
+      const Node node = Scenes::Root().Find(name);
+      double seconds = 0;
+      for (; seconds < 20 && !node.IsActive(); seconds += 0.05) app.Wait(0.05);
+      return seconds;
+    };
+    secondsTill("userFrontResult");
+    EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
+    EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
     ASSERT_TRUE(WaitFor(app, "Win"));
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));

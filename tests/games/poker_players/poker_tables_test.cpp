@@ -1,9 +1,13 @@
 // The tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/store/my_player_data_saver.h"
+#include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
@@ -17,6 +21,7 @@
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -177,10 +182,10 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
   }
 }
 
-// The most that the raise panel's slider offers now.
-double RaiseMaximum(const lab::Driver& app) {
+// A property of the raise panel's slider now: its "value", or "to", the most that it offers.
+double RaiseSlider(const lab::Driver& app, const char* property) {
   for (const lab::Control& control : app.Controls()) {
-    if (control.name == "raiseSlider") return control.node.Get("to").AsDouble();
+    if (control.name == "raiseSlider") return control.node.Get(property).AsDouble();
   }
   ADD_FAILURE() << "no raise panel";
   return 0;
@@ -194,7 +199,7 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
     const char* raise = app.CanTap("bet") ? "bet" : "raise";
     ASSERT_TRUE(app.CanTap(raise));
     app.Play({"settings", "optionPotLimit", "close", "dialogOk", raise});
-    EXPECT_LT(RaiseMaximum(app), 1000) << "the switch changed the hand under way";
+    EXPECT_LT(RaiseSlider(app, "to"), 1000) << "the switch changed the hand under way";
   });
 }
 
@@ -517,6 +522,208 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
       EXPECT_EQ(shown, chips) << money;
     }
   });
+}
+
+TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
+  struct Case {
+    int least;
+    int most;
+    int start;
+  };
+  const Case cases[] = {{14, 1000, 20}, {14, 20, 14}, {235, 1000, 240}, {230, 1000, 230},
+                        {42, 98, 50},   {42, 50, 42}, {8, 100, 8}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(PokerRaisePanel::StartingValue(c.least, c.most, true), c.start)
+        << c.least << " to " << c.most;
+  }
+  // Elsewhere the slider starts at the least raise itself.
+  EXPECT_EQ(PokerRaisePanel::StartingValue(235, 1000, false), 235);
+}
+
+// The slider's amount, its range and which of its buttons show, once the panel has opened.
+struct RaisePanelSeen {
+  double value = 0;
+  double from = 0;
+  double to = 0;
+  bool steps = false;
+};
+
+RaisePanelSeen OpenRaisePanel(lab::Driver& app) {
+  RaisePanelSeen seen;
+  app.Play({app.CanTap("bet") ? "bet" : "raise"});
+  app.Wait(1);
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == "raiseSlider") {
+      seen.value = control.node.Get("value").AsDouble();
+      seen.from = control.node.Get("from").AsDouble();
+      seen.to = control.node.Get("to").AsDouble();
+    }
+    if (control.name == "raisePlus") seen.steps = true;
+  }
+  return seen;
+}
+
+// Deals and opens the raise panel at the human's first turn that offers one.
+RaisePanelSeen RaiseAtFirstChance(lab::Driver& app) {
+  app.Play({"deal"});
+  if (app.CanTap("showCard0")) app.Play({"showCard0"});
+  for (int turn = 0; turn < 8 && !app.CanTap("bet") && !app.CanTap("raise"); ++turn) {
+    if (app.CanTap("deal")) app.Play({"deal"});
+    if (app.CanTap("showCard0")) app.Play({"showCard0"});
+    if (app.CanTap("check") || app.CanTap("call"))
+      app.Play({app.CanTap("check") ? "check" : "call"});
+  }
+  EXPECT_TRUE(app.CanTap("bet") || app.CanTap("raise")) << "no bet or raise offered";
+  return OpenRaisePanel(app);
+}
+
+TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
+  // Hold'em starts at the least amount and steps by a twentieth of the most.
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    EXPECT_EQ(seen.value, seen.from);
+    ASSERT_TRUE(seen.steps);
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
+              Utility::GetStepValue(Decimal::FromDouble(seen.to), 20));
+  });
+  // Omaha without the pot's limit steps by the most over 40, rounded down to tens.
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::OmahaPotLimitMode, 0); });
+  RunApp({.table = OMAHA, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    ASSERT_GT(seen.to, 4000) << "the most is all that the human has";
+    EXPECT_EQ(seen.value, PokerRaisePanel::StartingValue(Decimal::FromDouble(seen.from),
+                                                         Decimal::FromDouble(seen.to), true)
+                              .ToDouble());
+    EXPECT_EQ(static_cast<int>(seen.value) % 10, 0);
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
+              Utility::GetStepValue(Decimal::FromDouble(seen.to), 40));
+  });
+  // The stud slider has no steps and no shares of the pot, and starts at the least amount.
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    const RaisePanelSeen seen = RaiseAtFirstChance(app);
+    EXPECT_EQ(seen.value, seen.from);
+    EXPECT_FALSE(seen.steps);
+    EXPECT_FALSE(app.CanTap("potFull"));
+  });
+}
+
+// The page writes the time per turn as a number of seconds, and its longest as no limit at all,
+// which the store keeps as a turn that never ends.
+TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    const lab::TempFolder data;
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionTimePerTurn", 12);
+      EXPECT_TRUE(app.Shows("12")) << table;
+      EXPECT_FALSE(app.Shows("12 s")) << table;
+      app.Slide("optionTimePerTurn", 45);
+      EXPECT_TRUE(app.Shows("Disable")) << table;
+      const char* key = table == HOLDEM ? PlayerPrefKey::TexasHoldemTimeDuration
+                                        : PlayerPrefKey::OmahaPokerTimeDuration;
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(key, 0), 99999) << table;
+    });
+    // Read back, it stands at the top of the slider again.
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      EXPECT_TRUE(app.Shows("Disable")) << table;
+    });
+  }
+}
+
+// A player brings two hundred stakes: the page offers no more, and a stake above it comes down as
+// the table opens. With not even one fitting, chips are offered for an advert.
+TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
+  struct Case {
+    const char* table;
+    const char* key;
+    int stored;
+    int bankroll;
+    int stake;
+  };
+  const Case cases[] = {
+      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13},
+      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499},
+  };
+  for (const Case& c : cases) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      MyPlayerDataSaver::SetInt(c.key, c.stored);
+      app.SetBankroll(c.bankroll);
+      app.Open(c.table);
+      app.Settle();
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stake) << c.table << " " << c.bankroll;
+      EXPECT_FALSE(app.Shows("Not Enough Money")) << c.table;
+      app.Play({"settings"});
+      const std::string slider =
+          c.table == std::string("Stud5") ? "optionAnte" : "optionSmallBlind";
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto found = std::ranges::find(controls, slider, &lab::Control::name);
+      ASSERT_NE(found, controls.end()) << c.table;
+      EXPECT_EQ(found->node.Get("to").AsInt(), std::min(700, c.bankroll / 200)) << c.table;
+    });
+  }
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(150);
+    app.Open(HOLDEM);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Not Enough Money, watch ads to receive some?"));
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemStake, 0), 1);
+    app.Play({"dialogOk"});
+    // An advert's chips are reckoned from a stake of 1 to 19.
+    EXPECT_GE(app.Bankroll(), 150 + 100 + GameSetting::DEFAULT_ADS_MONEY);
+    EXPECT_LE(app.Bankroll(), 150 + 1900 + GameSetting::DEFAULT_ADS_MONEY);
+  });
+  // A free refill, offered as a hand could not begin, lifts the top of the stake's slider too.
+  AtTable(HOLDEM, 10, [&](lab::Driver& app) {
+    app.Play({"deal", "dialogOk", "settings"});
+    ASSERT_GT(app.Bankroll(), 2000);
+    const std::vector<lab::Control> controls = app.Controls();
+    const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
+    ASSERT_NE(found, controls.end());
+    EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
+  });
+}
+
+// At Hold'em and Omaha a player who folds may end the hand at once; at stud he sees it out.
+TEST(PokerTables, OnlyTheHoldemTablesOfferANewHandAfterAFold) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      if (app.CanTap("showCard0")) app.Play({"showCard0"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      app.Wait(1);
+      EXPECT_EQ(app.CanTap("restart"), table != std::string("Stud5")) << table;
+      app.Settle();
+      if (app.CanTap("restart")) app.Play({"restart"});
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+    });
+  }
+}
+
+// Hold'em has a pace of its own; Omaha keeps that of the other tables.
+TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
+  const std::pair<const char*, std::set<double>> cases[] = {
+      {HOLDEM, {2, 1.5, 1, 0.75, 0.5}},
+      {OMAHA, {1.55, 1.275, 1, 0.725, 0.45}},
+  };
+  for (const auto& [table, paces] : cases) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      std::set<double> seen;
+      for (int tap = 0; tap < 5; ++tap) {
+        seen.insert(std::round(BaseGameScene::Instance->GetGameSpeed() * 1000) / 1000);
+        app.Tap("speedPanel");
+      }
+      EXPECT_EQ(seen, paces) << table;
+    });
+  }
 }
 
 TEST(PokerTables, PotSharesAreExact) {

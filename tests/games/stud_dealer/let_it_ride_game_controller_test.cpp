@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -76,8 +79,18 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   AtTable({}, [](lab::Driver& app) {
     // Two pair in five cards, and a full house with the bonus's own card.
     app.Cards(Ids("Ts Tc 5d 5h 9c Td"));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet",
-              "chip1", "deal", "ride", "ride"});
+    app.Play(
+        {"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1"});
+    // A bonus that pays is told by its hand's name and the win panel, with no words of its own.
+    app.Tap("deal");
+    std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("ride"); });
+    app.Play({"ride"});
+    app.Tap("ride");
+    std::ranges::copy(TextsSeenUntil(
+                          app, [] { return !BaseGameScene::Instance->IsGamePlaying(); }, 40),
+                      std::back_inserter(seen));
+    app.Settle();
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
     // Three spots at 2 to 1, a pair on three cards at 1, two pair at 6 and a full house at 25.
     const Decimal net = 60 + 5 + 30 + 125 - 2;
     EXPECT_EQ(app.Bankroll(), 1000 + net);

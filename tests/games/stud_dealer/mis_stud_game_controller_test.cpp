@@ -66,6 +66,47 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
   });
 }
 
+// All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
+TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("raise"); });
+    EXPECT_NE(std::ranges::find(seen, "All same suit"), seen.end());
+    EXPECT_NE(std::ranges::find(seen, "300"), seen.end()) << "four hearts pay 30 to 1 on 10";
+    EXPECT_EQ(std::ranges::find(seen, "310"), seen.end());
+  });
+}
+
+// The panel names the variant in force in its own words, and the All Or Nothing row stands
+// outside Standard, though only Flush Rush offers the bet.
+TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {
+  AtTable([](lab::Driver& app) {
+    const struct {
+      const char* chosen;
+      const char* named;
+      bool hasRow, offers;
+    } cases[] = {{"Big Raise Stud", "Big Raise Stud", true, false},
+                 {"Flush Variant", "Flush variant", true, true},
+                 {"Standard", "Standard rule", false, false}};
+    for (const auto& [chosen, named, hasRow, offers] : cases) {
+      ChangeVariant(app, chosen);
+      app.Play({"settings"});
+      EXPECT_TRUE(app.Shows(named)) << chosen;
+      EXPECT_EQ(app.Shows("All Or Nothing bet"), hasRow) << chosen;
+      app.Play({"close", "chip3", "ok"});
+      EXPECT_EQ(app.Shows("No All Or Nothing"), offers) << chosen;
+      app.Play({"noBet"});
+      app.Play({"noBet"});
+      if (offers) app.Play({"noBet"});
+      app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
 // In a visit's first round Rebet reads the wallet's shared slots, which hold a stake for every
 // side bet even when the bet is switched off here; only what will be laid is tested.
 TEST(MisStudGameController, RebetCountsOnlyTheBetsThatAreOffered) {

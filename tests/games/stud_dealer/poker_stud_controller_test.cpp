@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -45,6 +45,36 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
     EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "25");
+  });
+}
+
+// A six-card bonus that pays is told by the name of its hand alone.
+TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("bet"); });
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
+  });
+}
+
+// A dealer who does not qualify says so, and the words make way for the banner.
+TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  Qs Jd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("bet");
+    bool said = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      said |= app.Shows("Dealer not qualified");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(app.Shows("You win 100"));
+    EXPECT_FALSE(app.Shows("Dealer not qualified"));
   });
 }
 

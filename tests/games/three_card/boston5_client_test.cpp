@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "app/catalogue/game_catalogue.h"
 #include "cards/card_text.h"
 #include "support/app_test.h"
@@ -28,6 +31,41 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1100 - 30);
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
+// The table has no Rebet: it offers Last Bet alone when it opens, after Clear and after a hand.
+TEST(Boston5Client, OffersLastBetAlone) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Play({"chip2", "clear"});
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet", "raise"});
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("rebet"));
+  });
+}
+
+// The bonus is told by its chips alone, and the lose banner names no amount.
+TEST(Boston5Client, ALostHandIsToldWithoutWordsOfItsOwn) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
+    app.Play({"chip2", "ok"});
+    app.Tap("enterBet");
+    const auto decides = [&] { return app.CanTap("raise") || app.CanTap("lastBet"); };
+    std::vector<std::string> seen = TextsSeenUntil(app, decides);
+    app.Tap("raise");
+    std::ranges::copy(TextsSeenUntil(app, decides), std::back_inserter(seen));
+    EXPECT_THAT(seen, testing::Contains("You lose"));
+    EXPECT_THAT(seen, testing::Not(testing::Contains("No Three Card Bonus")));
+    EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("You lose "))));
+    EXPECT_EQ(app.Bankroll(), 1000 - 60);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -94,6 +95,65 @@ TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
       EXPECT_EQ(app.Shows("Dealer not qualified"), variant == Standard);
     });
   }
+}
+
+// The betting buttons make way for half a second: before a side bet is asked for, and after Clear
+// or Last Bet, while a chip still brings them back at once.
+TEST(ThreeCardPokerClient, TheBettingButtonsMakeWayForHalfASecond) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const auto away = [&](const std::string& tap, const std::string& comesBack) {
+      app.Tap(tap);
+      app.Wait(0.4);
+      EXPECT_FALSE(app.CanTap(comesBack)) << tap;
+      app.Wait(0.2);
+      EXPECT_TRUE(app.CanTap(comesBack)) << tap;
+    };
+    app.Play({"chip3"});
+    away("clear", "lastBet");
+    away("lastBet", "ok");
+    away("ok", "enterBet");
+    app.Play({"enterBet", "chip2"});
+    app.Tap("clear");
+    app.Tap("chip2");
+    EXPECT_TRUE(app.CanTap("ok"));
+  });
+}
+
+// At hold'em a dealer below a pair of fours is only named.
+TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("As Kd  7h 3c  9s 5c 2d"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "raise"});
+    app.Tap("check");
+    bool named = false;
+    bool told = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      named |= app.Shows("9 high");
+      told |= app.Shows("Dealer not qualified") || app.Shows("less than pair of fours");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(named);
+    EXPECT_FALSE(told);
+  });
+}
+
+// A folded hand shows the dealer's cards when asked to, without naming his hand.
+TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
+  const std::vector<std::pair<std::string, int>> stored{
+      {SharedOptions::ShowCardAfterFold().key, 1}};
+  AtTable(
+      Standard,
+      [](lab::Driver& app) {
+        DealAnte(app, Ids("9s 5c 2d  Js 7h 3c"));
+        app.Tap("fold");
+        bool named = false;
+        for (int step = 0; step < 100 && BaseGameScene::Instance->IsGamePlaying(); ++step) {
+          named |= app.Shows("Jack high");
+          app.Wait(0.1);
+        }
+        EXPECT_FALSE(named);
+      },
+      stored);
 }
 
 TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecision) {

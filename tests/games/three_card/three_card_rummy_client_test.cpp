@@ -52,5 +52,17 @@ TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRe
   });
 }
 
+// The Bonus floats its winnings alone; the win panel then shows them with the stake.
+TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("As 2s 5h  4c Kh Qh"));  // 5 points pay the Bonus 2 to 1
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("raise"); });
+    EXPECT_THAT(seen, testing::Contains("20"));
+    EXPECT_THAT(seen, testing::Contains("Bonus bet: 1 to 6 points"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -80,6 +80,13 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
     Hold(app, {0, 1, 2, 3, 4});
     app.Tap("draw");
     EXPECT_FALSE(app.CanTap("rebuy"));
+    // The hand's label and the win counter tell the win; no banner follows them.
+    bool bannered = false;
+    for (int step = 0; step < 100 && !app.CanTap("rebuy"); ++step) {
+      bannered |= app.Shows("You win");
+      app.Wait(0.1);
+    }
+    EXPECT_FALSE(bannered);
     app.Settle();
     // 40 - 5 + 30 credits, and the flush's 25 at 100 chips each.
     EXPECT_TRUE(app.Shows("65"));

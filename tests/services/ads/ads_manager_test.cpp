@@ -195,6 +195,18 @@ TEST(AdsManager, RewardsOnceWithOrWithoutAnAdvert) {
   });
 }
 
+TEST(AdsManager, TheCasinoNamesItsAdvertsAtItsOpeningTableAlone) {
+  RunApp({}, [](lab::Driver& app) {
+    int named = 0;
+    const Log::Listener listener(
+        [&](Log::Level, const std::string& line) { named += line.starts_with("SetAdsId: "); });
+    app.Open("Baccarat");
+    EXPECT_EQ(named, 0);
+    app.Open("Morvane");
+    EXPECT_EQ(named, 1);
+  });
+}
+
 TEST(HouseAdvert, CoversTheTableUntilItsCountdownEnds) {
   RunApp({}, [](lab::Driver& app) {
     UserController::GetInstance().SetTimeRefillMoney(0);

@@ -2,6 +2,7 @@
 
 #include "app/constants/game_setting.h"
 #include "app/store/my_player_data_saver.h"
+#include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "services/cloud/remote_config.h"
 #include "support/app_test.h"
@@ -44,6 +45,22 @@ TEST(ServerDataManager, ReadsLenientlyAndForgetsWhenTold) {
     }
     cloud.network = TestCloud::Network::Down;
     EXPECT_FALSE(GetObject(Finished(RequestGetData({"node"})), false));
+  });
+}
+
+TEST(ServerDataManager, NamesAPathThatCameBackEmpty) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    std::vector<std::string> lines;
+    const Log::Listener listener(
+        [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    cloud.Put({"Config", "Full"}, 1);
+    GetLong(Finished(RequestGetData({"Config", "Full"})), true);
+    EXPECT_TRUE(lines.empty());
+    GetLong(Finished(RequestGetData({"Config", "Empty"})), true);
+    cloud.network = TestCloud::Network::Down;
+    GetLong(Finished(RequestGetData({"Config", "Lost"})), true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Config", "Empty", "Config", "Lost"}));
   });
 }
 

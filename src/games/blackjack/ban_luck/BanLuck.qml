@@ -61,9 +61,10 @@ TableFrame {
         visible: false
 
         Heading {
+            id: wagerPrompt
             anchors.horizontalCenter: parent.horizontalCenter
             y: 24
-            text: "Select min wager"
+            text: "select min wager"
         }
         BetSlider {
             id: wagerSlider

@@ -39,7 +39,7 @@ Item {
 
         property string text
 
-        y: 38
+        y: 64
         z: 5
         visible: false
 

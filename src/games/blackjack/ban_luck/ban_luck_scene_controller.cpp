@@ -69,10 +69,8 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   _computerPlaySpeed = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
   if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(1.0 / _computerPlaySpeed);
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
-  for (const Event<> event :
-       {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
-    Listen(event, [this] { OpenWagerWhenIdle(); });
-  }
+  Listen(MessengerDefine::OnChangeBankroll, [this] { OpenWagerWhenIdle(); });
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OpenWagerWhenIdle(true); });
   OnClick("testDeal", [this] {
     if (_isIdle) _testDeal = TestDeal();
   });
@@ -83,13 +81,13 @@ void BanLuckSceneController::OnOpened() {
   OpenWager();
 }
 
-void BanLuckSceneController::OpenWagerWhenIdle() {
-  if (_isIdle) OpenWager();
+void BanLuckSceneController::OpenWagerWhenIdle(bool isAfterAdvert) {
+  if (_isIdle) OpenWager(isAfterAdvert);
 }
 
 // The slider opens where it was left, as a share of the most that may be wagered now, but never
 // below the middle.
-void BanLuckSceneController::OpenWager() {
+void BanLuckSceneController::OpenWager(bool isAfterAdvert) {
   _isIdle = true;
   _chipBetPanel.Dissmiss();
   for (BanLuckComputerSeat& seat : _seats) seat.SetActive(false);
@@ -105,6 +103,8 @@ void BanLuckSceneController::OpenWager() {
   const Decimal middle = ((1 + most) / 2).Round();
   Decimal start = _lastBetMoney > 0 ? std::min(_lastBetMoney, most) : middle;
   if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * most).Round());
+  if (isAfterAdvert) start = middle;
+  _wagerPrompt.Set("text", isAfterAdvert ? "Select min wager" : "select min wager");
   _wagerPanel.SetActive(true);
   _wagerSlider.InitThenShow(1, most, std::max(start, Decimal(1)));
   _buttons.Show({Choice::Main("ok", "Deal", [this] {

@@ -26,8 +26,9 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   bool OffersJackpot() const override { return false; }
 
   // Only between rounds, so a refill never starts one over cards that lie on the table.
-  void OpenWagerWhenIdle();
-  void OpenWager();
+  void OpenWagerWhenIdle(bool isAfterAdvert = false);
+  // After an advert's chips the selection opens afresh, in the middle of the new range.
+  void OpenWager(bool isAfterAdvert = false);
   void StartRound(Decimal wager);
   // A developer's check of the seats' card rows: the ids 0 to 4 to each seat in turn.
   Sequence TestDeal();
@@ -65,6 +66,7 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   ButtonGroup _buttons;
   CustomSlider _wagerSlider{Find("wagerSlider")};
   Node _wagerPanel = Find("wagerPanel");
+  Node _wagerPrompt = Find("wagerPrompt");
   Node _testDealButton = Find("testDeal");
   Task _testDeal;
   bool _hasTestCards = false;

@@ -14,7 +14,7 @@ std::string RankText(const BanLuckHandInfo& hand) {
   const std::map<BLHandRank, std::string> names{
       {Bust, "Busted"}, {FiveDragon, "Five Dragon"}, {BanLuck, "Ban Luck"}, {BanBan, "Ban Ban"}};
   const auto name = names.find(hand.handRank);
-  return name != names.end() ? name->second : "Point " + std::to_string(hand.point);
+  return name != names.end() ? name->second : "Point: " + std::to_string(hand.point);
 }
 
 std::string SeatName(std::string_view prefix, int seat) {
@@ -31,9 +31,9 @@ BanLuckComputerSeat::BanLuckComputerSeat(Node node, int comID, std::function<voi
 }
 
 void BanLuckComputerSeat::Reset() {
-  _bet.clear();
-  _point.clear();
-  _cards.clear();
+  _bet = "Bet: ";
+  _point = "Point ";
+  _cards = "Card: ";
   UpdateData();
   _revealButton.SetActive(false);
   _result.Dissmiss();
@@ -42,13 +42,13 @@ void BanLuckComputerSeat::Reset() {
 }
 
 void BanLuckComputerSeat::ShowBet(Decimal money) {
-  _bet = "Bet " + Utility::ConvertMoneyNormal(money);
+  _bet = "Bet: " + Utility::ConvertMoneyNormal(money);
   UpdateData();
 }
 
 void BanLuckComputerSeat::ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed) {
-  _cards = std::to_string(shown) + (shown == 1 ? " card" : " cards");
-  _point = isRevealed ? "<color=#FBF7EE>" + RankText(hand) + "</color>" : "";
+  _cards = "Card: " + std::to_string(shown);
+  if (isRevealed) _point = "<color=#FBF7EE>" + RankText(hand) + "</color>";
   UpdateData();
 }
 
@@ -72,8 +72,7 @@ Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
 }
 
 void BanLuckComputerSeat::UpdateData() {
-  const std::string shown = _point.empty() ? _cards : _point + "  ·  " + _cards;
-  _infoText.Set("markup", _bet + (_bet.empty() || shown.empty() ? "" : "\n") + shown);
+  _infoText.Set("markup", _bet + "\n" + _point + "\n" + _cards);
 }
 
 void BanLuckComTurnTextAnimation::AnimWaiting() {

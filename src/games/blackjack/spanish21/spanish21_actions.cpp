@@ -105,14 +105,18 @@ void Spanish21Server::RequestDouble(bool isFree) {
 }
 
 // After a double the hand may only stand, redouble or be rescued; a free double, and any double
-// of Free Bet, stands at once.
+// of Free Bet, stands at once. Where redoubles are all but endless it may also take a card for
+// nothing more.
 std::vector<Spanish21Action> Spanish21Server::ListAfterDouble() const {
   const Pot& hand = Current();
   if (hand.isFreeDoubled || GetVariant() == Variant::FreeBetBlackjack) return {};
   std::vector<Spanish21Action> actions;
   const bool isLoneAceDouble = GetVariant() == Variant::DoubleMadness && IsAceCard(hand.cards[0]) &&
                                hand.cards.size() == 2 && hand.redoubleCount == 0;
-  if (hand.redoubleCount < _settings.redoubleCount && !isLoneAceDouble) actions.push_back(Double);
+  if (hand.redoubleCount < _settings.redoubleCount && !isLoneAceDouble) {
+    actions.push_back(Double);
+    if (_settings.redoubleCount >= 10) actions.push_back(Hit);
+  }
   if (_settings.enableDoubleRescue) actions.push_back(Rescue);
   if (!actions.empty()) actions.insert(actions.begin(), Stand);
   return actions;

@@ -103,15 +103,18 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   if (settings.gameVariant == BlackjackVariant::BlackjackSwitch) {
     antes.push_back(Spanish21Spot::BetOf(2));
   }
+  // Ace Plus and Bonus 16 are the first asked where they are played, and take Match the Dealer's
+  // turn: Double Up does not ask for it.
+  const bool asksMatch = settings.gameVariant != BlackjackVariant::DoubleUp;
   return {
       .phases = {{Ante, "Ante", 0, true, antes},
-                 {MatchDealerUp, "Match Up", 1, offers(MatchDealerUp)},
-                 {MatchDealerDown, "Match Down", 2, offers(MatchDealerDown)},
+                 {AcePlus, "Ace Plus", 6, offers(AcePlus)},
+                 {Bonus16, "Bonus 16", 7, offers(Bonus16)},
+                 {MatchDealerUp, "Match Up", 1, asksMatch && offers(MatchDealerUp)},
+                 {MatchDealerDown, "Match Down", 2, asksMatch && offers(MatchDealerDown)},
                  {SideBet213, "21+3", 3, offers(SideBet213)},
                  {SideBetAnyPair, "Any Pair", 4, offers(SideBetAnyPair)},
                  {Hot3, "Hot 3", 5, offers(Hot3)},
-                 {AcePlus, "Ace Plus", 6, offers(AcePlus)},
-                 {Bonus16, "Bonus 16", 7, offers(Bonus16)},
                  {Push22, "Push 22", 9, offers(Push22)}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
@@ -239,25 +242,31 @@ Sequence Spanish21SceneController::AnimSideBets() {
   co_await AnimSideBet(_payoutTable, Hot3, static_cast<int>(bets.hot3.winType));
 }
 
-// Every hand but the last was burned, and the next dealt in its place.
+// Every hand but the last was burned, and the next dealt in its place. Each hand under a ten or an
+// ace is checked; a redealt hand under a lower card stands unlooked at.
 Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
-  _dealerHandRank.ShowCustom("Checking for Burn 20");
-  co_await Beat(0.5);
   for (size_t i = 0; i < hands.size(); ++i) {
     const bool isLast = i + 1 == hands.size();
+    const Card upCard(hands[i].front());
+    if (isLast && upCard.Rank() != 0 && upCard.Rank() < 9) {
+      co_await Beat(0.25);
+      co_return;
+    }
+    _dealerHandRank.ShowCustom("Checking for Burn 20");
+    co_await Beat(0.5);
     const bool isUnsuited =
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
     co_await _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
     if (isLast) {
-      _dealerHandRank.ShowCustom(i > 0        ? "No 20 or Blackjack"
-                                 : isUnsuited ? "Unsuited Blackjack"
-                                              : "No 20 or suited Blackjack");
+      _dealerHandRank.ShowCustom(i > 0        ? "No  20  or  Blackjack"
+                                 : isUnsuited ? "Unsuited  Blackjack"
+                                              : "No  20 or  suited  Blackjack");
       co_await Beat(1.5);
       if (!isUnsuited) _dealerHandRank.Dissmiss();
       co_return;
     }
-    _dealerHandRank.ShowCustom(i == 0 ? "Dealer has 20 or a suited Blackjack, burned"
-                                      : "Dealer has 20 or Blackjack, burned");
+    _dealerHandRank.ShowCustom(i == 0 ? "Dealer  have 20  or  suited Blackjack"
+                                      : "Dealer  have 20  or  Blackjack");
     co_await Beat(1.5);
     co_await _cardController.ReplaceDealerCards(hands[i + 1]);
     ShowShoe();
@@ -272,7 +281,7 @@ Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack) {
     ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
     co_return;
   }
-  _dealerHandRank.ShowNoBlackjack();
+  _dealerHandRank.ShowCustom("No Blacjack");
   co_await Beat(0.85);
   _dealerHandRank.Dissmiss();
 }
@@ -282,6 +291,7 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   ShowRaise(Spanish21Spot::Insurrance);
   if (response.isBetInsurrance) co_await Beat(0.5);
   co_await AnimDealerPeek(response.isDealerHaveBlackjack);
+  if (response.isDealerHaveBlackjack) _dealerHandRank.ShowCustom("Blacjack");
   if (response.isBetInsurrance) {
     if (response.isDealerHaveBlackjack) {
       PayWins(insurance);
@@ -342,6 +352,18 @@ void Spanish21SceneController::ShowDecisions() {
   }
   for (const ActionButton& button : BUTTONS) {
     if (_server.IsOffered(button.action)) choices.push_back(ChoiceOf(button.action));
+  }
+  // A double offered again is a redouble, counted against the most allowed where that is few.
+  const int pot = _server.GetCurrentPot();
+  if (_server.IsThisPotDoubled(pot)) {
+    for (Choice& choice : choices) {
+      if (choice.name != "double") continue;
+      const int most = _server.GetSettings().redoubleCount;
+      choice.caption = most < 10
+                           ? "Redouble\n" + std::to_string(_server.GetRedoubleCount(pot) + 1) +
+                                 R"(\\)" + std::to_string(most)
+                           : "Redouble";
+    }
   }
   _buttons.Show(SLOTS, std::move(choices));
 }

@@ -70,6 +70,12 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }
+  // Busted hands lose first, before the dealer plays, unless a second chance keeps them in.
+  for (const BlackjackPotResult& pot : result.pots) {
+    if (!pot.isBust || pot.isSurrender || result.secondChance.contains(pot.pot)) continue;
+    Collect({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
+    co_await Beat(1);
+  }
   // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
   const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
   if (!KeepsHoleCardDown(result)) {
@@ -131,12 +137,14 @@ void Spanish21SceneController::ShowResultMarks(const Spanish21Result& result) {
 }
 
 // With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
-// unless the player has asked always to see it.
+// unless the player has asked always to see it. A lone 21 that wins whatever the dealer holds has
+// nothing to play against either.
 bool Spanish21SceneController::KeepsHoleCardDown(const Spanish21Result& result) const {
   if (_server.GetSettings().enableAlwayShowDealerCard || !result.secondChance.empty()) return false;
   for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
     if (GetRound().StakeOn(bet) > 0) return false;
   }
+  if (result.pots.size() == 1 && result.pots.front().is21) return true;
   return std::ranges::none_of(result.pots, [](const BlackjackPotResult& pot) {
     return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
   });
@@ -153,11 +161,13 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
-  const char* text = banner != BONUS_BANNERS.end() ? banner->second
-                     : IsSuitedNatural(pot)        ? SUITED_NATURAL
-                                                   : nullptr;
   const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
-  if (pot.isSurrender || text == nullptr || won <= 0) co_return;
+  // A natural that pays two to one or more is the suited one, announced with its winnings.
+  const bool isPaidSuited = IsSuitedNatural(pot) && won >= pot.potBetMoney * 2;
+  const std::string text = banner != BONUS_BANNERS.end() ? banner->second
+                           : isPaidSuited                ? "Suited Blackjack \n" + won.ToString()
+                                                         : "";
+  if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
   _miscController.ShowTextWin(text);
   co_await Beat(BONUS_SHOWN);
@@ -231,7 +241,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   }
   ShowDealerRank(showdown.dealerHandRank);
   if (!showdown.isDealerQualified && showdown.isRaise) {
-    _dealerHandRank.ShowCustom("Dealer does not qualify");
+    _dealerHandRank.ShowCustom("Dealer not qualified");
   }
   const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win

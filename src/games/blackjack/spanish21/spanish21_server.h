@@ -72,6 +72,7 @@ class Spanish21Server : public BaseGameServerBlackjack {
   Decimal GetCurrentPotBetMoney() const { return _pots[_currentPot].betMoney; }
   Decimal GetInsurranceMoney() const;
   bool IsThisPotDoubled(int pot) const;
+  int GetRedoubleCount(int pot) const { return _pots[pot].redoubleCount; }
   const ShoeGauge& GetShoeGauge() const { return _gauge; }
   const Spanish21DealSideBets& GetDealSideBets() const { return _dealSideBets; }
   const Spanish21Result& GetResult() const { return _result; }

@@ -111,9 +111,13 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   for (const SpotId spot : GetRound().Spots()) {
     const bool wins = result.winMoney.contains(static_cast<PokerBoBetSlot>(spot.index));
     (wins ? won : lost).push_back(spot);
-    wins ? StatController::PokerBo().ReportWin(0) : StatController::PokerBo().ReportLose(0);
-    StatController::PokerBo().ReportRound(0);
   }
+  for (size_t count = 0; count < won.size(); ++count) {
+    StatController::PokerBo().ReportWin(0);
+    StatController::PokerBo().ReportRound(0);
+    co_await Beat(0.2);
+  }
+  co_await Beat(0.65);
   for (const SpotId spot : won) {
     _board.SetLook(spot, SlotLook::Won);
     SoundManager::PlayMyTurnSound();
@@ -121,6 +125,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   }
   co_await Beat(1.25);
   for (const SpotId spot : lost) {
+    StatController::PokerBo().ReportLose(0);
+    StatController::PokerBo().ReportRound(0);
     _chipController.MoveChipToDealer({spot});
     MarkShown(spot);
     _board.SetLook(spot, SlotLook::Lost);
@@ -128,11 +134,10 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   }
   if (!lost.empty()) co_await Beat(0.75);
 
-  Decimal totalWin, returned;
+  Decimal totalWin;
   for (const SpotId spot : won) {
     const auto slot = static_cast<PokerBoBetSlot>(spot.index);
     totalWin += result.winMoney[slot];
-    returned += GetRound()[spot].returned;
     _chipController.AddChipWin(spot, result.winMoney[slot]);
     _board.ShowWin(spot, result.winMoney[slot], result.payOut[slot]);
     co_await Beat(0.2);
@@ -142,9 +147,10 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
 
   _chipController.MoveChipToUser(won, true);
   for (const SpotId spot : won) MarkShown(spot);
+  // The panel shows the winnings; the stakes come back with them.
   if (totalWin > 0) {
-    SoundManager::PlayWinSoundEffect(GetWinTier(returned));
-    _winBanner.Show(returned, 1.3, _speed);
+    SoundManager::PlayWinSoundEffect(GetWinTier(totalWin));
+    _winBanner.Show(totalWin, 1.3, _speed);
   }
   co_await Beat(settle);
 

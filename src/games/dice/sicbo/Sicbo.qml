@@ -96,6 +96,7 @@ TableFrame {
 
                 Column {
                     id: diceFace
+                    objectName: "slotFace"
                     anchors.centerIn: parent
                     anchors.horizontalCenterOffset: slot.captionDx
                     anchors.verticalCenterOffset: slot.captionDy
@@ -134,6 +135,7 @@ TableFrame {
         x: 440
         y: 720
         across: 440
+        removesAlways: true
     }
     ChipLayer {
         id: chipLayer

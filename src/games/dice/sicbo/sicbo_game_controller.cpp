@@ -120,12 +120,19 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
   }
   co_await Beat(1.5);
 
-  Spots lost, won;
-  for (const SpotId spot : GetRound().Spots()) (isWinningBet(spot) ? won : lost).push_back(spot);
-  _chips.MoveChipToDealer(lost);
-  for (const SpotId spot : lost) MarkShown(spot);
+  Spots won;
+  for (const SpotId spot : GetRound().Spots()) {
+    if (isWinningBet(spot)) won.push_back(spot);
+  }
+  // The board clears slot by slot, a frame each, the lost bets' chips going to the dealer.
   for (const BoardSlot& slot : _board.Slots()) {
-    if (!isWinningBet(slot.spot)) _board.SetLook(slot.spot, SlotLook::Empty);
+    if (isWinningBet(slot.spot)) continue;
+    _board.SetLook(slot.spot, SlotLook::Empty);
+    if (_board.StakeOn(slot.spot) > 0) {
+      _chips.MoveChipToDealer({slot.spot});
+      MarkShown(slot.spot);
+    }
+    co_await NextFrame();
   }
   co_await Beat(1);
 
@@ -134,7 +141,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
       const auto slot = static_cast<SicboBetSlotType>(spot.index);
       const Decimal win = result.winMoney[slot];
       _chips.AddChipWin(spot, win);
-      _board.ShowWin(spot, win, SicboServer::GetMoneyWinFactorOfBetSlot(slot, result.dice));
+      _board.ShowPaid(spot, _board.StakeOn(spot) + win);
       co_await Beat(0.75);
     }
     co_await Beat(1.35);

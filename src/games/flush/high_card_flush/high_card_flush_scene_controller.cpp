@@ -27,6 +27,10 @@ const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
 const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75);
 const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
+const RevealScript XTRA_REVEAL{
+    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, {ShowBalance}},
+    .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
+    .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{
     .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
             {ShowBalance}, {HideWinPanel}},
@@ -46,7 +50,6 @@ CardIds IdsOf(const std::vector<Card>& cards) {
 }
 
 std::string Cards(size_t count, std::string_view what) {
-  if (count < 2) return "No " + std::string(what);
   return std::to_string(count) + " cards " + std::string(what);
 }
 
@@ -235,10 +238,13 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
   co_await _cardController.ShowDealerCards();
   co_await Beat(1);
   co_await AnimDealerHand(showdown);
-  if (variant == CHASE_THE_FLUSH && GetRound()[XTra].Net() != 0) {
-    _payoutTable.xtra.ShowHightLight(static_cast<int>(showdown.userHand.HighestFlush().size()));
+  // A won hand's X-Tra stake is paid by its flush on its own, once the hand's banner is gone; it
+  // is lost or pushed with the hand otherwise.
+  const bool isXtraApart = variant == CHASE_THE_FLUSH && showdown.result == Result::Win;
+  co_await AnimMainBets(isXtraApart ? PLAIN_BETS : MainBets(variant));
+  if (isXtraApart) {
+    co_await AnimXtraBet(static_cast<int>(showdown.userHand.HighestFlush().size()));
   }
-  co_await AnimMainBets(MainBets(variant));
   if (variant == KEEP_IT_STRAIGHT) co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
   ReportHands();
   co_await FinishHand(MainBets(variant), false);
@@ -357,8 +363,8 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   _cardController.MarkUser(four, isWin);
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
   const std::string won = result->winType == MisStudAllOrNothingWinType::All
-                              ? "All same suit +"
-                              : "Nothing same suit +";
+                              ? "All same suit"
+                              : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
                              GetRound()[AllOrNothing].Net()};
   co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
@@ -404,6 +410,15 @@ Sequence HighCardFlushSceneController::AnimChaseSideBets(HighCardFlushSideBets s
                                                          CardIds flush) {
   co_await AnimSameSuitBet(sideBets.sameSuit);
   co_await AnimFlushBet(sideBets.flush, std::move(flush));
+}
+
+Sequence HighCardFlushSceneController::AnimXtraBet(int flushLength) {
+  co_await Beat(1.3);
+  _payoutTable.xtra.ShowHightLight(flushLength);
+  const SideBetReveal reveal{XTra, "X-Tra Bonus Win +", "Lost X-tra", {}, "X-Tra Bonus Pushed"};
+  co_await RevealSideBet(reveal, XTRA_REVEAL);
+  _payoutPanel.ResetHightLight();
+  co_await Beat(1.3);
 }
 
 // A side bet whose cards, name and pay row are lit: the player reads them, then the result.

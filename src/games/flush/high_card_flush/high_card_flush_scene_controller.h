@@ -40,6 +40,7 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   Sequence AnimSecondChanceBet(std::optional<HighCardFlushSecondChanceBetResult> result);
   Sequence AnimSameSuitBet(std::optional<MisStudFlushRushResult> result);
   Sequence AnimChaseSideBets(HighCardFlushSideBets sideBets, CardIds flush);
+  Sequence AnimXtraBet(int flushLength);
   Sequence RevealLit(SideBetReveal reveal, RevealScript script, double readTime);
 
   void OfferDecision();

@@ -1,5 +1,7 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 
+#include <map>
+
 #include "app/ports/stats_port.h"
 #include "app/sound/sound_manager.h"
 #include "stats/stat_controller.h"
@@ -14,12 +16,11 @@ using HandType = StatReportHighCardFlush::HandType;
 
 const Spots MAIN_BETS{Ante, Raise};
 
-// clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1}, {PayBeside, 1}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
-            {ShowBalance}, {HideWinPanel}},
-    .lost = {{ShowText, 1}, {Sweep, 0.75}}};
-// clang-format on
+// The winnings are laid beside the bet before its caption counts them up.
+RevealScript SideBetScript(double wonRead, double lostRead) {
+  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, 0.75}, {ShowBalance}},
+          .lost = {{ShowText, lostRead}, {Sweep, 0.75}}};
+}
 
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
@@ -169,11 +170,27 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     co_await Beat(0.55);
     co_return;
   }
-  co_await ShowOutcome(net > 0 ? Result::Win : Result::Lose, MAIN_BETS);
-  co_await Beat(2);
+  // The nine cards' result is told in words over the felt, as the side bets' are.
+  if (net > 0) {
+    const Decimal returned = Returned(MAIN_BETS);
+    SoundManager::PlayWinSoundEffect(GetWinTier(returned));
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
+    co_await PayWins(MAIN_BETS);
+    co_await Beat(0.35);
+    _miscController.CountTextWin("9 Cards Win +", returned);
+    co_await Beat(1.15);
+    for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+    co_await Beat(0.55);
+    _miscController.HideTextWin();
+  } else {
+    SoundManager::PlayLostSound();
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Lose);
+    _miscController.ShowNoWinObject("No 9 Cards Win");
+    co_await Beat(0.95);
+    _miscController.HideNoWinObject();
+  }
   Collect(MAIN_BETS);
-  co_await Beat(0.75);
-  _gameResultPanel.HideAll();
+  co_await Beat(0.95);
 }
 
 Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase bet,
@@ -181,22 +198,21 @@ Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase 
   const int length = ColourFlushLength(hand);
   // A push of the ante lights its cards as a win does.
   _cardController.ShowGroup(hand, GetRound()[bet].Net() >= 0 && length > 0);
-  if (length > 1) {
-    _userHandRankItem.ShowHighCardFlushRank(length);
-  } else {
-    _userHandRankItem.ShowCustom(length == 1 ? std::string("1 card flush")
-                                             : std::string("No ") + ColourName(_isRed) + " cards");
-  }
+  _userHandRankItem.ShowHighCardFlushRank(length);
   _payoutTable.ShowHightLight(bet, length);
   co_await Beat(1.45);
 }
 
 Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPhase bet,
                                                    NineCardSideBetResult result) {
-  const char* name = bet == First3 ? "First 3" : bet == Player6 ? "Player's 6" : "9 Card Bonus";
-  const SideBetReveal reveal{bet, std::string(name) + " Win", std::string("No ") + name + " Win",
-                             result.winMoney + result.betMoney};
-  co_await SpotTableScene::RevealSideBet(reveal, SIDE_BET_REVEAL);
+  static const std::map<NineCardFortuneFlushBettingPhase, std::pair<const char*, const char*>>
+      WORDS{{First3, {"First 3 Win +", "No First 3 Win"}},
+            {Player6, {"Player's 6 Win +", "No Player's 6 Win"}},
+            {NineCardBonus, {"9 Cards Bonus Win +", "No 9 Cards Bonus Win"}}};
+  const auto& [won, lost] = WORDS.at(bet);
+  const SideBetReveal reveal{bet, won, lost, result.winMoney + result.betMoney};
+  co_await SpotTableScene::RevealSideBet(
+      reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();

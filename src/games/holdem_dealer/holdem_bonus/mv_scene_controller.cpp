@@ -128,7 +128,6 @@ Sequence MvSceneController::AnimMainBets(CardHandCompareResult result) {
 Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   _trail.Dissmiss();
   ReportFold();
-  Collect(MAIN_BETS);
   const bool showsAll = sideBets.bonus.betMoney > 0 || sideBets.sixCard.betMoney > 0 ||
                         _settingPanel.EnableShowCardAfterFold();
   if (showsAll || sideBets.c5.betMoney > 0) {
@@ -140,6 +139,8 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   co_await AnimBonusBet(sideBets.bonus);
   co_await AnimSixCardBet(sideBets.sixCard);
   co_await AnimC5Bet(sideBets.c5);
+  // The folded stakes stay on the felt while the side bets are told.
+  Collect(MAIN_BETS);
   co_await _cardController.AnimMoveAllCardToPot();
   FinishHand({.showAds = false, .autoRebet = false});
 }

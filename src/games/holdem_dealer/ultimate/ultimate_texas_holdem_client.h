@@ -2,6 +2,8 @@
 // sequences that end a hand are in ultimate_texas_holdem_results.cpp.
 #pragma once
 
+#include <optional>
+
 #include "app/widgets/rich_text_item.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_server.h"
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_setting_panel.h"
@@ -37,8 +39,12 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   Sequence AnimUserHand(CardHand hand);
   Sequence AnimDealerHand(UltimateGameResult game);
   Sequence AnimShowdown(UltimateGameResult game);
-  Sequence AnimMainBets(CardHandCompareResult result);
-  Sequence AnimAntePush();
+  // After the ante's push, a loss comes without a pause of its own. A hand that pays losing odds
+  // names them.
+  Sequence AnimMainBets(CardHandCompareResult result, bool afterPush = false,
+                        std::optional<CardHand> losingOdds = std::nullopt);
+  Sequence AnimLosingOdds(CardHand hand);
+  Sequence AnimAntePush(CardHandCompareResult result);
   Sequence AnimBlind();
   Sequence AnimTrips();
   Sequence AnimBadBeat(CardHand beatenHand);

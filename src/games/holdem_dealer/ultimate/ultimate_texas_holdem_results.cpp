@@ -41,7 +41,7 @@ const RevealScript HOLE_CARD_REVEAL{
 const RevealScript ANTE_PUSH_REVEAL{
     .won = {},
     .lost = {},
-    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText, 0.5}}};
+    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText}}};
 // clang-format on
 
 void ReportDjWild(const WildCardHandRankInfos& hand) {
@@ -178,34 +178,72 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
   }
   co_await AnimBadBeat(game.BadBeatHand());
 
-  if (!game.IsDealerQualified() && game.result != Draw) co_await AnimAntePush();
+  const bool pushesAnte = !game.IsDealerQualified() && game.result != Draw;
+  if (pushesAnte) co_await AnimAntePush(game.result);
   if (game.result == Win && HasWon(Blind)) {
     LightRow(_payoutTable.blind, Blind, game.userHand);
     co_await AnimBlind();
   }
-  co_await AnimMainBets(game.result);
-  ReportHandPoker(game.userHand);
-
+  std::optional<CardHand> losingOdds;
   if (game.result == Lose && Variant() == HeadUp && game.IsDealerQualified()) {
-    LightRow(_payoutTable.losingOdds, Blind, game.userHand);
-    if (HasWon(Blind)) _gameResultPanel.HideAll();
-    co_await Beat(0.5);
-    if (HasWon(Blind)) co_await AnimBlind();
+    losingOdds = game.userHand;
   }
+  co_await AnimMainBets(game.result, pushesAnte, losingOdds);
+  ReportHandPoker(game.userHand);
 }
 
-Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result) {
+Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, bool afterPush,
+                                                 std::optional<CardHand> losingOdds) {
   const Spots& spots = HasWon(Blind) ? EVEN_MONEY_BETS : MAIN_BETS;
   const Spots& onBanner = result == Win ? EVEN_MONEY_BETS : spots;
-  if (result == Lose) co_await Beat(0.5);
+  if (result == Lose) {
+    // The lost chips stay a moment under the banner, and through the odds that a loss may pay.
+    if (!afterPush) co_await Beat(0.5);
+    const Decimal returned = Returned(onBanner);
+    co_await ShowBanner(result, returned);
+    co_await Beat(0.95);
+    if (losingOdds) co_await AnimLosingOdds(*losingOdds);
+    Collect(spots);
+    co_return;
+  }
+  if (result == Win) {
+    // The winnings are laid beside the ante and the play bet first, and the banner follows.
+    PayWins(onBanner);
+    co_await Beat(HasWon(Ante) ? 1.2 : 1);
+    const Decimal returned = Returned(onBanner);
+    co_await ShowBanner(result, returned);
+    co_await Beat(1.5);
+    Collect(spots);
+    co_return;
+  }
   co_await ShowOutcome(result, onBanner);
-  co_await Beat(result == Win ? 2.7 : 1);
+  co_await Beat(1);
   Collect(spots);
-  if (result == Draw) co_await Beat(1);
+  co_await Beat(1);
 }
 
-Sequence UltimateTexasHoldemClient::AnimAntePush() {
-  return RevealSideBet({Ante, "", "", {}, "Ante push"}, ANTE_PUSH_REVEAL);
+// The lost hand's odds are told before its chips go.
+Sequence UltimateTexasHoldemClient::AnimLosingOdds(CardHand hand) {
+  LightRow(_payoutTable.losingOdds, Blind, hand);
+  if (!HasWon(Blind)) {
+    co_await Beat(0.5);
+    co_return;
+  }
+  co_await Beat(0.25);
+  _gameResultPanel.HideAll();
+  co_await Beat(0.25);
+  co_await AnimBlind();
+}
+
+Sequence UltimateTexasHoldemClient::AnimAntePush(CardHandCompareResult result) {
+  const SideBetReveal reveal{Ante, "", "", {}, "Ante push"};
+  co_await RevealSideBet(reveal, ANTE_PUSH_REVEAL);
+  // Before a loss the pause keeps to the clock, whatever the table's pace.
+  if (result == Win) {
+    co_await Beat(0.5);
+  } else {
+    co_await Wait(0.5);
+  }
 }
 
 Sequence UltimateTexasHoldemClient::AnimBlind() {

@@ -16,7 +16,7 @@ struct UltimateVariantTexts {
   };
 
   std::string playingName;
-  // Printed on the felt; none is the table's own name, as the top bar says it.
+  // Printed on the felt; none is the table's own name, as the games menu says it.
   std::string lettering;
   std::string motto;
   Bet blind{"BLIND", "BLIND BET", "Blind Win +"};

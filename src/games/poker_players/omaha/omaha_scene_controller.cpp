@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/constants/game_setting.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_sprites.h"
 #include "cards/card_utils.h"
@@ -10,6 +11,9 @@
 
 namespace quenby {
 namespace {
+
+// The gap between two cards of a winning hand as they light.
+constexpr double LIGHT_INTERVAL = 0.14;
 
 // The ace counts as one in a low.
 int LowRank(int cardID) {
@@ -61,6 +65,15 @@ BaseStatReporterPoker& OmahaPokerGameController::Reporter() const {
   return StatController::OmahaPoker();
 }
 
+PokerRaisePanel::Steps OmahaPokerGameController::RaiseSteps() const {
+  // Without the pot's limit the slider runs further, so each step is a smaller part of it.
+  int parts = 20;
+  if (!Omaha().IsPotLimit()) {
+    parts = UserController::GetInstance().BankRoll() > GameSetting::OneMillion ? 50 : 40;
+  }
+  return {.parts = parts, .roundedStart = true};
+}
+
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   TexasHoldemGameController::ShowHumanHand(myHandRank);
   const OmahaHandRanker::OmahaHand hand = Omaha().GetHumanHand();
@@ -91,7 +104,9 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   // A low is made of all five of its cards; a high only of those that give it its name. Named
   // before the co_await, where GCC 12 would free a temporary list twice.
   const CardIds lit = isLow ? hand.GetListCardID() : MakingCards(hand);
-  co_await _cards.AnimShowHighestCard(winner, lit, 0.14);
+  co_await _cards.AnimShowHighestCard(winner, lit, LIGHT_INTERVAL);
+  // The hand is named a while after its cards begin to light, the lighting included.
+  co_await Beat(std::max(0.0, 1.55 - LIGHT_INTERVAL * static_cast<double>(lit.size())));
   // The half that this pot paid, badged on the cards that won it.
   const Badges badges = isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand});
   _cards.ShowBadges(winner, badges.high, badges.low);
@@ -105,7 +120,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   } else {
     _seats[winner].ShowHandRank(hand.HandRank());
   }
-  co_await Beat(isLow ? 1.25 : 0.9);
+  co_await Beat((isLow ? 1.25 : 0.55) + 0.35);
 }
 
 }  // namespace quenby

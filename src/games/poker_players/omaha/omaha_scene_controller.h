@@ -12,6 +12,9 @@ class OmahaPokerGameController : public TexasHoldemGameController {
  public:
   explicit OmahaPokerGameController(Node node);
 
+  // The pace of every table, not hold'em's own.
+  double GetGameSpeed() const override { return BaseGameScene::GetGameSpeed(); }
+
   // "Low Hand 65432".
   static std::string LowHandLabel(const CardHand& low);
   // The low's cards from the ace up, as the panel shows them.
@@ -41,6 +44,13 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   void OnTableCleared() override { ShowLowPanel({}); }
   // The panel gives way to the raise panel and comes back after it.
   void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
+  PokerRaisePanel::Steps RaiseSteps() const override;
+  // Each pot paid is given a longer look before the next.
+  Stud5Constant NormalTiming() const override {
+    Stud5Constant timing;
+    timing.timeDelayBetweenPotWin = 1.85;
+    return timing;
+  }
 
   // The human's low under the board, or nothing when he has none.
   void ShowLowPanel(const CardHand& low);

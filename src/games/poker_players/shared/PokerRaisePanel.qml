@@ -41,9 +41,10 @@ Plate {
     }
     ValueSlider {
         id: raiseSlider
-        x: raiseMinus.x + raiseMinus.width + 16
+        // Where a table offers no minus and plus, the slider takes their room.
+        x: raiseMinus.visible ? raiseMinus.x + raiseMinus.width + 16 : raiseMinus.x + 8
         y: 78 + (raiseMinus.height - height) / 2
-        width: raisePlus.x - x - 16
+        width: (raisePlus.visible ? raisePlus.x - 16 : raisePlus.x + raisePlus.width - 8) - x
         text: "Raise amount"
     }
     IconButton {

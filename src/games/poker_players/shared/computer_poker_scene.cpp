@@ -2,9 +2,13 @@
 
 #include <algorithm>
 
+#include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/random.h"
+#include "services/ads/ads_manager.h"
 #include "services/analytics/anal_manager.h"
 #include "table/cards/base_card_controller_poker.h"
 #include "table/settings/base_setting_panel.h"
@@ -61,6 +65,9 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
   ApplyTiming(1);
+  // A free refill comes through the bus, not through the engine.
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds,
+         [this] { OnRequestGetMoneyAfterWatchAds(); });
   _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
                     [this](bool covered, double left, double turn) {
                       if (turn >= LONGEST_RING) return;
@@ -92,6 +99,18 @@ CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
 void ComputerPokerScene::OnOpened() {
   _chipBetPanel.Dissmiss();
   _buttons.ShowStartButton();
+  FitStakeToBankroll();
+}
+
+void ComputerPokerScene::FitStakeToBankroll() {
+  const bool fits = FitStake();
+  Settings().ShowStoredOptions();
+  if (fits) return;
+  DialogManager::Show("Not Enough Money, watch ads to receive some?",
+                      GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG, [this] {
+                        AdsManager::GetInstance().CheckAndShowInterstitialAdsNotEnoughMoney();
+                        RequestRefill(Random::Range(1, 20));
+                      });
 }
 
 void ComputerPokerScene::ApplyOptions() {
@@ -105,7 +124,7 @@ void ComputerPokerScene::OnSettingsClosed() {
 }
 
 void ComputerPokerScene::ApplyTiming(double speed) {
-  const Stud5Constant normal;
+  const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);
   // The cards follow the table's speed by themselves.
   _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);
@@ -206,8 +225,10 @@ void ComputerPokerScene::OnClickRaise() {
   const ComputerPokerServer::RaiseBounds bounds = _engine->GetRaiseBounds(HUMAN);
   _buttons.ShowConfirmRaise();
   OnRaisePanelShown(true);
-  _buttons.RaisePanel().Show(bounds.min, bounds.max, _engine->GetCurrentPotMoney(),
-                             _engine->GetStake(), bounds.max);
+  const Decimal least = _roundLastRaise + _roundCurrentRaise;
+  _buttons.RaisePanel().Show(least > 0 ? bounds.min : Decimal(), bounds.max,
+                             _engine->GetCurrentPotMoney(), _engine->GetStake(), bounds.max,
+                             RaiseSteps());
 }
 
 void ComputerPokerScene::OnClickConfirmBet() {
@@ -246,7 +267,7 @@ Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmoun
   } else {
     UpdateBettingUI();
     _engine->RequestComEmoticonPostPlayerAction(action);
-    if (action == FOLD) _buttons.ShowReStartGameButton();
+    if (action == FOLD && OffersRestartOnFold()) _buttons.ShowReStartGameButton();
   }
   co_await Wait(_constant.timeFadeInShowActionItem + 1.3 * _constant.timeFadeOutShowActionItem);
   if (action == FOLD) {
@@ -417,6 +438,8 @@ void ComputerPokerScene::OnRequestGetMoneyAfterWatchAds() {
   UpdateBettingUI();
   if (IsGamePlaying()) {
     _seats[HUMAN].UpdateStackLeft(UserController::GetInstance().BankRoll());
+  } else {
+    FitStakeToBankroll();
   }
 }
 

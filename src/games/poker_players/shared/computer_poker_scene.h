@@ -95,6 +95,12 @@ class ComputerPokerScene : public BaseGameScene {
   // The table's rules.
   // What the bankroll must hold for a hand to begin: the ante, or a big blind.
   virtual Decimal LeastToStart() const = 0;
+  // Brings the stake on the settings page within what the bankroll can bring. False when not even
+  // the least stake fits.
+  virtual bool FitStake() = 0;
+  // The engine's refill for an advert, reckoned from a stake.
+  virtual void RequestRefill(int targetStake) = 0;
+  void RequestGetMoneyAfterWatchAds() override { RequestRefill(ADVERT_STAKE); }
   // Hands the settings to the engine. False when it did not begin a hand.
   virtual bool RequestStart() = 0;
   virtual BaseStatReporterPoker& Reporter() const = 0;
@@ -102,6 +108,10 @@ class ComputerPokerScene : public BaseGameScene {
   virtual NextHandNotice::Choices HandChoices() const = 0;
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
+  // The table's timings at its normal pace.
+  virtual Stud5Constant NormalTiming() const { return {}; }
+  // Whether a player who has folded may end the hand at once, or watches it to its end.
+  virtual bool OffersRestartOnFold() const { return true; }
   // Whether the next hand is dealt without waiting for the Deal button.
   virtual bool AutoStarts() const;
   // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
@@ -114,6 +124,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual void OnTableCleared() {}
   // The raise panel opens over the felt, or closes.
   virtual void OnRaisePanelShown(bool /*shown*/) {}
+  // Where the raise panel's slider starts and how far minus and plus move it.
+  virtual PokerRaisePanel::Steps RaiseSteps() const { return {}; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
@@ -125,6 +137,8 @@ class ComputerPokerScene : public BaseGameScene {
   void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   void HandleOnEmoticon(int seatPos, EmoticonType type);
   void OnRequestGetMoneyAfterWatchAds();
+  // As the table opens and after a refill: the stake fits the bankroll, or chips are offered.
+  void FitStakeToBankroll();
 
   void OnOpened() override;
   void ApplyOptions() override;

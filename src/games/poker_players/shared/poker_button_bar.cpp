@@ -39,8 +39,19 @@ Decimal PokerRaisePanel::PotShare(Decimal pot, int share) {
   return pot * (share + 1) / 4;
 }
 
+Decimal PokerRaisePanel::StartingValue(Decimal least, Decimal most, bool rounded) {
+  const Decimal whole = least.Truncate();
+  if (!rounded || whole <= 10) return whole;
+  Decimal start = (whole / 10).Truncate() * 10;
+  if (start < least) {
+    start += 10;
+    if (most <= start) return whole;
+  }
+  return start;
+}
+
 void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Decimal stake,
-                           Decimal currentUserStack) {
+                           Decimal currentUserStack, Steps steps) {
   _fade.Stop();
   SetActive(true);
   GetNode().SetAlpha(0);
@@ -49,12 +60,16 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   _max = maxBet.Floor();
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
   _min = std::min(minBet > 0 ? minBet : stake, _max);
-  _step = std::max(Decimal(1), Utility::GetStepValue(_max, 20));
+  const bool stepped = steps.parts > 0;
+  _step = stepped ? std::max(Decimal(1), Utility::GetStepValue(_max, steps.parts)) : Decimal(1);
   _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
-  _slider.SetValue(_min.ToDouble());
+  _slider.SetValue(
+      std::clamp(StartingValue(_min, _max, steps.roundedStart), _min, _max).ToDouble());
+  _minus.SetActive(stepped);
+  _plus.SetActive(stepped);
   for (int share = 0; share < POT_SHARES; ++share) {
     const Decimal amount = PotShare(potMoney, share);
-    _shares[share].SetActive(currentUserStack > amount && amount > minBet);
+    _shares[share].SetActive(stepped && currentUserStack > amount && amount > minBet);
   }
   Write();
 }

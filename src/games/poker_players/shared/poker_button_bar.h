@@ -18,13 +18,22 @@ class PokerRaisePanel : public View {
   // A quarter, a half, three quarters and all of the pot.
   static constexpr int POT_SHARES = 4;
 
+  // How a table's panel opens.
+  struct Steps {
+    // A tap on minus or plus moves the slider by the maximum over this; 0 leaves the slider
+    // alone, with no minus, plus or shares of the pot.
+    int parts = 20;
+    // The slider starts at the least amount rounded to tens, rather than at the least amount.
+    bool roundedStart = false;
+  };
+
   explicit PokerRaisePanel(Node node);
 
   // From `minBet` (the stake when nothing is owed) up to `maxBet`; a share of the pot is offered
-  // only where it lies above the minimum and below the player's stack. A maximum below the
-  // minimum leaves the slider at the maximum, which is everything the player has.
+  // only where it lies above `minBet` and below the player's stack. A maximum below the minimum
+  // leaves the slider at the maximum, which is everything the player has.
   void Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Decimal stake,
-            Decimal currentUserStack);
+            Decimal currentUserStack, Steps steps);
   void ChangeSliderValue(Decimal newValue);
   // The slider's amount, cut to a whole number.
   Decimal GetCurrentRaiseValue() const;
@@ -32,14 +41,21 @@ class PokerRaisePanel : public View {
 
   Decimal Minimum() const { return _min; }
   Decimal Maximum() const { return _max; }
+  Decimal Step() const { return _step; }
   // share 0 to 3: a quarter to all of the pot.
   static Decimal PotShare(Decimal pot, int share);
+  // Where the slider stands as the panel opens: the least amount with its fraction cut off, or
+  // rounded down to tens and then up to the next ten that reaches the least amount, where that
+  // still lies below the most.
+  static Decimal StartingValue(Decimal least, Decimal most, bool rounded);
 
  private:
   void Write();
 
   Slider _slider = Find<Slider>("raiseSlider");
   Text _amount = Find<Text>("raiseAmount");
+  Button _minus = Find<Button>("raiseMinus");
+  Button _plus = Find<Button>("raisePlus");
   std::array<Button, POT_SHARES> _shares{Find<Button>("potQuarter"), Find<Button>("potHalf"),
                                          Find<Button>("potThreeQuarters"), Find<Button>("potFull")};
   Decimal _pot;

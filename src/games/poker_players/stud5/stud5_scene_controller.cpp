@@ -1,5 +1,6 @@
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 
+#include "app/wallet/user_controller.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
@@ -22,6 +23,10 @@ Stud5GameController::Stud5GameController(Node node)
   SetEngine(_server, _settings);
   // Stud hands lie open on the felt: a folded one turns down where it lies.
   _cards.KeepFoldedCardsAtSeat();
+}
+
+bool Stud5GameController::FitStake() {
+  return _settings.FitStake(UserController::GetInstance().BankRoll());
 }
 
 BaseStatReporterPoker& Stud5GameController::Reporter() const {

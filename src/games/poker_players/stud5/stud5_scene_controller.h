@@ -22,10 +22,14 @@ class Stud5GameController : public ComputerPokerScene,
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   NextHandNotice::Choices HandChoices() const override { return _settings.HandChoices(); }
+  bool OffersRestartOnFold() const override { return false; }
+  // The amount is the slider's alone: no steps and no shares of the pot.
+  PokerRaisePanel::Steps RaiseSteps() const override { return {.parts = 0}; }
   Decimal AdvertReward() const override { return Stud5Server::AdvertReward(ADVERT_STAKE); }
-  void RequestGetMoneyAfterWatchAds() override {
-    _server.RequestGetMoneyAfterWatchAds(ADVERT_STAKE);
+  void RequestRefill(int targetStake) override {
+    _server.RequestGetMoneyAfterWatchAds(targetStake);
   }
+  bool FitStake() override;
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal potMoney,
                        Decimal stake) override;

@@ -4,7 +4,9 @@
 
 #include "app/constants/game_setting.h"
 #include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
 #include "games/poker_players/shared/poker_players_model.h"
+#include "games/poker_players/shared/table_stake.h"
 #include "table/settings/base_setting_panel.h"
 
 namespace quenby {
@@ -14,7 +16,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   Stud5GameSettingPanel() {
     Add(VARIANT);
     Add(PLAYERS);
-    Add(STAKE);
+    Add(_stake);
     Add(TIME);
   }
 
@@ -24,11 +26,13 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
     return GetVariant() == Stud5Variants::ONE_DOWN_FOUR_UP ? "Mexican Stud" : "HongKong Poker";
   }
   int GetPlayerCount() const { return PLAYERS.Value(); }
-  Decimal GetStake() const { return STAKE.Value(); }
+  Decimal GetStake() const { return _stake.Value(); }
+  // False when the bankroll cannot bring even the least ante.
+  bool FitStake(Decimal bankroll) { return TableStake::Fit(_stake, _stakeTop, bankroll); }
   double GetTurnDuration() const { return TIME.Value(); }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
-    return {VARIANT.Index(), PLAYERS.Value(), STAKE.Value(), TIME.Value()};
+    return {VARIANT.Index(), PLAYERS.Value(), _stake.Value(), TIME.Value()};
   }
 
  private:
@@ -42,16 +46,20 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
                                           GameSetting::STUD5_MAX_PLAYER,
                                           GameSetting::STUD5_DEFAULT_PLAYER};
-  static inline const RangeOption STAKE{PlayerPrefKey::Stud5Stake, "Ante", 1,
-                                        GameSetting::STUD5_MAX_STAKE,
-                                        GameSetting::STUD5_DEFAULT_STAKE};
-  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration,
-                                       "Time per turn",
-                                       10,
+  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration, "Time per turn", 10,
                                        GameSetting::STUD5_MAX_TURN_DURATION,
-                                       GameSetting::STUD5_DEFAULT_TURN_DURATION,
-                                       5,
-                                       [](int seconds) { return std::to_string(seconds) + " s"; }};
+                                       GameSetting::STUD5_DEFAULT_TURN_DURATION};
+
+  int _stakeTop = GameSetting::STUD5_MAX_STAKE;
+  RangeOption _stake{PlayerPrefKey::Stud5Stake,
+                     "Ante",
+                     1,
+                     GameSetting::STUD5_MAX_STAKE,
+                     GameSetting::STUD5_DEFAULT_STAKE,
+                     1,
+                     [](int stake) { return Utility::ConvertMoneyNormal(stake); },
+                     0,
+                     [this] { return _stakeTop; }};
 };
 
 }  // namespace quenby

@@ -1,5 +1,6 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
+#include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
@@ -38,6 +39,10 @@ double TexasHoldemGameController::GetGameSpeed() const {
   const int level = _speedPanel.GetCurrentSpeed();
   const double step = level > SpeedPanelController::NORMAL_LEVEL - 1 ? 0.25 : 0.5;
   return 1 - step * (level - SpeedPanelController::NORMAL_LEVEL);
+}
+
+bool TexasHoldemGameController::FitStake() {
+  return _settings->FitStake(UserController::GetInstance().BankRoll());
 }
 
 BaseStatReporterPoker& TexasHoldemGameController::Reporter() const {

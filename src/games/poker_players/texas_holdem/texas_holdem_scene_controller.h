@@ -48,9 +48,10 @@ class TexasHoldemGameController : public ComputerPokerScene,
   bool PausesBetweenHands() const override { return _settings->PauseBetweenHands(); }
   bool AutoStarts() const override { return _settings->AutoStart(); }
   Decimal AdvertReward() const override { return TexasHoldemServer::AdvertReward(ADVERT_STAKE); }
-  void RequestGetMoneyAfterWatchAds() override {
-    _server->RequestGetMoneyAfterWatchAds(ADVERT_STAKE);
+  void RequestRefill(int targetStake) override {
+    _server->RequestGetMoneyAfterWatchAds(targetStake);
   }
+  bool FitStake() override;
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
                        int dealerSeat) override;

@@ -5,6 +5,8 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
+#include "app/text/money_text.h"
+#include "games/poker_players/shared/table_stake.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
 #include "table/settings/base_setting_panel.h"
 
@@ -28,6 +30,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
   }
   int GetMaxRaise() const { return _raises.Value(); }
+  // False when the bankroll cannot bring even the least stake.
+  bool FitStake(Decimal bankroll) { return TableStake::Fit(_stake, _stakeTop, bankroll); }
   int GetStoredLevel() const { return LEVEL.Value(); }
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
@@ -58,17 +62,19 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                700,
                14,
                1,
-               [](int stake) { return std::to_string(stake) + " / " + std::to_string(2 * stake); }},
+               [](int stake) { return Utility::ConvertMoneyNormal(stake); },
+               0,
+               [this] { return _stakeTop; }},
         _time{keys.time,
               "Time per turn",
               10,
               NO_LIMIT_TIME,
               15,
-              5,
+              1,
               [](int seconds) {
-                return seconds >= NO_LIMIT_TIME ? std::string("No limit")
-                                                : std::to_string(seconds) + " s";
-              }},
+                return seconds >= NO_LIMIT_TIME ? std::string("Disable") : std::to_string(seconds);
+              },
+              static_cast<int>(TexasHoldemServer::NO_TURN_LIMIT)},
         _raises{keys.raises, "Raises per round", 1, 7, 3},
         _tableSwitches(std::move(tableSwitches)),
         _hasLevel(hasLevel) {
@@ -100,6 +106,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                                             "Stickers and emoticons",
                                             "The computer players show how they feel", true};
 
+  int _stakeTop = 700;
   RangeOption _players;
   RangeOption _stake;
   RangeOption _time;

@@ -18,12 +18,15 @@ std::string RateText(int rate) {
 }  // namespace
 
 HorseRaceChooseHorsePanel::HorseRaceChooseHorsePanel(Node node) : View(node) {
+  _betMoneySlider.StepByExactShare();
   for (int suit = 0; suit < HORSE_COUNT; ++suit) {
     const std::string name = SUIT_NAMES[suit];
     _suitButtons[suit] = Find("pick" + name);
     _singlePayouts[suit] = Find<Text>("singlePayout" + name);
     _multiPayouts[suit] = Find<Text>("multiPayout" + name);
     _multiSliders[suit] = &Find("multiSlider" + name).Attach<CustomSlider>();
+    _multiSliders[suit]->StepByExactShare();
+    _multiSliders[suit]->ShowWholeAmount();
     _multiSliders[suit]->OnChange([this, suit](Decimal) { OnMultiSliderChange(suit); });
     OnClick("pick" + name, [this, suit] {
       SoundManager::PlayButtonTapSound();

@@ -77,8 +77,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _payouts = deal.payouts;
   _isBetting = true;
   _isWaitingBet = true;
-  // The speed is offered once the race is under way.
-  _speedPanel.Dissmiss();
+  if (!_hasRaced) _speedPanel.Dissmiss();
   AnalManager::GetInstance().LogStartGame();
   co_await _cards.AnimStartGame(deal.startCards);
   _icons.AnimStartGame(deal.startCards, deal.payouts);
@@ -94,8 +93,9 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
                                           : HorseRaceChooseHorsePanel::MULTI_LEAST);
   }
   co_await WaitUntil([this] { return !_isWaitingBet; });
-  _icons.StopAnimStartGame();
-  _icons.ShowPayoutInfo();
+  // The skip step once more: the icons stop where they are, and the start-bet control stands by
+  // the panel until the bets are confirmed.
+  OnClickSkipIconAnimate();
   _chooseHorsePanel.Show();
   co_await WaitUntil([this] { return !_isBetting; });
 
@@ -105,7 +105,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   // The bets confirmed at OK, and nothing that the panel shows as it fades.
   _server.RequestBet(_listBetInfo);
   co_await Beat(0.3);
-  for (const CardSuit suit : HORSE_SUITS) {
+  for (const CardSuit suit : HORSE_BET_ORDER) {
     if (_listBetInfo[suit] <= 0) continue;
     _chips.AddChipBet(suit, _listBetInfo[suit]);
     co_await Beat(0.5);
@@ -116,7 +116,8 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _lanes.AnimShowLine();
   co_await Beat(0.8);
   ShowIngameButton(true);
-  _speedPanel.Show();
+  _hasRaced = true;
+  KeepSpeedInReach();
   for (size_t i = 0; i < deal.raceCards.size(); ++i) {
     co_await _cards.AnimDealCardRace(deal.raceCards[i], i + 1 == deal.raceCards.size());
   }
@@ -164,7 +165,6 @@ void HorseRaceClient::OnClickPause(bool isPause) {
 Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit winCardSuit) {
   SetHeld(false);
   _buttons.HideAll();
-  _speedPanel.Dissmiss();
   _cards.ShowWinLose(winCardSuit);
   _lanes.ShowWinnerHorse(winCardSuit);
   co_await Beat(2);

@@ -48,6 +48,8 @@ class HorseRaceClient : public BaseGameScene, private HorseRaceServer::Client {
   ButtonGroup _buttons;
   bool _isBetting = false;
   bool _isWaitingBet = false;
+  // The speed is offered from the first race on, and stays on offer.
+  bool _hasRaced = false;
   Stakes _listBetInfo;
   HorsePayouts _payouts;
   Task _step;

@@ -21,6 +21,10 @@ inline constexpr int HORSE_RACE_MOST_START_CARDS = 4;
 inline constexpr std::array<CardSuit, HORSE_COUNT> HORSE_SUITS{
     CardSuit::Spades, CardSuit::Clubs, CardSuit::Diamonds, CardSuit::Hearts};
 
+// The order in which bets on several horses are laid and settled.
+inline constexpr std::array<CardSuit, HORSE_COUNT> HORSE_BET_ORDER{
+    CardSuit::Spades, CardSuit::Hearts, CardSuit::Clubs, CardSuit::Diamonds};
+
 using HorsePayouts = std::map<CardSuit, int>;
 
 struct HorseRaceResult {

@@ -70,7 +70,7 @@ void HorseRaceServer::RequestStartGame() {
 void HorseRaceServer::RequestBet(const Stakes& bets) {
   if (!_round.IsOpen() || _tookBets) return;
   _tookBets = true;
-  for (const CardSuit suit : HORSE_SUITS) {
+  for (const CardSuit suit : HORSE_BET_ORDER) {
     if (bets[suit] > 0) _round.Stake(suit, bets[suit]);
   }
 }
@@ -78,8 +78,9 @@ void HorseRaceServer::RequestBet(const Stakes& bets) {
 void HorseRaceServer::RequestResult() {
   if (!_round.IsOpen()) return;
   std::vector<HorseRaceResult> results;
-  for (const SpotId spot : _round.Spots()) {
-    const auto suit = static_cast<CardSuit>(spot.index);
+  for (const CardSuit suit : HORSE_BET_ORDER) {
+    const SpotId spot(suit);
+    if (_round.StakeOn(spot) <= 0) continue;
     if (suit != _currentWinningSuit) {
       _round.Lose(spot);
       results.push_back({.suitCard = suit});

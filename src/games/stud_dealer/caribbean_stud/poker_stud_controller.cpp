@@ -24,11 +24,17 @@ constexpr struct {
 };
 
 // clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}},
-    .pushed = {{ShowText, 1}, {Sweep, 0.65}}};
+// Its words stand until it is paid.
+const RevealScript POWER_PLAY_REVEAL{
+    .won = {{ShowText, 0.75}, {ShowWinPanel, 0.5}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
+            {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.75}, {Sweep, 0.85}},
+    .pushed = {{ShowText, 1.75}, {Sweep, 0.85}, {ShowBalance}}};
+// The hand's name stands over the six-card result, won or lost, and a loss says so.
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1},
+            {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
 // clang-format on
 
 // The banner follows the money of the main bets: against a dealer who does not qualify a losing
@@ -50,7 +56,8 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
 BettingPlan PokerStudController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0},
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
-                     {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}}};
+                     {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
+          .askDelay = 0.5};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
@@ -88,13 +95,17 @@ Sequence PokerStudController::AnimDealCard(CardIds listUserCard, CardIds listDea
 Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   if (!IsStaked(SixCard)) co_return;
   MoveTrailTo(SixCard);
-  _cardController.ShowHighestCardSixCard(sixCard.hand, sixCard.winMoney > 0);
+  co_await Beat(0.75);
+  _userHandRankItem.Dissmiss();
+  const bool isWin = sixCard.winMoney > 0;
+  _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
+  co_await Beat(0.15);
+  // On the hand's label, clear of the win panel.
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(0.65);
-  const std::string winText = GetSixCardWinText(sixCard.winType);
-  const SideBetReveal reveal{SixCard, winText + "\nSix card bonus win", "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
   _cardController.ResetHightLight();
@@ -166,8 +177,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
   co_await Beat(1);
   if (!result.isQualified) {
-    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await _qualifiedText.ShowNotQualified(2);
     co_await Beat(1.5);
+    _qualifiedText.Dissmiss();
   } else if (result.userHand.HandRank() == result.dealerHand.HandRank()) {
     co_await Beat(KICKER_TIME);
   }
@@ -189,14 +201,17 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
 
 Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
+  MoveTrailTo(PowerPlay);
   co_await Beat(0.5);
   if (GetRound()[PowerPlay].Net() > 0) {
     _payoutTable.powerPlay.ShowHightLight(CardHandRank::ONE_PAIR_RANK);
   }
+  co_await Beat(2.05);
   const SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  co_await RevealSideBet(reveal, POWER_PLAY_REVEAL);
   _payoutPanel.ResetHightLight();
+  co_await Beat(0.5);
 }
 
 Sequence PokerStudController::AnimFoldAndRestart() {
@@ -208,10 +223,13 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
-    co_await Beat(1.5);
+    co_await Beat(2);
     _cardController.ShowHighestCardDealer(_server.GetDealerHand());
+    co_await Beat(0.55);
     _dealerHandRankItem.ShowPokerHandRank(_server.GetDealerHand());
     co_await Beat(1.75);
+  } else {
+    co_await Beat(0.5);
   }
   const RoundEnd end{.showAds = false, .autoRebet = false};
   co_await AnimCleanUp(end);

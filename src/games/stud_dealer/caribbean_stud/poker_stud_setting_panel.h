@@ -16,6 +16,7 @@ class PokerStudSettingPanel : public BaseSettingUltimatePoker {
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowCardAfterFold());
     Add(SharedOptions::SixCardPays());
+    NameVariantsInForce({"Caribbean Stud Poker", "Oasis Poker"});
   }
 
   // Any other stored number plays Caribbean Stud.

@@ -13,10 +13,18 @@ const Spots MAIN_BETS{Spot1, Spot2, Spot3};
 const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
 
 // clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
+// A bonus that pays is told by its hand's name on the label and by the win panel.
+const RevealScript THREE_CARD_REVEAL{
+    .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.5}, {Sweep, 1}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
+const RevealScript FIVE_CARD_REVEAL{
+    .won = {{ShowWinPanel, 1}, {PayBeside, 1.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
+            {HideWinPanel, 1.05}},
+    .lost = {{ShowText, 1.5}, {Sweep, 0.95}}};
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
+            {HideWinPanel, 1.05}},
+    .lost = {{ShowText, 1.5}, {Sweep, 1.45}}};
 // clang-format on
 
 // The spot that the decision at this many cards turned takes back or lets ride.
@@ -36,7 +44,11 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
   return {.phases = {{Spot1, "Bet", 0, true, {Spot2, Spot3}},
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
-                     {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}}};
+                     {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+          .rebetDelay = 0,
+          .autoRebetDelay = 0.8,
+          .clearPause = 1,
+          .lastBetPause = 1};
 }
 
 void LetItRideGameController::ApplyOptions() {
@@ -67,16 +79,18 @@ Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
 Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result) {
   if (!IsStaked(ThreeCardBonus)) co_return;
   MoveTrailTo(ThreeCardBonus);
-  co_await _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
-  co_await Beat(0.3);
-  _userHandRankItem.ShowPokerHandRank(result.hand, true);
-  _payoutTable.threeCard.HightLight(result.hand);
   co_await Beat(0.75);
-  const SideBetReveal reveal{ThreeCardBonus, "Three card bonus win", "No three card bonus win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  co_await _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
+  co_await Beat(0.5);
+  _userHandRankItem.ShowPokerHandRank(result.hand, true);
+  co_await Beat(1);
+  _payoutTable.threeCard.HightLight(result.hand);
+  co_await Beat(0.7);
+  const SideBetReveal reveal{ThreeCardBonus, "", "No three card bonus win"};
+  co_await RevealSideBet(reveal, THREE_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
+  co_await Beat(0.85);
 }
 
 void LetItRideGameController::OfferDecision() {
@@ -145,8 +159,8 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.fiveCard.HightLight(result.hand);
   co_await Beat(0.75);
-  const SideBetReveal reveal{FiveCardBonus, "Five card bonus win", "Lost Five Cards Bonus"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
+  co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
   co_await Beat(0.5);
@@ -163,10 +177,8 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.sixCard.HightLight(result.hand);
   co_await Beat(0.75);
-  const SideBetReveal reveal{SixCardBonus,
-                             GetSixCardWinText(result.winType) + "\nSix card bonus win",
-                             "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
   co_await Beat(0.5);

@@ -31,6 +31,11 @@ const RevealScript SIDE_BET_REVEAL{
     .won = {{ShowText, 1}, {PayBeside}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
             {ShowBalance, 0.5}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
+// Its words are those of the result, and its win panel shows the winnings alone.
+const RevealScript ALL_OR_NOTHING_REVEAL{
+    .won = {{ShowText, 1.65}, {PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
+            {ShowBalance}, {HideWinPanel}},
+    .lost = {{ShowText, 2.4}, {Sweep, 0.85}}};
 // clang-format on
 
 CardIds FirstCards(const CardIds& cards, int count) {
@@ -50,7 +55,10 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
                      {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
                      {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
                      {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.2};
+          .askDelay = 0.2,
+          .rebetDelay = 0,
+          .autoRebetDelay = 0.05,
+          .clearPause = 0.5};
 }
 
 void MisStudGameController::ExecuteChangeVariant() {
@@ -86,14 +94,13 @@ Sequence MisStudGameController::HandleStartGame(MisStudDeal deal) {
 
 Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNothingResult result) {
   MoveTrailTo(AllOrNothing);
-  co_await Beat(0.75);
+  co_await Beat(1.25);
   const bool isWin = result.winType != MisStudAllOrNothingWinType::Lose;
   _cardController.MarkHand(isWin ? FirstCards(_server.GetCards(), 4) : CardIds{}, isWin);
   _payoutTable.allOrNothing.ShowHightLight(result.winType);
-  co_await Beat(0.5);
   const std::string text = GetAllOrNothingText(result.winType);
-  const SideBetReveal reveal{AllOrNothing, text + "\nAll Or Nothing win", text};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
+  co_await RevealSideBet(reveal, ALL_OR_NOTHING_REVEAL);
   _payoutPanel.ResetHightLight();
   _cardController.ResetHightLight();
   MoveTrailTo(DecisionPhase());

@@ -12,14 +12,16 @@ class MisStudSettingPanel : public BaseSettingUltimatePoker {
   MisStudSettingPanel() {
     Add(SharedOptions::ThreeCardBet());
     Add(SharedOptions::SixCardBet());
-    // Only Flush Rush deals the four own cards that the bet is on.
-    Add(ALL_OR_NOTHING_BET, [this] { return Variant() == MisStudGameVariant::FlushRush; });
+    // Its row stands outside Standard, but only Flush Rush deals the four own cards that the bet
+    // is on.
+    Add(ALL_OR_NOTHING_BET, [this] { return Variant() != MisStudGameVariant::Standard; });
     Add(SharedOptions::Jackpot());
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowCardAfterFold());
     Add(SharedOptions::Trainer(), [this] { return Variant() != MisStudGameVariant::BigRaiseStud; });
     // The three-card bonus pays on the table's own fixed pays, so it offers no choice.
     Add(SharedOptions::SixCardPays());
+    NameVariantsInForce({"Standard rule", "Flush variant", "Big Raise Stud"});
   }
 
   // Any other stored number plays Standard.
@@ -33,7 +35,9 @@ class MisStudSettingPanel : public BaseSettingUltimatePoker {
         return MisStudGameVariant::Standard;
     }
   }
-  bool EnableAllOrNothingBet() const { return IsOn(ALL_OR_NOTHING_BET); }
+  bool EnableAllOrNothingBet() const {
+    return IsOn(ALL_OR_NOTHING_BET) && Variant() == MisStudGameVariant::FlushRush;
+  }
 
  private:
   static inline const SwitchOption ALL_OR_NOTHING_BET{

@@ -30,7 +30,10 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
                       .name = "Insurance",
                       .lastBetSlot = 1,
                       .shareOfAnte = Decimal(1) / 2}},
-          .askDelay = 0.2};
+          .askDelay = 0.2,
+          .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 void BonusSixClient::RequestStartGame(const Stakes& stakes) {
@@ -68,7 +71,7 @@ Sequence BonusSixClient::HandleBet(BonusSixCardModel model) {
   ShowRaise(model.cardIndex == BonusSixServer::SHOWN_AT_DEAL ? FourthCard : FifthCard);
   const CardIds card{model.cardId};
   co_await _cardController.DealCards(card);
-  co_await Beat(0.5);
+  co_await Beat(1);
   if (model.cardIndex + 1 < BonusSixServer::HAND_CARDS) {
     MoveTrailTo(FifthCard);
     co_return OfferBet();
@@ -103,8 +106,8 @@ Sequence BonusSixClient::HandleBuySixCard(BonusSixCardModel model) {
   co_await Beat(0.5);
   const CardIds card{model.cardId};
   co_await _cardController.DealCards(card);
-  co_await Beat(1);
-  co_await ShowHand(model.hand);
+  co_await Beat(1.5);
+  co_await ShowHand(model.hand, 1, 0.75);
   co_await AnimEndGame(*model.result);
 }
 
@@ -112,13 +115,13 @@ Sequence BonusSixClient::HandleStand(BonusSixCardModel model) {
   co_await AnimEndGame(*model.result);
 }
 
-Sequence BonusSixClient::ShowHand(CardHand hand) {
+Sequence BonusSixClient::ShowHand(CardHand hand, double nameAfter, double rowFor) {
   const bool pays = BONUS_SIX_PAYS.RowOf(hand.HandRank()).has_value();
   co_await _cardController.ShowHighestCardPlayer(hand, pays);
-  co_await Beat(0.5);
+  co_await Beat(nameAfter);
   _userHandRankItem.ShowPokerHandRank(hand);
   _payoutTable.HightLight(hand.HandRank());
-  co_await Beat(1.5);
+  co_await Beat(rowFor);
 }
 
 Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {

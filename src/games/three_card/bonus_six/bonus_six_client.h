@@ -31,7 +31,8 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   // The card bets are taken whatever the bankroll holds; a short bankroll goes below 0.
   void OfferBet();
   void OfferSixthCard(const CardHand& hand);
-  Sequence ShowHand(CardHand hand);
+  // The hand lights, is named `nameAfter` seconds later, and stands `rowFor` with its row lit.
+  Sequence ShowHand(CardHand hand, double nameAfter = 0.5, double rowFor = 1.5);
   Sequence AnimEndGame(LoneHandResult result);
   Sequence CleanUp();
 

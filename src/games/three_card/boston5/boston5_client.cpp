@@ -1,7 +1,6 @@
 #include "games/three_card/boston5/boston5_client.h"
 
 #include "app/sound/sound_manager.h"
-#include "app/text/money_text.h"
 
 namespace quenby {
 namespace {
@@ -13,11 +12,12 @@ const Spots MAIN_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2
 const Spots SECOND_WAGER{SecondWager1, SecondWager2};
 
 // clang-format off
+// The bonuses are told by their chips and the floating winnings.
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayBeside, 0.2}, {FloatAmount, 1}, {Sweep, 1}},
-    .lost = {{ShowText, 0.75}, {Sweep, 0.75}}};
+    .won = {{PayBeside, 0.2}, {FloatAmount, 1}, {Sweep, 1}},
+    .lost = {{Sweep, 0.75}}};
 const RevealScript ANTE_BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayBeside, 0.5}, {FloatAmount, 1.2}, {Sweep, 0.5}}};
+    .won = {{PayBeside, 0.5}, {FloatAmount, 1.2}, {Sweep, 0.5}}};
 // clang-format on
 
 }  // namespace
@@ -31,7 +31,10 @@ BettingPlan Boston5Client::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
-          .dealDelay = 0.5};
+          .dealDelay = 0.5,
+          .clearPause = 1,
+          .lastBetPause = 0.5,
+          .offersRebet = false};
 }
 
 void Boston5Client::RequestStartGame(const Stakes& stakes) {
@@ -58,8 +61,7 @@ Sequence Boston5Client::AnimBonus(Boston5Deal deal) {
   _userHandRankItem.ShowPokerHandRank(deal.userThreeCardHand, true);
   _payoutTable.threeCard.HightLight(deal.userThreeCardHand);
   co_await Beat(1);
-  const SideBetReveal reveal{Bonus, "Three Card Bonus Win", "No Three Card Bonus",
-                             deal.bonus.winMoney};
+  const SideBetReveal reveal{Bonus, "", "", deal.bonus.winMoney};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
@@ -88,16 +90,16 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   if (showdown.anteBonusWin == 0) co_return;
   _payoutTable.anteBonus.HightLight(showdown.userHand);
-  const SideBetReveal reveal{AnteBonus, "Ante Bonus", ""};
+  const SideBetReveal reveal{AnteBonus, "", ""};
   co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
 }
 
-// A win nets four antes, and a loss costs all five.
+// A win nets four antes; the lose banner names no amount.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType, "You lose " + Utility::ConvertMoneyNormal(5 * ante));
+    _gameResultPanel.ShowLose(_gameType);
     SweepChips(MAIN_BETS);
   } else {
     co_await ShowBanner(result, 4 * ante);

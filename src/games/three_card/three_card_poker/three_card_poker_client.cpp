@@ -57,7 +57,10 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  {PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()},
                  {StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+      .askDelay = 0.5,
       .rebetDelay = 0.05,
+      .clearPause = 0.5,
+      .lastBetPause = 0.5,
   };
 }
 
@@ -212,8 +215,6 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
       co_await Beat(0.65);
     } else if (_settingPanel.EnableShowCardAfterFold()) {
       co_await _cardController.ShowDealerCard();
-      if (_settingPanel.EnableShowHandRank())
-        _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHandRank, true);
       co_await Beat(2.05);
     }
   }
@@ -261,11 +262,6 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(0.5);
     _cardController.ShowHighestCard(game.dealerHandRank, false);
     co_await Beat(1.25);
-    if (!end.isFold && !game.isDealerQualified) {
-      _qualifiedText.ShowCustom("Dealer's hand less than pair of fours");
-      co_await Beat(2.3);
-      _qualifiedText.Dissmiss();
-    }
     if (!end.isFold || _settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
       co_await Beat(1.25);

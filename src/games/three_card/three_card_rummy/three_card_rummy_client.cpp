@@ -16,7 +16,7 @@ const RevealScript PAIR_PLUS_REVEAL{
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
 const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel, 1}, {Sweep, 1},
+    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatWinnings, 1}, {ShowWinPanel, 1}, {Sweep, 1},
             {HideText}, {ShowBalance, 0.5}},
     .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
@@ -37,7 +37,10 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
                      {PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()},
                      {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
                      {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.5};
+          .askDelay = 0.5,
+          .rebetDelay = 1,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
@@ -59,6 +62,7 @@ Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
 
 Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   if (deal.pairPlus.betMoney == 0) co_return;
+  co_await Beat(0.55);
   const bool isWin = deal.pairPlus.winMoney > 0;
   _cardController.ShowPairPlusHand(deal.userPairPlusHand, isWin);
   _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
@@ -115,7 +119,7 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   co_await AnimWinJackpot();
   co_await Beat(0.95);
   if (!showdown.isDealerQualified) {
-    co_await _qualifiedText.ShowNotQualified();
+    co_await _qualifiedText.ShowNotQualified(2);
     co_await Beat(0.95);
   } else if (showdown.result == CardHandCompareResult::Draw) {
     co_await Beat(0.55);
@@ -148,11 +152,18 @@ Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
 
 Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   if (sixCard.betMoney == 0) co_return;
+  // After a showdown its names and points stand a while before they make way.
+  const bool raised = GetRound().StakeOn(Raise) > 0;
+  if (raised) co_await Beat(1.5);
   HideHandRanks();
-  _qualifiedText.Dissmiss();
-  _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
+  if (raised) {
+    _qualifiedText.Dissmiss();
+    _gameResultPanel.HideAll();
+    co_await Beat(0.5);
+    _cardController.ResetHightLight();
+    _payoutPanel.ResetHightLight();
+    co_await Beat(1.05);
+  }
   co_await _cardController.ShowHightLightSixCard(sixCard.hand, sixCard.winMoney > 0);
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);

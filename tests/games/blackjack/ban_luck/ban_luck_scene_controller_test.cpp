@@ -33,6 +33,27 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
   });
 }
 
+// A seat tells its bet, its point once it is shown, and how many cards it holds, a line each.
+TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
+  AtTable([](lab::Driver& app) {
+    const auto shows = [&app](const std::string& part) {
+      const std::vector<std::string> texts = app.Texts();
+      return std::ranges::any_of(
+          texts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+    };
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_TRUE(shows("\nPoint \nCard: 2"));
+    EXPECT_TRUE(shows("Bet: "));
+    app.Play({"revealAll"});
+    app.Settle();
+    EXPECT_TRUE(shows("Point: 18"));
+    EXPECT_TRUE(shows("Five Dragon"));
+    EXPECT_TRUE(shows("Card: 5"));
+  });
+}
+
 TEST(BanLuckSceneController, OpensTheWagerOnlyBetweenRounds) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids(ROUND));
@@ -111,7 +132,7 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("revealAll"));
     EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
-    EXPECT_TRUE(app.Shows("Select min wager"));
+    EXPECT_TRUE(app.Shows("select min wager"));
   });
 }
 

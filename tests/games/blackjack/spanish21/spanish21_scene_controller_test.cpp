@@ -92,8 +92,8 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"6 up", "Dealer ends on 22"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
-       {"chip2", "ok", "noBet", "noBet", "noBet", "enterBet", "chip2"},
-       "deal",
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+       "noBet",
        {"Ace and a ten"}},
   };
   for (const Case& c : cases) {
@@ -151,21 +151,37 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
-// A natural leaves the dealer nothing to play against: with no bet that needs the hole card, it
-// stays face down and the dealer's total is never shown.
+// A natural, or a lone 21 that wins whatever the dealer holds, leaves the dealer nothing to play
+// against: with no bet that needs the hole card, it stays face down and the dealer's total is never
+// shown.
 TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
-  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Cards(Ids("5s 6h As Ks 9c"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
-    bool showsDealerTotal = false;
-    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
-      app.Wait(0.2);
-      for (const std::string& text : app.Texts()) showsDealerTotal |= text == "11" || text == "20";
-    }
-    EXPECT_TRUE(app.CanTap("rebet"));
-    EXPECT_FALSE(showsDealerTotal);
-    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 15);
-  });
+  struct Case {
+    std::string cards;
+    std::vector<std::string> steps;
+    int won;
+  };
+  const std::vector<Case> cases{{"5s 6h As Ks 9c", {}, 15}, {"5s 6h 8s 4c 9c Kd", {"hit"}, 10}};
+  for (const Case& c : cases) {
+    AtTable(BlackjackVariant::Standard, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("noBet");
+      if (!c.steps.empty()) {
+        app.Settle();
+        app.Play({"nobust"});
+        app.Tap(c.steps.front());
+      }
+      bool showsDealerTotal = false;
+      for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+        app.Wait(0.2);
+        for (const std::string& text : app.Texts())
+          showsDealerTotal |= text == "11" || text == "20";
+      }
+      EXPECT_TRUE(app.CanTap("rebet")) << c.cards;
+      EXPECT_FALSE(showsDealerTotal) << c.cards;
+      EXPECT_EQ(app.Bankroll(), 1000 - 2 + c.won) << c.cards;
+    });
+  }
 }
 
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
@@ -430,6 +446,145 @@ TEST(Spanish21SceneController, AMatchDownBetTurnedOffDuringAHandKeepsItsSpotTill
     app.Play({"stand"});
     EXPECT_EQ(app.Bankroll(), 1000 - 20 - 2 + 20 + 90);
     EXPECT_FALSE(matchDown.IsShown());
+  });
+}
+
+// What the dealer's line says over a peek, a burn and a Three Card showdown, in the table's own
+// words, spaces and all.
+TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
+  using enum BlackjackVariant;
+  struct Case {
+    BlackjackVariant variant;
+    std::string cards;
+    std::vector<std::string> steps;
+    std::vector<std::string> said;
+    std::vector<std::string> unsaid = {};
+  };
+  const std::vector<Case> cases{
+      {Burn20, "Ks 7s 9c 8d", {}, {"Checking for Burn 20", "No  20 or  suited  Blackjack"}},
+      {Burn20, "Ks Ad 9s 8s", {}, {"Unsuited  Blackjack"}},
+      {Burn20,
+       "Ks Qs 9c 8d Kc 5h",
+       {},
+       {"Dealer  have 20  or  suited Blackjack", "No  20  or  Blackjack"}},
+      // A redealt hand under a seven stands unlooked at.
+      {Burn20, "Ks Qs 9c 8d 7c 5h", {}, {}, {"No  20  or  Blackjack"}},
+      {Burn20, "Ks Qs 9c 8d Kc Jh 7c 5h", {}, {"Dealer  have 20  or  Blackjack"}},
+      {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
+      {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
+      {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
+      // A suited natural's two to one is announced with its winnings.
+      {DoubleMadness, "9s 7d As Ks", {"hit"}, {"Suited Blackjack \n20"}},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      const size_t bets = c.variant == ThreeCardBlackjack ? 6
+                          : c.variant == DoubleMadness    ? 3
+                                                          : OPENING.size();
+      for (size_t i = 0; i + 1 < bets; ++i) app.Play({OPENING[i]});
+      std::set<std::string> seen;
+      const auto watch = [&](const std::string& step) {
+        app.Tap(step);
+        const auto waits = [&] {
+          for (const char* next : {"stand", "hit", "nobust", "insure", "play", "rebet"}) {
+            if (app.CanTap(next)) return true;
+          }
+          return false;
+        };
+        for (int i = 0; i < 200 && !waits(); ++i) {
+          app.Wait(0.1);
+          for (const std::string& text : app.Texts()) seen.insert(text);
+        }
+      };
+      watch(OPENING[bets - 1]);
+      for (const std::string& step : c.steps) watch(step);
+      for (const std::string& text : c.said)
+        EXPECT_TRUE(seen.contains(text)) << c.cards << ": " << text;
+      for (const std::string& text : c.unsaid) EXPECT_FALSE(seen.contains(text)) << c.cards;
+    });
+  }
+}
+
+// A double offered again after a double is a redouble, and says which of how many it would be;
+// where redoubles are all but endless it says no count, and a card may be taken instead.
+TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
+  struct Case {
+    BlackjackVariant variant;
+    std::string cards;
+    std::vector<std::string> steps;
+    std::string caption;
+    bool offersHit;
+  };
+  const std::vector<Case> cases{
+      {BlackjackVariant::Standard,
+       "9s 7d 5s 4c 2h",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust", "double"},
+       "Redouble\n1"
+       R"(\\)"
+       "2",
+       false},
+      {BlackjackVariant::DoubleMadness,
+       "9s 7d 5s 4c 2h",
+       {"chip2", "ok", "noBet", "hit", "double"},
+       "Redouble",
+       true},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : c.steps) app.Play({step});
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto redouble = std::ranges::find(controls, "double", &lab::Control::name);
+      ASSERT_NE(redouble, controls.end()) << c.cards;
+      EXPECT_EQ(redouble->caption, c.caption);
+      EXPECT_EQ(app.CanTap("hit"), c.offersHit);
+    });
+  }
+}
+
+// Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
+// the Dealer.
+TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
+  using enum BlackjackVariant;
+  const std::vector<std::pair<BlackjackVariant, std::vector<std::string>>> cases{
+      {Standard, {"Match Up", "Match Down", "21+3", "Any Pair", "Hot 3", "Push 22"}},
+      {ThreeCardBlackjack, {"Ace Plus", "21+3", "Any Pair", "Hot 3"}},
+      {DoubleUp, {"Bonus 16", "21+3", "Any Pair", "Hot 3", "Push 22"}},
+  };
+  for (const auto& [variant, asked] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Play({"chip2", "ok"});
+      for (const std::string& bet : asked) {
+        const std::vector<lab::Control> controls = app.Controls();
+        const auto skip = std::ranges::find(controls, "noBet", &lab::Control::name);
+        ASSERT_NE(skip, controls.end()) << bet;
+        EXPECT_EQ(skip->caption, "No " + bet);
+        app.Play({"noBet"});
+      }
+      EXPECT_FALSE(app.CanTap("noBet"));
+    });
+  }
+}
+
+// A busted hand's chips go to the dealer before the dealer turns the hole card and plays.
+TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    // The Push 22 bet keeps the dealer playing although the hand is out.
+    app.Cards(Ids("6s Ks Ts 5c Kc 5h"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2",
+              "deal", "nobust"});
+    const Node ante = BaseGameScene::Instance->Find("anteSpot");
+    ASSERT_EQ(ante.Get("amount").AsString(), "10");
+    app.Tap("hit");
+    bool isTakenFirst = false;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      const std::vector<std::string> texts = app.Texts();
+      if (std::ranges::find(texts, "16") != texts.end()) break;
+      isTakenFirst |= ante.Get("amount").AsString().empty();
+    }
+    EXPECT_TRUE(isTakenFirst);
   });
 }
 

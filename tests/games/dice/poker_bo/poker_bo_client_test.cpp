@@ -19,6 +19,16 @@ TEST(PokerBoClient, DealsTheBuiltInLastBetAndCountsEachSlot) {
     EXPECT_EQ(app.Bankroll(), 1000);
     app.Cards(Ids("3s 7s 7h Qd 2c"));
     app.Tap("deal");
+    // The win panel shows the winnings alone.
+    bool shownWinnings = false;
+    bool shownReturn = false;
+    for (int step = 0; step < 200 && app.Scene() == "PokerBo" && !app.CanTap("lastBet"); ++step) {
+      shownWinnings |= app.Shows("+12");
+      shownReturn |= app.Shows("+24");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(shownWinnings);
+    EXPECT_FALSE(shownReturn);
     app.Settle();
     const Decimal jackpotBet = 1000 - 84 + 24 - app.Bankroll();
     EXPECT_GE(jackpotBet, 0);

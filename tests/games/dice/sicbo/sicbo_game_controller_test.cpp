@@ -4,7 +4,9 @@
 
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
+#include "engine/ui/scenes.h"
 #include "games/dice/sicbo/sicbo_views.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/chips/chip_mover.h"
@@ -59,8 +61,69 @@ TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
   });
 }
 
+// A won slot's tag reads all that it pays back, in short, and stays within the slot and off its
+// dice, however long the amount, on narrow and wide screens alike.
+TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
+  struct Case {
+    std::vector<std::string> taps;
+    const char* tag;
+  };
+  const Case cases[] = {
+      {{"25", "double5", "dice5"}, "300"},
+      {{"50K", "double5", "1K", "double5", "100", "double5", "25", "double5", "10", "double5"},
+       "613.6K"},
+  };
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+    for (const Case& round : cases) {
+      RunApp({.table = "Sicbo", .width = width, .height = height}, [&](lab::Driver& app) {
+        UserController::GetInstance().SetDidPlayOtherGame();
+        app.SetBankroll(1'000'000);
+        app.Settle();
+        for (const std::string& tap : round.taps) {
+          app.Tap(tap.starts_with("d") ? tap : "Bet a chip of " + tap);
+          app.Settle();
+        }
+        app.Cards({5, 5, 1});
+        app.Tap("start");
+        bool paid = false;
+        for (int step = 0; step < 160 && !app.CanTap("lastBet"); ++step) {
+          app.Wait(0.25);
+          paid = paid || app.Shows(round.tag);
+          ASSERT_EQ(lab::TagsAmiss(), std::vector<std::string>())
+              << width << "x" << height << " paying " << round.tag;
+        }
+        EXPECT_TRUE(paid) << width << "x" << height << " never showed " << round.tag;
+      });
+    }
+  }
+}
+
+// After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
+// the last still shows that it lost.
+TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node first = Scenes::Root().Find("big");
+    const Node last = Scenes::Root().Find("dice6");
+    int frames = 0;
+    while (first.Get("look").AsString() != "lost" && frames < 5000) app.Step(), ++frames;
+    while (first.Get("look").AsString() == "lost" && frames < 5000) app.Step(), ++frames;
+    ASSERT_LT(frames, 5000);
+    EXPECT_EQ(last.Get("look").AsString(), "lost");
+    app.Settle();
+    EXPECT_EQ(last.Get("look").AsString(), "");
+  });
+}
+
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   AtTable([](lab::Driver& app) {
+    // Removing is offered on an empty board too, where it changes nothing.
+    app.Play({"removeBets"});
+    EXPECT_TRUE(Laid(app, 0));
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_TRUE(app.CanTap("removeBets"));
     // With one bet on the board, removing takes it back at once.
     app.Play({"chip3", "small", "removeBets"});
     EXPECT_TRUE(Laid(app, 0));

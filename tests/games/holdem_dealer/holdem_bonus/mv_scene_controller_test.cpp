@@ -186,6 +186,19 @@ TEST(MvSceneController, AFoldEndsTheHandAndIsRememberedForRebet) {
   });
 }
 
+// The ante of 25 lies on its spot until the side bets have been told. The jackpot takes 2.
+TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
+  AtTable([](lab::Driver& app) {
+    DealWithSideBets(app, RUBBISH);
+    app.Tap("fold");
+    for (int step = 0; step < 200 && !app.Shows("No C5 Win"); ++step) app.Wait(0.1);
+    EXPECT_THAT(app.Texts(), Contains("25"));
+    app.Settle();
+    EXPECT_THAT(app.Texts(), testing::Not(Contains("25")));
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 3 * 10);
+  });
+}
+
 TEST(MvSceneController, TurningABetOffReturnsItsChips) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip4"});

@@ -67,13 +67,21 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
 }
 
 // Each street's decisions come up from clear over half a second, at every speed.
-// The felt names the table as the top bar does, unless the rule set has a name of its own.
+// The felt names the table, unless the rule set has a name of its own; the top bar names the rule
+// set alone.
 TEST(UltimateTexasHoldemClient, PrintsTheTablesNameOnTheFeltUnlessTheRulesHaveTheirOwn) {
-  for (const auto& [variant, lettering] :
-       {std::pair(Standard, "Ultimate Poker"), {Florida, "Ultimate Poker"}, {DjWild, "DJ Wild"}}) {
-    AtTable(variant, [&](lab::Driver&) {
+  const struct {
+    UltimateTexasHoldemVariant variant;
+    const char* lettering;
+    const char* topBar;
+  } cases[] = {{Standard, "Ultimate Poker", "You're playing: \nStandard rule"},
+               {Florida, "Ultimate Poker", "You're playing: \nFlorida variant"},
+               {DjWild, "DJ Wild", "You're playing: \nDJ Wild"}};
+  for (const auto& [variant, lettering, topBar] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
       EXPECT_EQ(BaseGameScene::Instance->GetNode().Get("lettering").AsString(), lettering)
           << static_cast<int>(variant);
+      EXPECT_THAT(app.Texts(), Contains(topBar));
     });
   }
 }
@@ -92,6 +100,42 @@ TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
     EXPECT_LT(bar.Alpha(), 0.7);
     app.Wait(0.3);
     EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+  });
+}
+
+// The dealer's king high does not qualify, so the ante comes back before the loss. At the slowest
+// pace the notice stands 1.25 and its chips move 1, both scaled, and the banner follows half a
+// second of the clock later.
+TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
+    app.Play({"check", "check"});
+    app.Tap("bet1");
+    while (!app.Shows("Ante push")) app.Wait(1.0 / 60);
+    double seconds = 0;
+    for (; !app.Shows("You lose") && seconds < 10; seconds += 1.0 / 60) app.Wait(1.0 / 60);
+    EXPECT_NEAR(seconds, (1.25 + 1) * 1.55 + 0.5, 0.1);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25);
+  });
+}
+
+// The player's flush loses to the dealer's full house and wins 8 to 1 on the odds, which are
+// told while the ante and the play bet still lie on the felt.
+TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
+  AtTable(HeadUp, [](lab::Driver& app) {
+    app.Cards(Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Play({"check", "check"});
+    app.Tap("bet1");
+    EXPECT_TRUE(ComesToShow(app, "Odds Win +"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 3) << testing::PrintToString(app.Texts());
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 75 + 25 + 8 * 25);
   });
 }
 

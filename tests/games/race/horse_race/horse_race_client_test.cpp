@@ -79,6 +79,58 @@ TEST(HorseRaceClient, SeveralHorsesNeverTogetherPassTheBankroll) {
   });
 }
 
+// The panel opens with the start-bet control beside it, which then changes nothing: the bet is
+// still taken at OK.
+TEST(HorseRaceClient, OpensThePanelWithTheStartBetControlBesideIt) {
+  AtTable(1000, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("startBet"));
+    app.Tap("startBet");
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("startBet"));
+    app.Tap("pickHearts");
+    app.Tap("okBet");
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 2500);
+  });
+}
+
+// The speed is first offered during the first race, and from then on at every step of a round.
+TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
+  AtTable(1000, [](lab::Driver& app) {
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    OpenPanel(app);
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"okBet"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    OpenPanel(app);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
+// Minus and plus move by a 39th of the most on the one-horse tab and a tenth of each slider's most
+// on the other, not cut to tens; the several-horses amounts are written out in full.
+TEST(HorseRaceClient, StepsByTheExactShareOfTheMost) {
+  AtTable(1234567, [](lab::Driver& app) {
+    OpenPanel(app);
+    app.Tap("multiTab");
+    app.Slide("slider", 0.3);
+    EXPECT_TRUE(Shows(app, "370370"));
+    // 864197 left for clubs, a tenth of it a step.
+    app.Tap("plus#2");
+    EXPECT_TRUE(Shows(app, "86419"));
+    app.Tap("singleTab");
+    app.Tap("plus");
+    EXPECT_TRUE(Shows(app, "648.9K"));
+    app.Tap("okBet");
+    app.Wait(1);
+    // Half of the bankroll, 617283, and a 39th of it, 31655.56.
+    EXPECT_EQ(app.Bankroll(), 1234567 - 648938);
+  });
+}
+
 // The panel stays live while it fades: what it shows then is neither taken nor paid.
 TEST(HorseRaceClient, PaysTheBetTakenAtOkWhateverTheSliderShowsAfter) {
   AtTable(1000, [](lab::Driver& app) {

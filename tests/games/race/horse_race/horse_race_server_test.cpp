@@ -118,23 +118,26 @@ TEST(HorseRaceServer, SettlesTheBetsTakenOnceAtTheirConfirmation) {
   UserController::GetInstance().SetBankRoll(1000);
   Random::ForceCards({5, 6, 7, 9, 10, 11, 13, 15, 4, 19, 17, 23, 14, 27, 31, 8, 35, 39, 43});
   table.server.RequestStartGame();
-  table.server.RequestBet({{Hearts, 10}, {Clubs, 10}});
-  EXPECT_EQ(UserController::GetInstance().BankRoll(), 980);
+  table.server.RequestBet({{Diamonds, 10}, {Hearts, 10}, {Clubs, 10}});
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 970);
   // A second confirmation, as from a panel still live during its fade, takes nothing more.
-  table.server.RequestBet({{Hearts, 980}});
-  EXPECT_EQ(UserController::GetInstance().BankRoll(), 980);
+  table.server.RequestBet({{Hearts, 970}});
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 970);
   table.server.RequestResult();
-  EXPECT_EQ(UserController::GetInstance().BankRoll(), 1020);
-  ASSERT_EQ(table.results.size(), 2u);
-  EXPECT_EQ(table.results[0].suitCard, Clubs);
-  EXPECT_EQ(table.results[0].winMoney, 0);
-  EXPECT_EQ(table.results[1].suitCard, Hearts);
-  EXPECT_EQ(table.results[1].payoutRate, 3);
-  EXPECT_EQ(table.results[1].winMoney, 30);
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 1010);
+  // Settled, and shown, in the order spades, hearts, clubs, diamonds.
+  ASSERT_EQ(table.results.size(), 3u);
+  EXPECT_EQ(table.results[0].suitCard, Hearts);
+  EXPECT_EQ(table.results[0].payoutRate, 3);
+  EXPECT_EQ(table.results[0].winMoney, 30);
+  EXPECT_EQ(table.results[1].suitCard, Clubs);
+  EXPECT_EQ(table.results[1].winMoney, 0);
+  EXPECT_EQ(table.results[2].suitCard, Diamonds);
+  EXPECT_EQ(table.results[2].winMoney, 0);
   EXPECT_EQ(table.winningSuit, Hearts);
   // Settled once: a late request pays nothing again.
   table.server.RequestResult();
-  EXPECT_EQ(UserController::GetInstance().BankRoll(), 1020);
+  EXPECT_EQ(UserController::GetInstance().BankRoll(), 1010);
 }
 
 // The chance of each horse to finish first, drawing without replacement from what is left of each

@@ -1,0 +1,37 @@
+// The stake of a table against computer players follows the bankroll: a player brings two hundred
+// stakes at least. The settings page offers no more than that, and a stored stake above it comes
+// down to the largest that fits.
+#pragma once
+
+#include <algorithm>
+
+#include "app/store/my_player_data_saver.h"
+#include "engine/core/decimal.h"
+#include "table/settings/options.h"
+
+namespace quenby::TableStake {
+
+inline constexpr int BANKROLL_STAKES = 200;
+
+// The largest stake up to `most` of which two hundred lie below the bankroll; 0 when none does.
+inline int LargestBelow(Decimal bankroll, int most) {
+  for (int stake = most; stake >= 1; --stake) {
+    if (BANKROLL_STAKES * Decimal(stake) < bankroll) return stake;
+  }
+  return 0;
+}
+
+// Fits the stake `option` to the bankroll and sets the top of its slider, which `top` feeds. False
+// when not even the least stake fits: the stake then stands at its least.
+inline bool Fit(const RangeOption& option, int& top, Decimal bankroll) {
+  top = option.to;
+  const int stake = option.Value();
+  const int most = static_cast<int>(std::max(Decimal(), bankroll / BANKROLL_STAKES).ToInt64());
+  top = std::clamp(most, option.from, option.to);
+  if (BANKROLL_STAKES * Decimal(stake) <= bankroll) return true;
+  const int fitting = LargestBelow(bankroll, option.to);
+  MyPlayerDataSaver::SetInt(option.key, fitting > 0 ? fitting : option.from);
+  return fitting > 0;
+}
+
+}  // namespace quenby::TableStake
