@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "cards/card_text.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
@@ -14,6 +15,21 @@ namespace {
 bool ComesToShow(lab::Driver& app, const std::string& text) {
   while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows(text)) app.Wait(0.1);
   return app.Shows(text);
+}
+
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    body(app);
+  });
+}
+
+// Across 8 9 T J Q, a straight and so the Middle too; Down 9 9 T T J, two pair.
+void DealAStraightAcross(lab::Driver& app) {
+  std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
+  for (const int id : Ids("9h Td")) cards.push_back(id);
+  app.Cards(cards);
 }
 
 TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
@@ -36,13 +52,8 @@ TEST(CrissCrossSceneController, CallsALineThatReturnsItsBetsAPush) {
 
 // The pay table names the bets on each line's row, and the result panel adds up the hand.
 TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
-  const lab::TempFolder data;
-  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    // Across 8 9 T J Q, a straight and so the Middle too; Down 9 9 T T J, two pair.
-    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
-    for (const int id : Ids("9h Td")) cards.push_back(id);
-    app.Cards(cards);
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
     app.Play({"chip2", "ok", "noBet"});
     app.Settle();
     app.Play({"raise1"});
@@ -64,13 +75,8 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
 // A shown-down hand counts four rounds, the hand and its three lines, each won, pushed or lost; a
 // fold counts the hand and each line already bet as folded.
 TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
-  const lab::TempFolder data;
-  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    // Across a straight, Down two pair, the Middle the straight.
-    std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
-    for (const int id : Ids("9h Td")) cards.push_back(id);
-    app.Cards(cards);
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
     app.Play({"chip2", "ok", "noBet", "raise1", "raise1", "raise1"});
     app.Settle();
     StatReportCrissCross& stats = StatController::CrissCrossPoker();

@@ -13,7 +13,7 @@ HoldemTable {
     winArea: Qt.rect(1572, 392, 208, 128)
 
     // Under the dealer's name, between the dealer's last card and the discards.
-    MessageLabel { id: qualifiedText; x: 1406 - width / 2; y: 206; height: 52; z: 4; textSize: 22 }
+    MessageLabel { id: qualifiedText; x: 1406 - width / 2; y: 234; height: 52; z: 4; textSize: 22 }
     CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }
 
     // A spot's stake is written under its name, and the spot below it stands clear of that line.
