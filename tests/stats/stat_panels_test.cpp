@@ -96,6 +96,19 @@ TEST(StatPanels, TheMultiGamePanelShowsRulesAndOffersOnlyTablesThatExist) {
   });
 }
 
+// Pai Gow Poker has no page: its window chooses no game and keeps the page it showed last.
+TEST(StatPanels, ATableWithoutAPageOpensTheWindowOnThePageShownLast) {
+  RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    EXPECT_TRUE(app.Shows("Total hands: 0"));
+    app.Play({"statsOfBoston5", "close", "stats"});
+    EXPECT_THAT(Row(app, "Hands: ", 2), ElementsAre("0/0", "0%"));
+    EXPECT_FALSE(app.Shows("Total hands: 0"));
+    app.Play({"statsOfBoston5"});
+    EXPECT_THAT(Row(app, "Hands: ", 2), ElementsAre("0/0", "0%"));
+  });
+}
+
 TEST(StatPanels, ATableThatJoinedTheCasinoLaterOpensTheWindowOnItsOwnRounds) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     UserController::GetInstance().SetDidPlayOtherGame();

@@ -136,31 +136,44 @@ void StatPanelController::OnClickShow(GameType game, Page page) {
   AnalManager::GetInstance().LogOpenStatPanel();
   SetActive(false);
   _pageTabs.SetIndex(static_cast<int>(page));
-  _chosen = 0;
+  _noneChosen = true;
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const GameType listed = ENTRIES[i].game;
     _toggles[i].SetActive(listed != ULTIMATE_TEXAS_HOLDEM || listed == game ||
                           RemoteConfig::ShowUltimateQuenby());
     _toggles[i].Set("marked", IsNew(listed));
-    if (listed == game && game != PAI_GOW_POKER) _chosen = i;
+    if (listed == game && game != PAI_GOW_POKER) {
+      _chosen = i;
+      _noneChosen = false;
+    }
   }
   GetNode().BringToFront();
   Utility::AnimShow(*this);
-  Refresh();
-  AfterRealtime(0.13, [this] { _gameList.SetFraction(_gameList.FractionOf(_toggles[_chosen])); });
+  // With no game chosen the page stays as it was; a window never filled shows the charts.
+  const bool noneChosen = _noneChosen;
+  if (!noneChosen || !_filledOnce) Refresh();
+  if (noneChosen) {
+    _noneChosen = true;
+    for (const Button& toggle : _toggles) toggle.Set("current", false);
+  }
+  AfterRealtime(0.13, [this] {
+    _gameList.SetFraction(_noneChosen ? 1 : _gameList.FractionOf(_toggles[_chosen]));
+  });
 }
 
 void StatPanelController::OnClickToggle(size_t index) {
   SoundManager::PlayButtonTapSound();
   if (ENTRIES[index].game == PAI_GOW_POKER) {
     DialogManager::Show("This game is under development.", MESSAGE_TIME);
-  } else if (index != _chosen) {
+  } else if (index != _chosen || _noneChosen) {
     _chosen = index;
     Refresh();
   }
 }
 
 void StatPanelController::Refresh() {
+  _noneChosen = false;
+  _filledOnce = true;
   for (size_t i = 0; i < _toggles.size(); ++i) _toggles[i].Set("current", i == _chosen);
   const bool allGames = ENTRIES[_chosen].game == QUENBY;
   const bool hasRules = allGames || IsBuilt(ENTRIES[_chosen].game);

@@ -18,7 +18,7 @@ class StatPanelController : public View {
 
   explicit StatPanelController(Node node);
 
-  // A game that the column lacks opens on "All Game".
+  // A game that the column lacks opens with no game chosen, on the page shown last.
   void OnClickShow(GameType game, Page page = Page::Statistics);
 
  private:
@@ -36,7 +36,9 @@ class StatPanelController : public View {
   StatList _statRows{Find("statRows")};
   StatPanelVisualStatController _visualController{Find("charts")};
   ScrollView _rulePage = Find<ScrollView>("rulePage");
-  size_t _chosen = 0;
+  size_t _chosen = 0;        // the game whose page is shown
+  bool _noneChosen = false;  // opened from a game that the column lacks
+  bool _filledOnce = false;
   int _cheatCount = 0;
 };
 
