@@ -68,7 +68,12 @@ WarTableScene::WarTableScene(Node node, WarShape shape)
 }
 
 BettingPlan WarTableScene::GetBettingPlan() const {
-  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}}};
+  // Deal and Rebet deal at once; Clear and Last Bet take the buttons away for a moment.
+  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}},
+          .dealDelay = 0,
+          .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
