@@ -236,6 +236,19 @@ TEST(RedDogTable, NamesTheSpreadOfTwoCards) {
   }
 }
 
+// The pay table lists the spreads from the widest to a spread of one.
+TEST(RedDogTable, ListsTheWidestSpreadFirst) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.Settle();
+    const std::vector<std::string> texts = app.Texts();
+    std::vector<std::string> rows;
+    std::ranges::copy_if(texts, std::back_inserter(rows),
+                         [](const std::string& text) { return text.starts_with("Spread of"); });
+    EXPECT_THAT(rows, testing::ElementsAre("Spread of 4 to 11", "Spread of 3", "Spread of 2",
+                                           "Spread of 1"));
+  });
+}
+
 // Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante and is refused, and the ante
 // that wins is still the 2,000 on the felt.
 TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
