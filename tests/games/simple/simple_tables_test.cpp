@@ -159,6 +159,7 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Tap("surrender");
     app.Wait(1);
     EXPECT_TRUE(app.Shows("12.5")) << "the ante's half chip is shown as a whole one";
+    EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
     app.Settle();
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));
