@@ -123,6 +123,29 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   }
 }
 
+// The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
+// it at Poker War until the cards go.
+TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
+  for (const auto& [table, keepsLine] :
+       {std::pair{"CasinoWar", false}, std::pair{"PokerWar", true}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2", "ok"});
+      app.Cards(LOW_CARD);
+      app.Tap("noBet");
+      if (keepsLine) {
+        app.WaitFor([&] { return app.CanTap("stand"); });
+        app.Tap("stand");
+      }
+      app.WaitFor([&] { return app.Shows("Dealer card higher"); });
+      app.WaitFor([&] { return app.Shows("You lose"); });
+      EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
+      app.Settle();
+      EXPECT_FALSE(app.Shows("Dealer card higher")) << table;
+    });
+  }
+}
+
 // The first Rebet of a visit lays the default bet on the ante and the side bet alike.
 TEST(WarTables, TheFirstRebetLaysTheDefaultSideBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
