@@ -47,6 +47,28 @@ TEST(SimpleTables, EntryButtonsFollowTheirTable) {
   }
 }
 
+// Clear and Last Bet take the entry buttons away for a moment at the war tables and Red Dog; Hi-Lo
+// gives them back at once.
+TEST(SimpleTables, ClearAndLastBetPauseTheButtonsAsTheirTableDoes) {
+  for (const auto& [table, pauses] : {std::pair{"HiLo", false}, std::pair{"RedDog", true},
+                                      std::pair{"CasinoWar", true}, std::pair{"PokerWar", true}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2"});
+      app.Tap("clear");
+      app.Wait(0.8);
+      EXPECT_EQ(app.CanTap("lastBet"), !pauses) << table;
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      app.Tap("lastBet");
+      app.Wait(0.4);
+      EXPECT_EQ(app.CanTap("clear"), !pauses) << table;
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("clear")) << table;
+    });
+  }
+}
+
 // Both war tables take the ante, then ask for their side bet. These cards lose every bet at Casino
 // War and leave the decision open at Poker War, so the bankroll is the same at both.
 const std::vector<std::string> WAR_TABLES{"CasinoWar", "PokerWar"};
@@ -73,8 +95,8 @@ TEST(WarTables, TestTheSideBetWithTheAnte) {
 }
 
 // Clear while the side bet is asked keeps that bet's own Last Bet: the ante is neither laid again
-// nor reset, and the felt shows what is staked. A deal before Last Bet's buttons would come back
-// leaves none of them on the table.
+// nor reset, and the felt shows what is staked. A chip brings Last Bet's buttons back at once, and
+// a deal then leaves none of them on the table.
 TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   for (const std::string& table : WAR_TABLES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
@@ -86,14 +108,40 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
       app.Wait(0.1);
       const Decimal laid = Laid();
       EXPECT_GT(laid, 10) << "a side bet is laid beside the ante";
+      app.Tap("chip1");
+      const Decimal withChip = Laid();
+      EXPECT_GT(withChip, laid);
       app.Cards(LOW_CARD);
       app.Tap("deal");
       app.Wait(1.5);
       EXPECT_TRUE(IsPlaying());
-      EXPECT_EQ(app.Bankroll(), 1000 - laid);
+      EXPECT_EQ(app.Bankroll(), 1000 - withChip);
       for (const char* name : {"lastBet", "clear", "deal", "rebet"}) {
         EXPECT_FALSE(app.CanTap(name)) << table << ": " << name;
       }
+    });
+  }
+}
+
+// The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
+// it at Poker War until the cards go.
+TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
+  for (const auto& [table, keepsLine] :
+       {std::pair{"CasinoWar", false}, std::pair{"PokerWar", true}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"chip2", "ok"});
+      app.Cards(LOW_CARD);
+      app.Tap("noBet");
+      if (keepsLine) {
+        app.WaitFor([&] { return app.CanTap("stand"); });
+        app.Tap("stand");
+      }
+      app.WaitFor([&] { return app.Shows("Dealer card higher"); });
+      app.WaitFor([&] { return app.Shows("You lose"); });
+      EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
+      app.Settle();
+      EXPECT_FALSE(app.Shows("Dealer card higher")) << table;
     });
   }
 }
@@ -134,6 +182,7 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Tap("surrender");
     app.Wait(1);
     EXPECT_TRUE(app.Shows("12.5")) << "the ante's half chip is shown as a whole one";
+    EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
     app.Settle();
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));
@@ -211,6 +260,19 @@ TEST(RedDogTable, NamesTheSpreadOfTwoCards) {
   }
 }
 
+// The pay table lists the spreads from the widest to a spread of one.
+TEST(RedDogTable, ListsTheWidestSpreadFirst) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.Settle();
+    const std::vector<std::string> texts = app.Texts();
+    std::vector<std::string> rows;
+    std::ranges::copy_if(texts, std::back_inserter(rows),
+                         [](const std::string& text) { return text.starts_with("Spread of"); });
+    EXPECT_THAT(rows, testing::ElementsAre("Spread of 4 to 11", "Spread of 3", "Spread of 2",
+                                           "Spread of 1"));
+  });
+}
+
 // Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante and is refused, and the ante
 // that wins is still the 2,000 on the felt.
 TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
@@ -242,7 +304,7 @@ TEST(RedDogTable, RaisesWhatTheSliderShows) {
   });
 }
 
-// A Last Bet and then a deal before its buttons would come back: one hand, dealt once, and no
+// A Last Bet, a chip that brings its buttons back at once, and a deal: one hand, dealt once, and no
 // betting button during it.
 TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
@@ -252,12 +314,15 @@ TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
     const Decimal after = app.Bankroll();
     app.Cards(Ids("3s Qh"));
     app.Tap("lastBet");
+    app.Tap("chip1");
+    const Decimal laid = Laid();
+    EXPECT_GT(laid, 25);
     app.Tap("deal");
     app.Wait(2);
     EXPECT_FALSE(app.CanTap("lastBet"));
     EXPECT_FALSE(app.CanTap("deal"));
     app.Settle();
-    EXPECT_EQ(app.Bankroll(), after - 25);
+    EXPECT_EQ(app.Bankroll(), after - laid);
     EXPECT_TRUE(app.CanTap("raise"));
   });
 }

@@ -20,7 +20,7 @@ HiLoGameController::HiLoGameController(Node node) : SpotTableScene(node) {
 }
 
 BettingPlan HiLoGameController::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0}}, .offersRebet = false};
+  return {.phases = {{Ante, "Ante", 0}}, .dealDelay = 0, .offersRebet = false};
 }
 
 void HiLoGameController::ShowHandFigures(bool visible) {

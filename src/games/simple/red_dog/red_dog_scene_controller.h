@@ -37,7 +37,11 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
   enum class Ending { Spread, Push, Pair };
 
   BettingPlan GetBettingPlan() const override {
-    return {.phases = {{_ante, "Ante", 0}}, .offersRebet = false};
+    return {.phases = {{_ante, "Ante", 0}},
+            .dealDelay = 0,
+            .clearPause = 1,
+            .lastBetPause = 0.5,
+            .offersRebet = false};
   }
   void RequestStartGame(const Stakes& stakes) override;
 

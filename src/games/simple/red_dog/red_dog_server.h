@@ -13,9 +13,10 @@ namespace quenby {
 
 enum class RedDogBettingPhase { Ante, Raise };
 
-// To one, on the ante and the raise alike, by the spread; the last row serves every wider spread.
+// To one, on the ante and the raise alike, by the spread, widest first; the first row serves every
+// wider spread.
 inline constexpr int RED_DOG_WIDE_SPREAD = 4;
-inline const PayTable<int> RED_DOG_SPREAD_PAYS{{1, 5}, {2, 4}, {3, 2}, {RED_DOG_WIDE_SPREAD, 1}};
+inline const PayTable<int> RED_DOG_SPREAD_PAYS{{RED_DOG_WIDE_SPREAD, 1}, {3, 2}, {2, 4}, {1, 5}};
 
 struct RedDogThirdCard {
   int card2 = 0;

@@ -68,7 +68,12 @@ WarTableScene::WarTableScene(Node node, WarShape shape)
 }
 
 BettingPlan WarTableScene::GetBettingPlan() const {
-  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}}};
+  // Deal and Rebet deal at once; Clear and Last Bet take the buttons away for a moment.
+  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}},
+          .dealDelay = 0,
+          .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5};
 }
 
 const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
@@ -78,18 +83,22 @@ const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
 
 Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure, std::string line) {
   const WarEnding& ending = _shape.ending;
+  const bool isWin = banner == CardHandCompareResult::Win;
   _trail.Dissmiss();
-  co_await Beat(0.45);
+  co_await Beat(isWin ? ending.winLead : ending.otherLead);
   ShowLine(line);
-  co_await Beat(ending.lineWait);
-  _outcomeLine.Dissmiss();
-  co_await Beat(0.25);
+  co_await Beat(isWin ? ending.winLine : ending.otherLine);
+  if (!ending.keepsLine) {
+    _outcomeLine.Dissmiss();
+    co_await Beat(0.25);
+  }
   co_await ShowBanner(banner, winFigure);
-  if (banner == CardHandCompareResult::Win) co_await PayWins(_shape.mainBets);
-  co_await Beat(ending.bannerWait);
+  if (isWin) co_await PayWins(_shape.mainBets);
+  co_await Beat(isWin ? ending.winBannerWait : ending.otherBannerWait);
   const double extra = Collect(_shape.mainBets);
   co_await Beat(ending.sweepWait + extra);
   _gameResultPanel.HideAll();
+  _outcomeLine.Dissmiss();
   _cardController.ResetHightLight();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();

@@ -41,9 +41,15 @@ struct WarEnding {
   std::string higherText = "User card higher";
   std::string equalText = "Both card equal";
   std::string lowerText = "Dealer card higher";
-  double lineWait = 2.45;    // the outcome line before the banner
-  double bannerWait = 1.25;  // the banner before the chips go
-  double sweepWait = 0.95;   // the chips before the cards go
+  // Seconds before the outcome line, and of the line before the banner, for a won hand and for
+  // the others.
+  double winLead = 0.45, winLine = 2.45;
+  double otherLead = 0.45, otherLine = 2.45;
+  // The line stays beside the banner rather than going a moment before it.
+  bool keepsLine = false;
+  // The banner before the chips go, for a won hand and for the others.
+  double winBannerWait = 1.25, otherBannerWait = 1.15;
+  double sweepWait = 0.95;  // the chips before the cards go
 };
 
 struct WarShape {

@@ -135,18 +135,17 @@ Sequence CasinoWarSceneController::AnimOutcome() {
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
 }
 
-// Half the ante comes back and the other half goes to the dealer. No banner shows, but the hand
-// counts as lost: its loss is on record, and the surrenders are a share of the hands.
+// Half the ante comes back and the other half goes to the dealer, while the line still tells of the
+// tie. No banner shows, but the hand counts as lost: its loss is on record, and the surrenders are
+// a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
-  _outcomeLine.Dissmiss();
   _trail.Dissmiss();
-  ShowLine("Surrendered: half the ante back");
   _chipController.SetBet(Ante, GetRound().StakeOn(Ante) - _refund);
   co_await Beat(1.15);
   _chipController.MoveChipToDealer({Ante});
   MarkShown(Ante);
   UpdateBettingUI();
-  co_await Beat(1.25);
+  co_await Beat(0.75);
   _outcomeLine.Dissmiss();
   StatController::CasinoWar().ReportSurrender();
   StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);

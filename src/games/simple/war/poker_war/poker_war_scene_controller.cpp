@@ -15,7 +15,15 @@ const RevealScript PERFECT_MATCH_REVEAL{
     .lost = {{ShowText, 1}, {Sweep, 0.7}, {HideText}}};
 // clang-format on
 
-const WarEnding ENDING{.lineWait = 1.25, .bannerWait = 1.15, .sweepWait = 0.65};
+// A win is named at once; a push or a loss is named after a moment, and the banner soon follows.
+const WarEnding ENDING{.winLead = 0,
+                       .winLine = 1.25,
+                       .otherLead = 1.25,
+                       .otherLine = 0.5,
+                       .keepsLine = true,
+                       .winBannerWait = 1.15,
+                       .otherBannerWait = 1.15,
+                       .sweepWait = 0.65};
 
 // In the order of PokerWarPerfectMatchType: the pay row, and what the table says of a win.
 constexpr struct {
