@@ -595,5 +595,27 @@ TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
   });
 }
 
+// Two decks cut at a twentieth: the opening deal reaches the cut card, which is laid out beside the
+// shoe under a passing notice before the player is asked.
+TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::Spanish21DeckCount, 2);
+    store.SetInt(PlayerPrefKey::Spanish21ShuffleMode, 5);
+  });
+  RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const Node shoe = BaseGameScene::Instance->Find("shoeGauge");
+    EXPECT_FALSE(shoe.Get("isShuffleDue").AsBool());
+    app.Cards(Ids("9s 8d Ks 6c"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Tap(OPENING.back());
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("nobust"); });
+    EXPECT_THAT(seen, testing::Contains("Shuffle after this hand"));
+    EXPECT_TRUE(shoe.Get("isShuffleDue").AsBool());
+    EXPECT_FALSE(shoe.Get("isWaitingShuffle").AsBool());
+  });
+}
+
 }  // namespace
 }  // namespace quenby
