@@ -136,6 +136,11 @@ Sequence BlackjackCardController::ShowHighestCards(int pot, CardIds ids) {
                                        TIME_BETWEEN_MARKS);
 }
 
+Sequence BlackjackCardController::ShowHighestDealerCards(CardIds ids) {
+  return AnimShowHighestCardFromListID(std::move(ids), false, _dealer.cards, false,
+                                       TIME_BETWEEN_MARKS);
+}
+
 void BlackjackCardController::ShowBustedSurrenderCard(int pot) {
   for (CardView* card : _hands.at(pot).cards) card->SetRestingTint(BUSTED, TIME_BUSTED);
 }

@@ -42,6 +42,8 @@ class BlackjackCardController : public BaseCardController {
   Sequence HighLightCard(int pot);
   // Frames the cards of one hand that have these ids and dims its others, card by card.
   Sequence ShowHighestCards(int pot, CardIds ids);
+  // The same for the dealer's cards.
+  Sequence ShowHighestDealerCards(CardIds ids);
   // Colours the cards of a hand that is out of play, bust or given up, until they are swept. A card
   // dealt to the hand later keeps its own colour.
   void ShowBustedSurrenderCard(int pot);

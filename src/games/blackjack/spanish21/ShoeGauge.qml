@@ -12,7 +12,9 @@ Item {
     property int images: 82
     property int dealtImages: 0
     property int cutImage: 0
+    // The cut card lies beside the shoe, and the notice of a shuffle to come shows.
     property bool isShuffleDue: false
+    property bool isWaitingShuffle: false
     // Each change fills the fan again, or flashes the notice that the deck was shuffled.
     property int fills: 0
     property int shuffledNotices: 0
@@ -98,9 +100,9 @@ Item {
         rotation: shoe.isShuffleDue ? 90 : shoe.along(fraction, shoe.frontTilt, shoe.backTilt)
         z: shoe.isShuffleDue ? shoe.images + 1 : shoe.images - shoe.cutImage + 0.5
 
-        Behavior on x { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
-        Behavior on y { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
-        Behavior on rotation { NumberAnimation { duration: 1300; easing.type: Easing.InOutQuad } }
+        Behavior on x { NumberAnimation { duration: 1300 * shoe.speed; easing.type: Easing.InOutQuad } }
+        Behavior on y { NumberAnimation { duration: 1300 * shoe.speed; easing.type: Easing.InOutQuad } }
+        Behavior on rotation { NumberAnimation { duration: 1300 * shoe.speed; easing.type: Easing.InOutQuad } }
     }
 
     FitLabel {
@@ -111,10 +113,10 @@ Item {
         font.pixelSize: Theme.textNote
         font.weight: Font.Bold
         color: Theme.brassLight
-        opacity: shoe.isShuffleDue ? 1 : 0
+        opacity: shoe.isWaitingShuffle ? 1 : 0
         text: "Shuffle after this hand"
 
-        Behavior on opacity { NumberAnimation { duration: 750 } }
+        Behavior on opacity { NumberAnimation { duration: 750 * shoe.speed } }
     }
 
     FitLabel {

@@ -194,7 +194,7 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     BetJackPot();
   }
   co_await _cardController.AnimDeal(pots, dealt, faceUp);
-  ShowShoe();
+  co_await AnimCutCardOut();
   co_await AnimSideBets();
   ShowSideSpots();
   // Three cards make their value of two or three of them, which stand out.
@@ -269,7 +269,7 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
                                       : "Dealer  have 20  or  Blackjack");
     co_await Beat(1.5);
     co_await _cardController.ReplaceDealerCards(hands[i + 1]);
-    ShowShoe();
+    co_await AnimCutCardOut();
   }
 }
 
@@ -470,7 +470,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     }
     co_await Beat(0.4);
   }
-  ShowShoe();
+  co_await AnimCutCardOut();
   if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
   Proceed();
 }
@@ -498,8 +498,26 @@ void Spanish21SceneController::ShowShoe() {
   _shoe.Set("images", gauge.ImageCount());
   _shoe.Set("dealtImages", std::min(gauge.DealtImageCount(), gauge.ImageCount()));
   _shoe.Set("cutImage", gauge.CutImage());
-  _shoe.Set("isShuffleDue", gauge.IsShuffleDue());
+  if (gauge.FillCount() != _shownFills) _isCutCardOut = false;
+  _shownFills = gauge.FillCount();
+  _shoe.Set("speed", _speed);
+  _shoe.Set("isShuffleDue", _isCutCardOut);
   _shoe.Set("fills", gauge.FillCount());
+}
+
+Sequence Spanish21SceneController::AnimCutCardOut() {
+  ShowShoe();
+  if (!_server.GetShoeGauge().IsShuffleDue() || _isCutCardOut ||
+      _server.GetVariant() == BlackjackVariant::ThreeCardBlackjack) {
+    co_return;
+  }
+  _shoe.Set("isWaitingShuffle", true);
+  co_await Beat(1.55);
+  _isCutCardOut = true;
+  _shoe.Set("isShuffleDue", true);
+  co_await Beat(1.35);
+  _shoe.Set("isWaitingShuffle", false);
+  co_await Beat(0.75);
 }
 
 Spots Spanish21SceneController::HandSpots() const {

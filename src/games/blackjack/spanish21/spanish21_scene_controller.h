@@ -79,6 +79,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();
+  // Once the cards have reached the cut card, it is laid out beside the shoe while the notice of a
+  // shuffle to come shows, and the hand goes on when it lies there.
+  Sequence AnimCutCardOut();
   // The house's stake of a free double or a free split.
   void ShowFreeToken(SpotId spot);
   Decimal AnteMoney() const;
@@ -92,6 +95,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   std::array<BlackjackBetInfoPanel, SPANISH21_POT_COUNT> _potRank;
   Node _shoe = Find("shoeGauge");
   int _shuffledNotices = 0;
+  int _shownFills = -1;
+  bool _isCutCardOut = false;
 };
 
 }  // namespace quenby

@@ -229,27 +229,38 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   const ThreeCardBlackjackShowdown& showdown = _server.GetThreeCardShowdown();
   _buttons.HideAll();
   _trail.Dissmiss();
-  co_await AnimDealerPlay(_server.GetListDealerCard(), 3);
   _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
   ReportHandResult(stats, variant, showdown.result);
   if (showdown.isRaise) {
     stats.ReportHandPoint(variant, showdown.userHandRank.point);
+    co_await Beat(1);
   } else {
     stats.ReportFold(variant);
   }
-  ShowDealerRank(showdown.dealerHandRank);
-  if (!showdown.isDealerQualified && showdown.isRaise) {
+  _cardController.ShowDealerCard();
+  co_await Beat(1.95);
+  // The dealer's value is that of the two or three cards that stand out.
+  Sequence marking =
+      _cardController.ShowHighestDealerCards(showdown.dealerHandRank.listHighestCard);
+  co_await Beat(0.95);
+  if (showdown.isDealerQualified || !showdown.isRaise) {
+    ShowDealerRank(showdown.dealerHandRank);
+    if (showdown.isRaise) co_await Beat(showdown.isDraw ? 2.65 : 1.3);
+  } else {
     _dealerHandRank.ShowCustom("Dealer not qualified");
+    co_await Beat(1.3);
   }
+  co_await marking;
   const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,
                       Returned(bets));
   PayWins(bets);
-  co_await Beat(2);
+  co_await Beat(1);
+  if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);
   Collect(bets);
   co_await CleanUp();
 }

@@ -114,9 +114,15 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
   co_await Beat(1.95);
   co_await _cardController.AnimShowHighestCardDealer(showdown.dealerHandRank);
   co_await Beat(0.95);
-  _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
-  if (!showdown.isDealerQualified) co_await _qualifiedText.ShowNotQualified();
-  co_await Beat(showdown.isDraw && showdown.isDealerQualified ? 2.65 : 1.3);
+  // A dealer who does not qualify has no value to show, only the words that say so.
+  if (showdown.isDealerQualified) {
+    _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
+    co_await Beat(showdown.isDraw ? 2.65 : 1.3);
+  } else {
+    Sequence typing = _qualifiedText.ShowNotQualified();
+    co_await Beat(1.3);
+    co_await typing;
+  }
   co_await ShowOutcome(OutcomeOf(showdown.result), MAIN_BETS);
   co_await Beat(2);
 }

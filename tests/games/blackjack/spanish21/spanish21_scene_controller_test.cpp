@@ -359,13 +359,13 @@ TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
 }
 
 // The ids of the shown cards that are framed as the player's.
-std::set<int> FramedCards(const Node& node) {
+std::set<int> FramedCards(const Node& node, const std::string& frame = "userFrame") {
   std::set<int> ids;
   for (const Node& child : node.Children()) {
     if (!child.IsShown()) continue;
     if (child.Name() != "card") {
-      ids.merge(FramedCards(child));
-    } else if (child.Find("userFrame").IsShown()) {
+      ids.merge(FramedCards(child, frame));
+    } else if (child.Find(frame).IsShown()) {
       ids.insert(std::stoi(child.Find("cardFace").Get("source").AsString().substr(5)));
     }
   }
@@ -383,6 +383,13 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
     const CardIds counting = Ids("9c Qh");
     EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+
+    // The dealer's 18 is that of the king and the eight, which stand out before the banner.
+    app.Tap("play");
+    for (int step = 0; step < 150 && !app.Shows("You win"); ++step) app.Wait(0.1);
+    const CardIds dealerCounting = Ids("Ks 8c");
+    EXPECT_EQ(FramedCards(scene(), "enemyFrame"),
+              std::set<int>(dealerCounting.begin(), dealerCounting.end()));
   });
   AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
@@ -585,6 +592,28 @@ TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
       isTakenFirst |= ante.Get("amount").AsString().empty();
     }
     EXPECT_TRUE(isTakenFirst);
+  });
+}
+
+// Two decks cut at a twentieth: the opening deal reaches the cut card, which is laid out beside the
+// shoe under a passing notice before the player is asked.
+TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::Spanish21DeckCount, 2);
+    store.SetInt(PlayerPrefKey::Spanish21ShuffleMode, 5);
+  });
+  RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const Node shoe = BaseGameScene::Instance->Find("shoeGauge");
+    EXPECT_FALSE(shoe.Get("isShuffleDue").AsBool());
+    app.Cards(Ids("9s 8d Ks 6c"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Tap(OPENING.back());
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("nobust"); });
+    EXPECT_THAT(seen, testing::Contains("Shuffle after this hand"));
+    EXPECT_TRUE(shoe.Get("isShuffleDue").AsBool());
+    EXPECT_FALSE(shoe.Get("isWaitingShuffle").AsBool());
   });
 }
 

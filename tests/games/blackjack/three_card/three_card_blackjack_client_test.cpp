@@ -82,5 +82,27 @@ TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
   });
 }
 
+TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) {
+  struct Case {
+    const char* cards;
+    const char* dealerValue;
+    bool qualifies;
+  };
+  const Case cases[] = {{"Kc Qc 5d  9s 5c 2s", "16", false}, {"Kc Qc 5d  Th 7h 5s", "17", true}};
+  AtTable(1000, [&](lab::Driver& app) {
+    for (const Case& c : cases) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip3", "ok", "noBet"});
+      app.Settle();
+      app.Tap("play");
+      const std::vector<std::string> seen =
+          TextsSeenUntil(app, [&] { return app.CanTap("rebet"); });
+      const auto saw = [&](std::string_view text) { return std::ranges::count(seen, text) > 0; };
+      EXPECT_EQ(saw(c.dealerValue), c.qualifies) << c.cards;
+      EXPECT_EQ(saw("Dealer not qualified"), !c.qualifies) << c.cards;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quenby
