@@ -241,7 +241,7 @@ Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResul
   OfferDecision();
 }
 
-// The banker's Ban Luck, Ban Ban or Five Dragon takes more of each seat that it beats.
+// The banker's Ban Luck, Ban Ban or Five Dragon multiplies every seat's bet as it is announced.
 Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
   const BanLuckHandInfo& banker = _server.GetUserHandInfo();
   const int factor = BanLuckServer::GetMultiplier(banker);
@@ -257,9 +257,8 @@ Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
       "Dealer have " + name + ". All player x" + std::to_string(factor) + " their bet", 3 / _speed);
   co_await Beat(1);
   _userHandRank.Dissmiss();
-  co_await Beat(1.2);
+  co_await Beat(2.72);
   for (const BanLuckComResult& result : results) {
-    if (result.moneyChanged >= 0) continue;
     const Decimal bet = _server.GetBetMoneyOfCom(result.comID);
     _seats[result.comID].ShowBet(bet * factor);
     _seats[result.comID].DoHightLight();
@@ -405,11 +404,13 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   _isRebetting = false;
   if (_settingPanel.Load().enablePauseBetweenHands) {
     _isWaitingStartHand = true;
-    _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }},
-                   Choice::Main("rebet", "Rebet", [this] {
-                     _isRebetting = true;
-                     _isWaitingStartHand = false;
-                   })});
+    // Below the least bankroll a rebet is refused and the pause stays.
+    Choice rebet = Choice::Main("rebet", "Rebet", [this] {
+      _isRebetting = true;
+      _isWaitingStartHand = false;
+    });
+    rebet.cost = BanLuckServer::MIN_BANKROLL;
+    _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }}, rebet});
     WaitUntil chosen([this] { return !_isWaitingStartHand; });
     co_await chosen;
   }

@@ -136,6 +136,43 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   });
 }
 
+// Below the least bankroll a rebet offers chips and the pause between hands stays.
+TEST(BanLuckSceneController, RefusesARebetBelowTheLeastBankroll) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    app.Play({"revealAll"});
+    app.Settle();
+    UserController::GetInstance().SetBankRoll(19);
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("You received"));
+    EXPECT_TRUE(app.Shows("Rebet"));
+    EXPECT_TRUE(app.Shows("New Bet"));
+    EXPECT_FALSE(app.Shows("Betting round"));
+  });
+}
+
+// The banker's Ban Ban triples every seat's bet as it is announced, the seats that push or draw
+// included. On the least wager each seat bets 1 or 2.
+TEST(BanLuckSceneController, TheBankersSpecialHandMultipliesEverySeatsBet) {
+  AtTable([](lab::Driver& app) {
+    app.Slide("slider", 0);
+    app.Cards(Ids("As Ac 2s Js Ad Jc 3s 4s 5s 6s 7s 8s"));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Free Hand"));
+    int seats = 0;
+    for (const std::string& text : app.Texts()) {
+      if (!text.starts_with("Bet: ")) continue;
+      ++seats;
+      EXPECT_TRUE(text.starts_with("Bet: 3\n") || text.starts_with("Bet: 6\n")) << text;
+    }
+    EXPECT_EQ(seats, 5);
+  });
+}
+
 // The developer's test deal fills every seat's five places, and is offered only with the developer
 // tools and between rounds. Dealt twice, and again at the deal, it still leaves the round's cards
 // room in every row.
