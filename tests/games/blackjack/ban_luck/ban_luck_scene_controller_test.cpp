@@ -112,14 +112,19 @@ TEST(BanLuckSceneController, KeepsTheWaitingLineOffTheBets) {
   });
 }
 
+// Deals the round and reveals every seat, which leaves the pause between hands.
+void PlayTheRoundToThePause(lab::Driver& app) {
+  app.Cards(Ids(ROUND));
+  app.Play({"ok"});
+  app.Settle();
+  app.Play({"revealAll"});
+  app.Settle();
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids(ROUND));
-    app.Play({"ok"});
-    app.Settle();
-    app.Play({"revealAll"});
-    app.Settle();
+    PlayTheRoundToThePause(app);
     app.Cards(Ids(ROUND));
     app.Play({"rebet"});
     app.Settle();
@@ -139,11 +144,7 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
 // Below the least bankroll a rebet offers chips and the pause between hands stays.
 TEST(BanLuckSceneController, RefusesARebetBelowTheLeastBankroll) {
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids(ROUND));
-    app.Play({"ok"});
-    app.Settle();
-    app.Play({"revealAll"});
-    app.Settle();
+    PlayTheRoundToThePause(app);
     UserController::GetInstance().SetBankRoll(19);
     app.Tap("rebet");
     app.Wait(1);
