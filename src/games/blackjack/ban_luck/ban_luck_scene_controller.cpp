@@ -221,7 +221,6 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
       co_await Beat(TIME_BETWEEN_SEAT_CARDS);
     }
     co_await Beat(TIME_BETWEEN_SEAT_CARDS);
-    view.DoBlackout();
   }
   _computerTextTurnAnim.Dismiss();
   co_await _indicator.ShowCustomTextAnim1("All player finished their turn", 2.05 / _speed);
@@ -229,7 +228,8 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
 
 Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResults results) {
   BlackoutAllSeat();
-  for (const BanLuckComResult& result : results) co_await AnimResultOfSeat(result, false);
+  for (const BanLuckComResult& result : results)
+    co_await AnimResultOfSeat(result, SeatReveal::Alone);
   if (!_server.IsBankerTurn()) {
     co_await CleanUpAndShowUIAfterGame();
     co_return;
@@ -241,7 +241,7 @@ Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResul
   OfferDecision();
 }
 
-// The banker's Ban Luck, Ban Ban or Five Dragon takes more of each seat that it beats.
+// The banker's Ban Luck, Ban Ban or Five Dragon multiplies every seat's bet as it is announced.
 Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
   const BanLuckHandInfo& banker = _server.GetUserHandInfo();
   const int factor = BanLuckServer::GetMultiplier(banker);
@@ -257,9 +257,8 @@ Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
       "Dealer have " + name + ". All player x" + std::to_string(factor) + " their bet", 3 / _speed);
   co_await Beat(1);
   _userHandRank.Dissmiss();
-  co_await Beat(1.2);
+  co_await Beat(2.72);
   for (const BanLuckComResult& result : results) {
-    if (result.moneyChanged >= 0) continue;
     const Decimal bet = _server.GetBetMoneyOfCom(result.comID);
     _seats[result.comID].ShowBet(bet * factor);
     _seats[result.comID].DoHightLight();
@@ -269,43 +268,53 @@ Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
   _indicator.Dissmiss();
 }
 
-Sequence BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, bool hasPauses) {
+// A seat settled alone shows its banner whatever it won, and is dimmed again once it is paid. In a
+// row, a seat that loses shows none, and each seat stays lit.
+Sequence BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, SeatReveal reveal) {
   BanLuckComputerSeat& seat = _seats[result.comID];
   const SpotId spot = static_cast<BanLuckSpot>(result.comID);
   const Decimal money = result.moneyChanged;
+  const bool isAlone = reveal == SeatReveal::Alone;
+  const double pause = reveal == SeatReveal::InARowWithPauses ? 1 : 0;
   seat.ToggleRevealButton(false);
   seat.DoHightLight();
   co_await _cardController.AnimShowComputerCard(result.comID);
   seat.ShowCards(result.handInfo, result.handInfo.cards.size(), true);
-  if (money >= 0) co_await seat.ShowSpecialHandItem(result.handInfo);
-  co_await Beat(hasPauses ? 1.5 : 0.5);
+  if (isAlone || money >= 0) co_await seat.ShowSpecialHandItem(result.handInfo);
+  co_await Beat(isAlone ? 1 : 1.5 * pause);
 
   const BanLuckHandCompareResult outcome = BankerResult(money);
+  const double settle = isAlone ? 0.5 : 0.45;
   ReportSeatResult(outcome);
   seat.ShowResult(outcome);
   if (outcome == LOSE) {
     _chipController.AddChipWinComputer(result.comID, money);
     SoundManager::PlayLostSound();
-    co_await Beat(0.5);
+    co_await Beat(settle);
     _chipController.MoveChipOfSeatToOwner(result.comID);
   } else if (outcome == DRAW) {
     SoundManager::PlayDrawSound();
-    co_await Beat(0.5);
+    co_await Beat(settle);
     _chipController.MoveChipOfSeatToOwner(result.comID);
   } else {
     SoundManager::PlayWinSoundEffect();
-    co_await Beat(0.5);
+    co_await Beat(settle);
     _chipController.MoveChipOfSeatToUser(result.comID);
   }
   MarkShown(spot);
-  co_await Beat(hasPauses ? 1.75 : 0.2);
+  if (!isAlone) {
+    co_await Beat(1.75 * pause);
+    co_return;
+  }
+  co_await Beat(0.2);
   seat.DoBlackout();
   co_await Beat(0.3);
 }
 
 Sequence BanLuckSceneController::AnimShowResultOfAllCom(BanLuckResults results, bool hasPauses) {
   ShowRevealButtons(false);
-  for (const BanLuckComResult& result : results) co_await AnimResultOfSeat(result, hasPauses);
+  const SeatReveal reveal = hasPauses ? SeatReveal::InARowWithPauses : SeatReveal::InARow;
+  for (const BanLuckComResult& result : results) co_await AnimResultOfSeat(result, reveal);
   co_await Beat(1);
 }
 
@@ -325,7 +334,7 @@ Sequence BanLuckSceneController::AnimHandleHit(BanLuckHit hit) {
 
 Sequence BanLuckSceneController::AnimCheckResponse(BanLuckComResult result, bool isFinish) {
   BlackoutAllSeat();
-  co_await AnimResultOfSeat(result, false);
+  co_await AnimResultOfSeat(result, SeatReveal::Alone);
   co_await Beat(0.5);
   if (isFinish) {
     co_await CleanUpAndShowUIAfterGame();
@@ -334,8 +343,13 @@ Sequence BanLuckSceneController::AnimCheckResponse(BanLuckComResult result, bool
   }
 }
 
+// Reveal All turns the seats one by one, each as a reveal of its own.
 Sequence BanLuckSceneController::AnimCheckAllResponse(BanLuckResults results) {
-  co_await AnimShowResultOfAllCom(results, false);
+  ShowRevealButtons(false);
+  for (const BanLuckComResult& result : results) {
+    co_await AnimResultOfSeat(result, SeatReveal::Alone);
+  }
+  co_await Beat(0.5);
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -405,11 +419,13 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   _isRebetting = false;
   if (_settingPanel.Load().enablePauseBetweenHands) {
     _isWaitingStartHand = true;
-    _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }},
-                   Choice::Main("rebet", "Rebet", [this] {
-                     _isRebetting = true;
-                     _isWaitingStartHand = false;
-                   })});
+    // Below the least bankroll a rebet is refused and the pause stays.
+    Choice rebet = Choice::Main("rebet", "Rebet", [this] {
+      _isRebetting = true;
+      _isWaitingStartHand = false;
+    });
+    rebet.cost = BanLuckServer::MIN_BANKROLL;
+    _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }}, rebet});
     WaitUntil chosen([this] { return !_isWaitingStartHand; });
     co_await chosen;
   }

@@ -44,7 +44,9 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   // The seats that were settled as the cards fell, then the banker's turn.
   Sequence AnimUserDontHaveBlackjackStartGame(BanLuckResults results);
   Sequence AnimPlayerSpecialHand(BanLuckResults results);
-  Sequence AnimResultOfSeat(BanLuckComResult result, bool hasPauses);
+  // One seat revealed, or one of several settled in a row, with or without pauses between them.
+  enum class SeatReveal { Alone, InARow, InARowWithPauses };
+  Sequence AnimResultOfSeat(BanLuckComResult result, SeatReveal reveal);
   Sequence AnimShowResultOfAllCom(BanLuckResults results, bool hasPauses);
   Sequence CleanUpAndShowUIAfterGame();
 

@@ -1,6 +1,8 @@
 #include "games/blackjack/ban_luck/ban_luck_server.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
@@ -29,12 +31,23 @@ bool EndsBankerTurn(const BanLuckHandInfo& hand) {
          hand.cards.size() >= MAX_CARDS;
 }
 
-// The seats bet as the wager, or up to twice it.
-Decimal DrawSeatBet(Decimal wager) {
-  return (wager * Decimal::FromDouble(Random::Range(1.0, 2.0))).Round(0);
-}
-
 }  // namespace
+
+// The product is worked in single precision and read back to seven significant digits, so a large
+// wager's seats bet in round hundreds or thousands.
+Decimal BanLuckServer::GetSeatBet(Decimal wager, double factor) {
+  const float product = static_cast<float>(wager.ToDouble()) * static_cast<float>(factor);
+  if (product <= 0 || !std::isfinite(product)) return 0;
+  const int exponent = static_cast<int>(std::floor(std::log10(product)));
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", std::max(0, 6 - exponent), static_cast<double>(product));
+  Decimal bet = Decimal::Parse(text).value_or(Decimal());
+  if (exponent > 6) {
+    const Decimal unit = Decimal::Pow10(exponent - 6);
+    bet = (bet / unit).Round(0) * unit;
+  }
+  return bet.Round(0);
+}
 
 bool BanLuckServer::CanStart(Decimal wager) {
   const Decimal bankroll = UserController::GetInstance().BankRoll();
@@ -70,7 +83,7 @@ void BanLuckServer::RequestStartGame(Decimal wager, const SeatBets& seatBets) {
   const bool isBankerSpecial = IsBanLuckBanBan(_userHandInfo);
   _listComHandInfo.clear();
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
-    const Decimal bet = seatBets[seat].value_or(DrawSeatBet(wager));
+    const Decimal bet = seatBets[seat].value_or(GetSeatBet(wager, Random::Range(1.0, 2.0)));
     const BanLuckHandInfo hand = DrawComCard([this] { return GetCardFromList(); }, isBankerSpecial);
     _listComHandInfo.push_back({.betMoney = bet, .handInfo = hand, .comID = seat});
   }

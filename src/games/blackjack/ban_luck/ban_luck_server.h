@@ -62,6 +62,8 @@ class BanLuckServer : public BaseGameServer {
   // A seat's whole hand: it draws to 16 or more, stands on a Five Dragon, a Ban Luck or a Ban Ban,
   // and on 15 without an ace half the time. Against a banker's Ban Luck or Ban Ban it keeps two.
   static BanLuckHandInfo DrawComCard(const std::function<int()>& draw, bool isDealerBanLuckBanBan);
+  // A seat's bet: the wager times a factor from 1 to 2, in whole chips.
+  static Decimal GetSeatBet(Decimal wager, double factor);
   // What a winning hand takes of the bet.
   static int GetMultiplier(const BanLuckHandInfo& hand);
 

@@ -137,7 +137,7 @@ Sequence CaribbeanBlackjackClient::AskInsurrance() {
   const Spots insurance{Insurrance};
   ShowRaise(Insurrance);
   if (answer.isBetInsurrance) co_await Beat(0.5);
-  co_await AnimDealerCheck(answer.isDealerHaveBlackjack);
+  co_await AnimDealerCheck(answer.isDealerHaveBlackjack, true);
   if (answer.isDealerHaveBlackjack) PayWins(insurance);
   if (answer.isBetInsurrance) co_await Beat(0.75);
   Collect(insurance);
@@ -149,15 +149,22 @@ Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
   co_return;
 }
 
-Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack) {
+Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack, bool isAfterInsurrance) {
   _trail.Dissmiss();
   _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
   co_await Beat(0.5);
   co_await _cardController.AnimateCheckBjDealer(isBlackjack);
   _isDealerCardShown = isBlackjack;
+  if (isBlackjack && !isAfterInsurrance) {
+    // Found under a ten, the blackjack is told by the dealer's own label.
+    co_await Beat(0.35);
+    _dealerTextAnim.Dissmiss();
+    co_return;
+  }
+  if (isBlackjack) co_await Beat(0.35);
   co_await _dealerTextAnim.ShowCustomTextAnim1(isBlackjack ? "Blacjack" : "No Blacjack", 2);
-  co_await Beat(0.85);
-  _dealerTextAnim.Dissmiss();
+  co_await Beat(isAfterInsurrance ? 0.5 : 0.85);
+  if (!isBlackjack) _dealerTextAnim.Dissmiss();
 }
 
 void CaribbeanBlackjackClient::Proceed() {

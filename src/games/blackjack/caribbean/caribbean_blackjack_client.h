@@ -42,7 +42,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
 
   Sequence AnimPokerBet(CaribbeanPokerResult poker);
   // The look under an ace, after the insurance, or under a ten.
-  Sequence AnimDealerCheck(bool isBlackjack);
+  Sequence AnimDealerCheck(bool isBlackjack, bool isAfterInsurrance = false);
   Sequence AskInsurrance();
   // Offers the next decision, or else shows how the round ended.
   void Proceed();

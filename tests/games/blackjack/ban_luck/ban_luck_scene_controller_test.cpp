@@ -112,14 +112,19 @@ TEST(BanLuckSceneController, KeepsTheWaitingLineOffTheBets) {
   });
 }
 
+// Deals the round and reveals every seat, which leaves the pause between hands.
+void PlayTheRoundToThePause(lab::Driver& app) {
+  app.Cards(Ids(ROUND));
+  app.Play({"ok"});
+  app.Settle();
+  app.Play({"revealAll"});
+  app.Settle();
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids(ROUND));
-    app.Play({"ok"});
-    app.Settle();
-    app.Play({"revealAll"});
-    app.Settle();
+    PlayTheRoundToThePause(app);
     app.Cards(Ids(ROUND));
     app.Play({"rebet"});
     app.Settle();
@@ -133,6 +138,39 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
     EXPECT_FALSE(app.CanTap("revealAll"));
     EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
     EXPECT_TRUE(app.Shows("select min wager"));
+  });
+}
+
+// Below the least bankroll a rebet offers chips and the pause between hands stays.
+TEST(BanLuckSceneController, RefusesARebetBelowTheLeastBankroll) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    UserController::GetInstance().SetBankRoll(19);
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("You received"));
+    EXPECT_TRUE(app.Shows("Rebet"));
+    EXPECT_TRUE(app.Shows("New Bet"));
+    EXPECT_FALSE(app.Shows("Betting round"));
+  });
+}
+
+// The banker's Ban Ban triples every seat's bet as it is announced, the seats that push or draw
+// included. On the least wager each seat bets 1 or 2.
+TEST(BanLuckSceneController, TheBankersSpecialHandMultipliesEverySeatsBet) {
+  AtTable([](lab::Driver& app) {
+    app.Slide("slider", 0);
+    app.Cards(Ids("As Ac 2s Js Ad Jc 3s 4s 5s 6s 7s 8s"));
+    app.Play({"ok"});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Free Hand"));
+    int seats = 0;
+    for (const std::string& text : app.Texts()) {
+      if (!text.starts_with("Bet: ")) continue;
+      ++seats;
+      EXPECT_TRUE(text.starts_with("Bet: 3\n") || text.starts_with("Bet: 6\n")) << text;
+    }
+    EXPECT_EQ(seats, 5);
   });
 }
 

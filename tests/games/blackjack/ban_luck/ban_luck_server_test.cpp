@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <tuple>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -150,6 +151,20 @@ void DrawSeat(std::array<int, 10>& left, std::vector<int>& points, double chance
     DrawSeat(left, points, chance * (left[card - 1] + 1) / total, odds);
     points.pop_back();
     ++left[card - 1];
+  }
+}
+
+// Worked in single precision to seven digits, then to whole chips half to even.
+TEST(BanLuckServer, SeatBetsAreTheWagerTimesTheirFactor) {
+  for (const auto& [wager, factor, bet] : {std::tuple{Decimal(1), 1.0, Decimal(1)},
+                                           {1, 1.5, 2},
+                                           {1, 2.0, 2},
+                                           {3, 1.5, 4},
+                                           {10, 1.25, 12},
+                                           {10, 1.35, 14},
+                                           {100'000'000, 1.23456789, 123'456'800},
+                                           {83'333'333, 1.7, 141'666'700}}) {
+    EXPECT_EQ(BanLuckServer::GetSeatBet(wager, factor), bet) << wager << " x " << factor;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
@@ -40,6 +42,36 @@ TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
     EXPECT_EQ(stats.Get(Stats::BLACKJACK), 1);
     EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN), 25);
   });
+}
+
+// A blackjack found under a ten is told by the dealer's label, and one found after the insurance by
+// the dealer's line as well.
+TEST(CaribbeanBlackjackClient, TellsTheDealersBlackjackWhereItIsFound) {
+  for (const auto& [cards, answer, isToldOnTheLine] :
+       {std::tuple{"Ts As 5c 6d 8h 9c", "", false}, {"As Ts 5c 6d 8h 9c", "decline", true}}) {
+    RunApp({.table = "CaribbeanBlackjack"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "ok"});
+      app.Tap("noBet");
+      if (*answer != '\0') {
+        app.Settle();
+        app.Tap(answer);
+      }
+      bool isChecked = false;
+      bool isTold = false;
+      bool isLabelled = false;
+      for (int i = 0; i < 100; ++i) {
+        app.Wait(0.1);
+        isChecked |= app.Shows("Checking for blackjack");
+        isTold |= app.Shows("Blacjack");
+        isLabelled |= app.Shows("Blackjack");
+      }
+      EXPECT_TRUE(isChecked) << cards;
+      EXPECT_EQ(isTold, isToldOnTheLine) << cards;
+      EXPECT_TRUE(isLabelled) << cards;
+    });
+  }
 }
 
 // A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.
