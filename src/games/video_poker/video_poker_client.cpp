@@ -195,13 +195,17 @@ void VideoPokerClient::ShowEntryButtons() {
 
 void VideoPokerClient::ShowHoldButtons() {
   _isHolding = true;
+  ShowDrawButtons(true);
+}
+
+void VideoPokerClient::ShowDrawButtons(bool canDraw) {
   static const ButtonSlots SLOTS{"rebuy", "hands", "betOne", "betMax", "seePays", "deal draw"};
   std::vector<Choice> choices;
   if (_currentHandCount > 1) {
     choices.push_back(
         {.name = "seePays", .caption = "See Pays", .action = [this] { OnClickSeePay(); }});
   }
-  choices.push_back(Choice::Main("draw", "Draw", [this] { OnClickStartGame(); }));
+  if (canDraw) choices.push_back(Choice::Main("draw", "Draw", [this] { OnClickStartGame(); }));
   _buttons.Show(SLOTS, std::move(choices));
 }
 
@@ -296,8 +300,10 @@ void VideoPokerClient::OnClickStartGame() {
 Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
   VideoPokerHandsController& hands = _cards.Current();
   hands.Main().SetEnableTouch(false);
-  _buttons.HideAll();
-  _payTables.ShowOverlay(false);
+  co_await Wait(0.1);
+  // The pays stay in reach while the hands are drawn.
+  _isDrawing = true;
+  ShowDrawButtons();
   hands.Main().FoldUnheld();
   co_await Wait(0.2);
 
@@ -360,6 +366,7 @@ Sequence VideoPokerClient::AnimEndGame() {
   co_await Beat(0.1);
   EndRound();
   SyncCredits();
+  _isDrawing = false;
   ShowEntryButtons();
   co_await Beat(0.5);
   AnalManager::GetInstance().LogRoundEnd();
@@ -368,7 +375,8 @@ Sequence VideoPokerClient::AnimEndGame() {
 void VideoPokerClient::OnClickSeePay() {
   SoundManager::PlayButtonTapSound();
   _payTables.ShowOverlay(!_payTables.IsOverlayShown());
-  _isHolding ? ShowHoldButtons() : ShowEntryButtons();
+  if (_isHolding) return ShowHoldButtons();
+  _isDrawing ? ShowDrawButtons() : ShowEntryButtons();
 }
 
 void VideoPokerClient::OnClickShowRebuyButton() {

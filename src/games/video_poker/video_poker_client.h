@@ -39,6 +39,8 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
 
   void ShowEntryButtons();
   void ShowHoldButtons();
+  // See Pays with more than one hand, and Draw while the cards can still be held.
+  void ShowDrawButtons(bool canDraw = false);
   void ApplyHandCount();
   void ApplyCreditCount();
 
@@ -67,6 +69,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   int _currentHandCount = 1;
   int _currentBetCreditCount = 1;
   bool _isHolding = false;
+  bool _isDrawing = false;
   Task _step;
 };
 

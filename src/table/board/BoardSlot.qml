@@ -11,6 +11,8 @@ TapArea {
     property string pays
     property string amount
     property string win
+    // A win can be written larger, as far as the slot has room.
+    property real winScale: 1
     // "", "bet", "double", "won", "open" (won without a bet) or "lost".
     property string look: ""
     property bool deleting: false
@@ -139,8 +141,9 @@ TapArea {
         when: pill.item
         target: pill.item
         property: "textSize"
-        value: Math.max(12, Math.min(Theme.textSmall, Math.floor(Theme.textSmall
-            * (slot.width - 6 - 34) / Math.max(1, pillWords.advanceWidth))))
+        value: Math.max(12, Math.min(Theme.textSmall * (slot.win !== "" ? slot.winScale : 1),
+            Math.floor(Theme.textSmall * (slot.width - 6 - 34)
+                / Math.max(1, pillWords.advanceWidth))))
     }
     Binding {
         when: pill.item

@@ -168,6 +168,10 @@ void SlotBoard::ShowWin(SpotId spot, Decimal winMoney, Decimal payOut) {
                                 Utility::ConvertMoneyNormal(payOut) + " to 1)");
 }
 
+void SlotBoard::SetWinScale(SpotId spot, double scale) {
+  SlotNode(spot).Set("winScale", scale);
+}
+
 void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
   SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
 }

@@ -84,6 +84,8 @@ class SlotBoard : public View {
   void SetLook(SpotId spot, SlotLook look);
   // The winnings of a slot, and what they pay to one, beside its bet.
   void ShowWin(SpotId spot, Decimal winMoney, Decimal payOut);
+  // How much larger the slot writes its wins, from now on.
+  void SetWinScale(SpotId spot, double scale);
   // In place of the bet, all that a won slot pays back, stake and winnings, in short.
   void ShowPaid(SpotId spot, Decimal paid);
 

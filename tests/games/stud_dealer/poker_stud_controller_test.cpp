@@ -38,13 +38,29 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchCard3"});
     app.Tap("switchConfirm");
-    app.Wait(0.7);
+    app.Wait(1.0);
     const std::vector<std::string> texts = app.Texts();
     EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
     EXPECT_EQ(std::ranges::count(texts, "25"), 3) << "the ante and two fees of one ante";
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
     EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "25");
+  });
+}
+
+// A switch that keeps every card costs nothing but still takes its pauses, and uses up the switch.
+TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");
+    app.Tap("switch");
+    app.Tap("switchConfirm");
+    // The label goes, the fee's pause of 1.11 and the sweep's 0.5 follow, then three beats.
+    app.Wait(4.3);
+    EXPECT_FALSE(app.CanTap("bet"));
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("bet"));
+    EXPECT_FALSE(app.CanTap("switch"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25);
   });
 }
 

@@ -145,6 +145,19 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
     EXPECT_TRUE(app.Shows("4000"));
     app.Play({"hidePays"});
     EXPECT_FALSE(app.Shows("4000"));
+    // It stays in reach while the hands are drawn, and only it.
+    app.Play({"deal"});
+    app.Tap("draw");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.CanTap("seePays"));
+    EXPECT_FALSE(app.CanTap("deal"));
+    app.Tap("seePays");
+    app.Wait(0.3);
+    EXPECT_TRUE(app.Shows("4000"));
+    app.Tap("seePays");
+    EXPECT_FALSE(app.CanTap("deal"));
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("deal"));
   });
 }
 

@@ -1,5 +1,7 @@
 #include "games/dice/poker_bo/poker_bo_client.h"
 
+#include <optional>
+
 #include "app/sound/sound_manager.h"
 #include "app/store/player_pref_key.h"
 #include "stats/stat_controller.h"
@@ -25,6 +27,17 @@ std::string SlotName(PokerBoBetSlot slot) {
 double SettleTime(const PokerBoResult& result) {
   const auto count = static_cast<double>(result.winMoney.size());
   return (count <= 2 ? count : 2.185) + (result.winMoney.contains(StraightUp) ? 1.5 : 0);
+}
+
+// A slot writes its win larger the more it pays; a payout between these steps leaves the size
+// as it was.
+std::optional<double> WinScale(Decimal payOut) {
+  if (payOut == 1) return 1.0;
+  if (payOut == 2) return 1.1;
+  if (payOut == 5) return 1.2;
+  if (payOut > 5 && payOut < 21) return 1.3;
+  if (payOut > 21) return 1.5;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -140,6 +153,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     totalWin += result.winMoney[slot];
     _chipController.AddChipWin(spot, result.winMoney[slot]);
     _board.ShowWin(spot, result.winMoney[slot], result.payOut[slot]);
+    if (const auto scale = WinScale(result.payOut[slot])) _board.SetWinScale(spot, *scale);
     co_await Beat(0.2);
   }
   const double settle = SettleTime(result);

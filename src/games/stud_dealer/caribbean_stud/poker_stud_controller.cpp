@@ -148,16 +148,20 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
   const bool raisesItself = listCardIn.size() == 3;
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
-  if (feeCount > 0) {
-    for (int i = 0; i < feeCount; ++i) {
-      ShowRaise(SWITCH_FEE_SPOTS[i]);
-      co_await Beat(0.3);
-    }
-    co_await Beat(1.11 - 0.22 * feeCount);
-    Collect(FEE_SPOTS);
+  co_await Beat(0.66);
+  // The fee's pause runs even for a switch that costs nothing.
+  for (int i = 0; i < feeCount; ++i) {
+    ShowRaise(SWITCH_FEE_SPOTS[i]);
+    co_await Beat(0.3);
   }
+  co_await Beat(1.11 - 0.22 * feeCount);
+  Collect(FEE_SPOTS);
+  co_await Beat(0.5);
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
-  ShowUserHand(userHandRank);
+  co_await Beat(0.75);
+  _cardController.ShowHighestCardPlayer(userHandRank, true);
+  co_await Beat(0.75);
+  _userHandRankItem.ShowPokerHandRank(userHandRank);
   co_await Beat(0.75);
   if (raisesItself) {
     co_await Beat(0.55);

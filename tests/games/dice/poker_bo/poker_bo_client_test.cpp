@@ -4,6 +4,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -44,6 +45,34 @@ TEST(PokerBoClient, DealsTheBuiltInLastBetAndCountsEachSlot) {
     app.Tap("deal");
     app.Settle();
     EXPECT_EQ(before - app.Bankroll(), 84 - 24 + jackpotBet);
+  });
+}
+
+// A slot writes its win larger the more it pays, and keeps that size until a payout of another
+// step; a lost slot or a payout between the steps changes nothing.
+TEST(PokerBoClient, WritesAWinLargerTheMoreItPays) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Settle();
+    const auto scale = [](const char* slot) {
+      return BaseGameScene::Instance->GetNode().Find<Node>(slot).Get("winScale").AsDouble();
+    };
+    struct Round {
+      const char* cards;
+      double hearts, twoPair, straightUp;
+    };
+    // A straight with three hearts (2 to 1 and 25 to 1), then two pair with two hearts (1 to 1
+    // and 13 to 1).
+    for (const Round& round :
+         {Round{"3h 4h 5h 6s 7c", 1.1, 1, 1.5}, Round{"7s 7h Qd Qh 2c", 1, 1.3, 1.5}}) {
+      app.Play({"chip2", "hearts", "twopair", "straightup"});
+      app.Cards(Ids(round.cards));
+      app.Tap("deal");
+      app.Settle();
+      EXPECT_DOUBLE_EQ(scale("hearts"), round.hearts) << round.cards;
+      EXPECT_DOUBLE_EQ(scale("twopair"), round.twoPair) << round.cards;
+      EXPECT_DOUBLE_EQ(scale("straightup"), round.straightUp) << round.cards;
+    }
   });
 }
 
