@@ -287,6 +287,36 @@ TEST(PokerTables, TheHumansTurnStandsStillWhileAPanelCoversTheTable) {
   });
 }
 
+TEST(PokerTables, AComputersRingRunsOverTheWholeTurnAsTheHumansDoes) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    const Node frame = BaseGameScene::Instance->GetNode();
+    const auto ringOf = [&](int seat) {
+      return frame.Find("seat" + std::to_string(seat)).Find("timeline");
+    };
+    // How much of itself the ring fills over a moment.
+    const auto pace = [&](const Node& timeline) {
+      const Node ring = timeline.Find("timerRing");
+      const double before = ring.Get("fill").AsDouble();
+      app.Wait(0.3);
+      EXPECT_TRUE(timeline.IsActive()) << "the turn ended too soon to measure";
+      return ring.Get("fill").AsDouble() - before;
+    };
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("call"));
+    const double human = pace(ringOf(0));
+    app.Tap("call");
+    Node thinking;
+    app.WaitFor([&] {
+      for (int seat = 1; seat < 5 && !thinking; ++seat) {
+        if (ringOf(seat).IsActive()) thinking = ringOf(seat);
+      }
+      return static_cast<bool>(thinking);
+    });
+    EXPECT_GT(human, 0);
+    EXPECT_NEAR(pace(thinking), human, human / 10);
+  });
+}
+
 TEST(PokerTables, AFoldIsCountedWithItsHand) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     // Seven seats: once the human folds, the computers play the hand on without him.
