@@ -147,6 +147,36 @@ TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   });
 }
 
+TEST(PokerTables, OnlyTheHoldemTablesShowTheWinnerBeforeThePayout) {
+  for (const char* table : {"Stud5", HOLDEM}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const bool stud = std::string_view(table) == "Stud5";
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 2);
+      app.Play({"close"});
+      app.Play({"deal"});
+      if (stud) app.Play({"showCard1"});
+      const Node frame = BaseGameScene::Instance->GetNode();
+      const Node mine = frame.Find("seat0"), his = frame.Find("seat1");
+      bool lit = false;
+      for (int turn = 0; turn < 30 && !app.CanTap("deal"); ++turn) {
+        if (app.CanTap("check") || app.CanTap("call")) {
+          app.Tap(app.CanTap("check") ? "check" : "call");
+        }
+        for (int frames = 0;
+             frames < 600 && !app.CanTap("deal") && !app.CanTap("check") && !app.CanTap("call");
+             ++frames) {
+          app.Step();
+          // The winner stands lifted over the table before he is paid.
+          lit = lit || mine.Get("z").AsDouble() > 1 || his.Get("z").AsDouble() > 1;
+        }
+      }
+      ASSERT_TRUE(app.CanTap("deal")) << table;
+      EXPECT_EQ(lit, !stud) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
   // Heads-up, in the order drawn: the human's cards, the computer's, then the board. The royal
   // goes to the computer first, then to the human.

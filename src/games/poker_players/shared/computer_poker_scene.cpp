@@ -343,8 +343,9 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
                   _constant.timePotMoneyItemMoveFromSeatToPot);
   }
   _pot.UpdateMoney(total, true);
-  const bool eachWinner = !isAllFold && ShowsEachPotWinner();
-  if (!isAllFold && !eachWinner && !listPotWin.empty()) {
+  const bool shown = !isAllFold && ShowsWinnerBeforePayout();
+  const bool eachWinner = shown && ShowsEachPotWinner();
+  if (shown && !eachWinner && !listPotWin.empty()) {
     co_await AnimShowPotWinner(listPotWin.front());
   }
   for (const Stud5Pot& pot : listPotWin) {
