@@ -486,19 +486,22 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
 }
 
 // The card shown on each card on the table that is framed as one that makes a hand.
-void CollectLit(Node node, CardIds& lit) {
+// With `humansOnly`, the cards lit as the human's alone.
+void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {
   for (const Node& child : node.Children()) {
     if (child.Name() == "card" && child.IsShown() &&
-        (child.Find("userFrame").IsShown() || child.Find("enemyFrame").IsShown())) {
+        (child.Find("userFrame").IsShown() ||
+         (!humansOnly && child.Find("enemyFrame").IsShown()))) {
       const std::string face = child.Find("cardFace").Get("source").AsString();
       if (face.starts_with("Card/")) lit.push_back(std::stoi(face.substr(5)));
     }
-    CollectLit(child, lit);
+    CollectLit(child, lit, humansOnly);
   }
 }
 
 // The human holds the best hand against computers who hold lesser ones, and checks or calls to
 // the showdown: the cards that stay lit are his, those that give the hand its name, and no kicker.
+// At stud every hand stays lit as it was shown down, and his are read among them.
 TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   struct Case {
     const char* table;
@@ -542,7 +545,10 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
           }
         }
         app.Wait(0.1);
-        if (app.Shows("You win")) CollectLit(BaseGameScene::Instance->GetNode(), shown);
+        if (app.Shows("You win")) {
+          const bool stud = std::string_view(hand.table) == "Stud5";
+          CollectLit(BaseGameScene::Instance->GetNode(), shown, stud);
+        }
       }
       app.Settle();
       EXPECT_GT(app.Bankroll(), 5000) << hand.table << ", " << hand.what << ": the human lost";
