@@ -147,6 +147,36 @@ TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   });
 }
 
+TEST(PokerTables, OnlyTheHoldemTablesShowTheWinnerBeforeThePayout) {
+  for (const char* table : {"Stud5", HOLDEM}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const bool stud = std::string_view(table) == "Stud5";
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 2);
+      app.Play({"close"});
+      app.Play({"deal"});
+      if (stud) app.Play({"showCard1"});
+      const Node frame = BaseGameScene::Instance->GetNode();
+      const Node mine = frame.Find("seat0"), his = frame.Find("seat1");
+      bool lit = false;
+      for (int turn = 0; turn < 30 && !app.CanTap("deal"); ++turn) {
+        if (app.CanTap("check") || app.CanTap("call")) {
+          app.Tap(app.CanTap("check") ? "check" : "call");
+        }
+        for (int frames = 0;
+             frames < 600 && !app.CanTap("deal") && !app.CanTap("check") && !app.CanTap("call");
+             ++frames) {
+          app.Step();
+          // The winner stands lifted over the table before he is paid.
+          lit = lit || mine.Get("z").AsDouble() > 1 || his.Get("z").AsDouble() > 1;
+        }
+      }
+      ASSERT_TRUE(app.CanTap("deal")) << table;
+      EXPECT_EQ(lit, !stud) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
   // Heads-up, in the order drawn: the human's cards, the computer's, then the board. The royal
   // goes to the computer first, then to the human.
@@ -284,6 +314,36 @@ TEST(PokerTables, TheHumansTurnStandsStillWhileAPanelCoversTheTable) {
     EXPECT_TRUE(app.CanTap("fold")) << "his time ran out under the settings";
     app.Wait(90);
     EXPECT_FALSE(app.CanTap("fold")) << "his time never ran out";
+  });
+}
+
+TEST(PokerTables, AComputersRingRunsOverTheWholeTurnAsTheHumansDoes) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    const Node frame = BaseGameScene::Instance->GetNode();
+    const auto ringOf = [&](int seat) {
+      return frame.Find("seat" + std::to_string(seat)).Find("timeline");
+    };
+    // How much of itself the ring fills over a moment.
+    const auto pace = [&](const Node& timeline) {
+      const Node ring = timeline.Find("timerRing");
+      const double before = ring.Get("fill").AsDouble();
+      app.Wait(0.3);
+      EXPECT_TRUE(timeline.IsActive()) << "the turn ended too soon to measure";
+      return ring.Get("fill").AsDouble() - before;
+    };
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("call"));
+    const double human = pace(ringOf(0));
+    app.Tap("call");
+    Node thinking;
+    app.WaitFor([&] {
+      for (int seat = 1; seat < 5 && !thinking; ++seat) {
+        if (ringOf(seat).IsActive()) thinking = ringOf(seat);
+      }
+      return static_cast<bool>(thinking);
+    });
+    EXPECT_GT(human, 0);
+    EXPECT_NEAR(pace(thinking), human, human / 10);
   });
 }
 
@@ -426,19 +486,22 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
 }
 
 // The card shown on each card on the table that is framed as one that makes a hand.
-void CollectLit(Node node, CardIds& lit) {
+// With `humansOnly`, the cards lit as the human's alone.
+void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {
   for (const Node& child : node.Children()) {
     if (child.Name() == "card" && child.IsShown() &&
-        (child.Find("userFrame").IsShown() || child.Find("enemyFrame").IsShown())) {
+        (child.Find("userFrame").IsShown() ||
+         (!humansOnly && child.Find("enemyFrame").IsShown()))) {
       const std::string face = child.Find("cardFace").Get("source").AsString();
       if (face.starts_with("Card/")) lit.push_back(std::stoi(face.substr(5)));
     }
-    CollectLit(child, lit);
+    CollectLit(child, lit, humansOnly);
   }
 }
 
 // The human holds the best hand against computers who hold lesser ones, and checks or calls to
 // the showdown: the cards that stay lit are his, those that give the hand its name, and no kicker.
+// At stud every hand stays lit as it was shown down, and his are read among them.
 TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   struct Case {
     const char* table;
@@ -482,7 +545,10 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
           }
         }
         app.Wait(0.1);
-        if (app.Shows("You win")) CollectLit(BaseGameScene::Instance->GetNode(), shown);
+        if (app.Shows("You win")) {
+          const bool stud = std::string_view(hand.table) == "Stud5";
+          CollectLit(BaseGameScene::Instance->GetNode(), shown, stud);
+        }
       }
       app.Settle();
       EXPECT_GT(app.Bankroll(), 5000) << hand.table << ", " << hand.what << ": the human lost";

@@ -18,10 +18,8 @@ namespace {
 
 using enum Stud5Action;
 
-// A turn this long has no limit, and its ring would never seem to move.
+// A turn this long has no limit: its ring stands still.
 constexpr double LONGEST_RING = 60;
-// The computers think for a few seconds at most; their ring runs over this.
-constexpr double COMPUTER_RING = 8;
 
 }  // namespace
 
@@ -192,8 +190,8 @@ void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleAction
   _roundLastRaise = lastRaise;
   _roundCurrentRaise = currentRaise;
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
-  const double ring = seatPos == HUMAN ? turnDuration : std::min(turnDuration, COMPUTER_RING);
-  if (ring < LONGEST_RING) _seats[seatPos].ShowTimeline(ring, ring);
+  // Every seat's ring runs over the whole turn, a computer's as the human's.
+  _seats[seatPos].ShowTimeline(turnDuration, turnDuration);
   if (seatPos != HUMAN) return _engine->RequestEmoticonPreComAction(seatPos);
   SoundManager::PlayMyTurnSound();
   _buttons.ShowButton(std::move(possibleActions));
@@ -345,8 +343,9 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
                   _constant.timePotMoneyItemMoveFromSeatToPot);
   }
   _pot.UpdateMoney(total, true);
-  const bool eachWinner = !isAllFold && ShowsEachPotWinner();
-  if (!isAllFold && !eachWinner && !listPotWin.empty()) {
+  const bool shown = !isAllFold && ShowsWinnerBeforePayout();
+  const bool eachWinner = shown && ShowsEachPotWinner();
+  if (shown && !eachWinner && !listPotWin.empty()) {
     co_await AnimShowPotWinner(listPotWin.front());
   }
   for (const Stud5Pot& pot : listPotWin) {

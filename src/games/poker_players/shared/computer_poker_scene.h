@@ -116,6 +116,9 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool AutoStarts() const;
   // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
+  // Whether a showdown's winner is shown before he is paid; where the showdown lights each hand as
+  // it is turned, the pots are paid at once.
+  virtual bool ShowsWinnerBeforePayout() const { return true; }
   // Where a pot pays more than one hand, each winner is shown before his share flies; otherwise
   // the first winner is shown once, before all the pots.
   virtual bool ShowsEachPotWinner() const { return false; }
