@@ -25,7 +25,7 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0},
+  return {.phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .dealsOnward = true},
                      {.spot = Insurance,
                       .name = "Insurance",
                       .lastBetSlot = 1,
