@@ -164,7 +164,7 @@ Stakes BettingPhases::WithShare(int answer) const {
 void BettingPhases::Enter(size_t phase) {
   _phase = phase;
   if (_stakes[Phase().spot] > 0) {
-    const bool isLast = !EnabledFrom(phase + 1);
+    const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
     const auto finish = [this] { Finish(); };
     return Become(
         State::Entering,

@@ -35,6 +35,8 @@ struct BetPhase {
   bool refusedShareSkips = false;
   // Chosen on a slider from nothing up to the ante, starting at half of it, rather than with chips.
   bool onSlider = false;
+  // Its button reads Deal once its bet is laid, though a question follows.
+  bool dealsOnward = false;
 
   bool operator==(const BetPhase&) const = default;
 };

@@ -19,7 +19,7 @@ void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
 
 TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {
   AtTable(16, [](lab::Driver& app) {
-    app.Play({"chip2", "ok", "enterBet"});  // 15 of 16, and the jackpot bet
+    app.Play({"chip2", "deal", "enterBet"});  // 15 of 16, and the jackpot bet
     const Decimal refilled = app.Bankroll();
     EXPECT_EQ(refilled, 16 - 15 - 2);
     app.Play({"bet"});
@@ -30,7 +30,7 @@ TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {
 TEST(BonusSixClient, CountsAFoldAsALossAndRebetsTheInsurance) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(FIVES);
-    app.Play({"chip2", "ok", "enterBet", "bet", "fold"});
+    app.Play({"chip2", "deal", "enterBet", "bet", "fold"});
     EXPECT_EQ(app.Bankroll(), 1000 - 25 - 2 - 2);
     using StatController::BonusSix;
     EXPECT_EQ(BonusSix().Get(Stats::ROUND, 0), 1);

@@ -6,7 +6,6 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
-#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -16,6 +15,11 @@ using testing::Contains;
 using testing::Not;
 
 constexpr char TABLE[] = "ThreeCardPoker";
+
+// A table's own options are stored under keys that name it.
+std::pair<std::string, int> Stored(const char* key, int value) {
+  return {std::string(key) + "Three Card Poker", value};
+}
 
 void AtTable(ThreeCardPokerVariant variant, const std::function<void(lab::Driver&)>& body,
              const std::vector<std::pair<std::string, int>>& stored = {}) {
@@ -137,10 +141,26 @@ TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
   });
 }
 
+// At hold'em the dealer's cards turned over after a fold come with his hand's name, whether or not
+// the player's hands are named.
+TEST(ThreeCardPokerClient, AHoldemFoldNamesTheDealersTurnedHand) {
+  const std::vector<std::pair<std::string, int>> stored{
+      Stored(PlayerPrefKey::ShowCardAfterFoldOption, 1), Stored(PlayerPrefKey::ShowHandOption, 0)};
+  AtTable(
+      Holdem3Card,
+      [](lab::Driver& app) {
+        app.Cards(Ids("As Kd  7h 3c  9s 5c 2d"));
+        app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+        app.Tap("fold");
+        EXPECT_TRUE(ComesToShow(app, "9 high"));
+      },
+      stored);
+}
+
 // A folded hand shows the dealer's cards when asked to, without naming his hand.
 TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
   const std::vector<std::pair<std::string, int>> stored{
-      {SharedOptions::ShowCardAfterFold().key, 1}};
+      Stored(PlayerPrefKey::ShowCardAfterFoldOption, 1)};
   AtTable(
       Standard,
       [](lab::Driver& app) {

@@ -25,7 +25,7 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0},
+  return {.phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .dealsOnward = true},
                      {.spot = Insurance,
                       .name = "Insurance",
                       .lastBetSlot = 1,
@@ -107,7 +107,7 @@ Sequence BonusSixClient::HandleBuySixCard(BonusSixCardModel model) {
   const CardIds card{model.cardId};
   co_await _cardController.DealCards(card);
   co_await Beat(1.5);
-  co_await ShowHand(model.hand, 1, 0.75);
+  co_await ShowHand(model.hand, 1, 0, 0.75);
   co_await AnimEndGame(*model.result);
 }
 
@@ -115,11 +115,13 @@ Sequence BonusSixClient::HandleStand(BonusSixCardModel model) {
   co_await AnimEndGame(*model.result);
 }
 
-Sequence BonusSixClient::ShowHand(CardHand hand, double nameAfter, double rowFor) {
+// The hand's name comes first, and its row in the pay table after `rowAfter`.
+Sequence BonusSixClient::ShowHand(CardHand hand, double nameAfter, double rowAfter, double rowFor) {
   const bool pays = BONUS_SIX_PAYS.RowOf(hand.HandRank()).has_value();
   co_await _cardController.ShowHighestCardPlayer(hand, pays);
   co_await Beat(nameAfter);
   _userHandRankItem.ShowPokerHandRank(hand);
+  if (rowAfter > 0) co_await Beat(rowAfter);
   _payoutTable.HightLight(hand.HandRank());
   co_await Beat(rowFor);
 }

@@ -32,7 +32,8 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   void OfferBet();
   void OfferSixthCard(const CardHand& hand);
   // The hand lights, is named `nameAfter` seconds later, and stands `rowFor` with its row lit.
-  Sequence ShowHand(CardHand hand, double nameAfter = 0.5, double rowFor = 1.5);
+  Sequence ShowHand(CardHand hand, double nameAfter = 0.5, double rowAfter = 0.5,
+                    double rowFor = 1.5);
   Sequence AnimEndGame(LoneHandResult result);
   Sequence CleanUp();
 

@@ -262,10 +262,9 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(0.5);
     _cardController.ShowHighestCard(game.dealerHandRank, false);
     co_await Beat(1.25);
-    if (!end.isFold || _settingPanel.EnableShowHandRank()) {
-      _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
-      co_await Beat(1.25);
-    }
+    // Turned over, the dealer's hand is named, folded or not.
+    _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
+    co_await Beat(1.25);
   }
   if (!end.isFold) {
     const bool isTie = game.userHandRank.HandRank() == game.dealerHandRank.HandRank();
