@@ -128,6 +128,22 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
       CHASE_TAB);
 }
 
+// At Chase The Flush the player's three cards alone are not named; the flush is, once the first
+// two community cards are up.
+TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", "5h 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Settle();
+        EXPECT_FALSE(app.Shows("cards flush"));
+        app.Tap("check");
+        app.Settle();
+        EXPECT_TRUE(app.Shows("4 cards flush"));
+      },
+      CHASE_TAB);
+}
+
 // A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
 // or more, and pushed by a shorter one.
 TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {

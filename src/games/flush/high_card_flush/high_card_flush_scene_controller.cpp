@@ -112,7 +112,7 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
       co_await Beat(0.85);
       break;
     case CHASE_THE_FLUSH:
-      ShowUserFlush(deal.userHand);
+      // The player's flush is named once the first community cards are up.
       break;
     case KEEP_IT_STRAIGHT:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
