@@ -168,6 +168,44 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
   }
 }
 
+// Same Suit and All Or Nothing tell what comes back, the stake with the winnings: 20 to 1 on 5
+// is 105, 30 to 1 on 10 is 310.
+TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {
+  struct Case {
+    int tab;
+    std::vector<int> cards;
+    std::vector<std::string> bets;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {CHASE_TAB,
+       {51, 0, 47, 5, 43, 9, 13, 17, 21, 25},
+       {"chip2", "ok", "noBet", "enterBet", "chip1", "deal", "raise3"},
+       "Same suit Win +105"},
+      {FLUSH_RUSH_TAB,
+       {3, 51, 47, 0, 43, 4, 39, 8, 35, 12, 31, 16, 27, 20},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+       "310"},
+  };
+  for (const Case& c : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(c.cards);
+          for (const std::string& tap : c.bets) {
+            app.Settle();
+            app.Tap(tap);
+          }
+          bool isSaid = false;
+          for (int i = 0; i < 400 && !isSaid && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            for (const std::string& text : app.Texts()) isSaid |= text == c.said;
+          }
+          EXPECT_TRUE(isSaid) << c.said;
+        },
+        c.tab);
+  }
+}
+
 // Four cards of one suit win All Or Nothing, said in so many words.
 TEST(HighCardFlushSceneController, SaysAnAllOrNothingWinInItsOwnWords) {
   AtTable(
