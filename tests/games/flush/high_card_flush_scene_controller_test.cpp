@@ -88,6 +88,39 @@ TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
   });
 }
 
+// Cards shown after a fold show the dealer's hand by name as well, in each variant's own measure.
+TEST(HighCardFlushSceneController, NamesTheDealersHandAfterAFold) {
+  const std::vector<std::tuple<int, std::vector<int>, std::vector<std::string>, std::string>> cases{
+      {0, Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 6h 8c Td Js"), {"fold"}, "2 cards flush"},
+      {3,
+       Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 5h 6c Td Js", "8d 8h 8s"),
+       {"fold"},
+       "5 cards straight"},
+      {CHASE_TAB,
+       Dealt("Ah Kh Qh", "2s 3c 4d", "5h 7c 9d Js"),
+       {"check", "check", "fold"},
+       "2 cards flush"},
+  };
+  for (const auto& [tab, cards, moves, said] : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(cards);
+          app.Play({"chip2", "ok", "noBet", "noBet"});
+          for (const std::string& move : moves) {
+            app.Settle();
+            app.Tap(move);
+          }
+          bool isSaid = false;
+          for (int i = 0; i < 200 && !isSaid && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            isSaid = app.Shows(said);
+          }
+          EXPECT_TRUE(isSaid) << said;
+        },
+        tab);
+  }
+}
+
 // A bet that the next variant does not take goes back to the player when the variant changes.
 TEST(HighCardFlushSceneController, AVariantChangeReturnsTheStakesItDoesNotTake) {
   AtTable(

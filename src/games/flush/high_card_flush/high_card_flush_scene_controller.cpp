@@ -327,6 +327,13 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
     if (showdown.variant == CHASE_THE_FLUSH) co_await _cardController.ShowBoard(4);
     co_await _cardController.ShowDealerCards();
     co_await Beat(1.5);
+    const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
+    const CardIds dealer =
+        isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
+    _cardController.MarkDealer(dealer);
+    co_await Beat(showdown.variant == HIGH_CARD_FLUSH ? 1.75 : isStraight ? 0.75 : 0.35);
+    _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+    co_await Beat(3.05);
   }
   if (showdown.variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
