@@ -88,6 +88,39 @@ TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
   });
 }
 
+// Cards shown after a fold show the dealer's hand by name as well, in each variant's own measure.
+TEST(HighCardFlushSceneController, NamesTheDealersHandAfterAFold) {
+  const std::vector<std::tuple<int, std::vector<int>, std::vector<std::string>, std::string>> cases{
+      {0, Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 6h 8c Td Js"), {"fold"}, "2 cards flush"},
+      {3,
+       Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 5h 6c Td Js", "8d 8h 8s"),
+       {"fold"},
+       "5 cards straight"},
+      {CHASE_TAB,
+       Dealt("Ah Kh Qh", "2s 3c 4d", "5h 7c 9d Js"),
+       {"check", "check", "fold"},
+       "2 cards flush"},
+  };
+  for (const auto& [tab, cards, moves, said] : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(cards);
+          app.Play({"chip2", "ok", "noBet", "noBet"});
+          for (const std::string& move : moves) {
+            app.Settle();
+            app.Tap(move);
+          }
+          bool isSaid = false;
+          for (int i = 0; i < 200 && !isSaid && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            isSaid = app.Shows(said);
+          }
+          EXPECT_TRUE(isSaid) << said;
+        },
+        tab);
+  }
+}
+
 // A bet that the next variant does not take goes back to the player when the variant changes.
 TEST(HighCardFlushSceneController, AVariantChangeReturnsTheStakesItDoesNotTake) {
   AtTable(
@@ -128,6 +161,22 @@ TEST(HighCardFlushSceneController, PlaysChaseTheFlushToTheEnd) {
       CHASE_TAB);
 }
 
+// At Chase The Flush the player's three cards alone are not named; the flush is, once the first
+// two community cards are up.
+TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", "5h 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Settle();
+        EXPECT_FALSE(app.Shows("cards flush"));
+        app.Tap("check");
+        app.Settle();
+        EXPECT_TRUE(app.Shows("4 cards flush"));
+      },
+      CHASE_TAB);
+}
+
 // A won hand's X-Tra stake is told apart once the hand's banner is gone: paid by a flush of four
 // or more, and pushed by a shorter one.
 TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
@@ -149,6 +198,44 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
           EXPECT_TRUE(isSaid) << said;
         },
         CHASE_TAB);
+  }
+}
+
+// Same Suit and All Or Nothing tell what comes back, the stake with the winnings: 20 to 1 on 5
+// is 105, 30 to 1 on 10 is 310.
+TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {
+  struct Case {
+    int tab;
+    std::vector<int> cards;
+    std::vector<std::string> bets;
+    std::string said;
+  };
+  const std::vector<Case> cases{
+      {CHASE_TAB,
+       {51, 0, 47, 5, 43, 9, 13, 17, 21, 25},
+       {"chip2", "ok", "noBet", "enterBet", "chip1", "deal", "raise3"},
+       "Same suit Win +105"},
+      {FLUSH_RUSH_TAB,
+       {3, 51, 47, 0, 43, 4, 39, 8, 35, 12, 31, 16, 27, 20},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+       "310"},
+  };
+  for (const Case& c : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Cards(c.cards);
+          for (const std::string& tap : c.bets) {
+            app.Settle();
+            app.Tap(tap);
+          }
+          bool isSaid = false;
+          for (int i = 0; i < 400 && !isSaid && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            for (const std::string& text : app.Texts()) isSaid |= text == c.said;
+          }
+          EXPECT_TRUE(isSaid) << c.said;
+        },
+        c.tab);
   }
 }
 

@@ -112,7 +112,7 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
       co_await Beat(0.85);
       break;
     case CHASE_THE_FLUSH:
-      ShowUserFlush(deal.userHand);
+      // The player's flush is named once the first community cards are up.
       break;
     case KEEP_IT_STRAIGHT:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
@@ -204,7 +204,7 @@ Sequence HighCardFlushSceneController::HandleStreet(HighCardFlushStreet street) 
     co_await Beat(0.35);
     ShowUserFlush(street.userHand);
     if (street.phase == ChaseFlushRaise1xAnte) {
-      co_await Beat(1);
+      if (street.sideBets.sameSuit || street.sideBets.flush) co_await Beat(1);
       co_await AnimChaseSideBets(street.sideBets, IdsOf(street.userHand.HighestFlush()));
       ShowUserFlush(street.userHand);
     }
@@ -227,13 +227,18 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
   const HighCardflushVariant variant = showdown.variant;
   ShowRaise(Raise, showdown.raiseCount);
   co_await Beat(1);
-  if (variant == CHASE_THE_FLUSH) {
+  // A raise before the last community cards turns them, and settles the side bets on the way.
+  if (variant == CHASE_THE_FLUSH && showdown.raiseCount > 1) {
     _cardController.ClearMarks();
     co_await _cardController.ShowBoard(4);
     co_await Beat(0.75);
-    ShowUserFlush(showdown.userHand);
+    co_await AnimSameSuitBet(showdown.sideBets.sameSuit);
     co_await Beat(0.55);
-    co_await AnimChaseSideBets(showdown.sideBets, IdsOf(showdown.userHand.HighestFlush()));
+    _cardController.MarkUser(IdsOf(showdown.userHand.HighestFlush()), true);
+    co_await Beat(0.35);
+    _userHandRankItem.ShowHighCardFlushRank(showdown.userHand);
+    co_await Beat(0.55);
+    co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
   }
   co_await _cardController.ShowDealerCards();
   co_await Beat(1);
@@ -322,6 +327,13 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
     if (showdown.variant == CHASE_THE_FLUSH) co_await _cardController.ShowBoard(4);
     co_await _cardController.ShowDealerCards();
     co_await Beat(1.5);
+    const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
+    const CardIds dealer =
+        isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
+    _cardController.MarkDealer(dealer);
+    co_await Beat(showdown.variant == HIGH_CARD_FLUSH ? 1.75 : isStraight ? 0.75 : 0.35);
+    _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+    co_await Beat(3.05);
   }
   if (showdown.variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
@@ -364,8 +376,7 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
-  const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing",
-                             GetRound()[AllOrNothing].Net()};
+  const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};
   co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
 }
 
@@ -399,8 +410,7 @@ Sequence HighCardFlushSceneController::AnimSameSuitBet(
                                       static_cast<int>(result->listHighestCardId.size()));
   co_await Beat(0.75);
   _payoutTable.sameSuit.ShowHightLight(result->winType);
-  const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit",
-                             GetRound()[SameSuit].Net()};
+  const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit"};
   co_await RevealLit(reveal, SAME_SUIT_REVEAL, 0.75);
   co_await Beat(1.15);
 }

@@ -356,7 +356,14 @@ void HighCardFlushServer::EndChase(int raiseCount) {
 void HighCardFlushServer::EndFold() {
   HighCardFlushShowdown showdown{.variant = _variant, .isFold = true};
   showdown.userHand = _variant == CHASE_THE_FLUSH ? Ranked(PlayerCards()) : _deal.userHand;
-  if (_variant == KEEP_IT_STRAIGHT) SettleSecondChance(showdown.sideBets);
+  // For the table to show the dealer's hand when it shows the cards after a fold.
+  showdown.dealerHand =
+      Ranked(_variant == CHASE_THE_FLUSH ? Joined(_deal.listDealerCard, _deal.listComCard)
+                                         : _deal.listDealerCard);
+  if (_variant == KEEP_IT_STRAIGHT) {
+    showdown.dealerStraight = CardUtils::FindListHighestStraight(_deal.listDealerCard, false);
+    SettleSecondChance(showdown.sideBets);
+  }
   Finish(std::move(showdown));
 }
 
