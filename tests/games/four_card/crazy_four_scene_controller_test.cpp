@@ -18,6 +18,14 @@ void AtTable(const std::function<void(lab::Driver&)>& body,
   });
 }
 
+// Deals the two hands on an ante of 25 with no side bet, and plays 1x.
+void PlayOnce(lab::Driver& app, const char* player, const char* dealer) {
+  app.Cards(four_card_test::Alternately(Ids(player), Ids(dealer)));
+  app.Play({"chip3", "ok", "noBet", "noBet"});
+  app.Settle();
+  app.Tap("play1");
+}
+
 bool ComesToShow(lab::Driver& app, const std::string& text) {
   for (int step = 0; step < 300 && !app.Shows(text); ++step) app.Wait(0.1);
   return app.Shows(text);
@@ -40,10 +48,7 @@ TEST(CrazyFourSceneController, TestsTheAnteWithItsSuperBonus) {
 // A straight's Super Bonus is paid while the ante and the Play go to the dealer.
 TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
   AtTable([](lab::Driver& app) {
-    app.Cards(four_card_test::Alternately(Ids("5s 6d 7h 8c Kd"), Ids("Ks Kh Kc 2d 3d")));
-    app.Play({"chip3", "ok", "noBet", "noBet"});
-    app.Settle();
-    app.Tap("play1");
+    PlayOnce(app, "5s 6d 7h 8c Kd", "Ks Kh Kc 2d 3d");
     EXPECT_TRUE(ComesToShow(app, "Super Bonus Win +50"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25 + 25);  // the jackpot bet is 2
@@ -53,10 +58,7 @@ TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
 // The dealer's hand is named first; only then is the Play told that the dealer does not qualify.
 TEST(CrazyFourSceneController, NamesTheDealersHandBeforeItDoesNotQualify) {
   AtTable([](lab::Driver& app) {
-    app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 4s"), Ids("Qs Jh 8d 6c 2s")));
-    app.Play({"chip3", "ok", "noBet", "noBet"});
-    app.Settle();
-    app.Tap("play1");
+    PlayOnce(app, "As Ad 9c 7h 4s", "Qs Jh 8d 6c 2s");
     ASSERT_TRUE(ComesToShow(app, "Dealer not qualified"));
     EXPECT_TRUE(app.Shows("High card"));
   });
