@@ -24,7 +24,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   _trail.Dissmiss();
   co_await Beat(_style.beforeBlackjack);
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
-    co_await AnimShowDealerCard();
+    co_await AnimShowDealerCard(0.5, 1.5);
   }
   const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
   co_await ShowBanner(outcome, Returned(HandSpots()));
@@ -105,12 +105,12 @@ Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
   }
 }
 
-Sequence ClassicBlackjackScene::AnimShowDealerCard() {
+Sequence ClassicBlackjackScene::AnimShowDealerCard(double beforeRank, double afterRank) {
   if (_cardController.IsDealerCardShown()) co_return;
   _cardController.ShowDealerCard();
-  co_await Beat(1);
+  co_await Beat(beforeRank);
   ShowDealerRank(Server().GetDealerRank());
-  co_await Beat(1);
+  co_await Beat(afterRank);
 }
 
 Spots ClassicBlackjackScene::HandSpots() {

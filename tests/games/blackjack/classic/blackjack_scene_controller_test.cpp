@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -92,6 +94,53 @@ TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstWhatTheyCost) 
     const Decimal refilled = app.Bankroll();
     app.Play({"double"});
     EXPECT_EQ(app.Bankroll(), refilled + 75);
+  });
+}
+
+// Each step is checked just before and just after the moment at which it is due.
+void ExpectDueAt(lab::Driver& app, double& clock, double due,
+                 const std::function<bool()>& isShown) {
+  app.Wait(due - clock - 0.1);
+  EXPECT_FALSE(isShown()) << "before " << due;
+  app.Wait(0.2);
+  EXPECT_TRUE(isShown()) << "at " << due;
+  clock = due + 0.1;
+}
+
+TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
+  AtTable([](lab::Driver& app) {
+    const auto shows = [&](const char* text) {
+      return [&app, text] { return std::ranges::count(app.Texts(), text) > 0; };
+    };
+    const auto offers = [&](const char* button) {
+      return [&app, button] { return app.CanTap(button); };
+    };
+    const auto dealFrom = [&](const char* cards) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("noBet");
+    };
+
+    // The deal takes 0.15 s to start, and the hand's value follows 2.25 s later.
+    double clock = 0;
+    dealFrom("8s 5h Td 9c");
+    ExpectDueAt(app, clock, 3.4, shows("Checking for blackjack"));
+    ExpectDueAt(app, clock, 6.25, offers("hit"));
+    app.Play({"stand"});
+
+    clock = 0;
+    dealFrom("As Kh Td 9c");
+    // The hole card turns 1.55 s after the hand's value, and the dealer's follows 0.5 s later.
+    ExpectDueAt(app, clock, 2.4 + 1.55 + 0.5, shows("19"));
+    app.Settle();
+
+    clock = 0;
+    dealFrom("8s 8h 5d 9c 2s 3h");
+    app.Wait(3);
+    app.Tap("split");
+    ExpectDueAt(app, clock, 1, shows("10"));
+    ExpectDueAt(app, clock, 2.5, shows("11"));
+    ExpectDueAt(app, clock, 3, offers("hit"));
   });
 }
 
