@@ -71,7 +71,11 @@ TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRound
 TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   AtTable([](lab::Driver& app) {
     Deal(app, "As Ah 9d 9c As Ad");
-    app.Play({"split"});
+    // The split takes 3 s, and the aces stand out 2 s before the message.
+    app.Tap("split");
+    app.Wait(4.9);
+    EXPECT_FALSE(app.Shows("Two Suited Aces"));
+    app.Wait(0.2);
     EXPECT_TRUE(app.Shows("Two Suited Aces and won 200"));
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.Shows("Two Unsuited Aces and won 50"));
