@@ -55,9 +55,12 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
     co_await AnimAcesJackpot(static_cast<int>(pot), Server().GetListUserCard(pot));
   }
 
+  // Two busted split hands turn the hole card only as the round is cleaned up.
   if (!round.listDealerMove.empty()) {
     co_await AnimateDealerDrawCard();
     co_await Beat(isSplit ? 2 : 1);
+  } else if (isSplit) {
+    co_await Beat(2);
   } else if (AlwaysShowsDealerCard()) {
     co_await AnimShowDealerCard();
   }

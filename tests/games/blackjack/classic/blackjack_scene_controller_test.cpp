@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -145,6 +146,20 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
     ExpectDueAt(app, clock, 1, shows("10"));
     ExpectDueAt(app, clock, 2.5, shows("11"));
     ExpectDueAt(app, clock, 3, offers("hit"));
+  });
+}
+
+TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResult) {
+  AtTable([](lab::Driver& app) {
+    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackAlwayShowDealerCard, true);
+    Deal(app, "8s 8h 6d 9c Ts Kh Qs Jh");
+    app.Play({"split", "hit"});
+    app.Tap("hit");
+    app.Wait(1 + 2.1);
+    EXPECT_TRUE(app.Shows("You lose"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), "15"), 0);
+    app.Settle();
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
   });
 }
 
