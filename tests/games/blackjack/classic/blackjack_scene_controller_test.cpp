@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -151,7 +150,9 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
 
 TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResult) {
   AtTable([](lab::Driver& app) {
-    MyPlayerDataSaver::SetBool(PlayerPrefKey::BlackjackAlwayShowDealerCard, true);
+    app.Play({"settings"});
+    app.Scroll("optionPage", 1);
+    app.Play({"optionAlwaysShowDealerCards", "close"});
     Deal(app, "8s 8h 6d 9c Ts Kh Qs Jh");
     app.Play({"split", "hit"});
     app.Tap("hit");
