@@ -96,7 +96,7 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
 Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
   const BlackjackResultResponse& round = Server().GetResult();
   const std::vector<BlackjackHandRank>& moves = round.listDealerMove;
-  _cardController.ShowDealerCard();
+  if (!_look.IsRunning()) _cardController.ShowDealerCard();
   co_await Beat(0.95);
   ShowDealerRank(moves[1]);
   co_await Beat(0.5);
@@ -109,7 +109,7 @@ Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
 }
 
 Sequence ClassicBlackjackScene::AnimShowDealerCard(double beforeRank, double afterRank) {
-  if (_cardController.IsDealerCardShown()) co_return;
+  if (_cardController.IsDealerCardShown() || _look.IsRunning()) co_return;
   _cardController.ShowDealerCard();
   co_await Beat(beforeRank);
   ShowDealerRank(Server().GetDealerRank());

@@ -53,12 +53,12 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
   if (!namesLookFirst) co_await Beat(1);
   _dealerHandRank.ShowCustom("Checking for blackjack");
   if (namesLookFirst) co_await Beat(1);
-  const Sequence look = _cardController.AnimateCheckBjDealer(isBlackjack);
+  _look = _cardController.AnimateCheckBjDealer(isBlackjack);
   co_await Beat(isBlackjack ? _style.blackjackChecked : _style.noBlackjackChecked);
-  // The card turns on its own, so nothing else may touch it before it lies still.
-  co_await look;
-  // A blackjack keeps its caption until the dealer's value replaces it.
+  // A blackjack's look turns the card itself as the round goes on, and keeps its caption until the
+  // dealer's value replaces it.
   if (isBlackjack) co_return;
+  co_await _look;
   if (_style.announcesNoBlackjack) {
     _dealerHandRank.ShowNoBlackjack();
     co_await Beat(1);

@@ -86,6 +86,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
                                             HandRankItem(Find("splitHand0")),
                                             HandRankItem(Find("splitHand1"))};
   std::optional<BlackjackInsurranceResponse> _insurrance;
+  // The look under a ten, which may still be turning the hole card.
+  Sequence _look;
 };
 
 }  // namespace quenby

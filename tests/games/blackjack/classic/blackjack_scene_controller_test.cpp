@@ -132,6 +132,13 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
     ExpectDueAt(app, clock, 6.25, offers("hit"));
     app.Play({"stand"});
 
+    // A blackjack under the ten: its look names it first, and the round goes on 1.5 s into it.
+    clock = 0;
+    dealFrom("8s 6h Td As");
+    ExpectDueAt(app, clock, 2.4, shows("Checking for blackjack"));
+    ExpectDueAt(app, clock, 2.4 + 1 + 1.5 + 0.95, shows("Blackjack"));
+    app.Settle();
+
     clock = 0;
     dealFrom("As Kh Td 9c");
     // The hole card turns 1.55 s after the hand's value, and the dealer's follows 0.5 s later.
