@@ -184,7 +184,7 @@ void BettingPhases::Enter(size_t phase) {
 void BettingPhases::Finish() {
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
     _phase = *next;
-    Wait(_plan.askDelay, [this] { Ask(_phase); });
+    Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();

@@ -37,6 +37,8 @@ struct BetPhase {
   bool onSlider = false;
   // Its button reads Deal once its bet is laid, though a question follows.
   bool dealsOnward = false;
+  // Seconds at normal speed before it is asked, where they differ from the plan's.
+  std::optional<double> askDelay = std::nullopt;
 
   bool operator==(const BetPhase&) const = default;
 };

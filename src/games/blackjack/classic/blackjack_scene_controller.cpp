@@ -35,7 +35,11 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
   const BlackjackSettings& settings = _server.GetSettings();
   return {
       .phases = {{Ante, "Ante", 0},
-                 {MatchDealerUp, "Match Up", 1, settings.enableMatchDealerUp},
+                 {.spot = MatchDealerUp,
+                  .name = "Match Up",
+                  .lastBetSlot = 1,
+                  .enabled = settings.enableMatchDealerUp,
+                  .askDelay = 0.15},
                  {MatchDealerDown, "Match Down", 2, settings.enableMatchDealerDown},
                  {SideBet213, "21+3", 3, settings.enable213},
                  {SideBetAnyPair, "Any Pair", 4, settings.enableAnyPair},

@@ -125,6 +125,21 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
       app.Tap("noBet");
     };
 
+    // Match Up is asked for sooner after the ante than each later bet after the one before.
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.1);
+    EXPECT_FALSE(app.CanTap("noBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("noBet"));
+    app.Tap("noBet");
+    app.Wait(0.2);
+    EXPECT_FALSE(app.CanTap("noBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("noBet"));
+    app.Play({"noBet", "noBet", "noBet", "noBet"});
+    app.Play({"stand"});
+
     // The deal takes 0.15 s to start, and the hand's value follows 2.25 s later.
     double clock = 0;
     dealFrom("8s 5h Td 9c");
