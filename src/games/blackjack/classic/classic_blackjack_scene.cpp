@@ -47,7 +47,8 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
   if (deal.isDealerHaveAce) co_await AnimInsurrance();
   if (!deal.isDealerHaveTen) co_return;
 
-  // Blackjack names a look that finds nothing only as it begins.
+  // The caption comes a second before a look that finds a blackjack, and at Lucky Lady before any
+  // look; at Blackjack a look that finds nothing is named as it begins, a second after the value.
   const bool isBlackjack = deal.dealerHandRank.isBlackjack;
   const bool namesLookFirst = isBlackjack || _style.announcesNoBlackjack;
   if (!namesLookFirst) co_await Beat(1);
