@@ -52,6 +52,8 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // From the Deal button of the last side bet to the deal, where it differs from an answer's.
+  std::optional<double> dealButtonDelay = std::nullopt;
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;

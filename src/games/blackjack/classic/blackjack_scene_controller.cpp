@@ -47,6 +47,7 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .dealButtonDelay = 0,
   };
 }
 

@@ -170,6 +170,16 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
   });
 }
 
+// Skipping the last side bet deals 0.15 s later; its Deal button deals at once.
+TEST(BlackjackSceneController, TheLastSideBetsDealButtonDealsAtOnce) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip1"});
+    app.Tap("deal");
+    app.Wait(0.05);
+    EXPECT_EQ(app.Bankroll(), 1000 - 25 - 5 - 2);
+  });
+}
+
 TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResult) {
   AtTable([](lab::Driver& app) {
     app.Play({"settings"});
