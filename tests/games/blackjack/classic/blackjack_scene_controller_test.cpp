@@ -160,6 +160,15 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
     ExpectDueAt(app, clock, 2.4 + 1.55 + 0.5, shows("19"));
     app.Settle();
 
+    // Insured under an ace: the look begins 0.7 s after the insurance, and tells 2.05 s into it.
+    clock = 0;
+    dealFrom("8s 6h Ad 9c");
+    app.Wait(3);
+    app.Tap("insure");
+    ExpectDueAt(app, clock, 2.75, shows("No Blackjack"));
+    ExpectDueAt(app, clock, 4.5, offers("hit"));
+    app.Play({"stand"});
+
     clock = 0;
     dealFrom("8s 8h 5d 9c 2s 3h");
     app.Wait(3);
