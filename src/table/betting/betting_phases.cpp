@@ -166,10 +166,10 @@ void BettingPhases::Enter(size_t phase) {
   if (_stakes[Phase().spot] > 0) {
     const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
     const auto finish = [this] { Finish(); };
-    return Become(
-        State::Entering,
-        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
-         isLast ? Choice::Main("deal", "Deal", finish) : Choice::Main("ok", "OK", finish)});
+    const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
+    return Become(State::Entering,
+                  {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+                   isLast ? Choice::Main("deal", "Deal", deal) : Choice::Main("ok", "OK", finish)});
   }
   const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
@@ -181,15 +181,15 @@ void BettingPhases::Enter(size_t phase) {
   }
 }
 
-void BettingPhases::Finish() {
+void BettingPhases::Finish(std::optional<double> dealDelay) {
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
     _phase = *next;
-    Wait(_plan.askDelay, [this] { Ask(_phase); });
+    Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(_plan.dealDelay);
+    DealAfter(dealDelay.value_or(_plan.dealDelay));
   }
 }
 
