@@ -29,6 +29,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   static void ReportBonus(const CrissCrossPokerFiveCardBonusResult& bonus);
   static void ReportLines(const CrissCrossShowdown& showdown);
   Sequence AnimResult(CrissCrossShowdown showdown);
+  Sequence AnimLostLines();
   Sequence AnimCleanUp(RoundEnd how);
   // Clears the hand left on the felt, then lays the next bets with Last Bet or Rebet.
   Sequence AnimClearFelt(bool rebet);
