@@ -88,7 +88,15 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   if (showdown.isFold) {
     co_await AnimRaiseOrFold(true, PlayBet, playStacks, folded);
   } else {
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
+    // Two hands of one kind are decided by what lies beside it.
+    const auto category = [](const CardHand& hand) {
+      return CardUtils::GetBareRank(hand.HandRank()) / 100;
+    };
+    if (showdown.isDealerQualified &&
+        category(showdown.userHand) == category(showdown.dealerHand)) {
+      co_await Beat(KICKER_TIME);
+    }
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
@@ -104,15 +112,15 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
 // The dealer's hand and its name, then, against a Play, whether it qualifies.
 Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   _cardController.ShowBestFour(showdown.dealerHand, false);
-  co_await Beat(0.75);
+  co_await Beat(1);
   if (_settingPanel.EnableShowHandRank()) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
   }
-  co_await Beat(1.2);
+  co_await Beat(1.55);
   if (!showdown.isFold && !showdown.isDealerQualified) {
     co_await Beat(0.5);
     _qualifiedText.ShowCustom("Dealer not qualified");
-    co_await Beat(2);
+    co_await Beat(2.05);
     _qualifiedText.Dissmiss();
   }
 }

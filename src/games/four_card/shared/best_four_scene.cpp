@@ -19,10 +19,9 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
   co_await Beat(0.6);
 }
 
-Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
-                                     BestFourCardController& cards, bool withBoard) {
+Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
+                                     bool withBoard) {
   using Result = CardHandCompareResult;
-  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
   Decimal net;
   for (const SpotId spot : bets) net += GetRound()[spot].Net();
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;

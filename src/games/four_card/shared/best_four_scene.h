@@ -30,9 +30,10 @@ class BestFourScene : public DealerPokerScene {
   // what it lost.
   Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost);
   // The main bets against the dealer, their banner following their money: against a dealer who
-  // does not qualify a losing hand can still win its Play.
-  Sequence AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
-                        BestFourCardController& cards, bool withBoard = false);
+  // does not qualify a losing hand can still win its Play. A hand that goes to its kickers waits
+  // for them before it comes here.
+  Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
+                        bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
   // The texts are the table's own: the won one is followed by the amount.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
