@@ -35,8 +35,9 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
+  MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
-  co_await Beat(0.5);
+  co_await Beat(0.25);
   OfferStreet();
 }
 
@@ -49,22 +50,30 @@ void CrissCrossSceneController::OfferStreet() {
   for (int count = 1; count <= CrissCrossPokerServer::MAX_BET_COUNT; ++count) {
     choices.push_back(Choice::Bet("raise" + std::to_string(count),
                                   "Bet " + std::to_string(count) + "×", ante * count,
-                                  [this, count] { _server.RequestRaise(count); }));
+                                  [this, count] { _streetBet = AnimBetOnStreet(count); }));
     if (count < CrissCrossPokerServer::MAX_BET_COUNT) choices.back().look = Choice::Look::Plain;
   }
   _buttons.Show(SLOTS, std::move(choices));
 }
 
-Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount,
+// The bet's chips are laid as it is tapped, and the engine takes it half a second later.
+Sequence CrissCrossSceneController::AnimBetOnStreet(int betCount) {
+  const CrissCrossPokerBettingPhase street = _server.GetStreet();
+  Chips().AddChipStacks(street, GetRound().StakeOn(Ante), betCount);
+  co_await Beat(0.5);
+  _server.RequestRaise(betCount);
+}
+
+// The next street is offered while this one's cards turn.
+Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int,
                                                   Decimal) {
-  ShowRaise(street, betCount);
+  UpdateBettingUI();
   // The centre card is the showdown's.
   if (street == Middle) co_return;
+  if (_server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
   _isTurning = true;
   co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
-  co_await Beat(0.5);
   _isTurning = false;
-  if (_server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
 }
 
 // The hand's figures come first and stay beside the cross until the felt is cleared; the chips
@@ -115,6 +124,7 @@ Sequence CrissCrossSceneController::AnimLostLines() {
 // The lines' cards turn first; what the fold lost goes to the dealer once the bonus is settled.
 Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult bonus) {
   _trail.Dissmiss();
+  while (_isTurning) co_await NextFrame();
   if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
     std::vector<int> all{0, 1, 2, 3, 4};
     co_await _cardController.ShowCommunity(std::move(all));
