@@ -229,31 +229,34 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   const ThreeCardBlackjackShowdown& showdown = _server.GetThreeCardShowdown();
   _buttons.HideAll();
   _trail.Dissmiss();
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
+  const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   ReportHandResult(stats, variant, showdown.result);
-  if (showdown.isRaise) {
-    stats.ReportHandPoint(variant, showdown.userHandRank.point);
-    co_await Beat(1);
-  } else {
+  // A fold leaves the ante with the dealer and clears the table, the dealer's cards unturned.
+  if (!showdown.isRaise) {
     stats.ReportFold(variant);
+    for (const SpotId spot : bets) MarkShown(spot);
+    co_await CleanUp();
+    co_return;
   }
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  stats.ReportHandPoint(variant, showdown.userHandRank.point);
+  co_await Beat(1);
   _cardController.ShowDealerCard();
   co_await Beat(1.95);
   // The dealer's value is that of the two or three cards that stand out.
   Sequence marking =
       _cardController.ShowHighestDealerCards(showdown.dealerHandRank.listHighestCard);
   co_await Beat(0.95);
-  if (showdown.isDealerQualified || !showdown.isRaise) {
+  if (showdown.isDealerQualified) {
     ShowDealerRank(showdown.dealerHandRank);
-    if (showdown.isRaise) co_await Beat(showdown.isDraw ? 2.65 : 1.3);
+    co_await Beat(showdown.isDraw ? 2.65 : 1.3);
   } else {
     _dealerHandRank.ShowCustom("Dealer not qualified");
     co_await Beat(1.3);
   }
   co_await marking;
-  const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,

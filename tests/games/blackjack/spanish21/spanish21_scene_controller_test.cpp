@@ -261,6 +261,27 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
   }
 }
 
+// A Three Card fold clears the table at once: no banner, and the dealer's cards are not turned,
+// so no dealer's value is shown.
+TEST(Spanish21SceneController, AThreeCardFoldClearsTheTableUnturned) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s As Kc 5d 6c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("fold");
+    bool isBannered = false;
+    bool isDealerValued = false;
+    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      isBannered |= app.Shows("You lose");
+      isDealerValued |= BaseGameScene::Instance->Find("dealerHand").IsShown();
+    }
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_FALSE(isBannered);
+    EXPECT_FALSE(isDealerValued);
+    EXPECT_EQ(app.Bankroll(), 1000 - 10);
+  });
+}
+
 const char* const HAND_LABELS[] = {"userHand", "potHand1", "potHand2", "potHand3",
                                    "potHand4", "potHand5", "potHand6"};
 
