@@ -54,7 +54,16 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2);
     app.Play({"betdone"});
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
-    app.Play({"stand"});
+    // Its result is told by its pay row and its chips, without a caption.
+    app.Tap("stand");
+    bool isCaptioned = false;
+    for (int i = 0; i < 150 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      for (const char* caption : {"winCaption", "loseCaption"}) {
+        isCaptioned |= BaseGameScene::Instance->Find(caption).IsShown();
+      }
+    }
+    EXPECT_FALSE(isCaptioned);
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
