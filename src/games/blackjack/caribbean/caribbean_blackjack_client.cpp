@@ -33,11 +33,12 @@ std::string PokerHandName(CaribbeanPokerHand hand) {
 }
 
 // clang-format off
+// The hand's name shows first, then, after the pay row lights, what it came to.
 const RevealScript POKER_REVEAL{
-    .won = {{ShowText, 1.2}, {PayBeside}, {FloatAmount, 0.6}, {ShowWinPanel, 1.4}, {Sweep, 0.8},
-            {HideText}, {HideWinPanel, 0.5}},
-    .lost = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}},
-    .pushed = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}}};
+    .won = {{ShowText, 1.8}, {ShowWinPanel}, {PayBeside, 1}, {Sweep, 0.95}, {HideText},
+            {HideWinPanel}},
+    .lost = {{ShowText, 3}, {Sweep, 0.85}, {HideText}},
+    .pushed = {{ShowText, 2.95}, {Sweep, 0.85}, {HideText}}};
 // clang-format on
 
 }  // namespace
@@ -112,16 +113,19 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (isWin) StatController::CaribbeanBlackjack().ReportBiggestWin(poker.winMoney, 0);
   _cardController.MarkCardsOnTable(
       CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
-  _pokerPays.ShowHightLight(poker.kind);
-  co_await Beat(0.65);
+  co_await Beat(1.15);
+  // Only a paying hand lights its row.
+  if (isWin) After(0.95 * _speed, [this, kind = poker.kind] { _pokerPays.ShowHightLight(kind); });
   const std::string name = Utility::GetRankStringFromInt(poker.hand.HandRank());
   const SideBetReveal reveal{.spot = Poker,
                              .wonText = name,
                              .lostText = name + ": no poker win",
+                             .amount = poker.winMoney,
                              .pushedText = name + ": push"};
   co_await RevealSideBet(reveal, POKER_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
+  co_await Beat(2.2);
 }
 
 Sequence CaribbeanBlackjackClient::AskInsurrance() {
