@@ -183,8 +183,7 @@ TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
       bool showsDealerTotal = false;
       for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
         app.Wait(0.2);
-        for (const std::string& text : app.Texts())
-          showsDealerTotal |= text == "11" || text == "20";
+        showsDealerTotal |= BaseGameScene::Instance->Find("dealerHand").IsShown();
       }
       EXPECT_TRUE(app.CanTap("rebet")) << c.cards;
       EXPECT_FALSE(showsDealerTotal) << c.cards;
@@ -268,6 +267,32 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
       }
     });
   }
+}
+
+// Each hand says how it came out in turn, in the order of play, each once the one before it has
+// been settled.
+TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust", "split", "stand"});
+    app.Tap("stand");
+    const auto says = [](const char* label, const char* text) {
+      const Node node = BaseGameScene::Instance->Find(label);
+      return node.IsShown() && node.Get("text").AsString() == text;
+    };
+    int wonAt = -1;
+    int lostAt = -1;
+    for (int i = 0; i < 300 && lostAt < 0; ++i) {
+      app.Wait(0.05);
+      if (wonAt < 0 && says("potHand1", "Win")) wonAt = i;
+      if (says("potHand2", "Lose")) lostAt = i;
+    }
+    EXPECT_GE(wonAt, 0);
+    EXPECT_GT(lostAt, wonAt + 10);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 * 2);
+  });
 }
 
 // A Three Card fold clears the table at once: no banner, and the dealer's cards are not turned,
