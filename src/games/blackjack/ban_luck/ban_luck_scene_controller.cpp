@@ -169,6 +169,8 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
     _seats[seat.comID].ShowCards(seat.handInfo, 2, false);
   }
   co_await Beat(0.5);
+  _cardController.ShowUserCard();
+  co_await Beat(0.5);
 
   if (IsBanLuckBanBan(start.userHandInfo)) {
     // The hand label is not shown for these, so they are counted here.
@@ -324,7 +326,8 @@ Sequence BanLuckSceneController::AnimShowResultOfAllCom(BanLuckResults results, 
 }
 
 Sequence BanLuckSceneController::AnimHandleHit(BanLuckHit hit) {
-  co_await _cardController.DealUserCard(hit.newCardID);
+  _cardController.DealUserCard(hit.newCardID);
+  co_await Beat(0.5);
   _userHandRank.ShowBanLuckRank(hit.userHandInfo);
   co_await Beat(0.5);
   if (!hit.listComResult) {
