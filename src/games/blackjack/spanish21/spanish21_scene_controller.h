@@ -56,7 +56,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);
-  Sequence AnimDealerPeek(bool isBlackjack);
+  Sequence AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance = false);
   Sequence AnimEndGame();
   Sequence AnimDealerTurn();
   Sequence AnimShowHoleCard();

@@ -534,6 +534,9 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       {Burn20, "Ks Qs 9c 8d Kc Jh 7c 5h", {}, {"Dealer  have 20  or  Blackjack"}},
       {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
       {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
+      // A natural is looked against under a ten, and not under a low card.
+      {Standard, "Ks 7s As Kc", {}, {"Checking for blackjack", "No Blacjack"}},
+      {Standard, "6s 7s As Kc", {}, {}, {"Checking for blackjack"}},
       {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
       // A suited natural's two to one is announced with its winnings.
       {DoubleMadness, "9s 7d As Ks", {"hit"}, {"Suited Blackjack \n20"}},
