@@ -346,8 +346,12 @@ void Spanish21SceneController::Proceed() {
         _server.RequestInsurranceBet(true);
       });
       insure.look = Choice::Look::Plain;
-      _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue",
-                                                 [this] { _server.RequestInsurranceBet(false); })});
+      // The ace is told a moment before it is asked about.
+      After(_speed, [this, insure] {
+        _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue", [this] {
+                                _server.RequestInsurranceBet(false);
+                              })});
+      });
       return;
     }
     case Stage::BetTheBust:
