@@ -171,15 +171,20 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
   if (extra > 0) co_await Beat(extra);
 }
 
+// A bet whose result has no words shows no caption.
 void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
   const Decimal net = GetRound()[reveal.spot].Net();
   _miscController.Reset();
+  const std::string& text = net > 0   ? reveal.wonText
+                            : net < 0 ? reveal.lostText
+                                      : reveal.pushedText;
+  if (text.empty()) return;
   if (net > 0) {
-    _miscController.ShowTextWin(reveal.wonText);
+    _miscController.ShowTextWin(text);
   } else if (net < 0) {
-    _miscController.ShowNoWinObject(reveal.lostText);
+    _miscController.ShowNoWinObject(text);
   } else {
-    _miscController.ShowPushObject(reveal.pushedText);
+    _miscController.ShowPushObject(text);
   }
 }
 

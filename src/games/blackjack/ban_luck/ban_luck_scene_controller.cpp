@@ -22,6 +22,8 @@ using enum BanLuckHandCompareResult;
 
 constexpr int VARIANT = static_cast<int>(BlackjackVariant::BanLuck);
 constexpr double TIME_BETWEEN_SEAT_CARDS = 0.5;
+// A chip's flight, which a seat's winnings wait for before the balance counts them off.
+constexpr double TIME_CHIP_MOVE = 0.3;
 // The most cards a seat can hold.
 constexpr int SEAT_CARDS = 5;
 // Escape stands apart from Hit, where a late second tap would not take it.
@@ -153,12 +155,11 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
     _seats[seat].SetActive(true);
     co_await Beat(0.1);
   }
-  co_await Beat(0.4);
-  co_await _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);
+  _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);
   co_await Beat(0.5);
   co_await AnimBettingStartGame();
   co_await Beat(1.54);
-  co_await _indicator.AnimDismiss1(1.05 / _speed);
+  _indicator.AnimDismiss1(1.05 / _speed);
   co_await Beat(0.25);
 
   std::vector<CardIds> seatCards;
@@ -167,6 +168,8 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
   for (const BLComHandInfo& seat : start.listComHandInfo) {
     _seats[seat.comID].ShowCards(seat.handInfo, 2, false);
   }
+  co_await Beat(0.5);
+  _cardController.ShowUserCard();
   co_await Beat(0.5);
 
   if (IsBanLuckBanBan(start.userHandInfo)) {
@@ -184,7 +187,7 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
   }
   co_await AnimComTurnStartGame();
   co_await Beat(1.5);
-  co_await _indicator.AnimDismiss1(1.05 / _speed);
+  _indicator.AnimDismiss1(1.05 / _speed);
   co_await Beat(1);
   _userHandRank.ShowBanLuckRank(start.userHandInfo);
   co_await Beat(1.5);
@@ -203,7 +206,8 @@ Sequence BanLuckSceneController::AnimBettingStartGame() {
     _seats[seat].DoHightLight();
     _chipController.AddChipBetComputer(seat, bet);
   }
-  co_await _indicator.ShowCustomTextAnim1("Players finish Betting", 1.55 / _speed);
+  _indicator.ShowCustomTextAnim1("Players finish Betting", 1.55 / _speed);
+  co_await NextFrame();
 }
 
 Sequence BanLuckSceneController::AnimComTurnStartGame() {
@@ -223,7 +227,7 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
     co_await Beat(TIME_BETWEEN_SEAT_CARDS);
   }
   _computerTextTurnAnim.Dismiss();
-  co_await _indicator.ShowCustomTextAnim1("All player finished their turn", 2.05 / _speed);
+  _indicator.ShowCustomTextAnim1("All player finished their turn", 2.05 / _speed);
 }
 
 Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResults results) {
@@ -231,11 +235,12 @@ Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResul
   for (const BanLuckComResult& result : results)
     co_await AnimResultOfSeat(result, SeatReveal::Alone);
   if (!_server.IsBankerTurn()) {
+    co_await Beat(0.5);
     co_await CleanUpAndShowUIAfterGame();
     co_return;
   }
   co_await Beat(0.5);
-  co_await _indicator.ShowCustomTextAnim1("Your turn", 1 / _speed);
+  _indicator.ShowCustomTextAnim1("Your turn", 1 / _speed);
   co_await Beat(1);
   _indicator.Dissmiss();
   OfferDecision();
@@ -253,7 +258,7 @@ Sequence BanLuckSceneController::AnimPlayerSpecialHand(BanLuckResults results) {
     _indicator.Dissmiss();
     co_return;
   }
-  co_await _indicator.ShowCustomTextAnim1(
+  _indicator.ShowCustomTextAnim1(
       "Dealer have " + name + ". All player x" + std::to_string(factor) + " their bet", 3 / _speed);
   co_await Beat(1);
   _userHandRank.Dissmiss();
@@ -278,7 +283,8 @@ Sequence BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, SeatR
   const double pause = reveal == SeatReveal::InARowWithPauses ? 1 : 0;
   seat.ToggleRevealButton(false);
   seat.DoHightLight();
-  co_await _cardController.AnimShowComputerCard(result.comID);
+  _cardController.AnimShowComputerCard(result.comID);
+  co_await Beat(0.5);
   seat.ShowCards(result.handInfo, result.handInfo.cards.size(), true);
   if (isAlone || money >= 0) co_await seat.ShowSpecialHandItem(result.handInfo);
   co_await Beat(isAlone ? 1 : 1.5 * pause);
@@ -292,6 +298,7 @@ Sequence BanLuckSceneController::AnimResultOfSeat(BanLuckComResult result, SeatR
     SoundManager::PlayLostSound();
     co_await Beat(settle);
     _chipController.MoveChipOfSeatToOwner(result.comID);
+    co_await Wait(TIME_CHIP_MOVE * (isAlone ? 1 : _speed));
   } else if (outcome == DRAW) {
     SoundManager::PlayDrawSound();
     co_await Beat(settle);
@@ -319,7 +326,8 @@ Sequence BanLuckSceneController::AnimShowResultOfAllCom(BanLuckResults results, 
 }
 
 Sequence BanLuckSceneController::AnimHandleHit(BanLuckHit hit) {
-  co_await _cardController.DealUserCard(hit.newCardID);
+  _cardController.DealUserCard(hit.newCardID);
+  co_await Beat(0.5);
   _userHandRank.ShowBanLuckRank(hit.userHandInfo);
   co_await Beat(0.5);
   if (!hit.listComResult) {
@@ -433,7 +441,13 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   _chipController.Reset();
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
   co_await Beat(0.3);
-  _isRebetting ? StartRound(_lastBetMoney) : OpenWager();
+  if (_isRebetting) {
+    StartRound(_lastBetMoney);
+    co_return;
+  }
+  for (BanLuckComputerSeat& seat : _seats) seat.SetActive(false);
+  co_await Wait(0.6);
+  OpenWager();
 }
 
 }  // namespace quenby

@@ -111,7 +111,14 @@ Sequence BanLuckCardController::AnimateStartGame(std::vector<CardIds> seatCards,
   CardViews firstCards;
   for (const CardViews& cards : _listComCard) firstCards.push_back(cards.front());
   FlipCards(firstCards, 0.05);
-  co_await FlipCards(_listUserCard, 0.2);
+}
+
+void BanLuckCardController::ShowUserCard() {
+  CardViews faceDown;
+  for (CardView* card : _listUserCard) {
+    if (card->IsCardBack()) faceDown.push_back(card);
+  }
+  FlipCards(faceDown, 0.2);
 }
 
 Sequence BanLuckCardController::DealUserCard(int id) {

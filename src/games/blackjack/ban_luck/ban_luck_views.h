@@ -66,9 +66,10 @@ class BanLuckCardController : public BaseCardController {
  public:
   explicit BanLuckCardController(Node scene);
 
-  // Two cards to each seat in turn, then two to the banker; the banker's and each seat's first
-  // are turned.
+  // Two cards to each seat in turn, then two to the banker; each seat's first is turned.
   Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards);
+  // Turns the banker's cards that are still face down, one after another.
+  void ShowUserCard();
   Sequence DealUserCard(int id);
   void DealCardToComputer(int seat, int id);
   // Takes every card off the table at once.

@@ -5,6 +5,7 @@
 #include "app/catalogue/game_type.h"
 #include "app/text/hand_text.h"
 #include "cards/card_hand_ranker.h"
+#include "engine/core/random.h"
 #include "games/blackjack/shared/blackjack_hand_stats.h"
 #include "stats/stat_controller.h"
 #include "table/settings/shared_options.h"
@@ -32,23 +33,13 @@ std::string PokerHandName(CaribbeanPokerHand hand) {
 }
 
 // clang-format off
+// The hand's name shows first, then, after the pay row lights, what it came to.
 const RevealScript POKER_REVEAL{
-    .won = {{ShowText, 1.2}, {PayBeside}, {FloatAmount, 0.6}, {ShowWinPanel, 1.4}, {Sweep, 0.8},
-            {HideText}, {HideWinPanel, 0.5}},
-    .lost = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}},
-    .pushed = {{ShowText, 1.4}, {Sweep, 0.85}, {HideText}}};
+    .won = {{ShowText, 1.8}, {ShowWinPanel}, {PayBeside, 1}, {Sweep, 0.95}, {HideText},
+            {HideWinPanel}},
+    .lost = {{ShowText, 3}, {Sweep, 0.85}, {HideText}},
+    .pushed = {{ShowText, 2.95}, {Sweep, 0.85}, {HideText}}};
 // clang-format on
-
-// The banner goes by hands won and lost, not by money.
-CardHandCompareResult OutcomeOf(const CaribbeanResult& round) {
-  int score = 0;
-  for (const BlackjackPotResult& hand : round.listPotResult) {
-    score += (hand.compareResult == BlackjackResult::WIN) -
-             (hand.compareResult == BlackjackResult::LOSE);
-  }
-  if (score == 0) return Draw;
-  return score > 0 ? Win : Lose;
-}
 
 }  // namespace
 
@@ -85,23 +76,33 @@ void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
-  _isDealerCardShown = false;
   _cardController.AnimDeal({{0, deal.listCardHand1}, {1, deal.listCardHand2}}, deal.listDealerCard,
                            1);
-  co_await Beat(1.9);
+  co_await Beat(1.856);
   co_await AnimWinJackpot();
   co_await AnimPokerBet(deal.poker);
 
-  ShowRank(1, CaribbeanBlackjackServer::CalculateRank(deal.listCardHand1));
-  ShowRank(2, CaribbeanBlackjackServer::CalculateRank(deal.listCardHand2));
-  ShowPot(_server.GetStage() == Stage::Over ? 2 : _server.GetCurrentPot());
+  const BlackjackHandRank hand1 = CaribbeanBlackjackServer::CalculateRank(deal.listCardHand1);
+  const BlackjackHandRank hand2 = CaribbeanBlackjackServer::CalculateRank(deal.listCardHand2);
+  ShowRank(1, hand1);
+  ShowRank(2, hand2);
+  ShowPot(1);
   co_await Beat(0.75);
+  if (hand1.isBlackjack) {
+    co_await Beat(0.65);
+    ShowPot(2);
+    // Two blackjacks are settled at once, without a look under the dealer's card.
+    if (hand2.isBlackjack) {
+      Proceed();
+      co_return;
+    }
+  }
   if (deal.isDealerHaveAce && _server.GetStage() == Stage::Insurrance) {
     co_await AskInsurrance();
-  } else if (deal.isDealerHaveTen && _server.GetStage() != Stage::Over) {
-    co_await AnimDealerCheck(false);
-  } else if (deal.isDealerHaveTen && deal.isDealerHaveBlackjack) {
-    co_await AnimDealerCheck(true);
+  } else if (deal.isDealerHaveTen) {
+    co_await AnimDealerCheck(deal.isDealerHaveBlackjack);
+  } else {
+    co_await Beat(0.5);
   }
   Proceed();
 }
@@ -112,20 +113,24 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (isWin) StatController::CaribbeanBlackjack().ReportBiggestWin(poker.winMoney, 0);
   _cardController.MarkCardsOnTable(
       CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
-  _pokerPays.ShowHightLight(poker.kind);
-  co_await Beat(0.65);
+  co_await Beat(1.15);
+  // Only a paying hand lights its row.
+  if (isWin) After(0.95 * _speed, [this, kind = poker.kind] { _pokerPays.ShowHightLight(kind); });
   const std::string name = Utility::GetRankStringFromInt(poker.hand.HandRank());
   const SideBetReveal reveal{.spot = Poker,
                              .wonText = name,
                              .lostText = name + ": no poker win",
+                             .amount = poker.winMoney,
                              .pushedText = name + ": push"};
   co_await RevealSideBet(reveal, POKER_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
+  co_await Beat(2.2);
 }
 
 Sequence CaribbeanBlackjackClient::AskInsurrance() {
   _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
+  co_await Beat(1);
   MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
@@ -135,13 +140,18 @@ Sequence CaribbeanBlackjackClient::AskInsurrance() {
 
   const CaribbeanInsurrance answer = *_insurrance;
   const Spots insurance{Insurrance};
-  ShowRaise(Insurrance);
-  if (answer.isBetInsurrance) co_await Beat(0.5);
+  if (answer.isBetInsurrance) {
+    ShowRaise(Insurrance);
+    co_await Beat(0.5);
+  }
   co_await AnimDealerCheck(answer.isDealerHaveBlackjack, true);
-  if (answer.isDealerHaveBlackjack) PayWins(insurance);
-  if (answer.isBetInsurrance) co_await Beat(0.75);
+  if (!answer.isBetInsurrance) co_return;
+  if (answer.isDealerHaveBlackjack) {
+    co_await PayWins(insurance);
+    co_await Beat(0.75);
+  }
   Collect(insurance);
-  if (answer.isBetInsurrance) co_await Beat(0.6);
+  co_await Beat(answer.isDealerHaveBlackjack ? 0.6 : 0.5);
 }
 
 Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
@@ -153,18 +163,25 @@ Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack, bool isAfte
   _trail.Dissmiss();
   _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
   co_await Beat(0.5);
-  co_await _cardController.AnimateCheckBjDealer(isBlackjack);
-  _isDealerCardShown = isBlackjack;
+  _cardController.AnimateCheckBjDealer(isBlackjack);
+  co_await Beat(1.85);
   if (isBlackjack && !isAfterInsurrance) {
     // Found under a ten, the blackjack is told by the dealer's own label.
     co_await Beat(0.35);
     _dealerTextAnim.Dissmiss();
+    _dealerHandRank.ShowBlackjackRank(_server.GetResult().dealerHandRank, false, GAME);
     co_return;
   }
-  if (isBlackjack) co_await Beat(0.35);
-  co_await _dealerTextAnim.ShowCustomTextAnim1(isBlackjack ? "Blacjack" : "No Blacjack", 2);
+  if (isBlackjack) {
+    co_await Beat(0.35);
+    _dealerTextAnim.ShowCustomTextAnim1("Blacjack", 2);
+    co_await Beat(0.5);
+    co_return;
+  }
+  _dealerTextAnim.ShowCustomTextAnim1("No Blacjack", 2);
   co_await Beat(isAfterInsurrance ? 0.5 : 0.85);
-  if (!isBlackjack) _dealerTextAnim.Dissmiss();
+  _dealerTextAnim.Dissmiss();
+  if (!isAfterInsurrance) co_await Beat(0.5);
 }
 
 void CaribbeanBlackjackClient::Proceed() {
@@ -186,78 +203,134 @@ void CaribbeanBlackjackClient::ShowPot(int pot) {
 
 Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
   _cardController.DealUserCard(card.pot - 1, card.cardID);
-  co_await Beat(1);
+  co_await Beat(1.35);
   ShowRank(card.pot, card.rank);
-  co_await Beat(_server.GetCurrentPot() == card.pot ? 0.1 : 0.5);
-  Proceed();
+  co_await Beat(0.65);
+  co_await ProceedFrom(card.pot, 0.25);
 }
 
 Sequence CaribbeanBlackjackClient::AnimDouble(CaribbeanCard card) {
   ShowRaise(SpotId(card.pot));
   co_await Beat(0.75);
   _cardController.DealUserCard(card.pot - 1, card.cardID);
-  co_await Beat(1.3);
+  co_await Beat(1.35);
   ShowRank(card.pot, card.rank);
-  co_await Beat(0.5);
+  co_await Beat(0.65);
+  co_await ProceedFrom(card.pot, 0.5);
+}
+
+Sequence CaribbeanBlackjackClient::ProceedFrom(int pot, double pause) {
+  if (_server.GetStage() == Stage::Playing && _server.GetCurrentPot() != pot) {
+    MoveTrailTo(SpotId(_server.GetCurrentPot()));
+    co_await Beat(pause);
+  }
   Proceed();
 }
 
 Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
-  _trail.Dissmiss();
   Label(split.pot).Hide();
-  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1);
   Chips().MoveBet(SpotId(split.pot), SpotId(split.firstPot));
   MarkShown(SpotId(split.pot));
   ShowRaise(SpotId(split.secondPot));
-  co_await Beat(0.5);
-
-  for (const auto& [pot, cards] :
-       {std::pair(split.firstPot, split.listCardFirst), {split.secondPot, split.listCardSecond}}) {
-    co_await _cardController.DealUserCard(pot - 1, cards[1]);
-    co_await Beat(0.3);
-    ShowRank(pot, CaribbeanBlackjackServer::CalculateRank(cards, true));
-    co_await Beat(0.5);
+  if (split.isAceSplit && split.pot == 2) {
+    _trail.Dissmiss();
+  } else {
+    MoveTrailTo(SpotId(split.isAceSplit ? 2 : split.firstPot));
+  }
+  AnimSplitCards(split);
+  co_await Beat(3);
+  if (_server.GetStage() == Stage::Over && split.isAceSplit) co_await Beat(1.5);
+  if (_server.GetStage() == Stage::Playing) {
+    ShowPot(_server.GetCurrentPot());
+    co_await Beat(0.25);
   }
   Proceed();
+}
+
+Sequence CaribbeanBlackjackClient::AnimSplitCards(CaribbeanSplit split) {
+  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1);
+  co_await Wait(0.2);
+  co_await Beat(0.5);
+  _cardController.DealUserCard(split.firstPot - 1, split.listCardFirst[1]);
+  co_await Beat(1);
+  ShowRank(split.firstPot, CaribbeanBlackjackServer::CalculateRank(split.listCardFirst, true));
+  _cardController.DealUserCard(split.secondPot - 1, split.listCardSecond[1]);
+  co_await Beat(1);
+  ShowRank(split.secondPot, CaribbeanBlackjackServer::CalculateRank(split.listCardSecond, true));
 }
 
 // The pause keeps a second tap on Stand from falling on the next hand.
 Sequence CaribbeanBlackjackClient::AnimStand(int) {
-  if (_server.GetStage() == Stage::Playing) co_await Beat(0.3);
+  if (_server.GetStage() == Stage::Playing) {
+    MoveTrailTo(SpotId(_server.GetCurrentPot()));
+    co_await Beat(0.3);
+  }
   Proceed();
 }
 
+// Busts go first, then the dealer plays; the hands that lost or drew are settled before those that
+// won, whose amounts add up on the win panel.
 Sequence CaribbeanBlackjackClient::AnimGameResult() {
-  const CaribbeanResult& round = _server.GetResult();
+  const CaribbeanResult round = _server.GetResult();
+  StatReportBlackjack& stats = StatController::CaribbeanBlackjack();
   _trail.Dissmiss();
   for (BlackjackBetInfoPanel& label : _betInfo) label.ShowActivePot();
+  for (const BlackjackPotResult& hand : round.listPotResult) {
+    if (!hand.isBust) continue;
+    ReportHandResult(stats, 0, BlackjackResult::LOSE);
+    Collect({SpotId(hand.pot)});
+    co_await Beat(1);
+  }
   const bool isAnyHandLive =
       std::ranges::any_of(round.listPotResult, [](const auto& hand) { return !hand.isBust; });
-  if (isAnyHandLive) co_await AnimDealerPlay();
-
-  for (const BlackjackPotResult& hand : round.listPotResult) {
-    Label(hand.pot).ShowWinLose(hand.compareResult);
-    ReportHandResult(StatController::CaribbeanBlackjack(), 0, hand.compareResult);
+  if (isAnyHandLive && !round.dealerHandRank.isBlackjack) {
+    co_await AnimDealerPlay();
+  } else if (!_cardController.IsDealerCardShown() && round.dealerHandRank.isBlackjack) {
+    // A blackjack that no look has turned is shown before the hands that it beats or ties.
+    _cardController.ShowDealerCard();
+    _dealerHandRank.ShowBlackjackRank(round.dealerHandRank, false, GAME);
+    co_await Beat(1);
   }
-  const Spots hands = HandSpots();
-  ShowBanner(OutcomeOf(round), Returned(hands));
-  PayWins(hands);
-  co_await Beat(2);
-  Collect(hands);
+  co_await Beat(0.5);
+
+  Decimal shownTotal;
+  for (const bool isWinPass : {false, true}) {
+    for (const BlackjackPotResult& hand : round.listPotResult) {
+      if (hand.isBust || (hand.potWinMoney > 0) != isWinPass) continue;
+      const SpotId spot(hand.pot);
+      stats.ReportRound(0);
+      if (hand.potWinMoney > 0) Chips().AddChipWin(spot, hand.potWinMoney);
+      co_await Beat(0.55);
+      Label(hand.pot).ShowWinLose(hand.compareResult);
+      if (hand.potWinMoney > 0) {
+        shownTotal += hand.potWinMoney + hand.potBetMoney;
+        _miscController.ShowTempWinObject(hand.potWinMoney + hand.potBetMoney);
+        co_await Beat(0.35);
+        _miscController.ShowWinPanel(shownTotal);
+        co_await Beat(0.85);
+      }
+      co_await Beat(0.5);
+      if (hand.compareResult == BlackjackResult::WIN) stats.ReportWin(0);
+      if (hand.compareResult == BlackjackResult::LOSE) stats.ReportLose(0);
+      if (hand.compareResult == BlackjackResult::DRAW) stats.ReportDraw(0);
+      Collect({spot});
+      co_await Beat(1.15);
+    }
+  }
   co_await Beat(1);
+  co_await _cardController.AnimMoveAllCardToPot();
   for (BlackjackBetInfoPanel& label : _betInfo) label.Hide();
   _dealerHandRank.Dissmiss();
+  _miscController.HideWinPanel();
+  co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
-  co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
 }
 
 Sequence CaribbeanBlackjackClient::AnimDealerPlay() {
   const CardIds& cards = _server.GetResult().listDealerCard;
-  if (!_isDealerCardShown) {
-    _cardController.ShowDealerCard();
-    co_await Beat(0.6);
-  }
+  if (!_cardController.IsDealerCardShown()) _cardController.ShowDealerCard();
+  co_await Beat(0.6);
   _dealerHandRank.ShowBlackjackRank(CaribbeanBlackjackServer::CalculateRank({cards[0], cards[1]}),
                                     false, GAME);
   co_await Beat(1);
@@ -266,21 +339,14 @@ Sequence CaribbeanBlackjackClient::AnimDealerPlay() {
     co_await Beat(0.6);
     const CardIds dealt(cards.begin(), cards.begin() + i + 1);
     _dealerHandRank.ShowBlackjackRank(CaribbeanBlackjackServer::CalculateRank(dealt), false, GAME);
-    co_await Beat(0.7 + 0.3);
+    co_await Beat(0.7 + Random::Range(0.3, 0.6));
   }
-  co_await Beat(0.5);
 }
 
 // A bust is counted by its label, and its cards are coloured as out of play.
 void CaribbeanBlackjackClient::ShowRank(int pot, const BlackjackHandRank& rank) {
   Label(pot).Show(rank, GAME);
   _cardController.ShowIfBusted(pot - 1, rank);
-}
-
-Spots CaribbeanBlackjackClient::HandSpots() const {
-  Spots spots;
-  for (const int pot : _server.GetListPlayingPot()) spots.emplace_back(pot);
-  return spots;
 }
 
 }  // namespace quenby

@@ -46,11 +46,15 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   Sequence AskInsurrance();
   // Offers the next decision, or else shows how the round ended.
   void Proceed();
+  // After a card to `pot`: moves to the hand now in play, if it is another, and offers its
+  // decision `pause` later.
+  Sequence ProceedFrom(int pot, double pause);
+  // The pair moves apart and each card gets its partner, then its value.
+  Sequence AnimSplitCards(CaribbeanSplit split);
   void ShowPot(int pot);
   void ShowRank(int pot, const BlackjackHandRank& rank);
   Sequence AnimGameResult();
   Sequence AnimDealerPlay();
-  Spots HandSpots() const;
 
   BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }
 
@@ -71,7 +75,6 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   Node _pokerPanel = Find("pokerPanel");
   CustomSlider _pokerSlider{Find("pokerSlider")};
   std::optional<CaribbeanInsurrance> _insurrance;
-  bool _isDealerCardShown = false;
 };
 
 }  // namespace quenby

@@ -6,18 +6,19 @@
 namespace quenby {
 namespace {
 
-const RevealScript REVEAL = [] {
+// The caption stays `shown` seconds before a win is paid or a loss swept.
+RevealScript RevealFor(double shown) {
   using enum RevealStep;
   return RevealScript{
-      .won = {{ShowText, 1.7},
+      .won = {{ShowText, shown},
               {PayBeside},
               {FloatAmount, 0.65},
               {ShowWinPanel, 1.45},
               {ShowBalance},
               {Sweep}},
-      .lost = {{ShowText, 1.7}},
+      .lost = {{ShowText, shown}},
   };
-}();
+}
 
 }  // namespace
 
@@ -55,11 +56,11 @@ Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish
   if (GetRound().StakeOn(bet) == 0) co_return;
   MoveTrailTo(bet);
   co_await Beat(0.77);
-  After(0.65 * _speed, lightRow);
+  After(_sideBetPace.rowLit * _speed, lightRow);
   const std::string caption = GetSideBetCaption(bet, winType);
   const SideBetReveal reveal{bet, caption, caption};
-  co_await RevealSideBet(reveal, REVEAL);
-  co_await Beat(0.57);
+  co_await RevealSideBet(reveal, RevealFor(_sideBetPace.shown));
+  co_await Beat(_sideBetPace.after);
 }
 
 void BaseBlackjackScene::ShowDealerRank(const BlackjackHandRank& rank) {

@@ -34,6 +34,15 @@ class BaseBlackjackScene : public SpotTableScene {
   Sequence AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet, int winType);
   void ShowDealerRank(const BlackjackHandRank& rank);
 
+  // The waits of a side bet's reveal, in seconds at normal speed: from the caption to its pay row,
+  // from the caption to the chips, and after the chips.
+  struct SideBetPace {
+    double rowLit = 0.65;
+    double shown = 1.7;
+    double after = 0.57;
+  };
+  SideBetPace _sideBetPace;
+
   Spanish21SettingPanel _settingPanel;
   BlackjackJackpotController _jackPotController;
   BaseChipControllerBlackjack _chipController;

@@ -63,8 +63,6 @@ std::string GetSideBetCaption(Spanish21BetingPhase bet, int winType) {
       return winType > 0 ? "Win Insurance Bet" : "Lost Insurance Bet";
     case Push22:
       return winType > 0 ? "Win Push 22 Bet" : "Lost Push 22 Bet";
-    case BetTheBust:
-      return winType > 0 ? "Bet the Bust:\nDealer busts" : "Lost Bet the Bust";
     default:
       return "";
   }

@@ -92,6 +92,8 @@ Spanish21SceneController::Spanish21SceneController(Node node)
           BlackjackBetInfoPanel(Find(POT_LABELS[6]))} {
   for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
   SetServer(_server);
+  // A side bet's result stands a little longer here than at the plain blackjack table.
+  _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77};
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {
@@ -224,10 +226,27 @@ bool Spanish21SceneController::IsPeekable() const {
          !IsOneOf(variant, {DoubleExposure, Caribbean21, Burn20, ThreeCardBlackjack}) && !isNatural;
 }
 
+// A natural ends the round, after a look under an ace or a ten. Otherwise the dealer looks under a
+// ten, and play begins half a beat later.
 Sequence Spanish21SceneController::AnimOpeningLook() {
-  if (IsPeekable()) {
-    co_await AnimDealerPeek(
-        _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack);
+  using enum BlackjackVariant;
+  const BlackjackVariant variant = _server.GetVariant();
+  const int upCard = _server.GetListDealerCard()[0];
+  const bool isDealerBlackjack =
+      _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack;
+  const bool isNatural =
+      !IsOneOf(variant, {BlackjackSwitch, ThreeCardBlackjack}) && _server.RankOf(0).isBlackjack;
+  if (isNatural) {
+    if (variant != DoubleExposure) co_await Beat(0.65);
+    if (variant != DoubleExposure && (IsAceCard(upCard) || IsTenCard(upCard))) {
+      co_await AnimDealerPeek(isDealerBlackjack);
+      co_await Beat(0.65);
+    }
+  } else if (IsPeekable()) {
+    co_await AnimDealerPeek(isDealerBlackjack);
+    if (!isDealerBlackjack) co_await Beat(0.5);
+  } else if (_server.GetStage() != Stage::Over && _server.GetStage() != Stage::Insurrance) {
+    co_await Beat(0.5);
   }
   Proceed();
 }
@@ -256,33 +275,44 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
     co_await Beat(0.5);
     const bool isUnsuited =
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
-    co_await _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
+    _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
+    co_await Beat(1.85);
     if (isLast) {
       _dealerHandRank.ShowCustom(i > 0        ? "No  20  or  Blackjack"
                                  : isUnsuited ? "Unsuited  Blackjack"
                                               : "No  20 or  suited  Blackjack");
-      co_await Beat(1.5);
-      if (!isUnsuited) _dealerHandRank.Dissmiss();
+      co_await Beat(2.25);
+      _dealerHandRank.Dissmiss();
       co_return;
     }
     _dealerHandRank.ShowCustom(i == 0 ? "Dealer  have 20  or  suited Blackjack"
                                       : "Dealer  have 20  or  Blackjack");
-    co_await Beat(1.5);
+    co_await Beat(2.45);
     co_await _cardController.ReplaceDealerCards(hands[i + 1]);
+    co_await Beat(0.35);
     co_await AnimCutCardOut();
+    _dealerHandRank.Dissmiss();
   }
 }
 
-Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack) {
+// After the insurance a blackjack is told in words; at the deal, by the dealer's value.
+Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance) {
   _dealerHandRank.ShowCustom("Checking for blackjack");
   co_await Beat(0.5);
-  co_await _cardController.AnimateCheckBjDealer(isBlackjack);
+  _cardController.AnimateCheckBjDealer(isBlackjack);
+  co_await Beat(1.85);
   if (isBlackjack) {
-    ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
+    co_await Beat(0.35);
+    if (!isAfterInsurrance) {
+      ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
+      co_return;
+    }
+    _dealerHandRank.ShowCustom("Blacjack");
+    co_await Beat(0.5);
     co_return;
   }
   _dealerHandRank.ShowCustom("No Blacjack");
-  co_await Beat(0.85);
+  co_await Beat(isAfterInsurrance ? 0.5 : 0.85);
   _dealerHandRank.Dissmiss();
 }
 
@@ -290,15 +320,14 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   const Spots insurance{Spanish21Spot::Insurrance};
   ShowRaise(Spanish21Spot::Insurrance);
   if (response.isBetInsurrance) co_await Beat(0.5);
-  co_await AnimDealerPeek(response.isDealerHaveBlackjack);
-  if (response.isDealerHaveBlackjack) _dealerHandRank.ShowCustom("Blacjack");
+  co_await AnimDealerPeek(response.isDealerHaveBlackjack, true);
   if (response.isBetInsurrance) {
     if (response.isDealerHaveBlackjack) {
-      PayWins(insurance);
+      co_await PayWins(insurance);
       co_await Beat(0.75);
     }
     Collect(insurance);
-    co_await Beat(0.6);
+    co_await Beat(response.isDealerHaveBlackjack ? 0.6 : 0.5);
   }
   Proceed();
 }
@@ -317,8 +346,12 @@ void Spanish21SceneController::Proceed() {
         _server.RequestInsurranceBet(true);
       });
       insure.look = Choice::Look::Plain;
-      _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue",
-                                                 [this] { _server.RequestInsurranceBet(false); })});
+      // The ace is told a moment before it is asked about.
+      After(_speed, [this, insure] {
+        _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue", [this] {
+                                _server.RequestInsurranceBet(false);
+                              })});
+      });
       return;
     }
     case Stage::BetTheBust:

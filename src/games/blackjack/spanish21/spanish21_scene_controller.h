@@ -56,16 +56,16 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   Sequence AnimSideBets();
   Sequence AnimBurn20(std::vector<CardIds> hands);
-  Sequence AnimDealerPeek(bool isBlackjack);
+  Sequence AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance = false);
   Sequence AnimEndGame();
-  // Turns the hole card, and deals the cards past the first `shownCards` one by one.
-  Sequence AnimDealerPlay(CardIds dealerCards, size_t shownCards);
-  Sequence AnimLateSideBets();
+  Sequence AnimDealerTurn();
+  Sequence AnimShowHoleCard();
+  // The two bets that the dealer's last card decides.
+  Sequence AnimBustAndPush22();
+  Sequence AnimDealerDraws(CardIds dealerCards, bool isForceShowPoint);
   // A bet whose row only this table has: `row` as for Spanish21PayRows.
   Sequence AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won);
   void ReportHands(const Spanish21Result& result) const;
-  // Each hand still in play at the end says whether it won, lost or pushed.
-  void ShowResultMarks(const Spanish21Result& result);
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);
   Sequence AnimThreeCardEnd();
@@ -75,7 +75,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
-  bool KeepsHoleCardDown(const Spanish21Result& result) const;
+  // What a hand won, its super bonus if it has one.
+  static Decimal WinOf(const BlackjackPotResult& pot);
+  bool IsAnnouncedSuited(const BlackjackPotResult& pot) const;
   bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "app/sound/sound_manager.h"
+#include "engine/core/random.h"
 #include "games/blackjack/shared/blackjack_hand_stats.h"
 #include "games/blackjack/spanish21/spanish21_scene_controller.h"
 #include "stats/stat_controller.h"
@@ -16,16 +17,6 @@ using enum CardHandCompareResult;
 // back; the hand itself is lost.
 BlackjackResult ResultOf(const BlackjackPotResult& pot) {
   return pot.isSurrender ? BlackjackResult::LOSE : pot.compareResult;
-}
-
-// By hands won and lost, not by money.
-CardHandCompareResult OutcomeOf(const std::vector<BlackjackPotResult>& pots) {
-  int score = 0;
-  for (const BlackjackPotResult& pot : pots) {
-    score += (ResultOf(pot) == BlackjackResult::WIN) - (ResultOf(pot) == BlackjackResult::LOSE);
-  }
-  if (score == 0) return Draw;
-  return score > 0 ? Win : Lose;
 }
 
 const std::map<Spanish21BonusType, const char*> BONUS_NAMES{
@@ -63,6 +54,8 @@ constexpr double CAPTION_FADE = 0.5;
 
 }  // namespace
 
+// Busted hands go first, then the dealer and the bets that wait on the dealer's cards; then each
+// hand in turn says how it came out, its winnings adding up on the win panel.
 Sequence Spanish21SceneController::AnimEndGame() {
   const Spanish21Result& result = _server.GetResult();
   _buttons.HideAll();
@@ -70,33 +63,118 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }
-  // Busted hands lose first, before the dealer plays, unless a second chance keeps them in.
+  // Unless a second chance keeps them in.
   for (const BlackjackPotResult& pot : result.pots) {
     if (!pot.isBust || pot.isSurrender || result.secondChance.contains(pot.pot)) continue;
     Collect({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
     co_await Beat(1);
   }
-  // A Push 22 bet draws on for the dealer who had no need to: those cards are dealt out too.
-  const bool isPush22Drawn = GetRound().StakeOn(Push22) > 0 && result.listDealerCard.size() == 2;
-  if (!KeepsHoleCardDown(result)) {
-    co_await AnimDealerPlay(isPush22Drawn ? result.push22.listDealerCard : result.listDealerCard,
-                            2);
-  }
-  co_await AnimLateSideBets();
-  if (result.isDealerPush22) co_await AnimDealerPush("Dealer pushes on 22");
-  if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
-  for (const BlackjackPotResult& pot : result.pots) co_await AnimBonusOf(pot);
-
   ReportHands(result);
-  ShowResultMarks(result);
-  const CardHandCompareResult outcome = OutcomeOf(result.pots);
-  const Spots hands = HandSpots();
-  co_await ShowBanner(outcome, Returned(hands));
-  PayWins(hands);
-  co_await Beat(2);
-  _miscController.HidePushObject();
-  Collect(hands);
+  co_await AnimDealerTurn();
+  co_await AnimOwnSideBet(Caribbean21Insurance, 0, result.caribbean21Insurance.winMoney > 0);
+  if (result.isDealerPush22) co_await AnimDealerPush("Dealer pushes on 22");
+  co_await AnimSideBet(_payoutTable, Bonus16, result.bonus16.dealerCardCount);
+  if (result.isDealerPush16) co_await AnimDealerPush("Dealer pushes on 16");
+  co_await AnimWaitingJackpots();
+  co_await Beat(0.5);
+
+  Decimal shownTotal;
+  for (const BlackjackPotResult& pot : result.pots) {
+    const bool isOut = (pot.isBust || pot.isSurrender) && !result.secondChance.contains(pot.pot);
+    if (isOut) continue;
+    const Spots spots{Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)};
+    const Decimal won = WinOf(pot);
+    // A bonus names itself on the hand's label before the hand's result takes its place.
+    if (won > 0) co_await AnimBonusOf(pot);
+    _potRank[pot.pot].ShowWinLose(pot.compareResult);
+    if (won > 0 && !pot.isSurrender) {
+      shownTotal += won + pot.potBetMoney;
+      if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
+      co_await PayWins(spots);
+      _miscController.ShowWinPanel(shownTotal);
+      co_await Beat(0.85);
+    }
+    co_await Beat(0.5);
+    if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
+    co_await Beat(1.05);
+  }
+  if (result.isDealerPush22 || result.isDealerPush16) _miscController.HidePushObject();
+  if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
+  co_await Beat(1);
+  Collect(HandSpots());
   co_await CleanUp();
+}
+
+// The dealer plays on screen against a hand still in play, or where a second chance waits on the
+// dealer's total. Otherwise the hole card is turned for the bets that need it, or if the player
+// always wants to see it.
+Sequence Spanish21SceneController::AnimDealerTurn() {
+  const Spanish21Result& result = _server.GetResult();
+  const bool isDoubleExposure = _server.GetVariant() == BlackjackVariant::DoubleExposure;
+  const bool isAnyHandLive = std::ranges::any_of(result.pots, [](const BlackjackPotResult& pot) {
+    return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
+  });
+  const bool isLone21 = result.pots.size() == 1 && result.pots.front().is21;
+  const CardIds& cards = result.listDealerCard;
+  const CardIds firstTwo(cards.begin(), cards.begin() + 2);
+  const int matchDown = static_cast<int>(result.matchDealerDown.winType);
+
+  if ((isAnyHandLive && !result.dealerHand.isBlackjack && !isLone21) ||
+      !result.secondChance.empty()) {
+    if (!isDoubleExposure) co_await AnimShowHoleCard();
+    co_await AnimSideBet(_payoutTable, MatchDealerDown, matchDown);
+    if (!isDoubleExposure) {
+      ShowDealerRank(_server.CalculateRank(firstTwo, false, 0));
+      co_await Beat(1);
+    }
+    co_await AnimDealerDraws(cards, !result.secondChance.empty());
+    co_await AnimBustAndPush22();
+    co_return;
+  }
+  bool isHoleCardWanted = _server.GetSettings().enableAlwayShowDealerCard;
+  for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
+    isHoleCardWanted |= GetRound().StakeOn(bet) > 0;
+  }
+  if (!isHoleCardWanted) {
+    co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
+    co_return;
+  }
+  if (!isDoubleExposure) {
+    co_await AnimShowHoleCard();
+    if (!result.dealerHand.isBlackjack) {
+      ShowDealerRank(_server.CalculateRank(firstTwo, false, 0));
+      co_await Beat(0.9);
+    }
+    // A Push 22 bet draws on for the dealer who had no need to.
+    if (GetRound().StakeOn(Push22) > 0)
+      co_await AnimDealerDraws(result.push22.listDealerCard, true);
+  }
+  co_await AnimSideBet(_payoutTable, MatchDealerDown, matchDown);
+  co_await AnimBustAndPush22();
+}
+
+Sequence Spanish21SceneController::AnimBustAndPush22() {
+  const Spanish21Result& result = _server.GetResult();
+  co_await AnimOwnSideBet(BetTheBust, result.betTheBust.winType, result.betTheBust.winMoney > 0);
+  co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
+}
+
+Sequence Spanish21SceneController::AnimShowHoleCard() {
+  if (!_cardController.IsDealerCardShown()) _cardController.ShowDealerCard();
+  co_await Beat(0.9);
+}
+
+// The dealer's cards past the first two, each followed by the total so far and a pause of its own.
+Sequence Spanish21SceneController::AnimDealerDraws(CardIds dealerCards, bool isForceShowPoint) {
+  for (size_t i = 2; i < dealerCards.size(); ++i) {
+    _cardController.DealDealerCard(dealerCards[i]);
+    ShowShoe();
+    co_await Beat(0.8);
+    const CardIds dealt(dealerCards.begin(), dealerCards.begin() + i + 1);
+    _dealerHandRank.ShowBlackjackRank(_server.CalculateRank(dealt, false, 0), false, _gameType,
+                                      isForceShowPoint);
+    co_await Beat(0.7 + Random::Range(0.3, 0.6));
+  }
 }
 
 // What each hand came to, each a round of its own. The decisions were counted as they were taken.
@@ -128,28 +206,6 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
 }
 
-// A hand that went out, bust or given up, keeps its mark, unless a second chance kept it in.
-void Spanish21SceneController::ShowResultMarks(const Spanish21Result& result) {
-  for (const BlackjackPotResult& pot : result.pots) {
-    const bool isOut = (pot.isBust || pot.isSurrender) && !result.secondChance.contains(pot.pot);
-    if (!isOut) _potRank[pot.pot].ShowWinLose(pot.compareResult);
-  }
-}
-
-// With no hand left to play against and no bet that needs it, the dealer's hand is not shown,
-// unless the player has asked always to see it. A lone 21 that wins whatever the dealer holds has
-// nothing to play against either.
-bool Spanish21SceneController::KeepsHoleCardDown(const Spanish21Result& result) const {
-  if (_server.GetSettings().enableAlwayShowDealerCard || !result.secondChance.empty()) return false;
-  for (const Spanish21BetingPhase bet : {MatchDealerDown, Bonus16, BetTheBust, Push22}) {
-    if (GetRound().StakeOn(bet) > 0) return false;
-  }
-  if (result.pots.size() == 1 && result.pots.front().is21) return true;
-  return std::ranges::none_of(result.pots, [](const BlackjackPotResult& pot) {
-    return !pot.isSurrender && !pot.isBust && !pot.isBlackjack;
-  });
-}
-
 Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   SoundManager::PlayDrawSound();
   _miscController.ShowPushObject(text);
@@ -161,11 +217,9 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
-  const Decimal won = pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
-  // A natural that pays two to one or more is the suited one, announced with its winnings.
-  const bool isPaidSuited = IsSuitedNatural(pot) && won >= pot.potBetMoney * 2;
+  const Decimal won = WinOf(pot);
   const std::string text = banner != BONUS_BANNERS.end() ? banner->second
-                           : isPaidSuited                ? "Suited Blackjack \n" + won.ToString()
+                           : IsAnnouncedSuited(pot)      ? "Suited Blackjack \n" + won.ToString()
                                                          : "";
   if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
@@ -176,33 +230,14 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   co_await Beat(CAPTION_FADE);
 }
 
-// Turns the hole card, and deals the dealer's draws one by one.
-Sequence Spanish21SceneController::AnimDealerPlay(CardIds dealerCards, size_t shownCards) {
-  if (!_cardController.IsDealerCardShown()) {
-    _cardController.ShowDealerCard();
-    co_await Beat(0.9);
-  }
-  shownCards = std::min(shownCards, dealerCards.size());
-  CardIds cards(dealerCards.begin(), dealerCards.begin() + shownCards);
-  if (shownCards < 3) ShowDealerRank(_server.CalculateRank(cards, false, 0));
-  for (size_t i = shownCards; i < dealerCards.size(); ++i) {
-    co_await Beat(0.6);
-    co_await _cardController.DealDealerCard(dealerCards[i]);
-    cards.push_back(dealerCards[i]);
-    ShowDealerRank(_server.CalculateRank(cards, false, 0));
-    ShowShoe();
-  }
-  co_await Beat(0.9);
+Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {
+  return pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
 }
 
-Sequence Spanish21SceneController::AnimLateSideBets() {
-  const Spanish21Result& result = _server.GetResult();
-  co_await AnimSideBet(_payoutTable, MatchDealerDown,
-                       static_cast<int>(result.matchDealerDown.winType));
-  co_await AnimOwnSideBet(BetTheBust, result.betTheBust.winType, result.betTheBust.winMoney > 0);
-  co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
-  co_await AnimSideBet(_payoutTable, Bonus16, result.bonus16.dealerCardCount);
-  co_await AnimOwnSideBet(Caribbean21Insurance, 0, result.caribbean21Insurance.winMoney > 0);
+// A natural that pays two to one or more is the suited one, announced with its winnings.
+bool Spanish21SceneController::IsAnnouncedSuited(const BlackjackPotResult& pot) const {
+  return !BONUS_BANNERS.contains(pot.bonus21Type) && IsSuitedNatural(pot) &&
+         WinOf(pot) >= pot.potBetMoney * 2;
 }
 
 Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won) {
@@ -229,31 +264,34 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   const ThreeCardBlackjackShowdown& showdown = _server.GetThreeCardShowdown();
   _buttons.HideAll();
   _trail.Dissmiss();
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
+  const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   ReportHandResult(stats, variant, showdown.result);
-  if (showdown.isRaise) {
-    stats.ReportHandPoint(variant, showdown.userHandRank.point);
-    co_await Beat(1);
-  } else {
+  // A fold leaves the ante with the dealer and clears the table, the dealer's cards unturned.
+  if (!showdown.isRaise) {
     stats.ReportFold(variant);
+    for (const SpotId spot : bets) MarkShown(spot);
+    co_await CleanUp();
+    co_return;
   }
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  stats.ReportHandPoint(variant, showdown.userHandRank.point);
+  co_await Beat(1);
   _cardController.ShowDealerCard();
   co_await Beat(1.95);
   // The dealer's value is that of the two or three cards that stand out.
   Sequence marking =
       _cardController.ShowHighestDealerCards(showdown.dealerHandRank.listHighestCard);
   co_await Beat(0.95);
-  if (showdown.isDealerQualified || !showdown.isRaise) {
+  if (showdown.isDealerQualified) {
     ShowDealerRank(showdown.dealerHandRank);
-    if (showdown.isRaise) co_await Beat(showdown.isDraw ? 2.65 : 1.3);
+    co_await Beat(showdown.isDraw ? 2.65 : 1.3);
   } else {
     _dealerHandRank.ShowCustom("Dealer not qualified");
     co_await Beat(1.3);
   }
   co_await marking;
-  const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,

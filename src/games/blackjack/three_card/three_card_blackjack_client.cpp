@@ -1,7 +1,6 @@
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 
 #include "app/wallet/user_controller.h"
-#include "games/blackjack/shared/blackjack_side_bet_texts.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -14,11 +13,11 @@ using enum ThreeCardBlackjackBettingPhase;
 constexpr ThreeCardBlackjackBettingPhase PLAY = Play;
 const Spots MAIN_BETS{Ante, PLAY};
 
+// The kind was named on the hand's label: a win goes straight to its chips.
 // clang-format off
 const RevealScript ACE_PLUS_REVEAL{
-    .won = {{ShowText}, {PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3},
-            {ShowBalance, 1}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+    .won = {{PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1}},
+    .lost = {{ShowText}, {Sweep, 1}}};
 // clang-format on
 
 CardHandCompareResult OutcomeOf(BlackjackResult result) {
@@ -49,7 +48,7 @@ Sequence ThreeCardBlackjackClient::AnimStartGame(ThreeCardBlackjackDeal deal) {
   if (hasAcePlus) co_await AnimAcePlus(deal.userHandRank);
 
   MoveTrailTo(PLAY);
-  co_await _cardController.AnimShowHighestCardPlayer(deal.userHandRank);
+  _cardController.AnimShowHighestCardPlayer(deal.userHandRank);
   co_await Beat(0.55);
   _userHandRankItem.ShowBlackjackRank(deal.userHandRank, true, _gameType);
   co_await Beat(0.5);
@@ -64,8 +63,7 @@ Sequence ThreeCardBlackjackClient::AnimAcePlus(ThreeCardBlackjackHandRank userHa
   _payoutTable.ShowHightLight(kind);
   co_await Beat(2);
   _userHandRankItem.Dissmiss();
-  const SideBetReveal reveal{
-      AcePlus, GetSideBetCaption(Spanish21BetingPhase::AcePlus, static_cast<int>(kind)), "No Aces"};
+  const SideBetReveal reveal{AcePlus, "", "No Aces"};
   co_await RevealSideBet(reveal, ACE_PLUS_REVEAL);
   _cardController.ResetHightLight();
 }
@@ -110,9 +108,9 @@ Sequence ThreeCardBlackjackClient::AnimEndGame(ThreeCardBlackjackShowdown showdo
 Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showdown) {
   ShowRaise(PLAY);
   co_await Beat(1);
-  co_await _cardController.AnimShowDealerCard();
+  _cardController.AnimShowDealerCard();
   co_await Beat(1.95);
-  co_await _cardController.AnimShowHighestCardDealer(showdown.dealerHandRank);
+  _cardController.AnimShowHighestCardDealer(showdown.dealerHandRank);
   co_await Beat(0.95);
   // A dealer who does not qualify has no value to show, only the words that say so.
   if (showdown.isDealerQualified) {
@@ -123,7 +121,17 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
     co_await Beat(1.3);
     co_await typing;
   }
-  co_await ShowOutcome(OutcomeOf(showdown.result), MAIN_BETS);
+  // The chips are settled before the banner tells the hand.
+  const bool isAnteWon = GetRound()[Ante].Net() >= 1;
+  const bool isPlayWon = GetRound()[PLAY].Net() >= 1;
+  if (!isAnteWon && !showdown.isDraw) {
+    Collect(MAIN_BETS);
+    co_await Beat(0.3 + 0.3);
+  } else {
+    co_await PayWins(MAIN_BETS);
+  }
+  co_await Wait((isAnteWon ? 0.285 : 0) + (isPlayWon ? 0.57 : 0));
+  co_await ShowBanner(OutcomeOf(showdown.result), Returned(MAIN_BETS));
   co_await Beat(2);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 #include "app/wallet/user_controller.h"
@@ -72,6 +73,55 @@ TEST(CaribbeanBlackjackClient, TellsTheDealersBlackjackWhereItIsFound) {
       EXPECT_TRUE(isLabelled) << cards;
     });
   }
+}
+
+// The hands that lost or drew are settled before those that won, whatever their places: here the
+// second hand's loss is told before the first hand's win.
+TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts Th 9h 6c"));
+    app.Play({"chip2", "ok"});
+    app.Settle();
+    app.Play({"noBet"});
+    app.Settle();
+    app.Play({"stand"});
+    app.Settle();
+    app.Tap("stand");
+    int lossAt = -1;
+    int winAt = -1;
+    for (int i = 0; i < 200 && winAt < 0; ++i) {
+      app.Wait(0.05);
+      const std::vector<std::string> texts = app.Texts();
+      // The pay table's last row reads Lose as well.
+      if (lossAt < 0 && std::ranges::count(texts, "Lose") > 1) lossAt = i;
+      if (std::ranges::count(texts, "Win") > 0) winAt = i;
+    }
+    EXPECT_GE(lossAt, 0);
+    EXPECT_GT(winAt, lossAt);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2);
+  });
+}
+
+// Two blackjacks are settled at once: the dealer's ten is not looked under, even where it hides a
+// blackjack, which then ties both.
+TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ts Ad As Ac Kd Qh"));
+    app.Play({"chip2", "ok"});
+    app.Settle();
+    app.Tap("noBet");
+    bool isChecked = false;
+    for (int i = 0; i < 200; ++i) {
+      app.Wait(0.1);
+      isChecked |= app.Shows("Checking for blackjack");
+    }
+    app.Settle();
+    EXPECT_FALSE(isChecked);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2);
+  });
 }
 
 // A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.

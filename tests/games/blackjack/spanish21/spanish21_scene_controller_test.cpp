@@ -54,7 +54,16 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2);
     app.Play({"betdone"});
     EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25);
-    app.Play({"stand"});
+    // Its result is told by its pay row and its chips, without a caption.
+    app.Tap("stand");
+    bool isCaptioned = false;
+    for (int i = 0; i < 150 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      for (const char* caption : {"winCaption", "loseCaption"}) {
+        isCaptioned |= BaseGameScene::Instance->Find(caption).IsShown();
+      }
+    }
+    EXPECT_FALSE(isCaptioned);
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(19), 0), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, 0), 0);
@@ -174,8 +183,7 @@ TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
       bool showsDealerTotal = false;
       for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
         app.Wait(0.2);
-        for (const std::string& text : app.Texts())
-          showsDealerTotal |= text == "11" || text == "20";
+        showsDealerTotal |= BaseGameScene::Instance->Find("dealerHand").IsShown();
       }
       EXPECT_TRUE(app.CanTap("rebet")) << c.cards;
       EXPECT_FALSE(showsDealerTotal) << c.cards;
@@ -259,6 +267,53 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
       }
     });
   }
+}
+
+// Each hand says how it came out in turn, in the order of play, each once the one before it has
+// been settled.
+TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust", "split", "stand"});
+    app.Tap("stand");
+    const auto says = [](const char* label, const char* text) {
+      const Node node = BaseGameScene::Instance->Find(label);
+      return node.IsShown() && node.Get("text").AsString() == text;
+    };
+    int wonAt = -1;
+    int lostAt = -1;
+    for (int i = 0; i < 300 && lostAt < 0; ++i) {
+      app.Wait(0.05);
+      if (wonAt < 0 && says("potHand1", "Win")) wonAt = i;
+      if (says("potHand2", "Lose")) lostAt = i;
+    }
+    EXPECT_GE(wonAt, 0);
+    EXPECT_GT(lostAt, wonAt + 10);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 * 2);
+  });
+}
+
+// A Three Card fold clears the table at once: no banner, and the dealer's cards are not turned,
+// so no dealer's value is shown.
+TEST(Spanish21SceneController, AThreeCardFoldClearsTheTableUnturned) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s As Kc 5d 6c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("fold");
+    bool isBannered = false;
+    bool isDealerValued = false;
+    for (int i = 0; i < 60 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      isBannered |= app.Shows("You lose");
+      isDealerValued |= BaseGameScene::Instance->Find("dealerHand").IsShown();
+    }
+    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_FALSE(isBannered);
+    EXPECT_FALSE(isDealerValued);
+    EXPECT_EQ(app.Bankroll(), 1000 - 10);
+  });
 }
 
 const char* const HAND_LABELS[] = {"userHand", "potHand1", "potHand2", "potHand3",
@@ -479,6 +534,9 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       {Burn20, "Ks Qs 9c 8d Kc Jh 7c 5h", {}, {"Dealer  have 20  or  Blackjack"}},
       {Standard, "Ks 7s 9c 8d", {}, {"Checking for blackjack", "No Blacjack"}},
       {Standard, "As Ks 9c 8d", {"insure"}, {"Blacjack"}},
+      // A natural is looked against under a ten, and not under a low card.
+      {Standard, "Ks 7s As Kc", {}, {"Checking for blackjack", "No Blacjack"}},
+      {Standard, "6s 7s As Kc", {}, {}, {"Checking for blackjack"}},
       {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
       // A suited natural's two to one is announced with its winnings.
       {DoubleMadness, "9s 7d As Ks", {"hit"}, {"Suited Blackjack \n20"}},

@@ -3,6 +3,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -80,6 +81,32 @@ TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
       EXPECT_EQ(Spanish21().Get(stat, OWN_VARIANT), value);
     }
   });
+}
+
+// The hand's label names the Ace Plus kind; a win then goes to its chips without a caption, and a
+// hand without an ace says so.
+TEST(ThreeCardBlackjackClient, AnAcePlusWinHasNoCaptionAndALossSaysNoAces) {
+  struct Case {
+    const char* cards;
+    bool isWin;
+  };
+  const Case cases[] = {{"As 5c 9d  Th 7h 7d", true}, {"2s 5c 9d  Th 7h 7d", false}};
+  for (const Case& c : cases) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2"});
+      app.Tap("deal");
+      bool isWonCaption = false;
+      bool isLostCaption = false;
+      for (int i = 0; i < 200 && !app.CanTap("fold"); ++i) {
+        app.Wait(0.05);
+        isWonCaption |= BaseGameScene::Instance->Find("winCaption").IsShown();
+        isLostCaption |= app.Shows("No Aces");
+      }
+      EXPECT_FALSE(isWonCaption) << c.cards;
+      EXPECT_EQ(isLostCaption, !c.isWin) << c.cards;
+    });
+  }
 }
 
 TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) {
