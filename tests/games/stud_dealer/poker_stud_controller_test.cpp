@@ -129,6 +129,23 @@ TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancell
   });
 }
 
+// The test of a switch counts the bets laid, an ante and the fee: with an ante of 25 and a Power
+// Play of 10, one card switched wants 25 + 10 + 25 + 25.
+TEST(PokerStudController, ASwitchIsTestedAgainstTheBetsLaidAnAnteAndTheFee) {
+  for (const int bankroll : {84, 85}) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"settings", "changeVariant", "Oasis Poker", "confirm", "close"});
+      app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+      app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+      app.Settle();
+      app.SetBankroll(bankroll);
+      app.Play({"switch", "switchCard0", "switchConfirm"});
+      EXPECT_EQ(app.CanTap("dialogOk"), bankroll < 85) << bankroll;
+    });
+  }
+}
+
 // The side bets count in the test of each chip, and a fold counts the chips it lost.
 TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

@@ -129,7 +129,8 @@ void PokerStudController::OnClickSwitchCard() {
   _switchCardPanel.Show(_server.GetListUserCard());
 }
 
-// The fee must leave the raise covered, so that a switch never strands the hand.
+// The bankroll must hold the bets laid, an ante and the fee: after the fee the raise is covered,
+// so a switch never strands the hand.
 void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
   if (!willSwitch) {
     _switchCardPanel.Dismiss();
@@ -137,7 +138,8 @@ void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
   }
   const CardIds cards = _switchCardPanel.GetListSwitchCardID();
   const Decimal ante = GetRound().StakeOn(Ante);
-  if (!CanAfford((PokerStudServer::FeeOfSwitch(cards.size()) + 2) * ante)) return;
+  const Decimal laid = ante + GetRound().StakeOn(SixCard) + GetRound().StakeOn(PowerPlay);
+  if (!CanAfford(laid + ante + PokerStudServer::FeeOfSwitch(cards.size()) * ante)) return;
   _switchCardPanel.Dismiss();
   _server.RequestSwitchCard(cards);
 }
