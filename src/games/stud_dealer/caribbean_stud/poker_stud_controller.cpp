@@ -57,7 +57,8 @@ BettingPlan PokerStudController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0},
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
-          .askDelay = 0.5};
+          .askDelay = 0.5,
+          .dealDelay = 0};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
@@ -84,11 +85,12 @@ Sequence PokerStudController::AnimDealCard(CardIds listUserCard, CardIds listDea
                                            CardHand userHandRank,
                                            SixCardBonusResult sixCardResult) {
   MoveTrailTo(Raise);
-  co_await _cardController.AnimateFlopRound(listUserCard, listDealerCard);
-  co_await Beat(0.75);
+  _cardController.AnimateFlopRound(listUserCard, listDealerCard);
+  co_await Beat(3.5);
   co_await AnimSixCardResult(sixCardResult);
-  ShowUserHand(userHandRank);
+  _userHandRankItem.ShowPokerHandRank(userHandRank);
   co_await AnimWinJackpot();
+  _cardController.ShowHighestCardPlayer(userHandRank, true);
   OfferDecision();
 }
 
@@ -175,28 +177,28 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
 
 Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   ShowRaise(Raise, 2);
+  co_await Beat(0.7);
   _trail.Dissmiss();
-  co_await Beat(0.75);
-  co_await _cardController.ShowDealerCard();
-  co_await Beat(1);
+  _cardController.ShowDealerCard();
+  co_await Beat(3);
   _cardController.ShowHighestCardDealer(result.dealerHand);
+  co_await Beat(0.5);
   _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
+  co_await Beat(2);
+  if (result.isQualified && result.compareResult == Result::Win) {
+    _cardController.ShowHighestCardPlayer(result.userHand, true);
+    _payoutTable.ShowHightLight(result.userHand);
+  }
   co_await Beat(1);
   if (!result.isQualified) {
     co_await _qualifiedText.ShowNotQualified(2);
     co_await Beat(1.5);
     _qualifiedText.Dissmiss();
-  } else if (result.userHand.HandRank() == result.dealerHand.HandRank()) {
-    co_await Beat(KICKER_TIME);
   }
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
-  if (result.isQualified && result.compareResult == Result::Win) {
-    _cardController.ShowHighestCardPlayer(result.userHand, true);
-    _payoutTable.ShowHightLight(result.userHand);
-  }
-  co_await ShowOutcome(outcome, MAIN_BETS, 0.25);
-  co_await Beat(outcome == Result::Win ? 2 : 1.5);
+  co_await ShowOutcome(outcome, MAIN_BETS);
+  co_await Beat(2);
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
   ReportHandPoker(result.userHand);
@@ -228,7 +230,7 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   _cardController.ResetHightLight();
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
-    co_await _cardController.ShowDealerCard();
+    _cardController.ShowDealerCard();
     co_await Beat(2);
     _cardController.ShowHighestCardDealer(_server.GetDealerHand());
     co_await Beat(0.55);
@@ -247,11 +249,6 @@ Sequence PokerStudController::AnimCleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound(how);
-}
-
-void PokerStudController::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowHighestCardPlayer(hand, true);
-  _userHandRankItem.ShowPokerHandRank(hand);
 }
 
 }  // namespace quenby

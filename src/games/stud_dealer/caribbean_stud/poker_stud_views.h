@@ -34,6 +34,7 @@ class PokerStudCardViewController : public HoldemCardController {
 
  private:
   Node _userRow;
+  Node _dealerRow;
 };
 
 // Oasis Poker's choice of cards to switch, which shows the fee of the choice as it changes.
