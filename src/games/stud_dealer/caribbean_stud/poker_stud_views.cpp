@@ -81,8 +81,19 @@ void PokerStudCardViewController::ShowHighestCardPlayer(const CardHand& hand, bo
   MarkCards(_listUserCard, MakingCards(hand), isWin);
 }
 
-void PokerStudCardViewController::ShowHighestCardDealer(const CardHand& hand) {
-  MarkCards(_listDealerCard, MakingCards(hand), false);
+Sequence PokerStudCardViewController::ShowHighestCardDealer(CardHand hand) {
+  constexpr double GAP = 0.1;
+  const CardViews cards = _listDealerCard;
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(true);
+    co_await Wait(GAP * _speed);
+  }
+  const CardIds making = MakingCards(hand);
+  for (CardView* card : cards) {
+    if (std::ranges::count(making, card->ID()) == 0) continue;
+    card->DoHightLightEffect(false);
+    co_await Wait(GAP * _speed);
+  }
 }
 
 void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {
