@@ -72,7 +72,11 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
                  {FlushBet, "Flush", 1, _settingPanel.EnableFlushBet()},
                  {StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet()},
                  {SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet()}},
+      .dealDelay = 0,
       .rebetDelay = 0.1,
+      .autoRebetDelay = 0.5,
+      .clearPause = 1,
+      .lastBetPause = 0.5,
   };
 }
 
@@ -453,6 +457,7 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
   const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
                              result->straightFlushBetWinMoney};
   co_await RevealLit(reveal, STRAIGHT_FLUSH_REVEAL, 0);
+  co_await Beat(0.5);
 }
 
 Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
