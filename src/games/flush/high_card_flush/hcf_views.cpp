@@ -125,6 +125,20 @@ Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {
   return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + _board);
 }
 
+Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
+  constexpr double GAP = 0.1;
+  const CardViews cards = _listUserCard;
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(true);
+    co_await Wait(GAP * _speed);
+  }
+  if (!isWin) co_return;
+  for (CardView* card : Slice(cards, 0, 4)) {
+    card->DoHightLightEffect(true);
+    co_await Wait(GAP * _speed);
+  }
+}
+
 HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
     : flushRush(panel, "Flush Rush",
                 RowsOf(HCF_FLUSH_RUSH_STRAIGHT_FLUSH_PAYS, HCF_FLUSH_RUSH_FLUSH_PAYS),

@@ -36,6 +36,8 @@ class HighCardFlushCardController : public BaseCardController {
   void MarkUser(const CardIds& ids, bool isWin);
   Sequence AnimMarkUser(CardIds ids, bool isWin);
   Sequence AnimMarkDealer(CardIds ids);
+  // Dims the player's cards one by one, then on a win frames the first four.
+  Sequence AnimShowAllOrNothing(bool isWin);
   void ClearMarks() { ResetHightLight(); }
 
  private:

@@ -464,14 +464,13 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
     std::optional<MisStudFlushRushAllOrNothingResult> result) {
   if (!result) co_return;
   MoveTrailTo(AllOrNothing);
-  const CardIds four(_server.Deal().listUserCard.begin(), _server.Deal().listUserCard.begin() + 4);
-  const bool isWin = result->payOutRate > 0;
-  _cardController.MarkUser(four, isWin);
+  co_await Beat(0.65);
+  co_await _cardController.AnimShowAllOrNothing(result->payOutRate > 0);
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};
-  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
+  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0);
 }
 
 // Rated on the player's seven cards with the three community cards, which it turns.
