@@ -307,12 +307,11 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
   co_await FinishHand(MainBets(variant), false);
 }
 
-// The dealer's hand is lit and named; equal lengths take a while longer to compare.
-Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown showdown) {
+// The dealer's flush, or his straight, is lit and then named.
+Sequence HighCardFlushSceneController::AnimNameDealerHand(HighCardFlushShowdown showdown) {
   const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
   const CardIds dealer =
       isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
-  const CardIds user = isStraight ? showdown.userStraight : IdsOf(showdown.userHand.HighestFlush());
   if (showdown.variant == HIGH_CARD_FLUSH) {
     _cardController.AnimMarkDealer(dealer);
     co_await Beat(1.75);
@@ -321,6 +320,15 @@ Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown show
     co_await Beat(isStraight ? 0.75 : 0.35);
   }
   _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+}
+
+// The dealer's hand is lit and named; equal lengths take a while longer to compare.
+Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown showdown) {
+  const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
+  const CardIds dealer =
+      isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
+  const CardIds user = isStraight ? showdown.userStraight : IdsOf(showdown.userHand.HighestFlush());
+  co_await AnimNameDealerHand(showdown);
   co_await Beat(2.05);
   if (dealer.size() == user.size()) co_await Beat(2);
   if (!showdown.isDealerQualified) _dealerHandRankItem.Dissmiss();
@@ -414,17 +422,7 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
     if (showdown.variant == CHASE_THE_FLUSH) co_await _cardController.ShowBoard(4);
     _cardController.ShowDealerCards();
     co_await Beat(1.5);
-    const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
-    const CardIds dealer =
-        isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
-    if (showdown.variant == HIGH_CARD_FLUSH) {
-      _cardController.AnimMarkDealer(dealer);
-      co_await Beat(1.75);
-    } else {
-      co_await _cardController.AnimMarkDealer(dealer);
-      co_await Beat(isStraight ? 0.75 : 0.35);
-    }
-    _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+    co_await AnimNameDealerHand(showdown);
     co_await Beat(3.05);
   }
   if (showdown.variant == KEEP_IT_STRAIGHT) {

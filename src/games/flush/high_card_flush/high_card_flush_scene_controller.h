@@ -32,6 +32,7 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   Sequence AnimFlushRushEnd(HighCardFlushShowdown showdown);
   Sequence AnimFold(HighCardFlushShowdown showdown);
   Sequence AnimDealerHand(HighCardFlushShowdown showdown);
+  Sequence AnimNameDealerHand(HighCardFlushShowdown showdown);
   Sequence AnimMainBets(Spots spots);
 
   Sequence AnimFlushBet(std::optional<HighCardFlushFlushBetResult> result, CardIds flush);
