@@ -38,9 +38,9 @@ void VideoPokerServer::RequestStartGame(int betCredit, int handCount) {
   _totalCredit -= betCredit * handCount;
   // Spent now, so that a hand looked at and left costs its stake.
   _round.Stake(VideoPokerBet::Hands, betCredit * handCount * _creditPrice);
-  // Every round deals from a whole deck.
-  GenerateCard(1);
-  _listOriginCard = DrawCards(HAND_CARDS);
+  // The deck lasts from round to round until it runs out.
+  _listOriginCard.clear();
+  while (std::ssize(_listOriginCard) < HAND_CARDS) _listOriginCard.push_back(DrawCard({}));
   _handCount = handCount;
   _betCreditCount = betCredit;
   _listCardHoldIndex.clear();

@@ -1,7 +1,8 @@
 // The rules and the credits of Video Poker: one deal that several hands hold from, each drawing
-// its own cards from the round's one deck. The credits staked leave the bankroll at the deal, at
-// the price of a credit, and those won come back when the last hand is paid: a round left before
-// then loses its stake. A request that does not fit the moment is ignored.
+// its own cards from one deck, which lasts from round to round until it runs out. The credits
+// staked leave the bankroll at the deal, at the price of a credit, and those won come back when the
+// last hand is paid: a round left before then loses its stake. A request that does not fit the
+// moment is ignored.
 #pragma once
 
 #include <vector>
@@ -58,8 +59,8 @@ class VideoPokerServer : public BaseGameServer {
   static VideoPokerHandResult RateHand(const CardIds& cards, int creditsPerHand);
 
  private:
-  // Refills an empty deck in the middle of a round with every card but those of the deal and of
-  // the hand being drawn.
+  // Refills an empty deck with every card but those dealt so far and those of the hand being
+  // drawn, also in the middle of a deal or a round.
   int DrawCard(const CardIds& handSoFar);
 
   Client& _client;

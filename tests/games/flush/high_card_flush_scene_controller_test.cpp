@@ -88,6 +88,22 @@ TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
   });
 }
 
+// A dealer who does not qualify pays the ante: the win box tells it, with no banner, and the
+// hand counts as won.
+TEST(HighCardFlushSceneController, ADealerWhoDoesNotQualifyIsToldByTheWinBox) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 6h 8c Td Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("rebet"); });
+    EXPECT_TRUE(std::ranges::count(seen, "Dealer not qualified"));
+    EXPECT_FALSE(std::ranges::any_of(
+        seen, [](const std::string& text) { return text.starts_with("You win"); }));
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::WIN, 0), 1);
+  });
+}
+
 // Cards shown after a fold show the dealer's hand by name as well, in each variant's own measure.
 TEST(HighCardFlushSceneController, NamesTheDealersHandAfterAFold) {
   const std::vector<std::tuple<int, std::vector<int>, std::vector<std::string>, std::string>> cases{

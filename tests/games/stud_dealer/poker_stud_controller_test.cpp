@@ -64,6 +64,30 @@ TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
   });
 }
 
+// Seconds from a tap until `done` holds, a twentieth at a time.
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
+  double seconds = 0;
+  for (; seconds < 30 && !done(); seconds += 0.05) app.Wait(0.05);
+  return seconds;
+}
+
+// The deal takes three and a half seconds before the decision; the showdown lays the raise, turns
+// the dealer's cards for three, names his hand after half a second more, and tells the outcome
+// three seconds later.
+TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of King"); }), 3.5, 0.1);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("bet"); }), 0, 0.1);
+    app.Tap("bet");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3, 0.1);
+  });
+}
+
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
@@ -127,6 +151,23 @@ TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancell
     EXPECT_EQ(app.Bankroll(), bankroll);
     EXPECT_TRUE(app.CanTap("chipStrip"));
   });
+}
+
+// The test of a switch counts the bets laid, an ante and the fee: with an ante of 25 and a Power
+// Play of 10, one card switched wants 25 + 10 + 25 + 25.
+TEST(PokerStudController, ASwitchIsTestedAgainstTheBetsLaidAnAnteAndTheFee) {
+  for (const int bankroll : {84, 85}) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"settings", "changeVariant", "Oasis Poker", "confirm", "close"});
+      app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+      app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+      app.Settle();
+      app.SetBankroll(bankroll);
+      app.Play({"switch", "switchCard0", "switchConfirm"});
+      EXPECT_EQ(app.CanTap("dialogOk"), bankroll < 85) << bankroll;
+    });
+  }
 }
 
 // The side bets count in the test of each chip, and a fold counts the chips it lost.

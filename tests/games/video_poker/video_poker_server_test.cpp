@@ -84,20 +84,33 @@ Round PlayOut(VideoPokerServer& server, int hands, std::vector<int> hold) {
   return round;
 }
 
-TEST(VideoPokerServer, EachRoundDealsAFreshDeckAndARefillSparesTheCardsInPlay) {
-  VideoPokerServer::Client nobody;
-  VideoPokerServer server(nobody);
+TEST(VideoPokerServer, TheDeckLastsAcrossRoundsAndARefillSparesTheCardsInPlay) {
   for (int trial = 0; trial < 200; ++trial) {
-    PlayOut(server, 1, {});
-    // Ten hands holding one card need 5 + 40 cards: one deck, nothing seen twice.
-    const Round round = PlayOut(server, 10, {2});
-    std::set<int> seen(round.deal.begin(), round.deal.end());
-    for (const CardIds& hand : round.hands) {
-      EXPECT_EQ(hand[2], round.deal[2]);
-      for (int position : {0, 1, 3, 4}) EXPECT_TRUE(seen.insert(hand[position]).second);
+    VideoPokerServer::Client nobody;
+    VideoPokerServer server(nobody);
+    // Five rounds of one hand, nothing held, take 50 cards of one deck.
+    std::set<int> seen;
+    for (int i = 0; i < 5; ++i) {
+      const Round round = PlayOut(server, 1, {});
+      for (const int id : round.deal) EXPECT_TRUE(seen.insert(id).second);
+      for (const int id : round.hands[0]) EXPECT_TRUE(seen.insert(id).second);
     }
-    // With nothing held the deck runs out in the tenth hand, whose new cards are still apart from
-    // the deal and from each other.
+    // The next deal takes the last two and three of a deck refilled without them.
+    const Round across = PlayOut(server, 1, {});
+    EXPECT_EQ(seen.count(across.deal[0]) + seen.count(across.deal[1]), 0u);
+    EXPECT_EQ(std::set<int>(across.deal.begin(), across.deal.end()).size(), 5u);
+    for (const int id : across.hands[0]) EXPECT_EQ(std::ranges::count(across.deal, id), 0);
+    // 42 cards are left: five hands holding one need 5 + 20, nothing seen twice.
+    const Round held = PlayOut(server, 5, {2});
+    std::set<int> round(held.deal.begin(), held.deal.end());
+    for (const int id : across.deal) round.insert(id);
+    for (const int id : across.hands[0]) round.insert(id);
+    for (const CardIds& hand : held.hands) {
+      EXPECT_EQ(hand[2], held.deal[2]);
+      for (int position : {0, 1, 3, 4}) EXPECT_TRUE(round.insert(hand[position]).second);
+    }
+    // The deck runs out in the next ten hands, and refills in the middle of the round: each hand's
+    // new cards stay apart from the deal and from each other.
     const Round refilled = PlayOut(server, 10, {});
     for (const CardIds& hand : refilled.hands) {
       std::set<int> own(hand.begin(), hand.end());

@@ -1,5 +1,8 @@
 #include "games/flush/high_card_flush/hcf_views.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "games/flush/high_card_flush/hcf_pay_tables.h"
 
 namespace quenby {
@@ -9,8 +12,10 @@ using enum HighCardFlushBettingPhase;
 using enum HighCardflushVariant;
 using enum MisStudFlushRushWinType;
 
-constexpr double DEAL_GAP = 0.08;
-constexpr double FLIP_GAP = 0.12;
+// Seconds at normal speed: between two cards dealt to a row, after a row, between two cards turned.
+constexpr double DEAL_GAP = 0.1;
+constexpr double ROW_GAP = 0.3;
+constexpr double FLIP_GAP = 0.2;
 
 // The pays of the Flush Rush rows, in the order of their types.
 PayTable<MisStudFlushRushWinType> RowsOf(FlushRushPayList straightFlush, FlushRushPayList flush) {
@@ -47,38 +52,91 @@ HighCardFlushCardController::HighCardFlushCardController(Node scene)
 }
 
 Sequence HighCardFlushCardController::DealRound(CardIds user, CardIds dealer, CardIds board,
-                                                int shownCount) {
+                                                int shownCount, bool waitsForStreets) {
   _board.clear();  // the last round's went to the pot with the rest
-  for (size_t i = 0; i < user.size(); ++i) {
-    CardIds own(1, user[i]);
-    co_await DealRow(_listUserCard, std::move(own), _userRow, DEAL_GAP);
-    if (i >= dealer.size()) continue;
-    CardIds house(1, dealer[i]);
-    co_await DealRow(_listDealerCard, std::move(house), _dealerRow, DEAL_GAP);
+  _boardToCome.clear();
+  if (waitsForStreets) {
+    // Three cards each, a card's half move apart.
+    const double gap = 0.5 * _timeCardMove;
+    co_await DealRow(_listUserCard, std::move(user), _userRow, gap);
+    co_await DealRow(_listDealerCard, std::move(dealer), _dealerRow, gap);
+    co_await Wait(0.5 * _speed);
+    _boardToCome = std::move(board);
+  } else {
+    co_await DealRow(_listUserCard, std::move(user), _userRow, DEAL_GAP);
+    co_await Wait(ROW_GAP * _speed);
+    if (!dealer.empty()) {
+      co_await DealRow(_listDealerCard, std::move(dealer), _dealerRow, DEAL_GAP);
+      co_await Wait(ROW_GAP * _speed);
+    }
+    if (!board.empty()) {
+      co_await DealRow(_board, std::move(board), _boardRow, DEAL_GAP);
+      co_await Wait(ROW_GAP * _speed);
+    }
   }
-  if (!board.empty()) co_await DealRow(_board, std::move(board), _boardRow, DEAL_GAP);
-  co_await Wait(0.2 * _speed);
-  co_await ShowUserCards(shownCount);
+  co_await ShowUserCards(shownCount, FLIP_GAP);
 }
 
-Sequence HighCardFlushCardController::ShowUserCards(int count) {
-  co_await FlipCards(Slice(_listUserCard, 0, static_cast<size_t>(count)), FLIP_GAP);
+Sequence HighCardFlushCardController::ShowUserCards(int count, double gap) {
+  for (CardView* card : Slice(_listUserCard, 0, static_cast<size_t>(count))) {
+    if (!card->IsCardBack()) continue;
+    card->AnimFlipCard();
+    co_await Wait(gap * _speed);
+  }
 }
 
 Sequence HighCardFlushCardController::ShowBoard(int count) {
-  co_await FlipCards(Slice(_board, 0, static_cast<size_t>(count)), FLIP_GAP * 2);
+  const size_t first = _board.size();
+  const size_t toCome = std::min(_boardToCome.size(), static_cast<size_t>(count));
+  if (toCome > first) {
+    CardIds ids(_boardToCome.begin() + static_cast<long>(first),
+                _boardToCome.begin() + static_cast<long>(toCome));
+    co_await DealRow(_board, std::move(ids), _boardRow, 0.5 * _timeCardMove);
+    co_await Wait(0.25 * _speed);
+  }
+  for (CardView* card : Slice(_board, 0, static_cast<size_t>(count))) {
+    if (!card->IsCardBack()) continue;
+    card->AnimFlipCard();
+    co_await Wait(FLIP_GAP * _speed);
+  }
 }
 
 Sequence HighCardFlushCardController::ShowDealerCards() {
-  co_await FlipCards(_listDealerCard, FLIP_GAP);
+  for (CardView* card : _listDealerCard) {
+    if (!card->IsCardBack()) continue;
+    card->AnimFlipCard();
+    co_await Wait(FLIP_GAP * _speed);
+  }
+}
+
+Sequence HighCardFlushCardController::ClearDealerCards() {
+  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
 }
 
 void HighCardFlushCardController::MarkUser(const CardIds& ids, bool isWin) {
   MarkCards(_listUserCard + _board, ids, isWin);
 }
 
-void HighCardFlushCardController::MarkDealer(const CardIds& ids) {
-  MarkCards(_listDealerCard + _board, ids, false);
+Sequence HighCardFlushCardController::AnimMarkUser(CardIds ids, bool isWin) {
+  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + _board);
+}
+
+Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {
+  return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + _board);
+}
+
+Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
+  constexpr double GAP = 0.1;
+  const CardViews cards = _listUserCard;
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(true);
+    co_await Wait(GAP * _speed);
+  }
+  if (!isWin) co_return;
+  for (CardView* card : Slice(cards, 0, 4)) {
+    card->DoHightLightEffect(true);
+    co_await Wait(GAP * _speed);
+  }
 }
 
 HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)

@@ -18,17 +18,26 @@ class HighCardFlushCardController : public BaseCardController {
  public:
   explicit HighCardFlushCardController(Node scene);
 
-  // Deals the round's cards face down, the player's and the dealer's in turn, and turns the
-  // player's first `shownCount`. An empty list deals nothing to its row.
-  Sequence DealRound(CardIds user, CardIds dealer, CardIds board, int shownCount);
-  // Turns the player's cards up to the `count`th, one after another.
-  Sequence ShowUserCards(int count);
+  // Deals the round's cards face down, the player's row, then the dealer's and the board's, and
+  // turns the player's first `shownCount`. An empty list deals nothing to its row. A board that
+  // `waitsForStreets` stays off the table until ShowBoard brings it.
+  Sequence DealRound(CardIds user, CardIds dealer, CardIds board, int shownCount,
+                     bool waitsForStreets);
+  // Turns the player's cards up to the `count`th, `gap` apart.
+  Sequence ShowUserCards(int count, double gap);
+  // Brings and turns the board up to its `count`th card.
   Sequence ShowBoard(int count);
   Sequence ShowDealerCards();
+  // The dealer's cards go to the discards, to make way for the board.
+  Sequence ClearDealerCards();
 
-  // Frames the cards of a hand among the player's (with the board) and dims the rest.
+  // Frames the cards of a hand among the player's (with the board) and dims the rest: at once, or
+  // one card after another.
   void MarkUser(const CardIds& ids, bool isWin);
-  void MarkDealer(const CardIds& ids);
+  Sequence AnimMarkUser(CardIds ids, bool isWin);
+  Sequence AnimMarkDealer(CardIds ids);
+  // Dims the player's cards one by one, then on a win frames the first four.
+  Sequence AnimShowAllOrNothing(bool isWin);
   void ClearMarks() { ResetHightLight(); }
 
  private:
@@ -36,6 +45,7 @@ class HighCardFlushCardController : public BaseCardController {
   Node _dealerRow;
   Node _boardRow;
   CardViews _board;
+  CardIds _boardToCome;
 };
 
 struct HighCardFlushPayoutTable {

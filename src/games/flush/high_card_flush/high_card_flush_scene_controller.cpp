@@ -1,5 +1,6 @@
 #include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 
+#include "app/ports/stats_port.h"
 #include "cards/card_lists.h"
 #include "cards/card_runs.h"
 #include "stats/stat_controller.h"
@@ -71,7 +72,11 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
                  {FlushBet, "Flush", 1, _settingPanel.EnableFlushBet()},
                  {StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet()},
                  {SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet()}},
+      .dealDelay = 0,
       .rebetDelay = 0.1,
+      .autoRebetDelay = 0.5,
+      .clearPause = 1,
+      .lastBetPause = 0.5,
   };
 }
 
@@ -99,14 +104,26 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
   const int shown = variant == FLUSH_RUSH        ? 4
                     : variant == CHASE_THE_FLUSH ? 3
                                                  : static_cast<int>(deal.listUserCard.size());
+  const bool isChase = variant == CHASE_THE_FLUSH;
+  if ((variant == HIGH_CARD_FLUSH || variant == KEEP_IT_STRAIGHT) && deal.sideBets.straightFlush) {
+    co_await Beat(0.5);
+  }
   // Flush Rush plays the player's cards alone.
   CardIds dealer = variant == FLUSH_RUSH ? CardIds{} : deal.listDealerCard;
-  co_await _cardController.DealRound(deal.listUserCard, std::move(dealer), deal.listComCard, shown);
-  co_await Beat(variant == FLUSH_RUSH ? 0.5 : variant == HIGH_CARD_FLUSH ? 0.6 : 1);
+  if (variant == HIGH_CARD_FLUSH) {
+    // The table waits out the deal on its own clock.
+    _cardController.DealRound(deal.listUserCard, std::move(dealer), {}, shown, false);
+    co_await Beat(4);
+  } else {
+    co_await _cardController.DealRound(deal.listUserCard, std::move(dealer), deal.listComCard,
+                                       shown, isChase);
+    co_await Beat(variant == FLUSH_RUSH ? 0.5 : 1);
+  }
   switch (variant) {
     case FLUSH_RUSH:
       co_await AnimAllOrNothingBet(deal.allOrNothing);
-      _cardController.MarkUser(deal.rating.listHighestCardId, deal.rating.payOutRate >= 0);
+      co_await _cardController.AnimMarkUser(deal.rating.listHighestCardId,
+                                            deal.rating.payOutRate >= 0);
       co_await Beat(0.3);
       ShowRating(deal.rating);
       co_await Beat(0.85);
@@ -116,14 +133,14 @@ Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
       break;
     case KEEP_IT_STRAIGHT:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
-      _cardController.MarkUser(deal.userStraight, true);
+      co_await _cardController.AnimMarkUser(deal.userStraight, true);
       co_await Beat(0.75);
       _userHandRankItem.ShowCustom(Cards(deal.userStraight.size(), "straight"));
       co_await Beat(0.85);
       break;
     default:
       co_await AnimStraightFlushBet(deal.sideBets.straightFlush);
-      _cardController.MarkUser(IdsOf(deal.userHand.HighestFlush()), true);
+      co_await _cardController.AnimMarkUser(IdsOf(deal.userHand.HighestFlush()), true);
       co_await Beat(0.75);
       ShowUserFlush(deal.userHand);
       co_await Beat(0.85);
@@ -192,15 +209,17 @@ Sequence HighCardFlushSceneController::HandleStreet(HighCardFlushStreet street) 
     ShowRaise(FlushRushRaise1);
     co_await Beat(0.73);
     _cardController.ClearMarks();
-    co_await _cardController.ShowUserCards(street.shown);
+    co_await _cardController.ShowUserCards(street.shown, 0.3);
     co_await Beat(0.23);
+    co_await _cardController.AnimMarkUser(street.rating.listHighestCardId,
+                                          street.rating.payOutRate >= 0);
     ShowRating(street.rating);
     co_await Beat(0.3);
   } else {
     _cardController.ClearMarks();
     co_await _cardController.ShowBoard(street.shown);
     co_await Beat(0.75);
-    _cardController.MarkUser(IdsOf(street.userHand.HighestFlush()), true);
+    co_await _cardController.AnimMarkUser(IdsOf(street.userHand.HighestFlush()), true);
     co_await Beat(0.35);
     ShowUserFlush(street.userHand);
     if (street.phase == ChaseFlushRaise1xAnte) {
@@ -225,51 +244,94 @@ Sequence HighCardFlushSceneController::HandleEndGame(HighCardFlushShowdown showd
 
 Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdown) {
   const HighCardflushVariant variant = showdown.variant;
+  const bool isChase = variant == CHASE_THE_FLUSH;
   ShowRaise(Raise, showdown.raiseCount);
-  co_await Beat(1);
   // A raise before the last community cards turns them, and settles the side bets on the way.
-  if (variant == CHASE_THE_FLUSH && showdown.raiseCount > 1) {
+  if (isChase && showdown.raiseCount > 1) {
     _cardController.ClearMarks();
     co_await _cardController.ShowBoard(4);
     co_await Beat(0.75);
     co_await AnimSameSuitBet(showdown.sideBets.sameSuit);
     co_await Beat(0.55);
-    _cardController.MarkUser(IdsOf(showdown.userHand.HighestFlush()), true);
+    co_await _cardController.AnimMarkUser(IdsOf(showdown.userHand.HighestFlush()), true);
     co_await Beat(0.35);
     _userHandRankItem.ShowHighCardFlushRank(showdown.userHand);
     co_await Beat(0.55);
     co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
+  } else if (!isChase) {
+    co_await Beat(1);
   }
-  co_await _cardController.ShowDealerCards();
-  co_await Beat(1);
+  // The cards turn while the table waits.
+  _cardController.ShowDealerCards();
+  co_await Beat(isChase ? 0.75 : 1.5);
   co_await AnimDealerHand(showdown);
   // A won hand's X-Tra stake is paid by its flush on its own, once the hand's banner is gone; it
   // is lost or pushed with the hand otherwise.
-  const bool isXtraApart = variant == CHASE_THE_FLUSH && showdown.result == Result::Win;
-  co_await AnimMainBets(isXtraApart ? PLAIN_BETS : MainBets(variant));
+  const bool isXtraApart = isChase && showdown.result == Result::Win;
+  const Spots& spots = isXtraApart ? PLAIN_BETS : MainBets(variant);
+  if (showdown.isDealerQualified) {
+    co_await AnimMainBets(spots);
+  } else if (isChase) {
+    // The ante comes back first; the rest is told by the banner.
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(1);
+    Collect({Ante});
+    co_await Beat(1.1);
+    Spots rest = spots;
+    std::erase(rest, Ante);
+    co_await AnimMainBets(rest);
+    co_await Beat(1.4);
+    _qualifiedText.Dissmiss();
+  } else {
+    // A dealer who does not qualify pays the ante whatever the hands: the win box tells it, and
+    // the hand counts as won without a banner.
+    _qualifiedText.ShowCustom("Dealer not qualified");
+    co_await Beat(1);
+    StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
+    co_await PayWins(spots);
+    _miscController.ShowWinPanel(Returned(spots));
+    co_await Beat(1.4);
+    _qualifiedText.Dissmiss();
+    _miscController.HideWinPanel();
+    Collect(spots);
+    co_await Beat(0.4);
+  }
   if (isXtraApart) {
+    _gameResultPanel.HideAll();
     co_await AnimXtraBet(static_cast<int>(showdown.userHand.HighestFlush().size()));
   }
-  if (variant == KEEP_IT_STRAIGHT) co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
+  if (variant == KEEP_IT_STRAIGHT) {
+    co_await AnimSecondChanceBet(showdown.sideBets.secondChance, true);
+  }
   ReportHands();
   co_await FinishHand(MainBets(variant), false);
 }
 
+// The dealer's flush, or his straight, is lit and then named.
+Sequence HighCardFlushSceneController::AnimNameDealerHand(HighCardFlushShowdown showdown) {
+  const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
+  const CardIds dealer =
+      isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
+  if (showdown.variant == HIGH_CARD_FLUSH) {
+    _cardController.AnimMarkDealer(dealer);
+    co_await Beat(1.75);
+  } else {
+    co_await _cardController.AnimMarkDealer(dealer);
+    co_await Beat(isStraight ? 0.75 : 0.35);
+  }
+  _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+}
+
+// The dealer's hand is lit and named; equal lengths take a while longer to compare.
 Sequence HighCardFlushSceneController::AnimDealerHand(HighCardFlushShowdown showdown) {
   const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
   const CardIds dealer =
       isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
   const CardIds user = isStraight ? showdown.userStraight : IdsOf(showdown.userHand.HighestFlush());
-  _cardController.MarkDealer(dealer);
-  co_await Beat(isStraight ? 0.75 : 1.75);
-  _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+  co_await AnimNameDealerHand(showdown);
   co_await Beat(2.05);
-  if (!showdown.isDealerQualified) {
-    _dealerHandRankItem.Dissmiss();
-    _qualifiedText.ShowCustom("Dealer not qualified");
-    co_await Beat(1.5);
-  }
   if (dealer.size() == user.size()) co_await Beat(2);
+  if (!showdown.isDealerQualified) _dealerHandRankItem.Dissmiss();
   if (showdown.result == Result::Win) _cardController.MarkUser(user, true);
 }
 
@@ -279,13 +341,19 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
   Decimal net;
   for (const SpotId spot : spots) net += GetRound()[spot].Net();
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-  co_await ShowOutcome(result, spots, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
-  _gameResultPanel.HideAll();
-  _qualifiedText.Dissmiss();
-  Collect(spots);
+  co_await ShowBanner(result, Returned(spots));
+  if (result == Result::Win) {
+    co_await Beat(0.4);
+    co_await PayWins(spots);
+    co_await Beat(1.62);
+    Collect(spots);
+    co_await Beat(0.75);
+  } else {
+    co_await Beat(result == Result::Lose ? 0.62 : 2.22);
+    Collect(spots);
+    co_await Beat(0.5);
+  }
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.4);
 }
 
 Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown showdown) {
@@ -294,27 +362,54 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   if (showdown.isFold) {
     ReportFold();
     Collect(FLUSH_RUSH_BETS);
-    co_await Beat(0.6);
+    co_await Beat(1.5);
+    if (showsAll) {
+      _cardController.ClearMarks();
+      co_await _cardController.ShowUserCards(7, 0.5);
+    }
   } else {
+    // The last street: the seventh card, and the rating of seven unless the side bets end it.
     ShowRaise(FlushRushRaise2);
-    co_await Beat(0.6);
-  }
-  if (showsAll) {
+    co_await Beat(0.73);
     _cardController.ClearMarks();
-    co_await _cardController.ShowUserCards(7);
-    co_await Beat(0.6);
-  }
-  if (!showdown.isFold) {
-    ShowRating(showdown.rating);
-    _payoutTable.flushRush.ShowHightLight(showdown.rating.winType);
+    co_await _cardController.ShowUserCards(7, 0);
+    co_await Beat(0.23);
+    const MisStudFlushRushResult& rating = showdown.rating;
+    if (!showdown.sideBets.straightFlush) {
+      co_await _cardController.AnimMarkUser(rating.listHighestCardId, rating.payOutRate >= 0);
+      ShowRating(rating);
+      co_await Beat(0.3);
+    }
+    co_await Beat(1);
+    _cardController.ClearMarks();
+    co_await _cardController.AnimMarkUser(rating.listHighestCardId, rating.payOutRate >= 0);
+    ShowRating(rating);
     co_await Beat(1.3);
-    co_await AnimMainBets(FLUSH_RUSH_BETS);
+    _payoutTable.flushRush.ShowHightLight(rating.winType);
+    ReportHands();
+    co_await Beat(1.05);
+    const Decimal returned = Returned(FLUSH_RUSH_BETS);
+    if (rating.payOutRate >= 0) {
+      co_await PayWins(FLUSH_RUSH_BETS);
+      co_await ShowBanner(Result::Win, returned);
+      co_await Beat(std::min(rating.payOutRate * 0.15, 2.5));
+      Collect(FLUSH_RUSH_BETS);
+      co_await Beat(0.5);
+    } else {
+      co_await ShowBanner(Result::Lose, returned);
+      co_await Beat(1.25);
+      Collect(FLUSH_RUSH_BETS);
+      co_await Beat(0.95);
+    }
+    _payoutPanel.ResetHightLight();
+    _gameResultPanel.HideAll();
+    co_await Beat(0.35);
   }
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
   // A fold counts the hand only once all seven cards have been seen.
-  if (showsAll) ReportHands();
+  if (showdown.isFold && showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
 }
 
@@ -325,18 +420,13 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     if (showdown.variant == CHASE_THE_FLUSH) co_await _cardController.ShowBoard(4);
-    co_await _cardController.ShowDealerCards();
+    _cardController.ShowDealerCards();
     co_await Beat(1.5);
-    const bool isStraight = showdown.variant == KEEP_IT_STRAIGHT;
-    const CardIds dealer =
-        isStraight ? showdown.dealerStraight : IdsOf(showdown.dealerHand.HighestFlush());
-    _cardController.MarkDealer(dealer);
-    co_await Beat(showdown.variant == HIGH_CARD_FLUSH ? 1.75 : isStraight ? 0.75 : 0.35);
-    _dealerHandRankItem.ShowCustom(Cards(dealer.size(), isStraight ? "straight" : "flush"));
+    co_await AnimNameDealerHand(showdown);
     co_await Beat(3.05);
   }
   if (showdown.variant == KEEP_IT_STRAIGHT) {
-    co_await AnimSecondChanceBet(showdown.sideBets.secondChance);
+    co_await AnimSecondChanceBet(showdown.sideBets.secondChance, false);
   }
   co_await FinishHand(MainBets(showdown.variant), true);
 }
@@ -356,7 +446,8 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
     std::optional<HighCardflushStraightFlushBetResult> result) {
   if (!result) co_return;
   const int length = static_cast<int>(result->straightFlushHand.size());
-  _cardController.MarkUser(result->straightFlushHand, result->straightFlushBetWinMoney > 0);
+  co_await _cardController.AnimMarkUser(result->straightFlushHand,
+                                        result->straightFlushBetWinMoney > 0);
   co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(result->straightFlushHand.size(), "straight flush"));
   co_await Beat(1.45);
@@ -364,33 +455,41 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
   const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
                              result->straightFlushBetWinMoney};
   co_await RevealLit(reveal, STRAIGHT_FLUSH_REVEAL, 0);
+  co_await Beat(0.5);
 }
 
 Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
     std::optional<MisStudFlushRushAllOrNothingResult> result) {
   if (!result) co_return;
   MoveTrailTo(AllOrNothing);
-  const CardIds four(_server.Deal().listUserCard.begin(), _server.Deal().listUserCard.begin() + 4);
-  const bool isWin = result->payOutRate > 0;
-  _cardController.MarkUser(four, isWin);
+  co_await Beat(0.65);
+  co_await _cardController.AnimShowAllOrNothing(result->payOutRate > 0);
   _payoutTable.allOrNothing.ShowHightLight(result->winType);
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};
-  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0.65);
+  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0);
 }
 
 // Rated on the player's seven cards with the three community cards, which it turns.
+// Rated on the player's seven cards with the three community cards, which it turns once the
+// dealer's cards have made way.
 Sequence HighCardFlushSceneController::AnimSecondChanceBet(
-    std::optional<HighCardFlushSecondChanceBetResult> result) {
+    std::optional<HighCardFlushSecondChanceBetResult> result, bool afterRaise) {
   if (!result) co_return;
-  HideHandRanks();
+  if (afterRaise) co_await Beat(1.5);
+  _gameResultPanel.HideAll();
+  _dealerHandRankItem.Dissmiss();
+  co_await Beat(0.25);
+  _userHandRankItem.Dissmiss();
   _cardController.ClearMarks();
+  co_await _cardController.ClearDealerCards();
+  co_await Beat(0.25);
   co_await _cardController.ShowBoard(3);
   co_await Beat(0.85);
   const CardIds& run = result->listHighestStraightFlush;
   const int length = std::min(static_cast<int>(run.size()), 7);
-  _cardController.MarkUser(run, result->winMoney > 0);
+  co_await _cardController.AnimMarkUser(run, result->winMoney > 0);
   co_await Beat(0.225);
   _userHandRankItem.ShowCustom(Cards(run.size(), "straight flush"));
   co_await Beat(1.45);
@@ -398,13 +497,14 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   const SideBetReveal reveal{SecondChance, Cards(run.size(), "straight flush +"),
                              "Lost Second Chance", result->winMoney};
   co_await RevealLit(reveal, SECOND_CHANCE_REVEAL, 0);
+  co_await Beat(0.5);
 }
 
 Sequence HighCardFlushSceneController::AnimSameSuitBet(
     std::optional<MisStudFlushRushResult> result) {
   if (!result) co_return;
   const bool isWin = result->payOutRate > 0;
-  _cardController.MarkUser(result->listHighestCardId, isWin);
+  co_await _cardController.AnimMarkUser(result->listHighestCardId, isWin);
   co_await Beat(0.35);
   _userHandRankItem.ShowFlushRushRank(result->winType,
                                       static_cast<int>(result->listHighestCardId.size()));

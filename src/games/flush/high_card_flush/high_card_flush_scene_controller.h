@@ -32,12 +32,14 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   Sequence AnimFlushRushEnd(HighCardFlushShowdown showdown);
   Sequence AnimFold(HighCardFlushShowdown showdown);
   Sequence AnimDealerHand(HighCardFlushShowdown showdown);
+  Sequence AnimNameDealerHand(HighCardFlushShowdown showdown);
   Sequence AnimMainBets(Spots spots);
 
   Sequence AnimFlushBet(std::optional<HighCardFlushFlushBetResult> result, CardIds flush);
   Sequence AnimStraightFlushBet(std::optional<HighCardflushStraightFlushBetResult> result);
   Sequence AnimAllOrNothingBet(std::optional<MisStudFlushRushAllOrNothingResult> result);
-  Sequence AnimSecondChanceBet(std::optional<HighCardFlushSecondChanceBetResult> result);
+  Sequence AnimSecondChanceBet(std::optional<HighCardFlushSecondChanceBetResult> result,
+                               bool afterRaise);
   Sequence AnimSameSuitBet(std::optional<MisStudFlushRushResult> result);
   Sequence AnimChaseSideBets(HighCardFlushSideBets sideBets, CardIds flush);
   Sequence AnimXtraBet(int flushLength);

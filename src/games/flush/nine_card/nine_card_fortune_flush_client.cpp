@@ -65,7 +65,11 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                      side(First3, "First 3", 1, _settingPanel.EnableFirst3Bet()),
                      side(Player6, "Player's 6", 2, _settingPanel.EnablePlayer6Bet()),
                      side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet())},
-          .autoRebetDelay = 0.5};
+          .dealDelay = 0,
+          .rebetDelay = 0,
+          .autoRebetDelay = 0.5,
+          .clearPause = 0.75,
+          .lastBetPause = 0.5};
 }
 
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {

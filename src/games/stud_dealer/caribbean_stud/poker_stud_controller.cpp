@@ -57,7 +57,8 @@ BettingPlan PokerStudController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0},
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
-          .askDelay = 0.5};
+          .askDelay = 0.5,
+          .dealDelay = 0};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
@@ -84,11 +85,12 @@ Sequence PokerStudController::AnimDealCard(CardIds listUserCard, CardIds listDea
                                            CardHand userHandRank,
                                            SixCardBonusResult sixCardResult) {
   MoveTrailTo(Raise);
-  co_await _cardController.AnimateFlopRound(listUserCard, listDealerCard);
-  co_await Beat(0.75);
+  _cardController.AnimateFlopRound(listUserCard, listDealerCard);
+  co_await Beat(3.5);
   co_await AnimSixCardResult(sixCardResult);
-  ShowUserHand(userHandRank);
+  _userHandRankItem.ShowPokerHandRank(userHandRank);
   co_await AnimWinJackpot();
+  _cardController.ShowHighestCardPlayer(userHandRank, true);
   OfferDecision();
 }
 
@@ -129,7 +131,8 @@ void PokerStudController::OnClickSwitchCard() {
   _switchCardPanel.Show(_server.GetListUserCard());
 }
 
-// The fee must leave the raise covered, so that a switch never strands the hand.
+// The bankroll must hold the bets laid, an ante and the fee: after the fee the raise is covered,
+// so a switch never strands the hand.
 void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
   if (!willSwitch) {
     _switchCardPanel.Dismiss();
@@ -137,7 +140,8 @@ void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
   }
   const CardIds cards = _switchCardPanel.GetListSwitchCardID();
   const Decimal ante = GetRound().StakeOn(Ante);
-  if (!CanAfford((PokerStudServer::FeeOfSwitch(cards.size()) + 2) * ante)) return;
+  const Decimal laid = ante + GetRound().StakeOn(SixCard) + GetRound().StakeOn(PowerPlay);
+  if (!CanAfford(laid + ante + PokerStudServer::FeeOfSwitch(cards.size()) * ante)) return;
   _switchCardPanel.Dismiss();
   _server.RequestSwitchCard(cards);
 }
@@ -173,28 +177,28 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
 
 Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   ShowRaise(Raise, 2);
+  co_await Beat(0.7);
   _trail.Dissmiss();
-  co_await Beat(0.75);
-  co_await _cardController.ShowDealerCard();
-  co_await Beat(1);
+  _cardController.ShowDealerCard();
+  co_await Beat(3);
   _cardController.ShowHighestCardDealer(result.dealerHand);
+  co_await Beat(0.5);
   _dealerHandRankItem.ShowPokerHandRank(result.dealerHand);
+  co_await Beat(2);
+  if (result.isQualified && result.compareResult == Result::Win) {
+    _cardController.ShowHighestCardPlayer(result.userHand, true);
+    _payoutTable.ShowHightLight(result.userHand);
+  }
   co_await Beat(1);
   if (!result.isQualified) {
     co_await _qualifiedText.ShowNotQualified(2);
     co_await Beat(1.5);
     _qualifiedText.Dissmiss();
-  } else if (result.userHand.HandRank() == result.dealerHand.HandRank()) {
-    co_await Beat(KICKER_TIME);
   }
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
-  if (result.isQualified && result.compareResult == Result::Win) {
-    _cardController.ShowHighestCardPlayer(result.userHand, true);
-    _payoutTable.ShowHightLight(result.userHand);
-  }
-  co_await ShowOutcome(outcome, MAIN_BETS, 0.25);
-  co_await Beat(outcome == Result::Win ? 2 : 1.5);
+  co_await ShowOutcome(outcome, MAIN_BETS);
+  co_await Beat(2);
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
   ReportHandPoker(result.userHand);
@@ -226,7 +230,7 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   _cardController.ResetHightLight();
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
-    co_await _cardController.ShowDealerCard();
+    _cardController.ShowDealerCard();
     co_await Beat(2);
     _cardController.ShowHighestCardDealer(_server.GetDealerHand());
     co_await Beat(0.55);
@@ -245,11 +249,6 @@ Sequence PokerStudController::AnimCleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound(how);
-}
-
-void PokerStudController::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowHighestCardPlayer(hand, true);
-  _userHandRankItem.ShowPokerHandRank(hand);
 }
 
 }  // namespace quenby

@@ -32,7 +32,6 @@ class PokerStudController : public BaseGameSceneUltimatePoker, private PokerStud
   void OfferDecision();
   void OnClickSwitchCard();
   void OnClickDoneSwitchCard(bool willSwitch);
-  void ShowUserHand(const CardHand& hand);
 
   PokerStudGameVariant Variant() const { return _settingPanel.Variant(); }
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }

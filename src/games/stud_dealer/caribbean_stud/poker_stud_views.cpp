@@ -33,29 +33,34 @@ PokerStudChipController::PokerStudChipController(Node scene)
 
 PokerStudCardViewController::PokerStudCardViewController(Node scene)
     : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}),
-      _userRow(scene.Find("userCards")) {}
+      _userRow(scene.Find("userCards")),
+      _dealerRow(scene.Find("dealerCards")) {}
 
 Sequence PokerStudCardViewController::AnimateFlopRound(CardIds listUserCardID,
                                                        CardIds listDealerCardID) {
-  // Named first: GCC 12 mishandles a braced temporary in a co_await.
-  PokerVMStartGameModel cards{std::move(listUserCardID), std::move(listDealerCardID), {}};
-  co_await AnimateStartGame(std::move(cards));
+  constexpr double DEAL_GAP = 0.15, ROW_GAP = 0.2, BEFORE_FLIP = 0.3, FLIP_GAP = 0.15;
+  co_await DealRow(_listUserCard, std::move(listUserCardID), _userRow, DEAL_GAP);
+  co_await Wait(ROW_GAP * _speed);
+  co_await DealRow(_listDealerCard, std::move(listDealerCardID), _dealerRow, DEAL_GAP);
+  co_await Wait(BEFORE_FLIP * _speed);
+  for (CardView* card : _listUserCard) {
+    card->AnimFlipCard();
+    co_await Wait(FLIP_GAP * _speed);
+  }
   co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }
 
 Sequence PokerStudCardViewController::AnimSwitchCard(CardIds listCardOut, CardIds listCardIn) {
   const std::vector<Node> places = PlacesOf(_userRow);
   std::vector<size_t> freed;
-  CardViews out;
   for (const int id : listCardOut) {
     const auto card =
         std::ranges::find_if(_listUserCard, [id](CardView* c) { return c->ID() == id; });
     if (card == _listUserCard.end()) continue;
     freed.push_back(card - _listUserCard.begin());
-    out.push_back(*card);
+    MoveListCardToPot({*card});
+    co_await Wait(0.3 * _speed);
   }
-  MoveListCardToPot(out);
-  co_await Wait(0.3 * _speed * static_cast<double>(out.size()));
   CardViews in;
   for (size_t k = 0; k < freed.size() && k < listCardIn.size(); ++k) {
     CardView& card = DealCard(listCardIn[k], places.at(freed[k]));
@@ -64,8 +69,10 @@ Sequence PokerStudCardViewController::AnimSwitchCard(CardIds listCardOut, CardId
     co_await Wait(0.15 * _speed);
   }
   co_await Wait(0.2 * _speed);
-  co_await FlipCards(in, 0.2);
-  co_await Wait(0.5 * _speed);
+  for (CardView* card : in) {
+    card->AnimFlipCard();
+    co_await Wait(0.2 * _speed);
+  }
 }
 
 void PokerStudCardViewController::ShowHighestCardPlayer(const CardHand& hand, bool isWin) {
@@ -74,8 +81,19 @@ void PokerStudCardViewController::ShowHighestCardPlayer(const CardHand& hand, bo
   MarkCards(_listUserCard, MakingCards(hand), isWin);
 }
 
-void PokerStudCardViewController::ShowHighestCardDealer(const CardHand& hand) {
-  MarkCards(_listDealerCard, MakingCards(hand), false);
+Sequence PokerStudCardViewController::ShowHighestCardDealer(CardHand hand) {
+  constexpr double GAP = 0.1;
+  const CardViews cards = _listDealerCard;
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(true);
+    co_await Wait(GAP * _speed);
+  }
+  const CardIds making = MakingCards(hand);
+  for (CardView* card : cards) {
+    if (std::ranges::count(making, card->ID()) == 0) continue;
+    card->DoHightLightEffect(false);
+    co_await Wait(GAP * _speed);
+  }
 }
 
 void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {

@@ -28,12 +28,14 @@ class PokerStudCardViewController : public HoldemCardController {
   Sequence AnimSwitchCard(CardIds listCardOut, CardIds listCardIn);
   // Frames the player's cards that make the hand, and keeps the hand if it is the best ever.
   void ShowHighestCardPlayer(const CardHand& hand, bool isWin);
-  void ShowHighestCardDealer(const CardHand& hand);
+  // Dims the dealer's cards one by one, then frames those that make the hand.
+  Sequence ShowHighestCardDealer(CardHand hand);
   // The player's five and the dealer's up card.
   void ShowHighestCardSixCard(const CardHand& hand, bool isWin);
 
  private:
   Node _userRow;
+  Node _dealerRow;
 };
 
 // Oasis Poker's choice of cards to switch, which shows the fee of the choice as it changes.

@@ -1,5 +1,7 @@
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 
+#include <algorithm>
+
 #include "cards/card_hand_ranker.h"
 
 namespace quenby {
@@ -125,21 +127,24 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   co_await _cardController.ShowHighestCardPlayer(end.hand, isWin);
   _userHandRankItem.ShowPokerHandRank(end.hand);
   ReportHandPoker(end.hand);
-  co_await Beat(0.75);
+  co_await Beat(1.5);
   _payoutTable.main.HightLight(end.hand.HandRank());
   co_await Beat(0.5);
 
   const Spots riding = Riding();
   ReportBiggestWin(SIDE_BETS, riding);
   if (isWin) {
-    // Each bet that rode is paid on its own spot.
+    // Each bet that rode is paid on its own spot; a bigger win stands a while longer.
     co_await PayWins(riding);
     co_await Beat(0.5);
     co_await ShowBanner(Result::Win, Returned(riding));
+    co_await Beat(0.95);
+    const double factor = end.payOut.ToDouble();
+    if (factor >= 3) co_await Beat(0.5 + std::min((factor - 1) * 0.095, 2.0));
   } else {
-    co_await ShowOutcome(Result::Lose, riding);
+    co_await ShowBanner(Result::Lose, Returned(riding));
+    co_await Beat(0.95);
   }
-  co_await Beat(isWin ? 2 : 1.5);
   _gameResultPanel.HideAll();
   Collect(riding);
   HideHandLabel();

@@ -229,7 +229,7 @@ Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
 
 Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
   _trail.Dissmiss();
-  co_await Beat(1);
+  co_await Beat(2);
   co_await AnimWinJackpot();
   const Result outcome = end.payOut > 0   ? Result::Win
                          : end.payOut < 0 ? Result::Lose
@@ -240,22 +240,40 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
                                         static_cast<int>(end.flushRush->listHighestCardId.size()));
     _payoutTable.flushRush.ShowHightLight(end.flushRush->winType);
     StatController::FlushRush().ReportHand(end.flushRush->winType);
+    co_await Beat(1.05);
   } else {
     _cardController.MarkHand(MakingCards(end.hand), outcome != Result::Lose);
+    co_await Beat(0.5);
     _userHandRankItem.ShowPokerHandRank(end.hand);
+    co_await Beat(1.05);
     (_server.GetVariant() == BigRaiseStud ? _payoutTable.bigRaise : _payoutTable.standard)
         .HightLight(end.hand.HandRank());
     ReportHandPoker(end.hand);
+    co_await Beat(1.05);
   }
-  co_await Beat(1);
   ReportBiggestWin({}, MAIN_BETS);
-  co_await ShowOutcome(outcome, MAIN_BETS);
-  const Decimal ante = _server.GetAnte();
-  const double banner = ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0;
-  co_await Beat(1.5 + banner);
+  const Decimal returned = Returned(MAIN_BETS);
+  if (outcome == Result::Win) {
+    // A bigger win stands longer before its chips come home.
+    _userHandRankItem.Dissmiss();
+    co_await PayWins(MAIN_BETS);
+    co_await ShowBanner(outcome, returned);
+    const Decimal ante = _server.GetAnte();
+    co_await Beat(ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0);
+    Collect(MAIN_BETS);
+    co_await Beat(0.5);
+  } else if (outcome == Result::Draw) {
+    co_await ShowBanner(outcome, returned);
+    co_await Beat(0.95);
+    Collect(MAIN_BETS);
+    co_await Beat(0.5);
+  } else {
+    co_await ShowBanner(outcome, returned);
+    co_await Beat(0.5);
+    Collect(MAIN_BETS);
+  }
+  if (IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus)) co_await Beat(1.5);
   _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  co_await Beat(0.5);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
 }
