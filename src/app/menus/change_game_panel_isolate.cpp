@@ -44,11 +44,9 @@ ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node node) : View(node) {
 
 void ChangeGamePanelIsolate::OnClickShow() {
   SoundManager::PlayButtonTapSound();
-  // The trainer has the about page where the other games have their statistics; a game whose
-  // statistics have a window of their own shows neither.
-  const bool isTrainer = Utility::GetCurrentGameType() == GameType::BLACKJACK_TRAINER;
-  if (!isTrainer) StatsPort::Get().ShowSingleGame(Find("statPage"));
-  GetNode().Set("aboutBlocks", ToValue(isTrainer ? AboutPanel::Pages().front() : TextPage{}));
+  const bool hasStatistics = Utility::GetCurrentGameType() != GameType::BLACKJACK_TRAINER &&
+                             StatsPort::Get().ShowSingleGame(Find("statPage"));
+  GetNode().Set("aboutBlocks", ToValue(hasStatistics ? TextPage{} : AboutPanel::Pages().front()));
   GetNode().BringToFront();
   Utility::AnimShow(*this, _menu);
 }
