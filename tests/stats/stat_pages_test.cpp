@@ -160,6 +160,21 @@ TEST(Statistics, ASingleGamePokerPageListsItsOwnRowsInOrder) {
   });
 }
 
+// The single-game panel has pages for some games alone; the others keep their figures but show
+// none there.
+TEST(Statistics, OnlyTheGamesWithAPageOfTheirOwnFillTheSingleGamePanel) {
+  Fresh([](Store&) {
+    for (const GameType game : {SICBO, BACCARAT, STUD5, RED_DOG, LUCKY_LADY_BLACKJACK}) {
+      Play(game, 0, 1, 1);
+      EXPECT_THAT(StatPages::SingleGame(game), testing::IsEmpty()) << int(game);
+    }
+    Play(BLACKJACK, 0, 1, 0);
+    EXPECT_THAT(Read(StatPages::SingleGame(BLACKJACK)),
+                ElementsAre("Hands: 1", "Wins: 1/1", "Losses: 0/1", "Pushes: 0/1", "Biggest win: 0",
+                            "Biggest lose: 0"));
+  });
+}
+
 TEST(Statistics, ChipsAreExactAndRecordsAreKeptByVariantAndByRun) {
   Fresh([](Store& store) {
     store.SetString("StatReportCaribeanStud_biggestWin", "1000000000000000000000001");

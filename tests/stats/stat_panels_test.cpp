@@ -163,10 +163,29 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   });
 }
 
+// A game whose statistics have a window of their own shows none in the side menu, nor anything
+// in their place; a game without a page of its own there shows an empty one.
+TEST(StatPanels, TheSideMenuShowsOnlyThePagesOfItsOwnGames) {
+  struct Case {
+    const char* game;
+    bool heading, rows;
+  };
+  for (const auto [game, heading, rows] :
+       {Case{"Morvane", false, false}, Case{"Sicbo", true, false}, Case{"BlackJack", true, true}}) {
+    RunApp({.game = game}, [&](lab::Driver& app) {
+      app.Play({"gameMenu"});
+      EXPECT_EQ(app.Shows("Your statistics"), heading) << game;
+      EXPECT_EQ(app.Shows("Hands: "), rows) << game;
+      EXPECT_FALSE(app.Shows("A fair deal")) << game << " shows the about page";
+    });
+  }
+}
+
 // A short page of statistics gets a side menu no taller than its rows, with no empty band above
 // Reset; a long one fills the tallest panel and scrolls.
 TEST(StatPanels, TheSideMenuClosesUpToAShortPage) {
-  for (const auto& [game, isShort] : {std::pair{"Stud5", true}, std::pair{"VideoPoker", false}}) {
+  for (const auto& [game, isShort] :
+       {std::pair{"BlackJack", true}, std::pair{"VideoPoker", false}}) {
     RunApp({.game = game}, [&](lab::Driver& app) {
       app.Play({"stats"});
       const Node menu = ChangeGamePanelIsolate::GetInstance().GetNode();

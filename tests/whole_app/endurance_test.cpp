@@ -167,10 +167,11 @@ void CopyText(char (&target)[64], const std::string& text) {
   target[std::min(text.size(), sizeof target - 1)] = 0;
 }
 
-// A flush is all or nothing, and the app flushes at the end of every round. So what a kill leaves
-// is what the app held at its last flush, or the one before if the kill cut the last short, and
-// never older than the end of the last round that finished. The kill comes at any moment of a
-// round. A failure names the seed that replays it.
+// A flush is all or nothing, and the app flushes at the end of every round, and as another table
+// opens, which is where a hand left in the middle ends. So what a kill leaves is what the app held
+// at its last flush, or the one before if the kill cut the last short, and never older than the
+// end of the last round that finished. The kill comes at any moment of a round. A failure names
+// the seed that replays it.
 TEST_P(Endurance, AKillLosesNoFinishedRound) {
   constexpr int KILLS = 5;
   auto& watch = *static_cast<KillWatch*>(

@@ -1,4 +1,5 @@
-// A single-game edition's menu. The about page stands in for the statistics when it is given text.
+// A single-game edition's menu. The about page stands in for the statistics when it is given text;
+// a game whose statistics have a window of their own shows the other games alone.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
@@ -20,11 +21,14 @@ Item {
         // As tall as the page shown needs, so that few rows of statistics leave no empty band; the
         // title bar stays where the tallest panel has it.
         readonly property real tallest: 980
+        readonly property bool showsPage: aboutPage.visible || statPage.children.length > 0
         readonly property real wanted: Math.max(aboutPage.visible ? aboutPage.contentHeight
                                                                   : statPage.wantedHeight,
                                                 otherGames.visible ? otherGames.contentHeight : 0)
-        panelWidth: menu.games.length > 0 ? 1720 : 1360
-        panelHeight: Math.min(tallest, Math.max(420, wanted + 114 + Theme.gap + 32))
+        panelWidth: !showsPage ? 960 : menu.games.length > 0 ? 1720 : 1360
+        // With nothing to show below the title bar, the panel closes up to it.
+        panelHeight: Math.min(tallest, Math.max(showsPage || otherGames.visible ? 420 : 0,
+                                                wanted + 114 + Theme.gap + 32))
         topFor: tallest
         tools: [
             IconButton {
@@ -77,7 +81,7 @@ Item {
         ScrollArea {
             id: otherGames
             Accessible.name: "Our other games"
-            x: parent.width - width + gutter
+            x: (parent.width - width + gutter) / (sideMenu.showsPage ? 1 : 2)
             width: 344
             height: parent.height
             visible: menu.games.length > 0

@@ -44,9 +44,11 @@ ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node node) : View(node) {
 
 void ChangeGamePanelIsolate::OnClickShow() {
   SoundManager::PlayButtonTapSound();
-  const bool hasStatistics = Utility::GetCurrentGameType() != GameType::BLACKJACK_TRAINER &&
-                             StatsPort::Get().ShowSingleGame(Find("statPage"));
-  GetNode().Set("aboutBlocks", ToValue(hasStatistics ? TextPage{} : AboutPanel::Pages().front()));
+  // The trainer has the about page where the other games have their statistics; a game whose
+  // statistics have a window of their own shows neither.
+  const bool isTrainer = Utility::GetCurrentGameType() == GameType::BLACKJACK_TRAINER;
+  if (!isTrainer) StatsPort::Get().ShowSingleGame(Find("statPage"));
+  GetNode().Set("aboutBlocks", ToValue(isTrainer ? AboutPanel::Pages().front() : TextPage{}));
   GetNode().BringToFront();
   Utility::AnimShow(*this, _menu);
 }

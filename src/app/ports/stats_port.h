@@ -26,7 +26,7 @@ class StatsPort : public Port<StatsPort> {
   // Opens the multi-game edition's window of every game's statistics and rules.
   virtual void OpenAllGames() {}
   // Fills an empty node of the side menu with the open game's statistics, or refreshes it. False
-  // when the game has no such page.
+  // when the game's statistics have a window of their own instead.
   virtual bool ShowSingleGame(const Node&) { return false; }
 };
 

@@ -29,6 +29,9 @@ ThingGoAcrossScene::ThingGoAcrossScene() : _lastTimeSave(Clock::Time()) {
     WatchSaving();
   });
   Listen(Scenes::Loaded, [this](const std::string& scene) {
+    // A table left in the middle of a hand never ends its round, so the next one's opening saves
+    // what the hand changed.
+    MyPlayerDataSaver::Save();
     if (_savingFails && !_savingNoticeSeen && Utility::GetGameTypeFromSceneName(scene)) {
       ShowSavingNotice();
     }

@@ -110,9 +110,10 @@ constexpr Page MULTI_GAME_PAGES[] = {
      }},
 };
 
+// Every game that has a page of its own in the single-game panel; the others show none.
 constexpr Page SINGLE_GAME_PAGES[] = {
+    {BLACKJACK},
     {THREE_CARD_RUMMY, Push | Fold},
-    {BACCARAT, Tie},
     {HIGH_LOW, None, HighestStreak},
     {LET_IT_RIDE, None},
     {POKER_Bo, None},
@@ -160,7 +161,12 @@ StatRows MultiGame(GameType game) {
   return s.Rows();
 }
 
+bool HasSingleGamePage(GameType game) {
+  return std::ranges::count(SINGLE_GAME_PAGES, game, &Page::game) > 0;
+}
+
 StatRows SingleGame(GameType game) {
+  if (!HasSingleGamePage(game)) return {};
   StatSheet s = StatSheet::OfGame(game, Variants::All());
   const Page page = PageOf(SINGLE_GAME_PAGES, game);
   s.Number(game == POKER_Bo ? "Bets: " : "Hands: ", s.Hands());

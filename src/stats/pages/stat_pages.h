@@ -9,7 +9,9 @@ namespace quenby::StatPages {
 // The multi-game panel: the game's standard variant.
 StatRows MultiGame(GameType game);
 
-// The single-game panel: all the game's variants together.
+// The single-game panel: all the game's variants together. A game without a page of its own
+// there has no rows.
+bool HasSingleGamePage(GameType game);
 StatRows SingleGame(GameType game);
 void ResetSingleGame(GameType game);
 

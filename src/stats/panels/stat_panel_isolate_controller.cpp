@@ -24,7 +24,7 @@ constexpr GameType TOPPED_UP[] = {BLACKJACK, BAN_LUCK,          TEXAS_HOLDEM,   
 
 bool StatPanelIsolateController::ShowIn(Node place) {
   const GameType game = Utility::GetCurrentGameType();
-  if (StatController::HasSecondLayout(game) || !StatController::KeepsStatistics(game)) return false;
+  if (StatController::HasSecondLayout(game)) return false;
   static Ref<StatPanelIsolateController> panel;
   if (!panel) {
     panel = &Template::Load("StatPanelIsolate").Create(place).Attach<StatPanelIsolateController>();
@@ -43,6 +43,7 @@ StatPanelIsolateController::StatPanelIsolateController(Node node)
 }
 
 void StatPanelIsolateController::SetData() {
+  if (!StatPages::HasSingleGamePage(_myGameType)) return;
   if (std::ranges::count(TOPPED_UP, _myGameType) > 0) {
     StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
   }

@@ -8,8 +8,8 @@ namespace quenby {
 
 class StatPanelIsolateController : public View {
  public:
-  // Makes the panel in `place`, unless it is there already, and fills it. False when the open
-  // game has no such page.
+  // Makes the panel in `place`, unless it is there already, and fills it when the open game has
+  // a page of its own. False for a game whose statistics have a window of the second layout.
   static bool ShowIn(Node place);
 
   explicit StatPanelIsolateController(Node node);

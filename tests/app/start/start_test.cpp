@@ -119,6 +119,18 @@ TEST(AutoSave, BatchesChangesAndRetriesAFailedFlush) {
   });
 }
 
+// A hand left in the middle has no end of its round to save it, so the table's closing does.
+TEST(AutoSave, SavesAsATableIsLeft) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    // Just after an autosave, the next one is seconds away.
+    MyPlayerDataSaver::SetInt("a", 1);
+    while (MyPlayerDataSaver::DidChange()) app.Step();
+    MyPlayerDataSaver::SetInt("a", 2);
+    app.Open("Sicbo");
+    EXPECT_FALSE(MyPlayerDataSaver::DidChange());
+  });
+}
+
 // A switch turned in a settings panel that stays open is kept by the autosave, so a kill a minute
 // later loses nothing.
 TEST(AutoSave, KeepsASwitchThroughAKill) {

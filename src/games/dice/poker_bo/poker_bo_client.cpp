@@ -106,8 +106,9 @@ void PokerBoClient::OnClicDeal() {
 }
 
 Sequence PokerBoClient::PlayHand(PokerBoResult result) {
-  co_await _cardController.AnimStartGame(result.cards);
-  co_await Beat(0.5);
+  // The hand is shown 2 s after its first card leaves, whatever the cards still do.
+  _cardController.AnimStartGame(result.cards);
+  co_await Beat(2);
   co_await _cardController.ShowHighestCardPlayer(result.hand);
   co_await Beat(0.5);
   const std::optional<PokerBoTopHand> top = PokerBoTopHandOf(result.cards, result.hand);
@@ -152,6 +153,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     const auto slot = static_cast<PokerBoBetSlot>(spot.index);
     totalWin += result.winMoney[slot];
     _chipController.AddChipWin(spot, result.winMoney[slot]);
+    co_await Beat(0.2);  // the winnings land in one stack
     _board.ShowWin(spot, result.winMoney[slot], result.payOut[slot]);
     if (const auto scale = WinScale(result.payOut[slot])) _board.SetWinScale(spot, *scale);
     co_await Beat(0.2);

@@ -8,6 +8,7 @@ namespace {
 // A pair of sixes or better lights the hand as a win.
 constexpr int WINNING_VALUE = 105;
 constexpr double GAP_BETWEEN_CARDS = 0.5;
+constexpr double FLIP_DELAY = 0.1;
 
 }  // namespace
 
@@ -26,9 +27,15 @@ PokerBoChipController::PokerBoChipController(Node scene)
         return names;
       }()) {}
 
+// Each card turns up a moment after it lands, while the next is on its way.
 Sequence PokerBoCardController::AnimStartGame(CardIds ids) {
-  co_await DealRow(_listUserCard, ids, _row, GAP_BETWEEN_CARDS * _timeCardMove);
-  co_await FlipCards(_listUserCard, 0.1);
+  const std::vector<Node> places = PlacesOf(_row);
+  for (const int id : ids) {
+    CardView& card = DealCard(id, places.at(_listUserCard.size()));
+    _listUserCard.push_back(&card);
+    After((_timeCardMove + FLIP_DELAY) * _speed, [&card] { card.AnimFlipCard(); });
+    co_await Wait(GAP_BETWEEN_CARDS * _timeCardMove * _speed);
+  }
 }
 
 Sequence PokerBoCardController::ShowHighestCardPlayer(CardHand hand) {

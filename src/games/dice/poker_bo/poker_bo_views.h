@@ -24,7 +24,7 @@ class PokerBoCardController : public BaseCardControllerPoker {
   explicit PokerBoCardController(Node scene)
       : BaseCardControllerPoker(scene), _row(scene.Find("handCards")) {}
 
-  // Deals the five face up.
+  // Deals the five, each turning face up as it lands.
   Sequence AnimStartGame(CardIds ids);
   // Dims them, then lights those that make the hand: as a win from a pair of sixes up.
   Sequence ShowHighestCardPlayer(CardHand hand);

@@ -58,13 +58,14 @@ Sequence HorseRaceCardController::AnimFirstStart() {
     CardView& horse = TakeCard(Index(suit));
     _horses[Index(suit)] = &horse;
   }
-  // Each horse comes out as the one before it turns face up.
-  for (size_t i = 0; i <= HORSE_ENTRY.size(); ++i) {
-    if (i < HORSE_ENTRY.size()) {
-      MoveCardToPos(Horse(HORSE_ENTRY[i]), _transOrigin[Index(HORSE_ENTRY[i])]);
+  // Each horse turns face up as the one after the next comes out.
+  const size_t steps = HORSE_ENTRY.size() + 2;
+  for (size_t step = 0; step < steps; ++step) {
+    if (step >= 2) Horse(HORSE_ENTRY[step - 2]).ShowCard(true, false);
+    if (step < HORSE_ENTRY.size()) {
+      Horse(HORSE_ENTRY[step]).MoveToPos(_transOrigin[Index(HORSE_ENTRY[step])], _timeCardMove);
     }
-    if (i > 0) Horse(HORSE_ENTRY[i - 1]).ShowCard(true, false);
-    co_await Wait(_timeCardMove * _speed * 0.5);
+    if (step + 1 < steps) co_await Wait(_timeCardMove * _speed * 0.5);
   }
 }
 
@@ -77,7 +78,6 @@ Sequence HorseRaceCardController::AnimStartGame(CardIds listCardID) {
     card.MoveToPos(place, _timeCardMove * _speed, [&card] { card.AnimFlipCard(); });
     co_await Wait(0.15 * _speed);
   }
-  co_await Wait(_timeCardMove * _speed);
 }
 
 void HorseRaceCardController::BlackoutStartGameCard(int index) {
@@ -122,6 +122,7 @@ void HorseRaceCardController::ShowWinLose(CardSuit suitWin) {
 
 Sequence HorseRaceCardController::AnimEndGame() {
   co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}));
+  co_await Wait(_timeCardMove);
   _currentCardCountCardSuit = {};
   for (CardView* horse : _horses) {
     horse->GetNode().SetLayer(0);

@@ -68,6 +68,11 @@ void HiLoGameController::Guess(bool isHigh) {
   if (!_server.RequestHiLo(isHigh)) OfferGuess();
 }
 
+// What the card turned out to be, typed in: "Higher" a little faster than "Lower".
+void HiLoGameController::NameGuess(bool isHigh) {
+  _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", (isHigh ? 0.75 : 0.45) * _speed);
+}
+
 Sequence HiLoGameController::HandleStartGame(CardIds listFaceUpCard) {
   _chipBetPanel.Dissmiss();
   _buttons.HideAll();
@@ -82,8 +87,8 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   StatController::HighLow().ReportRound(0);
   co_await _cardController.AnimDealListCardFaceDown(std::move(listDealCard));
   co_await Beat(0.64);
-  co_await _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", 1 / _speed);
-  co_await Beat(0.6);
+  NameGuess(isHigh);
+  co_await Beat(1.17);
   const Decimal wonSoFar = _server.GetRunningStake().Truncate() - GetRound().StakeOn(Ante);
   co_await _chipController.AnimAddChipWin(winMoney, wonSoFar);
   _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
@@ -93,15 +98,19 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
   ShowHandFigures(true);
-  co_await _cardController.MoveFaceUpCardToTrap();
-  co_await _cardController.MoveFaceDownCardToFaceUp();
+  _cardController.MoveFaceUpCardToTrap();
+  co_await Beat(0.45);
+  _cardController.MoveFaceDownCardToFaceUp();
+  co_await Beat(0.45);
   if (!listDealCardAfterAK.empty()) {
     // An ace or a king cannot be guessed against, so a new card turns up in its place.
-    co_await _cardController.MoveFaceUpCardToTrap();
-    co_await _cardController.AnimNewFaceUpCard(std::move(listDealCardAfterAK));
+    _cardController.MoveFaceUpCardToTrap();
+    co_await Beat(0.45);
+    co_await _cardController.AnimStartGame(std::move(listDealCardAfterAK));
+  } else {
+    _cardController.DealCardFaceDown();
   }
-  co_await _cardController.DealCardFaceDown();
-  co_await Beat(0.3);
+  co_await Beat(0.5);
   ShowFaceUpCard();
   OfferGuess();
 }
@@ -109,10 +118,10 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
 Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   StatController::HighLow().ReportLose(0);
   StatController::HighLow().ReportRound(0);
-  co_await _cardController.AnimShowFaceDownCard(faceDownCard);
+  _cardController.AnimShowFaceDownCard(faceDownCard);
   co_await Beat(0.75);
   SoundManager::PlayLostSound();
-  co_await _guessText.ShowCustomTextAnim1(isHigh ? "Higher" : "Lower", 1 / _speed);
+  NameGuess(isHigh);
   co_await Beat(0.77);
   _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
   co_await Beat(2.5);

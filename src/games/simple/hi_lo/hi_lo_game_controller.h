@@ -31,6 +31,7 @@ class HiLoGameController : public SpotTableScene, private HiLoServer::Client {
   std::vector<Choice> GuessChoices();
   void OfferGuess();
   void Guess(bool isHigh);
+  void NameGuess(bool isHigh);
   // The face-up card's multipliers and row, and the running figures of the hand.
   void ShowFaceUpCard();
   void ShowHandFigures(bool visible);

@@ -87,10 +87,12 @@ Sequence RedDogSceneController::HandleConsecutiveCard(RedDogThirdCard third, int
   return {};
 }
 
+// The second card follows the first after a moment, and the spread is named once both lie.
 Sequence RedDogSceneController::AnimDeal() {
-  co_await _cardController.DealCard(_card0, FIRST_PLACE);
-  co_await _cardController.DealCard(_card1, SECOND_PLACE);
-  co_await Beat(0.5);
+  _cardController.DealCard(_card0, FIRST_PLACE);
+  co_await Beat(1.3);
+  _cardController.DealCard(_card1, SECOND_PLACE);
+  co_await Beat(3.05 - 1.3);
   const std::optional<int> spread = RedDogServer::GetSpread(_card0, _card1);
   _outcomeLine.ShowCustom(SpreadText(spread));
   if (_ending == Ending::Pair) {
@@ -141,44 +143,49 @@ void RedDogSceneController::HideRaise() {
 
 Sequence RedDogSceneController::AnimThirdCard() {
   co_await Beat(0.5);
-  co_await _cardController.DealCard(_third.card2, THIRD_PLACE);
-  co_await Beat(1.5);
+  _cardController.DealCard(_third.card2, THIRD_PLACE);
+  co_await Beat(3);
   if (_third.winMoney > 0) {
     StatController::RedDog().ReportSpreadCount(*RedDogServer::GetSpread(_card0, _card1));
-    co_await AnimWin();
+    ReportBiggestWin({}, BETS);
+    co_await ShowBanner(CardHandCompareResult::Win, Returned(BETS));
+    co_await Beat(0.5);
+    _outcomeLine.Dissmiss();
+    PayWins(BETS);
+    co_await Beat(3.5);
+    co_await Beat(0.3 + Collect(BETS));
+    co_await AnimRestart();
     co_return;
   }
   const int row = std::min(*RedDogServer::GetSpread(_card0, _card1), RED_DOG_WIDE_SPREAD);
   _payoutPanel.HightlightItem(_spreadPays.Item(row), false, true);
   _outcomeLine.ShowCustom("No spread");
   co_await Beat(1.35);
-  co_await ShowOutcome(CardHandCompareResult::Lose, BETS);
-  co_await Beat(1.5);
+  co_await ShowBanner(CardHandCompareResult::Lose, Returned(BETS));
+  co_await Beat(0.5);
+  Collect(BETS);
   co_await AnimRestart();
 }
 
 Sequence RedDogSceneController::AnimPair() {
-  co_await _cardController.DealCard(_third.card2, THIRD_PLACE);
-  co_await Beat(1.5);
+  _cardController.DealCard(_third.card2, THIRD_PLACE);
+  co_await Beat(2);
   if (_third.winMoney > 0) {
     _pairPays.ShowHightLight(true);
     _outcomeLine.ShowCustom("3 cards match");
     StatController::RedDog().Report3CardMatch();
     co_await Beat(2);
-    co_await AnimWin();
+    _outcomeLine.Dissmiss();
+    ReportBiggestWin({}, BETS);
+    co_await ShowOutcome(CardHandCompareResult::Win, BETS);
+    co_await Beat(3.5);
+    Collect(BETS);
+    co_await AnimRestart();
     co_return;
   }
   _outcomeLine.ShowCustom("No match");
   co_await Beat(1.5);
   co_await AnimPush();
-}
-
-Sequence RedDogSceneController::AnimWin() {
-  _outcomeLine.Dissmiss();
-  ReportBiggestWin({}, BETS);
-  co_await ShowOutcome(CardHandCompareResult::Win, BETS);
-  co_await Beat(3);
-  co_await AnimRestart();
 }
 
 Sequence RedDogSceneController::AnimPush() {
@@ -187,17 +194,19 @@ Sequence RedDogSceneController::AnimPush() {
   } else {
     _spreadPays.ShowHightLight(0);
   }
+  co_await NextFrame();
   co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
-  co_await Beat(1.5);
+  co_await Beat(1);
+  Collect(BETS);
   co_await AnimRestart();
 }
 
+// The chips are on their way; the cards follow them off the table.
 Sequence RedDogSceneController::AnimRestart() {
-  const double extra = Collect(BETS);
-  co_await Beat(0.8 + extra);
+  co_await _cardController.AnimMoveAllCardToPot();
   _outcomeLine.Dissmiss();
   _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
+  co_await Beat(0.2);
   CloseRound();
 }
 

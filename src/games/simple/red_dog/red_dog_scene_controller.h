@@ -55,7 +55,6 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
   Sequence AnimThirdCard();
   Sequence AnimPair();
   Sequence AnimPush();
-  Sequence AnimWin();
   Sequence AnimRestart();
   void OfferRaise();
   void ShowRaiseChoices(Decimal raise);

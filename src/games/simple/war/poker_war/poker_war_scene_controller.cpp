@@ -12,7 +12,7 @@ using PokerWarPerfectMatchType::NoMatch;
 // clang-format off
 const RevealScript PERFECT_MATCH_REVEAL{
     .won = {{ShowText, 1.77}, {PayBeside}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
-    .lost = {{ShowText, 1}, {Sweep, 0.7}, {HideText}}};
+    .lost = {{ShowText, 1.77 + 0.5}, {HideText, 0.2}, {Sweep}}};
 // clang-format on
 
 // A win is named at once; a push or a loss is named after a moment, and the banner soon follows.
@@ -129,12 +129,15 @@ Sequence PokerWarSceneController::AnimTrade() {
 Sequence PokerWarSceneController::AnimShowdown() {
   _trail.Dissmiss();
   ShowRaise(Raise);
+  // A raise's chips land before the dealer answers it.
+  if (_showdown.action == PokerWarAction::Raise) co_await Beat(1);
   co_await Beat(0.45);
   co_await _cardController.TurnDealerCards();
   co_await Beat(0.5);
   co_await AnimPerfectMatch();
   const CardHandCompareResult result = _showdown.result;
   _cardController.LightHighest(result == CardHandCompareResult::Win);
+  co_await Beat(0.5);
   // Equal cards push, which gives the stakes back and is no loss.
   _mainPays.ShowHightLightAs(result, result != CardHandCompareResult::Lose);
   // What the main wager won, the trade price back with it, and the Perfect Match's winnings.
@@ -153,7 +156,7 @@ Sequence PokerWarSceneController::AnimPerfectMatch() {
   const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
                              "No matches", _showdown.perfectMatchWinMoney};
   co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
-  co_await Beat(0.5);
+  co_await Beat(1);
 }
 
 }  // namespace quenby
