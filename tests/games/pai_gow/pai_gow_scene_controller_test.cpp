@@ -104,8 +104,15 @@ void AtPaiGow(const std::function<void(lab::Driver&)>& body, const std::string& 
   });
 }
 
+// After a hand its cards lie on the table until Last Bet or Rebet: Last Bet sweeps them, and
+// Clear takes its ante back.
+void ClearLastHand(lab::Driver& app) {
+  if (!app.CanTap("chip2")) app.Play({"lastBet", "clear"});
+}
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
+  ClearLastHand(app);
   app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
 }
 
@@ -222,10 +229,9 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
+    // Both named at once, once his cards are set.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_FALSE(back.IsActive());
-    app.Wait(0.52);
     EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
@@ -429,6 +435,7 @@ TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
   AtPaiGow([](lab::Driver& app) {
     using namespace StatController;
     const auto fortune = [&app](const CardIds& dealt) {
+      ClearLastHand(app);
       app.Cards(dealt);
       app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
                 "houseWay", "finish"});
@@ -506,6 +513,9 @@ TEST(PaiGowSceneController, TheDealsSideBetSpotsMakeWayDuringTheHand) {
     EXPECT_EQ(emperor.Alpha(), 0);
     app.Play({"houseWay", "finish"});
     app.Settle();
+    // Not while the hand's cards still lie on the table.
+    EXPECT_EQ(emperor.Alpha(), 0);
+    app.Play({"lastBet"});
     EXPECT_EQ(emperor.Alpha(), 1);
   });
 }
@@ -671,8 +681,8 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     secondsTill("userFrontResult");
     EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
     EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
-    ASSERT_TRUE(WaitFor(app, "Win"));
-    EXPECT_FALSE(app.Shows("Tie Break"));
+    // The pairs' results stand while the sign comes up.
+    EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
     EXPECT_TRUE(WaitFor(app, "Tie Break"));
     app.Settle();
