@@ -605,6 +605,93 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
   });
 }
 
+// A hand's cards, names and banner stay on the table after it, with Last Bet and Rebet alone;
+// Rebet sweeps them and deals again. With automatic rebet the table clears and deals by itself.
+TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(CardsOnTable().shown, 14);
+    EXPECT_TRUE(app.Shows("You win 20"));
+    EXPECT_TRUE(app.Shows("Three of Ace"));
+    EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("rebet"));
+    EXPECT_FALSE(app.CanTap("chip2"));
+    EXPECT_EQ(app.Bankroll(), 1010);
+    app.Cards(FOUL_DEALT);
+    app.Play({"rebet"});
+    EXPECT_FALSE(app.Shows("You win 20"));
+    EXPECT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(CardsOnTable().shown, 14);
+    EXPECT_EQ(app.Bankroll(), 1000);
+  });
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Cards(FOUL_DEALT);
+        app.Play({"houseWay", "finish"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("finish"));
+        EXPECT_EQ(app.Bankroll(), 1000);
+      },
+      data.Path());
+}
+
+// A foul is told by the banner before the dealer's cards are turned, and only once: the loss of
+// the ante that follows has its sound alone. A hand set validly that loses reads "LOSE".
+TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        using namespace StatController;
+        DealAnteOnly(app);
+        app.Tap("finish");
+        ASSERT_TRUE(WaitFor(app, "Foul hand"));
+        EXPECT_GT(CardsOnTable().faceDown, 0);
+        bool toldTwice = false;
+        for (int i = 0; i < 600 && !app.CanTap("rebet"); ++i) {
+          app.Wait(0.05);
+          toldTwice |= app.Shows("LOSE") || app.Shows("You lose");
+        }
+        EXPECT_FALSE(toldTwice);
+        EXPECT_TRUE(app.Shows("Foul hand"));
+        EXPECT_EQ(PaiGowPoker().Get(Stats::LOSE, 0), 1);
+        EXPECT_EQ(PaiGowPoker().Get(Stats::ROUND, 0), 1);
+        // Nine high against the dealer's aces full.
+        ClearLastHand(app);
+        app.Cards({5, 0, 10, 1, 15, 2, 20, 51, 25, 50, 30, 44, 35, 17});
+        app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "finish"});
+        app.Settle();
+        EXPECT_TRUE(app.Shows("LOSE"));
+        EXPECT_FALSE(app.Shows("Foul hand"));
+        EXPECT_EQ(app.Bankroll(), 980);
+      },
+      data.Path());
+}
+
+// Face Up deals the dealer's seven open, and he sets them by his house way once the player may
+// set his own.
+TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) {
+  AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok"});
+    // Every side bet passed over, up to the first moment the hand may be finished.
+    for (int i = 0; i < 600 && !app.CanTap("finish"); ++i) {
+      if (app.CanTap("noBet")) app.Tap("noBet");
+      app.Wait(0.02);
+    }
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
+    app.Settle();
+    EXPECT_TRUE(Scenes::Root().Find("dealerBackHand").IsActive());
+    EXPECT_TRUE(app.CanTap("finish"));
+  });
+}
+
 // Hi-Lo asks for the Low Hand first, then the High Hand.
 TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
   AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
