@@ -538,6 +538,23 @@ TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
   });
 }
 
+// Each bet that the deal settles is told first on the felt; its line on the overlay follows a
+// second later, with a lost bet's mark.
+TEST(PaiGowSceneController, TellsADealsSideBetBeforeItsLineOnTheOverlay) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
+    app.Tap("deal");
+    ASSERT_TRUE(WaitFor(app, "No Jokolo win", 30));
+    EXPECT_FALSE(app.Shows("Lost"));
+    app.Wait(0.9);
+    EXPECT_FALSE(app.Shows("Lost"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("Lost"));
+    app.Settle();
+  });
+}
+
 void AtVariant(PaiGowPokerVariant variant, const std::function<void(lab::Driver&)>& body) {
   const lab::TempFolder data;
   PrepareStore(data, [variant](Store& store) {
