@@ -1,6 +1,7 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
@@ -208,7 +209,7 @@ Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
     InsistOnHouseWay();
   } else {
     OfferHouseWayTip();
-    OfferSetting();
+    OfferSetting(OffersHouseWay());
   }
   if (isFaceUp) _dealerInTheOpen = SetDealerInTheOpen();
 }
@@ -231,9 +232,14 @@ void PaiGowSceneController::InsistOnHouseWay() {
       0, setAndFinish, false, setAndFinish);
 }
 
+bool PaiGowSceneController::OffersHouseWay() const {
+  return _settingPanel.IsOn(PaiGowSettings::HouseWayTips()) && !_server.Options().trainMode;
+}
+
 void PaiGowSceneController::OfferHouseWayTip() {
-  // Train mode gives the answer away only after the hand.
-  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
+  // Train mode gives the answer away only after the hand, unless Hi-Lo's unequal bets call for it.
+  const bool isUnequal = GetRound().StakeOn(HighHand) != GetRound().StakeOn(LowHand);
+  if (!OffersHouseWay() && !isUnequal) return;
   // The tip frames the two cards that the house way puts in front, and explains the setting; a
   // foul's cards stay grey.
   if (PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack())) {
@@ -248,7 +254,9 @@ void PaiGowSceneController::OnChangeHouseWay() {
   if (!_server.OnHouseWayChange(way)) return;
   _houseWayPanel.ClearData();
   // While the deal is still being shown, the tip comes at its end, by the new way.
-  if (_cardsArea.IsActive()) OfferHouseWayTip();
+  if (!_cardsArea.IsActive() || !OffersHouseWay()) return;
+  OfferHouseWayTip();
+  OfferSetting(true);
 }
 
 void PaiGowSceneController::OnStepHouseWay() {
@@ -273,11 +281,12 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   co_await _cardController.RedealUser(front, back);
   ShowUserHandsWhileSetting();
   // Train mode leaves the setting to the player.
+  const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
     co_await Wait(1);
-    co_await SetByHouseWay(std::make_shared<bool>(false));
+    co_await SetByHouseWay(moved);
   }
-  if (_server.IsSetting()) OfferSetting();
+  if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
@@ -388,12 +397,12 @@ void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
   for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
-void PaiGowSceneController::OfferSetting() {
+void PaiGowSceneController::OfferSetting(bool withHouseWay) {
   _isOfferedSetting = true;
+  _isOfferedHouseWay = withHouseWay;
   _cardsArea.SetActive(true);
   std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
-  // In train mode the player sets his hand himself.
-  if (!_server.Options().trainMode) {
+  if (withHouseWay) {
     choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
   }
   _buttons.Show(SETTING_SLOTS, std::move(choices));
@@ -413,7 +422,14 @@ void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
+    // A new front hand, told by the sum of its ids, brings the House Way button back.
+    const auto sum = [this] {
+      const CardIds& front = _server.UserFront();
+      return std::accumulate(front.begin(), front.end(), 0);
+    };
+    const int before = sum();
     if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
+    if (sum() != before && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
@@ -441,11 +457,13 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
   Finish();
 }
 
+// Once the house way has set the hand, Finish alone is offered until the player changes his front
+// hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
   const auto moved = std::make_shared<bool>(false);
   if (_server.IsSetting()) co_await SetByHouseWay(moved);
   if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
-  OfferSetting();
+  OfferSetting(!*moved && !_server.Options().trainMode);
 }
 
 void PaiGowSceneController::Finish() {
@@ -457,7 +475,7 @@ void PaiGowSceneController::Finish() {
     return _cardsArea.SetActive(false);
   }
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
-  OfferSetting();
+  OfferSetting(_isOfferedHouseWay);
 }
 
 void PaiGowSceneController::ShowUserHands() {

@@ -52,8 +52,10 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence SetDealerInTheOpen();
   // The ante's result: its banner, or a foul's lose sound alone, since its banner was shown.
   Sequence ShowMainResult(Decimal winMoney, bool isFoul);
-  // House Way and Finish, while the player sets his hand.
-  void OfferSetting();
+  // Finish, and House Way with it, while the player sets his hand.
+  void OfferSetting(bool withHouseWay);
+  // House Way is offered with the house-way tips, and never in train mode.
+  bool OffersHouseWay() const;
   // The house way's setting of the player's seven framed and explained, when tips are on.
   void OfferHouseWayTip();
   // Unequal High Hand and Low Hand bets: the player is told, and the house way sets and finishes
@@ -146,6 +148,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   bool _isGameWaitingNewHand = false;
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
   bool _isOfferedSetting = false;
+  bool _isOfferedHouseWay = false;
   // The two switches whose change the player is told waits for the next hand, as last seen.
   bool _trainModeSeen = PaiGowSettings::TrainMode().IsOn();
   bool _wheelSeen = PaiGowSettings::Wheel12345().IsOn();

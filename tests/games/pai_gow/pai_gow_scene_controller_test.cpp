@@ -200,16 +200,27 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     DealAnteOnly(app);
     app.Play({"houseWay"});
     EXPECT_FALSE(app.Shows("Already using house way!"));
-    // A second time changes nothing, and says so.
+    // Set so, the hand is offered Finish alone, until a card dropped changes its front hand.
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("houseWay"));
     app.Play({"houseWay"});
-    EXPECT_TRUE(app.Shows("Already using house way!"));
-    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("houseWay"));
     app.Tap("finish");
     app.Wait(3.5);
     EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
+
+    // Dealt as the house way sets it, the hand changes nothing, and the table says so.
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    BetAnteOnly(app);
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("houseWay"));
   });
 }
 
@@ -284,9 +295,32 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
     const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
-    app.Play({"houseWay"});
-    EXPECT_TRUE(app.Shows("Already using house way!"));
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    EXPECT_TRUE(app.CanTap("finish"));
   });
+}
+
+// With the house-way tips off the table offers no House Way, and Hi-Lo's unequal bets are no
+// longer set for the player, though the house way of his hand is still explained.
+TEST(PaiGowSceneController, WithoutTheTipsOffersNoHouseWay) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowHouseWayTipsOption, 0);
+    store.SetInt(PlayerPrefKey::GameVariantOption +
+                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                 static_cast<int>(PaiGowPokerVariant::HiLo));
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Cards(FOUL_DEALT);
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+                  "noBet"});
+        EXPECT_TRUE(app.CanTap("finish"));
+        EXPECT_FALSE(app.CanTap("houseWay"));
+        EXPECT_FALSE(app.Shows("You must set your hand by the house way"));
+        EXPECT_TRUE(app.Shows("Your hand:"));
+      },
+      data.Path());
 }
 
 // The tip fades in with its heading, and is never seen as an empty plate.
