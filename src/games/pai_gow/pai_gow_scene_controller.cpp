@@ -169,7 +169,9 @@ void PaiGowSceneController::OnOptionsChanged() {
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
-  // Last Bet lays what each bet last had, whatever the hands since did without it.
+  // Last Bet lays what each bet last had, whatever the hands since did without it. Each bet keeps
+  // the wallet's slot it has always had, so the amounts players have stored stay theirs; the slots
+  // are shared with other tables, and moving one would hand a bet another table's amount.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
