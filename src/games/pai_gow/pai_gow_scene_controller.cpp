@@ -468,9 +468,12 @@ Sequence PaiGowSceneController::TakeHouseWay() {
   OfferSetting(!*moved && !_server.Options().trainMode);
 }
 
+// A foul refused keeps its grey cards.
 void PaiGowSceneController::Finish() {
-  _cardController.ResetLooks();
   _dragged = nullptr;
+  const bool mayFinish = _server.Options().trainMode ||
+                         PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
+  if (mayFinish) _cardController.ResetLooks();
   if (_server.RequestEndGame()) {
     _isOfferedSetting = false;
     _houseWayStep.Stop();

@@ -128,6 +128,8 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     EXPECT_TRUE(app.Shows("Your 5 cards hand must outrank your 2 cards hand!"));
     EXPECT_EQ(app.Bankroll(), 990);
     app.Play({"dialogOk"});
+    // Still grey as a foul.
+    for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
 
     // The second card of the back, the king of hearts, onto the ace of clubs in front.
     app.Drag("userCardsArea", -330, 0);
