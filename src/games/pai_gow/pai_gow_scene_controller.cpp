@@ -133,14 +133,14 @@ void PaiGowSceneController::ShowOfferedPays() {
   _payoutTable.insurance.SetActive(_settingPanel.Takes(Insurance));
   _payoutTable.lucky8s.SetActive(_settingPanel.Takes(Lucky8s));
   _payoutTable.jokolo.SetActive(_settingPanel.Takes(Jokolo));
-  // The felt shows the spots of the bets on offer alone, in this order from the left.
+  // The felt shows the spots of the variant's bets, turned on or not, in this order from the left.
   const std::pair<PaiGowSpot, const char*> row[] = {
       {EmperorChallenge, "emperor"}, {Lucky8s, "lucky8s"}, {Jokolo, "jokolo"},
       {Insurance, "insurance"},      {Ante, "ante"},       {Fortune, "fortune"},
       {PushAceHigh, "aceHigh"},      {HighHand, "high"},   {LowHand, "low"}};
   std::vector<std::string> shown;
   for (const auto& [spot, name] : row) {
-    if (_settingPanel.Takes(spot)) shown.emplace_back(name);
+    if (PaiGowOffers(_settingPanel.Variant(), spot)) shown.emplace_back(name);
   }
   // No Push's extra cards take room at the right of both sides.
   GetNode().Set("extraCards", _settingPanel.Variant() == PaiGowPokerVariant::NoPush);

@@ -376,8 +376,7 @@ TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
   });
 }
 
-// Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
-// the next one.
+// Turning a bet off leaves its spot on the felt, and a stake laid before stays clear of the next.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   AtPaiGow([](lab::Driver& app) {
     app.Play({"chip2", "settings", "optionEmperorsChallenge", "close", "ok", "enterBet", "chip2"});
@@ -386,7 +385,8 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   });
 }
 
-// A bet turned off during a hand keeps its spot, its stake and its pays until the hand has ended.
+// A bet turned off during a hand keeps its stake and its pays until the hand has ended, and its
+// spot stays, as every spot of the variant does.
 TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
   AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
@@ -398,7 +398,11 @@ TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
     EXPECT_EQ(fortune.Get("amount").AsString(), "10");
     EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
     FinishByHouseWay(app);
-    EXPECT_FALSE(fortune.IsShown());
+    EXPECT_TRUE(fortune.IsShown());
+    // It is no longer asked for.
+    app.Play({"lastBet", "ok"});
+    EXPECT_TRUE(fortune.IsShown());
+    EXPECT_TRUE(app.Shows("Bet Emperor's Challenge"));
   });
 }
 
