@@ -217,7 +217,11 @@ void RestlessPlayer::Use(const Control& control) {
     case Control::Kind::Field:
       return _app.Type(control.name, std::array{"", "ann", "a/b <b>", "12345"}[Pick(4)]);
     case Control::Kind::Area:
-      if (Chance(0.5)) return _app.Drag(control.name, Pick(200) - 100, Pick(300) - 100);
+      if (Chance(0.5)) {
+        // A wide area, such as a row of cards, is dragged across its whole width.
+        const int reach = control.width > 400 ? control.width : 200;
+        return _app.Drag(control.name, Pick(reach) - reach / 2, Pick(300) - 100);
+      }
       [[fallthrough]];
     case Control::Kind::Button:
       _wasPlaying = IsPlaying();

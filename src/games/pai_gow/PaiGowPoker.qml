@@ -79,8 +79,6 @@ SpotTable {
         Accessible.role: Accessible.Button
         Accessible.name: "Drag a card onto another to trade their places"
     }
-    // Between the names of the player's two hands, clear of the lettering.
-    MessageLabel { id: foulText; x: 620; y: 589; z: 4 }
 
     // The showdown: the felt darkens while the hands are compared in turn, each pair with its
     // result beside it.

@@ -1,12 +1,15 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
 #include <memory>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/dialogs/dialog_manager.h"
+#include "app/sound/sound_manager.h"
+#include "app/store/my_player_data_saver.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
@@ -25,18 +28,16 @@ using enum RevealStep;
 const Spots MAIN_BETS{Ante};
 const ButtonSlots SETTING_SLOTS{"houseWay", "finish"};
 
-// clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1.15}, {PayBeside}, {HideText}, {ShowWinPanel, 2}, {Sweep},
-            {HideWinPanel, 0.5}},
-    .lost = {{ShowText, 1.2}, {Sweep}, {HideText, 0.5}}};
-// clang-format on
-
 // Hi-Lo's hand bets, told one after the other once the hands are compared.
+// A bet that is won or pushed goes back to the player in a second, and the balance shows it.
 RevealScript HandBetReveal(double last) {
-  return {.won = {{ShowText, 0.43}, {PayBeside, 0.83}, {Sweep, 0.53}, {HideText, last}},
+  return {.won = {{ShowText, 0.43},
+                  {PayBeside, 0.83},
+                  {Sweep},
+                  {ShowBalance, 1 + 0.53},
+                  {HideText, last}},
           .lost = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}},
-          .pushed = {{ShowText, 0.43}, {Sweep, 0.53}, {HideText, last}}};
+          .pushed = {{ShowText, 0.43 + 0.83}, {Sweep}, {ShowBalance, 1 + 0.53}, {HideText, last}}};
 }
 
 SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
@@ -61,11 +62,6 @@ CardHandCompareResult Opposite(CardHandCompareResult result) {
 void ShowTag(const Node& tag, CardHandCompareResult result) {
   tag.Set("result", static_cast<int>(result));
   tag.SetActive(true);
-}
-
-CardHandCompareResult MainResult(Decimal winMoney) {
-  if (winMoney > 0) return CardHandCompareResult::Win;
-  return winMoney < 0 ? CardHandCompareResult::Lose : CardHandCompareResult::Draw;
 }
 
 // Lights the bet's pay row, and tells whether it won.
@@ -116,7 +112,7 @@ void CountRareFortune(PaigowFortuneWinType winType, int variant) {
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
-        &_dealerFrontHand, &_dealerBackHand, &_foulText});
+        &_dealerFrontHand, &_dealerBackHand});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
@@ -137,14 +133,14 @@ void PaiGowSceneController::ShowOfferedPays() {
   _payoutTable.insurance.SetActive(_settingPanel.Takes(Insurance));
   _payoutTable.lucky8s.SetActive(_settingPanel.Takes(Lucky8s));
   _payoutTable.jokolo.SetActive(_settingPanel.Takes(Jokolo));
-  // The felt shows the spots of the bets on offer alone, in this order from the left.
+  // The felt shows the spots of the variant's bets, turned on or not, in this order from the left.
   const std::pair<PaiGowSpot, const char*> row[] = {
       {EmperorChallenge, "emperor"}, {Lucky8s, "lucky8s"}, {Jokolo, "jokolo"},
       {Insurance, "insurance"},      {Ante, "ante"},       {Fortune, "fortune"},
       {PushAceHigh, "aceHigh"},      {HighHand, "high"},   {LowHand, "low"}};
   std::vector<std::string> shown;
   for (const auto& [spot, name] : row) {
-    if (_settingPanel.Takes(spot)) shown.emplace_back(name);
+    if (PaiGowOffers(_settingPanel.Variant(), spot)) shown.emplace_back(name);
   }
   // No Push's extra cards take room at the right of both sides.
   GetNode().Set("extraCards", _settingPanel.Variant() == PaiGowPokerVariant::NoPush);
@@ -173,18 +169,25 @@ void PaiGowSceneController::OnOptionsChanged() {
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
-  // Last Bet lays what each bet last had, whatever the hands since did without it.
+  // Last Bet lays what each bet last had, whatever the hands since did without it. Each bet keeps
+  // the wallet's slot it has always had, so the amounts players have stored stay theirs; the slots
+  // are shared with other tables, and moving one would hand a bet another table's amount.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
   // Hi-Lo asks for the Low Hand before the High Hand.
-  return {.phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
-                     phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
-                     phase(HighHand, "High Hand", 3),
-                     phase(EmperorChallenge, "Emperor's Challenge", 5),
-                     phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
-                     phase(Jokolo, "Jokolo", 8)}};
+  return {
+      .phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
+                 phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
+                 phase(HighHand, "High Hand", 3), phase(EmperorChallenge, "Emperor's Challenge", 5),
+                 phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
+                 phase(Jokolo, "Jokolo", 8)},
+      .askDelay = 0.2,
+      .dealDelay = 0.1,
+      .rebetDelay = 0.1,
+      // The end of a hand has waited already, and swept its cards.
+      .autoRebetDelay = 0};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
@@ -194,28 +197,32 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
-  co_await _cardController.AnimateStartGame(deal);
+  const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
+  co_await Beat(0.5);
+  co_await _cardController.AnimateStartGame(deal, isFaceUp);
   if (deal.userNoPushCard >= 0) {
     for (const Node& mark : _extraMarks) mark.SetActive(true);
   }
-  if (_server.Options().variant == PaiGowPokerVariant::FaceUp) {
-    const HouseWaySetting& dealer = deal.dealerSetting;
-    co_await Wait(1);
-    co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), true);
-    const bool isWheelSecond = _server.Options().WheelRanksSecond();
-    ShowHandRank(_dealerFrontHand, Joker::Rank(dealer.front), isWheelSecond, false);
-    ShowHandRank(_dealerBackHand, Joker::Rank(dealer.back), isWheelSecond, false);
-  }
-  co_await Beat(0.4);
+  co_await Beat(0.5);
   co_await AnimDealBets(deal);
   ToggleShowSideBet(false);
   ShowUserHandsWhileSetting();
   if (_server.MustTakeHouseWay()) {
     InsistOnHouseWay();
-    co_return;
+  } else {
+    OfferHouseWayTip();
+    OfferSetting(OffersHouseWay());
   }
-  OfferHouseWayTip();
-  OfferSetting();
+  if (isFaceUp) _dealerInTheOpen = SetDealerInTheOpen();
+}
+
+Sequence PaiGowSceneController::SetDealerInTheOpen() {
+  const PaiGowDeal& deal = _server.Deal();
+  co_await Wait(1);
+  co_await _cardController.ShowDealer(deal.dealerSetting, DealtFront(deal), DealtBack(deal), true);
+  const bool isWheelSecond = _server.Options().WheelRanksSecond();
+  ShowHandRank(_dealerFrontHand, Joker::Rank(deal.dealerSetting.front), isWheelSecond, false);
+  ShowHandRank(_dealerBackHand, Joker::Rank(deal.dealerSetting.back), isWheelSecond, false);
 }
 
 void PaiGowSceneController::InsistOnHouseWay() {
@@ -227,9 +234,14 @@ void PaiGowSceneController::InsistOnHouseWay() {
       0, setAndFinish, false, setAndFinish);
 }
 
+bool PaiGowSceneController::OffersHouseWay() const {
+  return _settingPanel.IsOn(PaiGowSettings::HouseWayTips()) && !_server.Options().trainMode;
+}
+
 void PaiGowSceneController::OfferHouseWayTip() {
-  // Train mode gives the answer away only after the hand.
-  if (!_settingPanel.IsOn(PaiGowSettings::HouseWayTips()) || _server.Options().trainMode) return;
+  // Train mode gives the answer away only after the hand, unless Hi-Lo's unequal bets call for it.
+  const bool isUnequal = GetRound().StakeOn(HighHand) != GetRound().StakeOn(LowHand);
+  if (!OffersHouseWay() && !isUnequal) return;
   // The tip frames the two cards that the house way puts in front, and explains the setting; a
   // foul's cards stay grey.
   if (PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack())) {
@@ -244,7 +256,9 @@ void PaiGowSceneController::OnChangeHouseWay() {
   if (!_server.OnHouseWayChange(way)) return;
   _houseWayPanel.ClearData();
   // While the deal is still being shown, the tip comes at its end, by the new way.
-  if (_cardsArea.IsActive()) OfferHouseWayTip();
+  if (!_cardsArea.IsActive() || !OffersHouseWay()) return;
+  OfferHouseWayTip();
+  OfferSetting(true);
 }
 
 void PaiGowSceneController::OnStepHouseWay() {
@@ -269,20 +283,22 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   co_await _cardController.RedealUser(front, back);
   ShowUserHandsWhileSetting();
   // Train mode leaves the setting to the player.
+  const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
     co_await Wait(1);
-    co_await SetByHouseWay(std::make_shared<bool>(false));
+    co_await SetByHouseWay(moved);
   }
-  if (_server.IsSetting()) OfferSetting();
+  if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());
 }
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
   _sideBetPanelDismissal.Stop();
-  _sideBetPanel.Show(deal);
-  const int placed = _sideBetPanel.Count();
+  const int placed = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
+                     int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
   if (placed == 0) co_return;
   co_await Beat(0.5);
+  _sideBetPanel.Show(deal);
   if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
   if (deal.insurance) co_await RevealBet(Insurance, rows.insurance, *deal.insurance);
   if (deal.lucky8s) co_await RevealBet(Lucky8s, rows.lucky8s, *deal.lucky8s);
@@ -290,32 +306,105 @@ Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   co_await Beat(0.5);
   // The overlay stays a little longer the more bets it lists.
   _sideBetPanelDismissal = After((5 + placed) * _speed, [this] { _sideBetPanel.Dismiss(false); });
+  _cardController.ResetLooks();
   co_await Beat(0.5);
+}
+
+// The bet's text, in the win's look or the loss's.
+void PaiGowSceneController::ShowSideBetText(PaiGowSpot spot, const std::string& text) {
+  _miscController.Reset();
+  if (GetRound()[spot].Net() > 0) {
+    _miscController.ShowTextWin(text);
+  } else {
+    _miscController.ShowNoWinObject(text);
+  }
+}
+
+void PaiGowSceneController::HideSideBetText() {
+  _miscController.HideTextWin();
+  _miscController.HideNoWinObject();
 }
 
 template <class Key>
 Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
                                           PaiGowSideBet<Key> bet) {
-  const bool won = Light(rows, bet);
+  if (GetRound()[spot].stake < 1) co_return;
+  Light(rows, bet);
   co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
   co_await Beat(0.15);
-  _sideBetPanel.ShowResult(spot, bet.result.winMoney);
-  const std::string text = PaiGowTexts::Result(bet.winType);
-  const SideBetReveal texts{spot, won ? text : "", text};
-  co_await SpotTableScene::RevealSideBet(texts, SIDE_BET_REVEAL);
+  ShowSideBetText(spot, PaiGowTexts::Result(bet.winType));
+  co_await AnimMoneySideBet(spot);
+}
+
+Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
+  const Round::Bet bet = GetRound()[spot];
+  // Named before the co_awaits, where GCC 12 mishandles a braced list.
+  const Spots spots{spot};
+  co_await Beat(1);
+  if (bet.Net() > 0) {
+    co_await Beat(0.5);
+    co_await Wait(Chips().AddChipWin(spot, bet.Net()));
+    _miscController.ShowTempWinObject(bet.returned);
+    _sideBetPanel.ShowResult(spot, bet.Net());
+    co_await Beat(1.5 + 0.5);
+    // The chips fly to the player in a second, longer for a large pile.
+    co_await Beat(1 + SweepChips(spots));
+    co_await Beat(1);
+  } else {
+    _sideBetPanel.ShowResult(spot, 0);
+    co_await Beat(0.75);
+    SweepChips(spots);
+  }
+  MarkShown(spot);
+  HideSideBetText();
   _cardController.ResetLooks();
+  co_await Beat(1.15);
+}
+
+template <class Key>
+Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection<Key>& rows,
+                                                  PaiGowSideBet<Key> bet) {
+  const Round::Bet stake = GetRound()[spot];
+  if (stake.stake < 1) co_return;
+  const Spots spots{spot};
+  const bool isFortune = spot == Fortune;
+  if (!isFortune) co_await Beat(0.65);
+  HideUserHands();
+  Light(rows, bet);
+  co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
+  co_await Beat(0.15);
+  ShowSideBetText(spot, PaiGowTexts::Result(bet.winType));
+  co_await Beat(1);
+  if (stake.Net() > 0) {
+    co_await Beat(1);
+    co_await Wait(Chips().AddChipWin(spot, stake.Net()));
+    co_await Beat(1.5);
+    const double d = 1 + SweepChips(spots);
+    MarkShown(spot);
+    // Fortune's winnings float up once its chips have flown, Push Ace High's as they go.
+    if (!isFortune) _miscController.ShowTempWinObject(stake.returned);
+    co_await Beat(isFortune ? d + 0.15 : d);
+    if (isFortune) _miscController.ShowTempWinObject(stake.returned);
+  } else {
+    SweepChips(spots);
+    MarkShown(spot);
+  }
+  HideSideBetText();
+  _cardController.ResetLooks();
+  co_await Beat(1.15);
+  ShowUserHands();
 }
 
 void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
   for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
-void PaiGowSceneController::OfferSetting() {
+void PaiGowSceneController::OfferSetting(bool withHouseWay) {
   _isOfferedSetting = true;
+  _isOfferedHouseWay = withHouseWay;
   _cardsArea.SetActive(true);
   std::vector<Choice> choices{Choice::Main("finish", "Finish", [this] { Finish(); })};
-  // In train mode the player sets his hand himself.
-  if (!_server.Options().trainMode) {
+  if (withHouseWay) {
     choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
   }
   _buttons.Show(SETTING_SLOTS, std::move(choices));
@@ -335,7 +424,14 @@ void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
+    // A new front hand, told by the sum of its ids, brings the House Way button back.
+    const auto sum = [this] {
+      const CardIds& front = _server.UserFront();
+      return std::accumulate(front.begin(), front.end(), 0);
+    };
+    const int before = sum();
     if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
+    if (sum() != before && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
   }
   _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
 }
@@ -363,23 +459,28 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
   Finish();
 }
 
+// Once the house way has set the hand, Finish alone is offered until the player changes his front
+// hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
   const auto moved = std::make_shared<bool>(false);
   if (_server.IsSetting()) co_await SetByHouseWay(moved);
   if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
-  OfferSetting();
+  OfferSetting(!*moved && !_server.Options().trainMode);
 }
 
+// A foul refused keeps its grey cards.
 void PaiGowSceneController::Finish() {
-  _cardController.ResetLooks();
   _dragged = nullptr;
+  const bool mayFinish = _server.Options().trainMode ||
+                         PaiGowPokerServer::IsQualified(_server.UserFront(), _server.UserBack());
+  if (mayFinish) _cardController.ResetLooks();
   if (_server.RequestEndGame()) {
     _isOfferedSetting = false;
     _houseWayStep.Stop();
     return _cardsArea.SetActive(false);
   }
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
-  OfferSetting();
+  OfferSetting(_isOfferedHouseWay);
 }
 
 void PaiGowSceneController::ShowUserHands() {
@@ -407,7 +508,6 @@ void PaiGowSceneController::HideHands() {
        {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
     item->Dissmiss();
   }
-  _foulText.Dissmiss();
   _houseWayPanel.Dismiss(false);
   for (const Node& mark : _extraMarks) mark.SetActive(false);
   HideShowdown();
@@ -538,24 +638,25 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
-  _foulText.Dissmiss();
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
+  _isGameWaitingNewHand = true;
   // The tip makes way; the dealer's rule takes its place once his cards are shown.
   _houseWayPanel.Dismiss(false);
+  // Face Up: a Finish taken while the dealer still sets his open cards waits for him.
+  while (_dealerInTheOpen.IsRunning()) co_await Wait(0.05);
+  co_await EndOfFrame();
   // In train mode the player's hands are named only now that they are set.
   if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
-  // Their names make way for the bet's result, and come back once it is paid.
   if (result.fortune) {
-    HideUserHands();
     CountRareFortune(result.fortune->winType, GetGameVariant());
-    co_await RevealBet(Fortune, _payoutTable.fortune, *result.fortune);
-    ShowUserHands();
+    co_await RevealHandSideBet(Fortune, _payoutTable.fortune, *result.fortune);
   }
-  // A foul is told before the dealer shows his cards, and no showdown follows.
+  // A foul is told before the dealer shows his cards, and no showdown follows. When the dealer's
+  // pai gow pushes the hand, the foul costs nothing and the push is told instead.
   const bool isFoul = !result.isUserQualified && !result.isVariantPush;
-  if (isFoul) _foulText.ShowCustom("Foul hand");
+  if (isFoul) _gameResultPanel.ShowLose(_gameType, "Foul hand");
   const PaiGowDeal& deal = _server.Deal();
   const HouseWaySetting& dealer = deal.dealerSetting;
   // The dealer's cards are turned where they were dealt, and his rule explained while they lie so;
@@ -564,19 +665,15 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _houseWayPanel.UpdateInfo(dealer, deal.listDealerCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.Options().houseWay)),
                             true);
-  if (result.train) JudgeTraining(*result.train);
   co_await Beat(2.15);
   if (result.pushAceHigh) {
-    co_await Beat(0.65);
-    HideUserHands();
-    co_await RevealBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
-    ShowUserHands();
+    co_await RevealHandSideBet(PushAceHigh, _payoutTable.pushAceHigh, *result.pushAceHigh);
   }
   co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  co_await Beat(0.5);
   ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
+  co_await Beat(0.5);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
   if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
     co_await _cardController.ShowDealerExtraCard();
@@ -584,25 +681,70 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(2);
   // The results take the places of the extra cards' marks.
   for (const Node& mark : _extraMarks) mark.SetActive(false);
-  if (!isFoul && !result.isVariantPush) {
-    co_await AnimShowdown(result);
-  } else if (result.isVariantPush) {
+  if (result.isVariantPush) {
     co_await AnnounceDealerPaiGow();
+  } else if (!isFoul) {
+    co_await AnimShowdown(result);
   }
   co_await RevealHandBets();
-  co_await ShowOutcome(MainResult(result.winMoney), MAIN_BETS);
-  co_await Beat(1.5);
-  Collect(MAIN_BETS);
-  HideHands();
-  co_await _cardController.AnimMoveAllCardToPot();
-  // Over the cleared felt until the next deal.
+  co_await ShowMainResult(result.winMoney, isFoul);
+  co_await Beat(1);
   if (result.train) {
+    JudgeTraining(*result.train);
     _trainVerdict.Show(*result.train, _server.Options().trainRule, _server.Deal().listUserCard,
                        _server.UserFront(), _server.UserBack());
   }
+  co_await Beat(1);
+  MyPlayerDataSaver::Save();
+  Collect(MAIN_BETS);
+
+  if (Settings().AutoRebet() && !_server.Options().trainMode) {
+    _isGameWaitingNewHand = false;
+    co_await Beat(1.234);
+    _gameResultPanel.HideAll();
+    HideHands();
+    co_await _cardController.AnimMoveAllCardToPot();
+    ToggleShowSideBet(true);
+    co_return CloseRound();
+  }
+  // The cards and their names stay until the player bets again.
+  Chips().Reset();
+  _miscController.Reset();
+  _payoutPanel.ResetHightLight();
+  if (!EndRound()) co_return;
+  OpenBetting();
+}
+
+Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {
+  using enum CardHandCompareResult;
+  if (winMoney > 0) {
+    PayWins(MAIN_BETS);
+    co_await ShowBanner(Win, Returned(MAIN_BETS));
+  } else if (winMoney < 0) {
+    SoundManager::PlayLostSound();
+    if (!isFoul) _gameResultPanel.ShowLose(_gameType, "LOSE");
+  } else {
+    co_await ShowBanner(Draw, 0);
+  }
+}
+
+void PaiGowSceneController::OpenBetting() {
+  if (!_isGameWaitingNewHand) return OpenBets();
+  _trail.Dissmiss();
+  _chipBetPanel.Dissmiss();
+  _buttons.Show({{"lastBet", "Last Bet", [this] { CleanUpAndShowUIAfterGame(false); }},
+                 Choice::Main("rebet", "Rebet", [this] { CleanUpAndShowUIAfterGame(true); })});
+}
+
+Sequence PaiGowSceneController::CleanUpAndShowUIAfterGame(bool isRebet) {
+  _buttons.HideAll();
+  _trainVerdict.Dismiss(false);
+  _isGameWaitingNewHand = false;
+  _gameResultPanel.HideAll();
+  HideHands();
+  co_await _cardController.AnimMoveAllCardToPot();
   ToggleShowSideBet(true);
-  // Train mode leaves the verdict on the felt until the player bets again.
-  CloseRound({.autoRebet = !_server.Options().trainMode});
+  isRebet ? RebetNow() : LastBetNow();
 }
 
 }  // namespace quenby

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "app/widgets/hand_rank_item.h"
-#include "app/widgets/rich_text_item.h"
 #include "games/pai_gow/house_way_panel.h"
 #include "games/pai_gow/pai_gow_poker_server.h"
 #include "games/pai_gow/pai_gow_setting_panel.h"
@@ -30,17 +29,33 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   bool HoldsOptions() const override { return true; }
   void OnOptionsChanged() override;
   void RequestStartGame(const Stakes& stakes) override;
+  // After a hand that did not rebet by itself its cards lie on the table, and Last Bet and Rebet
+  // clear it first.
+  void OpenBetting() override;
+  Sequence CleanUpAndShowUIAfterGame(bool isRebet);
 
   Sequence AnimStartGame(PaiGowDeal deal) override;
   Sequence AnimEndGame(PaiGowResult result) override;
 
   Sequence AnimDealBets(PaiGowDeal deal);
-  // A side bet's result: its pay row lit, the cards that won it one after another, its text and
-  // chips, and its line on the overlay.
+  // A bet that the deal settles: its pay row lit, the cards that won it one after another, its
+  // text, its chips and its line on the overlay.
   template <class Key>
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
-  // House Way and Finish, while the player sets his hand.
-  void OfferSetting();
+  Sequence AnimMoneySideBet(PaiGowSpot spot);
+  void ShowSideBetText(PaiGowSpot spot, const std::string& text);
+  void HideSideBetText();
+  // Fortune and Push Ace High, told while the hand ends: the player's hand names make way for it.
+  template <class Key>
+  Sequence RevealHandSideBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
+  // Face Up: the dealer sets his open cards while the player sets his own.
+  Sequence SetDealerInTheOpen();
+  // The ante's result: its banner, or a foul's lose sound alone, since its banner was shown.
+  Sequence ShowMainResult(Decimal winMoney, bool isFoul);
+  // Finish, and House Way with it, while the player sets his hand.
+  void OfferSetting(bool withHouseWay);
+  // House Way is offered with the house-way tips, and never in train mode.
+  bool OffersHouseWay() const;
   // The house way's setting of the player's seven framed and explained, when tips are on.
   void OfferHouseWayTip();
   // Unequal High Hand and Low Hand bets: the player is told, and the house way sets and finishes
@@ -114,7 +129,6 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   HandRankItem _userBackHand{Find("userBackHand")};
   HandRankItem _dealerFrontHand{Find("dealerFrontHand")};
   HandRankItem _dealerBackHand{Find("dealerBackHand")};
-  RichTextItem _foulText{Find("foulText")};
   PaigowPokerDealerHouseWayPanel _houseWayPanel{Find("houseWayPanel")};
   // No Push's extra cards are each marked as such while they lie on the felt.
   std::array<Node, 2> _extraMarks{Find("userExtraMark"), Find("dealerExtraMark")};
@@ -129,8 +143,12 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowSidebetPanel _sideBetPanel{Find("sideBetOverlay")};
   Task _sideBetPanelDismissal;
   Task _houseWayStep;
+  Task _dealerInTheOpen;
+  // From the end of a hand until its cards are swept for the next.
+  bool _isGameWaitingNewHand = false;
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.
   bool _isOfferedSetting = false;
+  bool _isOfferedHouseWay = false;
   // The two switches whose change the player is told waits for the next hand, as last seen.
   bool _trainModeSeen = PaiGowSettings::TrainMode().IsOn();
   bool _wheelSeen = PaiGowSettings::Wheel12345().IsOn();

@@ -106,7 +106,7 @@ PaiGowCardController::PaiGowCardController(Node scene)
       _userExtra(scene.Find("userExtra")),
       _dealerExtra(scene.Find("dealerExtra")) {}
 
-Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
+Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDealerCard) {
   const auto split = [](const CardIds& seven, bool front) {
     return front ? CardIds(seven.begin(), seven.begin() + 2)
                  : CardIds(seven.begin() + 2, seven.end());
@@ -135,6 +135,10 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal) {
   CardViews userCards = _listUserCard;
   if (!_extraCards.empty()) userCards.push_back(_extraCards.front());
   co_await FlipCards(userCards, FLIP_GAP);
+  if (willShowDealerCard) {
+    co_await FlipCards(_listDealerCard, FLIP_GAP);
+    co_await Wait(CardView::TIME_CARD_FLIP * _speed);
+  }
 }
 
 void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Node row) {

@@ -24,8 +24,9 @@ class PaiGowCardController : public BaseCardController {
  public:
   explicit PaiGowCardController(Node scene);
 
-  // Both sevens face down, each side's first two in front; then the player's turn over.
-  Sequence AnimateStartGame(PaiGowDeal deal);
+  // Both sevens face down, each side's first two in front; then the player's turn over, and the
+  // dealer's too when they are dealt open.
+  Sequence AnimateStartGame(PaiGowDeal deal, bool willShowDealerCard);
   // Turns No Push's extra card of the dealer over; the player's is dealt face up.
   Sequence ShowDealerExtraCard();
   // Moves the player's cards to these places.

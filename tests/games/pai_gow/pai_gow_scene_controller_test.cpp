@@ -104,8 +104,15 @@ void AtPaiGow(const std::function<void(lab::Driver&)>& body, const std::string& 
   });
 }
 
+// After a hand its cards lie on the table until Last Bet or Rebet: Last Bet sweeps them, and
+// Clear takes its ante back.
+void ClearLastHand(lab::Driver& app) {
+  if (!app.CanTap("chip2")) app.Play({"lastBet", "clear"});
+}
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
+  ClearLastHand(app);
   app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
 }
 
@@ -121,6 +128,8 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     EXPECT_TRUE(app.Shows("Your 5 cards hand must outrank your 2 cards hand!"));
     EXPECT_EQ(app.Bankroll(), 990);
     app.Play({"dialogOk"});
+    // Still grey as a foul.
+    for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
 
     // The second card of the back, the king of hearts, onto the ace of clubs in front.
     app.Drag("userCardsArea", -330, 0);
@@ -193,16 +202,27 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     DealAnteOnly(app);
     app.Play({"houseWay"});
     EXPECT_FALSE(app.Shows("Already using house way!"));
-    // A second time changes nothing, and says so.
+    // Set so, the hand is offered Finish alone, until a card dropped changes its front hand.
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    app.Drag("userCardsArea", -330, 0);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("houseWay"));
     app.Play({"houseWay"});
-    EXPECT_TRUE(app.Shows("Already using house way!"));
-    app.Play({"dialogOk"});
+    EXPECT_FALSE(app.CanTap("houseWay"));
     app.Tap("finish");
     app.Wait(3.5);
     EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1010);
+
+    // Dealt as the house way sets it, the hand changes nothing, and the table says so.
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    BetAnteOnly(app);
+    app.Play({"houseWay"});
+    EXPECT_TRUE(app.Shows("Already using house way!"));
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("houseWay"));
   });
 }
 
@@ -222,10 +242,9 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
+    // Both named at once, once his cards are set.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_FALSE(back.IsActive());
-    app.Wait(0.52);
     EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
@@ -278,9 +297,32 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
     const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
-    app.Play({"houseWay"});
-    EXPECT_TRUE(app.Shows("Already using house way!"));
+    EXPECT_FALSE(app.CanTap("houseWay"));
+    EXPECT_TRUE(app.CanTap("finish"));
   });
+}
+
+// With the house-way tips off the table offers no House Way, and Hi-Lo's unequal bets are no
+// longer set for the player, though the house way of his hand is still explained.
+TEST(PaiGowSceneController, WithoutTheTipsOffersNoHouseWay) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::PaiGowHouseWayTipsOption, 0);
+    store.SetInt(PlayerPrefKey::GameVariantOption +
+                     Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                 static_cast<int>(PaiGowPokerVariant::HiLo));
+  });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Cards(FOUL_DEALT);
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
+                  "noBet"});
+        EXPECT_TRUE(app.CanTap("finish"));
+        EXPECT_FALSE(app.CanTap("houseWay"));
+        EXPECT_FALSE(app.Shows("You must set your hand by the house way"));
+        EXPECT_TRUE(app.Shows("Your hand:"));
+      },
+      data.Path());
 }
 
 // The tip fades in with its heading, and is never seen as an empty plate.
@@ -334,8 +376,7 @@ TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
   });
 }
 
-// Turning a bet off closes the row of spots up; a stake laid before moves with its spot, clear of
-// the next one.
+// Turning a bet off leaves its spot on the felt, and a stake laid before stays clear of the next.
 TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   AtPaiGow([](lab::Driver& app) {
     app.Play({"chip2", "settings", "optionEmperorsChallenge", "close", "ok", "enterBet", "chip2"});
@@ -344,7 +385,8 @@ TEST(PaiGowSceneController, AStakeMovesWithItsSpotWhenTheRowCloses) {
   });
 }
 
-// A bet turned off during a hand keeps its spot, its stake and its pays until the hand has ended.
+// A bet turned off during a hand keeps its stake and its pays until the hand has ended, and its
+// spot stays, as every spot of the variant does.
 TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
   AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
@@ -356,7 +398,11 @@ TEST(PaiGowSceneController, ABetTurnedOffDuringAHandKeepsItsSpotTillTheEnd) {
     EXPECT_EQ(fortune.Get("amount").AsString(), "10");
     EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
     FinishByHouseWay(app);
-    EXPECT_FALSE(fortune.IsShown());
+    EXPECT_TRUE(fortune.IsShown());
+    // It is no longer asked for.
+    app.Play({"lastBet", "ok"});
+    EXPECT_TRUE(fortune.IsShown());
+    EXPECT_TRUE(app.Shows("Bet Emperor's Challenge"));
   });
 }
 
@@ -429,6 +475,7 @@ TEST(PaiGowSceneController, CountsTheRareFortuneHands) {
   AtPaiGow([](lab::Driver& app) {
     using namespace StatController;
     const auto fortune = [&app](const CardIds& dealt) {
+      ClearLastHand(app);
       app.Cards(dealt);
       app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet",
                 "houseWay", "finish"});
@@ -506,6 +553,9 @@ TEST(PaiGowSceneController, TheDealsSideBetSpotsMakeWayDuringTheHand) {
     EXPECT_EQ(emperor.Alpha(), 0);
     app.Play({"houseWay", "finish"});
     app.Settle();
+    // Not while the hand's cards still lie on the table.
+    EXPECT_EQ(emperor.Alpha(), 0);
+    app.Play({"lastBet"});
     EXPECT_EQ(emperor.Alpha(), 1);
   });
 }
@@ -525,6 +575,23 @@ TEST(PaiGowSceneController, ListsTheDealsSideBetsWithTheirResults) {
     app.Wait(10);
     EXPECT_FALSE(app.Shows("Lost"));
     EXPECT_TRUE(app.CanTap("finish"));
+  });
+}
+
+// Each bet that the deal settles is told first on the felt; its line on the overlay follows a
+// second later, with a lost bet's mark.
+TEST(PaiGowSceneController, TellsADealsSideBetBeforeItsLineOnTheOverlay) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards({41, 52, 35, 44, 50, 36, 24, 30, 18, 23, 9, 10, 7, 5});
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
+    app.Tap("deal");
+    ASSERT_TRUE(WaitFor(app, "No Jokolo win", 30));
+    EXPECT_FALSE(app.Shows("Lost"));
+    app.Wait(0.9);
+    EXPECT_FALSE(app.Shows("Lost"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("Lost"));
+    app.Settle();
   });
 }
 
@@ -592,6 +659,93 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
     EXPECT_TRUE(WaitFor(app, "You win 20"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
+// A hand's cards, names and banner stay on the table after it, with Last Bet and Rebet alone;
+// Rebet sweeps them and deals again. With automatic rebet the table clears and deals by itself.
+TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(CardsOnTable().shown, 14);
+    EXPECT_TRUE(app.Shows("You win 20"));
+    EXPECT_TRUE(app.Shows("Three of Ace"));
+    EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("rebet"));
+    EXPECT_FALSE(app.CanTap("chip2"));
+    EXPECT_EQ(app.Bankroll(), 1010);
+    app.Cards(FOUL_DEALT);
+    app.Play({"rebet"});
+    EXPECT_FALSE(app.Shows("You win 20"));
+    EXPECT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(CardsOnTable().shown, 14);
+    EXPECT_EQ(app.Bankroll(), 1000);
+  });
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Cards(FOUL_DEALT);
+        app.Play({"houseWay", "finish"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("finish"));
+        EXPECT_EQ(app.Bankroll(), 1000);
+      },
+      data.Path());
+}
+
+// A foul is told by the banner before the dealer's cards are turned, and only once: the loss of
+// the ante that follows has its sound alone. A hand set validly that loses reads "LOSE".
+TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        using namespace StatController;
+        DealAnteOnly(app);
+        app.Tap("finish");
+        ASSERT_TRUE(WaitFor(app, "Foul hand"));
+        EXPECT_GT(CardsOnTable().faceDown, 0);
+        bool toldTwice = false;
+        for (int i = 0; i < 600 && !app.CanTap("rebet"); ++i) {
+          app.Wait(0.05);
+          toldTwice |= app.Shows("LOSE") || app.Shows("You lose");
+        }
+        EXPECT_FALSE(toldTwice);
+        EXPECT_TRUE(app.Shows("Foul hand"));
+        EXPECT_EQ(PaiGowPoker().Get(Stats::LOSE, 0), 1);
+        EXPECT_EQ(PaiGowPoker().Get(Stats::ROUND, 0), 1);
+        // Nine high against the dealer's aces full.
+        ClearLastHand(app);
+        app.Cards({5, 0, 10, 1, 15, 2, 20, 51, 25, 50, 30, 44, 35, 17});
+        app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "finish"});
+        app.Settle();
+        EXPECT_TRUE(app.Shows("LOSE"));
+        EXPECT_FALSE(app.Shows("Foul hand"));
+        EXPECT_EQ(app.Bankroll(), 980);
+      },
+      data.Path());
+}
+
+// Face Up deals the dealer's seven open, and he sets them by his house way once the player may
+// set his own.
+TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) {
+  AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok"});
+    // Every side bet passed over, up to the first moment the hand may be finished.
+    for (int i = 0; i < 600 && !app.CanTap("finish"); ++i) {
+      if (app.CanTap("noBet")) app.Tap("noBet");
+      app.Wait(0.02);
+    }
+    ASSERT_TRUE(app.CanTap("finish"));
+    EXPECT_EQ(CardsOnTable().faceDown, 0);
+    EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
+    app.Settle();
+    EXPECT_TRUE(Scenes::Root().Find("dealerBackHand").IsActive());
+    EXPECT_TRUE(app.CanTap("finish"));
   });
 }
 
@@ -671,8 +825,8 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     secondsTill("userFrontResult");
     EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
     EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
-    ASSERT_TRUE(WaitFor(app, "Win"));
-    EXPECT_FALSE(app.Shows("Tie Break"));
+    // The pairs' results stand while the sign comes up.
+    EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
     EXPECT_TRUE(WaitFor(app, "Tie Break"));
     app.Settle();
