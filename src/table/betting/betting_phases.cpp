@@ -37,7 +37,7 @@ void BettingPhases::RebetNow() {
 
 void BettingPhases::LastBetNow() {
   Open();
-  if (_state == State::Entering) TrySetStake(_memory.LastBet(Phase()));
+  if (_state == State::Entering) TrySetStake(_memory.LastBet(_plan, Phase()));
 }
 
 void BettingPhases::Revise() {
@@ -171,7 +171,7 @@ void BettingPhases::Enter(size_t phase) {
         {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
          isLast ? Choice::Main("deal", "Deal", finish) : Choice::Main("ok", "OK", finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
+  const auto lastBet = [this] { TrySetStake(_memory.LastBet(_plan, Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
     std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
     if (_plan.offersRebet) choices.push_back(RebetChoice());

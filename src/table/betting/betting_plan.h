@@ -20,6 +20,11 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
+  // With the above, the wallet keeps that ante as this bet's last stake too, and until a hand is
+  // dealt in a visit Last Bet offers the ante's last stake.
+  bool followsAnteAcrossVisits = false;
+  // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
+  bool storesLastBet = true;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.

@@ -31,7 +31,11 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
   return {
       .phases = {{Ante, "Ante", 0},
-                 {.spot = Pair, .name = "Pair", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+                 {.spot = Pair,
+                  .name = "Pair",
+                  .lastBetSlot = 1,
+                  .lastBetFollowsAnte = true,
+                  .followsAnteAcrossVisits = true}},
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,
