@@ -308,8 +308,9 @@ void UltimateTexasHoldemClient::ShowFold() {
 }
 
 Sequence UltimateTexasHoldemClient::AnimCleanUp(BaseCardController& cards) {
-  HideHandRanks();
+  // The hands keep their names until their cards are gone.
   co_await cards.AnimMoveAllCardToPot();
+  HideHandRanks();
   CloseRound();
 }
 
