@@ -177,7 +177,9 @@ void BettingPhases::Enter(size_t phase) {
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
-    Become(State::Entering, {SkipChoice(), Choice::Main("lastBet", "Last Bet", lastBet)});
+    Choice skip = SkipChoice();
+    if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
+    Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
 }
 

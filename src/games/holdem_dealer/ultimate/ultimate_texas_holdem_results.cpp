@@ -205,6 +205,13 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
     co_await ShowBanner(result, returned);
     co_await Beat(0.95);
     if (losingOdds) co_await AnimLosingOdds(*losingOdds);
+    if (afterPush) {
+      // The blind goes a moment before the play bet.
+      Collect({Ante, Blind});
+      co_await Beat(0.2);
+      Collect({Raise});
+      co_return;
+    }
     Collect(spots);
     co_return;
   }
