@@ -26,6 +26,8 @@ const RevealScript PAIR_REVEAL{
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  // The pair's banners fade at one pace at every speed.
+  Unpace(_miscController);
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
