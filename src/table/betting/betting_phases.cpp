@@ -164,7 +164,9 @@ Stakes BettingPhases::WithShare(int answer) const {
 void BettingPhases::Enter(size_t phase) {
   _phase = phase;
   if (_stakes[Phase().spot] > 0) {
-    const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
+    const bool isLast =
+        Phase().dealsOnward ||
+        (_plan.dealsFromLastBetOnly ? phase + 1 == _plan.phases.size() : !EnabledFrom(phase + 1));
     const auto finish = [this] { Finish(); };
     return Become(
         State::Entering,

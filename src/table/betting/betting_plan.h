@@ -63,6 +63,9 @@ struct BettingPlan {
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
+  // Only the last bet of the list, when it is offered, reads Deal once laid; the others read OK
+  // even when no later bet is offered.
+  bool dealsFromLastBetOnly = false;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;

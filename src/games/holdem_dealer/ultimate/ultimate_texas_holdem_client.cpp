@@ -33,6 +33,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                  {HoleCardBonus, "Hole Card", 4, _settingPanel.EnableHoleCardBet()}},
       .rebetDelay = 1,
       .skipPause = 0.1,
+      .dealsFromLastBetOnly = true,
   };
 }
 

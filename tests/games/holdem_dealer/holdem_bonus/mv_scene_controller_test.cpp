@@ -111,15 +111,17 @@ TEST(MvSceneController, DealingStoresEveryLastBetButTheSixCards) {
   });
 }
 
-// Deal and No C5 start the hand at once; an OK that ends the betting waits its moment first.
+// Deal and No C5 start the hand at once. Without the C5 the last bet still reads OK, which waits
+// its moment first.
 TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "noBet", "noBet"});
     app.Tap("noBet");
     app.Wait(3.2);
     EXPECT_TRUE(app.CanTap("fold"));
-    app.Play({"fold", "settings", "C5 bet", "close", "chip3", "ok", "noBet"});
-    app.Tap("noBet");
+    app.Play({"fold", "settings", "C5 bet", "close", "chip3", "ok", "noBet", "enterBet", "chip2"});
+    EXPECT_FALSE(app.CanTap("deal"));
+    app.Tap("ok");
     app.Wait(3.2);
     EXPECT_FALSE(app.CanTap("fold"));
     app.Wait(0.2);
