@@ -179,12 +179,13 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
   // Hi-Lo asks for the Low Hand before the High Hand.
-  return {.phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
-                     phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
-                     phase(HighHand, "High Hand", 3),
-                     phase(EmperorChallenge, "Emperor's Challenge", 5),
-                     phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
-                     phase(Jokolo, "Jokolo", 8)}};
+  return {
+      .phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
+                 phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
+                 phase(HighHand, "High Hand", 3), phase(EmperorChallenge, "Emperor's Challenge", 5),
+                 phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
+                 phase(Jokolo, "Jokolo", 8)},
+      .dealReadsLastListed = true};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {

@@ -165,11 +165,13 @@ void BettingPhases::Enter(size_t phase) {
   _phase = phase;
   if (_stakes[Phase().spot] > 0) {
     const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
-    const auto finish = [this] { Finish(); };
-    return Become(
-        State::Entering,
-        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
-         isLast ? Choice::Main("deal", "Deal", finish) : Choice::Main("ok", "OK", finish)});
+    const bool readsDeal = Phase().dealsOnward ||
+                           (_plan.dealReadsLastListed ? phase + 1 == _plan.phases.size() : isLast);
+    std::string caption = Phase().doneCaption;
+    if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
+    return Become(State::Entering,
+                  {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+                   Choice::Main(isLast ? "deal" : "ok", caption, [this] { Finish(); })});
   }
   const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {

@@ -37,6 +37,8 @@ struct BetPhase {
   bool onSlider = false;
   // Its button reads Deal once its bet is laid, though a question follows.
   bool dealsOnward = false;
+  // What its button reads once its bet is laid, in place of OK or Deal.
+  std::string doneCaption = {};
 
   bool operator==(const BetPhase&) const = default;
 };
@@ -59,6 +61,9 @@ struct BettingPlan {
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;
+  // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
+  // is on follows them, though that OK then deals.
+  bool dealReadsLastListed = false;
 
   bool operator==(const BettingPlan&) const = default;
 };

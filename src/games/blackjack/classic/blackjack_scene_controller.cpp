@@ -37,6 +37,7 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .dealReadsLastListed = true,
   };
 }
 

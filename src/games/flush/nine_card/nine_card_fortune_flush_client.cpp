@@ -65,7 +65,8 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                      side(First3, "First 3", 1, _settingPanel.EnableFirst3Bet()),
                      side(Player6, "Player's 6", 2, _settingPanel.EnablePlayer6Bet()),
                      side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet())},
-          .autoRebetDelay = 0.5};
+          .autoRebetDelay = 0.5,
+          .dealReadsLastListed = true};
 }
 
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {

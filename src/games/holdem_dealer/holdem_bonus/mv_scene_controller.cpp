@@ -43,6 +43,7 @@ BettingPlan MvSceneController::GetBettingPlan() const {
            {C5, "C5", 2, _settingPanel.EnableC5Bet()}},
       .askDelay = 0.2,
       .dealDelay = 0.2,
+      .dealReadsLastListed = true,
   };
 }
 

@@ -57,7 +57,8 @@ BettingPlan PokerStudController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0},
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
-          .askDelay = 0.5};
+          .askDelay = 0.5,
+          .dealReadsLastListed = true};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
