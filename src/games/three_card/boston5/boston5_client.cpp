@@ -94,12 +94,12 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
 }
 
-// A win nets four antes; the lose banner names no amount.
+// A win nets four antes; the lose banner names the five antes of the hand, bonus or not.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType);
+    _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
     SweepChips(MAIN_BETS);
   } else {
     co_await ShowBanner(result, 4 * ante);
