@@ -197,5 +197,26 @@ TEST(PayoutPanel, MakesItsRowsAnewOnlyForOtherPaysOrALitRow) {
   });
 }
 
+TEST(PayoutPanel, PutsTheLosingRowWhereTheTableListsIt) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const auto name = [](int key) { return "Row " + std::to_string(key); };
+    PayoutSection<int> section(panel, "Raise", {{3, 5}, {2, 3}, {1, 1}}, name, "Beaten", 1);
+    const auto order = [&] {
+      const std::vector<std::string> texts = app.Texts();
+      const auto at = [&](const std::string& text) {
+        return std::ranges::find(texts, text) - texts.begin();
+      };
+      return std::vector{at("Row 3"), at("Row 2"), at("Beaten"), at("Row 1")};
+    };
+    app.Settle();
+    EXPECT_TRUE(std::ranges::is_sorted(order()));
+    section.SetPays({{3, 6}, {2, 3}, {1, 1}});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("6 to 1"));
+    EXPECT_TRUE(std::ranges::is_sorted(order()));
+  });
+}
+
 }  // namespace
 }  // namespace quenby
