@@ -189,8 +189,8 @@ TEST(BettingPhases, TheButtonAfterABetReadsAsTheTableNamesIt) {
       std::string doneCaption;
       std::string trips;
     };
-    for (const Case& c : {Case{false, "", "Deal"}, Case{true, "", "OK"},
-                          Case{true, "Finish", "Finish"}}) {
+    for (const Case& c :
+         {Case{false, "", "Deal"}, Case{true, "", "OK"}, Case{true, "Finish", "Finish"}}) {
       SCOPED_TRACE(c.trips);
       table.plan.phases[1].doneCaption = c.doneCaption;
       table.plan.phases[2].enabled = false;
