@@ -169,9 +169,12 @@ void BettingPhases::Enter(size_t phase) {
                            (_plan.dealReadsLastListed ? phase + 1 == _plan.phases.size() : isLast);
     std::string caption = Phase().doneCaption;
     if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
-    return Become(State::Entering,
-                  {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
-                   Choice::Main(isLast ? "deal" : "ok", caption, [this] { Finish(); })});
+    const auto finish = [this] { Finish(); };
+    const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
+    return Become(
+        State::Entering,
+        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
   const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
@@ -183,15 +186,15 @@ void BettingPhases::Enter(size_t phase) {
   }
 }
 
-void BettingPhases::Finish() {
+void BettingPhases::Finish(std::optional<double> dealDelay) {
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
     _phase = *next;
-    Wait(_plan.askDelay, [this] { Ask(_phase); });
+    Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(_plan.dealDelay);
+    DealAfter(dealDelay.value_or(_plan.dealDelay));
   }
 }
 

@@ -37,6 +37,8 @@ struct BetPhase {
   bool onSlider = false;
   // Its button reads Deal once its bet is laid, though a question follows.
   bool dealsOnward = false;
+  // Seconds at normal speed before it is asked, where they differ from the plan's.
+  std::optional<double> askDelay = std::nullopt;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
 
@@ -52,6 +54,8 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // From the Deal button of the last side bet to the deal, where it differs from an answer's.
+  std::optional<double> dealButtonDelay = std::nullopt;
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;

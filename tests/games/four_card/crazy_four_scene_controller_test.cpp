@@ -64,6 +64,27 @@ TEST(CrazyFourSceneController, NamesTheDealersHandBeforeItDoesNotQualify) {
   });
 }
 
+// Two hands of one kind stand a while for their kickers before the result; hands of two kinds do
+// not.
+TEST(CrazyFourSceneController, WaitsForTheKickersOfTwoHandsOfOneKind) {
+  AtTable([](lab::Driver& app) {
+    const auto secondsToResult = [&] {
+      double seconds = 0;
+      for (; seconds < 30 && !app.Shows("You win"); seconds += 0.1) app.Wait(0.1);
+      app.Settle();
+      return seconds;
+    };
+    PlayOnce(app, "As Ad 9c 7h 4s", "Qs Qh 8d 6c 2s");
+    const double ofOneKind = secondsToResult();
+    app.Cards(four_card_test::Alternately(Ids("As Ad 9c 7h 4s"), Ids("Ks Jh 8d 6c 2s")));
+    app.Play({"rebet"});
+    app.Settle();
+    app.Tap("play1");
+    const double ofTwoKinds = secondsToResult();
+    EXPECT_NEAR(ofOneKind - ofTwoKinds, 2.35, 0.25);
+  });
+}
+
 // With the dealer's cards kept down after a fold, a Six Card Bonus still in play turns none of
 // them: its card is the player's.
 TEST(CrazyFourSceneController, AFoldKeepsTheDealersCardsDownWhenTheOptionSaysSo) {

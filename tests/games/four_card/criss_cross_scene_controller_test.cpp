@@ -50,8 +50,9 @@ TEST(CrissCrossSceneController, CallsALineThatReturnsItsBetsAPush) {
   });
 }
 
-// The pay table names the bets on each line's row, and the result panel adds up the hand.
-TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
+// The result panel adds up the hand first, and the pay table then names the bets on each line's
+// row. No banner has its say, and the panel stays with the hand until the next bets are laid.
+TEST(CrissCrossSceneController, SumsTheHandThenNamesTheLinesOnTheirRows) {
   AtTable([](lab::Driver& app) {
     DealAStraightAcross(app);
     app.Play({"chip2", "ok", "noBet"});
@@ -61,12 +62,17 @@ TEST(CrissCrossSceneController, NamesTheLinesOnTheirRowsAndSumsTheHand) {
     app.Play({"raise1"});
     app.Settle();
     app.Tap("raise1");
+    EXPECT_TRUE(ComesToShow(app, "Hand result"));
+    EXPECT_FALSE(app.Shows("Across, middle"));
     EXPECT_TRUE(ComesToShow(app, "Across, middle"));
     EXPECT_TRUE(app.Shows("Down"));
     const Decimal net = app.Bankroll() - 1000;
     EXPECT_GT(net, 0);
-    EXPECT_TRUE(ComesToShow(app, "Total:"));
     EXPECT_TRUE(ComesToShow(app, CrissCrossResultPanel::FigureText(net)));
+    EXPECT_FALSE(ComesToShow(app, "You win"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Total:"));
+    app.Tap("lastBet");
     app.Settle();
     EXPECT_FALSE(app.Shows("Total:"));
   });

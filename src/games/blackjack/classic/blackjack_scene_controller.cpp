@@ -12,8 +12,14 @@ BlackjackSceneController::BlackjackSceneController(Node node)
                              .shuffleNotice = 2.45,
                              .beforeBlackjack = 1.55,
                              .blackjackShown = 3,
+                             .blackjackChecked = 1.5,
+                             .noBlackjackChecked = 2.85,
                              .beforeDoubleCard = 0.75,
+                             .doubleCardShown = 1.3,
                              .afterDouble = 0.23,
+                             .afterDoubleSplit0 = 0.5,
+                             .afterDoubleSplit1 = 0.23,
+                             .endsDoubleAtOnce = true,
                              .resultShown = 2,
                              .announcesNoBlackjack = false,
                              .bannerCountsStake = true},
@@ -29,7 +35,11 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
   const BlackjackSettings& settings = _server.GetSettings();
   return {
       .phases = {{Ante, "Ante", 0},
-                 {MatchDealerUp, "Match Up", 1, settings.enableMatchDealerUp},
+                 {.spot = MatchDealerUp,
+                  .name = "Match Up",
+                  .lastBetSlot = 1,
+                  .enabled = settings.enableMatchDealerUp,
+                  .askDelay = 0.15},
                  {MatchDealerDown, "Match Down", 2, settings.enableMatchDealerDown},
                  {SideBet213, "21+3", 3, settings.enable213},
                  {SideBetAnyPair, "Any Pair", 4, settings.enableAnyPair},
@@ -37,6 +47,7 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .dealButtonDelay = 0,
       .dealReadsLastListed = true,
   };
 }

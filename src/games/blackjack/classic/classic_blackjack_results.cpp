@@ -24,7 +24,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   _trail.Dissmiss();
   co_await Beat(_style.beforeBlackjack);
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
-    co_await AnimShowDealerCard();
+    co_await AnimShowDealerCard(0.5, 1.5);
   }
   const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
   co_await ShowBanner(outcome, Returned(HandSpots()));
@@ -55,9 +55,12 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
     co_await AnimAcesJackpot(static_cast<int>(pot), Server().GetListUserCard(pot));
   }
 
+  // Two busted split hands turn the hole card only as the round is cleaned up.
   if (!round.listDealerMove.empty()) {
     co_await AnimateDealerDrawCard();
     co_await Beat(isSplit ? 2 : 1);
+  } else if (isSplit) {
+    co_await Beat(2);
   } else if (AlwaysShowsDealerCard()) {
     co_await AnimShowDealerCard();
   }
@@ -93,7 +96,7 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
 Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
   const BlackjackResultResponse& round = Server().GetResult();
   const std::vector<BlackjackHandRank>& moves = round.listDealerMove;
-  _cardController.ShowDealerCard();
+  if (!_look.IsRunning()) _cardController.ShowDealerCard();
   co_await Beat(0.95);
   ShowDealerRank(moves[1]);
   co_await Beat(0.5);
@@ -105,12 +108,12 @@ Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
   }
 }
 
-Sequence ClassicBlackjackScene::AnimShowDealerCard() {
-  if (_cardController.IsDealerCardShown()) co_return;
+Sequence ClassicBlackjackScene::AnimShowDealerCard(double beforeRank, double afterRank) {
+  if (_cardController.IsDealerCardShown() || _look.IsRunning()) co_return;
   _cardController.ShowDealerCard();
-  co_await Beat(1);
+  co_await Beat(beforeRank);
   ShowDealerRank(Server().GetDealerRank());
-  co_await Beat(1);
+  co_await Beat(afterRank);
 }
 
 Spots ClassicBlackjackScene::HandSpots() {

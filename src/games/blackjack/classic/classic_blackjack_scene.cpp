@@ -8,6 +8,7 @@ using enum BlackjackPot;
 using enum BlackjackSpot;
 
 constexpr SpotId ANTE = Spanish21BetingPhase::Ante;
+constexpr int BEST_TOTAL = 21;
 
 BaseChipController::SpotNames WithHandSpots(BaseChipController::SpotNames spots) {
   spots.insert(spots.end(), {{ANTE, "anteSpot"},
@@ -46,11 +47,20 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
   if (deal.isDealerHaveAce) co_await AnimInsurrance();
   if (!deal.isDealerHaveTen) co_return;
 
+  // The caption comes a second before a look that finds a blackjack, and at Lucky Lady before any
+  // look; at Blackjack a look that finds nothing is named as it begins, a second after the value.
   const bool isBlackjack = deal.dealerHandRank.isBlackjack;
+  const bool namesLookFirst = isBlackjack || _style.announcesNoBlackjack;
+  if (!namesLookFirst) co_await Beat(1);
   _dealerHandRank.ShowCustom("Checking for blackjack");
-  co_await Beat(1);
-  co_await _cardController.AnimateCheckBjDealer(isBlackjack);
-  if (!isBlackjack && _style.announcesNoBlackjack) {
+  if (namesLookFirst) co_await Beat(1);
+  _look = _cardController.AnimateCheckBjDealer(isBlackjack);
+  co_await Beat(isBlackjack ? _style.blackjackChecked : _style.noBlackjackChecked);
+  // A blackjack's look turns the card itself as the round goes on, and keeps its caption until the
+  // dealer's value replaces it.
+  if (isBlackjack) co_return;
+  co_await _look;
+  if (_style.announcesNoBlackjack) {
     _dealerHandRank.ShowNoBlackjack();
     co_await Beat(1);
   }
@@ -72,9 +82,11 @@ Sequence ClassicBlackjackScene::AnimInsurrance() {
   ShowRaise(Insurrance);
   if (answer.isBetInsurrance) co_await Beat(0.7);
   _dealerHandRank.Dissmiss();
-  co_await _cardController.AnimateCheckBjDealer(answer.isDealerHaveBlackjack);
+  const Sequence look = _cardController.AnimateCheckBjDealer(answer.isDealerHaveBlackjack);
+  co_await Beat(2.05);
 
   if (answer.isDealerHaveBlackjack) {
+    co_await Beat(0.35);
     ShowDealerRank(answer.dealerHand);
     co_await Beat(0.75);
     PayWins(insurance);
@@ -83,6 +95,7 @@ Sequence ClassicBlackjackScene::AnimInsurrance() {
     _dealerHandRank.ShowNoBlackjack();
     co_await Beat(1);
   }
+  co_await look;
   Collect(insurance);
   if (answer.isBetInsurrance) co_await Beat(answer.isDealerHaveBlackjack ? 0.5 : 0.75);
   if (!answer.isDealerHaveBlackjack) _dealerHandRank.Dissmiss();
@@ -98,7 +111,8 @@ Sequence ClassicBlackjackScene::AnimHit(BlackjackHitResponse hit) {
   _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
   co_await Beat(1);
   ShowUserRank(hit.pot, hit.rank);
-  if (hit.isFinish) co_await Beat(hit.pot == MAIN ? 2 : 0.3);
+  // The dealer plays the one hand only after a while; the second split hand goes on at once.
+  if (hit.isFinish && hit.pot != SPLIT1) co_await Beat(hit.pot == MAIN ? 2 : 0.3);
   Proceed();
 }
 
@@ -106,9 +120,16 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
   ShowRaise(SpotsOf(hit.pot).doubles);
   co_await Beat(_style.beforeDoubleCard);
   _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
-  co_await Beat(1.3);
+  co_await Beat(_style.doubleCardShown);
   ShowUserRank(hit.pot, hit.rank);
-  if (hit.isFinish) co_await Beat(hit.pot == MAIN ? _style.afterDouble : 0.5);
+  if (hit.isFinish) {
+    const bool isOver = hit.rank.point >= BEST_TOTAL && _style.endsDoubleAtOnce;
+    if (hit.pot == SPLIT0) {
+      co_await Beat(_style.afterDoubleSplit0);
+    } else if (!isOver) {
+      co_await Beat(hit.pot == MAIN ? _style.afterDouble : _style.afterDoubleSplit1);
+    }
+  }
   Proceed();
 }
 
@@ -122,14 +143,14 @@ Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
   ShowRaise(Split1);
   co_await Beat(0.5);
 
-  co_await _cardController.DealUserCard(static_cast<int>(SPLIT0), split.listCardSplit0[1]);
-  co_await Beat(0.3);
+  _cardController.DealUserCard(static_cast<int>(SPLIT0), split.listCardSplit0[1]);
+  co_await Beat(0.5);
   ShowUserRank(SPLIT0, split.rank0);
-  co_await Beat(0.75);
-  co_await _cardController.DealUserCard(static_cast<int>(SPLIT1), split.listCardSplit1[1]);
-  co_await Beat(0.3);
+  co_await Beat(1);
+  _cardController.DealUserCard(static_cast<int>(SPLIT1), split.listCardSplit1[1]);
+  co_await Beat(0.5);
   ShowUserRank(SPLIT1, split.rank1);
-  co_await Beat(0.25);
+  co_await Beat(0.5);
   Proceed();
 }
 

@@ -19,8 +19,18 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     double shuffleNotice;
     double beforeBlackjack;
     double blackjackShown;
+    // From the start of a look under a ten to what follows it.
+    double blackjackChecked;
+    double noBlackjackChecked;
     double beforeDoubleCard;
+    double doubleCardShown;
+    // From the doubled hand's value to the next step, by the hand that was doubled: the one hand,
+    // the first split hand, the second.
     double afterDouble;
+    double afterDoubleSplit0;
+    double afterDoubleSplit1;
+    // Whether a double that leaves the hand at 21 or more goes on at once.
+    bool endsDoubleAtOnce;
     double resultShown;
     bool announcesNoBlackjack;  // Also after a look under a ten.
     bool bannerCountsStake;     // Of one hand that wins without a blackjack.
@@ -64,7 +74,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void PayBlackjack();
   Sequence AnimGameResult();
   Sequence AnimateDealerDrawCard();
-  Sequence AnimShowDealerCard();
+  // The pauses around the dealer's value, as the hole card turns.
+  Sequence AnimShowDealerCard(double beforeRank = 1, double afterRank = 1);
   Spots HandSpots();
   Sequence CleanUpAndShowUIAfterGame();
 
@@ -75,6 +86,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
                                             HandRankItem(Find("splitHand0")),
                                             HandRankItem(Find("splitHand1"))};
   std::optional<BlackjackInsurranceResponse> _insurrance;
+  // The look under a ten, which may still be turning the hole card.
+  Sequence _look;
 };
 
 }  // namespace quenby

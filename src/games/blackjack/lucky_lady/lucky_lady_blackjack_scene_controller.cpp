@@ -44,8 +44,14 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                              .shuffleNotice = 2.15,
                              .beforeBlackjack = 2.5,
                              .blackjackShown = 2,
+                             .blackjackChecked = 2.5,
+                             .noBlackjackChecked = 2.5,
                              .beforeDoubleCard = 0,
-                             .afterDouble = 2.2,
+                             .doubleCardShown = 1,
+                             .afterDouble = 2.5,
+                             .afterDoubleSplit0 = 0.65,
+                             .afterDoubleSplit1 = 0,
+                             .endsDoubleAtOnce = false,
                              .resultShown = 3,
                              .announcesNoBlackjack = true,
                              .bannerCountsStake = false},
@@ -74,7 +80,13 @@ Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardRespons
   const bool checksFirst = result.winType <= LuckyLadyWinType::Q_HEART;
   if (result.betMoney > 0) {
     co_await Beat(3);
-    if (checksFirst) co_await AnimDealerCheck(deal);
+    if (checksFirst) {
+      co_await AnimDealerCheck(deal);
+      if (deal.isDealerHaveTen && deal.dealerHandRank.isBlackjack) {
+        _dealerHandRank.Dissmiss();
+        co_await Beat(0.5);
+      }
+    }
     co_await AnimLuckyLady(result);
   }
   MoveTrailTo(Spanish21BetingPhase::Ante);

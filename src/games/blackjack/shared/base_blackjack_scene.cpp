@@ -39,7 +39,7 @@ void BaseBlackjackScene::SetServer(BaseGameServer& server) {
 Sequence BaseBlackjackScene::AnimAcesJackpot(int pot, CardIds cards) {
   if (!HasJackpotToShow() || GetJackpotType(cards) == BlackjackJackPot::NONE) co_return;
   co_await _cardController.HighLightCard(pot);
-  co_await Beat(1.5);
+  // Its banner holds the aces up for a while before the jackpot's message.
   co_await AnimWinJackpot();
   _cardController.ResetHightLight();
 }

@@ -8,6 +8,27 @@ namespace {
 using enum CrazyFourBettingPhase;
 
 const Spots MAIN_BETS{Ante, PlayBet};
+constexpr double CHIP_FLIGHT = 0.3;
+// The Play's chips stand on the felt this long before the dealer's cards turn.
+constexpr double PLAY_PAUSE = 1.55;
+
+using enum RevealStep;
+// clang-format off
+const RevealScript QUEEN_UP_REVEAL{
+    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
+            {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
+// The Super Bonus's loss and push follow a pause of their own.
+const RevealScript SUPER_BONUS_REVEAL{
+    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 1.25}, {Sweep, 2}, {ShowBalance, 1},
+            {HideWinPanel, 1.05}},
+    .lost = {{ShowText}, {Sweep, 0.5}},
+    .pushed = {{ShowText}, {Sweep, 2.35}, {HideText, 0.5}}};
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
+            {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
+// clang-format on
 
 }  // namespace
 
@@ -42,19 +63,21 @@ void CrazyFourSceneController::ApplyOptions() {
 Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
   PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
   co_await _cardController.AnimateStartGame(std::move(cards));
-  co_await Beat(0.5);
+  co_await Beat(1.05);
   co_await AnimWinJackpot();
   // A lost Queen Up first shows the hand it lost on in the other style.
   const bool won = deal.queenUpWin > 0;
-  ShowUserHand(deal.userHand, won || !deal.isQueenUpBet);
-  co_await Beat(0.5);
+  _cardController.ShowBestFour(deal.userHand, won || !deal.isQueenUpBet);
+  co_await Beat(1);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(deal.userHand);
+  co_await Beat(1.25);
   if (deal.isQueenUpBet) {
     // A lost bet, a pair below queens among them, lights the losing row.
     constexpr int UNLISTED = -1;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
-    co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+    co_await RevealSideBet(reveal, QUEEN_UP_REVEAL);
     _payoutPanel.ResetHightLight();
   }
   _cardController.ShowBestFour(deal.userHand, true);
@@ -80,7 +103,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   // A fold loses the Super Bonus with the ante, once the dealer's hand has been shown.
   const Spots folded{Ante, SuperBonus};
   const int playStacks = GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1;
-  if (!showdown.isFold) co_await AnimRaiseOrFold(false, PlayBet, playStacks, folded);
+  if (!showdown.isFold) co_await AnimRaiseOrFold(false, PlayBet, playStacks, folded, PLAY_PAUSE);
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1);
@@ -89,12 +112,21 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   if (showdown.isFold) {
     co_await AnimRaiseOrFold(true, PlayBet, playStacks, folded);
   } else {
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
+    // Two hands of one kind are decided by what lies beside it.
+    const auto category = [](const CardHand& hand) {
+      return CardUtils::GetBareRank(hand.HandRank()) / 100;
+    };
+    if (showdown.isDealerQualified &&
+        category(showdown.userHand) == category(showdown.dealerHand)) {
+      co_await Beat(KICKER_TIME);
+    }
+    co_await AnimAnteAndPlay(showdown.userHand);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
+  if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
-                       "Six Card Bonus Win +", "Six Card Bonus lost");
+                       "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
@@ -105,32 +137,51 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
 // The dealer's hand and its name, then, against a Play, whether it qualifies.
 Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
   _cardController.ShowBestFour(showdown.dealerHand, false);
-  co_await Beat(0.75);
+  co_await Beat(1);
   if (_settingPanel.EnableShowHandRank()) {
     _dealerHandRankItem.ShowCrazyFourPokerRank(showdown.dealerHand);
   }
-  co_await Beat(1.2);
+  co_await Beat(1.55);
   if (!showdown.isFold && !showdown.isDealerQualified) {
     co_await Beat(0.5);
     _qualifiedText.ShowCustom("Dealer not qualified");
-    co_await Beat(2);
+    co_await Beat(2.05);
     _qualifiedText.Dissmiss();
   }
 }
 
-// Shown by itself, after the ante and the Play, so that its pile follows its own result.
-Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
-  co_await Beat(0.5);
-  if (GetRound()[SuperBonus].Net() > 0) _payoutTable.superBonus.ShowHightLight(type);
-  const SideBetReveal reveal{
-      SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _payoutPanel.ResetHightLight();
+// A won bet's winnings are laid first and the banner follows them; a draw or a loss has its
+// banner at once. The banner's amount is what the ante and the Play give back.
+Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
+  using Result = CardHandCompareResult;
+  Decimal net;
+  for (const SpotId spot : MAIN_BETS) net += GetRound()[spot].Net();
+  const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
+  if (result == Result::Win) {
+    _cardController.ShowBestFour(userHand, true);
+    PayWins(MAIN_BETS);
+    co_await Beat(HasWon(Ante) ? 1.2 : 1);
+  }
+  co_await ShowBanner(result, Returned(MAIN_BETS));
+  co_await Beat(result == Result::Win ? 1.5 : result == Result::Draw ? 1 : 0.95);
+  const double extra = Collect(MAIN_BETS);
+  // The chips are waited for as they fly, and a draw stands a moment longer.
+  co_await Beat(CHIP_FLIGHT + extra + (result == Result::Draw ? 1 : 0));
+  _gameResultPanel.HideAll();
 }
 
-void CrazyFourSceneController::ShowUserHand(const CardHand& hand, bool inPlayerStyle) {
-  _cardController.ShowBestFour(hand, inPlayerStyle);
-  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(hand);
+// Shown by itself, after the ante and the Play, so that its pile follows its own result.
+Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
+  const bool won = GetRound()[SuperBonus].Net() > 0;
+  if (won) {
+    _payoutTable.superBonus.ShowHightLight(type);
+  } else {
+    co_await Beat(1.25);
+  }
+  const SideBetReveal reveal{
+      SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
+  co_await RevealSideBet(reveal, SUPER_BONUS_REVEAL);
+  _payoutPanel.ResetHightLight();
 }
 
 }  // namespace quenby

@@ -23,8 +23,8 @@ class CrazyFourSceneController : public BestFourScene, private CrazyFourPokerSer
 
   void OfferPlay(bool canPlay3);
   Sequence AnimDealerHand(CrazyFourShowdown showdown);
+  Sequence AnimAnteAndPlay(CardHand userHand);
   Sequence AnimSuperBonus(CrazyFourPokerSuperBonusWinType type);
-  void ShowUserHand(const CardHand& hand, bool inPlayerStyle);
 
   CrazyFourSettingPanel _settingPanel;
   CrazyFourPokerServer _server{*this};

@@ -1,6 +1,7 @@
 // The end of a Criss Cross hand, bet by bet: the Across and Down hands and the bonus's five cards in
 // small, and what each bet came to, in the colour of a win, a push or a loss. Its parts fade in one
-// after another; the controller names them.
+// after another; the controller names them. It stands over the bet spots, clear of the cross, and
+// stays there while the hand is on the felt.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
@@ -8,7 +9,7 @@ import Quenby
 Item {
     id: panel
 
-    readonly property real miniScale: 0.55
+    readonly property real miniScale: 0.45
 
     anchors.fill: parent
 
@@ -17,8 +18,8 @@ Item {
 
         property alias title: rowTitle.text
 
-        width: 520
-        height: 142
+        width: 5 * Theme.cardWidth * panel.miniScale + 4 * 10
+        height: 30 + Theme.cardHeight * panel.miniScale
 
         Heading {
             id: rowTitle
@@ -60,8 +61,8 @@ Item {
         property int sign: 0
         property bool large: false
 
-        width: 380
-        height: large ? 56 : 44
+        width: 480
+        height: large ? 52 : 40
 
         TextLabel {
             id: figureLabel
@@ -80,49 +81,43 @@ Item {
         }
     }
 
-    // Dims the felt behind the figures as they come; it takes no touch.
-    Rectangle {
-        anchors.fill: parent
-        color: "#A0040809"
-        opacity: resultPlate.opacity
-    }
     Plate {
         id: resultPlate
         objectName: "resultPlate"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.verticalCenter: parent.verticalCenter
-        anchors.verticalCenterOffset: -40
-        width: 1040
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        y: 116
+        width: 540
         // As tall as what it shows, so that a hand without the bonus leaves no empty band.
-        height: Math.max(cardRows.y + cardRows.height, figures.y + figures.height) + 40
+        height: figures.y + figures.height + 24
         color: Theme.panel
         opacity: 0
 
         Heading {
-            x: 40
-            y: 28
+            x: 30
+            y: 20
             text: "Hand result"
         }
         Column {
             id: cardRows
-            x: 40
-            y: 82
-            spacing: 22
+            x: 30
+            y: 66
+            spacing: 12
 
             MiniRow { objectName: "acrossRow"; title: "Across"; opacity: 0 }
             MiniRow { objectName: "downRow"; title: "Down"; opacity: 0 }
             MiniRow { objectName: "fiveCardRow"; title: "Five Card Bonus"; opacity: 0 }
         }
         Divider {
-            x: 600
-            y: 82
-            width: 1.5
-            height: parent.height - y - 40
+            x: 30
+            y: cardRows.y + cardRows.height + 14
+            width: parent.width - 60
+            height: 1.5
         }
         Column {
             id: figures
-            x: 630
-            y: 82
+            x: 30
+            y: cardRows.y + cardRows.height + 26
 
             Figure { objectName: "anteAcrossFigure"; label: "Ante across:"; opacity: 0 }
             Figure { objectName: "anteDownFigure"; label: "Ante down:"; opacity: 0 }
@@ -130,7 +125,7 @@ Item {
             Figure { objectName: "downFigure"; label: "Down:"; opacity: 0 }
             Figure { objectName: "middleFigure"; label: "Middle:"; opacity: 0 }
             Figure { objectName: "fiveCardFigure"; label: "Five Cards:"; opacity: 0 }
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: 12 }
             Figure { objectName: "totalFigure"; label: "Total:"; large: true; opacity: 0 }
         }
     }

@@ -7,7 +7,6 @@ namespace {
 
 using enum RevealStep;
 using enum CrissCrossPokerBettingPhase;
-using Result = CardHandCompareResult;
 
 const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
 
@@ -20,10 +19,6 @@ const RevealScript BONUS_REVEAL{
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 // clang-format on
-
-Result ResultOf(Decimal net) {
-  return net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-}
 
 }  // namespace
 
@@ -41,8 +36,9 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
+  MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
-  co_await Beat(0.5);
+  co_await Beat(0.25);
   OfferStreet();
 }
 
@@ -55,50 +51,81 @@ void CrissCrossSceneController::OfferStreet() {
   for (int count = 1; count <= CrissCrossPokerServer::MAX_BET_COUNT; ++count) {
     choices.push_back(Choice::Bet("raise" + std::to_string(count),
                                   "Bet " + std::to_string(count) + "×", ante * count,
-                                  [this, count] { _server.RequestRaise(count); }));
+                                  [this, count] { _streetBet = AnimBetOnStreet(count); }));
     if (count < CrissCrossPokerServer::MAX_BET_COUNT) choices.back().look = Choice::Look::Plain;
   }
   _buttons.Show(SLOTS, std::move(choices));
 }
 
-Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount,
-                                                  Decimal) {
-  ShowRaise(street, betCount);
-  _isTurning = true;
-  co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
+// The bet's chips are laid as it is tapped, and the engine takes it half a second later.
+Sequence CrissCrossSceneController::AnimBetOnStreet(int betCount) {
+  const CrissCrossPokerBettingPhase street = _server.GetStreet();
+  Chips().AddChipStacks(street, GetRound().StakeOn(Ante), betCount);
   co_await Beat(0.5);
-  _isTurning = false;
-  if (street != Middle && _server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
+  _server.RequestRaise(betCount);
 }
 
+// The next street is offered while this one's cards turn.
+Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int,
+                                                  Decimal) {
+  UpdateBettingUI();
+  // The centre card is the showdown's.
+  if (street == Middle) co_return;
+  if (_server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
+  _isTurning = true;
+  co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
+  _isTurning = false;
+}
+
+// The hand's figures come first and stay beside the cross until the felt is cleared; the chips
+// follow them.
 Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   ReportLines(showdown);
+  _buttons.HideAll();
   _trail.Dissmiss();
+  co_await Beat(0.2);
   while (_isTurning) co_await NextFrame();
-  co_await Beat(0.75);
+  std::vector<int> centre{1};
+  co_await _cardController.ShowCommunity(std::move(centre));
+  co_await Beat(0.2);
   if (_settingPanel.EnableShowHandRank()) {
     _acrossHand.ShowPokerHandRank(showdown.across.hand);
     _downHand.ShowPokerHandRank(showdown.down.hand);
     _middleHand.ShowPokerHandRank(showdown.middle.hand);
   }
   _cardController.ShowLine(showdown.middle.hand, showdown.middle.rate > 0);
-  _payoutTable.ShowIndicators(showdown);
-  co_await Beat(1.5);
-  Decimal net;
-  for (const SpotId spot : LINE_BETS) net += GetRound()[spot].Net();
-  co_await ShowOutcome(ResultOf(net), LINE_BETS, 0.25);
-  co_await Beat(2);
-  _gameResultPanel.HideAll();
-  Collect(LINE_BETS);
-  _payoutPanel.ResetHightLight();
-  co_await AnimBonus(showdown.bonus);
+  co_await Beat(1);
   co_await AnimResult(showdown);
+  co_await Beat(0.55);
+  _payoutTable.ShowIndicators(showdown);
+  co_await Beat(1.05);
+  co_await AnimLostLines();
+  // What the lines won together is laid beside the Ante Across; the bonus is paid at its own spot.
+  const Decimal ante = GetRound().StakeOn(Ante);
+  Decimal won;
+  for (const SpotId spot : LINE_BETS) won += GetRound()[spot].Net();
+  if (won >= ante / 100) co_await Wait(Chips().AddChipWin(Ante, won));
+  co_await AnimBonus(showdown.bonus);
+  co_await Beat(1.55);
+  for (const SpotId spot : LINE_BETS) MarkShown(spot);
+  Chips().MoveChipToUser(LINE_BETS, true);
   co_await AnimCleanUp({});
+}
+
+// A line that lost gives its ante and its bet to the dealer, one line after the other.
+Sequence CrissCrossSceneController::AnimLostLines() {
+  const Spots LINES[] = {{Ante, Across}, {AnteDown, Down}, {Middle}};
+  for (const Spots& line : LINES) {
+    if (GetRound()[line.back()].Net() >= 0) continue;
+    Chips().MoveChipToDealer(line);
+    if (line.back() != Middle) co_await Beat(0.2);
+  }
 }
 
 // The lines' cards turn first; what the fold lost goes to the dealer once the bonus is settled.
 Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult bonus) {
   _trail.Dissmiss();
+  while (_isTurning) co_await NextFrame();
   if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
     std::vector<int> all{0, 1, 2, 3, 4};
     co_await _cardController.ShowCommunity(std::move(all));
@@ -142,7 +169,6 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   co_await Beat(0.75);
   const SideBetReveal reveal{FiveCardBonus, "5 Cards Bonus Win +", "5 Cards Bonus lost"};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
-  _payoutPanel.ResetHightLight();
 }
 
 // The bonus has figures of its own, beside the hand's.
@@ -157,15 +183,13 @@ void CrissCrossSceneController::ReportBonus(const CrissCrossPokerFiveCardBonusRe
   }
 }
 
-// Bet by bet, once every pile has gone to its winner.
+// Bet by bet, before any chip has moved.
 Sequence CrissCrossSceneController::AnimResult(CrissCrossShowdown showdown) {
   const Round& round = GetRound();
   const CrissCrossResultPanel::Figures figures{round[Ante].Net(),   round[AnteDown].Net(),
                                                round[Across].Net(), round[Down].Net(),
                                                round[Middle].Net(), round[FiveCardBonus].Net()};
   co_await _resultPanel.ShowResult(figures, showdown);
-  co_await Beat(2.5);
-  co_await _resultPanel.Dismiss();
 }
 
 Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
@@ -177,6 +201,7 @@ Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
     _downHand.Dissmiss();
     _middleHand.Dissmiss();
     co_await _cardController.AnimMoveAllCardToPot();
+    co_await _resultPanel.Dismiss();
   }
   CloseRound(how);
 }
@@ -201,6 +226,7 @@ Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
   _downHand.Dissmiss();
   _middleHand.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
+  co_await _resultPanel.Dismiss();
   co_await Beat(0.3);
   // A bet the bankroll no longer covers leaves the player at the ante with the chips.
   rebet ? RebetNow() : LastBetNow();

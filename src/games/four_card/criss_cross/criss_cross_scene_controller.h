@@ -25,10 +25,12 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   Sequence AnimFold(CrissCrossPokerFiveCardBonusResult bonus) override;
 
   void OfferStreet();
+  Sequence AnimBetOnStreet(int betCount);
   Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
   static void ReportBonus(const CrissCrossPokerFiveCardBonusResult& bonus);
   static void ReportLines(const CrissCrossShowdown& showdown);
   Sequence AnimResult(CrissCrossShowdown showdown);
+  Sequence AnimLostLines();
   Sequence AnimCleanUp(RoundEnd how);
   // Clears the hand left on the felt, then lays the next bets with Last Bet or Rebet.
   Sequence AnimClearFelt(bool rebet);
@@ -43,11 +45,12 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   CrissCrossPayoutTable _payoutTable{_payoutPanel};
   CrissCrossResultPanel _resultPanel{Find("crossResult")};
 
-  // While the last street's cards turn, which the end of the hand waits for.
+  // While the last street's cards turn, which the end of the hand and a fold wait for.
   bool _isTurning = false;
   // A finished hand stays on the felt until the next bets are laid, unless the table rebets alone.
   bool _isHandOnFelt = false;
   Task _clearing;
+  Task _streetBet;
 };
 
 }  // namespace quenby

@@ -183,7 +183,8 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
     co_await AnimDealerHand(showdown.dealerHand);
   }
   if (!showdown.isFold) {
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController);
+    if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController);
     // A tie goes to the player, and is counted as a draw too.
     if (showdown.result == CardHandCompareResult::Draw) {
       StatController::ReportTieWon(_gameType, GetGameVariant());
@@ -217,7 +218,8 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
     if (showdown.isFold) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
   }
   if (!showdown.isFold) {
-    co_await AnimMainBets(MAIN_BETS, showdown.userHand, showdown.dealerHand, _cardController, true);
+    if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
     ReportHandFourCard(showdown.userHand, true);
   }
   co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});

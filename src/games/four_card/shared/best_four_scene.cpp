@@ -8,10 +8,11 @@
 
 namespace quenby {
 
-Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost) {
+Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
+                                        double pause) {
   if (!isFold) {
     ShowRaise(raise, stacks);
-    co_await Beat(1);
+    co_await Beat(pause);
     co_return;
   }
   ReportFold();
@@ -19,10 +20,9 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
   co_await Beat(0.6);
 }
 
-Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
-                                     BestFourCardController& cards, bool withBoard) {
+Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
+                                     bool withBoard) {
   using Result = CardHandCompareResult;
-  if (userHand.HandRank() == dealerHand.HandRank()) co_await Beat(KICKER_TIME);
   Decimal net;
   for (const SpotId spot : bets) net += GetRound()[spot].Net();
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
@@ -36,7 +36,8 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, CardHand dea
 
 Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     BestFourCardController& cards, HandPayoutSection& rows,
-                                    std::string wonText, std::string lostText) {
+                                    std::string wonText, std::string lostText,
+                                    RevealScript script) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
   HideHandRanks();
   cards.ResetHightLight();
@@ -48,7 +49,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  co_await RevealSideBet(reveal, script);
   _payoutPanel.ResetHightLight();
   _trail.Dissmiss();
 }

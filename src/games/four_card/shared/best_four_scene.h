@@ -26,17 +26,19 @@ class BestFourScene : public DealerPokerScene {
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
   bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
 
-  // Lays the raise that the engine has taken in `stacks`, or after a fold counts it and sweeps
-  // what it lost.
-  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost);
+  // Lays the raise that the engine has taken in `stacks` and lets it stand `pause`, or after a fold
+  // counts it and sweeps what it lost.
+  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1);
   // The main bets against the dealer, their banner following their money: against a dealer who
-  // does not qualify a losing hand can still win its Play.
-  Sequence AnimMainBets(Spots bets, CardHand userHand, CardHand dealerHand,
-                        BestFourCardController& cards, bool withBoard = false);
+  // does not qualify a losing hand can still win its Play. A hand that goes to its kickers waits
+  // for them before it comes here.
+  Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
+                        bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
   // The texts are the table's own: the won one is followed by the amount.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
-                       HandPayoutSection& rows, std::string wonText, std::string lostText);
+                       HandPayoutSection& rows, std::string wonText, std::string lostText,
+                       RevealScript script = SIDE_BET_REVEAL);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
 };

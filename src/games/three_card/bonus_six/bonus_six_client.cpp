@@ -1,5 +1,7 @@
 #include "games/three_card/bonus_six/bonus_six_client.h"
 
+#include <algorithm>
+
 #include "app/constants/game_setting.h"
 #include "stats/stat_controller.h"
 
@@ -51,8 +53,9 @@ Decimal BonusSixClient::GetUntestedStakes() const {
 }
 
 Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool) {
-  co_await _cardController.DealCards(std::move(listCard));
-  co_await Beat(0.5);
+  Sequence dealing = _cardController.DealCards(std::move(listCard));
+  co_await Beat(2);
+  co_await dealing;
   MoveTrailTo(FourthCard);
   OfferBet();
 }
@@ -136,10 +139,20 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     StatController::BonusSix().ReportInsurrance();
   }
   ReportBiggestWin({}, HAND_BETS);
-  const CardHandCompareResult outcome =
-      result.row ? CardHandCompareResult::Win : CardHandCompareResult::Lose;
-  co_await ShowOutcome(outcome, HAND_BETS);
-  co_await Beat(2);
+  if (result.row) {
+    // The winnings are laid first; a larger win stands a little longer before its banner.
+    co_await PayWins(HAND_BETS);
+    Decimal winMoney;
+    for (const SpotId spot : HAND_BETS) winMoney += GetRound()[spot].Net();
+    const double longer = std::min(4.0, 0.1 * (winMoney / _server.GetAnte()).ToDouble());
+    co_await Beat(0.35 + longer);
+    co_await ShowBanner(CardHandCompareResult::Win, Returned(HAND_BETS));
+    co_await Beat(1.25);
+  } else {
+    co_await ShowBanner(CardHandCompareResult::Lose, 0);
+    co_await Beat(1.15);
+  }
+  co_await Beat(1.15 + Collect(HAND_BETS));
   co_await CleanUp();
 }
 

@@ -80,8 +80,7 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   const bool dealerWins = showdown.result == CardHandCompareResult::Lose;
   co_await _cardController.AnimShowDealerCard(showdown.dealerHand, dealerWins);
   _dealerHandRankItem.ShowPokerHandRank(showdown.dealerHand);
-  const bool goesToKickers = showdown.userHand.HandRank() == showdown.dealerHand.HandRank();
-  co_await Beat(goesToKickers ? 1 + KICKER_TIME : 1);
+  co_await Beat(1);
   co_await AnimResult(showdown.result);
 
   co_await CloseHand(MAIN_BETS, _cardController.AnimMoveAllCardToPot());
@@ -94,18 +93,19 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
 }
 
-// A win nets four antes; the lose banner names the five antes of the hand, bonus or not.
+// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
+// go half a second after the banner, and the table clears half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
-    SweepChips(MAIN_BETS);
   } else {
     co_await ShowBanner(result, 4 * ante);
     if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
   }
-  co_await Beat(2);
+  co_await Beat(0.5);
+  co_await Beat(0.5 + Collect(MAIN_BETS));
 }
 
 }  // namespace quenby

@@ -51,8 +51,10 @@ void ThreeCardRummyClient::ApplyOptions() {
 }
 
 Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
+  Sequence dealing = _cardController.AnimateStartGame(deal.listUserCard, deal.listDealerCard);
+  co_await Beat(2);
+  co_await dealing;
   MoveTrailTo(Raise);
-  co_await _cardController.AnimateStartGame(deal.listUserCard, deal.listDealerCard);
   co_await Beat(0.75);
   co_await AnimPairPlus(deal);
   ShowPoints(_userHandRankItem, deal.playerPoints);
@@ -130,11 +132,34 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   }
   // The banner counts only the outcome here; the round is counted by the table.
   StatController::ThreeCardRummy().ReportRound(0);
-  co_await ShowOutcome(showdown.result, MAIN_BETS);
-  co_await Beat(2);
-  Collect(MAIN_BETS);
+  co_await ShowBanner(showdown.result, Returned(MAIN_BETS));
+  co_await AnimMainBetChips(showdown.result);
+  MarkShown(Ante);
+  MarkShown(Raise);
   co_await Beat(0.75);
   _gameResultPanel.HideAll();
+  SweepChips(MAIN_BETS);
+}
+
+// A lost hand's chips go to the dealer; a won bet's winnings are laid beside it, the ante's first.
+// The bankroll then stands a moment longer for each pile of winnings.
+Sequence ThreeCardRummyClient::AnimMainBetChips(CardHandCompareResult result) {
+  constexpr double CHIP_FLIGHT = 0.3;
+  constexpr double PER_PILE = 0.285;
+  const bool anteWon = GetRound()[Ante].Net() > 0;
+  if (!anteWon && result != CardHandCompareResult::Draw) {
+    Chips().MoveChipToDealer(MAIN_BETS);
+    co_await Beat(0.3 + CHIP_FLIGHT);
+  }
+  int piles = 0;
+  for (const SpotId spot : MAIN_BETS) {
+    const Decimal winMoney = GetRound()[spot].Net();
+    if (winMoney <= 0) continue;
+    Chips().AddChipWin(spot, winMoney);
+    co_await Beat(CHIP_FLIGHT * 0.5);
+    ++piles;
+  }
+  co_await Wait(PER_PILE * piles);
 }
 
 Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
@@ -147,7 +172,6 @@ Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
     co_await _cardController.AnimShowDealerCard();
     co_await Beat(1.05);
     ShowPoints(_dealerHandRankItem, dealerPoints);
-    co_await Beat(1);
   }
 }
 
@@ -155,9 +179,10 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   if (sixCard.betMoney == 0) co_return;
   // After a showdown its names and points stand a while before they make way.
   const bool raised = GetRound().StakeOn(Raise) > 0;
-  if (raised) co_await Beat(1.5);
-  HideHandRanks();
+  if (!raised) _userHandRankItem.Dissmiss();
   if (raised) {
+    co_await Beat(1.5);
+    HideHandRanks();
     _qualifiedText.Dissmiss();
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
@@ -168,15 +193,21 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   co_await _cardController.ShowHightLightSixCard(sixCard.hand, sixCard.winMoney > 0);
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(0.95);
+  _payoutTable.sixCard.HightLight(sixCard.hand);
   const SideBetReveal reveal{SixCard, "Six Card Bonus Win", "No Six Card Bonus"};
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
 }
 
+// The cards go first; the table is cleared behind them.
 Sequence ThreeCardRummyClient::CleanUp() {
+  co_await _cardController.AnimMoveAllCardToPot();
+  HideHandRanks();
   _qualifiedText.Dissmiss();
-  return CloseHand(MAIN_BETS, _cardController.AnimMoveAllCardToPot());
+  _gameResultPanel.HideAllImmediately();
+  Collect(MAIN_BETS);
+  co_await Beat(0.2);
+  CloseRound();
 }
 
 void ThreeCardRummyClient::ShowPoints(HandRankItem& label, int points) {

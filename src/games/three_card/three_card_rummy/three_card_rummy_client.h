@@ -29,6 +29,7 @@ class ThreeCardRummyClient : public DealerPokerScene, private ThreeCardRummyServ
   Sequence AnimBonus(ThreeCardRummyBonusBetWinType winType);
   void OfferDecision();
   Sequence AnimShowdown(ThreeCardRummyShowdown showdown);
+  Sequence AnimMainBetChips(CardHandCompareResult result);
   Sequence AnimFold(int dealerPoints);
   Sequence AnimSixCard(SixCardBonusResult sixCard);
   Sequence CleanUp();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -69,7 +71,11 @@ TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRound
 TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   AtTable([](lab::Driver& app) {
     Deal(app, "As Ah 9d 9c As Ad");
-    app.Play({"split"});
+    // The split takes 3 s, and the aces stand out 2 s before the message.
+    app.Tap("split");
+    app.Wait(4.9);
+    EXPECT_FALSE(app.Shows("Two Suited Aces"));
+    app.Wait(0.2);
     EXPECT_TRUE(app.Shows("Two Suited Aces and won 200"));
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.Shows("Two Unsuited Aces and won 50"));
@@ -92,6 +98,110 @@ TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstWhatTheyCost) 
     const Decimal refilled = app.Bankroll();
     app.Play({"double"});
     EXPECT_EQ(app.Bankroll(), refilled + 75);
+  });
+}
+
+// Each step is checked just before and just after the moment at which it is due.
+void ExpectDueAt(lab::Driver& app, double& clock, double due,
+                 const std::function<bool()>& isShown) {
+  app.Wait(due - clock - 0.1);
+  EXPECT_FALSE(isShown()) << "before " << due;
+  app.Wait(0.2);
+  EXPECT_TRUE(isShown()) << "at " << due;
+  clock = due + 0.1;
+}
+
+TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
+  AtTable([](lab::Driver& app) {
+    const auto shows = [&](const char* text) {
+      return [&app, text] { return std::ranges::count(app.Texts(), text) > 0; };
+    };
+    const auto offers = [&](const char* button) {
+      return [&app, button] { return app.CanTap(button); };
+    };
+    const auto dealFrom = [&](const char* cards) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("noBet");
+    };
+
+    // Match Up is asked for sooner after the ante than each later bet after the one before.
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.1);
+    EXPECT_FALSE(app.CanTap("noBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("noBet"));
+    app.Tap("noBet");
+    app.Wait(0.2);
+    EXPECT_FALSE(app.CanTap("noBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("noBet"));
+    app.Play({"noBet", "noBet", "noBet", "noBet"});
+    app.Play({"stand"});
+
+    // The deal takes 0.15 s to start, and the hand's value follows 2.25 s later.
+    double clock = 0;
+    dealFrom("8s 5h Td 9c");
+    ExpectDueAt(app, clock, 3.4, shows("Checking for blackjack"));
+    ExpectDueAt(app, clock, 6.25, offers("hit"));
+    app.Play({"stand"});
+
+    // A blackjack under the ten: its look names it first, and the round goes on 1.5 s into it.
+    clock = 0;
+    dealFrom("8s 6h Td As");
+    ExpectDueAt(app, clock, 2.4, shows("Checking for blackjack"));
+    ExpectDueAt(app, clock, 2.4 + 1 + 1.5 + 0.95, shows("Blackjack"));
+    app.Settle();
+
+    clock = 0;
+    dealFrom("As Kh Td 9c");
+    // The hole card turns 1.55 s after the hand's value, and the dealer's follows 0.5 s later.
+    ExpectDueAt(app, clock, 2.4 + 1.55 + 0.5, shows("19"));
+    app.Settle();
+
+    // Insured under an ace: the look begins 0.7 s after the insurance, and tells 2.05 s into it.
+    clock = 0;
+    dealFrom("8s 6h Ad 9c");
+    app.Wait(3);
+    app.Tap("insure");
+    ExpectDueAt(app, clock, 2.75, shows("No Blackjack"));
+    ExpectDueAt(app, clock, 4.5, offers("hit"));
+    app.Play({"stand"});
+
+    clock = 0;
+    dealFrom("8s 8h 5d 9c 2s 3h");
+    app.Wait(3);
+    app.Tap("split");
+    ExpectDueAt(app, clock, 1, shows("10"));
+    ExpectDueAt(app, clock, 2.5, shows("11"));
+    ExpectDueAt(app, clock, 3, offers("hit"));
+  });
+}
+
+// Skipping the last side bet deals 0.15 s later; its Deal button deals at once.
+TEST(BlackjackSceneController, TheLastSideBetsDealButtonDealsAtOnce) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip1"});
+    app.Tap("deal");
+    app.Wait(0.05);
+    EXPECT_EQ(app.Bankroll(), 1000 - 25 - 5 - 2);
+  });
+}
+
+TEST(BlackjackSceneController, TwoBustedSplitHandsShowTheHoleCardAfterTheirResult) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Scroll("optionPage", 1);
+    app.Play({"optionAlwaysShowDealerCards", "close"});
+    Deal(app, "8s 8h 6d 9c Ts Kh Qs Jh");
+    app.Play({"split", "hit"});
+    app.Tap("hit");
+    app.Wait(1 + 2.1);
+    EXPECT_TRUE(app.Shows("You lose"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), "15"), 0);
+    app.Settle();
+    EXPECT_EQ(StatOf(Stats::ROUND), 1);
   });
 }
 

@@ -20,6 +20,26 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
   });
 }
 
+// The value shows 1.25 s after the deal and the look is named 0.5 s later; 1 s after that it
+// begins, and its finding is told 2.5 s into it.
+TEST(LuckyLady, LooksUnderATenAtItsOwnPace) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("8s 5h Td 9c"));
+    app.Play({"chip3", "ok"});
+    app.Tap("noBet");
+    app.Wait(1.75 + 0.1);
+    EXPECT_TRUE(app.Shows("Checking for blackjack"));
+    app.Wait(3.4);
+    EXPECT_FALSE(app.Shows("No Blackjack"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("No Blackjack"));
+    app.Wait(0.75);
+    EXPECT_FALSE(app.CanTap("hit"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("hit"));
+  });
+}
+
 TEST(LuckyLady, PaysOnTwoTenValuedCards) {
   const std::pair<const char*, Decimal> cases[] = {
       {"Qh Qh Ad Kc", 5000}, {"Qh Qh Ad 9c", 625}, {"Qs Qs Ad Kc", 95}, {"Kh Kh 9d 9c", 95},

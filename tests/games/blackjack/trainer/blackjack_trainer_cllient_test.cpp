@@ -73,6 +73,24 @@ TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
   });
 }
 
+// The practice settings take the menu's place, and hold the hands of the last drill started.
+TEST(BlackjackTrainer, PracticeSettingsReplaceTheMenuAndKeepOnlyAStartedChoice) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    const auto isOn = [](const char* toggle) {
+      return BaseGameScene::Instance->Find<Toggle>(toggle).IsOn();
+    };
+    app.Play({"startPractice"});
+    EXPECT_FALSE(app.Shows("Know every play"));
+    app.Play({"hardHands", "close"});
+    EXPECT_TRUE(app.CanTap("startPractice"));
+    app.Play({"startPractice"});
+    EXPECT_TRUE(isOn("hardHands"));
+    app.Play({"softHands", "confirmPractice", "settings"});
+    EXPECT_TRUE(isOn("hardHands"));
+    EXPECT_FALSE(isOn("softHands"));
+  });
+}
+
 TEST(BlackjackTrainer, AWholeDrillEndsInItsResultAndMovesNoMoney) {
   RunApp({.game = TRAINER}, [](lab::Driver& app) {
     const Decimal money = app.Money();

@@ -36,7 +36,10 @@ void ShowAboutUs() {
 BlackjackTrainerMenuPanel::BlackjackTrainerMenuPanel(Node node, Panels panels)
     : TrainerPanel(node), _soundSettingObject(node.Parent().Find("soundPanel")) {
   OnTap(*this, "resume", [this] { Dismiss(); });
-  OpenOnClick(*this, "startPractice", panels.practice);
+  OnTap(*this, "startPractice", [this, &practice = panels.practice] {
+    Dismiss();
+    practice.Show();
+  });
   OpenOnClick(*this, "strategyCharts", panels.chart);
   OpenOnClick(*this, "houseEdgeCalculator", panels.houseEdgeCalculator);
   OpenOnClick(*this, "statistics", panels.statistics);

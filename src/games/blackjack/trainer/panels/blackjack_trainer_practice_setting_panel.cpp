@@ -28,6 +28,9 @@ BlackjackTrainerPracticeSettingPanel::BlackjackTrainerPracticeSettingPanel(
 void BlackjackTrainerPracticeSettingPanel::Show() {
   if (!_controls) Make();
   _controls->selectors.SetRules(_settingPanel.Rules());
+  Find<Toggle>("hardHands").SetOn(_practiceHardHand);
+  Find<Toggle>("softHands").SetOn(_practiceSoftHand);
+  Find<Toggle>("pairHands").SetOn(_practicePairHand);
   TrainerPanel::Show();
 }
 
@@ -68,6 +71,9 @@ void BlackjackTrainerPracticeSettingPanel::OnClickStartPractice() {
                                     .softHandEnable = Find<Toggle>("softHands").IsOn(),
                                     .pairHandEnable = Find<Toggle>("pairHands").IsOn(),
                                     .timePerRound = Time()};
+  _practiceHardHand = drill.hardHandEnable;
+  _practiceSoftHand = drill.softHandEnable;
+  _practicePairHand = drill.pairHandEnable;
   if (!drill.hardHandEnable && !drill.softHandEnable && !drill.pairHandEnable) {
     return DialogManager::Show("Please select at least a hand type", 5);
   }

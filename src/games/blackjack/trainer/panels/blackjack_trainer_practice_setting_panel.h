@@ -18,7 +18,8 @@ class BlackjackTrainerPracticeSettingPanel : public TrainerPanel {
   BlackjackTrainerPracticeSettingPanel(Node node, BlackjackTrainerSettingPanel& settingPanel,
                                        Exits exits);
 
-  // Makes the controls the first time, and starts from the chart's rules.
+  // Makes the controls the first time, and starts from the chart's rules and the hands of the last
+  // drill.
   void Show() override;
 
  private:
@@ -40,6 +41,10 @@ class BlackjackTrainerPracticeSettingPanel : public TrainerPanel {
   BlackjackTrainerSettingPanel& _settingPanel;
   Exits _exits;
   std::optional<Controls> _controls;
+  // Those of the last drill started: a choice left without a start is not kept.
+  bool _practiceHardHand = true;
+  bool _practiceSoftHand = true;
+  bool _practicePairHand = true;
 };
 
 }  // namespace quenby

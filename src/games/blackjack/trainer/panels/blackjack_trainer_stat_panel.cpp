@@ -55,8 +55,8 @@ BlackjackTrainerDrillResultPanel::BlackjackTrainerDrillResultPanel(Node node,
 }
 
 void BlackjackTrainerDrillResultPanel::Show(const BlackjackTrainerStatReporter& stats) {
-  Utility::AnimShow(*this);
-  _statResult.ShowResult(stats);
+  // The figures count up once the panel stands.
+  Utility::AnimShow(*this, GetNode(), [this, stats] { _statResult.ShowResult(stats); });
 }
 
 }  // namespace quenby
