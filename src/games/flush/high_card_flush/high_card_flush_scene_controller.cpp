@@ -1,6 +1,7 @@
 #include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 
 #include "app/ports/stats_port.h"
+#include "app/sound/sound_manager.h"
 #include "cards/card_lists.h"
 #include "cards/card_runs.h"
 #include "stats/stat_controller.h"
@@ -402,8 +403,13 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     const Decimal returned = Returned(FLUSH_RUSH_BETS);
     if (rating.payOutRate >= 0) {
       co_await PayWins(FLUSH_RUSH_BETS);
-      co_await ShowBanner(Result::Win, returned);
-      co_await Beat(std::min(rating.payOutRate * 0.15, 2.5));
+      // The bigger the rush, the longer its win stands, and its amount for half that time.
+      const double standing = std::min(rating.payOutRate * 0.15, 2.5);
+      co_await AnimWaitingJackpots();
+      const WinTier tier = GetWinTier(returned);
+      SoundManager::PlayWinSoundEffect(tier);
+      _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
+      co_await Beat(standing);
       Collect(FLUSH_RUSH_BETS);
       co_await Beat(0.5);
     } else {
@@ -475,7 +481,9 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   MoveTrailTo(AllOrNothing);
   co_await Beat(0.65);
   co_await _cardController.AnimShowAllOrNothing(result->payOutRate > 0);
-  _payoutTable.allOrNothing.ShowHightLight(result->winType);
+  // The pay row lights once its result has been read.
+  After(0.75 * _speed,
+        [this, type = result->winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};
