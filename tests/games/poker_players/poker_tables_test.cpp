@@ -792,6 +792,45 @@ TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
   }
 }
 
+// The pot's amount as the table shows it, or nothing while the pot is hidden.
+std::optional<Decimal> ShownPot(const lab::Driver& app) {
+  for (const std::string& text : app.Texts()) {
+    if (text.starts_with("Pot ")) return Decimal::Parse(text.substr(4));
+  }
+  return std::nullopt;
+}
+
+// Hold'em's pot counts each bet as it is made; Omaha's holds the blinds before the first turn.
+TEST(PokerTables, ThePotCountsTheRoundsBetsBeforeTheRoundIsOver) {
+  AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    const std::optional<Decimal> pot = ShownPot(app);
+    ASSERT_TRUE(pot.has_value()) << "the blinds are not in the pot";
+    EXPECT_GE(*pot, 3 * Decimal(11));
+  });
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("call") || app.CanTap("check"));
+    app.Tap(app.CanTap("call") ? "call" : "check");
+    app.Wait(1);
+    const std::optional<Decimal> pot = ShownPot(app);
+    ASSERT_TRUE(pot.has_value()) << "the call is not in the pot";
+    EXPECT_GE(*pot, 3 * Decimal(11));
+  });
+}
+
+// The computers are named at their seats; the player's seat shows his chips alone.
+TEST(PokerTables, OnlyTheComputersSeatsAreNamed) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      const std::vector<std::string> texts = app.Texts();
+      EXPECT_EQ(std::ranges::count(texts, std::string("You")), 0) << table;
+    });
+  }
+}
+
 TEST(PokerTables, PotSharesAreExact) {
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 0), Decimal::Parse("37.5").value());
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);

@@ -129,6 +129,10 @@ class ComputerPokerScene : public BaseGameScene {
   virtual void OnRaisePanelShown(bool /*shown*/) {}
   // Where the raise panel's slider starts and how far minus and plus move it.
   virtual PokerRaisePanel::Steps RaiseSteps() const { return {}; }
+  // Whether the pot shows the chips of the rounds gone by again once a folded hand is swept.
+  virtual bool ShowsPotAfterFold() const { return false; }
+  // Whether the pot counts each bet of the round as it is made, or only once the round is over.
+  virtual bool ShowsBetsInPot() const { return false; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,

@@ -78,8 +78,8 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
                                                   int dealerSeat) {
   ShowSeats(listPlayers);
   _dealerSeat = dealerSeat;
-  _seats[dealerSeat].ShowDealer(true);
   co_await Beat(0.5);
+  _seats[dealerSeat].ShowDealer(true);
   for (int cardIndex = 0; cardIndex < _server->GetHoleCardCount(); ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       const int id = player.hand.GetCardAtIndex(cardIndex).ID();
@@ -96,6 +96,7 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
   _seats[bbSeat].UpdateStackLeft(_server->GetPlayer(bbSeat).moneyLeft);
   UpdateBettingUI();
   co_await Beat(0.45);
+  if (ShowsPotAfterBlinds()) _pot.UpdateMoney(_server->GetCurrentPotMoney(), true);
   _server->HandleNextTurn();
 }
 
