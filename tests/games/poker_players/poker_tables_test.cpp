@@ -375,6 +375,22 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
     EXPECT_FALSE(app.CanTap("showCard1"));
     EXPECT_TRUE(app.CanTap("fold"));
   });
+  // The betting opens a second after his choice, at a table of two as at a full one.
+  for (const int players : {2, 5}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, players);
+      app.SetBankroll(5000);
+      app.Open("Stud5");
+      app.Settle();
+      app.Play({"deal"});
+      ASSERT_EQ(std::ranges::count(app.Texts(), std::string("Harley")), players > 2 ? 1 : 0);
+      app.Tap("showCard0");
+      app.Wait(0.9);
+      EXPECT_FALSE(app.CanTap("fold")) << players << " players";
+      app.Wait(0.5);
+      EXPECT_TRUE(app.CanTap("fold")) << players << " players";
+    });
+  }
 }
 
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {

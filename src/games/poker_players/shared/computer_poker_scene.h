@@ -54,6 +54,8 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr int HUMAN = ComputerPokerServer::HUMAN;
   // The stake that these tables reckon an advert's reward from.
   static constexpr int ADVERT_STAKE = 20;
+  // Between the last card of a hand that nobody could bet on any more and its showdown.
+  static constexpr double RUN_OUT_PAUSE = 1;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.

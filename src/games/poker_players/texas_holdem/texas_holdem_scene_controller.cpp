@@ -118,6 +118,8 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
+  // Once the board is out, a moment passes before the hands are turned.
+  if (_server->GetCurrentRound() == TexasHoldemRound::END) co_await Wait(RUN_OUT_PAUSE);
   _server->Continue();
 }
 
