@@ -280,8 +280,10 @@ Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmoun
     _cards.FoldCardAtSeat(playerID);
     seat.ShowFoldEffect();
     co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+    if (ShowsPotAfterFold()) _pot.UpdateMoney(_engine->GetPotMoney(), true);
   }
   if (action == ALL_IN) seat.ShowAllin();
+  if (ShowsBetsInPot()) _pot.UpdateMoney(_engine->GetCurrentPotMoney(), true);
   _engine->HandleNextTurn();
 }
 
