@@ -29,9 +29,8 @@ class BestFourScene : public DealerPokerScene {
   // Lays the raise that the engine has taken in `stacks` and lets it stand `pause`, or after a fold
   // counts it and sweeps what it lost.
   Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1);
-  // The main bets against the dealer, their banner following their money: against a dealer who
-  // does not qualify a losing hand can still win its Play. A hand that goes to its kickers waits
-  // for them before it comes here.
+  // The main bets against the dealer, their banner following their money. A hand that goes to its
+  // kickers waits for them before it comes here.
   Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
                         bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
