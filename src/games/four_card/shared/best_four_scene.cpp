@@ -45,14 +45,17 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     RevealScript script) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
   HideHandRanks();
+  _gameResultPanel.HideAll();
   cards.ResetHightLight();
+  co_await Beat(0.5);
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
-  co_await Beat(0.5);
+  co_await Beat(0.85);
   cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
-  rows.HightLight(sixCard.hand);
+  co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
+  rows.HightLight(sixCard.hand);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, script);
   _payoutPanel.ResetHightLight();
