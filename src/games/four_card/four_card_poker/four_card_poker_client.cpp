@@ -67,7 +67,9 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
                  {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
+      .dealDelay = 0,
       .autoRebetDelay = 0.75,
+      .lastBetPause = 0.25,
       .deadSideBetPassesOn = true,
   };
 }
