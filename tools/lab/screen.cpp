@@ -649,6 +649,14 @@ std::vector<std::string> WordsOnTheTable() {
   return found;
 }
 
+int ChipsShown() {
+  int count = 0;
+  for (const Shown& chip : Collect(Display::Window().contentItem(), IsChip)) {
+    count += chip.visible && chip.opacity > 0;
+  }
+  return count;
+}
+
 std::vector<std::string> ChipsOffTheirSpots() {
   // A spot's chips have a place of their own there.
   const auto isSpot = [](const QQuickItem* item) {

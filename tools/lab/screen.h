@@ -97,5 +97,7 @@ std::vector<std::string> ChipsOffTheirSpots();
 std::vector<std::string> ChipsOnText(std::string_view name);
 // Every item in the window, shown or not.
 int CountNodes();
+// The chips that can be seen, wherever they lie.
+int ChipsShown();
 
 }  // namespace quenby::lab

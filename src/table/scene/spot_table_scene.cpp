@@ -199,7 +199,7 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   Chips().Reset();
   _miscController.Reset();
   _gameResultPanel.HideAllImmediately();
-  _payoutPanel.ResetHightLight();
+  if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
   OpenBetting();

@@ -21,7 +21,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
  protected:
   struct RoundEnd {
     bool showAds = true;
-    bool autoRebet = true;  // If the player has turned it on.
+    bool autoRebet = true;      // If the player has turned it on.
+    bool keepsPayRows = false;  // The lit pay rows stay with a hand left on the felt.
   };
 
   explicit SpotTableScene(Node node);

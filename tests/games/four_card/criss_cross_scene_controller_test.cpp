@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
+#include "app/text/money_text.h"
 #include "cards/card_text.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -153,18 +156,45 @@ void PlayAStraight(lab::Driver& app) {
   app.Settle();
 }
 
-// A hand that was shown down stays on the felt until the next bets are laid.
+std::string Panel(const std::string& name) {
+  return BaseGameScene::Instance->Find<Text>(name + "/moneyText").GetText();
+}
+
+// A street bet leaves the balance and joins the bet as it is tapped, before the engine takes it.
+TEST(CrissCrossSceneController, CountsAStreetBetFromItsTap) {
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet"});
+    const Decimal ante = (1000 - app.Bankroll()) / 2;
+    app.Tap("raise2");
+    // The panels count toward the new figures, the engine still holding back.
+    app.Wait(0.35);
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 * ante);
+    EXPECT_LT(std::stoi(Panel("userMoneyPanel")), 1000 - 2 * ante);
+    EXPECT_GT(std::stoi(Panel("currentBetPanel")), 2 * ante);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 4 * ante);
+    EXPECT_EQ(Panel("userMoneyPanel"), Utility::ConvertMoneyExact(1000 - 4 * ante));
+    EXPECT_EQ(Panel("currentBetPanel"), Utility::ConvertMoneyExact(4 * ante));
+  });
+}
+
+// A hand that was shown down stays on the felt, with the lines named on the pay table, until the
+// next bets are laid. The lines' hands are named by the result panel alone.
 TEST(CrissCrossSceneController, LeavesTheLastHandOnTheFeltUntilTheNextBets) {
   RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     PlayAStraight(app);
-    EXPECT_TRUE(app.Shows("Two pair"));
+    EXPECT_TRUE(app.Shows("Total:"));
+    EXPECT_TRUE(app.Shows("Across, middle"));
+    EXPECT_FALSE(app.Shows("Two pair"));
     EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_TRUE(app.CanTap("rebet"));
     EXPECT_FALSE(app.CanTap("chip1"));
 
     app.Play({"lastBet"});
-    EXPECT_FALSE(app.Shows("Two pair"));
+    EXPECT_FALSE(app.Shows("Total:"));
+    EXPECT_FALSE(app.Shows("Across, middle"));
     EXPECT_TRUE(app.CanTap("ok"));
     app.Play({"clear"});
     EXPECT_TRUE(app.CanTap("chip1"));

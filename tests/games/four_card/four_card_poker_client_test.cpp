@@ -36,6 +36,21 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
+// Last Bet takes the buttons away for a quarter second; the last answer deals at once.
+TEST(FourCardPokerClient, LastBetPausesTheButtonsAndTheLastAnswerDeals) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Tap("lastBet");
+    app.Wait(0.15);
+    EXPECT_FALSE(app.CanTap("ok"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("ok"));
+    app.Play({"ok", "noBet"});
+    app.Tap("noBet");
+    app.Wait(0.05);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {

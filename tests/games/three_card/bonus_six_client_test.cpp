@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -14,6 +17,34 @@ void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "BonusSix"}, [&](lab::Driver& app) {
     app.SetBankroll(bankroll);
     body(app);
+  });
+}
+
+int CardsShown(const Node& node) {
+  if (!node.IsActive()) return 0;
+  int count = 0;
+  for (const auto& kept : node.State()->kept)
+    count += dynamic_cast<const CardView*>(kept.get()) != nullptr;
+  for (const Node& child : node.Children()) count += CardsShown(child);
+  return count;
+}
+
+// Seconds from the answer to the first card.
+double TimeToDeal(lab::Driver& app, const char* answer) {
+  app.Play({"chip2", "deal"});
+  app.Tap(answer);
+  double waited = 0;
+  for (; waited < 3 && CardsShown(Scenes::Root()) == 0; waited += 0.05) app.Wait(0.05);
+  return waited;
+}
+
+// No deals at once; the insurance lies on the felt for half a second first.
+TEST(BonusSixClient, DealsHalfASecondAfterTheInsurance) {
+  AtTable(1000, [](lab::Driver& app) { EXPECT_LT(TimeToDeal(app, "noBet"), 0.15); });
+  AtTable(1000, [](lab::Driver& app) {
+    const double waited = TimeToDeal(app, "enterBet");
+    EXPECT_GE(waited, 0.45);
+    EXPECT_LT(waited, 0.65);
   });
 }
 

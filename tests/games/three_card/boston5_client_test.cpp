@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <string>
 
 #include "app/catalogue/game_catalogue.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
+#include "engine/ui/scenes.h"
+#include "lab/screen.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
 
@@ -84,6 +89,37 @@ TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
     EXPECT_GT(app.Bankroll(), 5);
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.CanTap("raise")) << "the refused wager is still to be made";
+  });
+}
+
+bool MarkerOn(const char* spot) {
+  const Vec2 marker = Scenes::Root().Find("trail").WorldPosition();
+  const Vec2 target = Scenes::Root().Find(spot).WorldPosition();
+  return Scenes::Root().Find("trail").IsShown() && std::abs(marker.x - target.x) < 1 &&
+         std::abs(marker.y - target.y) < 1;
+}
+
+// The marker stays on the bonus while the second wager is asked for. The wager's chips and the
+// panels follow the tap, and half a second later the marker moves to it as the engine takes it.
+TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "enterBet"});
+    EXPECT_TRUE(MarkerOn("bonusSpot"));
+    const Decimal before = app.Bankroll();
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    app.Tap("raise");
+    app.Wait(0.35);
+    EXPECT_EQ(app.Bankroll(), before);
+    EXPECT_TRUE(MarkerOn("bonusSpot"));
+    EXPECT_LT(std::stoi(panel("userMoneyPanel")), before);
+    EXPECT_GT(std::stoi(panel("currentBetPanel")), 40);
+    app.Wait(0.3);
+    EXPECT_NE(app.Bankroll(), before);
+    EXPECT_TRUE(MarkerOn("secondWager1Spot"));
   });
 }
 

@@ -3,6 +3,7 @@
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -80,6 +81,30 @@ TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
       }
     });
   }
+}
+
+// The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
+TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealAnte(app, Ids("4s 5c 6d  Qs 7h 3c"));  // a straight against a queen
+    app.Tap("play");
+    app.Wait(0.5);
+    const int staked = lab::ChipsShown();
+    double paidAt = -1;
+    double time = 0;
+    for (; time < 20 && !app.Shows("You win"); time += 0.1) {
+      if (paidAt < 0 && lab::ChipsShown() > staked) paidAt = time;
+      app.Wait(0.1);
+    }
+    ASSERT_TRUE(app.Shows("You win"));
+    ASSERT_GE(paidAt, 0);
+    EXPECT_GE(time - paidAt, 0.9);
+    const int paid = lab::ChipsShown();
+    while (app.Shows("You win")) {
+      EXPECT_GE(lab::ChipsShown(), paid);
+      app.Wait(0.1);
+    }
+  });
 }
 
 // A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay

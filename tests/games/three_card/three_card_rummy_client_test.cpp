@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "cards/card_text.h"
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
@@ -52,15 +54,25 @@ TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRe
   });
 }
 
-// The Bonus floats its winnings alone; the win panel then shows them with the stake.
+// The Bonus floats its winnings alone, in the points' place; the win panel then shows them with
+// the stake, and the points come back.
 TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("As 2s 5h  4c Kh Qh"));  // 5 points pay the Bonus 2 to 1
     app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok"});
     app.Tap("noBet");
-    const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("raise"); });
-    EXPECT_THAT(seen, testing::Contains("20"));
+    bool floated = false;
+    bool pointsBeside = false;
+    const auto shows = [&](const char* text) { return std::ranges::count(app.Texts(), text) > 0; };
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      floated |= shows("20");
+      pointsBeside |= shows("20") && shows("5 points");
+      return app.CanTap("raise");
+    });
+    EXPECT_TRUE(floated);
+    EXPECT_FALSE(pointsBeside);
     EXPECT_THAT(seen, testing::Contains("Bonus bet: 1 to 6 points"));
+    EXPECT_TRUE(shows("5 points"));
   });
 }
 

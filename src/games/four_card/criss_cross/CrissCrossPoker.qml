@@ -27,9 +27,7 @@ SpotTable {
     }
     CardRow { id: userCards; at: Qt.point(1140, 720); count: 2 }
 
-    HandRankLabel { id: acrossHand; x: 1070; y: 515; z: 4 }
-    HandRankLabel { id: downHand; x: 520; y: 330; z: 4 }
-    HandRankLabel { id: middleHand; x: 1020; y: 830; z: 4 }
+    HandRankLabel { id: bonusHand; x: 1020; y: 830; z: 4 }
 
     BetSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true }
     BetSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across" }

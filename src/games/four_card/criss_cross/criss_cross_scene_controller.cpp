@@ -24,7 +24,7 @@ const RevealScript BONUS_REVEAL{
 
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  Pace({&_cardController, &_acrossHand, &_downHand, &_middleHand, &_resultPanel});
+  Pace({&_cardController, &_bonusHand, &_resultPanel});
 }
 
 // Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid.
@@ -57,11 +57,16 @@ void CrissCrossSceneController::OfferStreet() {
   _buttons.Show(SLOTS, std::move(choices));
 }
 
-// The bet's chips are laid as it is tapped, and the engine takes it half a second later.
+// The bet's chips are laid, and the panels count it, as it is tapped; the engine takes it half a
+// second later.
 Sequence CrissCrossSceneController::AnimBetOnStreet(int betCount) {
   const CrissCrossPokerBettingPhase street = _server.GetStreet();
-  Chips().AddChipStacks(street, GetRound().StakeOn(Ante), betCount);
+  const Decimal ante = GetRound().StakeOn(Ante);
+  Chips().AddChipStacks(street, ante, betCount);
+  _streetBetLaid = ante * betCount;
+  UpdateBettingUI();
   co_await Beat(0.5);
+  _streetBetLaid = 0;
   _server.RequestRaise(betCount);
 }
 
@@ -87,14 +92,7 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   while (_isTurning) co_await NextFrame();
   std::vector<int> centre{1};
   co_await _cardController.ShowCommunity(std::move(centre));
-  co_await Beat(0.2);
-  if (_settingPanel.EnableShowHandRank()) {
-    _acrossHand.ShowPokerHandRank(showdown.across.hand);
-    _downHand.ShowPokerHandRank(showdown.down.hand);
-    _middleHand.ShowPokerHandRank(showdown.middle.hand);
-  }
-  _cardController.ShowLine(showdown.middle.hand, showdown.middle.rate > 0);
-  co_await Beat(1);
+  co_await Beat(1.2);
   co_await AnimResult(showdown);
   co_await Beat(0.55);
   _payoutTable.ShowIndicators(showdown);
@@ -105,7 +103,7 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   Decimal won;
   for (const SpotId spot : LINE_BETS) won += GetRound()[spot].Net();
   if (won >= ante / 100) co_await Wait(Chips().AddChipWin(Ante, won));
-  co_await AnimBonus(showdown.bonus);
+  co_await AnimBonus(showdown.bonus, false);
   co_await Beat(1.55);
   for (const SpotId spot : LINE_BETS) MarkShown(spot);
   Chips().MoveChipToUser(LINE_BETS, true);
@@ -136,7 +134,7 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   for (const SpotId street : {Across, Down}) {
     if (GetRound().StakeOn(street) > 0) ReportFold();
   }
-  co_await AnimBonus(bonus);
+  co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
   co_await Beat(0.6);
   co_await AnimCleanUp({.showAds = false});
@@ -157,15 +155,17 @@ void CrissCrossSceneController::ReportLines(const CrissCrossShowdown& showdown) 
   }
 }
 
-Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult bonus) {
+// The result panel shows a shown-down bonus hand; a folded one is lit and named on the cross.
+Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult bonus,
+                                              bool isFold) {
   if (!bonus.hand) co_return;
   ReportBonus(bonus);
-  _acrossHand.Dissmiss();
-  _downHand.Dissmiss();
-  _middleHand.Dissmiss();
-  _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
+  if (isFold) {
+    _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
+    co_await Beat(0.5);
+    _bonusHand.ShowPokerHandRank(*bonus.hand);
+  }
   _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
-  _middleHand.ShowPokerHandRank(*bonus.hand);
   co_await Beat(0.75);
   const SideBetReveal reveal{FiveCardBonus, "5 Cards Bonus Win +", "5 Cards Bonus lost"};
   co_await RevealSideBet(reveal, BONUS_REVEAL);
@@ -196,10 +196,9 @@ Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
   // A shown-down hand stays to be looked at; a folded one, or one the table rebets, goes.
   _isHandOnFelt = how.showAds && !_settingPanel.AutoRebet();
+  how.keepsPayRows = _isHandOnFelt;
   if (!_isHandOnFelt) {
-    _acrossHand.Dissmiss();
-    _downHand.Dissmiss();
-    _middleHand.Dissmiss();
+    _bonusHand.Dissmiss();
     co_await _cardController.AnimMoveAllCardToPot();
     co_await _resultPanel.Dismiss();
   }
@@ -222,10 +221,9 @@ void CrissCrossSceneController::OpenBetting() {
 Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
   _buttons.HideAll();
   _isHandOnFelt = false;
-  _acrossHand.Dissmiss();
-  _downHand.Dissmiss();
-  _middleHand.Dissmiss();
+  _bonusHand.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
+  _payoutPanel.ResetHightLight();
   co_await _resultPanel.Dismiss();
   co_await Beat(0.3);
   // A bet the bankroll no longer covers leaves the player at the ante with the chips.

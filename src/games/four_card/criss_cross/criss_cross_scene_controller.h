@@ -26,7 +26,9 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
 
   void OfferStreet();
   Sequence AnimBetOnStreet(int betCount);
-  Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus);
+  // A street bet counts in the panels from its tap, before the engine takes it.
+  Decimal GetLaidBet() const override { return SpotTableScene::GetLaidBet() + _streetBetLaid; }
+  Sequence AnimBonus(CrissCrossPokerFiveCardBonusResult bonus, bool isFold);
   static void ReportBonus(const CrissCrossPokerFiveCardBonusResult& bonus);
   static void ReportLines(const CrissCrossShowdown& showdown);
   Sequence AnimResult(CrissCrossShowdown showdown);
@@ -39,9 +41,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   CrissCrossPokerServer _server{*this};
   CrissCrossChipController _chipController{GetNode()};
   CrissCrossCardController _cardController{GetNode()};
-  HandRankItem _acrossHand{Find("acrossHand")};
-  HandRankItem _downHand{Find("downHand")};
-  HandRankItem _middleHand{Find("middleHand")};
+  HandRankItem _bonusHand{Find("bonusHand")};
   CrissCrossPayoutTable _payoutTable{_payoutPanel};
   CrissCrossResultPanel _resultPanel{Find("crossResult")};
 
@@ -51,6 +51,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   bool _isHandOnFelt = false;
   Task _clearing;
   Task _streetBet;
+  Decimal _streetBetLaid;
 };
 
 }  // namespace quenby

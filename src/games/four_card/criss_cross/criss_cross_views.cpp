@@ -94,7 +94,8 @@ void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown) {
 void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin) {
   const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_FIVE_CARD_PAYS, hand.HandRank());
   const PayoutTableItem item = row ? fiveCard.Item(row->fromValue) : fiveCard.LostItem();
-  _panel.HightlightItem(item, isWin, true);
+  // The lines' rows keep their names beside it.
+  _panel.HightlightItem(item, isWin, false);
   item.SetTag("5 cards");
   _panel.ScrollToItem(item);
 }

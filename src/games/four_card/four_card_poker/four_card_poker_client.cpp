@@ -22,12 +22,32 @@ constexpr struct {
     {"No Flop PineApple", "Keep two, then raise two antes or fold"},
 };
 
+// The raise's chips stand this long before the dealer's cards turn.
+constexpr double RAISE_PAUSE = 1.55;
+
+// A won bet's banner and win panel come before its chips; the banner is gone by the time they
+// leave.
 // clang-format off
+const std::vector<RevealBeat> SIDE_BET_WON{
+    {CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep}, {ShowBalance, 1},
+    {HideWinPanel, 0.55}};
 const RevealScript BONUS_REVEAL{
-    .won = {{CountText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
+    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep, 3},
+            {ShowBalance, 1}, {HideWinPanel, 1.35}},
     .lost = {}};
+const RevealScript ANTE_BONUS_REVEAL{
+    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep},
+            {ShowBalance, 1}, {HideWinPanel, 0.35}},
+    .lost = {}};
+const RevealScript SIX_CARD_REVEAL{.won = SIDE_BET_WON, .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
 // clang-format on
+
+// Each side bet's loss has its own pace.
+RevealScript SideBetScript(SpotId spot) {
+  const double shown = spot == Prime ? 0.75 : 1;
+  const double gone = spot == AceBaby || spot == Prime ? 0.55 : 0.45;
+  return {.won = SIDE_BET_WON, .lost = {{ShowText, shown}, {Sweep, gone}}};
+}
 
 }  // namespace
 
@@ -51,7 +71,9 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                   .enabled = _settingPanel.EnableSixCardBet(),
                   .doneCaption = "Deal"},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
+      .dealDelay = 0,
       .autoRebetDelay = 0.75,
+      .lastBetPause = 0.25,
       .deadSideBetPassesOn = true,
       .dealReadsLastListed = true,
   };
@@ -90,7 +112,7 @@ void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {
 
 Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
-  co_await Beat(0.75);
+  co_await Beat(1.95);
   if (IsStaked(AceUp)) {
     _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
     co_await AnimSideBet(AceUp, "Ace Up");
@@ -107,12 +129,10 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   }
   // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
   co_await AnimWinJackpot();
-  ShowUserHand(deal.userHand);
-  co_await Beat(0.75);
-  // The last side bet's caption fades where the decision buttons come up: they wait for it.
-  if (IsStaked(AceUp) || IsStaked(AceBaby) || IsStaked(Prime)) {
-    co_await Beat(BaseMiscController::TIME_FADE);
-  }
+  _cardController.ShowBestFour(deal.userHand, true);
+  co_await Beat(1);
+  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(deal.userHand);
+  co_await Beat(1.25);
   MoveTrailTo(Raise);
   OfferRaise();
 }
@@ -154,8 +174,9 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await _cardController.Discard(discardID, true);
   co_await Beat(0.5);
   co_await _cardController.ShowCommunity();
-  co_await Beat(0.75);
+  co_await Beat(1);
   _cardController.ShowBestFour(discard->userHand, true, true);
+  co_await Beat(0.5);
   if (_settingPanel.EnableShowHandRank()) {
     _userHandRankItem.ShowNoFlopPineappleRank(discard->userHand);
   }
@@ -163,7 +184,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   if (HasWon(AnteBonus)) {
     _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
     const SideBetReveal reveal{AnteBonus, "Ante Bonus Win +", ""};
-    co_await RevealSideBet(reveal, BONUS_REVEAL);
+    co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
     _payoutPanel.ResetHightLight();
   }
   if (IsStaked(PocketPair)) {
@@ -176,7 +197,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
 
 Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   _trail.Dissmiss();
-  co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS);
+  co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS, RAISE_PAUSE);
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1);
@@ -192,29 +213,31 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
     co_await AnimBonus(showdown.bonusType);
     ReportHandFourCard(showdown.userHand);
   }
+  if (IsStaked(SixCard)) co_await Beat(2.5);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
-                       "Six Card Win +", "No Six Card Win");
+                       "Six Card Win +", "No Six Card Win", SIX_CARD_REVEAL);
   co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
   _trail.Dissmiss();
   // A folded hand loses its ante once the dealer's hand is shown, when it is.
-  if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS);
+  if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
   if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
   if (showsDealer) {
     co_await _cardController.ShowDealerCard();
-    co_await Beat(1.25);
+    co_await Beat(1.5);
     if (showdown.dealerDiscardId) {
       co_await _cardController.Discard(*showdown.dealerDiscardId, false);
-      co_await Beat(0.5);
+      co_await Beat(0.75);
     }
     _cardController.ShowBestFour(showdown.dealerHand, false, true);
+    co_await Beat(1.2);
     if (_settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
     }
-    co_await Beat(1.5);
+    co_await Beat(1.75);
     if (showdown.isFold) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
   }
   if (!showdown.isFold) {
@@ -227,9 +250,9 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
 
 Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
   _cardController.ShowBestFour(dealerHand, false);
-  co_await Beat(0.75);
+  co_await Beat(1);
   if (_settingPanel.EnableShowHandRank()) _dealerHandRankItem.ShowCrazyFourPokerRank(dealerHand);
-  co_await Beat(1.2);
+  co_await Beat(1.5);
 }
 
 // At most one of the three is paid in a hand: the ante bonus at Standard, and at Four Card Prime
@@ -252,7 +275,7 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  co_await RevealSideBet(reveal, SideBetScript(spot));
   _payoutPanel.ResetHightLight();
 }
 
@@ -261,11 +284,6 @@ Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound(how);
-}
-
-void FourCardPokerClient::ShowUserHand(const CardHand& hand) {
-  _cardController.ShowBestFour(hand, true);
-  if (_settingPanel.EnableShowHandRank()) _userHandRankItem.ShowCrazyFourPokerRank(hand);
 }
 
 int FourCardPokerClient::RaiseCount() const {

@@ -29,7 +29,6 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   Sequence AnimBonus(FourCardPokerBonusWinType type);
   Sequence AnimSideBet(SpotId spot, std::string name);
   Sequence AnimCleanUp(RoundEnd how);
-  void ShowUserHand(const CardHand& hand);
   // How many antes the raise holds.
   int RaiseCount() const;
 

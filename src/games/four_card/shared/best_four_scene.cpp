@@ -26,12 +26,17 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   Decimal net;
   for (const SpotId spot : bets) net += GetRound()[spot].Net();
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-  if (result == Result::Win) cards.ShowBestFour(userHand, true, withBoard);
-  co_await ShowOutcome(result, bets, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
+  // A win is laid beside its bets before its banner; a loss or a push has its banner first.
+  if (result == Result::Win) {
+    cards.ShowBestFour(userHand, true, withBoard);
+    co_await PayWins(bets);
+    co_await Beat(0.8);
+  }
+  co_await ShowBanner(result, Returned(bets));
+  co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);
+  co_await Beat(0.25 + Collect(bets));
+  if (result == Result::Draw) co_await Beat(1);
   _gameResultPanel.HideAll();
-  Collect(bets);
-  co_await Beat(0.25);
 }
 
 Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
@@ -40,14 +45,17 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
                                     RevealScript script) {
   if (!IsStaked(spot) || !sixCard.sixCardId) co_return;
   HideHandRanks();
+  _gameResultPanel.HideAll();
   cards.ResetHightLight();
+  co_await Beat(0.5);
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
-  co_await Beat(0.5);
+  co_await Beat(0.85);
   cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
-  rows.HightLight(sixCard.hand);
+  co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
+  rows.HightLight(sixCard.hand);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, script);
   _payoutPanel.ResetHightLight();

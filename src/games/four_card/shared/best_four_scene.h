@@ -12,15 +12,6 @@ namespace quenby {
 
 class BestFourScene : public DealerPokerScene {
  protected:
-  // clang-format off
-  static inline const RevealScript SIDE_BET_REVEAL{
-      .won = {{RevealStep::CountText, 0.85}, {RevealStep::PayBeside, 1}, {RevealStep::HideText},
-              {RevealStep::FloatAmount, 1}, {RevealStep::ShowWinPanel, 1}, {RevealStep::Sweep, 1.5},
-              {RevealStep::ShowBalance, 1}, {RevealStep::HideWinPanel}},
-      .lost = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 1}},
-      .pushed = {{RevealStep::ShowText, 0.75}, {RevealStep::Sweep, 0.75}}};
-  // clang-format on
-
   using DealerPokerScene::DealerPokerScene;
 
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
@@ -29,16 +20,15 @@ class BestFourScene : public DealerPokerScene {
   // Lays the raise that the engine has taken in `stacks` and lets it stand `pause`, or after a fold
   // counts it and sweeps what it lost.
   Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1);
-  // The main bets against the dealer, their banner following their money: against a dealer who
-  // does not qualify a losing hand can still win its Play. A hand that goes to its kickers waits
-  // for them before it comes here.
+  // The main bets against the dealer, their banner following their money. A hand that goes to its
+  // kickers waits for them before it comes here.
   Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
                         bool withBoard = false);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
   // The texts are the table's own: the won one is followed by the amount.
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
                        HandPayoutSection& rows, std::string wonText, std::string lostText,
-                       RevealScript script = SIDE_BET_REVEAL);
+                       RevealScript script);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
 };

@@ -33,6 +33,7 @@ BettingPlan BonusSixClient::GetBettingPlan() const {
                       .lastBetSlot = 1,
                       .shareOfAnte = Decimal(1) / 2}},
           .askDelay = 0.2,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .clearPause = 1,
           .lastBetPause = 0.5};
@@ -52,7 +53,9 @@ Decimal BonusSixClient::GetUntestedStakes() const {
   return total;
 }
 
-Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool) {
+// The insurance's chips are on the felt half a second before the first card.
+Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool isInsured) {
+  if (isInsured) co_await Beat(0.5);
   Sequence dealing = _cardController.DealCards(std::move(listCard));
   co_await Beat(2);
   co_await dealing;

@@ -10,15 +10,11 @@ using enum RevealStep;
 
 const Spots MAIN_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2};
 const Spots SECOND_WAGER{SecondWager1, SecondWager2};
+// A bonus's winnings stay beside it until the hand's chips go.
+const Spots ALL_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2, Bonus, AnteBonus};
 
-// clang-format off
-// The bonuses are told by their chips and the floating winnings.
-const RevealScript BONUS_REVEAL{
-    .won = {{PayBeside, 0.2}, {FloatAmount, 1}, {Sweep, 1}},
-    .lost = {{Sweep, 0.75}}};
-const RevealScript ANTE_BONUS_REVEAL{
-    .won = {{PayBeside, 0.5}, {FloatAmount, 1.2}, {Sweep, 0.5}}};
-// clang-format on
+// A lost bonus goes to the dealer as soon as it is known.
+const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep, 0.75}}};
 
 }  // namespace
 
@@ -44,33 +40,42 @@ void Boston5Client::RequestStartGame(const Stakes& stakes) {
 Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
   co_await _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
   co_await Beat(0.5);
-  co_await AnimBonus(deal);
-  MoveTrailTo(SecondWager1);
+  if (deal.bonus.winMoney > 0) {
+    co_await AnimBonusWin(Bonus, deal.bonus.winMoney, 0.2);
+  } else if (deal.bonus.betMoney > 0) {
+    const SideBetReveal reveal{Bonus, "", ""};
+    co_await RevealSideBet(reveal, LOST_BONUS);
+  }
+  // The marker stays on the bonus until the second wager is laid.
+  MoveTrailTo(Bonus);
   static const ButtonSlots SLOTS{"raise"};
   const Decimal wager = Boston5Server::SECOND_WAGER_ANTES * _server.GetAnte();
-  _buttons.Show(SLOTS, {Choice::Bet("raise", "Raise", wager, [this] {
-                  _trail.Dissmiss();
-                  _server.RequestBet();
-                })});
+  _buttons.Show(
+      SLOTS, {Choice::Bet("raise", "Raise", wager, [this] { _secondWager = AnimSecondWager(); })});
 }
 
-Sequence Boston5Client::AnimBonus(Boston5Deal deal) {
-  if (deal.bonus.betMoney == 0) co_return;
-  const bool isWin = deal.bonus.winMoney > 0;
-  _cardController.ShowThreeCardHand(deal.userThreeCardHand, isWin);
-  _userHandRankItem.ShowPokerHandRank(deal.userThreeCardHand, true);
-  _payoutTable.threeCard.HightLight(deal.userThreeCardHand);
-  co_await Beat(1);
-  const SideBetReveal reveal{Bonus, "", "", deal.bonus.winMoney};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
+// The wager's chips are laid, and the panels count it, as it is tapped; the engine takes it half a
+// second later.
+Sequence Boston5Client::AnimSecondWager() {
+  const Decimal ante = _server.GetAnte();
+  for (const SpotId spot : SECOND_WAGER) Chips().AddChipBet(spot, ante);
+  _secondWagerLaid = Boston5Server::SECOND_WAGER_ANTES * ante;
+  UpdateBettingUI();
+  co_await Beat(0.5);
+  _secondWagerLaid = 0;
+  MoveTrailTo(SecondWager1);
+  _server.RequestBet();
+}
+
+// The winnings are laid beside the bonus and float up.
+Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal winMoney, double wait) {
+  co_await Wait(Chips().AddChipWin(spot, GetRound()[spot].Net()));
+  _miscController.ShowTempWinObject(winMoney);
+  co_await Beat(wait);
 }
 
 Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   for (const SpotId spot : SECOND_WAGER) ShowRaise(spot);
-  co_await Beat(0.5);
   co_await _cardController.AnimShow2CardUser(showdown.lastUserCards, showdown.userHand);
   _userHandRankItem.ShowPokerHandRank(showdown.userHand);
   ReportHandPoker(showdown.userHand);
@@ -83,14 +88,11 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await Beat(1);
   co_await AnimResult(showdown.result);
 
-  co_await CloseHand(MAIN_BETS, _cardController.AnimMoveAllCardToPot());
+  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot());
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
-  if (showdown.anteBonusWin == 0) co_return;
-  _payoutTable.anteBonus.HightLight(showdown.userHand);
-  const SideBetReveal reveal{AnteBonus, "", ""};
-  co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
+  if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusWin, 1.2);
 }
 
 // A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
@@ -105,7 +107,7 @@ Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
     if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
   }
   co_await Beat(0.5);
-  co_await Beat(0.5 + Collect(MAIN_BETS));
+  co_await Beat(0.5 + Collect(ALL_BETS));
 }
 
 }  // namespace quenby

@@ -21,7 +21,10 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   Sequence HandleStartGame(Boston5Deal deal) override;
   Sequence HandleBet(Boston5Showdown showdown) override;
 
-  Sequence AnimBonus(Boston5Deal deal);
+  Sequence AnimSecondWager();
+  Sequence AnimBonusWin(SpotId spot, Decimal winMoney, double wait);
+  // The second wager counts in the panels from its tap, before the engine takes it.
+  Decimal GetLaidBet() const override { return DealerPokerScene::GetLaidBet() + _secondWagerLaid; }
   Sequence AnimAnteBonus(Boston5Showdown showdown);
   Sequence AnimResult(CardHandCompareResult result);
 
@@ -30,6 +33,8 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   Boston5ChipController _chipController{GetNode()};
   Boston5CardController _cardController{GetNode()};
   Boston5PayoutTable _payoutTable{_payoutPanel};
+  Task _secondWager;
+  Decimal _secondWagerLaid;
 };
 
 }  // namespace quenby

@@ -26,10 +26,6 @@ Sequence Boston5CardController::AnimStartGame(CardIds listUserCard, CardIds list
   co_await FlipCards(Slice(_listUserCard, 0, DEALT_USER_CARDS), TIME_BETWEEN_CARDS);
 }
 
-void Boston5CardController::ShowThreeCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(Slice(_listUserCard, 0, DEALT_USER_CARDS), MakingThreeCards(hand), isWin);
-}
-
 Sequence Boston5CardController::AnimShow2CardUser(CardIds lastUserCards, CardHand userHand) {
   ResetHightLight();
   for (size_t i = 0; i < lastUserCards.size(); ++i) {

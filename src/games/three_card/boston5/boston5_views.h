@@ -17,7 +17,6 @@ class Boston5CardController : public BaseCardControllerPoker {
   // Deals both hands face down and turns the player's first three.
   Sequence AnimStartGame(CardIds listUserCard, CardIds listDealerCard);
   // Lights the cards of the three-card bonus.
-  void ShowThreeCardHand(const CardHand& hand, bool isWin);
   Sequence AnimShow2CardUser(CardIds lastUserCards, CardHand userHand);
   Sequence AnimShowDealerCard(CardHand dealerHand, bool isWin);
 

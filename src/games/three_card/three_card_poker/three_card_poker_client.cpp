@@ -32,7 +32,7 @@ const RevealScript SIDE_BET_REVEAL{
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
     .lost = {{ShowText, 0.75}, {Sweep, 1}}};
 const RevealScript ANTE_BONUS_REVEAL{
-    .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
+    .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 const RevealScript BLIND_REVEAL{
@@ -121,7 +121,9 @@ Decimal ThreeCardPokerClient::CostToDeal(const Stakes& stakes) const {
 Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
   if (IsStaked(PairPlus)) co_await Beat(0.5);
   PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, {}};
-  co_await _cardController.AnimateStartGame(std::move(cards), Variant() == FaceUp);
+  Sequence dealing = _cardController.AnimateStartGame(std::move(cards), Variant() == FaceUp);
+  co_await Beat(2);
+  co_await dealing;
   _cardController.ShowHighestCard(deal.userHandRank, true);
   co_await Beat(0.75);
   ShowUserHandName(deal.userHandRank);
@@ -212,7 +214,6 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     co_await Beat(1.35);
     co_await AnimWinJackpot();
     co_await AnimDealerHand(showdown);
-    co_await Beat(1);
     ReportHand3Card(showdown.userHandRank);
     co_await AnimMainBets(showdown.userHandRank, showdown.handRankResult);
   } else {
@@ -223,7 +224,9 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     if (IsStaked(SixCard)) {
       co_await _cardController.ShowDealerCard();
       co_await Beat(0.65);
-    } else if (_settingPanel.EnableShowCardAfterFold()) {
+    }
+    co_await Beat(0.25);
+    if (!IsStaked(SixCard) && _settingPanel.EnableShowCardAfterFold()) {
       co_await _cardController.ShowDealerCard();
       co_await Beat(2.05);
     }
@@ -314,7 +317,9 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
 }
 
 // The banner and the count compare the hands, whatever the money: a tie at Ultimate loses the
-// Blind, and a losing hand may be paid its ante by a dealer who does not qualify.
+// Blind, and a losing hand may be paid its ante by a dealer who does not qualify. The winnings lie
+// beside their bets a second before the banner, or at hold'em follow it, and the chips go once the
+// banner has.
 Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
   if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
     _cardController.ShowHighestCard(userHand, true);
@@ -322,11 +327,21 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
   // The Blind is shown by itself after the banner.
   const bool blindApart = IsStaked(Blind);
   const Spots onBanner = EVEN_MONEY_BETS;
-  co_await ShowOutcome(result, onBanner, 0.25);
-  co_await Beat(result == Result::Win ? 2 : 1.5);
+  if (Variant() == Holdem3Card) {
+    co_await ShowBanner(result, Returned(onBanner));
+    if (result == Result::Win) {
+      co_await Beat(0.75);
+      co_await PayWins(onBanner);
+    }
+  } else {
+    co_await PayWins(onBanner);
+    co_await Beat(1);
+    co_await ShowBanner(result, Returned(onBanner));
+  }
+  co_await Beat(1.5);
   _gameResultPanel.HideAll();
-  Collect(onBanner);
   co_await Beat(0.25);
+  Collect(onBanner);
   if (blindApart) co_await AnimBlind(userHand);
 }
 
@@ -349,7 +364,11 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
                                            double nameTime) {
   if (!IsStaked(SixCard)) co_return;
   HideHandRanks();
-  if (played) {
+  if (Variant() == Holdem3Card) {
+    co_await Beat(1.5);
+    _gameResultPanel.HideAll();
+    co_await Beat(0.5);
+  } else if (played) {
     co_await Beat(1.5);
     _qualifiedText.Dissmiss();
     _gameResultPanel.HideAll();

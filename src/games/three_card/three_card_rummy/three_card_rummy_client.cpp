@@ -9,16 +9,14 @@ using enum RevealStep;
 using enum ThreeCardRummyBettingPhase;
 
 const Spots MAIN_BETS{Ante, Raise};
+const Spots BONUS{Bonus};
 
 // clang-format off
 const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
-const RevealScript BONUS_REVEAL{
-    .won = {{ShowText, 0.5}, {PayBeside, 1}, {FloatWinnings, 1}, {ShowWinPanel, 1}, {Sweep, 1},
-            {HideText}, {ShowBalance, 0.5}},
-    .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
+const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
@@ -59,7 +57,7 @@ Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
   co_await AnimPairPlus(deal);
   ShowPoints(_userHandRankItem, deal.playerPoints);
   co_await Beat(1.15);
-  co_await AnimBonus(deal.bonusWinType);
+  co_await AnimBonus(deal.bonusWinType, deal.playerPoints);
   OfferDecision();
 }
 
@@ -78,11 +76,31 @@ Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   _payoutPanel.ResetHightLight();
 }
 
-Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType) {
-  if (GetRound().StakeOn(Bonus) == 0) co_return;
+// A won Bonus lights its row after its text, and its floating winnings take the points' place for
+// a while.
+Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, int points) {
+  const Round::Bet bet = GetRound()[Bonus];
+  if (bet.stake == 0) co_return;
+  if (bet.Net() <= 0) {
+    const SideBetReveal reveal{Bonus, "", "No Bonus Win"};
+    co_await RevealSideBet(reveal, LOST_BONUS);
+    co_return;
+  }
+  _miscController.ShowTextWin(GetBonusWinText(winType));
+  co_await Beat(0.5);
   _payoutTable.bonus.ShowHightLight(winType);
-  const SideBetReveal reveal{Bonus, GetBonusWinText(winType), "No Bonus Win"};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  co_await Wait(Chips().AddChipWin(Bonus, bet.Net()));
+  co_await Beat(1);
+  _userHandRankItem.Dissmiss();
+  _miscController.ShowTempWinObject(bet.Net());
+  co_await Beat(1);
+  _miscController.ShowWinPanel(bet.returned);
+  co_await Beat(1);
+  co_await Beat(1 + SweepChips(BONUS));
+  _miscController.Reset();
+  Collect(BONUS);
+  ShowPoints(_userHandRankItem, points);
+  co_await Beat(0.5);
   _payoutPanel.ResetHightLight();
 }
 

@@ -26,7 +26,7 @@ class ThreeCardRummyClient : public DealerPokerScene, private ThreeCardRummyServ
   Sequence AnimEndGame(ThreeCardRummyShowdown showdown) override;
 
   Sequence AnimPairPlus(ThreeCardRummyDeal deal);
-  Sequence AnimBonus(ThreeCardRummyBonusBetWinType winType);
+  Sequence AnimBonus(ThreeCardRummyBonusBetWinType winType, int points);
   void OfferDecision();
   Sequence AnimShowdown(ThreeCardRummyShowdown showdown);
   Sequence AnimMainBetChips(CardHandCompareResult result);
