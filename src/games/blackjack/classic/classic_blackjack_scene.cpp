@@ -69,7 +69,6 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
 
 Sequence ClassicBlackjackScene::AnimInsurrance() {
   _dealerHandRank.ShowCustom("Dealer have ace!");
-  MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(Server().GetInsurranceMoney(),
                                    [this](bool isBet) { Server().RequestInsurranceBet(isBet); });
@@ -78,7 +77,6 @@ Sequence ClassicBlackjackScene::AnimInsurrance() {
 
   const BlackjackInsurranceResponse answer = *_insurrance;
   const Spots insurance{Insurrance};
-  _trail.Dissmiss();
   ShowRaise(Insurrance);
   if (answer.isBetInsurrance) co_await Beat(0.7);
   _dealerHandRank.Dissmiss();
@@ -134,7 +132,6 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
 }
 
 Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
-  _trail.Dissmiss();
   _userHandRank[static_cast<int>(MAIN)].Dissmiss();
   _cardController.AnimSplitCard(static_cast<int>(MAIN), static_cast<int>(SPLIT0),
                                 static_cast<int>(SPLIT1));

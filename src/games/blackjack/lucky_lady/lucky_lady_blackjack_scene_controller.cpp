@@ -89,7 +89,6 @@ Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardRespons
     }
     co_await AnimLuckyLady(result);
   }
-  MoveTrailTo(Spanish21BetingPhase::Ante);
   if (!checksFirst) co_await Beat(1.25);
   ShowUserRank(BlackjackPot::MAIN, deal.userHandRank);
   co_await Beat(0.5);
@@ -105,7 +104,6 @@ Sequence LuckyLadyBlackjackSceneController::AnimLuckyLady(LuckyLadyResult result
     reporter.ReportBiggestWin(result.winMoney, 0);
     (reporter.*win.report)();
   }
-  MoveTrailTo(BlackjackSpot::LuckyLady);
   _payoutTable.ShowHightLight(result.winType);
   co_await RevealSideBet(reveal, REVEAL);
   co_await Beat(0.5);

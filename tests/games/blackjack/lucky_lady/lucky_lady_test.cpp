@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
 #include "lab/player.h"
 #include "stats/stat_controller.h"
@@ -37,6 +40,35 @@ TEST(LuckyLady, LooksUnderATenAtItsOwnPace) {
     EXPECT_FALSE(app.CanTap("hit"));
     app.Wait(0.2);
     EXPECT_TRUE(app.CanTap("hit"));
+  });
+}
+
+bool TrailCircles(const char* spot) {
+  const Node trail = Scenes::Root().Find("trail");
+  const Vec2 light = trail.WorldPosition();
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
+}
+
+// The light keeps to the ante while the Lucky Lady bet is asked for and shown, through the
+// insurance question and the result, and goes with the play to a split hand.
+TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Qs Qd As 9c 7h 7d"));
+    app.Play({"chip3", "ok", "enterBet"});
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"chip1", "deal"});
+    ASSERT_TRUE(app.CanTap("insure"));
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"decline"});
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"split"});
+    EXPECT_TRUE(TrailCircles("splitSpot0"));
+    app.Play({"stand"});
+    EXPECT_TRUE(TrailCircles("splitSpot1"));
+    app.Tap("stand");
+    app.Wait(2);
+    EXPECT_TRUE(TrailCircles("splitSpot1"));
   });
 }
 
