@@ -110,7 +110,8 @@ Sequence ClassicBlackjackScene::AnimHit(BlackjackHitResponse hit) {
   co_await Beat(1);
   ShowUserRank(hit.pot, hit.rank);
   // The dealer plays the one hand only after a while; the second split hand goes on at once.
-  if (hit.isFinish && hit.pot != SPLIT1) co_await Beat(hit.pot == MAIN ? 2 : 0.3);
+  if (hit.isFinish && hit.pot == MAIN) co_await Beat(2);
+  if (hit.isFinish && hit.pot == SPLIT0) co_await AnimNextSplitHand();
   Proceed();
 }
 
@@ -151,10 +152,16 @@ Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
   Proceed();
 }
 
-// The pause keeps a second tap on Stand from falling on the next hand.
 Sequence ClassicBlackjackScene::AnimStand() {
-  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await Beat(0.3);
+  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await AnimNextSplitHand();
   Proceed();
+}
+
+// The light goes to the second hand at once and its buttons follow, so that a second tap on Stand
+// does not fall on it.
+Sequence ClassicBlackjackScene::AnimNextSplitHand() {
+  MoveTrailTo(SpotsOf(Server().GetCurrentPot()).bet);
+  co_await Beat(0.15);
 }
 
 void ClassicBlackjackScene::OnDeckShuffle() {

@@ -67,6 +67,7 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   Sequence AnimDouble(BlackjackHitResponse hit) final;
   Sequence AnimSplit(BlackjackSplitResponse split) final;
   Sequence AnimStand() final;
+  Sequence AnimNextSplitHand();
   Sequence AnimSurrender() final;
   void OnDeckShuffle() final;
 

@@ -50,8 +50,8 @@ bool TrailCircles(const char* spot) {
   return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
 }
 
-// The light keeps to the ante while the Lucky Lady bet is asked for and shown, through the
-// insurance question and the result, and goes with the play to a split hand.
+// The light keeps to the ante while the Lucky Lady bet is asked for and shown and through the
+// insurance question, goes with the play to each split hand, and stays there through the result.
 TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("Qs Qd As 9c 7h 7d"));
@@ -64,8 +64,13 @@ TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {
     EXPECT_TRUE(TrailCircles("anteSpot"));
     app.Play({"split"});
     EXPECT_TRUE(TrailCircles("splitSpot0"));
-    app.Play({"stand"});
+    // The light moves on at once, and the second hand's buttons follow 0.15 s later.
+    app.Tap("stand");
+    app.Wait(0.05);
     EXPECT_TRUE(TrailCircles("splitSpot1"));
+    EXPECT_FALSE(app.CanTap("stand"));
+    app.Wait(0.15);
+    EXPECT_TRUE(app.CanTap("stand"));
     app.Tap("stand");
     app.Wait(2);
     EXPECT_TRUE(TrailCircles("splitSpot1"));
