@@ -88,6 +88,8 @@ Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardRespons
       }
     }
     co_await AnimLuckyLady(result);
+    // The dealer's blackjack has been played out already: the result follows.
+    if (result.winType == LuckyLadyWinType::Q_HEART_DEALER_BJ) co_return;
   }
   if (!checksFirst) co_await Beat(1.25);
   ShowUserRank(BlackjackPot::MAIN, deal.userHandRank);

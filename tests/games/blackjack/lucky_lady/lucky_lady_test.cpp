@@ -145,6 +145,12 @@ TEST(LuckyLady, AsksForInsuranceBeforeItShowsTwoQueensOfHearts) {
     app.Wait(6.5);
     EXPECT_TRUE(app.Shows("dealer has BJ"));
     EXPECT_FALSE(app.Shows("You lose"));
+    // The result follows the reveal, with no value of the settled hand between them.
+    for (int step = 0; step < 200 && !app.Shows("You lose"); ++step) {
+      EXPECT_THAT(app.Texts(), testing::Not(Contains("20")));
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(app.Shows("You lose"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 5000);
     EXPECT_EQ(StatController::LuckyLadyBlackjack().Get(Stats::Q_HEART_DEALER_BJ), 1);
