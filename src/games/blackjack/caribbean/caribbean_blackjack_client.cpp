@@ -131,7 +131,6 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
 Sequence CaribbeanBlackjackClient::AskInsurrance() {
   _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
   co_await Beat(1);
-  MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
                                    [this](bool isBet) { _server.RequestInsurranceBet(isBet); });
@@ -160,7 +159,6 @@ Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack, bool isAfterInsurrance) {
-  _trail.Dissmiss();
   _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
   co_await Beat(0.5);
   _cardController.AnimateCheckBjDealer(isBlackjack);

@@ -340,7 +340,6 @@ void Spanish21SceneController::Proceed() {
       return;
     case Stage::Insurrance: {
       _dealerHandRank.ShowCustom("Dealer have ace!");
-      MoveTrailTo(Spanish21Spot::Insurrance);
       Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
         StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
         _server.RequestInsurranceBet(true);
