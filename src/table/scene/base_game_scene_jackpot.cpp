@@ -76,10 +76,12 @@ Sequence BaseGameScene::AnimWinJackpot() {
 
   co_await _baseChipController->AddChipJackPot(win.hand, win.money);
   _baseJackPotPanel->ShowReward();
-  co_await Beat(show.pause);
+  // The aces' chips keep their own pace; a poker hand's follow the table's speed.
+  const double pace = std::holds_alternative<BlackjackJackPot>(win.hand) ? 1 : _speed;
+  co_await Wait(show.pause * pace);
   _baseChipController->MoveJackpotChip(show.chipTime);
   _gameResultPanel.HideAll();
-  co_await Beat(1 + show.chipTime);
+  co_await Wait((1 + show.chipTime) * pace);
   if (HasJackpotToShow()) _jackpotWins.pop_front();
   UpdateBettingUI();
 }

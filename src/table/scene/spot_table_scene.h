@@ -91,6 +91,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
  protected:
   // A table that shows other spots with other options redraws them after this.
   void OnOptionsChanged() override;
+  // The trail goes to the spot that betting has come to; a table that keeps it elsewhere
+  // overrides this.
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
  private:
   void OnOpened() override { OpenBetting(); }
@@ -98,7 +101,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     return CanAfford(CostToDeal(stakes) + GetDealExtra());
   }
   void ShowStake(SpotId spot, Decimal stake) override;
-  void ShowPhase(SpotId spot, bool takesChips) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes) override;
 

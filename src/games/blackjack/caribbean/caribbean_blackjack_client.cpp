@@ -131,7 +131,6 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
 Sequence CaribbeanBlackjackClient::AskInsurrance() {
   _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
   co_await Beat(1);
-  MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
                                    [this](bool isBet) { _server.RequestInsurranceBet(isBet); });
@@ -160,7 +159,6 @@ Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack, bool isAfterInsurrance) {
-  _trail.Dissmiss();
   _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
   co_await Beat(0.5);
   _cardController.AnimateCheckBjDealer(isBlackjack);
@@ -279,7 +277,10 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
     if (!hand.isBust) continue;
     ReportHandResult(stats, 0, BlackjackResult::LOSE);
     Collect({SpotId(hand.pot)});
-    co_await Beat(1);
+    co_await Beat(0.5);
+    // The busted hand's spot fades from the felt, at its own pace.
+    Fade(Chips()[SpotId(hand.pot)].Place(), 0, 1);
+    co_await Beat(0.5);
   }
   const bool isAnyHandLive =
       std::ranges::any_of(round.listPotResult, [](const auto& hand) { return !hand.isBust; });
@@ -324,6 +325,9 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   _miscController.HideWinPanel();
   co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
+  for (int pot = CARIBBEAN_FIRST_POT; pot <= CARIBBEAN_LAST_POT; ++pot) {
+    Fade(Chips()[SpotId(pot)].Place(), 1, 0);
+  }
   CloseRound();
 }
 

@@ -27,6 +27,11 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
 
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
+  // The light is for the hands in play only, not for the bets.
+  void ShowPhase(SpotId spot, bool takesChips) override {
+    SpotTableScene::ShowPhase(spot, takesChips);
+    _trail.Dissmiss();
+  }
   // The jackpot bet is taken as the round begins, so the deal leaves room for it.
   Decimal GetDealExtra() const override { return JackpotBetDue(); }
   // The poker bet is chosen on a slider, up to the bet on each hand.

@@ -21,7 +21,6 @@ CardHandCompareResult OutcomeOf(const BlackjackResultResponse& round) {
 
 Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   const int upCard = Server().GetDealerUpCard();
-  _trail.Dissmiss();
   co_await Beat(_style.beforeBlackjack);
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
     co_await AnimShowDealerCard(0.5, 1.5);
@@ -50,7 +49,6 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   const BlackjackResultResponse& round = Server().GetResult();
   const std::vector<BlackjackPot> pots = Server().GetListPlayingPot();
   const bool isSplit = pots.size() > 1;
-  _trail.Dissmiss();
   for (const BlackjackPot pot : pots) {
     co_await AnimAcesJackpot(static_cast<int>(pot), Server().GetListUserCard(pot));
   }
@@ -83,7 +81,6 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
   reporter.ReportLose(0);
   reporter.ReportSurrender(0);
 
-  _trail.Dissmiss();
   const Decimal forfeit = -GetRound()[Spanish21BetingPhase::Ante].Net();
   Collect(HandSpots());
   co_await Beat(0.675);

@@ -69,7 +69,6 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
 
 Sequence ClassicBlackjackScene::AnimInsurrance() {
   _dealerHandRank.ShowCustom("Dealer have ace!");
-  MoveTrailTo(Insurrance);
   _insurrance.reset();
   _buttonController.ShowInsurrance(Server().GetInsurranceMoney(),
                                    [this](bool isBet) { Server().RequestInsurranceBet(isBet); });
@@ -78,7 +77,6 @@ Sequence ClassicBlackjackScene::AnimInsurrance() {
 
   const BlackjackInsurranceResponse answer = *_insurrance;
   const Spots insurance{Insurrance};
-  _trail.Dissmiss();
   ShowRaise(Insurrance);
   if (answer.isBetInsurrance) co_await Beat(0.7);
   _dealerHandRank.Dissmiss();
@@ -112,7 +110,8 @@ Sequence ClassicBlackjackScene::AnimHit(BlackjackHitResponse hit) {
   co_await Beat(1);
   ShowUserRank(hit.pot, hit.rank);
   // The dealer plays the one hand only after a while; the second split hand goes on at once.
-  if (hit.isFinish && hit.pot != SPLIT1) co_await Beat(hit.pot == MAIN ? 2 : 0.3);
+  if (hit.isFinish && hit.pot == MAIN) co_await Beat(2);
+  if (hit.isFinish && hit.pot == SPLIT0) co_await AnimNextSplitHand();
   Proceed();
 }
 
@@ -134,7 +133,6 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
 }
 
 Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
-  _trail.Dissmiss();
   _userHandRank[static_cast<int>(MAIN)].Dissmiss();
   _cardController.AnimSplitCard(static_cast<int>(MAIN), static_cast<int>(SPLIT0),
                                 static_cast<int>(SPLIT1));
@@ -154,10 +152,16 @@ Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
   Proceed();
 }
 
-// The pause keeps a second tap on Stand from falling on the next hand.
 Sequence ClassicBlackjackScene::AnimStand() {
-  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await Beat(0.3);
+  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await AnimNextSplitHand();
   Proceed();
+}
+
+// The light goes to the second hand at once and its buttons follow, so that a second tap on Stand
+// does not fall on it.
+Sequence ClassicBlackjackScene::AnimNextSplitHand() {
+  MoveTrailTo(SpotsOf(Server().GetCurrentPot()).bet);
+  co_await Beat(0.15);
 }
 
 void ClassicBlackjackScene::OnDeckShuffle() {

@@ -54,7 +54,11 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank);
 
  private:
-  void RequestStartGame(const Stakes& stakes) final { Server().RequestDeal(stakes); }
+  // The trail stays where betting left it while the cards come.
+  void RequestStartGame(const Stakes& stakes) final {
+    _trail.SetActive(true);
+    Server().RequestDeal(stakes);
+  }
   void OnAction(BlackjackAction action);
 
   Sequence AnimStartGame(BlackjackDealCardResponse deal) final;
@@ -63,6 +67,7 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   Sequence AnimDouble(BlackjackHitResponse hit) final;
   Sequence AnimSplit(BlackjackSplitResponse split) final;
   Sequence AnimStand() final;
+  Sequence AnimNextSplitHand();
   Sequence AnimSurrender() final;
   void OnDeckShuffle() final;
 

@@ -88,8 +88,9 @@ Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardRespons
       }
     }
     co_await AnimLuckyLady(result);
+    // The dealer's blackjack has been played out already: the result follows.
+    if (result.winType == LuckyLadyWinType::Q_HEART_DEALER_BJ) co_return;
   }
-  MoveTrailTo(Spanish21BetingPhase::Ante);
   if (!checksFirst) co_await Beat(1.25);
   ShowUserRank(BlackjackPot::MAIN, deal.userHandRank);
   co_await Beat(0.5);
@@ -105,7 +106,6 @@ Sequence LuckyLadyBlackjackSceneController::AnimLuckyLady(LuckyLadyResult result
     reporter.ReportBiggestWin(result.winMoney, 0);
     (reporter.*win.report)();
   }
-  MoveTrailTo(BlackjackSpot::LuckyLady);
   _payoutTable.ShowHightLight(result.winType);
   co_await RevealSideBet(reveal, REVEAL);
   co_await Beat(0.5);

@@ -13,6 +13,10 @@ class LuckyLadyBlackjackSceneController : public ClassicBlackjackScene {
  private:
   BlackjackServer& Server() override { return _server; }
   BettingPlan GetBettingPlan() const override;
+  // The trail keeps to the ante while the Lucky Lady bet is asked for and laid.
+  void ShowPhase(SpotId, bool takesChips) override {
+    ClassicBlackjackScene::ShowPhase(Spanish21BetingPhase::Ante, takesChips);
+  }
 
   Sequence AnimOpening(BlackjackDealCardResponse deal) override;
   Sequence AnimLuckyLady(LuckyLadyResult result);

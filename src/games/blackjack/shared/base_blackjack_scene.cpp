@@ -54,12 +54,13 @@ Sequence BaseBlackjackScene::AnimSideBet(BlackjackPayoutPanelController& pays,
 Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet,
                                          int winType) {
   if (GetRound().StakeOn(bet) == 0) co_return;
-  MoveTrailTo(bet);
+  if (_sideBetPace.trailVisitsBet) MoveTrailTo(bet);
   co_await Beat(0.77);
   After(_sideBetPace.rowLit * _speed, lightRow);
   const std::string caption = GetSideBetCaption(bet, winType);
   const SideBetReveal reveal{bet, caption, caption};
   co_await RevealSideBet(reveal, RevealFor(_sideBetPace.shown));
+  if (!_sideBetPace.trailVisitsBet) MoveTrailTo(Spanish21BetingPhase::Ante);
   co_await Beat(_sideBetPace.after);
 }
 

@@ -35,11 +35,13 @@ class BaseBlackjackScene : public SpotTableScene {
   void ShowDealerRank(const BlackjackHandRank& rank);
 
   // The waits of a side bet's reveal, in seconds at normal speed: from the caption to its pay row,
-  // from the caption to the chips, and after the chips.
+  // from the caption to the chips, and after the chips. The trail circles the bet while it is
+  // shown, or else stays with the ante.
   struct SideBetPace {
     double rowLit = 0.65;
     double shown = 1.7;
     double after = 0.57;
+    bool trailVisitsBet = false;
   };
   SideBetPace _sideBetPace;
 

@@ -14,8 +14,8 @@ class BlackjackBetInfoPanel : public HandRankItem {
   // Counts a bust in the table's statistics.
   void Show(const BlackjackHandRank& rank, GameType gameType);
   void ShowWinLose(BlackjackResult result);
-  void ShowInactive() { Fade(GetNode(), 0.35, 0.25 * _speed); }
-  void ShowActivePot() { Fade(GetNode(), 1, 0.25 * _speed); }
+  void ShowInactive() { Fade(GetNode(), 0.35, 0.52 * _speed); }
+  void ShowActivePot() { Fade(GetNode(), 1, 0.52 * _speed); }
   void Hide() { Dissmiss(); }
 };
 

@@ -6,6 +6,8 @@ namespace quenby {
 namespace {
 
 constexpr double TIME_PEEK = 0.85;
+// Burn 20 holds the card up a little longer.
+constexpr double TIME_BURN20_LOOK = 0.35;
 constexpr Vec2 PEEK_LIFT{0, 30};
 // A card stood on its near edge: foreshortened, and closer to the eye.
 constexpr Vec2 TILTED{1.12, 0.3};
@@ -105,22 +107,30 @@ void BlackjackCardController::ShowDealerCard() {
   FlipCards(_dealer.cards, 0.2);
 }
 
-Sequence BlackjackCardController::AnimateCheckBjDealer(bool isBlackjack) {
+Sequence BlackjackCardController::AnimateCheckBjDealer(bool isBlackjack, bool isBurn20) {
   CardView& card = *_dealer.cards.at(1);
   const Node node = card.GetNode();
   const Vec2 home = PlaceIn(_dealer, 1, 2);
   const double time = TIME_PEEK * _speed;
 
+  co_await NextFrame();
   Move(node, home + PEEK_LIFT, time);
   co_await Wait(time / 4);
   Stretch(node, TILTED, time);
   co_await Wait(2 * time);
+  if (isBurn20) co_await Wait(TIME_BURN20_LOOK * _speed);
+  // The last movement goes on after the look is over: a blackjack is face up within a sixth of
+  // the look's time, a hand without one is back in its place a whole one later.
   if (isBlackjack) {
+    Move(node, home, time / 3);
     co_await Stretch(node, EDGE_ON, time / 6);
     card.ShowNoAnim();
+    Stretch(node, FLAT, time / 6);
+  } else {
+    Stretch(node, FLAT, time / 2);
+    co_await Wait(time / 6);
+    Move(node, home, time);
   }
-  Stretch(node, FLAT, time / 2);
-  co_await Move(node, home, time / 2);
 }
 
 Sequence BlackjackCardController::HighLightCard(int pot) {

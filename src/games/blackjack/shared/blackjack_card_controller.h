@@ -35,8 +35,9 @@ class BlackjackCardController : public BaseCardController {
 
   void ShowDealerCard();
   bool IsDealerCardShown() const { return !_dealer.cards.at(1)->IsCardBack(); }
-  // Lifts the hole card for a look, and then turns it or puts it back.
-  Sequence AnimateCheckBjDealer(bool isBlackjack);
+  // Lifts the hole card for a look, and then turns it or puts it back: about 2.2 s to a blackjack,
+  // 2.9 s to a card put back, times the speed. Burn 20 holds the card up a moment longer.
+  Sequence AnimateCheckBjDealer(bool isBlackjack, bool isBurn20 = false);
 
   // Dims the table, then lights the aces of one hand.
   Sequence HighLightCard(int pot);

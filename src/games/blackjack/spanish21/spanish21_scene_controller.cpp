@@ -93,7 +93,7 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
   SetServer(_server);
   // A side bet's result stands a little longer here than at the plain blackjack table.
-  _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77};
+  _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {
@@ -276,7 +276,7 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
     co_await Beat(0.5);
     const bool isUnsuited =
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
-    _cardController.AnimateCheckBjDealer(!isLast || isUnsuited);
+    _cardController.AnimateCheckBjDealer(isUnsuited, true);
     co_await Beat(1.85);
     if (isLast) {
       _dealerHandRank.ShowCustom(i > 0        ? "No  20  or  Blackjack"
@@ -341,7 +341,6 @@ void Spanish21SceneController::Proceed() {
       return;
     case Stage::Insurrance: {
       _dealerHandRank.ShowCustom("Dealer have ace!");
-      MoveTrailTo(Spanish21Spot::Insurrance);
       Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
         StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
         _server.RequestInsurranceBet(true);

@@ -5,6 +5,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -21,6 +22,23 @@ TEST(CaribbeanBlackjackClient, LeavesRoomForTheJackpotBet) {
     EXPECT_FALSE(app.Shows("You received"));
     app.Play({"chip3"});
     EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
+// The light circles only the hand in play: none while the bets are laid.
+TEST(CaribbeanBlackjackClient, TheTrailIsForTheHandInPlay) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const Node trail = Scenes::Root().Find("trail");
+    app.Cards(Ids("2s 3h 4d 8c 9s 7h"));
+    app.Play({"chip2"});
+    EXPECT_FALSE(trail.IsShown());
+    app.Play({"ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("hit"));
+    ASSERT_TRUE(trail.IsShown());
+    const Vec2 hand = Scenes::Root().Find("hand1Spot").WorldPosition();
+    EXPECT_NEAR(trail.WorldPosition().x, hand.x, 1);
+    EXPECT_NEAR(trail.WorldPosition().y, hand.y, 1);
   });
 }
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
 #include "lab/player.h"
 #include "stats/stat_controller.h"
@@ -37,6 +40,40 @@ TEST(LuckyLady, LooksUnderATenAtItsOwnPace) {
     EXPECT_FALSE(app.CanTap("hit"));
     app.Wait(0.2);
     EXPECT_TRUE(app.CanTap("hit"));
+  });
+}
+
+bool TrailCircles(const char* spot) {
+  const Node trail = Scenes::Root().Find("trail");
+  const Vec2 light = trail.WorldPosition();
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
+}
+
+// The light keeps to the ante while the Lucky Lady bet is asked for and shown and through the
+// insurance question, goes with the play to each split hand, and stays there through the result.
+TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Qs Qd As 9c 7h 7d"));
+    app.Play({"chip3", "ok", "enterBet"});
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"chip1", "deal"});
+    ASSERT_TRUE(app.CanTap("insure"));
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"decline"});
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    app.Play({"split"});
+    EXPECT_TRUE(TrailCircles("splitSpot0"));
+    // The light moves on at once, and the second hand's buttons follow 0.15 s later.
+    app.Tap("stand");
+    app.Wait(0.05);
+    EXPECT_TRUE(TrailCircles("splitSpot1"));
+    EXPECT_FALSE(app.CanTap("stand"));
+    app.Wait(0.15);
+    EXPECT_TRUE(app.CanTap("stand"));
+    app.Tap("stand");
+    app.Wait(2);
+    EXPECT_TRUE(TrailCircles("splitSpot1"));
   });
 }
 
@@ -108,6 +145,12 @@ TEST(LuckyLady, AsksForInsuranceBeforeItShowsTwoQueensOfHearts) {
     app.Wait(6.5);
     EXPECT_TRUE(app.Shows("dealer has BJ"));
     EXPECT_FALSE(app.Shows("You lose"));
+    // The result follows the reveal, with no value of the settled hand between them.
+    for (int step = 0; step < 200 && !app.Shows("You lose"); ++step) {
+      EXPECT_THAT(app.Texts(), testing::Not(Contains("20")));
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(app.Shows("You lose"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 5000);
     EXPECT_EQ(StatController::LuckyLadyBlackjack().Get(Stats::Q_HEART_DEALER_BJ), 1);
