@@ -28,6 +28,7 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade at one pace at every speed.
   Unpace(_miscController);
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
@@ -41,6 +42,7 @@ BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,
+      .rebetSpot = Pair,
   };
 }
 
