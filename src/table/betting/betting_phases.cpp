@@ -25,6 +25,7 @@ void BettingPhases::Open() {
 
 void BettingPhases::OpenWithRebet() {
   _plan = _table.GetBettingPlan();
+  _rebetting = false;
   _phase = EnabledFrom(ANTE).value_or(ANTE);
   Wait(_plan.autoRebetDelay, [this] { Rebet(); });
 }
@@ -204,6 +205,7 @@ void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
   if (stakes.Total() == 0 || !_table.CanBet(stakes)) return Restart();
   Lay(stakes);
+  _rebetting = true;
   DealAfter(_plan.rebetDelay);
 }
 
@@ -212,6 +214,7 @@ void BettingPhases::DealAfter(double seconds) {
     // Tested again, since the player can lower the bankroll while chips lie on the felt.
     if (!_table.CanBet(_stakes)) return RefuseDeal();
     Become(State::Closed);
+    _rebetting = false;
     _memory.Remember(_plan, _stakes);
     _table.Deal(std::exchange(_stakes, {}));
   });
@@ -231,8 +234,10 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   StopAll();
   _table.ShowSlider(std::nullopt);
   _state = state;
+  _rebetting &= state == State::Waiting || state == State::Closed;
   _buttons.Show(std::move(choices));
-  _table.ShowPhase(Phase().spot, state == State::Entering);
+  const bool atRebetSpot = _rebetting && _plan.rebetSpot;
+  _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
 }
 
 void BettingPhases::TrySetStake(Decimal amount, double pause) {

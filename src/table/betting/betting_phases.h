@@ -91,6 +91,8 @@ class BettingPhases : public Owner {
   Stakes _stakes;
   State _state = State::Closed;
   size_t _phase = 0;
+  // From Rebet to the deal, or until the rebet falls back to asking.
+  bool _rebetting = false;
 };
 
 }  // namespace quenby

@@ -75,6 +75,8 @@ struct BettingPlan {
   // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
   // is on follows them, though that OK then deals.
   bool dealReadsLastListed = false;
+  // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
+  std::optional<SpotId> rebetSpot = std::nullopt;
 
   bool operator==(const BettingPlan&) const = default;
 };

@@ -222,7 +222,7 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
 
 void SpotTableScene::Deal(const Stakes& stakes) {
   AnalManager::GetInstance().LogStartGame();
-  _trail.Dissmiss();
+  if (!_trailStaysAtDeal) _trail.Dissmiss();
   RequestStartGame(stakes);
 }
 

@@ -86,6 +86,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   ButtonGroup _buttons;
   BaseMiscController _miscController{GetNode()};
   BaseTrailController _trail{Find("trail")};
+  // The trail stays on the spot of the last bet through the deal, until the hand moves it.
+  bool _trailStaysAtDeal = false;
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
 
  protected:

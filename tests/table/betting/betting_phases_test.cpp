@@ -24,9 +24,10 @@ struct FakeTable : BettingPhases::Table {
     return false;
   }
   void ShowStake(SpotId spot, Decimal stake) override { felt[spot.index] = stake; }
-  void ShowPhase(SpotId, bool) override {}
+  void ShowPhase(SpotId spot, bool) override { shown = spot.index; }
   void ShowOptions() override {}
   void Deal(const Stakes& stakes) override {
+    shownAtDeal.push_back(shown);
     dealt.push_back({stakes[Ante], stakes[Blind], stakes[Trips], stakes[Pair]});
     felt = Hand(4);
   }
@@ -41,6 +42,8 @@ struct FakeTable : BettingPhases::Table {
   Hand felt = Hand(4);
   std::vector<Decimal> refused;
   std::vector<Hand> dealt;
+  int shown = -1;
+  std::vector<int> shownAtDeal;
   std::optional<Decimal> sliderMost;
   std::optional<Decimal> sliderStart;
   Decimal sliderValue;
@@ -209,6 +212,20 @@ TEST(BettingPhases, TheButtonAfterABetReadsAsTheTableNamesIt) {
     app.Tap("deal");
     app.Settle();
     EXPECT_EQ(table.dealt.size(), 1u);
+  });
+}
+
+TEST(BettingPhases, TheSpotShownUpToTheDealIsTheLastAskedOrTheRebetsOwn) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.rebetSpot = Blind;
+    betting.AddChip(10);
+    app.Play({"ok", "noBet", "noBet"});
+    betting.RebetNow();
+    app.Settle();
+    // Once the deal is over, the next opening shows the ante again.
+    betting.Open();
+    EXPECT_EQ(table.shown, Ante);
+    EXPECT_THAT(table.shownAtDeal, ElementsAre(Pair, Blind));
   });
 }
 

@@ -28,6 +28,7 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade at one pace at every speed.
   Unpace(_miscController);
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
@@ -41,6 +42,7 @@ BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,
+      .rebetSpot = Pair,
   };
 }
 
@@ -71,11 +73,10 @@ Sequence ThreeCardHoldemSceneController::RiverRoundResponse(CardHand userHand) {
   co_await _cardController.ShowBoard(2);
   co_await Beat(1);
   ShowUserHand(userHand);
-  OfferDecision(Choice::Check([this] { _server.RequestCheck(); }));
+  OfferDecision(Choice::Check([this] { _server.RequestCheck(); }), /*isLast=*/true);
 }
 
 Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameResultModel model) {
-  _trail.Dissmiss();
   ShowRaise(RiverBet);
   co_await Beat(0.5);
   co_await _cardController.ShowBoard(3);
@@ -125,9 +126,13 @@ Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   CloseRound({.showAds = false});
 }
 
-void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise) {
-  _buttons.Show(BET_SLOTS, {std::move(otherwise), Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                                                              [this] { _server.RequestBet(); })});
+// A last bet takes the trail away; a check leaves it on its spot until the table is cleared.
+void ThreeCardHoldemSceneController::OfferDecision(Choice otherwise, bool isLast) {
+  _buttons.Show(BET_SLOTS, {std::move(otherwise),
+                            Choice::Bet("bet", "Bet", _server.GetBetMoney(), [this, isLast] {
+                              if (isLast) _trail.Dissmiss();
+                              _server.RequestBet();
+                            })});
 }
 
 void ThreeCardHoldemSceneController::ShowUserHand(const CardHand& hand) {

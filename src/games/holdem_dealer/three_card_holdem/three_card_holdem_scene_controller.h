@@ -30,7 +30,7 @@ class ThreeCardHoldemSceneController : public DealerPokerScene,
   Sequence AnimMainBets(ThreeCardHoldemGameResultModel model);
 
   // Beside the bet of one ante.
-  void OfferDecision(Choice otherwise);
+  void OfferDecision(Choice otherwise, bool isLast = false);
   void ShowUserHand(const CardHand& hand);
   Decimal PairWinnings() const;
   void ReportBiggestWin(Decimal money) const;

@@ -16,6 +16,7 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   StatController::DjWild().CheckResetOldValue();
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
@@ -45,6 +46,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
       .rebetDelay = 1,
       .skipPause = 0.1,
       .dealReadsLastListed = true,
+      .rebetSpot = Raise,
   };
 }
 

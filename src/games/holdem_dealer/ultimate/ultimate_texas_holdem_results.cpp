@@ -140,7 +140,6 @@ Sequence UltimateTexasHoldemClient::HandleEndGameDjWild(DjWildGameResult game) {
 
 // Lets the play bet land, or for side bets alone the deal finish.
 Sequence UltimateTexasHoldemClient::AnimLastDecision() {
-  _trail.Dissmiss();
   while (_isDealing) co_await NextFrame();
   if (IsStaked(Raise)) co_await Beat(0.5);
 }
@@ -279,8 +278,8 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   LightRow(_payoutTable.sixCard, SixCard, game.sixCard.hand);
   co_await Beat(1.05);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
+  // The trail stays on the six card spot until the table is cleared.
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
-  _trail.Dissmiss();
   _cardController.ResetHightLight();
   if (!game.isFold) co_await AnimUserHand(game.userHand);
 }

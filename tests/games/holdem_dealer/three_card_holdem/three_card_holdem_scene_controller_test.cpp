@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -47,6 +51,42 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
     app.Settle();
     EXPECT_THAT(app.Texts(), Contains("1148"));
     EXPECT_EQ(StatController::ThreeCardPoker().Get(Stats::BIGGEST_WIN, OWN_VARIANT), 125 + 100);
+  });
+}
+
+// The light waits on the last bet asked for while the cards come, Rebet puts it on the pair, and
+// a check leaves it on its spot through the showdown, where a last bet takes it away.
+TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] {
+      const Node trail = Scenes::Root().Find("trail");
+      for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
+        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
+        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return std::string(spot);
+      }
+      return std::string(trail.IsShown() ? "elsewhere" : "none");
+    };
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok"});
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_EQ(lit(), "pairSpot");
+    app.Settle();
+    app.Play({"bet"});
+    app.Tap("check");
+    app.Wait(3);
+    EXPECT_EQ(lit(), "riverSpot");
+    app.Settle();
+    EXPECT_EQ(lit(), "anteSpot");
+
+    app.Cards(RUBBISH);
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_EQ(lit(), "pairSpot");
+    app.Settle();
+    app.Play({"bet"});
+    app.Tap("bet");
+    EXPECT_EQ(lit(), "none");
   });
 }
 
