@@ -54,11 +54,7 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank);
 
  private:
-  // The trail stays where betting left it while the cards come.
-  void RequestStartGame(const Stakes& stakes) final {
-    _trail.SetActive(true);
-    Server().RequestDeal(stakes);
-  }
+  void RequestStartGame(const Stakes& stakes) final { Server().RequestDeal(stakes); }
   void OnAction(BlackjackAction action);
 
   Sequence AnimStartGame(BlackjackDealCardResponse deal) final;

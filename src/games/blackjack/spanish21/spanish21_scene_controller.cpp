@@ -94,6 +94,8 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   SetServer(_server);
   // A side bet's result stands a little longer here than at the plain blackjack table.
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
+  // The light stays on the last spot bet while the cards come.
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {

@@ -20,11 +20,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
   bool OffersJackpot() const override;
-  // The light stays on the last spot bet while the cards come.
-  void RequestStartGame(const Stakes& stakes) override {
-    _trail.SetActive(true);
-    _server.RequestDeal(stakes);
-  }
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
 
   Sequence AnimStartGame(Spanish21DealResponse response) override;
   Sequence AnimInsurrance(BlackjackInsurranceResponse response) override;

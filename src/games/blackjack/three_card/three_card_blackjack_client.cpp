@@ -32,6 +32,8 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
   _loseBannerNamesLoss = true;
+  // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {

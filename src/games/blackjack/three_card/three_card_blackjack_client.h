@@ -17,11 +17,7 @@ class ThreeCardBlackjackClient : public SpotTableScene, private ThreeCardBlackja
 
  private:
   BettingPlan GetBettingPlan() const override;
-  // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
-  void RequestStartGame(const Stakes& stakes) override {
-    _trail.SetActive(true);
-    _server.RequestStartGame(stakes);
-  }
+  void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
 
   Sequence AnimStartGame(ThreeCardBlackjackDeal deal) override;
   Sequence AnimEndGame(ThreeCardBlackjackShowdown showdown) override;
