@@ -127,6 +127,8 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
   KeepSpeedInReach();
+  // The chip bar and the money come together, a moment after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
