@@ -32,6 +32,8 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                  {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
                  {HoleCardBonus, "Hole Card", 4, _settingPanel.EnableHoleCardBet()}},
       .rebetDelay = 1,
+      .skipPause = 0.1,
+      .dealsFromLastBetOnly = true,
   };
 }
 

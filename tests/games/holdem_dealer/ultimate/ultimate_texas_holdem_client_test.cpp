@@ -163,7 +163,7 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
     app.Play({"settings", "changeVariant", "DJ Wild", "confirm", "close"});
     EXPECT_THAT(app.Texts(), Contains("940"));
     app.Cards(Ids("Qh 5s  Qd 6d  Jo 9c  2c Ks  7h 3d"));
-    app.Play({"ok", "deal"});
+    app.Play({"ok", "ok"});
     EXPECT_TRUE(app.Shows("Four of Queen"));
     EXPECT_EQ(app.Bankroll(), 940 + 70);
     app.Play({"play"});
@@ -204,6 +204,20 @@ TEST(UltimateTexasHoldemClient, SideBetsAloneIsFixedAtTheDealAndTakesNoBetThatCa
     Flip(app, "Side bets only");
     EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::FOLD), 1);
+  });
+}
+
+// With no hand in play the board is turned and the trips told at once, and no hand is named.
+TEST(UltimateTexasHoldemClient, SideBetsAloneNameNoHand) {
+  AtTable(Standard, [](lab::Driver& app) {
+    Flip(app, "Side bets only");
+    app.Cards(Ids("Ah 9s  9h 2c Tc 4d 7s  Qd 8c"));
+    BetTen(app);
+    app.Play({"noBet"});
+    app.Tap("noBet");
+    const auto told = [&] { return app.Shows("Lose Trips bet"); };
+    EXPECT_THAT(TextsSeenUntil(app, told, 20), testing::Not(Contains("Pair of 9")));
+    EXPECT_TRUE(told());
   });
 }
 
