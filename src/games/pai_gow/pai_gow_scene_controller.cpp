@@ -212,7 +212,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
       .rebetDelay = 0.1,
       // The end of a hand has waited already, and swept its cards.
       .autoRebetDelay = 0,
-      .fixedPhaseWaits = true};
+      .fixedPhaseWaits = true,
+      .dealReadsLastListed = true};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {

@@ -189,14 +189,17 @@ Stakes BettingPhases::WithShare(int answer) const {
 void BettingPhases::Enter(size_t phase) {
   _phase = phase;
   if (_stakes[Phase().spot] > 0) {
-    const bool isLast =
-        Phase().dealsOnward ||
-        (_plan.dealsFromLastBetOnly ? phase + 1 == _plan.phases.size() : !EnabledFrom(phase + 1));
+    const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
+    const bool readsDeal = Phase().dealsOnward ||
+                           (_plan.dealReadsLastListed ? phase + 1 == _plan.phases.size() : isLast);
+    std::string caption = Phase().doneCaption;
+    if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
-    return Become(State::Entering,
-                  {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
-                   isLast ? Choice::Main("deal", "Deal", deal) : Choice::Main("ok", "OK", finish)});
+    return Become(
+        State::Entering,
+        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
   const auto lastBet = [this] { TrySetStake(_memory.LastBet(_plan, Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {

@@ -46,6 +46,8 @@ struct BetPhase {
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
   double leaveDelay = 0;
+  // What its button reads once its bet is laid, in place of OK or Deal.
+  std::string doneCaption = {};
 
   bool operator==(const BetPhase&) const = default;
 };
@@ -71,12 +73,12 @@ struct BettingPlan {
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
-  // Only the last bet of the list, when it is offered, reads Deal once laid; the others read OK
-  // even when no later bet is offered.
-  bool dealsFromLastBetOnly = false;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;
+  // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
+  // is on follows them, though that OK then deals.
+  bool dealReadsLastListed = false;
 
   bool operator==(const BettingPlan&) const = default;
 };

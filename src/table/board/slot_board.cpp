@@ -51,7 +51,7 @@ Decimal SlotBoard::SelectedChip() const {
 }
 
 void SlotBoard::Tap(SpotId spot) {
-  if (_isLocked) return;
+  if (_isLocked || (_hooks.takesTaps && !_hooks.takesTaps())) return;
   const Decimal bet = _bets[spot];
   if (_isDeleting) {
     if (bet <= 0) return;

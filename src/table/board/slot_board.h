@@ -40,6 +40,8 @@ class SlotBoard : public View {
     std::function<bool(Decimal)> canAfford;
     // After anything laid, taken back or switched.
     std::function<void()> onChange;
+    // Whether the slots take a tap now; without it they do whenever the board is open.
+    std::function<bool()> takesTaps = {};
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
@@ -65,6 +67,11 @@ class SlotBoard : public View {
   void PlaceLastBet();
   // Gives every chip back.
   void ClearAll();
+  // Lays this much more on the slot, the bankroll asked already, and tells no one: for a table
+  // that lays a bet slot by slot and refreshes once it is done.
+  void Lay(SpotId spot, Decimal amount);
+  // What Last Bet lays: the stored bets, or the defaults while none is stored.
+  Stakes StoredLastBet() const;
 
   // What lies on the board, and is still the player's.
   Decimal Laid() const { return _isLocked ? Decimal() : _bets.Total(); }
@@ -91,9 +98,7 @@ class SlotBoard : public View {
 
  private:
   Node SlotNode(SpotId spot) const;
-  void Lay(SpotId spot, Decimal amount);
   void ShowModes();
-  Stakes StoredLastBet() const;
   std::string KeyOf(SpotId spot) const;
 
   Node _chipBar;

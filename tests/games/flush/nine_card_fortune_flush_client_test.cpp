@@ -46,6 +46,19 @@ TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsA
   });
 }
 
+// Without a First 3 the decision comes 2 s after the deal begins, not once the cards are done.
+TEST(NineCardFortuneFlushClient, OffersTheRaiseTwoSecondsAfterTheDeal) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BLACK_ONLY);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Wait(1.95);
+    EXPECT_FALSE(app.CanTap("raise"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("raise"));
+  });
+}
+
 TEST(NineCardFortuneFlushClient, ASideBetTheBankrollCannotCoverIsPassedOver) {
   // The ante and the First 3 take 20 of 25: the Player's 6 is refused and the bonus asked next.
   AtTable(25, [](lab::Driver& app) {

@@ -206,6 +206,21 @@ TEST(OmahaPokerServer, EndsTheHandWhenAllFoldToTheBigBlind) {
   });
 }
 
+// The first button falls on every seat alike: at two players the human holds it half the time.
+TEST(OmahaPokerServer, GivesTheFirstButtonToEverySeatAlike) {
+  InOwnProcess([] {
+    constexpr int TABLES = 600;
+    int human = 0;
+    for (unsigned seed = 1; seed <= TABLES; ++seed) {
+      Table table(seed);
+      ASSERT_TRUE(table.Start(2, true, true));
+      human += table.server.GetDealerSeat() == HUMAN ? 1 : 0;
+    }
+    // Two chances in three for seat 0 would be 400.
+    EXPECT_NEAR(human, TABLES / 2, 45);
+  });
+}
+
 // Plays a hand with the computers deciding and the human by `human`; `computerTurn` sees each
 // computer's think time and then its action.
 void PlayWithComputers(Table& table, const Policy& human,

@@ -375,6 +375,22 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
     EXPECT_FALSE(app.CanTap("showCard1"));
     EXPECT_TRUE(app.CanTap("fold"));
   });
+  // The betting opens a second after his choice, at a table of two as at a full one.
+  for (const int players : {2, 5}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, players);
+      app.SetBankroll(5000);
+      app.Open("Stud5");
+      app.Settle();
+      app.Play({"deal"});
+      ASSERT_EQ(std::ranges::count(app.Texts(), std::string("Harley")), players > 2 ? 1 : 0);
+      app.Tap("showCard0");
+      app.Wait(0.9);
+      EXPECT_FALSE(app.CanTap("fold")) << players << " players";
+      app.Wait(0.5);
+      EXPECT_TRUE(app.CanTap("fold")) << players << " players";
+    });
+  }
 }
 
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
@@ -456,6 +472,22 @@ TEST(PokerTables, EveryTableTellsThatAChangeWaitsForTheNextHand) {
       }
       app.Play({"close"});
       EXPECT_TRUE(app.Shows(NOTICE)) << at.table << " " << at.option;
+    });
+  }
+}
+
+// OK on the settings of the hold'em tables tells of the next hand whatever was changed, and between
+// hands it deals.
+TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
+  constexpr char NOTICE[] = "Your change will take effect on next hand!";
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings", "confirmSettings"});
+      EXPECT_FALSE(app.CanTap("deal")) << table;
+      EXPECT_FALSE(app.Shows(NOTICE)) << table;
+      app.Play({"settings", "confirmSettings"});
+      EXPECT_TRUE(app.Shows(NOTICE)) << table;
+      EXPECT_FALSE(app.CanTap("confirmSettings")) << table;
     });
   }
 }
@@ -788,6 +820,45 @@ TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
         app.Tap("speedPanel");
       }
       EXPECT_EQ(seen, paces) << table;
+    });
+  }
+}
+
+// The pot's amount as the table shows it, or nothing while the pot is hidden.
+std::optional<Decimal> ShownPot(const lab::Driver& app) {
+  for (const std::string& text : app.Texts()) {
+    if (text.starts_with("Pot ")) return Decimal::Parse(text.substr(4));
+  }
+  return std::nullopt;
+}
+
+// Hold'em's pot counts each bet as it is made; Omaha's holds the blinds before the first turn.
+TEST(PokerTables, ThePotCountsTheRoundsBetsBeforeTheRoundIsOver) {
+  AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    const std::optional<Decimal> pot = ShownPot(app);
+    ASSERT_TRUE(pot.has_value()) << "the blinds are not in the pot";
+    EXPECT_GE(*pot, 3 * Decimal(11));
+  });
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("call") || app.CanTap("check"));
+    app.Tap(app.CanTap("call") ? "call" : "check");
+    app.Wait(1);
+    const std::optional<Decimal> pot = ShownPot(app);
+    ASSERT_TRUE(pot.has_value()) << "the call is not in the pot";
+    EXPECT_GE(*pot, 3 * Decimal(11));
+  });
+}
+
+// The computers are named at their seats; the player's seat shows his chips alone.
+TEST(PokerTables, OnlyTheComputersSeatsAreNamed) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      const std::vector<std::string> texts = app.Texts();
+      EXPECT_EQ(std::ranges::count(texts, std::string("You")), 0) << table;
     });
   }
 }

@@ -67,6 +67,19 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
 }
 
 // All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
+// A raise lays its chips for a second, turns the street's card and offers the next decision half a
+// second later.
+TEST(MisStudGameController, OffersTheNextStreetAfterTheRaisesBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("raise1");
+    app.Wait(1.45);
+    EXPECT_FALSE(app.CanTap("raise1"));
+    app.Wait(0.15);
+    EXPECT_TRUE(app.CanTap("raise1"));
+  });
+}
+
 TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
   AtTable([](lab::Driver& app) {
     ChangeVariant(app, "Flush Variant");

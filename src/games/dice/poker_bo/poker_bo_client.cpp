@@ -50,7 +50,8 @@ PokerBoClient::PokerBoClient(Node node)
       _topPays(_payoutPanel, "Straight or better", POKER_BO_TOP_PAYS, PokerBoTopHandName, ""),
       _board(Find("board"), Find("chipBar"), _chipController, PokerBoBoardSlots(), PokerBoLastBet(),
              {.canAfford = [this](Decimal total) { return CanAfford(total); },
-              .onChange = [this] { OnBoardChanged(); }}),
+              .onChange = [this] { OnBoardChanged(); },
+              .takesTaps = [this] { return !IsBetting(); }}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
@@ -58,7 +59,9 @@ PokerBoClient::PokerBoClient(Node node)
   _opening = {.beforeChips = 0.2, .beforeMoney = 0};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
+    _isClearing = true;
     _board.ToggleDelete();
+    _isClearing = false;
   });
   ShowControls(false);
 }
@@ -76,8 +79,57 @@ void PokerBoClient::OnChipBetClick(Decimal amount) {
 }
 
 void PokerBoClient::OnBoardChanged() {
+  // A bet laid slot by slot refreshes the table once it is all down.
+  if (_layingBets.IsRunning()) return;
+  const Decimal laid = _board.Laid();
+  if (_board.IsOpen() && !_isClearing) {
+    // A chip laid keeps the slots from the next tap until it lands; the last bet taken back in
+    // delete mode, a little less long.
+    if (laid > _laid) {
+      PauseTaps(0.5);
+    } else if (laid <= 0 && _laid > 0) {
+      PauseTaps(0.3);
+    }
+  }
+  _laid = laid;
   UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);
+}
+
+void PokerBoClient::PauseTaps(double seconds) {
+  _tapPause.Stop();
+  _tapPause = After(seconds * _speed, [] {});
+}
+
+void PokerBoClient::OnClickRebet() {
+  const Stakes last = _board.StoredLastBet();
+  if (IsBetting() || !_board.IsEmpty() || last.Total() <= 0 || !CanAfford(last.Total())) {
+    ShowControls(true);
+    return;
+  }
+  _layingBets = AnimLayBets(last);
+}
+
+void PokerBoClient::OnClickRebetX2() {
+  if (IsBetting() || _board.IsEmpty() || !CanAfford(2 * _board.Laid())) {
+    ShowControls(true);
+    return;
+  }
+  _layingBets = AnimLayBets(_board.Bets());
+}
+
+Sequence PokerBoClient::AnimLayBets(Stakes bets) {
+  _board.LeaveModes();
+  ShowControls(false);
+  for (const SpotId spot : bets.Spots()) {
+    // The chips fly in and the slot's amount follows them.
+    _board.Lay(spot, bets[spot]);
+    co_await Beat(0.1);
+    co_await Beat(0.1);
+  }
+  _laid = _board.Laid();
+  UpdateBettingUI();
+  ShowControls(true);
 }
 
 void PokerBoClient::ShowControls(bool isBetting) {
@@ -90,10 +142,10 @@ void PokerBoClient::ShowControls(bool isBetting) {
   _modes.Set("hasBet", !_board.IsEmpty());
   if (_board.IsEmpty()) {
     _buttons.Show(
-        {{.name = "lastBet", .caption = "Last Bet", .action = [this] { _board.PlaceLastBet(); }}});
+        {{.name = "lastBet", .caption = "Last Bet", .action = [this] { OnClickRebet(); }}});
     return;
   }
-  _buttons.Show({{.name = "rebet", .caption = "Double", .action = [this] { _board.DoubleAll(); }},
+  _buttons.Show({{.name = "rebet", .caption = "Double", .action = [this] { OnClickRebetX2(); }},
                  Choice::Main("deal", "Deal", [this] { OnClicDeal(); })});
 }
 

@@ -1,6 +1,7 @@
 #include "games/flush/high_card_flush/high_card_flush_scene_controller.h"
 
 #include "app/ports/stats_port.h"
+#include "app/sound/sound_manager.h"
 #include "cards/card_lists.h"
 #include "cards/card_runs.h"
 #include "stats/stat_controller.h"
@@ -64,19 +65,30 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
 BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
   const bool isChase = _settingPanel.Variant() == CHASE_THE_FLUSH;
+  // Each side bet reads the same once laid, whichever follow it.
+  const auto done = [](HighCardFlushBettingPhase spot, const char* name, int slot, bool enabled,
+                       const char* caption) {
+    return BetPhase{.spot = spot,
+                    .name = name,
+                    .lastBetSlot = slot,
+                    .enabled = enabled,
+                    .doneCaption = caption};
+  };
   return {
-      .phases = {{Ante, "Ante", 0, true,
-                  isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
-                 {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
-                 {SecondChance, "Second Chance", 4, _settingPanel.EnableSecondChanceBet()},
-                 {FlushBet, "Flush", 1, _settingPanel.EnableFlushBet()},
-                 {StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet()},
-                 {SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet()}},
+      .phases =
+          {{Ante, "Ante", 0, true, isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
+           done(AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet(), "Finish"),
+           done(SecondChance, "Second Chance", 4, _settingPanel.EnableSecondChanceBet(), "Finish"),
+           done(FlushBet, "Flush", 1, _settingPanel.EnableFlushBet(), "Finish"),
+           done(StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet(),
+                "Deal"),
+           done(SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet(), "Deal")},
       .dealDelay = 0,
       .rebetDelay = 0.1,
       .autoRebetDelay = 0.5,
       .clearPause = 1,
       .lastBetPause = 0.5,
+      .dealReadsLastListed = true,
   };
 }
 
@@ -391,8 +403,13 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     const Decimal returned = Returned(FLUSH_RUSH_BETS);
     if (rating.payOutRate >= 0) {
       co_await PayWins(FLUSH_RUSH_BETS);
-      co_await ShowBanner(Result::Win, returned);
-      co_await Beat(std::min(rating.payOutRate * 0.15, 2.5));
+      // The bigger the rush, the longer its win stands, and its amount for half that time.
+      const double standing = std::min(rating.payOutRate * 0.15, 2.5);
+      co_await AnimWaitingJackpots();
+      const WinTier tier = GetWinTier(returned);
+      SoundManager::PlayWinSoundEffect(tier);
+      _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
+      co_await Beat(standing);
       Collect(FLUSH_RUSH_BETS);
       co_await Beat(0.5);
     } else {
@@ -464,7 +481,9 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   MoveTrailTo(AllOrNothing);
   co_await Beat(0.65);
   co_await _cardController.AnimShowAllOrNothing(result->payOutRate > 0);
-  _payoutTable.allOrNothing.ShowHightLight(result->winType);
+  // The pay row lights once its result has been read.
+  After(0.75 * _speed,
+        [this, type = result->winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
   const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};

@@ -69,7 +69,8 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .rebetDelay = 0,
           .autoRebetDelay = 0.5,
           .clearPause = 0.75,
-          .lastBetPause = 0.5};
+          .lastBetPause = 0.5,
+          .dealReadsLastListed = true};
 }
 
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
@@ -108,8 +109,9 @@ void NineCardFortuneFlushClient::SetColour(bool isRed) {
 Sequence NineCardFortuneFlushClient::AnimStartGame(NineCardStartModel model) {
   const CardIds first(model.listUserCard.begin(),
                       model.listUserCard.begin() + NINE_CARD_FIRST3_COUNT);
-  co_await _cardController.DealFirstCards(first);
-  co_await Beat(0.5);
+  // The three are looked at 2 s after the first leaves, whatever they still do.
+  _cardController.DealFirstCards(first);
+  co_await Beat(2);
   if (model.first3.betMoney > 0) {
     co_await ShowGroup(First3, model.first3.hand);
     co_await RevealSideBet(First3, model.first3);

@@ -39,6 +39,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   void ShowHumanHand(int myHandRank) override;
   // The hole cards come from the dealer, the board from the shoe.
   bool DealsBoardFromDealer() const override { return false; }
+  bool ShowsPotAfterBlinds() const override { return true; }
+  bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
   void OnTableCleared() override { ShowLowPanel({}); }

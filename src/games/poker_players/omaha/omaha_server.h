@@ -31,6 +31,8 @@ class OmahaPokerServer : public TexasHoldemServer {
  protected:
   int HoleCardCount() const override { return HOLE_CARDS; }
   ComputerStacks GetComputerStacks() const override { return {50, 50, 144, true}; }
+  // Every seat is as likely to hold the first button.
+  int FirstDealerDrawTop(int playerCount) const override { return playerCount - 1; }
   std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) const override {
     return OmahaPokerAI::GetRandomCharacter(playerCount);
   }

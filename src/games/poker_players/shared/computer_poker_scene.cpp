@@ -121,6 +121,13 @@ void ComputerPokerScene::OnSettingsClosed() {
   }
 }
 
+void ComputerPokerScene::OnSettingsConfirmed() {
+  const bool playing = IsGamePlaying();
+  _notice.OnClosed(playing, HandChoices());
+  if (playing) return DialogManager::ShowChangeTakeEffectNextHand();
+  if (_buttons.OffersStart()) OnStartGameClick();
+}
+
 void ComputerPokerScene::ApplyTiming(double speed) {
   const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);
@@ -273,8 +280,10 @@ Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmoun
     _cards.FoldCardAtSeat(playerID);
     seat.ShowFoldEffect();
     co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
+    if (ShowsPotAfterFold()) _pot.UpdateMoney(_engine->GetPotMoney(), true);
   }
   if (action == ALL_IN) seat.ShowAllin();
+  if (ShowsBetsInPot()) _pot.UpdateMoney(_engine->GetCurrentPotMoney(), true);
   _engine->HandleNextTurn();
 }
 

@@ -54,6 +54,8 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr int HUMAN = ComputerPokerServer::HUMAN;
   // The stake that these tables reckon an advert's reward from.
   static constexpr int ADVERT_STAKE = 20;
+  // Between the last card of a hand that nobody could bet on any more and its showdown.
+  static constexpr double RUN_OUT_PAUSE = 1;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
@@ -129,6 +131,10 @@ class ComputerPokerScene : public BaseGameScene {
   virtual void OnRaisePanelShown(bool /*shown*/) {}
   // Where the raise panel's slider starts and how far minus and plus move it.
   virtual PokerRaisePanel::Steps RaiseSteps() const { return {}; }
+  // Whether the pot shows the chips of the rounds gone by again once a folded hand is swept.
+  virtual bool ShowsPotAfterFold() const { return false; }
+  // Whether the pot counts each bet of the round as it is made, or only once the round is over.
+  virtual bool ShowsBetsInPot() const { return false; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,
@@ -146,6 +152,9 @@ class ComputerPokerScene : public BaseGameScene {
   void OnOpened() override;
   void ApplyOptions() override;
   void OnSettingsClosed() override;
+  // OK on the settings: during a hand the player is told that his changes wait for the next one,
+  // whatever he changed; between hands it deals, as Deal does.
+  void OnSettingsConfirmed();
   // Starts a hand from the settings, once the bankroll covers it, else offers a refill.
   void OnStartGameClick();
   // Gives up the step under way for another.

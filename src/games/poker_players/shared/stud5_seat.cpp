@@ -207,7 +207,7 @@ int Stud5Seat::PortraitOf(const std::string& name) {
 void Stud5Seat::SetData(const Stud5Player& info) {
   _seatUserID = info.id;
   _goldText.SetActive(true);
-  _nameText.SetText(info.name.empty() ? "You" : info.name);
+  _nameText.SetText(info.name);
   _avatarImage.SetPicture("Avatar/" + std::to_string(info.id == 0 ? 0 : PortraitOf(info.name)));
   UpdateStackLeft(info.moneyLeft);
 }

@@ -12,6 +12,7 @@ using enum Stud5Action;
 // The dimming of the human's face-down card waits for it to land.
 constexpr double HOLE_CARD_DIM_DELAY = 0.8;
 constexpr double GAP_BETWEEN_REVEALS = 0.2;
+constexpr double BETTING_AFTER_CHOICE = 1;
 
 }  // namespace
 
@@ -100,11 +101,16 @@ Sequence Stud5GameController::AnimRevealCard(int myCardOpenID) {
   // The card he shows takes the place of the table's up card, and the other stays his alone.
   if (myCardOpenID == first) _cards.SwapSeatCards(HUMAN, 0, 1);
   _cards.DoBlackoutCardAtSeat(HUMAN, myCardOpenID == first ? hand.GetCardAtIndex(1).ID() : first);
+  // Seat after seat the second cards turn; the first round's betting opens a second after his
+  // choice, however many seats there are.
+  double waited = 0;
   for (const Stud5Player& player : _server.GetListPlayer()) {
     if (player.id == HUMAN) continue;
-    _cards.RevealCard(player.id, 1);
     co_await Wait(GAP_BETWEEN_REVEALS);
+    waited += GAP_BETWEEN_REVEALS;
+    _cards.RevealCard(player.id, 1);
   }
+  if (waited < BETTING_AFTER_CHOICE) co_await Wait(BETTING_AFTER_CHOICE - waited);
   _server.HandleNextTurn();
 }
 
@@ -128,7 +134,11 @@ Sequence Stud5GameController::AnimDealRound(std::map<int, int> listCard, int myH
     }
     co_await Wait(_constant.timeWaitBetweenEachCardDeal);
   }
-  if (runOut) co_return _server.Continue();
+  if (runOut) {
+    // Once the last card is out, a moment passes before the hands are turned.
+    if (roundCount == Stud5Server::LAST_ROUND_INDEX) co_await Wait(RUN_OUT_PAUSE);
+    co_return _server.Continue();
+  }
   co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
   if (listCard.contains(HUMAN) && myHandRank >= 0) _seats[HUMAN].ShowHandRank(myHandRank);
   _server.HandleNextTurn();

@@ -24,6 +24,7 @@ class Stud5GameController : public ComputerPokerScene,
   NextHandNotice::Choices HandChoices() const override { return _settings.HandChoices(); }
   bool OffersRestartOnFold() const override { return false; }
   bool ShowsWinnerBeforePayout() const override { return false; }
+  bool ShowsPotAfterFold() const override { return true; }
   // The amount is the slider's alone: no steps and no shares of the pot.
   PokerRaisePanel::Steps RaiseSteps() const override { return {.parts = 0}; }
   Decimal AdvertReward() const override { return Stud5Server::AdvertReward(ADVERT_STAKE); }

@@ -28,6 +28,7 @@ TexasHoldemGameController::TexasHoldemGameController(
       _settings(std::move(settings)),
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
+  _settings->SetConfirm([this] { OnSettingsConfirmed(); });
   SetPlayer(_settings->GetPlayerCount() > SMALL_TABLE);
 }
 
@@ -78,8 +79,8 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
                                                   int dealerSeat) {
   ShowSeats(listPlayers);
   _dealerSeat = dealerSeat;
-  _seats[dealerSeat].ShowDealer(true);
   co_await Beat(0.5);
+  _seats[dealerSeat].ShowDealer(true);
   for (int cardIndex = 0; cardIndex < _server->GetHoleCardCount(); ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       const int id = player.hand.GetCardAtIndex(cardIndex).ID();
@@ -96,6 +97,7 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
   _seats[bbSeat].UpdateStackLeft(_server->GetPlayer(bbSeat).moneyLeft);
   UpdateBettingUI();
   co_await Beat(0.45);
+  if (ShowsPotAfterBlinds()) _pot.UpdateMoney(_server->GetCurrentPotMoney(), true);
   _server->HandleNextTurn();
 }
 
@@ -117,6 +119,8 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
+  // Once the board is out, a moment passes before the hands are turned.
+  if (_server->GetCurrentRound() == TexasHoldemRound::END) co_await Wait(RUN_OUT_PAUSE);
   _server->Continue();
 }
 

@@ -34,6 +34,8 @@ class TexasHoldemGameController : public ComputerPokerScene,
   virtual void ShowHumanHand(int myHandRank);
   // Whether the board flies from the dealer's seat, as the hole cards do, or from the shoe.
   virtual bool DealsBoardFromDealer() const { return true; }
+  // Whether the blinds are counted into the pot before the first turn.
+  virtual bool ShowsPotAfterBlinds() const { return false; }
 
   TexasHoldemServer& Server() const { return *_server; }
   const TexasHoldemSettingPanel& TableSettings() const { return *_settings; }
@@ -52,6 +54,7 @@ class TexasHoldemGameController : public ComputerPokerScene,
     _server->RequestGetMoneyAfterWatchAds(targetStake);
   }
   bool FitStake() override;
+  bool ShowsBetsInPot() const override { return true; }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
                        int dealerSeat) override;

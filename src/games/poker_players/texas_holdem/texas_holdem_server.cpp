@@ -22,7 +22,9 @@ bool TexasHoldemServer::StartHand(int playerCount, Decimal stake, double turnDur
   if (_isGamePlaying || stake < 1 || wallet.BankRoll() < 2 * stake || !ResetStartGame()) {
     return false;
   }
-  if (_currentDealerPosition == -2) _currentDealerPosition = Random::Range(-1, playerCount);
+  if (_currentDealerPosition == -2) {
+    _currentDealerPosition = Random::Range(-1, FirstDealerDrawTop(playerCount));
+  }
   GenerateCard(1);
   _maxRaise = maxRaise;
   std::vector<Stud5Player> players(playerCount);

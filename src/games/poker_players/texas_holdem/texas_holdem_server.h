@@ -64,6 +64,9 @@ class TexasHoldemServer : public ComputerPokerServer {
   // A hand on this board, with what another game changes of hold'em through the hooks below.
   bool StartHand(int playerCount, Decimal stake, double turnDuration, int maxRaise);
   virtual int HoleCardCount() const { return 2; }
+  // The first button goes to the seat after one drawn below this, or to the first seat after a
+  // draw of -1: hold'em's draw reaches the last seat too, which gives seat 0 two chances.
+  virtual int FirstDealerDrawTop(int playerCount) const { return playerCount; }
   virtual ComputerStacks GetComputerStacks() const { return {100, 200, 500}; }
   virtual std::vector<Stud5AiCharacter> DrawCharacters(int playerCount) const {
     return TexasHoldemAI::GetRandomCharacter(playerCount, _aiLevel);

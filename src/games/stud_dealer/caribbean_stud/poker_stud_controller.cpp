@@ -1,5 +1,6 @@
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 
+#include "app/text/hand_text.h"
 #include "cards/card_utils.h"
 
 namespace quenby {
@@ -58,7 +59,8 @@ BettingPlan PokerStudController::GetBettingPlan() const {
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
           .askDelay = 0.5,
-          .dealDelay = 0};
+          .dealDelay = 0,
+          .dealReadsLastListed = true};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
@@ -102,8 +104,12 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   const bool isWin = sixCard.winMoney > 0;
   _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
   co_await Beat(0.15);
-  // On the hand's label, clear of the win panel.
-  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
+  const std::string name = Utility::GetRankStringFromInt(sixCard.hand.HandRank(), true);
+  if (isWin) {
+    _miscController.ShowTextWin(name);
+  } else {
+    _miscController.ShowNoWinObject(name);
+  }
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(0.65);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};

@@ -119,9 +119,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   _buttons.HideAll();
   // The name of four cards would stand through a jackpot won on the fifth.
   _userHandRankItem.Dissmiss();
-  co_await Beat(0.3);
-  co_await _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
-  co_await Beat(0.75);
+  _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
+  co_await Beat(1);
   co_await AnimWinJackpot();
   const bool isWin = end.row.has_value();
   co_await _cardController.ShowHighestCardPlayer(end.hand, isWin);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/sound_manager.h"
 #include "cards/card_hand_ranker.h"
 #include "stats/stat_controller.h"
 #include "table/rules/poker_bonuses.h"
@@ -84,10 +85,9 @@ void MisStudGameController::RequestStartGame(const Stakes& stakes) {
 Sequence MisStudGameController::HandleStartGame(MisStudDeal deal) {
   MoveTrailTo(DecisionPhase());
   co_await _cardController.AnimStartGame(deal.cards, deal.shown);
-  co_await Beat(0.5);
   if (deal.variant == FlushRush) {
     if (deal.allOrNothing) co_await AnimAllOrNothingResult(*deal.allOrNothing);
-    co_await ShowFlushRushHand(deal.shown);
+    co_await ShowFlushRushHand(deal.shown, false, 0.3);
   }
   OfferDecision();
 }
@@ -97,7 +97,9 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   co_await Beat(1.25);
   const bool isWin = result.winType != MisStudAllOrNothingWinType::Lose;
   _cardController.MarkHand(isWin ? FirstCards(_server.GetCards(), 4) : CardIds{}, isWin);
-  _payoutTable.allOrNothing.ShowHightLight(result.winType);
+  // The pay row lights once the words have been read.
+  After(0.45 * _speed,
+        [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
   const std::string text = GetAllOrNothingText(result.winType);
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
   co_await RevealSideBet(reveal, ALL_OR_NOTHING_REVEAL);
@@ -106,12 +108,12 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   MoveTrailTo(DecisionPhase());
 }
 
-Sequence MisStudGameController::ShowFlushRushHand(int cardCount, bool isLoss) {
+Sequence MisStudGameController::ShowFlushRushHand(int cardCount, bool isLoss, double beforeName) {
   const MisStudFlushRushResult rated =
       MisStudServer::CalculateFlushRushHand(_server.GetCards(), cardCount);
   const bool lights = !isLoss && rated.winType != MisStudFlushRushWinType::Lose;
   _cardController.MarkHand(rated.listHighestCardId, lights);
-  co_await Beat(0.3);
+  co_await Beat(beforeName);
   _userHandRankItem.ShowFlushRushRank(rated.winType,
                                       static_cast<int>(rated.listHighestCardId.size()));
 }
@@ -203,12 +205,25 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   ShowRaise(RaiseSpot(street), street.betCount);
-  co_await Beat(0.75);
-  co_await _cardController.ShowCards(street.firstCard, street.shown);
-  _isTurning = false;
-  // The last raise has ended the hand, whose result follows.
-  if (!GetRound().IsOpen()) co_return;
-  if (_server.GetVariant() == FlushRush) co_await ShowFlushRushHand(street.shown);
+  if (_server.GetVariant() == FlushRush) {
+    // The street's cards turn a moment apart, and their rating is named as it lights.
+    co_await Beat(0.73);
+    for (int card = street.firstCard; card < street.shown; ++card) {
+      if (card > street.firstCard) co_await Beat(0.3);
+      _cardController.ShowCards(card, card + 1);
+    }
+    co_await Beat(0.23);
+    _isTurning = false;
+    if (!GetRound().IsOpen()) co_return;
+    co_await ShowFlushRushHand(street.shown, false, 0);
+    co_await Beat(0.3);
+  } else {
+    co_await Beat(1.03);
+    co_await _cardController.ShowCards(street.firstCard, street.shown);
+    _isTurning = false;
+    // The last raise has ended the hand, whose result follows.
+    if (!GetRound().IsOpen()) co_return;
+  }
   MoveTrailTo(DecisionPhase());
   OfferDecision();
 }
@@ -257,9 +272,13 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     // A bigger win stands longer before its chips come home.
     _userHandRankItem.Dissmiss();
     co_await PayWins(MAIN_BETS);
-    co_await ShowBanner(outcome, returned);
     const Decimal ante = _server.GetAnte();
-    co_await Beat(ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0);
+    const double standing = ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0;
+    co_await AnimWaitingJackpots();
+    const WinTier tier = GetWinTier(returned);
+    SoundManager::PlayWinSoundEffect(tier);
+    _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
+    co_await Beat(standing);
     Collect(MAIN_BETS);
     co_await Beat(0.5);
   } else if (outcome == Result::Draw) {
@@ -281,27 +300,32 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
 Sequence MisStudGameController::AnimFold(MisStudEnd end) {
   _trail.Dissmiss();
   ReportFold();
+  _userHandRankItem.Dissmiss();
+  _cardController.ResetHightLight();
+  co_await Beat(0.2);
   Collect(MAIN_BETS);
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
-  co_await Beat(0.3);
   const bool hasSideBets = IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus);
-  if (!hasSideBets && !HasJackpotToShow() && !_settingPanel.EnableShowCardAfterFold()) co_return;
-  const int cardCount = static_cast<int>(_server.GetCards().size());
-  co_await _cardController.ShowCards(end.firstUnturned, cardCount);
-  co_await Beat(0.3);
-  co_await AnimWinJackpot();
-  // What the hand would have been.
-  if (_server.GetVariant() == FlushRush) {
-    co_await ShowFlushRushHand(cardCount, true);
-  } else {
-    const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
-    _cardController.MarkHand(MakingCards(hand), false);
-    _userHandRankItem.ShowPokerHandRank(hand);
+  if (hasSideBets) co_await Beat(1);
+  // A jackpot is shown on its cards, so they turn for it too.
+  if (hasSideBets || HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold()) {
+    co_await Beat(0.25);
+    const int cardCount = static_cast<int>(_server.GetCards().size());
+    co_await _cardController.ShowCards(end.firstUnturned, cardCount);
+    // What the hand would have been.
+    if (_server.GetVariant() == FlushRush) {
+      co_await Beat(0.2);
+      co_await ShowFlushRushHand(cardCount, true, 0.2);
+    } else {
+      const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
+      _cardController.MarkHand(MakingCards(hand), false);
+      co_await Beat(0.5);
+      _userHandRankItem.ShowPokerHandRank(hand);
+    }
+    co_await Beat(1.75);
+    _userHandRankItem.Dissmiss();
+    _cardController.ResetHightLight();
   }
-  co_await Beat(1.75);
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
+  co_await AnimWinJackpot();
 }
 
 Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard) {
@@ -353,7 +377,7 @@ Sequence MisStudGameController::CleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
   Collect(MAIN_BETS);
-  co_await Beat(0.5);
+  co_await Beat(0.55);
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
   CloseRound(how);

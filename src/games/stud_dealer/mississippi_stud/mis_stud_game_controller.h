@@ -27,7 +27,7 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
 
   Sequence AnimAllOrNothingResult(MisStudFlushRushAllOrNothingResult result);
   // Lights the best Flush Rush hand of the cards turned so far, and names it.
-  Sequence ShowFlushRushHand(int cardCount, bool isLoss = false);
+  Sequence ShowFlushRushHand(int cardCount, bool isLoss, double beforeName);
   Sequence AnimMainResult(MisStudEnd end);
   Sequence AnimFold(MisStudEnd end);
   Sequence AnimThreeCardResult(ThreeCardBetResult threeCard);

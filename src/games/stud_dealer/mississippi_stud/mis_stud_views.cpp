@@ -8,8 +8,6 @@ namespace {
 using enum MisStudBettingPhase;
 using enum MisStudFlushRushWinType;
 
-constexpr double TIME_BETWEEN_CARDS = 0.2;
-
 CardIds Part(const CardIds& cards, size_t first, size_t count) {
   return {cards.begin() + first, cards.begin() + first + count};
 }
@@ -51,18 +49,27 @@ Sequence MisStudCardController::AnimStartGame(CardIds cards, int ownCount) {
   _sixthCard.clear();  // the last hand's went to the pot with the rest
   const CardIds own = Part(cards, 0, ownCount);
   const CardIds shared = Part(cards, ownCount, cards.size() - ownCount);
+  const double gap = 0.5 * _timeCardMove;
   CardViews ownCards;
-  co_await DealRow(ownCards, own, _userRow, 0.5 * _timeCardMove);
+  co_await DealRow(ownCards, own, _userRow, gap);
   _listUserCard = ownCards;
-  co_await Wait(0.2 * _speed);
-  co_await FlipCards(ownCards, TIME_BETWEEN_CARDS);
-  co_await Wait(0.4 * _speed);
+  // Flush Rush deals all seven before its four turn up; the others turn theirs before the rest
+  // come face down.
+  const bool turnsLast = cards.size() > 5;
+  if (!turnsLast) {
+    co_await FlipCards(ownCards, gap);
+    co_await Wait((gap + 0.5) * _speed);
+  }
   // Each row fills its own places; the hand keeps every card in the order it was dealt.
   CardViews sharedCards;
   for (const int id : shared) {
     const CardIds one(1, id);
-    co_await DealRow(sharedCards, one, _boardRow, 0.5 * _timeCardMove);
+    co_await DealRow(sharedCards, one, _boardRow, gap);
     _listUserCard.push_back(sharedCards.back());
+  }
+  if (turnsLast) {
+    co_await Wait(gap * _speed);
+    co_await FlipCards(ownCards, gap);
   }
 }
 

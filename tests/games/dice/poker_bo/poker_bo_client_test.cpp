@@ -76,6 +76,55 @@ TEST(PokerBoClient, WritesAWinLargerTheMoreItPays) {
   });
 }
 
+// Last Bet and Double lay their chips one slot after another, every button away meanwhile, and a
+// chip laid keeps the slots deaf until it lands.
+TEST(PokerBoClient, LaysBetsSlotBySlotAndWaitsForTheChips) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const auto amount = [](const char* slot) {
+      return BaseGameScene::Instance->GetNode().Find<Node>(slot).Get("amount").AsString();
+    };
+    // The built-in last bet: Clubs 39, Hearts 14, Pair 12, Straight or Better 19.
+    app.Tap("lastBet");
+    app.Wait(0.05);
+    EXPECT_EQ(amount("clubs"), "39");
+    EXPECT_EQ(amount("hearts"), "");
+    EXPECT_FALSE(app.CanTap("deal"));
+    app.Wait(0.2);
+    EXPECT_EQ(amount("hearts"), "14");
+    EXPECT_EQ(amount("pair"), "");
+    app.Settle();
+    EXPECT_EQ(amount("straightup"), "19");
+    EXPECT_TRUE(app.CanTap("deal"));
+
+    app.Tap("rebet");
+    app.Wait(0.05);
+    EXPECT_EQ(amount("clubs"), "78");
+    EXPECT_EQ(amount("straightup"), "19");
+    app.Settle();
+    EXPECT_EQ(amount("straightup"), "38");
+
+    // A second slot tapped while the first chip lands is ignored; half a second later it is not.
+    app.Play({"chip1"});
+    app.Tap("spades");
+    app.Wait(0.2);
+    app.Tap("diamonds");
+    EXPECT_EQ(amount("diamonds"), "");
+    app.Wait(0.4);
+    app.Tap("diamonds");
+    EXPECT_NE(amount("diamonds"), "");
+    app.Settle();
+
+    // Double wants twice what lies on the board, and lays nothing when the bankroll falls short.
+    const std::string before = amount("clubs");
+    app.SetBankroll(300);
+    app.Tap("rebet");
+    app.Settle();
+    EXPECT_EQ(amount("clubs"), before);
+  });
+}
+
 TEST(PokerBoClient, RemovingTheOnlyBetClearsTheTable) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);

@@ -120,8 +120,11 @@ TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
     app.Wait(3.2);
     EXPECT_TRUE(app.CanTap("fold"));
     app.Play({"fold", "settings", "C5 bet", "close", "chip3", "ok", "noBet", "enterBet", "chip2"});
-    EXPECT_FALSE(app.CanTap("deal"));
-    app.Tap("ok");
+    const auto controls = app.Controls();
+    const auto deal = std::ranges::find(controls, std::string("deal"), &lab::Control::name);
+    ASSERT_NE(deal, controls.end());
+    EXPECT_EQ(deal->caption, "OK");
+    app.Tap("deal");
     app.Wait(3.2);
     EXPECT_FALSE(app.CanTap("fold"));
     app.Wait(0.2);

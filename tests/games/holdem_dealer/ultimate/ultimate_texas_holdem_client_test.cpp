@@ -163,7 +163,7 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
     app.Play({"settings", "changeVariant", "DJ Wild", "confirm", "close"});
     EXPECT_THAT(app.Texts(), Contains("940"));
     app.Cards(Ids("Qh 5s  Qd 6d  Jo 9c  2c Ks  7h 3d"));
-    app.Play({"ok", "ok"});
+    app.Play({"ok", "deal"});
     EXPECT_TRUE(app.Shows("Four of Queen"));
     EXPECT_EQ(app.Bankroll(), 940 + 70);
     app.Play({"play"});
