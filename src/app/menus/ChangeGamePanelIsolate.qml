@@ -50,12 +50,6 @@ Item {
                 id: privacy
                 glyph: "lock"
                 text: "Privacy policy"
-            },
-            IconButton {
-                id: about
-                visible: !aboutPage.visible
-                glyph: "info"
-                text: "About"
             }
         ]
 

@@ -31,7 +31,6 @@ ChangeGamePanelIsolate& ChangeGamePanelIsolate::GetInstance() {
 ChangeGamePanelIsolate::ChangeGamePanelIsolate(Node node) : View(node) {
   _menu.Set("title", Utility::GetGameName());
   OnClick("close", [this] { OnClickHide(); });
-  OnClick("about", AboutPanel::Open);
   OnClick("contact", [this] {
     OnClickContact();
   }).SetActive(!UrlDefine::MESSAGE_REQUEST.empty() || !Utility::GetMailLink().empty());

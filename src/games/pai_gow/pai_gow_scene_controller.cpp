@@ -17,6 +17,7 @@
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
+#include "services/ads/ads_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -46,6 +47,9 @@ SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
           .lostText = name + "Lose",
           .pushedText = name + "Push"};
 }
+
+// How long the House Way button takes to come up beside Finish.
+constexpr double HOUSE_WAY_FADE = 0.35;
 
 // How long the showdown's mask takes to darken the table, and to lift.
 constexpr double SHOWDOWN_MASK_TIME = 0.4;
@@ -123,6 +127,8 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
   KeepSpeedInReach();
+  // The chip bar and the money come together, a moment after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -155,6 +161,12 @@ void PaiGowSceneController::ApplyOptions() {
   ShowOfferedPays();
 }
 
+// The bets that differ from variant to variant go back to the player, who is asked for them anew.
+void PaiGowSceneController::ExecuteChangeVariant() {
+  ShowOfferedPays();
+  TakeBackBets({Fortune, PushAceHigh, HighHand, LowHand});
+}
+
 // The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
 // changes during a hand.
 void PaiGowSceneController::OnOptionsChanged() {
@@ -176,18 +188,31 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
+  // The pause after an answer: the ante's and the first side bets' before whatever follows, the
+  // later bets' before they are asked.
+  const auto leaving = [](BetPhase bet, double seconds) {
+    bet.leaveDelay = seconds;
+    return bet;
+  };
+  const auto asked = [](BetPhase bet, double seconds) {
+    bet.askDelay = seconds;
+    return bet;
+  };
   // Hi-Lo asks for the Low Hand before the High Hand.
   return {
-      .phases = {phase(Ante, "Ante", 0), phase(Fortune, "Fortune", 1),
-                 phase(PushAceHigh, "Push Ace High", 2), phase(LowHand, "Low Hand", 4),
-                 phase(HighHand, "High Hand", 3), phase(EmperorChallenge, "Emperor's Challenge", 5),
-                 phase(Insurance, "Insurance", 6), phase(Lucky8s, "Lucky 8s", 7),
-                 phase(Jokolo, "Jokolo", 8)},
-      .askDelay = 0.2,
-      .dealDelay = 0.1,
+      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), leaving(phase(Fortune, "Fortune", 1), 0.2),
+                 phase(PushAceHigh, "Push Ace High", 2),
+                 leaving(phase(LowHand, "Low Hand", 4), 0.2),
+                 leaving(phase(HighHand, "High Hand", 3), 0.2),
+                 phase(EmperorChallenge, "Emperor's Challenge", 5),
+                 asked(phase(Insurance, "Insurance", 6), 0.2),
+                 asked(phase(Lucky8s, "Lucky 8s", 7), 0.2), asked(phase(Jokolo, "Jokolo", 8), 0.2)},
+      .askDelay = 0,
+      .dealDelay = 0,
       .rebetDelay = 0.1,
       // The end of a hand has waited already, and swept its cards.
       .autoRebetDelay = 0,
+      .fixedPhaseWaits = true,
       .dealReadsLastListed = true};
 }
 
@@ -359,6 +384,7 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
   MarkShown(spot);
   HideSideBetText();
   _cardController.ResetLooks();
+  _payoutPanel.ResetHightLight();
   co_await Beat(1.15);
 }
 
@@ -400,7 +426,7 @@ void PaiGowSceneController::ToggleShowSideBet(bool isShow) {
   for (const Node& spot : _laterSpots) Fade(spot, isShow ? 1 : 0, 0.5 * _speed);
 }
 
-void PaiGowSceneController::OfferSetting(bool withHouseWay) {
+void PaiGowSceneController::OfferSetting(bool withHouseWay, bool fadesIn) {
   _isOfferedSetting = true;
   _isOfferedHouseWay = withHouseWay;
   _cardsArea.SetActive(true);
@@ -409,6 +435,7 @@ void PaiGowSceneController::OfferSetting(bool withHouseWay) {
     choices.push_back(Choice::Main("houseWay", "House Way", [this] { TakeHouseWay(); }));
   }
   _buttons.Show(SETTING_SLOTS, std::move(choices));
+  if (withHouseWay && fadesIn) _buttons.FadeIn("houseWay", HOUSE_WAY_FADE * _speed);
 }
 
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
@@ -481,7 +508,7 @@ void PaiGowSceneController::Finish() {
     return _cardsArea.SetActive(false);
   }
   DialogManager::Show("Your 5 cards hand must outrank your 2 cards hand!", 5);
-  OfferSetting(_isOfferedHouseWay);
+  OfferSetting(_isOfferedHouseWay, false);
 }
 
 void PaiGowSceneController::ShowUserHands() {
@@ -708,12 +735,17 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     ToggleShowSideBet(true);
     co_return CloseRound();
   }
-  // The cards and their names stay until the player bets again.
+  // The cards and their names stay until the player bets again, and the advert waits a moment
+  // after Last Bet and Rebet have come.
   Chips().Reset();
   _miscController.Reset();
   _payoutPanel.ResetHightLight();
-  if (!EndRound()) co_return;
+  const Decimal net = GetRound().Net();
+  if (!EndRound(false)) co_return;
   OpenBetting();
+  co_await Beat(1.9);
+  AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
+  RequestShowRatePanel(net >= 0);
 }
 
 Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {

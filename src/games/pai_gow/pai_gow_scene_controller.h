@@ -24,6 +24,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
  private:
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
+  void ExecuteChangeVariant() override;
   // The bets on offer spread the felt's row of spots, so a change waits for the hand's end even
   // while the player sets his cards: a bet in play keeps its spot and its pays.
   bool HoldsOptions() const override { return true; }
@@ -52,8 +53,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence SetDealerInTheOpen();
   // The ante's result: its banner, or a foul's lose sound alone, since its banner was shown.
   Sequence ShowMainResult(Decimal winMoney, bool isFoul);
-  // Finish, and House Way with it, while the player sets his hand.
-  void OfferSetting(bool withHouseWay);
+  // Finish, and House Way with it, while the player sets his hand; House Way comes up from clear
+  // unless it stood there a moment ago.
+  void OfferSetting(bool withHouseWay, bool fadesIn = true);
   // House Way is offered with the house-way tips, and never in train mode.
   bool OffersHouseWay() const;
   // The house way's setting of the player's seven framed and explained, when tips are on.

@@ -75,6 +75,31 @@ void BettingPhases::Revise() {
   Ask(_phase);
 }
 
+void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
+  if (_state == State::Closed || _state == State::Idle) return;
+  const SpotId current = Phase().spot;
+  const BettingPlan former = std::exchange(_plan, _table.GetBettingPlan());
+  const auto taken = [&](const BetPhase& phase) {
+    return std::ranges::find(spots, phase.spot) != spots.end();
+  };
+  Stakes kept = _stakes;
+  for (const BetPhase& phase : _plan.phases) {
+    if (taken(phase)) SetStake(kept, phase, 0);
+  }
+  const auto first = std::ranges::find_if(_plan.phases, taken);
+  const auto now = std::ranges::find(_plan.phases, current, &BetPhase::spot);
+  const std::optional<size_t> ante = EnabledFrom(ANTE);
+  if (first == _plan.phases.end() || now == _plan.phases.end() || !ante) return Restart();
+  Lay(kept);
+  // Still before them: the turn stands, and is revised for the new plan.
+  if (now < first) {
+    _plan = former;
+    return Revise();
+  }
+  _phase = EnabledFrom(first - _plan.phases.begin()).value_or(*ante);
+  Ask(_phase);
+}
+
 std::optional<size_t> BettingPhases::HandOver(const BettingPlan& former) const {
   if (former.phases.size() != _plan.phases.size()) return std::nullopt;
   if (Phase().swapsWithNext && !Phase().enabled) return EnabledFrom(_phase);
@@ -190,14 +215,17 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::Finish(std::optional<double> dealDelay) {
+  const double left = Phase().leaveDelay;
+  const bool scaled = !_plan.fixedPhaseWaits;
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
     _phase = *next;
-    Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
+    Wait(
+        left + Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(dealDelay.value_or(_plan.dealDelay));
+    DealAfter(left + dealDelay.value_or(_plan.dealDelay), scaled);
   }
 }
 
@@ -209,15 +237,18 @@ void BettingPhases::Rebet() {
   DealAfter(_plan.rebetDelay);
 }
 
-void BettingPhases::DealAfter(double seconds) {
-  Wait(seconds, [this] {
-    // Tested again, since the player can lower the bankroll while chips lie on the felt.
-    if (!_table.CanBet(_stakes)) return RefuseDeal();
-    Become(State::Closed);
-    _rebetting = false;
-    _memory.Remember(_plan, _stakes);
-    _table.Deal(std::exchange(_stakes, {}));
-  });
+void BettingPhases::DealAfter(double seconds, bool scaled) {
+  Wait(
+      seconds,
+      [this] {
+        // Tested again, since the player can lower the bankroll while chips lie on the felt.
+        if (!_table.CanBet(_stakes)) return RefuseDeal();
+        Become(State::Closed);
+        _rebetting = false;
+        _memory.Remember(_plan, _stakes);
+        _table.Deal(std::exchange(_stakes, {}));
+      },
+      scaled);
 }
 
 void BettingPhases::RefuseDeal() {
@@ -225,9 +256,9 @@ void BettingPhases::RefuseDeal() {
   wasRefilled ? Ask(_phase) : Restart();
 }
 
-void BettingPhases::Wait(double seconds, std::function<void()> next) {
+void BettingPhases::Wait(double seconds, std::function<void()> next, bool scaled) {
   Become(State::Waiting);
-  After(seconds * _table.GetGameSpeed(), std::move(next));
+  After(scaled ? seconds * _table.GetGameSpeed() : seconds, std::move(next));
 }
 
 void BettingPhases::Become(State state, std::vector<Choice> choices) {

@@ -44,6 +44,9 @@ class BettingPhases : public Owner {
   void LastBetNow();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
+  // Returns the chips of these bets. Once the ante is laid, the player is asked again from the
+  // first of them, or from the first bet after it that is offered.
+  void TakeBack(const std::vector<SpotId>& spots);
   // Ignored unless a spot is taking chips.
   void AddChip(Decimal chip);
 
@@ -72,10 +75,11 @@ class BettingPhases : public Owner {
   // `dealDelay` replaces the plan's when the hand is dealt now.
   void Finish(std::optional<double> dealDelay = std::nullopt);
   void Rebet();
-  void DealAfter(double seconds);
+  // `scaled` by the table's speed.
+  void DealAfter(double seconds, bool scaled = true);
   void RefuseDeal();
 
-  void Wait(double seconds, std::function<void()> next);
+  void Wait(double seconds, std::function<void()> next, bool scaled = true);
   void Become(State state, std::vector<Choice> choices = {});
   // After `pause` seconds at normal speed the turn's buttons come back; meanwhile chips are taken.
   void TrySetStake(Decimal amount, double pause = 0);

@@ -44,6 +44,8 @@ struct BetPhase {
   bool dealsOnward = false;
   // Seconds at normal speed before it is asked, where they differ from the plan's.
   std::optional<double> askDelay = std::nullopt;
+  // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
+  double leaveDelay = 0;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
 
@@ -59,6 +61,8 @@ struct BettingPlan {
   double dealDelay = 0.25;
   double rebetDelay = 0.5;
   double autoRebetDelay = 1;
+  // The waits from one bet to the next and to the deal are in plain seconds, whatever the speed.
+  bool fixedPhaseWaits = false;
   // From the Deal button of the last side bet to the deal, where it differs from an answer's.
   std::optional<double> dealButtonDelay = std::nullopt;
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.

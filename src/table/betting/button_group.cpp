@@ -61,6 +61,7 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   _isDeaf = false;
   _fade.Stop();
   GetNode().SetAlpha(1);
+  GetNode().Set("fading", "");
   ShowHint("");
 }
 
@@ -95,6 +96,15 @@ void ButtonGroup::ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choic
 void ButtonGroup::FadeIn(double seconds) {
   GetNode().SetAlpha(0);
   _fade = Fade(GetNode(), 1, seconds).SetEase(Ease::Linear);
+}
+
+void ButtonGroup::FadeIn(std::string_view name, double seconds) {
+  const Node node = GetNode();
+  node.Set("fading", name);
+  node.Set("fadeLevel", 0.0);
+  _fade = Animate(0, 1, seconds, [node](double level) {
+            node.Set("fadeLevel", level);
+          }).SetEase(Ease::Linear);
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,

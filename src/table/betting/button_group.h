@@ -62,6 +62,8 @@ class ButtonGroup : public View {
   // Lets the group that was just shown come up from clear over this time, whatever the table's
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
+  // The same for the one button of this name, which joins the others as they stand.
+  void FadeIn(std::string_view name, double seconds);
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,

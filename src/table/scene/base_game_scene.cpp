@@ -134,11 +134,11 @@ void BaseGameScene::AddCommonListeners() {
 }
 
 Sequence BaseGameScene::AnimOpening() {
-  co_await Wait(0.25);
-  _chipBetPanel.InitListChipBet();
-  co_await Wait(0.2);
+  co_await Wait(_opening.beforeChips);
+  if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
+  co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
-  co_await Wait(1.25);
+  co_await Wait(_opening.beforeOpen);
   OnOpened();
   AnalManager::GetInstance().LogRoundStart();
 }

@@ -68,6 +68,15 @@ class BaseGameScene : public View, private RoundListener {
 
   // The table has finished opening and may take bets.
   virtual void OnOpened() = 0;
+  // The opening's pauses, in plain seconds: before the chip bar is built, before the money shows,
+  // and before the table opens. A table without a chip bar builds none.
+  struct Opening {
+    double beforeChips = 0.25;
+    double beforeMoney = 0.2;
+    double beforeOpen = 1.25;
+    bool buildsChips = true;
+  };
+  Opening _opening;
   // At the opening, and between hands when the player has chosen another variant.
   virtual void ExecuteChangeVariant() {}
   // After that, and whenever an option changes, even during a hand: hand them to engine and views.

@@ -45,6 +45,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void RebetNow() { _betting.RebetNow(); }
   // Opens for the ante with the last hand's ante laid, if the bankroll covers it.
   void LastBetNow() { _betting.LastBetNow(); }
+  // Gives back what lies on these spots; past the ante the player is asked for them again.
+  void TakeBackBets(const std::vector<SpotId>& spots) { _betting.TakeBack(spots); }
 
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.

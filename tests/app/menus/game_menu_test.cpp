@@ -118,6 +118,8 @@ TEST(GameMenu, ASingleGameEditionHasItsOwnMenuAndNews) {
     // The hand played before has moved the money, so the table asks for a bankroll.
     app.Play({"bankrollOk", "rules", "tab1", "close", "gameMenu"});
     EXPECT_FALSE(app.CanTap("gameTab0"));
+    // The about page belongs to the trainer's menu alone.
+    EXPECT_FALSE(app.CanTap("about"));
     app.Play({"contact", "messenger"});
     EXPECT_FALSE(app.CanTap("mail"));
     app.Play({"closeContact", "close"});

@@ -418,6 +418,40 @@ TEST(PaiGowSceneController, TheLightFollowsTheAnteWhenTheRowIsSpreadAnew) {
   });
 }
 
+// A rule set chosen during the bets gives back the bets that differ from one to another, Fortune
+// too, and asks for them again; the ante and the later bets keep their chips.
+TEST(PaiGowSceneController, AnotherRuleSetAsksForItsOwnBetsAgain) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2"});
+    const Node fortune = Scenes::Root().Find("fortuneSpot");
+    ASSERT_EQ(fortune.Get("amount").AsString(), "10");
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
+    EXPECT_NE(fortune.Get("amount").AsString(), "10");
+    EXPECT_EQ(Scenes::Root().Find("emperorSpot").Get("amount").AsString(), "10");
+    EXPECT_TRUE(app.Shows("Bet Fortune"));
+    app.Play({"noBet"});
+    EXPECT_TRUE(app.Shows("Bet Push Ace High"));
+    EXPECT_EQ(Text(Scenes::Root().Find("currentBetPanel/moneyText")).GetText(), "20");
+  });
+}
+
+// House Way comes up from clear beside Finish, which stands at once.
+TEST(PaiGowSceneController, HouseWayFadesInBesideFinish) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok"});
+    for (int i = 0; i < 600 && !app.CanTap("finish"); ++i) {
+      if (app.CanTap("noBet")) app.Tap("noBet");
+      app.Wait(0.02);
+    }
+    const Node bar = Scenes::Root().Find("actionBar");
+    EXPECT_LT(bar.Find("houseWay").Alpha(), 0.5);
+    EXPECT_DOUBLE_EQ(bar.Find("finish").Alpha(), 1);
+    app.Wait(0.4);
+    EXPECT_DOUBLE_EQ(bar.Find("houseWay").Alpha(), 1);
+  });
+}
+
 // No Push Pai Gow's extra cards stand beside the dealer's hand, clear of the discard tray.
 TEST(PaiGowSceneController, TheExtraCardsKeepClearOfTheTray) {
   AtPaiGow([](lab::Driver& app) {

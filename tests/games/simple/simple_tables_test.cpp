@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
+
 #include "app/catalogue/game_catalogue.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
 #include "games/simple/red_dog/red_dog_scene_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -246,6 +252,47 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
     app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "stand"});
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);
+  });
+}
+
+void FindCards(const Node& node, std::vector<const CardView*>& found) {
+  if (!node.IsActive()) return;
+  for (const auto& kept : node.State()->kept) {
+    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
+  }
+  for (const Node& child : node.Children()) FindCards(child, found);
+}
+
+// Whether each card on the table, by id, is dimmed.
+std::map<int, bool> Dimmed() {
+  std::vector<const CardView*> cards;
+  FindCards(Scenes::Root(), cards);
+  std::map<int, bool> dimmed;
+  for (const CardView* card : cards) {
+    dimmed[card->ID()] = card->GetNode().Find("cardFace").GetColor() != Color::White();
+  }
+  return dimmed;
+}
+
+// At the showdown every card dims, and a moment later the highest lights again.
+TEST(PokerWarTable, DimsTheCardsThenLightsTheHighest) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("4s 9h 2c");
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("stand");
+    bool allDimmed = false;
+    for (int i = 0; i < 200 && !allDimmed; ++i) {
+      app.Wait(0.02);
+      const std::map<int, bool> dimmed = Dimmed();
+      allDimmed =
+          dimmed.size() == 3 && std::ranges::all_of(dimmed, [](auto c) { return c.second; });
+    }
+    EXPECT_TRUE(allDimmed);
+    app.Wait(1.1);
+    EXPECT_FALSE(Dimmed()[cards[1]]);
+    EXPECT_TRUE(Dimmed()[cards[0]]);
   });
 }
 

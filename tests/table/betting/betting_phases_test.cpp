@@ -31,7 +31,7 @@ struct FakeTable : BettingPhases::Table {
     dealt.push_back({stakes[Ante], stakes[Blind], stakes[Trips], stakes[Pair]});
     felt = Hand(4);
   }
-  double GetGameSpeed() const override { return 1; }
+  double GetGameSpeed() const override { return speed; }
   void ShowSlider(std::optional<Decimal> most, std::optional<Decimal> value) override {
     sliderMost = most;
     sliderStart = value;
@@ -47,6 +47,7 @@ struct FakeTable : BettingPhases::Table {
   std::optional<Decimal> sliderMost;
   std::optional<Decimal> sliderStart;
   Decimal sliderValue;
+  double speed = 1;
 };
 
 void WithBetting(const std::function<void(lab::Driver&, FakeTable&, BettingPhases&)>& body) {
@@ -106,6 +107,40 @@ TEST(BettingPhases, AChangeOfOptionReturnsDeadStakesAndCancelsAPendingDeal) {
     EXPECT_EQ(table.felt, (Hand{10, 0, 0, 0}));
     app.Play({"ok", "noBet"});
     EXPECT_THAT(table.dealt, ElementsAre(Hand{10, 0, 0, 0}));
+  });
+}
+
+// Bets taken back return their chips and are asked for again; the bets after them keep theirs.
+TEST(BettingPhases, BetsTakenBackAreAskedForAgain) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    betting.TakeBack({Trips});
+    betting.AddChip(10);
+    EXPECT_EQ(table.felt, (Hand{10, 10, 0, 0}));
+    app.Play({"ok", "enterBet", "lastBet", "ok", "enterBet"});
+    betting.AddChip(5);
+    betting.TakeBack({Trips});
+    EXPECT_EQ(table.felt, (Hand{10, 10, 0, 5}));
+    EXPECT_TRUE(app.Shows("Bet Trips"));
+    app.Play({"noBet", "deal"});
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{10, 10, 0, 5}));
+  });
+}
+
+// The pause after an answer adds to the next bet's own, and a plan may keep both to plain seconds
+// whatever the table's speed.
+TEST(BettingPhases, WaitsAfterAnAnswerAndInPlainSecondsIfAsked) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.speed = 2;
+    table.plan.askDelay = 0.2;
+    table.plan.phases[0].leaveDelay = 0.1;
+    table.plan.fixedPhaseWaits = true;
+    betting.Revise();
+    betting.AddChip(10);
+    app.Tap("ok");
+    app.Wait(0.25);
+    EXPECT_FALSE(app.CanTap("enterBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("enterBet"));
   });
 }
 

@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <tuple>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
+#include "support/app_test.h"
 #include "support/stage.h"
 #include "table/cards/base_card_controller.h"
 #include "table/chips/base_chip_controller_blackjack.h"
@@ -248,6 +252,27 @@ TEST(SpotTableScene, OffersOneMoreCardAndOnlyYesTakesIt) {
     }
     EXPECT_EQ(table.extraCards, 1);
     EXPECT_FALSE(app.Shows("You canceled"));
+  });
+}
+
+// Each table's opening keeps its own pauses before its first button: the race's Deal comes soonest,
+// and the chip bar of some tables comes with the money rather than before it. Poker War's 1.7 s
+// sets the mark for the others, since a table takes a moment to load.
+TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
+  const std::tuple<const char*, const char*, double> CASES[]{{"PokerWar", "lastBet", 1.7},
+                                                             {"HorseRace", "deal", 0.85},
+                                                             {"RedDog", "lastBet", 1.45},
+                                                             {"PokerBo", "lastBet", 1.45},
+                                                             {"PaiGowPoker", "lastBet", 1.45}};
+  RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+    std::optional<double> loading;
+    for (const auto& [table, button, seconds] : CASES) {
+      app.Open(table);
+      double waited = 0;
+      for (; waited < 5 && !app.CanTap(button); waited += 0.02) app.Wait(0.02);
+      if (!loading) loading = waited - seconds;
+      EXPECT_NEAR(waited - *loading, seconds, 0.15) << table;
+    }
   });
 }
 

@@ -34,6 +34,8 @@ HorseRaceClient::HorseRaceClient(Node node)
   _lanes.ResetFirstStart();
   _buttons.HideAll();
   _chips.Reset();
+  // The race takes no chips from the bar, and its own opening places the horses at once.
+  _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 0, .buildsChips = false};
 }
 
 void HorseRaceClient::OnOpened() {

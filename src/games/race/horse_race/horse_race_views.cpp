@@ -14,6 +14,8 @@ constexpr std::array<const char*, HORSE_COUNT> SPOT_NAMES{"spadesBet", "clubsBet
 constexpr std::array<CardSuit, HORSE_COUNT> HORSE_ENTRY{CardSuit::Spades, CardSuit::Clubs,
                                                         CardSuit::Diamonds, CardSuit::Hearts};
 constexpr double TIME_SHOW_CARD = 0.3;
+// Between two start cards on their way to the discards.
+constexpr double START_CARD_SWEEP_GAP = 0.1;
 
 int Index(CardSuit suit) {
   return static_cast<int>(suit);
@@ -42,6 +44,8 @@ HorseRaceCardController::HorseRaceCardController(Node scene)
   const auto places = Numbered<HORSE_RACE_START_CARDS>(*this, "startPlace");
   _listCardDealStartGameTrans.assign(places.begin(), places.end());
   _raceSpacingX = _transRace[1].Get("step").AsDouble();
+  // The start cards leave for the discards a tenth of a second apart.
+  _sweepGap = START_CARD_SWEEP_GAP / _timeCardMove;
 }
 
 CardView& HorseRaceCardController::TakeCard(int id) {

@@ -55,6 +55,8 @@ RedDogSceneController::RedDogSceneController(Node node)
   Pace({&_cardController, &_outcomeLine});
   _raiseSlider.OnChange([this](Decimal raise) { ShowRaiseChoices(raise); });
   HideRaise();
+  // The chip bar and the money come together, a moment after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 void RedDogSceneController::RequestStartGame(const Stakes& stakes) {

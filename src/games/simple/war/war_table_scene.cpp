@@ -8,6 +8,8 @@ namespace quenby {
 namespace {
 
 constexpr double TURN_GAP = 0.5;
+// From the dimming of every card to the lighting of the highest.
+constexpr double HIGHEST_LIGHT_DELAY = 0.5;
 
 }  // namespace
 
@@ -49,17 +51,20 @@ Sequence WarCardController::TurnDealerCards() {
   }
 }
 
-void WarCardController::LightHighest(bool isWin) {
+Sequence WarCardController::LightHighest() {
   const CardViews cards = CardsOnTable();
   int highest = 0;
-  for (const CardView* card : cards) {
+  for (CardView* card : cards) {
     highest = std::max(highest, CardUtils::GetCardRankNumber(card->ID()));
+    card->DoBlackoutEffect(true);
   }
-  CardIds ids;
-  for (const CardView* card : cards) {
-    if (CardUtils::GetCardRankNumber(card->ID()) == highest) ids.push_back(card->ID());
+  co_await Wait(HIGHEST_LIGHT_DELAY * _speed);
+  // The player's in his own frame, the dealer's in the other.
+  for (const bool isUser : {true, false}) {
+    for (CardView* card : isUser ? _listUserCard : _listDealerCard) {
+      if (CardUtils::GetCardRankNumber(card->ID()) == highest) card->DoHightLightEffect(isUser);
+    }
   }
-  MarkCards(cards, ids, isWin);
 }
 
 WarTableScene::WarTableScene(Node node, WarShape shape)

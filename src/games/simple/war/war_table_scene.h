@@ -26,8 +26,8 @@ class WarCardController : public BaseCardController {
   // The player's card goes to the discards and a new one takes its place.
   Sequence TradeUserCard(int card);
   Sequence TurnDealerCards();
-  // Frames every card of the highest rank on the table and dims the rest.
-  void LightHighest(bool isWin);
+  // Dims every card on the table, then lights those of the highest rank.
+  Sequence LightHighest();
 
  private:
   Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp);

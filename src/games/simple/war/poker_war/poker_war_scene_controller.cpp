@@ -136,8 +136,7 @@ Sequence PokerWarSceneController::AnimShowdown() {
   co_await Beat(0.5);
   co_await AnimPerfectMatch();
   const CardHandCompareResult result = _showdown.result;
-  _cardController.LightHighest(result == CardHandCompareResult::Win);
-  co_await Beat(0.5);
+  co_await _cardController.LightHighest();
   // Equal cards push, which gives the stakes back and is no loss.
   _mainPays.ShowHightLightAs(result, result != CardHandCompareResult::Lose);
   // What the main wager won, the trade price back with it, and the Perfect Match's winnings.
