@@ -158,6 +158,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
       _board.SetLook(spot, SlotLook::Empty);
       co_await Beat(0.15);
     }
+    co_await NextFrame();
   }
 
   const Decimal net = GetRound().Net();
