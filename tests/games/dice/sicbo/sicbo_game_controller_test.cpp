@@ -48,10 +48,22 @@ TEST(SicboGameController, LaysChipsUndebitedSoThatLeavingLosesNone) {
   });
 }
 
+// What the bet panel shows, beside its caption.
+std::string BetPanel(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto caption = std::ranges::find(texts, "Bet");
+  return caption == texts.end() || caption + 1 == texts.end() ? "" : *(caption + 1);
+}
+
 TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big", "dice4", "chip1", "triple4", "total12", "comb24"});
-    Roll(app, {4, 4, 4});
+    EXPECT_EQ(BetPanel(app), "35");
+    app.Cards({4, 4, 4});
+    app.Tap("start");
+    app.Wait(1);
+    EXPECT_EQ(BetPanel(app), "0") << "the bet panel empties as the dice are thrown";
+    app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 + 1060);
     EXPECT_TRUE(Laid(app, 0));
     EXPECT_EQ(StatController::Sicbo().Get(Stats::ROUND), 1);
