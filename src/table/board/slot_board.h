@@ -40,6 +40,9 @@ class SlotBoard : public View {
     std::function<bool(Decimal)> canAfford;
     // After anything laid, taken back or switched.
     std::function<void()> onChange;
+    // Double All and the last bet lay their slots in turn, half a second in all when there are
+    // many, and the board takes no taps meanwhile.
+    bool laysInTurn = false;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
@@ -65,6 +68,8 @@ class SlotBoard : public View {
   void PlaceLastBet();
   // Gives every chip back.
   void ClearAll();
+  // Whether Double All or the last bet is still laying its slots.
+  bool IsLaying() const { return _laying.IsRunning(); }
 
   // What lies on the board, and is still the player's.
   Decimal Laid() const { return _isLocked ? Decimal() : _bets.Total(); }
@@ -92,6 +97,8 @@ class SlotBoard : public View {
  private:
   Node SlotNode(SpotId spot) const;
   void Lay(SpotId spot, Decimal amount);
+  void LayAll(const Stakes& bets);
+  Sequence LayInTurn(Stakes bets);
   void ShowModes();
   Stakes StoredLastBet() const;
   std::string KeyOf(SpotId spot) const;
@@ -108,6 +115,7 @@ class SlotBoard : public View {
   bool _isDeleting = false;
   bool _isDoubling = false;
   bool _isLocked = true;
+  Task _laying;
 };
 
 }  // namespace quenby

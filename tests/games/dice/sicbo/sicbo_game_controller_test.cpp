@@ -167,6 +167,27 @@ TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
   });
 }
 
+// The fourteen slots of the first last bet are laid in turn over about half a second, and the board
+// takes no tap and the bar no Start until they all lie.
+TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
+  AtTable([](lab::Driver& app) {
+    const Node first = Scenes::Root().Find("big");
+    const Node last = Scenes::Root().Find("double3");
+    app.Tap("lastBet");
+    app.Step();
+    EXPECT_EQ(first.Get("look").AsString(), "bet");
+    EXPECT_EQ(last.Get("look").AsString(), "");
+    app.Wait(0.25);
+    app.Tap("small");
+    EXPECT_FALSE(app.CanTap("start"));
+    EXPECT_EQ(last.Get("look").AsString(), "");
+    app.Wait(0.75);
+    EXPECT_EQ(last.Get("look").AsString(), "bet");
+    EXPECT_TRUE(app.CanTap("start"));
+    EXPECT_TRUE(Laid(app, 14 * 3));
+  });
+}
+
 TEST(SicboGameController, RefusesWhatTheBankrollDoesNotCover) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big", "even"});
