@@ -98,4 +98,17 @@ Item {
         font.weight: Font.ExtraBold
         horizontalAlignment: Text.AlignHCenter
     }
+    // What a lost hand cost, where a table names it.
+    FitLabel {
+        id: lostText
+        x: winText.x
+        y: winText.y
+        width: winText.width
+        height: winText.height
+        visible: false
+        color: Theme.bad
+        font.pixelSize: Theme.textLarge
+        font.weight: Font.ExtraBold
+        horizontalAlignment: Text.AlignHCenter
+    }
 }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 WIN_TEXT_START{-10.25, -58.25};
 constexpr Vec2 LOSE_START{0, 60};
+// Seconds, at normal speed, for which a lost amount stays up beyond its entry.
+constexpr double LOST_AMOUNT_DELAY = 1.5;
 
 // What the QML calls each tier, and how long its burst flies.
 struct TierLook {
@@ -28,8 +30,14 @@ void GameResultPanel::ShowJackpot(Decimal winMoney) {
   AnimWinBanner(winMoney, 1, WinTier::Jackpot);
 }
 
-void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
-  FadeIn(_lose);
+void GameResultPanel::ShowLose(GameType gameType, std::string_view text,
+                               std::optional<Decimal> lost) {
+  Tween fade = FadeIn(_lose);
+  if (lost) {
+    fade.Then([this, amount = "-" + Utility::ConvertMoneyExact(lost->Abs())] {
+      AnimAmount(_lostText, amount, LOST_AMOUNT_DELAY);
+    });
+  }
   _lose.SetOffset(LOSE_START);
   Shift(_lose, {}, _speed);
   if (!text.empty()) _lose.SetText(text);
@@ -56,12 +64,14 @@ void GameResultPanel::ShowBaccaratTie(GameType gameType, Decimal winMoney, bool 
 void GameResultPanel::HideAll() {
   for (const Node& banner : {Node(_win), Node(_lose), _draw}) HideItem(banner, 0);
   HideItem(_winText, 0.69);
+  HideItem(_lostText, 0.69);
   _winParticle.SetActive(false);
 }
 
 void GameResultPanel::HideAllImmediately() {
   StopAll();
-  for (const Node& item : {Node(_win), Node(_lose), _draw, Node(_winText), _winParticle}) {
+  for (const Node& item :
+       {Node(_win), Node(_lose), _draw, Node(_winText), Node(_lostText), _winParticle}) {
     item.SetActive(false);
   }
   _winSparkle.Set("progress", 0);
@@ -89,16 +99,20 @@ void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier
 }
 
 void GameResultPanel::AnimWinText(Decimal money, double timeDelayFade) {
-  _winText.SetText("+" + Utility::ConvertMoneyExact(money));
-  _winText.SetActive(true);
-  _winText.SetAlpha(0);
-  _winText.SetStretch({1, 1});
-  _winText.SetOffset(WIN_TEXT_START);
-  Fade(_winText, 1, 0.5 * _speed);
-  Shift(_winText, {WIN_TEXT_START.x, 0}, _speed).SetEase(Ease::OutBounce);
-  Stretch(_winText, {1.24, 1.15}, _speed).SetEase(Ease::OutElastic);
+  AnimAmount(_winText, "+" + Utility::ConvertMoneyExact(money), timeDelayFade);
+}
+
+void GameResultPanel::AnimAmount(Text label, std::string text, double timeDelayFade) {
+  label.SetText(text);
+  label.SetActive(true);
+  label.SetAlpha(0);
+  label.SetStretch({1, 1});
+  label.SetOffset(WIN_TEXT_START);
+  Fade(label, 1, 0.5 * _speed);
+  Shift(label, {WIN_TEXT_START.x, 0}, _speed).SetEase(Ease::OutBounce);
+  Stretch(label, {1.24, 1.15}, _speed).SetEase(Ease::OutElastic);
   After(_speed * (0.75 + timeDelayFade),
-        [this] { Fade(_winText, 0, 0.85 * _speed).Then([this] { _winText.SetActive(false); }); });
+        [this, label] { Fade(label, 0, 0.85 * _speed).Then([label] { label.SetActive(false); }); });
 }
 
 void GameResultPanel::HideItem(Node item, double delay) {

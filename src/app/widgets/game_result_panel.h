@@ -2,6 +2,7 @@
 // Showing one is what counts the round in the statistics.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/catalogue/game_type.h"
@@ -20,8 +21,10 @@ class GameResultPanel : public BaseUiController {
                WinTier tier = WinTier::Ordinary);
   // The jackpot's banner in the middle of a hand, which counts nothing.
   void ShowJackpot(Decimal winMoney);
-  // An empty text keeps the caption.
-  void ShowLose(GameType gameType, std::string_view text = {});
+  // An empty text keeps the caption. A table that names what the hand lost gives the amount, which
+  // pops up with a minus whatever its sign.
+  void ShowLose(GameType gameType, std::string_view text = {},
+                std::optional<Decimal> lost = std::nullopt);
   void ShowDraw(GameType gameType);
   // The win banner if the tie bet won, else the draw banner. Baccarat counts a draw either way.
   void ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin);
@@ -33,12 +36,14 @@ class GameResultPanel : public BaseUiController {
   Tween FadeIn(Node banner);
   void AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier);
   void AnimWinText(Decimal money, double timeDelayFade);
+  void AnimAmount(Text label, std::string text, double timeDelayFade);
   void HideItem(Node item, double delay);
 
   Text _win = Find<Text>("winBanner");
   Text _lose = Find<Text>("loseBanner");
   Node _draw = Find("drawBanner");
   Text _winText = Find<Text>("winText");
+  Text _lostText = Find<Text>("lostText");
   Node _winSparkle = Find("winSparkle");
   Node _winParticle = Find("winParticle");
 };

@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/widgets/payout_panel_controller.h"
@@ -20,13 +22,16 @@ class PayoutSection {
  public:
   using Namer = std::function<std::string(Key)>;
 
-  // A `lostName` adds a last row, which stands for every outcome that the table does not list.
+  // A `lostName` adds a row that stands for every outcome that the table does not list: the last,
+  // or the one before the row of `lostBefore`.
   PayoutSection(PayoutPanelController& panel, std::string_view title, const PayTable<Key>& pays,
-                Namer name, std::string lostName = "Other")
+                Namer name, std::string lostName = "Other",
+                std::optional<Key> lostBefore = std::nullopt)
       : _panel(panel),
         _group(panel.AddGroup(title)),
         _name(std::move(name)),
-        _lostName(std::move(lostName)) {
+        _lostName(std::move(lostName)),
+        _lostBefore(std::move(lostBefore)) {
     SetPays(pays);
   }
 
@@ -40,11 +45,15 @@ class PayoutSection {
     _lost.Destroy();
 
     _pays = pays;
+    bool hasLost = _lostName.empty();
+    const auto addLost = [&] {
+      if (!std::exchange(hasLost, true)) _lost = _panel.AddItem(_group, _lostName, "Lose");
+    };
     for (const auto& [key, pay] : pays) {
+      if (key == _lostBefore) addLost();
       _rows.push_back(_panel.AddItem(_group, _name(key), PayoutTableItem::PayText(pay)));
     }
-    if (_lostName.empty()) return;
-    _lost = _panel.AddItem(_group, _lostName, "Lose");
+    addLost();
   }
   void SetTitle(std::string_view title) { _group.Set("title", title); }
   void SetActive(bool active) { _group.SetActive(active); }
@@ -75,6 +84,7 @@ class PayoutSection {
   Node _group;
   Namer _name;
   std::string _lostName;
+  std::optional<Key> _lostBefore;
   PayTable<Key> _pays;
   std::vector<PayoutTableItem> _rows;
   PayoutTableItem _lost;

@@ -187,7 +187,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
       .dealDelay = 0.1,
       .rebetDelay = 0.1,
       // The end of a hand has waited already, and swept its cards.
-      .autoRebetDelay = 0};
+      .autoRebetDelay = 0,
+      .dealReadsLastListed = true};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {

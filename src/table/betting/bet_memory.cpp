@@ -8,18 +8,20 @@ void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
   _lastHand = stakes;
   for (const BetPhase& phase : plan.phases) {
     if (phase.shareOfAnte) continue;
-    if (const Decimal stake = stakes[phase.spot]; stake > 0) {
-      _lastBets.Set(phase.spot, stake);
-      UserController::GetInstance().SetLastBet(phase.lastBetSlot, stake);
-    } else if (phase.lastBetFollowsAnte) {
-      _lastBets.Set(phase.spot, stakes[plan.phases.front().spot]);
-    }
+    Decimal kept = stakes[phase.spot];
+    const bool stores = phase.storesLastBet && (kept > 0 || phase.followsAnteAcrossVisits);
+    if (kept == 0 && phase.lastBetFollowsAnte) kept = stakes[plan.phases.front().spot];
+    if (kept == 0) continue;
+    _lastBets.Set(phase.spot, kept);
+    if (stores) UserController::GetInstance().SetLastBet(phase.lastBetSlot, kept);
   }
 }
 
-Decimal BetMemory::LastBet(const BetPhase& phase) const {
+Decimal BetMemory::LastBet(const BettingPlan& plan, const BetPhase& phase) const {
   const Decimal thisVisit = _lastBets[phase.spot];
-  return thisVisit > 0 ? thisVisit : UserController::GetInstance().LastBet(phase.lastBetSlot);
+  if (thisVisit > 0) return thisVisit;
+  if (phase.followsAnteAcrossVisits && !_lastHand) return LastBet(plan, plan.phases.front());
+  return UserController::GetInstance().LastBet(phase.lastBetSlot);
 }
 
 Stakes BetMemory::Rebet(const BettingPlan& plan) const {
@@ -30,10 +32,11 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
     if (phase.shareOfAnte) {
       const bool said = _lastHand && (*_lastHand)[phase.spot] > 0;
       SetStake(stakes, phase, said ? *phase.shareOfAnte * stakes[plan.phases.front().spot] : 0);
-    } else if (!_lastHand && phase.firstRebetFollowsAnte) {
-      SetStake(stakes, phase, LastBet(plan.phases.front()));
-    } else if (!_lastHand || isAnte) {
-      SetStake(stakes, phase, LastBet(phase));
+    } else if (!_lastHand) {
+      const BetPhase& stored = phase.firstRebetFollowsAnte ? plan.phases.front() : phase;
+      SetStake(stakes, phase, UserController::GetInstance().LastBet(stored.lastBetSlot));
+    } else if (isAnte) {
+      SetStake(stakes, phase, LastBet(plan, phase));
     } else {
       SetStake(stakes, phase, (phase.rebetOutlastsSkip ? _lastBets : *_lastHand)[phase.spot]);
     }

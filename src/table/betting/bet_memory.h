@@ -14,7 +14,7 @@ class BetMemory {
   void Remember(const BettingPlan& plan, const Stakes& stakes);
 
   // The last stake that this bet had; never 0.
-  Decimal LastBet(const BetPhase& phase) const;
+  Decimal LastBet(const BettingPlan& plan, const BetPhase& phase) const;
   // The last ante with exactly the side bets of the last hand, or before the first hand with every
   // side bet's last stake. Bets that are disabled are left out.
   Stakes Rebet(const BettingPlan& plan) const;

@@ -37,7 +37,7 @@ void BettingPhases::RebetNow() {
 
 void BettingPhases::LastBetNow() {
   Open();
-  if (_state == State::Entering) TrySetStake(_memory.LastBet(Phase()));
+  if (_state == State::Entering) TrySetStake(_memory.LastBet(_plan, Phase()));
 }
 
 void BettingPhases::Revise() {
@@ -165,19 +165,26 @@ void BettingPhases::Enter(size_t phase) {
   _phase = phase;
   if (_stakes[Phase().spot] > 0) {
     const bool isLast = Phase().dealsOnward || !EnabledFrom(phase + 1);
+    const bool readsDeal = Phase().dealsOnward ||
+                           (_plan.dealReadsLastListed ? phase + 1 == _plan.phases.size() : isLast);
+    std::string caption = Phase().doneCaption;
+    if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
-    return Become(State::Entering,
-                  {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
-                   isLast ? Choice::Main("deal", "Deal", deal) : Choice::Main("ok", "OK", finish)});
+    return Become(
+        State::Entering,
+        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(Phase()), _plan.lastBetPause); };
+  const auto lastBet = [this] { TrySetStake(_memory.LastBet(_plan, Phase()), _plan.lastBetPause); };
   if (phase == ANTE) {
     std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
-    Become(State::Entering, {SkipChoice(), Choice::Main("lastBet", "Last Bet", lastBet)});
+    Choice skip = SkipChoice();
+    if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
+    Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
 }
 

@@ -20,6 +20,11 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
+  // With the above, the wallet keeps that ante as this bet's last stake too, and until a hand is
+  // dealt in a visit Last Bet offers the ante's last stake.
+  bool followsAnteAcrossVisits = false;
+  // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
+  bool storesLastBet = true;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
@@ -39,6 +44,8 @@ struct BetPhase {
   bool dealsOnward = false;
   // Seconds at normal speed before it is asked, where they differ from the plan's.
   std::optional<double> askDelay = std::nullopt;
+  // What its button reads once its bet is laid, in place of OK or Deal.
+  std::string doneCaption = {};
 
   bool operator==(const BetPhase&) const = default;
 };
@@ -57,12 +64,17 @@ struct BettingPlan {
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;
+  // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
+  double skipPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;
+  // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
+  // is on follows them, though that OK then deals.
+  bool dealReadsLastListed = false;
 
   bool operator==(const BettingPlan&) const = default;
 };

@@ -106,6 +106,12 @@ void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices
   _isDeaf = true;
 }
 
+bool ButtonGroup::Offers(std::string_view name) const {
+  return !_isDeaf && std::ranges::any_of(_choices, [&](const Choice& choice) {
+    return choice.action && choice.name == name;
+  });
+}
+
 void ButtonGroup::OnTap(size_t place) {
   if (_isDeaf || place >= _choices.size()) return;
   const Choice choice = _choices[place];

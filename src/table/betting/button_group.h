@@ -48,6 +48,8 @@ class ButtonGroup : public View {
   // Each in the place that names it.
   void Show(const ButtonSlots& slots, std::vector<Choice> choices);
   void HideAll() { Show({}); }
+  // Whether a button of this name is shown and takes taps.
+  bool Offers(std::string_view name) const;
   // Bounces a mark over each named button, such as "bet" or "bet3 bet4", until the group changes;
   // "" removes them.
   void ShowHint(std::string_view names);

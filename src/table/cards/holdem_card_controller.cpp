@@ -21,7 +21,7 @@ Sequence HoldemCardController::AnimateStartGame(PokerVMStartGameModel model) {
   co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, _gaps.board);
   co_await DealRow(_listDealerCard, model.listDealerCard, _dealerRow, _gaps.hole);
   if (_gaps.beforeFlip > 0) co_await Wait(_gaps.beforeFlip * _speed);
-  co_await FlipCards(_listUserCard, TIME_BETWEEN_FLIPS);
+  co_await FlipCards(_listUserCard, _gaps.flip);
 }
 
 Sequence HoldemCardController::ShowBoard(int count, double gap) {

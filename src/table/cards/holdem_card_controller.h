@@ -8,13 +8,14 @@ namespace quenby {
 
 class HoldemCardController : public BaseCardControllerPoker {
  public:
-  // Seconds at normal speed: after each hole card, before the board, after each board card, and
-  // before the player's cards turn.
+  // Seconds at normal speed: after each hole card, before the board, after each board card,
+  // before the player's cards turn, and between their turns.
   struct DealGaps {
     double hole;
     double beforeBoard;
     double board;
     double beforeFlip = 0;
+    double flip = 0.2;
   };
 
   HoldemCardController(Node scene, DealGaps gaps);

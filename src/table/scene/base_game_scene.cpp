@@ -95,6 +95,10 @@ void BaseGameScene::Pace(std::initializer_list<BaseUiController*> views) {
   _pacedViews.insert(_pacedViews.end(), views);
 }
 
+void BaseGameScene::Unpace(BaseUiController& view) {
+  std::erase(_pacedViews, &view);
+}
+
 void BaseGameScene::KeepSpeedInReach() {
   _speedAlwaysInReach = true;
   _speedPanel.Show();

@@ -59,6 +59,8 @@ class BaseGameScene : public View, private RoundListener {
   void SetServer(BaseGameServer& server);
   // These views follow the table's speed from now on.
   void Pace(std::initializer_list<BaseUiController*> views);
+  // This one keeps its own pace, whatever the table's speed.
+  void Unpace(BaseUiController& view);
   // The speed control shows from the opening and between hands too, not only during a hand.
   void KeepSpeedInReach();
   // A wait at the table's speed.

@@ -85,7 +85,7 @@ void SpotTableScene::ReportBiggestWin(Decimal paid) const {
 }
 
 Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMoney,
-                                    double loseDelay) {
+                                    double loseDelay, std::optional<Decimal> lost) {
   // A jackpot whose cards were turned late has its news now, before the hand's.
   co_await AnimWaitingJackpots();
   if (result == CardHandCompareResult::Win) {
@@ -95,7 +95,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);
-    _gameResultPanel.ShowLose(_gameType);
+    _gameResultPanel.ShowLose(_gameType, {}, lost);
   } else {
     SoundManager::PlayDrawSound();
     _gameResultPanel.ShowDraw(_gameType);
@@ -105,10 +105,11 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
 // The chips follow the money, which a banner that compares the hands need not: a hand that loses
 // to a dealer who does not qualify may still be paid.
 Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay) {
-  co_await ShowBanner(result, Returned(spots), loseDelay);
   const auto won = [this](SpotId spot) { return GetRound()[spot].Net() > 0; };
   Decimal net;
   for (const SpotId spot : spots) net += GetRound()[spot].Net();
+  co_await ShowBanner(result, Returned(spots), loseDelay,
+                      _loseBannerNamesLoss ? std::optional(-net) : std::nullopt);
   if (std::ranges::any_of(spots, won)) {
     PayWins(spots);
   } else if (net < 0) {

@@ -66,8 +66,11 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // beside them, and a loss is shown `loseDelay` after its sound. Collect the bets once the banner
   // is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
-  // The sound and the banner alone.
-  Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0);
+  // Where a lost showdown's banner also names what the bets lost.
+  bool _loseBannerNamesLoss = false;
+  // The sound and the banner alone. A loss names what it cost where the table gives that.
+  Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0,
+                      std::optional<Decimal> lost = std::nullopt);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
 

@@ -10,6 +10,8 @@ Item {
     property bool hasPayTables
     property bool hasVariants
     property string variantName
+    // OK stands beside Close.
+    property bool confirmable
 
     anchors.fill: parent
 
@@ -24,22 +26,37 @@ Item {
         panelWidth: 1400
         panelHeight: Math.min(tallest, Math.max(420, shown.contentHeight + 114 + Theme.gap + 32))
         topFor: tallest
-        tools: Repeater {
-            model: ["Table", "Pay tables", "Sound"]
+        tools: [
+            Repeater {
+                model: ["Table", "Pay tables", "Sound"]
 
-            TabItem {
-                required property int index
-                required property string modelData
+                TabItem {
+                    required property int index
+                    required property string modelData
 
-                objectName: "settingsTab" + index
-                width: 220
-                visible: index !== 1 || sheet.hasPayTables
-                text: modelData
-                checkable: false
-                current: index === sheet.page
-                onClicked: sheet.page = index
+                    objectName: "settingsTab" + index
+                    width: 220
+                    visible: index !== 1 || sheet.hasPayTables
+                    text: modelData
+                    checkable: false
+                    current: index === sheet.page
+                    onClicked: sheet.page = index
+                }
+            },
+            // Keeps OK clear of the tabs, whose current one is as bright.
+            Item {
+                width: Theme.gapLarge
+                height: 1
+                visible: sheet.confirmable
+            },
+            PrimaryButton {
+                id: confirmSettings
+                width: 160
+                height: Theme.touch
+                visible: sheet.confirmable
+                text: "OK"
             }
-        }
+        ]
 
         ScrollArea {
             id: optionPage

@@ -73,7 +73,8 @@ SettingSheet& BaseSettingPanel::Sheet() {
   SettingSheet::Listener listener{
       .onChange = [this] { Fire(_hooks.onChange); },
       .onDismiss = [this] { Fire(_hooks.onDismiss); },
-      .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this)};
+      .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this),
+      .onConfirm = _onConfirm};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
   _sheet->SetVariant(_variant, NameInForce());

@@ -41,6 +41,9 @@ class BaseSettingPanel : public Owner {
   // Everything can be read at once: no hook fires for the starting values.
   explicit BaseSettingPanel(TableVariants variants = TableVariants::OfThisTable());
   void SetHooks(TableHooks hooks) { _hooks = std::move(hooks); }
+  // Offers OK beside Close, which closes the panel without its dismiss hook and then runs this.
+  // Before the panel is first shown.
+  void SetConfirm(std::function<void()> onConfirm) { _onConfirm = std::move(onConfirm); }
 
   using Condition = std::function<bool()>;
   // Rows show in the order in which they are added; pay tables have a page of their own.
@@ -85,6 +88,7 @@ class BaseSettingPanel : public Owner {
   std::optional<Variant> _nextVariant;
   std::vector<SettingRow> _rows;
   TableHooks _hooks;
+  std::function<void()> _onConfirm;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

@@ -57,6 +57,13 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
   _chooser.SetGroups(std::move(tabs));
 
   OnClick("settingPanel/close", [this] { Dismiss(); });
+  node.Set("confirmable", static_cast<bool>(_listener.onConfirm));
+  if (_listener.onConfirm) {
+    OnClick("confirmSettings", [this] {
+      Close();
+      _listener.onConfirm();
+    });
+  }
   OnClick("changeVariant", [this] { ShowVariants(); });
   OnClick("variantChooser/confirm", [this] { ConfirmVariant(); });
 }
@@ -97,11 +104,15 @@ void SettingSheet::ConfirmVariant() {
 }
 
 void SettingSheet::Dismiss() {
+  Close();
+  _listener.onDismiss();
+}
+
+void SettingSheet::Close() {
   PlayTap();
   _soundSettingPanel.OnClose();
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);
-  _listener.onDismiss();
 }
 
 void SettingSheet::OnChanged() {

@@ -21,6 +21,8 @@ class SettingSheet : public View {
     std::function<void()> onChange;
     std::function<void()> onDismiss;
     std::function<void(const VariantGroup&, const Variant&)> onVariant;
+    // With it, OK stands beside Close and runs it in place of onDismiss.
+    std::function<void()> onConfirm = {};
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
@@ -43,6 +45,7 @@ class SettingSheet : public View {
 
   void OnChanged();
   void Dismiss();
+  void Close();
   void ConfirmVariant();
 
   std::vector<SettingRow> _rows;

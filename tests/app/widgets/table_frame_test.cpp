@@ -120,6 +120,15 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     app.Wait(1.5);
     EXPECT_TRUE(app.Shows("Folded"));
     EXPECT_FALSE(app.Shows("30"));
+    EXPECT_FALSE(app.Shows("-"));
+
+    // A table that names the loss gives it with either sign; it reads as a minus.
+    panel.ShowLose(GameType::MORVANE, {}, -25);
+    app.Wait(1.5);
+    EXPECT_TRUE(app.Shows("-25"));
+    panel.ShowLose(GameType::MORVANE, {}, 125);
+    app.Wait(1.5);
+    EXPECT_TRUE(app.Shows("-125"));
 
     panel.ShowBaccaratTie(GameType::BACCARAT, 80, true);
     panel.ShowBaccaratTie(GameType::MORVANE, 0, false);
@@ -128,7 +137,7 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     EXPECT_FALSE(app.Shows("Push"));
     using enum HandOutcome;
     EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).outcomes,
-                ElementsAre(Win, Win, Lose, Lose, Draw));
+                ElementsAre(Win, Win, Lose, Lose, Lose, Lose, Draw));
   });
 }
 
@@ -185,6 +194,27 @@ TEST(PayoutPanel, MakesItsRowsAnewOnlyForOtherPaysOrALitRow) {
     app.Settle();
     EXPECT_TRUE(app.Shows("7 to 1"));
     EXPECT_FALSE(app.Shows("6 to 1"));
+  });
+}
+
+TEST(PayoutPanel, PutsTheLosingRowWhereTheTableListsIt) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const auto name = [](int key) { return "Row " + std::to_string(key); };
+    PayoutSection<int> section(panel, "Raise", {{3, 5}, {2, 3}, {1, 1}}, name, "Beaten", 1);
+    const auto order = [&] {
+      const std::vector<std::string> texts = app.Texts();
+      const auto at = [&](const std::string& text) {
+        return std::ranges::find(texts, text) - texts.begin();
+      };
+      return std::vector{at("Row 3"), at("Row 2"), at("Beaten"), at("Row 1")};
+    };
+    app.Settle();
+    EXPECT_TRUE(std::ranges::is_sorted(order()));
+    section.SetPays({{3, 6}, {2, 3}, {1, 1}});
+    app.Settle();
+    EXPECT_TRUE(app.Shows("6 to 1"));
+    EXPECT_TRUE(std::ranges::is_sorted(order()));
   });
 }
 

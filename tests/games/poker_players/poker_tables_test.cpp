@@ -460,6 +460,22 @@ TEST(PokerTables, EveryTableTellsThatAChangeWaitsForTheNextHand) {
   }
 }
 
+// OK on the settings of the hold'em tables tells of the next hand whatever was changed, and between
+// hands it deals.
+TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
+  constexpr char NOTICE[] = "Your change will take effect on next hand!";
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings", "confirmSettings"});
+      EXPECT_FALSE(app.CanTap("deal")) << table;
+      EXPECT_FALSE(app.Shows(NOTICE)) << table;
+      app.Play({"settings", "confirmSettings"});
+      EXPECT_TRUE(app.Shows(NOTICE)) << table;
+      EXPECT_FALSE(app.CanTap("confirmSettings")) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
   struct Case {
     const char* hole;

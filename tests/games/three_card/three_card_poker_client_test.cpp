@@ -234,13 +234,16 @@ TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
 }
 
 TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
-  const std::vector<std::pair<std::string, int>> stored{{"SideBetOnlyThreeCardPoker", 1},
-                                                        {"ThreeCardPokerPairPlusOption", 0},
-                                                        {"ThreeCardPokerSixCardOption", 0}};
+  const std::vector<std::pair<std::string, int>> stored{
+      Stored(PlayerPrefKey::SideBetOnly, 1),
+      {PlayerPrefKey::ThreeCardPokerPairPlusOption, 0},
+      {std::string("Three Card Poker") + PlayerPrefKey::SixCardOption, 0}};
   AtTable(
       Standard,
       [](lab::Driver& app) {
         app.Wait(5);
+        // With nothing to bet on, the table asks for a bet to be turned on.
+        EXPECT_TRUE(app.CanTap("chooseBets"));
         EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
         EXPECT_TRUE(app.CanTap("settings"));
         EXPECT_EQ(app.Bankroll(), 1000);

@@ -174,5 +174,43 @@ TEST(BettingPhases, ASliderBetReachesTheAnteAndIsTestedWithIt) {
   });
 }
 
+// The button that ends a bet reads by its place in the list where a table says so, or as the
+// table names it, while its name says whether it deals.
+TEST(BettingPhases, TheButtonAfterABetReadsAsTheTableNamesIt) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    const auto caption = [&](const std::string& name) {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) return control.caption;
+      }
+      return std::string("(none)");
+    };
+    struct Case {
+      bool byPlace;
+      std::string doneCaption;
+      std::string trips;
+    };
+    for (const Case& c :
+         {Case{false, "", "Deal"}, Case{true, "", "OK"}, Case{true, "Finish", "Finish"}}) {
+      SCOPED_TRACE(c.trips);
+      table.plan.phases[1].doneCaption = c.doneCaption;
+      table.plan.phases[2].enabled = false;
+      table.plan.dealReadsLastListed = c.byPlace;
+      betting.Open();
+      betting.AddChip(5);
+      EXPECT_EQ(caption("ok"), "OK");
+      app.Play({"ok", "enterBet"});
+      betting.AddChip(5);
+      EXPECT_EQ(caption("deal"), c.trips);
+    }
+    table.plan.phases[2].enabled = true;
+    betting.Open();
+    app.Play({"lastBet", "ok", "noBet", "enterBet", "lastBet"});
+    EXPECT_EQ(caption("deal"), "Deal");
+    app.Tap("deal");
+    app.Settle();
+    EXPECT_EQ(table.dealt.size(), 1u);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -48,6 +48,7 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
       .dealButtonDelay = 0,
+      .dealReadsLastListed = true,
   };
 }
 

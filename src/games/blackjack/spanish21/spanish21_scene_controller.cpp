@@ -121,6 +121,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .dealReadsLastListed = true,
   };
 }
 

@@ -64,19 +64,30 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
 BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
   const bool isChase = _settingPanel.Variant() == CHASE_THE_FLUSH;
+  // Each side bet reads the same once laid, whichever follow it.
+  const auto done = [](HighCardFlushBettingPhase spot, const char* name, int slot, bool enabled,
+                       const char* caption) {
+    return BetPhase{.spot = spot,
+                    .name = name,
+                    .lastBetSlot = slot,
+                    .enabled = enabled,
+                    .doneCaption = caption};
+  };
   return {
-      .phases = {{Ante, "Ante", 0, true,
-                  isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
-                 {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
-                 {SecondChance, "Second Chance", 4, _settingPanel.EnableSecondChanceBet()},
-                 {FlushBet, "Flush", 1, _settingPanel.EnableFlushBet()},
-                 {StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet()},
-                 {SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet()}},
+      .phases =
+          {{Ante, "Ante", 0, true, isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
+           done(AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet(), "Finish"),
+           done(SecondChance, "Second Chance", 4, _settingPanel.EnableSecondChanceBet(), "Finish"),
+           done(FlushBet, "Flush", 1, _settingPanel.EnableFlushBet(), "Finish"),
+           done(StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet(),
+                "Deal"),
+           done(SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet(), "Deal")},
       .dealDelay = 0,
       .rebetDelay = 0.1,
       .autoRebetDelay = 0.5,
       .clearPause = 1,
       .lastBetPause = 0.5,
+      .dealReadsLastListed = true,
   };
 }
 

@@ -69,7 +69,8 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .rebetDelay = 0,
           .autoRebetDelay = 0.5,
           .clearPause = 0.75,
-          .lastBetPause = 0.5};
+          .lastBetPause = 0.5,
+          .dealReadsLastListed = true};
 }
 
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {

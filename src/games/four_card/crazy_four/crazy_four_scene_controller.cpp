@@ -44,6 +44,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
+      .dealReadsLastListed = true,
   };
 }
 

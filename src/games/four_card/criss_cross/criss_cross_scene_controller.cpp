@@ -31,7 +31,8 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
-          .rebetDelay = 0};
+          .rebetDelay = 0,
+          .dealReadsLastListed = true};
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {

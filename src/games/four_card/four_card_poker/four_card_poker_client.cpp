@@ -45,10 +45,15 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                  {AceUp, "Ace Up", 1, _settingPanel.EnableAceUp()},
                  {AceBaby, "Ace Baby", 1, _settingPanel.EnableAceBaby()},
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
-                 {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+                 {.spot = SixCard,
+                  .name = "Six Card",
+                  .lastBetSlot = 3,
+                  .enabled = _settingPanel.EnableSixCardBet(),
+                  .doneCaption = "Deal"},
                  {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
       .autoRebetDelay = 0.75,
       .deadSideBetPassesOn = true,
+      .dealReadsLastListed = true,
   };
 }
 

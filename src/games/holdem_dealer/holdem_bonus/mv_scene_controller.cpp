@@ -39,10 +39,17 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       .phases =
           {{Ante, "Ante", 0},
            {Bonus, "Bonus", 1, _settingPanel.EnableBonusBet(), {}, /*lastBetFollowsAnte=*/true},
-           {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+           // Its last stake is read from the wallet, which other tables keep.
+           {.spot = SixCard,
+            .name = "Six Card",
+            .lastBetSlot = 3,
+            .enabled = _settingPanel.EnableSixCardBet(),
+            .storesLastBet = false},
            {C5, "C5", 2, _settingPanel.EnableC5Bet()}},
       .askDelay = 0.2,
-      .dealDelay = 0.2,
+      // Deal and No C5 deal at once; an OK that ends the betting takes its moment first.
+      .dealDelay = _settingPanel.EnableC5Bet() ? 0 : 0.2,
+      .dealReadsLastListed = true,
   };
 }
 

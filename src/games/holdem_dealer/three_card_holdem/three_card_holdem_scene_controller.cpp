@@ -26,12 +26,18 @@ const RevealScript PAIR_REVEAL{
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  // The pair's banners fade at one pace at every speed.
+  Unpace(_miscController);
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
   return {
       .phases = {{Ante, "Ante", 0},
-                 {.spot = Pair, .name = "Pair", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+                 {.spot = Pair,
+                  .name = "Pair",
+                  .lastBetSlot = 1,
+                  .lastBetFollowsAnte = true,
+                  .followsAnteAcrossVisits = true}},
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0,

@@ -20,18 +20,31 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
 
 BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
   const bool playsHand = !_settingPanel.IsSideBetOnly();
+  // The side bets before the hole card's read Finish once laid, whether or not one follows.
+  static const std::string FINISH = "Finish";
+  const auto finishing = [](UltimateTexasHoldemBettingPhase spot, std::string name, int slot,
+                            bool enabled) {
+    return BetPhase{.spot = spot,
+                    .name = std::move(name),
+                    .lastBetSlot = slot,
+                    .enabled = enabled,
+                    .doneCaption = FINISH};
+  };
   return {
       .phases = {{Ante, "Ante", 0, playsHand, {Blind}},
                  {.spot = Bonus88,
                   .name = "88 Bonus",
                   .lastBetSlot = 5,
                   .enabled = Variant() == Holdem88,
-                  .swapsWithNext = true},
-                 {Trip, Texts().trips.name, 1, _settingPanel.EnableTrip()},
-                 {BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()},
-                 {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()},
+                  .swapsWithNext = true,
+                  .doneCaption = FINISH},
+                 finishing(Trip, Texts().trips.name, 1, _settingPanel.EnableTrip()),
+                 finishing(BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()),
+                 finishing(SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()),
                  {HoleCardBonus, "Hole Card", 4, _settingPanel.EnableHoleCardBet()}},
       .rebetDelay = 1,
+      .skipPause = 0.1,
+      .dealReadsLastListed = true,
   };
 }
 

@@ -70,14 +70,16 @@ void ReportDjWild(const WildCardHandRankInfos& hand) {
 
 Sequence UltimateTexasHoldemClient::HandleEndGame(UltimateGameResult game) {
   co_await AnimLastDecision();
+  // Side bets alone are told as soon as the board is up, with no hand to name.
+  const bool namesHand = !_didShowRiverCard && !IsSideBetOnlyHand();
   if (!_didShowRiverCard) {
     co_await _cardController.ShowBoard(RIVER_CARDS, 0.2);
-    co_await Beat(1.2);
+    co_await Beat(namesHand ? 1.2 : 0.2);
   }
   // Florida's Trips depends on the dealer's hand, and waits for it.
   const bool tripsWaits = Variant() == Florida && IsStaked(Trip);
   const bool tripsIsNext = !tripsWaits && IsStaked(Trip);
-  if (!_didShowRiverCard && (tripsIsNext || !IsStaked(SixCard))) {
+  if (namesHand && (tripsIsNext || !IsStaked(SixCard))) {
     co_await AnimUserHand(game.userHand);
   }
 
@@ -203,6 +205,13 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
     co_await ShowBanner(result, returned);
     co_await Beat(0.95);
     if (losingOdds) co_await AnimLosingOdds(*losingOdds);
+    if (afterPush) {
+      // The blind goes a moment before the play bet.
+      Collect({Ante, Blind});
+      co_await Beat(0.2);
+      Collect({Raise});
+      co_return;
+    }
     Collect(spots);
     co_return;
   }
@@ -308,8 +317,9 @@ void UltimateTexasHoldemClient::ShowFold() {
 }
 
 Sequence UltimateTexasHoldemClient::AnimCleanUp(BaseCardController& cards) {
-  HideHandRanks();
+  // The hands keep their names until their cards are gone.
   co_await cards.AnimMoveAllCardToPot();
+  HideHandRanks();
   CloseRound();
 }
 

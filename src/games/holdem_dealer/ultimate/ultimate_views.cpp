@@ -10,7 +10,7 @@ using enum UltimateTexasHoldemVariant;
 
 constexpr double TIME_BETWEEN_CARDS = 0.175;
 constexpr double TIME_BEFORE_FLIP = 0.5;
-constexpr double TIME_BETWEEN_WILD_FLIPS = 0.3;
+constexpr double TIME_BETWEEN_FLIPS = 0.3;
 
 // The whole name is too long for a row.
 std::string Bonus88RowName(UltimateTexasHoldemBonus88WinType kind) {
@@ -43,7 +43,8 @@ UltimateTexasHoldemCardController::UltimateTexasHoldemCardController(Node scene)
     : HoldemCardController(scene, {.hole = TIME_BETWEEN_CARDS,
                                    .beforeBoard = 0,
                                    .board = TIME_BETWEEN_CARDS,
-                                   .beforeFlip = TIME_BEFORE_FLIP}) {}
+                                   .beforeFlip = TIME_BEFORE_FLIP,
+                                   .flip = TIME_BETWEEN_FLIPS}) {}
 
 Sequence UltimateTexasHoldemCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
   return ShowHighestCardSixCard(hand, isWin, _listUserCard + _listCommunityCard);
@@ -59,11 +60,11 @@ Sequence DjWildCardControllerInUltimateTexasHoldem::AnimStartGame(CardIds listUs
   co_await DealRow(_listUserCard, listUserCard, _userRow, TIME_BETWEEN_CARDS);
   co_await DealRow(_listDealerCard, listDealerCard, _dealerRow, TIME_BETWEEN_CARDS);
   co_await Wait(TIME_BEFORE_FLIP * _speed);
-  co_await FlipCards(_listUserCard, TIME_BETWEEN_WILD_FLIPS);
+  co_await FlipCards(_listUserCard, TIME_BETWEEN_FLIPS);
 }
 
 Sequence DjWildCardControllerInUltimateTexasHoldem::ShowDealerCard() {
-  return FlipCards(_listDealerCard, TIME_BETWEEN_WILD_FLIPS);
+  return FlipCards(_listDealerCard, TIME_BETWEEN_FLIPS);
 }
 
 void DjWildCardControllerInUltimateTexasHoldem::ShowHighestCardDjWild(

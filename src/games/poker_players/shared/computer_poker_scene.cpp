@@ -121,6 +121,13 @@ void ComputerPokerScene::OnSettingsClosed() {
   }
 }
 
+void ComputerPokerScene::OnSettingsConfirmed() {
+  const bool playing = IsGamePlaying();
+  _notice.OnClosed(playing, HandChoices());
+  if (playing) return DialogManager::ShowChangeTakeEffectNextHand();
+  if (_buttons.OffersStart()) OnStartGameClick();
+}
+
 void ComputerPokerScene::ApplyTiming(double speed) {
   const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);

@@ -146,6 +146,9 @@ class ComputerPokerScene : public BaseGameScene {
   void OnOpened() override;
   void ApplyOptions() override;
   void OnSettingsClosed() override;
+  // OK on the settings: during a hand the player is told that his changes wait for the next one,
+  // whatever he changed; between hands it deals, as Deal does.
+  void OnSettingsConfirmed();
   // Starts a hand from the settings, once the bankroll covers it, else offers a refill.
   void OnStartGameClick();
   // Gives up the step under way for another.

@@ -88,6 +88,7 @@ class PokerButtonBar : public Owner {
   void ShowReStartGameButton();
   void DismissRestartButton();
   void ShowStartButton();
+  bool OffersStart() const { return _buttons.Offers("deal"); }
   // Takes the buttons away, all but the restart button once it is offered.
   void Dismiss(bool hideImmediately);
 

@@ -28,6 +28,7 @@ TexasHoldemGameController::TexasHoldemGameController(
       _settings(std::move(settings)),
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
+  _settings->SetConfirm([this] { OnSettingsConfirmed(); });
   SetPlayer(_settings->GetPlayerCount() > SMALL_TABLE);
 }
 

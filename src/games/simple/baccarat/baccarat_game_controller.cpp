@@ -219,7 +219,8 @@ Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
     co_await Beat(0.95);
     _chipController.MoveAllChipToUser(true);
   } else {
-    _gameResultPanel.ShowLose(_gameType);
+    // The banker's win costs the wager, which the banner names; a tie bet lost with it is not.
+    _gameResultPanel.ShowLose(_gameType, {}, coup.winMoney);
     SoundManager::PlayLostSound();
     co_await Beat(0.5);
     _chipController.MoveAllChipToDealer();

@@ -58,7 +58,8 @@ BettingPlan PokerStudController::GetBettingPlan() const {
                      {SixCard, "Six Card", 1, _settingPanel.EnableSixCardBet()},
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
           .askDelay = 0.5,
-          .dealDelay = 0};
+          .dealDelay = 0,
+          .dealReadsLastListed = true};
 }
 
 void PokerStudController::ExecuteChangeVariant() {

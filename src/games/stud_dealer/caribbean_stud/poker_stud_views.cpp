@@ -131,7 +131,8 @@ void PokerStudSwitchCardPanel::UpdateText() {
 }
 
 PokerStudPayoutTable::PokerStudPayoutTable(PayoutPanelController& panel)
-    : raise(panel, "Raise", POKER_STUD_RAISE_PAYS, RaiseRowName, "Lose"),
+    : raise(panel, "Raise", POKER_STUD_RAISE_PAYS, RaiseRowName, "Lose",
+            CardHandRank::HIGH_CARD_RANK),
       powerPlay(
           panel, "Power Play",
           PayTable<int>{{CardHandRank::ONE_PAIR_RANK, POKER_STUD_POWER_PLAY_PAYS}},

@@ -93,13 +93,13 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
 }
 
-// A win nets four antes; the lose banner names no amount. The chips go half a second after the
-// banner, and the table clears half a second after them.
+// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
+// go half a second after the banner, and the table clears half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType);
+    _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
   } else {
     co_await ShowBanner(result, 4 * ante);
     if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);

@@ -51,16 +51,26 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
   const bool playsHand = !_settingPanel.IsSideBetOnly();
   const std::vector<SpotId> blind = Variant() == Ultimate ? std::vector<SpotId>{Blind} : Spots{};
+  // The side bets before the six-card bonus read Finish once laid, whether or not one follows.
+  const auto finishing = [](ThreeCardPokerBettingPhase spot, const char* name, int slot,
+                            bool enabled) {
+    return BetPhase{.spot = spot,
+                    .name = name,
+                    .lastBetSlot = slot,
+                    .enabled = enabled,
+                    .doneCaption = "Finish"};
+  };
   return {
       .phases = {{Ante, "Ante", 0, playsHand, blind},
-                 {PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()},
-                 {PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()},
-                 {StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()},
+                 finishing(PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()),
+                 finishing(PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()),
+                 finishing(StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()),
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .askDelay = 0.5,
       .rebetDelay = 0.05,
       .clearPause = 0.5,
       .lastBetPause = 0.5,
+      .dealReadsLastListed = true,
   };
 }
 

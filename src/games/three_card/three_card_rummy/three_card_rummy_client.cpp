@@ -40,7 +40,8 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .askDelay = 0.5,
           .rebetDelay = 1,
           .clearPause = 1,
-          .lastBetPause = 0.5};
+          .lastBetPause = 0.5,
+          .dealReadsLastListed = true};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {

@@ -101,6 +101,37 @@ TEST(MvSceneController, ChangesDuringARevealLeaveItTrue) {
   });
 }
 
+// The wallet keeps the ante, bonus and C5 for other visits; the six card's is only read from it.
+TEST(MvSceneController, DealingStoresEveryLastBetButTheSixCards) {
+  AtTable([](lab::Driver& app) {
+    DealWithSideBets(app, RUBBISH);
+    UserController& user = UserController::GetInstance();
+    const Decimal stored[] = {25, 10, 10, 44};
+    for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(user.LastBet(slot), stored[slot]) << slot;
+  });
+}
+
+// Deal and No C5 start the hand at once. Without the C5 the last bet still reads OK, which waits
+// its moment first.
+TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Wait(3.2);
+    EXPECT_TRUE(app.CanTap("fold"));
+    app.Play({"fold", "settings", "C5 bet", "close", "chip3", "ok", "noBet", "enterBet", "chip2"});
+    const auto controls = app.Controls();
+    const auto deal = std::ranges::find(controls, std::string("deal"), &lab::Control::name);
+    ASSERT_NE(deal, controls.end());
+    EXPECT_EQ(deal->caption, "OK");
+    app.Tap("deal");
+    app.Wait(3.2);
+    EXPECT_FALSE(app.CanTap("fold"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);

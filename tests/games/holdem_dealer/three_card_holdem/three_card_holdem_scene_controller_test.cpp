@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -69,6 +70,34 @@ TEST(ThreeCardHoldemSceneController, RebetShowsItsStakesAndEveryHandCountsUnderO
       EXPECT_EQ(StatController::ThreeCardPoker().Get(stat, OWN_VARIANT), value);
       EXPECT_EQ(StatController::ThreeCardPoker().Get(stat, 0), 0);
     }
+  });
+}
+
+// A hand without a pair bet leaves its ante as the pair's last stake, in the wallet too. A new
+// visit's Last Bet lays the last ante on the pair, while its Rebet lays what the wallet keeps.
+TEST(ThreeCardHoldemSceneController, ThePairsLastBetFollowsTheAnteAcrossVisits) {
+  AtTable([](lab::Driver& app) {
+    UserController& user = UserController::GetInstance();
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "fold"});
+    EXPECT_EQ(user.LastBet(1), 25);
+    DealWithPair(app, RUBBISH);
+    app.Play({"fold"});
+    EXPECT_EQ(user.LastBet(1), 10);
+    EXPECT_EQ(app.Bankroll(), 1000 - 27 - 37);
+
+    app.Open(TABLE);
+    app.Settle();
+    app.Cards(RUBBISH);
+    app.Play({"chip2", "ok", "enterBet", "lastBet", "deal", "fold"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 27 - 37 - 37);
+    EXPECT_EQ(user.LastBet(1), 25);
+
+    app.Open(TABLE);
+    app.Settle();
+    app.Cards(RUBBISH);
+    app.Play({"rebet", "fold"});
+    EXPECT_EQ(app.Bankroll(), 1000 - 27 - 37 - 37 - 37);
   });
 }
 

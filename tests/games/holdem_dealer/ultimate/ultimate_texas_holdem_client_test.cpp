@@ -207,6 +207,20 @@ TEST(UltimateTexasHoldemClient, SideBetsAloneIsFixedAtTheDealAndTakesNoBetThatCa
   });
 }
 
+// With no hand in play the board is turned and the trips told at once, and no hand is named.
+TEST(UltimateTexasHoldemClient, SideBetsAloneNameNoHand) {
+  AtTable(Standard, [](lab::Driver& app) {
+    Flip(app, "Side bets only");
+    app.Cards(Ids("Ah 9s  9h 2c Tc 4d 7s  Qd 8c"));
+    BetTen(app);
+    app.Play({"noBet"});
+    app.Tap("noBet");
+    const auto told = [&] { return app.Shows("Lose Trips bet"); };
+    EXPECT_THAT(TextsSeenUntil(app, told, 20), testing::Not(Contains("Pair of 9")));
+    EXPECT_TRUE(told());
+  });
+}
+
 TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption) {
   AtTable(DjWild, [](lab::Driver& app) {
     app.Play({"settings", "Trips bet", "Side bets only"});
