@@ -51,7 +51,7 @@ Decimal SlotBoard::SelectedChip() const {
 }
 
 void SlotBoard::Tap(SpotId spot) {
-  if (_isLocked || (_hooks.takesTaps && !_hooks.takesTaps())) return;
+  if (_isLocked || IsLaying() || (_hooks.takesTaps && !_hooks.takesTaps())) return;
   const Decimal bet = _bets[spot];
   if (_isDeleting) {
     if (bet <= 0) return;
@@ -75,7 +75,7 @@ void SlotBoard::Lay(SpotId spot, Decimal amount) {
 }
 
 void SlotBoard::ToggleDelete() {
-  if (_isLocked) return;
+  if (_isLocked || IsLaying()) return;
   _isDeleting = !_isDeleting;
   _isDoubling = false;
   // With one bet or none there is nothing to choose among.
@@ -87,7 +87,7 @@ void SlotBoard::ToggleDelete() {
 }
 
 void SlotBoard::ToggleDouble() {
-  if (_isLocked) return;
+  if (_isLocked || IsLaying()) return;
   _isDoubling = !_isDoubling;
   _isDeleting = false;
   ShowModes();
@@ -108,21 +108,42 @@ void SlotBoard::LeaveModes() {
 }
 
 void SlotBoard::DoubleAll() {
-  if (_isLocked) return;
+  if (_isLocked || IsLaying()) return;
   if (IsEmpty()) {
     Tap(_slots.front().spot);
     return;
   }
   if (!_hooks.canAfford(2 * Laid())) return;
-  for (const SpotId spot : _bets.Spots()) Lay(spot, _bets[spot]);
-  _hooks.onChange();
+  LayAll(_bets);
 }
 
 void SlotBoard::PlaceLastBet() {
-  if (_isLocked || !IsEmpty()) return;
+  if (_isLocked || IsLaying() || !IsEmpty()) return;
   const Stakes last = StoredLastBet();
   if (last.Total() <= 0 || !_hooks.canAfford(last.Total())) return;
-  for (const SpotId spot : last.Spots()) Lay(spot, last[spot]);
+  LayAll(last);
+}
+
+void SlotBoard::LayAll(const Stakes& bets) {
+  if (_hooks.laysInTurn) {
+    _laying = LayInTurn(bets);
+    return;
+  }
+  for (const SpotId spot : bets.Spots()) Lay(spot, bets[spot]);
+  _hooks.onChange();
+}
+
+// A frame a slot, and no more than half a second for them all.
+Sequence SlotBoard::LayInTurn(Stakes bets) {
+  constexpr size_t MOST_AT_ONCE = 9;
+  constexpr double TIME_TO_LAY = 0.5;
+  const Spots spots = bets.Spots();
+  const double interval = spots.size() > MOST_AT_ONCE ? TIME_TO_LAY / spots.size() : 0;
+  for (const SpotId spot : spots) {
+    Lay(spot, bets[spot]);
+    co_await Wait(interval);
+  }
+  _laying = {};
   _hooks.onChange();
 }
 

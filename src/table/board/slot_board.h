@@ -42,6 +42,9 @@ class SlotBoard : public View {
     std::function<void()> onChange;
     // Whether the slots take a tap now; without it they do whenever the board is open.
     std::function<bool()> takesTaps = {};
+    // Double All and the last bet lay their slots in turn, half a second in all when there are
+    // many, and the board takes no taps meanwhile.
+    bool laysInTurn = false;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
@@ -72,6 +75,8 @@ class SlotBoard : public View {
   void Lay(SpotId spot, Decimal amount);
   // What Last Bet lays: the stored bets, or the defaults while none is stored.
   Stakes StoredLastBet() const;
+  // Whether Double All or the last bet is still laying its slots.
+  bool IsLaying() const { return _laying.IsRunning(); }
 
   // What lies on the board, and is still the player's.
   Decimal Laid() const { return _isLocked ? Decimal() : _bets.Total(); }
@@ -98,6 +103,8 @@ class SlotBoard : public View {
 
  private:
   Node SlotNode(SpotId spot) const;
+  void LayAll(const Stakes& bets);
+  Sequence LayInTurn(Stakes bets);
   void ShowModes();
   std::string KeyOf(SpotId spot) const;
 
@@ -113,6 +120,7 @@ class SlotBoard : public View {
   bool _isDeleting = false;
   bool _isDoubling = false;
   bool _isLocked = true;
+  Task _laying;
 };
 
 }  // namespace quenby

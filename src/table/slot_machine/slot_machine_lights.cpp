@@ -23,16 +23,21 @@ Sequence SlotMachineLights::AnimIdle() {
 }
 
 Sequence SlotMachineLights::AnimSpin() {
+  Light(0, 0);
   int first = 0;
   int frames = 0;
   double framesPerStep = 1;
+  double slowing = 1;
   for (double left = CHASE_TIME; left > 0; left -= Clock::DeltaTime()) {
-    if (++frames >= framesPerStep) {
+    frames += left > FAST_UNTIL ? 2 : 1;
+    if (frames >= framesPerStep) {
       frames = 0;
       Light(first, CHASING_BULBS);
       first += left > FAST_UNTIL ? 2 : 1;
       if (first > _bulbs - CHASING_BULBS) first = 0;
-      if (left < SLOWING_FROM) framesPerStep *= SLOWING_FACTOR;
+      // The step that finds the slowing due still runs at the old pace; the next one is slower.
+      framesPerStep *= slowing;
+      if (left < SLOWING_FROM) slowing = SLOWING_FACTOR;
     }
     co_await NextFrame();
   }

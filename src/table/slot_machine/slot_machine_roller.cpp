@@ -36,30 +36,39 @@ SlotMachineRoller::SlotMachineRoller(Node node) : View(node) {
   }
 }
 
+// The strips take the result at their head and a few fresh fillers, a frame for each filler place,
+// before the first reel starts.
 Sequence SlotMachineRoller::AnimSpin(SlotWindow result) {
+  co_await NextFrame();
+  for (int reel = 0; reel < SLOT_REELS; ++reel) Prepare(reel, result[reel]);
+  for (int index = SLOT_ROWS; index < SYMBOLS_PER_SPIN; index += FRESH_FILLER_EVERY) {
+    for (std::vector<std::string>& strip : _strips) strip[index] = RandomFiller();
+    co_await NextFrame();
+  }
   SoundManager::GetInstance().PlaySoundEffect(AudioName::SLOT_MACHINE_SPIN);
+  co_await NextFrame();
+
   Shake(_leftArrow);
-  Roll(0, result[0]);
+  Roll(0);
   co_await Wait(Random::Range(0.15, 0.55));
-  Roll(1, result[1]);
+  Roll(1);
   co_await Wait(Random::Range(0.15, 0.55));
   Shake(_rightArrow);
-  Roll(2, result[2]);
+  Roll(2);
   co_await Wait(TIME_SPIN);
 }
 
 // What the reel shows now moves to the strip's far end, so the roll starts without a jump.
-void SlotMachineRoller::Roll(int reel, const SlotReel& result) {
+void SlotMachineRoller::Prepare(int reel, const SlotReel& result) {
   std::vector<std::string>& strip = _strips[reel];
   std::copy_n(strip.begin(), SLOT_ROWS, strip.end() - SLOT_ROWS);
   std::ranges::transform(result, strip.begin(), SlotMachineSpriteHolder::GetSpriteOfType);
-  for (int index = SLOT_ROWS; index < SYMBOLS_PER_SPIN; index += FRESH_FILLER_EVERY) {
-    strip[index] = RandomFiller();
-  }
+}
 
+void SlotMachineRoller::Roll(int reel) {
   const Node view = _reels[reel];
   view.Set("position", SYMBOLS_PER_SPIN);
-  view.Set("symbols", strip);
+  view.Set("symbols", _strips[reel]);
   Animate(SYMBOLS_PER_SPIN, 0, TIME_SPIN, [view](double position) {
     view.Set("position", position);
   }).SetEase(Ease::InOutCirc);

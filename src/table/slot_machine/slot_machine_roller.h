@@ -25,7 +25,8 @@ class SlotMachineRoller : public View {
   Sequence AnimSpin(SlotWindow result);
 
  private:
-  void Roll(int reel, const SlotReel& result);
+  void Prepare(int reel, const SlotReel& result);
+  void Roll(int reel);
   void Shake(Node arrow);
 
   // Each strip from the top down. At rest its first three symbols fill the window.

@@ -11,13 +11,23 @@ void SlotMachineTimeCounterText::Init() {
   if (GetNode().IsShown()) CountDown();
 }
 
-// The calendar is read afresh every second, so the count stays true after the app has slept.
+// A second passes before the first figure shows, and another after each reward before the count
+// starts over. The calendar is read afresh every second, so the count stays true after the app has
+// slept.
 Sequence SlotMachineTimeCounterText::CountDown() {
   using namespace SlotMachineTimeCounter;
+  const Text text(GetNode());
   for (;;) {
-    Text(GetNode()).SetText(CountdownText(std::max<int64_t>(GetTimeSpanLeft(), 0)));
     co_await WaitIdle(1);
-    if (GetTimeSpanLeft() <= 0) CheckAndReward();
+    for (int64_t left = GetTimeSpanLeft(); left > 0;) {
+      text.SetText(CountdownText(left));
+      co_await WaitIdle(1);
+      left = GetTimeSpanLeft();
+      text.SetText(CountdownText(std::max<int64_t>(left, 0)));
+    }
+    co_await NextFrame();
+    CheckAndReward();
+    co_await WaitIdle(1);
   }
 }
 

@@ -46,6 +46,32 @@ TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
   });
 }
 
+// The wager first, then Deal, the Tie bet and the pace a tenth of a second apart; Deal takes taps
+// from the last of them on.
+TEST(BaccaratGameController, ArmsItsControlsInTurn) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace2"});
+    app.Cards(Ids(BANKER_WINS));
+    app.Tap("deal");
+    for (int frame = 0; frame < 1000 && !app.CanTap("slider"); ++frame) app.Wait(0.02);
+    const Decimal bankroll = app.Bankroll();
+    EXPECT_FALSE(app.CanTap("deal"));
+    EXPECT_FALSE(app.CanTap("tieBet"));
+    app.Wait(0.22);
+    app.Tap("deal");
+    EXPECT_EQ(app.Bankroll(), bankroll) << "Deal is shown but takes no tap yet";
+    EXPECT_FALSE(app.CanTap("tieBet"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("tieBet"));
+    EXPECT_FALSE(app.CanTap("pace1"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("pace1"));
+    app.Wait(0.1);
+    app.Tap("deal");
+    EXPECT_LT(app.Bankroll(), bankroll);
+  });
+}
+
 TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
   AtTable(1200, [](lab::Driver& app) {
     app.Play({"pace2", "tieBet"});

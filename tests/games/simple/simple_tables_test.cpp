@@ -186,7 +186,9 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Cards(Ids("9d 9c"));
     app.Play({"chip3", "ok", "noBet"});
     app.Tap("surrender");
-    app.Wait(1);
+    app.Wait(0.3);
+    EXPECT_FALSE(app.Shows("12.5")) << "the whole ante comes back before its half goes out";
+    app.Wait(0.7);
     EXPECT_TRUE(app.Shows("12.5")) << "the ante's half chip is shown as a whole one";
     EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
     app.Settle();

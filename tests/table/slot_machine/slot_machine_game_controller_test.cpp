@@ -58,6 +58,27 @@ TEST(SlotMachine, TheDailyRewardComesOnceADayAlsoAcrossARestart) {
   });
 }
 
+// A countdown keeps its figure for a second as it opens, and for two after the reward it claims.
+TEST(SlotMachine, TheCountdownStartsOverASecondLate) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    EXPECT_EQ(Display("nextReward"), "");
+    app.Wait(1.2);
+    EXPECT_NE(Display("nextReward"), "");
+    app.Play({"closeSlot"});
+
+    app.AdvanceDate(24);
+    app.Wait(1.05);
+    EXPECT_EQ(GetTicketCount(), 60);
+    EXPECT_TRUE(app.Shows("0:0"));
+    app.Wait(1.5);
+    EXPECT_TRUE(app.Shows("0:0"));
+    app.Wait(0.6);
+    EXPECT_FALSE(app.Shows("0:0"));
+    EXPECT_TRUE(app.Shows("20:59:5"));
+  });
+}
+
 TEST(SlotMachine, OnlyAPullAtRestSpendsATicket) {
   RunApp({}, [](lab::Driver& app) {
     SlotMachineServer::IncreaseTicket(93, false);

@@ -31,7 +31,8 @@ SicboGameController::SicboGameController(Node node)
     : BaseGameScene(node),
       _board(Find("board"), Find("chipBar"), _chips, SicboBoardSlots(), SicboLastBet(),
              {.canAfford = [this](Decimal total) { return CanAfford(total); },
-              .onChange = [this] { OnBoardChanged(); }}),
+              .onChange = [this] { OnBoardChanged(); },
+              .laysInTurn = true}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings, &_chips);
   OnClick("removeBets", [this] {
@@ -77,6 +78,7 @@ void SicboGameController::ShowControls(bool isBetting) {
 }
 
 void SicboGameController::OnClickStart() {
+  if (_board.IsLaying()) return ShowControls(true);
   if (_board.IsEmpty()) {
     DialogManager::Show("Please place your bet first!", 5);
     ShowControls(true);
@@ -158,6 +160,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
       _board.SetLook(spot, SlotLook::Empty);
       co_await Beat(0.15);
     }
+    co_await NextFrame();
   }
 
   const Decimal net = GetRound().Net();

@@ -21,6 +21,10 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   bool OffersJackpot() const override { return false; }
   void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
   Decimal GetLaidBet() const override { return _board.Laid(); }
+  // The bet panel empties as the dice are thrown.
+  Decimal GetTotalBet() const override {
+    return IsGamePlaying() ? Decimal() : BaseGameScene::GetTotalBet();
+  }
 
   void AnimResult(SicboRollResult result) override { _step = PlayRoll(std::move(result)); }
   Sequence PlayRoll(SicboRollResult result);

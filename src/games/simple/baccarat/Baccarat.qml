@@ -79,6 +79,7 @@ TableFrame {
                 note: "As much again, paid 7 to 1 on a tie"
             }
             SettingRow {
+                id: paceRow
                 text: "Deal pace"
 
                 ChoiceRow {

@@ -92,6 +92,7 @@ void BaccaratGameController::OpenWager() {
   _chipBetPanel.Dissmiss();
   const Decimal bankroll = UserController::GetInstance().BankRoll();
   if (bankroll < BaccaratServer::MIN_BANKROLL) {
+    _arming.Stop();
     _wagerPanel.SetActive(false);
     _buttons.HideAll();
     UpdateBettingUI();
@@ -102,11 +103,39 @@ void BaccaratGameController::OpenWager() {
       std::max(Decimal(1), (bankroll / BaccaratServer::BANKROLL_PER_WAGER).Floor());
   const Decimal middle = ((1 + most) / 2).Floor();
   Decimal start = _lastWagerShare ? std::max(middle, (*_lastWagerShare * most).Round()) : middle;
-  if (_wagerPanel.IsActive()) start = _wagerSlider.GetCurrentValue();
+  const bool isShown = _wagerPanel.IsActive();
+  if (isShown) start = _wagerSlider.GetCurrentValue();
   _wagerPanel.SetActive(true);
   _wagerSlider.InitThenShow(1, most, std::clamp(start, Decimal(1), most));
-  _buttons.Show({Choice::Main("deal", "Deal", [this] { OnClickDeal(); })});
+  if (!isShown) {
+    _arming = AnimArmControls();
+  } else if (!_arming.IsRunning()) {
+    _buttons.Show({DealChoice()});
+  }
   UpdateBettingUI();
+}
+
+Choice BaccaratGameController::DealChoice() {
+  return Choice::Main("deal", "Deal", [this] { OnClickDeal(); });
+}
+
+// The wager comes first; then, a tenth of a second apart, Deal, the Tie bet and the pace, and Deal
+// takes taps from the last of them on.
+Sequence BaccaratGameController::AnimArmControls() {
+  for (const Node& row : {Node(_tieBetToggle), _paceRow}) {
+    row.SetAlpha(0);
+    row.SetEnabled(false);
+  }
+  _buttons.HideAll();
+  co_await Wait(0.2);
+  _buttons.ShowDimmed({"deal"}, {DealChoice()}, "deal");
+  for (const Node& row : {Node(_tieBetToggle), _paceRow}) {
+    co_await Wait(0.1);
+    row.SetAlpha(1);
+    row.SetEnabled(true);
+  }
+  co_await Wait(0.1);
+  _buttons.Show({DealChoice()});
 }
 
 void BaccaratGameController::OnClickDeal() {
@@ -116,6 +145,7 @@ void BaccaratGameController::OnClickDeal() {
   const bool isTieBet = _tieBetToggle.IsOn();
   if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
   _isIdle = false;
+  _arming.Stop();
   _lastWagerShare = wager / _wagerSlider.GetMaxValue();
   _wagerPanel.SetActive(false);
   _buttons.HideAll();

@@ -33,6 +33,8 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
 
   // Between coups only; again whenever the bankroll changes.
   void OpenWager();
+  Choice DealChoice();
+  Sequence AnimArmControls();
   void OnClickDeal();
   void OnClickChangeDrawOption(int drawOption);
 
@@ -52,6 +54,7 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
   CustomSlider _wagerSlider{Find("wagerSlider")};
   Toggle _tieBetToggle = Find<Toggle>("tieBet");
   Dropdown _paceChoice = Find<Dropdown>("paceChoice");
+  Node _paceRow = Find("paceRow");
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
   PayoutSection<BaccaratOutcome> _playerPays;
   PayoutSection<BaccaratOutcome> _tiePays;
@@ -63,6 +66,7 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
   std::optional<Decimal> _lastWagerShare;
   // From the opening of the wager until a coup is dealt.
   bool _isIdle = false;
+  Task _arming;
 };
 
 }  // namespace quenby

@@ -48,10 +48,22 @@ TEST(SicboGameController, LaysChipsUndebitedSoThatLeavingLosesNone) {
   });
 }
 
+// What the bet panel shows, beside its caption.
+std::string BetPanel(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto caption = std::ranges::find(texts, "Bet");
+  return caption == texts.end() || caption + 1 == texts.end() ? "" : *(caption + 1);
+}
+
 TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big", "dice4", "chip1", "triple4", "total12", "comb24"});
-    Roll(app, {4, 4, 4});
+    EXPECT_EQ(BetPanel(app), "35");
+    app.Cards({4, 4, 4});
+    app.Tap("start");
+    app.Wait(1);
+    EXPECT_EQ(BetPanel(app), "0") << "the bet panel empties as the dice are thrown";
+    app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 + 1060);
     EXPECT_TRUE(Laid(app, 0));
     EXPECT_EQ(StatController::Sicbo().Get(Stats::ROUND), 1);
@@ -152,6 +164,27 @@ TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
     app.Tap("lastBet");
     // Big 10 and Triple 1 5 over the untouched 3 on the other twelve of the first fourteen.
     EXPECT_TRUE(Laid(app, 10 + 5 + 12 * 3));
+  });
+}
+
+// The fourteen slots of the first last bet are laid in turn over about half a second, and the board
+// takes no tap and the bar no Start until they all lie.
+TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
+  AtTable([](lab::Driver& app) {
+    const Node first = Scenes::Root().Find("big");
+    const Node last = Scenes::Root().Find("double3");
+    app.Tap("lastBet");
+    app.Step();
+    EXPECT_EQ(first.Get("look").AsString(), "bet");
+    EXPECT_EQ(last.Get("look").AsString(), "");
+    app.Wait(0.25);
+    app.Tap("small");
+    EXPECT_FALSE(app.CanTap("start"));
+    EXPECT_EQ(last.Get("look").AsString(), "");
+    app.Wait(0.75);
+    EXPECT_EQ(last.Get("look").AsString(), "bet");
+    EXPECT_TRUE(app.CanTap("start"));
+    EXPECT_TRUE(Laid(app, 14 * 3));
   });
 }
 

@@ -135,13 +135,16 @@ Sequence CasinoWarSceneController::AnimOutcome() {
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
 }
 
-// Half the ante comes back and the other half goes to the dealer, while the line still tells of the
-// tie. No banner shows, but the hand counts as lost: its loss is on record, and the surrenders are
-// a share of the hands.
+// Half the ante is the player's again and the other half goes to the dealer, while the line still
+// tells of the tie. No banner shows, but the hand counts as lost: its loss is on record, and the
+// surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
   _trail.Dissmiss();
-  _chipController.SetBet(Ante, GetRound().StakeOn(Ante) - _refund);
-  co_await Beat(1.15);
+  // The whole ante comes back first, and then the forfeited half goes out to the spot and on.
+  _chipController.MoveChipToUser({Ante}, false);
+  co_await Beat(0.5);
+  _chipController.AddChipBet(Ante, GetRound().StakeOn(Ante) - _refund);
+  co_await Beat(0.65);
   _chipController.MoveChipToDealer({Ante});
   MarkShown(Ante);
   UpdateBettingUI();
