@@ -66,6 +66,24 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
   });
 }
 
+// Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
+// beats later.
+TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Big Raise Stud");
+    app.Cards(Ids("Qs Qc Qd 2h 7c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    // The chips' beat, both cards and their half second, then the hand's own two and a half.
+    app.Wait(1.03 + 0.85 + 2.5 - 0.08);
+    EXPECT_FALSE(app.Shows("Three of Queen"));
+    app.Wait(0.12);
+    EXPECT_TRUE(app.Shows("Three of Queen"));
+    app.Settle();
+  });
+}
+
 // All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
 // A raise lays its chips for a second, turns the street's card and offers the next decision half a
 // second later.

@@ -219,7 +219,12 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     co_await Beat(0.3);
   } else {
     co_await Beat(1.03);
-    co_await _cardController.ShowCards(street.firstCard, street.shown);
+    if (_server.GetVariant() == BigRaiseStud) {
+      co_await _cardController.ShowComCardBigRaiseStud();
+      co_await Beat(0.5);
+    } else {
+      co_await _cardController.ShowCards(street.firstCard, street.shown);
+    }
     _isTurning = false;
     // The last raise has ended the hand, whose result follows.
     if (!GetRound().IsOpen()) co_return;

@@ -81,6 +81,13 @@ Sequence MisStudCardController::ShowCards(int first, int end) {
   }
 }
 
+Sequence MisStudCardController::ShowComCardBigRaiseStud() {
+  for (int i = 3; i < 5 && i < std::ssize(_listUserCard); ++i) {
+    co_await FlipCards(CardViews(1, _listUserCard[i]), 0);
+    co_await Wait(0.5 * _timeCardMove * _speed);
+  }
+}
+
 Sequence MisStudCardController::DealSixthCard(int cardID) {
   const CardIds card(1, cardID);
   co_await DealRow(_sixthCard, card, _sixthRow, 0);

@@ -26,6 +26,8 @@ class MisStudCardController : public BaseCardControllerPoker {
   Sequence AnimStartGame(CardIds cards, int ownCount);
   // Turns the cards from `first` up to `end`, one by one.
   Sequence ShowCards(int first, int end);
+  // Turns both shared cards of Big Raise Stud, half a card's move apart.
+  Sequence ShowComCardBigRaiseStud();
   Sequence DealSixthCard(int cardID);
 
   // Dims every card and frames these.
