@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "cards/card_text.h"
 #include "support/app_test.h"
@@ -80,6 +81,34 @@ TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
     EXPECT_FALSE(app.Shows("Three of Queen"));
     app.Wait(0.12);
     EXPECT_TRUE(app.Shows("Three of Queen"));
+    app.Settle();
+  });
+}
+
+int FramedCards(const Node& node) {
+  int framed = 0;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    framed += child.Name() == "card" ? child.Find("userFrame").IsShown() : FramedCards(child);
+  }
+  return framed;
+}
+
+// The hand lights one card at a time at the end.
+TEST(MisStudGameController, LightsTheHandCardByCard) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As 2s 3s 4s 5s"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    for (int street = 0; street < 3; ++street) {
+      app.Settle();
+      app.Tap("raise1");
+    }
+    std::set<int> counts;
+    for (int step = 0; step < 120 && counts.count(5) == 0; ++step) {
+      counts.insert(FramedCards(BaseGameScene::Instance->GetNode()));
+      app.Wait(0.05);
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({1, 3, 5}));
     app.Settle();
   });
 }

@@ -262,7 +262,7 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     StatController::FlushRush().ReportHand(end.flushRush->winType);
     co_await Beat(1.05);
   } else {
-    _cardController.MarkHand(MakingCards(end.hand), outcome != Result::Lose);
+    _cardController.AnimShowHighestCArd(end.hand, outcome != Result::Lose);
     co_await Beat(0.5);
     _userHandRankItem.ShowPokerHandRank(end.hand);
     co_await Beat(1.05);
@@ -322,7 +322,7 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
       co_await ShowFlushRushHand(cardCount, true, 0.2);
     } else {
       const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
-      _cardController.MarkHand(MakingCards(hand), false);
+      _cardController.AnimShowHighestCArd(hand, false);
       co_await Beat(0.5);
       _userHandRankItem.ShowPokerHandRank(hand);
     }
@@ -337,7 +337,12 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   if (!IsStaked(ThreeCardBonus)) co_return;
   MoveTrailTo(ThreeCardBonus);
   const bool isWin = GetRound()[ThreeCardBonus].Net() > 0;
-  _cardController.MarkHand(MakingThreeCards(threeCard.hand), isWin);
+  // The bonus's three are the last three of Standard, the shared three of Flush Rush and the own
+  // three of Big Raise Stud.
+  const int first = _server.GetVariant() == Standard    ? 2
+                    : _server.GetVariant() == FlushRush ? 4
+                                                        : 0;
+  _cardController.AnimShowHighestThreeCard(threeCard.hand, isWin, first);
   _userHandRankItem.ShowPokerHandRank(threeCard.hand, true);
   _payoutTable.threeCard.HightLight(threeCard.hand);
   co_await Beat(0.75);

@@ -98,6 +98,17 @@ void MisStudCardController::MarkSixCardHand(const CardHand& hand, bool isWin) {
   MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
 }
 
+Sequence MisStudCardController::AnimShowHighestCArd(CardHand hand, bool isWin) {
+  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
+}
+
+Sequence MisStudCardController::AnimShowHighestThreeCard(CardHand hand, bool isWin, int first) {
+  const auto begin = _listUserCard.begin() + std::min<ptrdiff_t>(first, std::ssize(_listUserCard));
+  const CardViews three(begin, begin + std::min<ptrdiff_t>(3, _listUserCard.end() - begin));
+  return BaseCardControllerPoker::AnimShowHighestThreeCard(std::move(hand), isWin, _listUserCard,
+                                                           three);
+}
+
 MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)
     : standard(panel, "Mississippi Stud", MIS_STUD_PAYS),
       bigRaise(panel, "Big Raise Stud", BIG_RAISE_PAYS),
