@@ -1,6 +1,7 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "cards/card_text.h"
 #include "support/app_test.h"
@@ -63,6 +64,52 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 + 300 + 7500 + 50);
     EXPECT_TRUE(app.CanTap("chipStrip"));
+  });
+}
+
+// Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
+// beats later.
+TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Big Raise Stud");
+    app.Cards(Ids("Qs Qc Qd 2h 7c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    // The chips' beat, both cards and their half second, then the hand's own two and a half.
+    app.Wait(1.03 + 0.85 + 2.5 - 0.08);
+    EXPECT_FALSE(app.Shows("Three of Queen"));
+    app.Wait(0.12);
+    EXPECT_TRUE(app.Shows("Three of Queen"));
+    app.Settle();
+  });
+}
+
+int FramedCards(const Node& node) {
+  int framed = 0;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    framed += child.Name() == "card" ? child.Find("userFrame").IsShown() : FramedCards(child);
+  }
+  return framed;
+}
+
+// The hand lights one card at a time at the end.
+TEST(MisStudGameController, LightsTheHandCardByCard) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As 2s 3s 4s 5s"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    for (int street = 0; street < 3; ++street) {
+      app.Settle();
+      app.Tap("raise1");
+    }
+    std::set<int> counts;
+    for (int step = 0; step < 120 && counts.count(5) == 0; ++step) {
+      counts.insert(FramedCards(BaseGameScene::Instance->GetNode()));
+      app.Wait(0.05);
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({1, 3, 5}));
+    app.Settle();
   });
 }
 

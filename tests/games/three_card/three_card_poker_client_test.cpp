@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -163,6 +166,30 @@ TEST(ThreeCardPokerClient, AHoldemDealerWhoDoesNotQualifyIsNamed) {
     }
     EXPECT_TRUE(named);
     EXPECT_FALSE(told);
+  });
+}
+
+bool MarkerOn(const char* spot) {
+  const Vec2 marker = Scenes::Root().Find("trail").WorldPosition();
+  const Vec2 target = Scenes::Root().Find(spot).WorldPosition();
+  return Scenes::Root().Find("trail").IsShown() && std::abs(marker.x - target.x) < 1 &&
+         std::abs(marker.y - target.y) < 1;
+}
+
+// At hold'em the marker stays on the play spot through the first raise, and the player's hand
+// keeps its name while the dealer's cards turn and are named beside it.
+TEST(ThreeCardPokerClient, AHoldemRaiseKeepsTheMarkerAndThePlayersName) {
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("As Kd  7h 3c  9s 5c 2d"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "raise"});
+    EXPECT_TRUE(MarkerOn("playSpot"));
+    app.Tap("check");
+    bool bothNamed = false;
+    for (int step = 0; step < 200 && !app.Shows("You win"); ++step) {
+      bothNamed |= app.Shows("9 high") && app.Shows("Ace high");
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(bothNamed);
   });
 }
 

@@ -76,5 +76,34 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   });
 }
 
+int LitPayRows() {
+  int lit = 0;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
+    }
+  }
+  return lit;
+}
+
+// The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
+// lights none and leaves it be.
+TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Ts Tc Kd  4c Kh Qh"));  // a pair for the Pair Plus, 30 points lose the Bonus
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(LitPayRows(), 1);
+    app.Play({"fold"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("lastBet"));
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -219,7 +219,12 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     co_await Beat(0.3);
   } else {
     co_await Beat(1.03);
-    co_await _cardController.ShowCards(street.firstCard, street.shown);
+    if (_server.GetVariant() == BigRaiseStud) {
+      co_await _cardController.ShowComCardBigRaiseStud();
+      co_await Beat(0.5);
+    } else {
+      co_await _cardController.ShowCards(street.firstCard, street.shown);
+    }
     _isTurning = false;
     // The last raise has ended the hand, whose result follows.
     if (!GetRound().IsOpen()) co_return;
@@ -257,7 +262,7 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     StatController::FlushRush().ReportHand(end.flushRush->winType);
     co_await Beat(1.05);
   } else {
-    _cardController.MarkHand(MakingCards(end.hand), outcome != Result::Lose);
+    _cardController.AnimShowHighestCArd(end.hand, outcome != Result::Lose);
     co_await Beat(0.5);
     _userHandRankItem.ShowPokerHandRank(end.hand);
     co_await Beat(1.05);
@@ -317,7 +322,7 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
       co_await ShowFlushRushHand(cardCount, true, 0.2);
     } else {
       const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
-      _cardController.MarkHand(MakingCards(hand), false);
+      _cardController.AnimShowHighestCArd(hand, false);
       co_await Beat(0.5);
       _userHandRankItem.ShowPokerHandRank(hand);
     }
@@ -332,7 +337,12 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   if (!IsStaked(ThreeCardBonus)) co_return;
   MoveTrailTo(ThreeCardBonus);
   const bool isWin = GetRound()[ThreeCardBonus].Net() > 0;
-  _cardController.MarkHand(MakingThreeCards(threeCard.hand), isWin);
+  // The bonus's three are the last three of Standard, the shared three of Flush Rush and the own
+  // three of Big Raise Stud.
+  const int first = _server.GetVariant() == Standard    ? 2
+                    : _server.GetVariant() == FlushRush ? 4
+                                                        : 0;
+  _cardController.AnimShowHighestThreeCard(threeCard.hand, isWin, first);
   _userHandRankItem.ShowPokerHandRank(threeCard.hand, true);
   _payoutTable.threeCard.HightLight(threeCard.hand);
   co_await Beat(0.75);

@@ -81,6 +81,13 @@ Sequence MisStudCardController::ShowCards(int first, int end) {
   }
 }
 
+Sequence MisStudCardController::ShowComCardBigRaiseStud() {
+  for (int i = 3; i < 5 && i < std::ssize(_listUserCard); ++i) {
+    co_await FlipCards(CardViews(1, _listUserCard[i]), 0);
+    co_await Wait(0.5 * _timeCardMove * _speed);
+  }
+}
+
 Sequence MisStudCardController::DealSixthCard(int cardID) {
   const CardIds card(1, cardID);
   co_await DealRow(_sixthCard, card, _sixthRow, 0);
@@ -89,6 +96,17 @@ Sequence MisStudCardController::DealSixthCard(int cardID) {
 
 void MisStudCardController::MarkSixCardHand(const CardHand& hand, bool isWin) {
   MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
+}
+
+Sequence MisStudCardController::AnimShowHighestCArd(CardHand hand, bool isWin) {
+  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
+}
+
+Sequence MisStudCardController::AnimShowHighestThreeCard(CardHand hand, bool isWin, int first) {
+  const auto begin = _listUserCard.begin() + std::min<ptrdiff_t>(first, std::ssize(_listUserCard));
+  const CardViews three(begin, begin + std::min<ptrdiff_t>(3, _listUserCard.end() - begin));
+  return BaseCardControllerPoker::AnimShowHighestThreeCard(std::move(hand), isWin, _listUserCard,
+                                                           three);
 }
 
 MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)

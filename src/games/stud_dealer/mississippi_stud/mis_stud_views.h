@@ -26,11 +26,17 @@ class MisStudCardController : public BaseCardControllerPoker {
   Sequence AnimStartGame(CardIds cards, int ownCount);
   // Turns the cards from `first` up to `end`, one by one.
   Sequence ShowCards(int first, int end);
+  // Turns both shared cards of Big Raise Stud, half a card's move apart.
+  Sequence ShowComCardBigRaiseStud();
   Sequence DealSixthCard(int cardID);
 
   // Dims every card and frames these.
   void MarkHand(const CardIds& ids, bool isWin) { MarkCards(_listUserCard, ids, isWin); }
   void MarkSixCardHand(const CardHand& hand, bool isWin);
+  // The same one card at a time: all dim, then the hand's cards light.
+  Sequence AnimShowHighestCArd(CardHand hand, bool isWin);
+  // Lights the three cards of the bonus from `first` on, one card at a time.
+  Sequence AnimShowHighestThreeCard(CardHand hand, bool isWin, int first);
 
  private:
   Node _userRow;

@@ -171,7 +171,6 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
 
 Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) {
   ShowRaise(FirstRaise);
-  MoveTrailTo(SecondRaise);
   co_await _cardController.ShowBoard(2);
   co_await Beat(0.5);
   _cardController.ShowHighestCard(userHand, true);
@@ -268,7 +267,6 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   const bool showsDealer =
       !end.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
-    _userHandRankItem.Dissmiss();
     co_await _cardController.ShowDealerCard();
     co_await Beat(1.05);
     _cardController.ResetHightLight();

@@ -16,7 +16,7 @@ const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
-const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep, 0.75}, {HideText, 0.5}}};
+const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
@@ -73,7 +73,6 @@ Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
   co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
   _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
 }
 
 // A won Bonus lights its row after its text, and its floating winnings take the points' place for
@@ -101,7 +100,6 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   Collect(BONUS);
   ShowPoints(_userHandRankItem, points);
   co_await Beat(0.5);
-  _payoutPanel.ResetHightLight();
 }
 
 void ThreeCardRummyClient::OfferDecision() {
@@ -205,7 +203,6 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
     _cardController.ResetHightLight();
-    _payoutPanel.ResetHightLight();
     co_await Beat(1.05);
   }
   co_await _cardController.ShowHightLightSixCard(sixCard.hand, sixCard.winMoney > 0);
