@@ -826,8 +826,10 @@ TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
 
 // The pot's amount as the table shows it, or nothing while the pot is hidden.
 std::optional<Decimal> ShownPot(const lab::Driver& app) {
-  for (const std::string& text : app.Texts()) {
-    if (text.starts_with("Pot ")) return Decimal::Parse(text.substr(4));
+  // The amount follows its caption.
+  const std::vector<std::string> texts = app.Texts();
+  for (size_t at = 0; at + 1 < texts.size(); ++at) {
+    if (texts[at] == "Pot") return Decimal::Parse(texts[at + 1]);
   }
   return std::nullopt;
 }
