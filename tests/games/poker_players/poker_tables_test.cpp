@@ -29,6 +29,12 @@ namespace {
 constexpr char HOLDEM[] = "TexasHoldem";
 constexpr char OMAHA[] = "OmahaPoker";
 
+// Turns the pause between hands on from the open settings page, which may have to scroll to it.
+void PauseBetweenHands(lab::Driver& app) {
+  if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
+  app.Play({"optionPauseBetweenHands", "close"});
+}
+
 void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = table}, [&](lab::Driver& app) {
     app.SetBankroll(bankroll);
@@ -51,7 +57,8 @@ void DealAndFold(lab::Driver& app) {
 TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings", "optionPauseBetweenHands", "close"});
+      app.Play({"settings"});
+      PauseBetweenHands(app);
       // Folded, the hand plays out to its payout and waits there.
       DealAndFold(app);
       app.Settle();
@@ -79,7 +86,8 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
 
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings", "optionPauseBetweenHands", "close"});
+    app.Play({"settings"});
+    PauseBetweenHands(app);
     // A♠ 2♥ with 3♣ 4♦ 5♠ are the best low and a straight; the four computers' quads make pairs.
     app.Cards(
         Ids("As 2h Kc Kd  6s 6c 6d 6h  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
@@ -119,7 +127,7 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
     app.Slide("optionPlayers", 2);
-    app.Play({"optionPauseBetweenHands", "close"});
+    PauseBetweenHands(app);
     // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
     app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
     app.Play({"deal"});
@@ -194,7 +202,7 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
     AtTable(hand.table, 5000, [&](lab::Driver& app) {
       app.Play({"settings"});
       app.Slide("optionPlayers", 2);
-      app.Play({"optionPauseBetweenHands", "close"});
+      PauseBetweenHands(app);
       app.Cards(Ids(hand.computersRoyal));
       app.Play({"deal"});
       CallDown(app);
@@ -785,6 +793,21 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
     ASSERT_NE(found, controls.end());
     EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
+  });
+}
+
+// Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.
+TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings", "optionComputerPlayers4"});
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemAiLevel, 0), 4);
+    app.Open(HOLDEM);
+    app.Settle();
+    app.Play({"settings"});
+    const std::vector<lab::Control> controls = app.Controls();
+    const auto hard = std::ranges::find(controls, "optionComputerPlayers4", &lab::Control::name);
+    ASSERT_NE(hard, controls.end());
+    EXPECT_TRUE(hard->node.Get("current").AsBool());
   });
 }
 
