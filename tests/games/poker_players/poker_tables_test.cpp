@@ -123,6 +123,34 @@ void CallDown(lab::Driver& app) {
   }
 }
 
+// As the cards fly in after a hand, the seats let their hands' names go one after another. Omaha
+// clears its seats by the same steps.
+TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
+  for (const char* table : {HOLDEM}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 3);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      const auto named = [&](int seat) {
+        return stage.Find("seat" + std::to_string(seat)).Find("handRank").IsActive();
+      };
+      // The human calls down to the showdown; a computer may have folded on the way.
+      const int last = named(2) ? 2 : 1;
+      ASSERT_TRUE(named(0) && named(last)) << table << ": no names at the showdown";
+      app.Tap("restart");
+      app.Step();
+      EXPECT_FALSE(named(0)) << table;
+      EXPECT_TRUE(named(last)) << table << ": the last seat cleared with the first";
+      app.Settle();
+      EXPECT_FALSE(named(last)) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
