@@ -15,6 +15,12 @@
 namespace quenby {
 namespace {
 
+// Turns the pause between hands on from the open settings page, which may have to scroll to it.
+void PauseBetweenHands(lab::Driver& app) {
+  if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
+  app.Play({"optionPauseBetweenHands", "close"});
+}
+
 struct Box {
   double left, right, bottom, top;
 
@@ -170,7 +176,9 @@ TEST(PokerLayout, SevenSeatsKeepOffTheLetteringAndTheTrays) {
       RunApp({.game = game, .dataFolder = data.Path(), .width = width, .height = height},
              [&](lab::Driver& app) {
                app.SetBankroll(5000);
-               app.Play({"settings", "optionPauseBetweenHands", "close", "deal"});
+               app.Play({"settings"});
+               PauseBetweenHands(app);
+               app.Play({"deal"});
                ASSERT_TRUE(BaseGameScene::Instance->GetNode().Get("sevenSeats").AsBool());
                for (int step = 0; step < 2000 && !app.CanTap("restart"); ++step) {
                  if (app.CanTap("check") || app.CanTap("call")) {
@@ -272,7 +280,8 @@ TEST(PokerLayout, OmahaBadgesAtAShowdownLieOnNoOtherCard) {
   for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
     RunApp({.table = "OmahaPoker", .width = width, .height = height}, [&](lab::Driver& app) {
       app.SetBankroll(5000);
-      app.Play({"settings", "optionPauseBetweenHands", "close"});
+      app.Play({"settings"});
+      PauseBetweenHands(app);
       // The first computer's A♠ 2♥ with 3♣ 4♦ 5♠ make a straight and the best low; the others
       // hold pairs, and the human no low.
       app.Cards(

@@ -29,6 +29,12 @@ namespace {
 constexpr char HOLDEM[] = "TexasHoldem";
 constexpr char OMAHA[] = "OmahaPoker";
 
+// Turns the pause between hands on from the open settings page, which may have to scroll to it.
+void PauseBetweenHands(lab::Driver& app) {
+  if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
+  app.Play({"optionPauseBetweenHands", "close"});
+}
+
 void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = table}, [&](lab::Driver& app) {
     app.SetBankroll(bankroll);
@@ -51,7 +57,8 @@ void DealAndFold(lab::Driver& app) {
 TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings", "optionPauseBetweenHands", "close"});
+      app.Play({"settings"});
+      PauseBetweenHands(app);
       // Folded, the hand plays out to its payout and waits there.
       DealAndFold(app);
       app.Settle();
@@ -79,7 +86,8 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
 
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings", "optionPauseBetweenHands", "close"});
+    app.Play({"settings"});
+    PauseBetweenHands(app);
     // A♠ 2♥ with 3♣ 4♦ 5♠ are the best low and a straight; the four computers' quads make pairs.
     app.Cards(
         Ids("As 2h Kc Kd  6s 6c 6d 6h  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
@@ -115,11 +123,39 @@ void CallDown(lab::Driver& app) {
   }
 }
 
+// As the cards fly in after a hand, the seats let their hands' names go one after another. Omaha
+// clears its seats by the same steps.
+TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
+  for (const char* table : {HOLDEM}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 3);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      const auto named = [&](int seat) {
+        return stage.Find("seat" + std::to_string(seat)).Find("handRank").IsActive();
+      };
+      // The human calls down to the showdown; a computer may have folded on the way.
+      const int last = named(2) ? 2 : 1;
+      ASSERT_TRUE(named(0) && named(last)) << table << ": no names at the showdown";
+      app.Tap("restart");
+      app.Step();
+      EXPECT_FALSE(named(0)) << table;
+      EXPECT_TRUE(named(last)) << table << ": the last seat cleared with the first";
+      app.Settle();
+      EXPECT_FALSE(named(last)) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
     app.Slide("optionPlayers", 2);
-    app.Play({"optionPauseBetweenHands", "close"});
+    PauseBetweenHands(app);
     // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
     app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
     app.Play({"deal"});
@@ -194,7 +230,7 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
     AtTable(hand.table, 5000, [&](lab::Driver& app) {
       app.Play({"settings"});
       app.Slide("optionPlayers", 2);
-      app.Play({"optionPauseBetweenHands", "close"});
+      PauseBetweenHands(app);
       app.Cards(Ids(hand.computersRoyal));
       app.Play({"deal"});
       CallDown(app);
@@ -788,6 +824,21 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   });
 }
 
+// Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.
+TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings", "optionComputerPlayers4"});
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemAiLevel, 0), 4);
+    app.Open(HOLDEM);
+    app.Settle();
+    app.Play({"settings"});
+    const std::vector<lab::Control> controls = app.Controls();
+    const auto hard = std::ranges::find(controls, "optionComputerPlayers4", &lab::Control::name);
+    ASSERT_NE(hard, controls.end());
+    EXPECT_TRUE(hard->node.Get("current").AsBool());
+  });
+}
+
 // At Hold'em and Omaha a player who folds may end the hand at once; at stud he sees it out.
 TEST(PokerTables, OnlyTheHoldemTablesOfferANewHandAfterAFold) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
@@ -826,8 +877,10 @@ TEST(PokerTables, EachTableTakesItsOwnPaceFromTheSpeedLevel) {
 
 // The pot's amount as the table shows it, or nothing while the pot is hidden.
 std::optional<Decimal> ShownPot(const lab::Driver& app) {
-  for (const std::string& text : app.Texts()) {
-    if (text.starts_with("Pot ")) return Decimal::Parse(text.substr(4));
+  // The amount follows its caption.
+  const std::vector<std::string> texts = app.Texts();
+  for (size_t at = 0; at + 1 < texts.size(); ++at) {
+    if (texts[at] == "Pot") return Decimal::Parse(texts[at + 1]);
   }
   return std::nullopt;
 }

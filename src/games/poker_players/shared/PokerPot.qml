@@ -10,22 +10,34 @@ Item {
     height: 0
 
     ChipPile { id: potChips }
-    Pill {
+    Plate {
         // Read while a choice is open over the felt, which must leave it in view.
         readonly property bool feltFigure: true
 
         x: -width / 2
         y: 26
+        width: Math.max(150, potRow.implicitWidth + height)
         height: 48
-        minimumWidth: 150
+        radius: height / 2
         visible: potMoneyText.text !== "" && potMoneyText.text !== "0"
-        text: "Pot " + potMoneyText.text
-        textSize: Theme.textNote
-        textColor: Theme.brassLight
 
-        TextLabel {
-            id: potMoneyText
-            visible: false
+        Row {
+            id: potRow
+            anchors.centerIn: parent
+            spacing: 10
+
+            TextLabel {
+                text: "Pot"
+                font.pixelSize: Theme.textNote
+                font.weight: Font.DemiBold
+                color: Theme.brassLight
+            }
+            TextLabel {
+                id: potMoneyText
+                font.pixelSize: Theme.textNote
+                font.weight: Font.DemiBold
+                color: Theme.brassLight
+            }
         }
     }
     Item { id: potMoneyTrans }

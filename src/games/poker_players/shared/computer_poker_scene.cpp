@@ -408,7 +408,15 @@ void ComputerPokerScene::CountHand(bool paid) {
 
 Sequence ComputerPokerScene::AnimClearTable() {
   _buttons.Dismiss(true);
-  co_await _cards.MoveAllCardToPot();
+  // The seats are cleared one after another while the cards fly in.
+  const double sweepTime = _cards.SweepTime();
+  Sequence sweep = _cards.MoveAllCardToPot();
+  const std::vector<Stud5Player> players = _engine->GetListPlayer();
+  for (const Stud5Player& player : players) {
+    _seats[player.id].DismissAllEffect();
+    co_await Wait(sweepTime / static_cast<double>(players.size()));
+  }
+  co_await sweep;
   _seats.HideAll();
   _pot.Dismiss();
   OnTableCleared();

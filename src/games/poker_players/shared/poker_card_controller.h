@@ -47,6 +47,10 @@ class PokerCardController : public BaseCardController {
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
+  // How long a sweep started now would take.
+  double SweepTime() const {
+    return (static_cast<double>(CardsOnTable().size()) * _timeCardMove * _sweepGap + 0.25) * _speed;
+  }
   void ResetTable();
 
  private:

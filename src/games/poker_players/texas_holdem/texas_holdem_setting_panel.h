@@ -39,7 +39,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
     std::vector<int> choices{_players.Value(), _stake.Value(), _time.Value(), _raises.Value(),
-                             _hasLevel ? LEVEL.Value() : 0};
+                             _levelPlays ? LEVEL.Value() : 0};
     for (const SwitchOption& option : _tableSwitches) choices.push_back(IsOn(option));
     return choices;
   }
@@ -53,8 +53,9 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     const char* raises;
   };
 
-  // `tableSwitches` follow the table's ranges; the computers' strength is Hold'em's alone.
-  TexasHoldemSettingPanel(Keys keys, std::vector<SwitchOption> tableSwitches, bool hasLevel)
+  // `tableSwitches` follow the table's ranges. Every such page shows the computers' strength,
+  // which is shared, but only a table whose players read it (`levelPlays`) waits for a change.
+  TexasHoldemSettingPanel(Keys keys, std::vector<SwitchOption> tableSwitches, bool levelPlays)
       : _players{keys.players, "Players", 2, MaxPlayers(), MaxPlayers()},
         _stake{keys.stake,
                "Small blind",
@@ -77,13 +78,13 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
               static_cast<int>(TexasHoldemServer::NO_TURN_LIMIT)},
         _raises{keys.raises, "Raises per round", 1, 7, 3},
         _tableSwitches(std::move(tableSwitches)),
-        _hasLevel(hasLevel) {
+        _levelPlays(levelPlays) {
     Add(_players);
     Add(_stake);
     Add(_time);
     Add(_raises);
     for (const SwitchOption& option : _tableSwitches) Add(option);
-    if (hasLevel) Add(LEVEL);
+    Add(LEVEL);
     Add(AUTO_START);
     Add(PAUSE);
     Add(STICKERS);
@@ -112,7 +113,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   RangeOption _time;
   RangeOption _raises;
   std::vector<SwitchOption> _tableSwitches;
-  bool _hasLevel;
+  bool _levelPlays;
 };
 
 }  // namespace quenby
