@@ -175,4 +175,16 @@ Sequence BaseCardController::AnimShowHighestCardFromListID(CardIds listHighestID
   }
 }
 
+Sequence BaseCardController::DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap) {
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(true);
+    co_await Wait(gap * _speed);
+  }
+  for (CardView* card : cards) {
+    if (std::ranges::count(ids, card->ID()) == 0) continue;
+    card->DoHightLightEffect(isWin);
+    co_await Wait(gap * _speed);
+  }
+}
+
 }  // namespace quenby

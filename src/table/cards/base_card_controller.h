@@ -61,6 +61,8 @@ class BaseCardController : public BaseUiController {
   // The same one card at a time.
   Sequence AnimShowHighestCardFromListID(CardIds listHighestID, bool isWin, CardViews listCard,
                                          bool willResetHightLight = false, double interval = 0.15);
+  // Dims every card, one at a time, then frames those that have these ids, one at a time.
+  Sequence DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap = 0.1);
 
   const CardViews& CardsOnTable() const { return _onTable; }
 

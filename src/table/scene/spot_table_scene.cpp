@@ -47,6 +47,17 @@ Sequence SpotTableScene::PayWins(Spots spots) {
   }
 }
 
+Sequence SpotTableScene::AnimStandingWin(Spots spots, Decimal returned, double standing) {
+  co_await PayWins(spots);
+  co_await AnimWaitingJackpots();
+  const WinTier tier = GetWinTier(returned);
+  SoundManager::PlayWinSoundEffect(tier);
+  _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
+  co_await Beat(standing);
+  Collect(spots);
+  co_await Beat(0.5);
+}
+
 double SpotTableScene::SweepChips(const Spots& spots) {
   Spots kept, lost;
   bool isWin = false;

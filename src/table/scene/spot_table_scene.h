@@ -53,6 +53,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ShowRaise(SpotId spot, int stackCount = 1);
   // Lays each bet's winnings beside it.
   Sequence PayWins(Spots spots);
+  // A win that stands: the winnings laid, the banner with what came back and its amount for half
+  // of `standing` seconds, then the chips home once it has stood.
+  Sequence AnimStandingWin(Spots spots, Decimal returned, double standing);
   // Sends each bet's chips to whoever has won them. Returns the extra seconds that large piles
   // take.
   double SweepChips(const Spots& spots);

@@ -126,17 +126,11 @@ Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {
 }
 
 Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
-  constexpr double GAP = 0.1;
-  const CardViews cards = _listUserCard;
-  for (CardView* card : cards) {
-    card->DoBlackoutEffect(true);
-    co_await Wait(GAP * _speed);
+  CardIds firstFour;
+  if (isWin) {
+    for (const CardView* card : Slice(_listUserCard, 0, 4)) firstFour.push_back(card->ID());
   }
-  if (!isWin) co_return;
-  for (CardView* card : Slice(cards, 0, 4)) {
-    card->DoHightLightEffect(true);
-    co_await Wait(GAP * _speed);
-  }
+  return DimThenFrame(_listUserCard, std::move(firstFour), true);
 }
 
 HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)

@@ -402,16 +402,8 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     co_await Beat(1.05);
     const Decimal returned = Returned(FLUSH_RUSH_BETS);
     if (rating.payOutRate >= 0) {
-      co_await PayWins(FLUSH_RUSH_BETS);
-      // The bigger the rush, the longer its win stands, and its amount for half that time.
-      const double standing = std::min(rating.payOutRate * 0.15, 2.5);
-      co_await AnimWaitingJackpots();
-      const WinTier tier = GetWinTier(returned);
-      SoundManager::PlayWinSoundEffect(tier);
-      _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
-      co_await Beat(standing);
-      Collect(FLUSH_RUSH_BETS);
-      co_await Beat(0.5);
+      // The bigger the rush, the longer its win stands.
+      co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
     } else {
       co_await ShowBanner(Result::Lose, returned);
       co_await Beat(1.25);

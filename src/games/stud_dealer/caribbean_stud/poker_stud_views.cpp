@@ -82,18 +82,7 @@ void PokerStudCardViewController::ShowHighestCardPlayer(const CardHand& hand, bo
 }
 
 Sequence PokerStudCardViewController::ShowHighestCardDealer(CardHand hand) {
-  constexpr double GAP = 0.1;
-  const CardViews cards = _listDealerCard;
-  for (CardView* card : cards) {
-    card->DoBlackoutEffect(true);
-    co_await Wait(GAP * _speed);
-  }
-  const CardIds making = MakingCards(hand);
-  for (CardView* card : cards) {
-    if (std::ranges::count(making, card->ID()) == 0) continue;
-    card->DoHightLightEffect(false);
-    co_await Wait(GAP * _speed);
-  }
+  return DimThenFrame(_listDealerCard, MakingCards(hand), false);
 }
 
 void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {

@@ -276,16 +276,9 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
   if (outcome == Result::Win) {
     // A bigger win stands longer before its chips come home.
     _userHandRankItem.Dissmiss();
-    co_await PayWins(MAIN_BETS);
     const Decimal ante = _server.GetAnte();
     const double standing = ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0;
-    co_await AnimWaitingJackpots();
-    const WinTier tier = GetWinTier(returned);
-    SoundManager::PlayWinSoundEffect(tier);
-    _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
-    co_await Beat(standing);
-    Collect(MAIN_BETS);
-    co_await Beat(0.5);
+    co_await AnimStandingWin(MAIN_BETS, returned, standing);
   } else if (outcome == Result::Draw) {
     co_await ShowBanner(outcome, returned);
     co_await Beat(0.95);
