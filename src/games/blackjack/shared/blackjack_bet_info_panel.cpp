@@ -9,6 +9,11 @@ void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameTyp
   ShowBlackjackRank(rank, true, gameType);
 }
 
+void BlackjackBetInfoPanel::Hide() {
+  if (!IsActive()) return;
+  Fade(GetNode(), 0, FADE_TIME * _speed).Then([this] { Dissmiss(); });
+}
+
 void BlackjackBetInfoPanel::ShowWinLose(BlackjackResult result) {
   constexpr const char* WORDS[] = {"Push", "Win", "Lose"};
   GetNode().SetAlpha(1);

@@ -9,14 +9,18 @@ namespace quenby {
 
 class BlackjackBetInfoPanel : public HandRankItem {
  public:
-  using HandRankItem::HandRankItem;
+  // Its value and each mark fade in, and it fades out as it goes.
+  explicit BlackjackBetInfoPanel(Node node) : HandRankItem(node) { _fadeInTime = FADE_TIME; }
 
   // Counts a bust in the table's statistics.
   void Show(const BlackjackHandRank& rank, GameType gameType);
   void ShowWinLose(BlackjackResult result);
   void ShowInactive() { Fade(GetNode(), 0.35, 0.52 * _speed); }
   void ShowActivePot() { Fade(GetNode(), 1, 0.52 * _speed); }
-  void Hide() { Dissmiss(); }
+  void Hide();
+
+ private:
+  static constexpr double FADE_TIME = 0.5;
 };
 
 }  // namespace quenby

@@ -304,9 +304,9 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
 }
 
 Sequence Spanish21SceneController::CleanUp() {
-  for (HandRankItem& label : _potRank) label.Dissmiss();
-  _dealerHandRank.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
+  for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
+  _dealerHandRank.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();

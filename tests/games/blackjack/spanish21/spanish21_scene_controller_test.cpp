@@ -402,7 +402,8 @@ TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
       const Node scene = BaseGameScene::Instance->GetNode();
       const int last = Ids(c.last)[0];
       bool called = false;
-      for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
+      // The label outlasts the cards, which are swept before it fades.
+      for (int i = 0; i < 100 && !called; ++i) {
         app.Wait(0.05);
         if (!HandLabels().contains("Bust")) continue;
         called = true;
