@@ -34,7 +34,10 @@ class BlackjackCardController : public BaseCardController {
   void AnimSplitCard(int pot, int firstPot, int secondPot);
 
   void ShowDealerCard();
-  bool IsDealerCardShown() const { return !_dealer.cards.at(1)->IsCardBack(); }
+  // Whether the dealer's second card lies on the table face up.
+  bool IsDealerCardShown() const { return HasHoleCard() && !_dealer.cards[1]->IsCardBack(); }
+  // A table may deal the dealer's second card only once it is wanted.
+  bool HasHoleCard() const { return _dealer.cards.size() > 1; }
   // Lifts the hole card for a look, and then turns it or puts it back: about 2.2 s to a blackjack,
   // 2.9 s to a card put back, times the speed. Burn 20 holds the card up a moment longer.
   Sequence AnimateCheckBjDealer(bool isBlackjack, bool isBurn20 = false);

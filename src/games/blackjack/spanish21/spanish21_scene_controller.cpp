@@ -189,8 +189,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   std::vector<std::pair<int, CardIds>> pots;
   for (const int pot : _server.GetListPlayingPot())
     pots.emplace_back(pot, _server.GetListUserCard(pot));
-  const CardIds& dealt =
+  CardIds dealt =
       response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
+  // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
+  if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
   // Both hands of Blackjack Switch play for the jackpot.
   if (variant == BlackjackSwitch) {
@@ -302,7 +304,7 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
 Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance) {
   _dealerHandRank.ShowCustom("Checking for blackjack");
   co_await Beat(0.5);
-  _cardController.AnimateCheckBjDealer(isBlackjack);
+  if (_cardController.HasHoleCard()) _cardController.AnimateCheckBjDealer(isBlackjack);
   co_await Beat(1.85);
   if (isBlackjack) {
     co_await Beat(0.35);

@@ -384,6 +384,36 @@ bool ShowsFace(const Node& node, int id) {
   return false;
 }
 
+int ShownCards(const Node& node) {
+  int count = 0;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    count += child.Name() == "card" ? 1 : ShownCards(child);
+  }
+  return count;
+}
+
+// Caribbean 21's dealer lays no hole card at the deal: it comes from the shoe when the dealer
+// plays.
+TEST(Spanish21SceneController, Caribbean21LaysTheHoleCardOnlyWhenTheDealerPlays) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 7s Ts 9s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    const Node scene = BaseGameScene::Instance->GetNode();
+    ASSERT_TRUE(app.CanTap("stand"));
+    EXPECT_EQ(ShownCards(scene), 3);
+    app.Tap("stand");
+    bool isLaid = false;
+    for (int i = 0; i < 100 && !isLaid; ++i) {
+      app.Wait(0.1);
+      isLaid = ShowsFace(scene, Ids("7s")[0]);
+    }
+    EXPECT_TRUE(isLaid);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10);
+  });
+}
+
 // A hand is called bust, and its cards coloured as out, only once the card that put it out shows
 // its face.
 TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
