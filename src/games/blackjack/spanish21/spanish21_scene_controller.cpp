@@ -200,7 +200,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     MarkShown(Ante);
     BetJackPot();
   }
-  co_await _cardController.AnimDeal(pots, dealt, faceUp);
+  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
+  Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
+  co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
+  co_await dealing;
   co_await AnimCutCardOut();
   co_await AnimSideBets();
   ShowSideSpots();
