@@ -61,11 +61,18 @@ Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> 
     }
   }
   if (!inTurn) std::ranges::stable_sort(order, {}, &std::pair<size_t, size_t>::first);
+  // Dealt in turn, each card turns as it lands, and the next follows once it has landed.
+  std::vector<Sequence> landing;
   std::vector<CardViews> turned(pots.size());
   for (const auto& [hand, i] : order) {
     const auto& [pot, ids] = pots[hand];
-    turned[hand].push_back(&Deal(_hands.at(pot), ids[i], ids.size()));
-    co_await Wait(gap);
+    if (inTurn) {
+      landing.push_back(AddCardToPot(_hands.at(pot), ids[i]));
+      co_await Wait(_timeCardMove * _speed);
+    } else {
+      turned[hand].push_back(&Deal(_hands.at(pot), ids[i], ids.size()));
+      co_await Wait(gap);
+    }
   }
   CardViews faceUp;
   for (const CardViews& cards : turned) faceUp.insert(faceUp.end(), cards.begin(), cards.end());
@@ -75,6 +82,7 @@ Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> 
     co_await Wait(gap);
   }
   co_await FlipCards(faceUp, 0.2);
+  for (Sequence& card : landing) co_await card;
 }
 
 Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {

@@ -19,8 +19,9 @@ class BlackjackCardController : public BaseCardController {
 
   // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
   Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
-  // Deals each pot its cards, pot after pot or, `inTurn`, card by card across the pots, then the
-  // dealer's, and turns all but those of the dealer's past `dealerFaceUp` as the last lands.
+  // Deals each pot its cards, pot after pot, then the dealer's, and turns all but those of the
+  // dealer's past `dealerFaceUp` as the last lands. `inTurn`, the pots take one card at a time
+  // across them, each turned as it lands.
   Sequence AnimDeal(std::vector<std::pair<int, CardIds>> pots, CardIds dealerCards,
                     size_t dealerFaceUp, bool inTurn = false);
   // Sends the dealer's cards away and deals these in their place, the first face up.
