@@ -201,9 +201,7 @@ void CaribbeanBlackjackClient::Proceed() {
 
 void CaribbeanBlackjackClient::ShowPot(int pot) {
   MoveTrailTo(SpotId(pot));
-  for (int other = CARIBBEAN_FIRST_POT; other <= CARIBBEAN_LAST_POT; ++other) {
-    other == pot ? Label(other).ShowActivePot() : Label(other).ShowInactive();
-  }
+  HighlightHand(_betInfo, pot - CARIBBEAN_FIRST_POT);
 }
 
 Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {

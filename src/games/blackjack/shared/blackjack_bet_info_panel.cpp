@@ -20,4 +20,10 @@ void BlackjackBetInfoPanel::ShowWinLose(BlackjackResult result) {
   ShowCustom(WORDS[static_cast<int>(result)]);
 }
 
+void HighlightHand(std::span<BlackjackBetInfoPanel> labels, size_t inPlay) {
+  for (size_t hand = 0; hand < labels.size(); ++hand) {
+    hand == inPlay ? labels[hand].ShowActivePot() : labels[hand].ShowInactive();
+  }
+}
+
 }  // namespace quenby

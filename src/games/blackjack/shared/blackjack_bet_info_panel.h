@@ -2,6 +2,8 @@
 // The hand in play stands out and the others are dimmed.
 #pragma once
 
+#include <span>
+
 #include "app/widgets/hand_rank_item.h"
 #include "cards/blackjack/blackjack_hand_ranker.h"
 
@@ -22,5 +24,8 @@ class BlackjackBetInfoPanel : public HandRankItem {
  private:
   static constexpr double FADE_TIME = 0.5;
 };
+
+// The label of the hand in play stands out, and those of the other hands are dimmed.
+void HighlightHand(std::span<BlackjackBetInfoPanel> labels, size_t inPlay);
 
 }  // namespace quenby

@@ -377,10 +377,16 @@ void Spanish21SceneController::Proceed() {
                             })});
       return;
     case Stage::Playing:
-      MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
+      ShowPotInPlay();
       ShowDecisions();
       return;
   }
+}
+
+void Spanish21SceneController::ShowPotInPlay() {
+  const int pot = _server.GetCurrentPot();
+  MoveTrailTo(Spanish21Spot::BetOf(pot));
+  HighlightHand(_potRank, pot);
 }
 
 void Spanish21SceneController::ShowDecisions() {

@@ -60,6 +60,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   const Spanish21Result& result = _server.GetResult();
   _buttons.HideAll();
   _trail.Dissmiss();
+  for (BlackjackBetInfoPanel& label : _potRank) label.ShowActivePot();
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }

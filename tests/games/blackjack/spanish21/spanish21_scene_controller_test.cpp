@@ -269,6 +269,26 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
   }
 }
 
+// The label of the hand in play stands out and the other is dimmed, until the round is settled.
+TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust", "split"});
+    const auto alpha = [](const char* label) {
+      return BaseGameScene::Instance->Find(label).Alpha();
+    };
+    EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+    EXPECT_NEAR(alpha("potHand2"), 0.35, 0.01);
+    app.Play({"stand"});
+    EXPECT_NEAR(alpha("potHand1"), 0.35, 0.01);
+    EXPECT_DOUBLE_EQ(alpha("potHand2"), 1);
+    app.Tap("stand");
+    app.Wait(1);
+    EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+  });
+}
+
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
 // been settled.
 TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
