@@ -143,7 +143,6 @@ void Spanish21SceneController::ApplyOptions() {
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
   const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
-  _shoe.Set("visible", !isThreeCard);
   // Three cards are raised, never doubled.
   Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
   ShowSideSpots();
@@ -214,6 +213,7 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
 
+  ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
   co_await Beat(0.75);
@@ -365,7 +365,7 @@ void Spanish21SceneController::Proceed() {
       AskBetTheBust();
       return;
     case Stage::ThreeCard:
-      MoveTrailTo(Ante);
+      MoveTrailTo(Spanish21Spot::DoubleOf(0));
       _buttons.Show(SLOTS, {Choice::Fold([this] {
                               _server.RequestThreeCardDecision(false);
                               Proceed();
@@ -377,14 +377,13 @@ void Spanish21SceneController::Proceed() {
                             })});
       return;
     case Stage::Playing:
-      ShowPotInPlay();
+      ShowPotInPlay(_server.GetCurrentPot());
       ShowDecisions();
       return;
   }
 }
 
-void Spanish21SceneController::ShowPotInPlay() {
-  const int pot = _server.GetCurrentPot();
+void Spanish21SceneController::ShowPotInPlay(int pot) {
   MoveTrailTo(Spanish21Spot::BetOf(pot));
   HighlightHand(_potRank, pot);
 }

@@ -479,7 +479,7 @@ std::set<int> FramedCards(const Node& node, const std::string& frame = "userFram
 }
 
 // Once three cards are dealt, those that make their value stand out, and the raise is laid on a
-// spot of its own name.
+// spot of its own name, where the light waits for the decision.
 TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
   const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
   AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
@@ -489,6 +489,9 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
     const CardIds counting = Ids("9c Qh");
     EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+    // The decision is asked on the play spot, and the shoe stands as in every rule set.
+    EXPECT_TRUE(TrailCircles("doubleSpot0"));
+    EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
 
     // The dealer's 18 is that of the king and the eight, which stand out before the banner.
     app.Tap("play");
