@@ -473,8 +473,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Split:
     case FreeSplit: {
       const int first = 2 * pot + 1;
+      ShowPotInPlay(first);
       _potRank[pot].Hide();
-      _trail.Dissmiss();
       _cardController.AnimSplitCard(pot, first, first + 1);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),

@@ -269,12 +269,18 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
   }
 }
 
-// The label of the hand in play stands out and the other is dimmed, until the round is settled.
+// The light and the label of the hand in play stand out and the other label is dimmed, until the
+// round is settled.
 TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
     for (const std::string& step : OPENING) app.Play({step});
-    app.Play({"nobust", "split"});
+    app.Play({"nobust"});
+    // The light goes with the play to the first hand of the split as the pair moves apart.
+    app.Tap("split");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("potSpot1"));
+    app.Settle();
     const auto alpha = [](const char* label) {
       return BaseGameScene::Instance->Find(label).Alpha();
     };
