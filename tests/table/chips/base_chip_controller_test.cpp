@@ -196,6 +196,21 @@ TEST(Chips, LargePilesLeaveWithinTheirTime) {
   }
 }
 
+// The jackpot's chips take the usual time to the player; forty of them leave half a second more.
+TEST(Chips, AJackpotsLargePileWaitsItsExtraTime) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    const Sequence laying = chips.AddChipJackPot(PokerJackpotType::RoyalFlush, 2'000'000);
+    app.Settle();
+    EXPECT_EQ(chips.ChipsOnTable().size(), 40);
+    const Sequence leaving = chips.MoveJackpotChip(1);
+    app.Wait(0.45);
+    EXPECT_TRUE(leaving.IsRunning());
+    app.Wait(0.1);
+    EXPECT_FALSE(leaving.IsRunning());
+  });
+}
+
 // Stacks laid on a stake of the same amount stand beside it, as a bet doubled and tripled does.
 TEST(Chips, StacksAddedToAStakeStandBesideIt) {
   RunOnStage("Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }",
