@@ -130,12 +130,10 @@ void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses)
 }
 
 double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>& poses) {
+  SetTo(chips, poses);
   double at = Clock::FRAME_TIME;
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node& chip = chips[i]->GetNode();
-    chip.SetPosition(poses[i].at);
-    chip.SetScale(poses[i].scale);
-    chip.SetLayer(poses[i].layer);
     chip.SetAlpha(0);
     // A tween, so that a chip taken for something else meanwhile is left alone.
     Fade(chip, 1, 0).Delay(at);
