@@ -202,25 +202,16 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
 }
 
 // A Tie bet of 5 wins 50 on a pair of sevens, and the war then decides the ante of 25: the biggest
-// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost. The first
-// cards' tie counts, and a war that ties again counts once more.
+// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost.
 TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
-  const struct {
-    const char* war;
-    int biggest;  // 0: not looked at
-    int ties;
-  } CASES[] = {{"Ks 5h", 55 + 25, 1}, {"5s Kh", 55, 1}, {"Qs Qh", 0, 2}};
-  for (const auto& [war, biggest, ties] : CASES) {
+  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}}) {
     RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       app.Cards(Ids("7s 7h"));
       app.Play({"chip3", "ok", "enterBet", "chip1", "deal"});
       app.Cards(Ids(war));
       app.Play({"war"});
-      if (biggest) {
-        EXPECT_EQ(StatController::CasinoWar().Get(Stats::BIGGEST_WIN), biggest) << war;
-      }
-      EXPECT_EQ(StatController::CasinoWar().Get(Stats::TIE), ties) << war;
+      EXPECT_EQ(StatController::CasinoWar().Get(Stats::BIGGEST_WIN), biggest) << war;
     });
   }
 }

@@ -77,6 +77,7 @@ Sequence CasinoWarSceneController::AnimDeal() {
   co_await Beat(1);
   if (!_outcome) {
     ShowLine(_shape.ending.equalText);
+    // A hand counts one tie, here, however its war ends.
     StatController::CasinoWar().ReportTie();
     co_await Beat(0.5);
     co_await AnimTieBet();
@@ -129,8 +130,6 @@ Sequence CasinoWarSceneController::AnimOutcome() {
     co_return;
   }
   _mainPays.ShowHightLight(outcome.type);
-  // The war's own tie counts too, on top of the first cards' one.
-  if (outcome.type == TIE_AFTER_WAR) StatController::CasinoWar().ReportTie();
   const std::string line =
       outcome.type == TIE_AFTER_WAR ? _shape.ending.equalText : _shape.ending.higherText;
   co_await AnimEnd(CardHandCompareResult::Win, outcome.winMoney, line);
