@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_store.h"
+#include "engine/ui/scenes.h"
 
 namespace quenby {
 
@@ -40,6 +42,13 @@ std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bo
     app.Wait(0.1);
   }
   return seen;
+}
+
+bool TrailCircles(const char* spot) {
+  const Node trail = Scenes::Root().Find("trail");
+  const Vec2 light = trail.WorldPosition();
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
 }
 
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {

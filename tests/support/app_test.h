@@ -35,6 +35,9 @@ void RunAppWithNews(const lab::DriveOptions& options,
 std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
                                         double seconds = 20);
 
+// Whether the trail, the light round the spot in play, is shown on the named spot.
+bool TrailCircles(const char* spot);
+
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);
 

@@ -43,13 +43,6 @@ TEST(LuckyLady, LooksUnderATenAtItsOwnPace) {
   });
 }
 
-bool TrailCircles(const char* spot) {
-  const Node trail = Scenes::Root().Find("trail");
-  const Vec2 light = trail.WorldPosition();
-  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
-  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
-}
-
 // The light keeps to the ante while the Lucky Lady bet is asked for and shown and through the
 // insurance question, goes with the play to each split hand, and stays there through the result.
 TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {

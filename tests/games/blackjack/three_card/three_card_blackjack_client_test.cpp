@@ -38,6 +38,31 @@ TEST(ThreeCardBlackjackClient, CountsTheAcePlusStakeInEveryTestOfTheBankroll) {
   });
 }
 
+// Betting leaves the light on the last spot asked for through the deal; a rebet lights the play
+// spot at once. The decision lights the play spot either way.
+TEST(ThreeCardBlackjackClient, TheTrailWaitsOnTheLastSpotBetOrOnPlayAfterARebet) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok"});
+    EXPECT_TRUE(TrailCircles("acePlusSpot"));
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_TRUE(TrailCircles("acePlusSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("playSpot"));
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+
+    app.Cards(BEATEN);
+    app.Tap("rebet");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("playSpot"));
+    app.Wait(1);
+    EXPECT_TRUE(TrailCircles("playSpot"));
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
   AtTable(30, [](lab::Driver& app) {
     app.Cards(BEATEN);
