@@ -19,23 +19,29 @@ const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
 const Spots CHASE_BETS{Ante, XTra, Raise};
 
 // clang-format off
+// A win of more than ten times the bet stands a while longer once its chips have gone.
+const RevealBeat LARGE_WIN_PAUSE{Pause, 3, 10};
 // Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
 // counts, and they leave before the next result begins.
-RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep) {
-  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}, {ShowBalance}},
-          .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
+RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep,
+                    bool isLargeWinAwaited = true) {
+  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}},
+                      .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
+  if (isLargeWinAwaited) script.won.push_back(LARGE_WIN_PAUSE);
+  script.won.push_back({ShowBalance});
+  return script;
 }
 const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
-const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75);
+const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75, false);
 const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript XTRA_REVEAL{
-    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, {ShowBalance}},
+    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{
     .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
-            {ShowBalance}, {HideWinPanel}},
+            LARGE_WIN_PAUSE, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 2.87}, {Sweep, 0.5}}};
 // clang-format on
 
