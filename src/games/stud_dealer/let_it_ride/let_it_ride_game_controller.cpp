@@ -123,7 +123,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   co_await Beat(1);
   co_await AnimWinJackpot();
   const bool isWin = end.row.has_value();
-  co_await _cardController.ShowHighestCardPlayer(end.hand, isWin);
+  // The hand is named as its cards begin to light.
+  _cardController.ShowHighestCardPlayer(end.hand, isWin);
   _userHandRankItem.ShowPokerHandRank(end.hand);
   ReportHandPoker(end.hand);
   co_await Beat(1.5);
@@ -158,11 +159,13 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
 Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResult result) {
   if (!IsStaked(FiveCardBonus)) co_return;
   MoveTrailTo(FiveCardBonus);
-  co_await Beat(0.5);
-  co_await _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
+  co_await Beat(1.05);
+  _gameResultPanel.HideAll();
+  HideHandLabel();
+  _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.fiveCard.HightLight(result.hand);
-  co_await Beat(0.75);
+  co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
@@ -173,14 +176,16 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   if (!IsStaked(SixCardBonus) || !result.sixCardId) co_return;
   MoveTrailTo(SixCardBonus);
-  _cardController.ResetHightLight();
-  co_await Beat(0.5);
+  co_await Beat(1.05);
+  _gameResultPanel.HideAll();
+  HideHandLabel();
   co_await _cardController.AnimSixCard(*result.sixCardId);
-  co_await Beat(0.75);
+  co_await Beat(1.25);
   co_await _cardController.ShowHighestCardSixCard(result.hand, result.winMoney > 0);
+  co_await Beat(0.75);
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.sixCard.HightLight(result.hand);
-  co_await Beat(0.75);
+  co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   HideHandLabel();
