@@ -204,10 +204,11 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
   co_await ShowOutcome(outcome, MAIN_BETS);
-  co_await Beat(2);
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
   ReportHandPoker(result.userHand);
+  co_await Beat(2);
+  // The banner stands through the Power Play's result; the hands' names go.
+  Collect(MAIN_BETS);
+  HideHandRanks();
   co_await AnimPowerPlayResult();
   const RoundEnd end;
   co_await AnimCleanUp(end);
