@@ -322,7 +322,7 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, true);
   }
   ReportHands();
-  co_await FinishHand(MainBets(variant), false);
+  co_await FinishHand(MainBets(variant));
 }
 
 // The dealer's flush, or his straight, is lit and then named.
@@ -425,7 +425,7 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
   // A fold counts the hand only once all seven cards have been seen.
   if (showdown.isFold && showsAll) ReportHands();
-  co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
+  co_await FinishHand(FLUSH_RUSH_BETS);
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
@@ -443,7 +443,7 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
   if (showdown.variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, false);
   }
-  co_await FinishHand(MainBets(showdown.variant), true);
+  co_await FinishHand(MainBets(showdown.variant));
 }
 
 Sequence HighCardFlushSceneController::AnimFlushBet(
@@ -581,7 +581,8 @@ void HighCardFlushSceneController::ReportHands() {
                        variant, Kind::StraightFlush);
 }
 
-Sequence HighCardFlushSceneController::FinishHand(Spots spots, bool isFold) {
+// A folded hand closes as any other: its advert, and the automatic rebet.
+Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
   _cardController.ClearMarks();
   _qualifiedText.Dissmiss();
   HideHandRanks();
@@ -590,7 +591,7 @@ Sequence HighCardFlushSceneController::FinishHand(Spots spots, bool isFold) {
   co_await Beat(0.2);
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
-  CloseRound(isFold ? RoundEnd{.showAds = false, .autoRebet = false} : RoundEnd{});
+  CloseRound();
 }
 
 }  // namespace quenby

@@ -251,8 +251,8 @@ Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
   }
   co_await AnimThreeCardResult(end.threeCard);
   co_await AnimSixCardResult(end.sixCard);
-  const RoundEnd how{.showAds = !end.isFold, .autoRebet = !end.isFold};
-  co_await CleanUp(how);
+  // A fold closes as any other hand: its advert, and the automatic rebet.
+  co_await CleanUp();
 }
 
 Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
@@ -378,14 +378,14 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
 
-Sequence MisStudGameController::CleanUp(RoundEnd how) {
+Sequence MisStudGameController::CleanUp() {
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
   Collect(MAIN_BETS);
   co_await Beat(0.55);
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
-  CloseRound(how);
+  CloseRound();
 }
 
 }  // namespace quenby
