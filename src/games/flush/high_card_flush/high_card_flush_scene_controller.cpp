@@ -422,7 +422,19 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   }
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
+  if (showdown.sideBets.flush) {
+    // The flush is shown, then named, before its bet is told.
+    _cardController.MarkUser(IdsOf(showdown.userHand.HighestFlush()), true);
+    co_await Beat(0.85);
+    _userHandRankItem.ShowHighCardFlushRank(showdown.userHand);
+    co_await Beat(0.85);
+  }
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
+  // A hand that was raised ends on the name of its seven cards.
+  if (GetRound().StakeOn(FlushRushRaise1) > 0) {
+    co_await Beat(0.25);
+    ShowRating(showdown.rating);
+  }
   // A fold counts the hand only once all seven cards have been seen.
   if (showdown.isFold && showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS);
@@ -452,9 +464,11 @@ Sequence HighCardFlushSceneController::AnimFlushBet(
   const bool isWin = result->flushBetWinMoney > 0;
   _cardController.MarkUser(flush, isWin);
   _userHandRankItem.ShowHighCardFlushRank(result->length);
+  // A win's row lights a moment after its flush; a loss's with its words.
+  if (isWin) co_await Beat(0.75);
   _payoutTable.flush.ShowHightLight(result->length);
   const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
-  co_await RevealLit(reveal, FLUSH_REVEAL, 0.75);
+  co_await RevealLit(reveal, FLUSH_REVEAL, 0);
 }
 
 Sequence HighCardFlushSceneController::AnimStraightFlushBet(
@@ -581,16 +595,17 @@ void HighCardFlushSceneController::ReportHands() {
                        variant, Kind::StraightFlush);
 }
 
-// A folded hand closes as any other: its advert, and the automatic rebet.
+// A folded hand closes as any other: its advert, and the automatic rebet. The cards leave with
+// their marks and names, which go once the felt is clear.
 Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
+  Collect(spots);
+  co_await _cardController.AnimMoveAllCardToPot();
   _cardController.ClearMarks();
   _qualifiedText.Dissmiss();
   HideHandRanks();
   _gameResultPanel.HideAll();
-  Collect(spots);
-  co_await Beat(0.2);
-  co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
+  co_await Beat(0.2);
   CloseRound();
 }
 
