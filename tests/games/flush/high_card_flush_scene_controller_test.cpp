@@ -86,6 +86,8 @@ TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
     const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
     EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(3), 0), 1);
     EXPECT_EQ(StatController::HighCardFlush().Get(Stats::FOLD, 0), 1);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::LOSE, 0), 1);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::ROUND, 0), 1);
   });
 }
 

@@ -441,7 +441,9 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
+  // A fold is counted as a lost hand too.
   ReportFold();
+  StatController::HighCardFlush().ReportLose(static_cast<int>(showdown.variant));
   ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);

@@ -137,8 +137,11 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   if (model.isRaise) {
     ShowRaise(Raise);
   } else {
+    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends.
     ReportFold();
+    StatController::HighCardFlush().ReportLose(_settingPanel.GameVariant());
     Collect(MAIN_BETS);
+    co_await Beat(0.5);
   }
   co_await Beat(1);
   const bool showsAll = model.isRaise || model.player6.betMoney > 0 || model.bonus9.betMoney > 0;
