@@ -47,6 +47,8 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
                      {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.8,
           .clearPause = 1,
@@ -70,8 +72,9 @@ void LetItRideGameController::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
-  co_await _cardController.AnimStartGame(std::move(deal.cards));
-  co_await Beat(0.75);
+  // The hand is looked at 2 s after the deal begins, whatever the cards still do.
+  _cardController.AnimStartGame(std::move(deal.cards));
+  co_await Beat(2);
   co_await AnimThreeCardResult(std::move(deal.threeCard));
   ShowShownHand();
   MoveTrailTo(Spot1);
