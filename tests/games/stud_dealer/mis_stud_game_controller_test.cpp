@@ -67,6 +67,18 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
   });
 }
 
+// Each side bet is asked the moment the one before it is answered.
+TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3"});
+    for (const char* answer : {"ok", "noBet"}) {
+      app.Tap(answer);
+      app.Wait(0.05);
+      EXPECT_TRUE(app.CanTap("noBet")) << answer;
+    }
+  });
+}
+
 // A folded hand closes as any other, so the automatic rebet deals the next one.
 TEST(MisStudGameController, AutoRebetDealsAgainAfterAFold) {
   AtTable([](lab::Driver& app) {

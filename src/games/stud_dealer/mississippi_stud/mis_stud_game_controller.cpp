@@ -61,7 +61,8 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
                      {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
                      {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
                      {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.2,
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
           .clearPause = 0.5};
