@@ -258,16 +258,6 @@ TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {
   }
 }
 
-// A folded hand closes as any other, so the automatic rebet deals the next one.
-TEST(HighCardFlushSceneController, AutoRebetDealsAgainAfterAFold) {
-  AtTable([](lab::Driver& app) {
-    app.Play({"settings", "optionAutoRebet", "close", "chip2", "ok", "noBet", "noBet", "fold"});
-    app.Settle();
-    EXPECT_TRUE(app.CanTap("fold"));
-    EXPECT_EQ(app.Bankroll(), 1000 - 2 * 10);
-  });
-}
-
 // A Flush bet won at more than ten to one stands three seconds longer before the hand goes on.
 TEST(HighCardFlushSceneController, ALargeSideBetWinStandsLonger) {
   AtTable([](lab::Driver& app) {

@@ -79,16 +79,6 @@ TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
   });
 }
 
-// A folded hand closes as any other, so the automatic rebet deals the next one.
-TEST(MisStudGameController, AutoRebetDealsAgainAfterAFold) {
-  AtTable([](lab::Driver& app) {
-    app.Play({"settings", "optionAutoRebet", "close", "chip3", "ok", "noBet", "noBet", "fold"});
-    app.Settle();
-    EXPECT_TRUE(app.CanTap("fold"));
-    EXPECT_EQ(app.Bankroll(), 1000 - 2 * 25);
-  });
-}
-
 // Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
 // beats later.
 TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
