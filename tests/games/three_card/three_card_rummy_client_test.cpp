@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/store.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -14,6 +17,8 @@ namespace {
 
 // 30 points against the dealer's 4.
 const CardIds BEATEN = Ids("Ts Jc Kd  4c Kh Qh");
+// A pair of tens, which wins the Pair Plus, and 10 points against the dealer's 4.
+const CardIds BEATEN_BY_A_PAIR = Ids("Ts Tc Kd  4c Kh Qh");
 
 void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "ThreeCardRummy"}, [&](lab::Driver& app) {
@@ -102,6 +107,41 @@ TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
     app.Settle();
     ASSERT_TRUE(app.CanTap("lastBet"));
     EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
+void FindCards(const Node& node, std::vector<const CardView*>& found) {
+  if (!node.IsActive()) return;
+  for (const auto& kept : node.State()->kept) {
+    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
+  }
+  for (const Node& child : node.Children()) FindCards(child, found);
+}
+
+// Whether any card on the table is dimmed or framed.
+bool AnyCardMarked() {
+  std::vector<const CardView*> cards;
+  FindCards(Scenes::Root(), cards);
+  return std::ranges::any_of(cards, [](const CardView* card) {
+    const Node node = card->GetNode();
+    return node.Find("cardFace").GetColor() != Color::White() ||
+           node.Find("userFrame").IsActive() || node.Find("enemyFrame").IsActive();
+  });
+}
+
+// The Pair Plus is told by the hand's name and its pay row; the cards keep their look.
+TEST(ThreeCardRummyClient, ThePairPlusLeavesTheCardsAsTheyLie) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN_BY_A_PAIR);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    bool marked = false;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      marked |= AnyCardMarked();
+      return app.CanTap("raise");
+    });
+    EXPECT_THAT(seen, testing::Contains("Pair Plus Win"));
+    EXPECT_FALSE(marked);
   });
 }
 
