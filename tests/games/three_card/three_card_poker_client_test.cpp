@@ -244,6 +244,28 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
   });
 }
 
+// The rows that the dealt hand lights, its Ante Bonus and its Pair Plus, stay lit while the player
+// decides; at hold'em the Pair Suited's row does too.
+TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("play"));
+    EXPECT_EQ(LitPayRows(), 2);
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks  2c 3d  4h 7s 8c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(LitPayRows(), 1);
+  });
+}
+
 TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
   AtTable(Ultimate, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});

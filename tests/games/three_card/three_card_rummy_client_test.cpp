@@ -5,8 +5,6 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/store.h"
-#include "engine/ui/node_state.h"
-#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
@@ -81,18 +79,6 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   });
 }
 
-int LitPayRows() {
-  int lit = 0;
-  for (const Node& group :
-       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
-    const std::vector<Node> rows = group.Children();  // after the heading
-    for (size_t i = 1; i < rows.size(); ++i) {
-      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
-    }
-  }
-  return lit;
-}
-
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
 // lights none and leaves it be.
 TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
@@ -110,19 +96,9 @@ TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
   });
 }
 
-void FindCards(const Node& node, std::vector<const CardView*>& found) {
-  if (!node.IsActive()) return;
-  for (const auto& kept : node.State()->kept) {
-    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
-  }
-  for (const Node& child : node.Children()) FindCards(child, found);
-}
-
 // Whether any card on the table is dimmed or framed.
 bool AnyCardMarked() {
-  std::vector<const CardView*> cards;
-  FindCards(Scenes::Root(), cards);
-  return std::ranges::any_of(cards, [](const CardView* card) {
+  return std::ranges::any_of(CardsOnScreen(), [](const CardView* card) {
     const Node node = card->GetNode();
     return node.Find("cardFace").GetColor() != Color::White() ||
            node.Find("userFrame").IsActive() || node.Find("enemyFrame").IsActive();
