@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
@@ -120,6 +121,23 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
     app.Wait(0.3);
     EXPECT_NE(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("secondWager1Spot"));
+  });
+}
+
+// The player's cards are dealt before the dealer's.
+TEST(Boston5Client, DealsThePlayersRowFirst) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    std::vector<const CardView*> cards;
+    for (int step = 0; step < 200 && cards.empty(); ++step) {
+      app.Wait(0.01);
+      cards = CardsOnScreen();
+    }
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->ID(), Ids("7s").front());
   });
 }
 

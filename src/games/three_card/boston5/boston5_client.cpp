@@ -39,7 +39,6 @@ void Boston5Client::RequestStartGame(const Stakes& stakes) {
 
 Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
   co_await _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
-  co_await Beat(0.5);
   if (deal.bonus.winMoney > 0) {
     co_await AnimBonusWin(Bonus, deal.bonus.winMoney, 0.2);
   } else if (deal.bonus.betMoney > 0) {
