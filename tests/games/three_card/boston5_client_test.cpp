@@ -124,6 +124,29 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
   });
 }
 
+// Without the bonus the hand is dealt at once; the bonus's chips lie half a second first.
+TEST(Boston5Client, DealsAtOnceWithoutTheBonus) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    app.Wait(0.05);
+    EXPECT_EQ(app.Bankroll(), 1000 - 30);
+    app.Settle();
+    app.Play({"raise"});
+    app.Settle();
+    app.Cards(SEVENS);
+    const Decimal before = app.Bankroll();
+    app.Play({"lastBet", "ok"});
+    app.Tap("enterBet");
+    app.Wait(0.4);
+    EXPECT_EQ(app.Bankroll(), before);
+    app.Wait(0.2);
+    EXPECT_NE(app.Bankroll(), before);
+  });
+}
+
 // The player's cards are dealt before the dealer's.
 TEST(Boston5Client, DealsThePlayersRowFirst) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {

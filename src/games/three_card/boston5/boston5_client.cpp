@@ -27,7 +27,9 @@ BettingPlan Boston5Client::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
-          .dealDelay = 0.5,
+          // No bonus deals at once; the bonus lies half a second first.
+          .dealDelay = 0,
+          .dealButtonDelay = 0.5,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .offersRebet = false};
