@@ -266,6 +266,25 @@ TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
   });
 }
 
+// Passing over the last side bet deals at once, here and at Three Card Rummy.
+TEST(ThreeCardPokerClient, TheLastSideBetPassedOverDealsAtOnce) {
+  const struct {
+    const char* table;
+    int sideBets;
+  } cases[] = {{TABLE, 2}, {"ThreeCardRummy", 3}};
+  for (const auto& [table, sideBets] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok"});
+      for (int i = 1; i < sideBets; ++i) app.Play({"noBet"});
+      const Decimal before = app.Bankroll();
+      app.Tap("noBet");
+      app.Wait(0.05);
+      EXPECT_LT(app.Bankroll(), before) << table;
+    });
+  }
+}
+
 TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {
   AtTable(Ultimate, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});

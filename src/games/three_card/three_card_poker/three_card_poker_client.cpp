@@ -67,6 +67,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  finishing(StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()),
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .askDelay = 0.5,
+      .dealDelay = 0,
       .rebetDelay = 0.05,
       .clearPause = 0.5,
       .lastBetPause = 0.5,

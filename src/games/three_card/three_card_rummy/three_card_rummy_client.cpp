@@ -36,6 +36,7 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
                      {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
                      {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
           .askDelay = 0.5,
+          .dealDelay = 0,
           .rebetDelay = 1,
           .clearPause = 1,
           .lastBetPause = 0.5,
