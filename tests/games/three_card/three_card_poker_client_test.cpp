@@ -176,6 +176,22 @@ bool MarkerOn(const char* spot) {
          std::abs(marker.y - target.y) < 1;
 }
 
+// A rebet's marker waits on the spot of the decision to come, here and at Three Card Rummy.
+TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
+  const struct {
+    const char* table;
+    const char* spot;
+  } cases[] = {{TABLE, "playSpot"}, {"ThreeCardRummy", "raiseSpot"}};
+  for (const auto& [table, spot] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("rebet");
+      app.Wait(0.02);
+      EXPECT_TRUE(MarkerOn(spot)) << table;
+    });
+  }
+}
+
 // At hold'em the marker stays on the play spot through the first raise, and the player's hand
 // keeps its name while the dealer's cards turn and are named beside it.
 TEST(ThreeCardPokerClient, AHoldemRaiseKeepsTheMarkerAndThePlayersName) {

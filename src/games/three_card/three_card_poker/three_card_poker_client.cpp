@@ -72,6 +72,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
+      .rebetSpot = FirstRaise,
   };
 }
 

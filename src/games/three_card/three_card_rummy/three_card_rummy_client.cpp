@@ -40,7 +40,8 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .rebetDelay = 1,
           .clearPause = 1,
           .lastBetPause = 0.5,
-          .dealReadsLastListed = true};
+          .dealReadsLastListed = true,
+          .rebetSpot = Raise};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
