@@ -158,7 +158,8 @@ void BettingPhases::AskShare() {
     const Stakes stakes = WithShare(1);
     if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
-    Finish();
+    // Where it is the last bet, the yes is the table's Deal button.
+    Finish(_plan.dealButtonDelay);
   });
   yes.cost = 0;
   Become(State::Asking, {SkipChoice(), std::move(yes)});

@@ -257,20 +257,10 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   });
 }
 
-void FindCards(const Node& node, std::vector<const CardView*>& found) {
-  if (!node.IsActive()) return;
-  for (const auto& kept : node.State()->kept) {
-    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
-  }
-  for (const Node& child : node.Children()) FindCards(child, found);
-}
-
 // Whether each card on the table, by id, is dimmed.
 std::map<int, bool> Dimmed() {
-  std::vector<const CardView*> cards;
-  FindCards(Scenes::Root(), cards);
   std::map<int, bool> dimmed;
-  for (const CardView* card : cards) {
+  for (const CardView* card : CardsOnScreen()) {
     dimmed[card->ID()] = card->GetNode().Find("cardFace").GetColor() != Color::White();
   }
   return dimmed;
