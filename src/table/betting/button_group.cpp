@@ -61,7 +61,10 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   _isDeaf = false;
   _fade.Stop();
   GetNode().SetAlpha(1);
-  GetNode().Set("fading", "");
+  for (Tween& fade : _buttonFades) fade.Stop();
+  _buttonFades.clear();
+  _fadeLevels.clear();
+  GetNode().Set("fadeLevels", Value::Map{});
   ShowHint("");
 }
 
@@ -98,13 +101,22 @@ void ButtonGroup::FadeIn(double seconds) {
   _fade = Fade(GetNode(), 1, seconds).SetEase(Ease::Linear);
 }
 
-void ButtonGroup::FadeIn(std::string_view name, double seconds) {
-  const Node node = GetNode();
-  node.Set("fading", name);
-  node.Set("fadeLevel", 0.0);
-  _fade = Animate(0, 1, seconds, [node](double level) {
-            node.Set("fadeLevel", level);
-          }).SetEase(Ease::Linear);
+void ButtonGroup::FadeIn(std::string_view name, double seconds, double delay) {
+  const std::string key(name);
+  const auto show = [this] {
+    Value::Map levels;
+    for (const auto& [fading, level] : _fadeLevels) levels.emplace_back(fading, level);
+    GetNode().Set("fadeLevels", levels);
+  };
+  _fadeLevels[key] = 0;
+  show();
+  _buttonFades.push_back(Animate(0, 1, seconds,
+                                 [this, key, show](double level) {
+                                   _fadeLevels[key] = level;
+                                   show();
+                                 })
+                             .SetEase(Ease::Linear)
+                             .Delay(delay));
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,

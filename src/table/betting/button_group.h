@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,8 +63,9 @@ class ButtonGroup : public View {
   // Lets the group that was just shown come up from clear over this time, whatever the table's
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
-  // The same for the one button of this name, which joins the others as they stand.
-  void FadeIn(std::string_view name, double seconds);
+  // The same for the one button of this name, which joins the others as they stand; with a
+  // delay it stands clear until then. Several may come up in turn.
+  void FadeIn(std::string_view name, double seconds, double delay = 0);
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
@@ -74,6 +76,9 @@ class ButtonGroup : public View {
   std::vector<Choice> _choices;
   bool _isDeaf = false;
   Tween _fade;
+  // How far each button that is coming up has come.
+  std::map<std::string, double, std::less<>> _fadeLevels;
+  std::vector<Tween> _buttonFades;
 };
 
 }  // namespace quenby

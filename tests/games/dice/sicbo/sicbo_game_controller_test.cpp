@@ -154,6 +154,23 @@ TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   });
 }
 
+// Chips on their way back keep the board from taps for a quarter of a second.
+TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
+  AtTable([](lab::Driver& app) {
+    const auto amount = [](const char* slot) {
+      return Scenes::Root().Find(slot).Get("amount").AsString();
+    };
+    app.Play({"chip3", "big", "small", "even", "removeBets"});
+    app.Tap("big");
+    app.Tap("small");
+    EXPECT_EQ(amount("big"), "");
+    EXPECT_EQ(amount("small"), "25");
+    app.Wait(0.3);
+    app.Tap("small");
+    EXPECT_EQ(amount("small"), "");
+  });
+}
+
 TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big"});
