@@ -203,6 +203,20 @@ void SlotBoard::SetLook(SpotId spot, SlotLook look) {
   SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
 }
 
+void SlotBoard::BlinkWon(SpotId spot, double speed) {
+  AnimBlinkWon(spot, speed);
+}
+
+Sequence SlotBoard::AnimBlinkWon(SpotId spot, double speed) {
+  // Lit, out, lit, out, and lit for good, a fifth of a second each.
+  constexpr int PHASES = 5;
+  constexpr double PHASE = 0.2;
+  for (int phase = 0; phase < PHASES; ++phase) {
+    SetLook(spot, phase % 2 == 0 ? SlotLook::Won : SlotLook::Bet);
+    if (phase + 1 < PHASES) co_await Wait(PHASE * speed);
+  }
+}
+
 void SlotBoard::ShowWin(SpotId spot, Decimal winMoney) {
   SlotNode(spot).Set("win", Utility::ConvertMoneyNormal(winMoney));
 }

@@ -106,6 +106,8 @@ class SlotBoard : public View {
   void Open();
 
   void SetLook(SpotId spot, SlotLook look);
+  // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
+  void BlinkWon(SpotId spot, double speed);
   // The winnings of a slot, in place of its bet.
   void ShowWin(SpotId spot, Decimal winMoney);
   // How much larger the slot writes its wins, from now on.
@@ -119,6 +121,7 @@ class SlotBoard : public View {
   void Lay(SpotId spot, Decimal amount);
   void LayAll(const Stakes& bets);
   Sequence LayInTurn(Stakes bets);
+  Sequence AnimBlinkWon(SpotId spot, double speed);
   void ShowModes();
   std::string KeyOf(SpotId spot) const;
 

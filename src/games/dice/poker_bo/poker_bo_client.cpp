@@ -168,7 +168,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   }
   co_await Beat(0.65);
   for (const SpotId spot : won) {
-    _board.SetLook(spot, SlotLook::Won);
+    _board.BlinkWon(spot, _speed);
     SoundManager::PlayMyTurnSound();
     co_await Beat(0.2);
   }
@@ -178,7 +178,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     StatController::PokerBo().ReportRound(0);
     _chipController.MoveChipToDealer({spot});
     MarkShown(spot);
-    _board.SetLook(spot, SlotLook::Lost);
+    // Its chips go and its tag with them; the slot stands as it did before the bet.
+    _board.SetLook(spot, SlotLook::Empty);
     co_await Beat(0.2);
   }
   if (!lost.empty()) co_await Beat(0.75);
