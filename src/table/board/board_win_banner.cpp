@@ -5,7 +5,8 @@
 namespace quenby {
 namespace {
 
-constexpr Vec2 DROP{-10.25, 58.25};
+// Where it starts, below and left of its place; positions count upward.
+constexpr Vec2 DROP{-10.25, -58.25};
 constexpr double TIME_SHOWN = 1.45;
 
 }  // namespace
@@ -23,7 +24,7 @@ void BoardWinBanner::Show(Decimal paid, Vec2 size, double speed) {
   node.SetStretch({1, 1});
   node.SetOffset(DROP);
   Fade(node, 1, 0.5 * speed);
-  // It bounces straight up, and rests a little left of its place.
+  // It bounces up into its place, and rests a little left of it.
   Shift(node, {DROP.x, 0}, speed).SetEase(Ease::OutBounce);
   Stretch(node, size, speed).SetEase(Ease::OutElastic);
   After(TIME_SHOWN * speed,

@@ -1,4 +1,4 @@
-// The figure that a betting board's table shows over the felt for what a round paid back: it drops
+// The figure that a betting board's table shows over the felt for what a round paid back: it rises
 // in, bounces, grows with the size of the win, and fades. Its node is a TextLabel.
 #pragma once
 
