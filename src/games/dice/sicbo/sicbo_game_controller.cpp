@@ -43,7 +43,14 @@ SicboGameController::SicboGameController(Node node)
   _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 0};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
+    // With one bet or none, the button clears the board at once, and the bar and chips dim
+    // while the chips fly back.
+    const bool clears = !_board.IsDeleting() && _board.BetCount() <= 1;
     _board.ToggleDelete();
+    if (clears) {
+      DimBetting(true);
+      After(TIME_TAKE_BACK, [this] { DimBetting(false); });
+    }
   });
   OnClick("doubleBet", [this] {
     SoundManager::PlayButtonTapSound();
@@ -67,6 +74,15 @@ void SicboGameController::OnBoardChanged() {
   _laid = laid;
   UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);
+  if (!_board.IsLaying()) DimBetting(false);
+}
+
+// The chip bar and the buttons stand dimmed while chips are on their way.
+void SicboGameController::DimBetting(bool isDim) {
+  const double alpha = isDim ? 0.5 : 1;
+  _chipBetPanel.GetNode().SetAlpha(alpha);
+  _buttons.GetNode().SetAlpha(alpha);
+  _modes.SetAlpha(alpha);
 }
 
 // The bar comes up a button at a time: Last Bet, Remove, Double, then Double All.
@@ -97,7 +113,11 @@ void SicboGameController::ShowControls(bool isBetting) {
   const auto lay = [this](void (SlotBoard::*layBets)()) {
     return [this, layBets] {
       (_board.*layBets)();
-      if (!_board.IsLaying()) ShowControls(true);
+      if (_board.IsLaying()) {
+        DimBetting(true);
+      } else {
+        ShowControls(true);
+      }
     };
   };
   std::vector<Choice> choices{

@@ -34,6 +34,7 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   void OnBoardChanged();
   void ShowControls(bool isBetting);
   void ShowAnimStartGame();
+  void DimBetting(bool isDim);
 
   SicboServer _server{*this};
   BaseSettingPanel _settings;
