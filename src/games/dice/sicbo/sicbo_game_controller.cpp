@@ -7,6 +7,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -132,6 +133,7 @@ void SicboGameController::ShowControls(bool isBetting) {
 }
 
 void SicboGameController::OnClickStart() {
+  AnalManager::GetInstance().LogStartGame();
   if (_board.IsLaying()) return ShowControls(true);
   if (_board.IsEmpty()) {
     DialogManager::Show("Please place your bet first!", 5);
