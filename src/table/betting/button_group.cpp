@@ -61,10 +61,14 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   _isDeaf = false;
   _fade.Stop();
   GetNode().SetAlpha(1);
-  for (Tween& fade : _buttonFades) fade.Stop();
-  _buttonFades.clear();
-  _fadeLevels.clear();
-  GetNode().Set("fadeLevels", Value::Map{});
+  // A button that is coming up goes on doing so while it is still offered.
+  std::erase_if(_buttonFades, [this](const auto& fade) {
+    const bool isOffered = std::ranges::any_of(
+        _choices, [&](const Choice& choice) { return choice.name == fade.first; });
+    if (!isOffered) fade.second.tween.Stop();
+    return !isOffered;
+  });
+  ShowFadeLevels();
   ShowHint("");
 }
 
@@ -102,21 +106,23 @@ void ButtonGroup::FadeIn(double seconds) {
 }
 
 void ButtonGroup::FadeIn(std::string_view name, double seconds, double delay) {
-  const std::string key(name);
-  const auto show = [this] {
-    Value::Map levels;
-    for (const auto& [fading, level] : _fadeLevels) levels.emplace_back(fading, level);
-    GetNode().Set("fadeLevels", levels);
-  };
-  _fadeLevels[key] = 0;
-  show();
-  _buttonFades.push_back(Animate(0, 1, seconds,
-                                 [this, key, show](double level) {
-                                   _fadeLevels[key] = level;
-                                   show();
-                                 })
-                             .SetEase(Ease::Linear)
-                             .Delay(delay));
+  ButtonFade& fade = _buttonFades[std::string(name)];
+  fade.tween.Stop();
+  fade.level = 0;
+  ShowFadeLevels();
+  fade.tween = Animate(0, 1, seconds,
+                       [this, &fade](double level) {
+                         fade.level = level;
+                         ShowFadeLevels();
+                       })
+                   .SetEase(Ease::Linear)
+                   .Delay(delay);
+}
+
+void ButtonGroup::ShowFadeLevels() {
+  Value::Map levels;
+  for (const auto& [name, fade] : _buttonFades) levels.emplace_back(name, fade.level);
+  GetNode().Set("fadeLevels", levels);
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,

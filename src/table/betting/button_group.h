@@ -64,21 +64,26 @@ class ButtonGroup : public View {
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
   // The same for the one button of this name, which joins the others as they stand; with a
-  // delay it stands clear until then. Several may come up in turn.
+  // delay it stands clear until then. Several may come up in turn, and each goes on coming up
+  // while it is offered.
   void FadeIn(std::string_view name, double seconds, double delay = 0);
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
                 std::string_view blink);
   void OnTap(size_t place);
+  void ShowFadeLevels();
 
   std::function<bool(Decimal)> _canAfford;
   std::vector<Choice> _choices;
   bool _isDeaf = false;
   Tween _fade;
-  // How far each button that is coming up has come.
-  std::map<std::string, double, std::less<>> _fadeLevels;
-  std::vector<Tween> _buttonFades;
+  // Each button that is coming up, and how far it has come.
+  struct ButtonFade {
+    Tween tween;
+    double level = 0;
+  };
+  std::map<std::string, ButtonFade, std::less<>> _buttonFades;
 };
 
 }  // namespace quenby

@@ -40,7 +40,7 @@ SicboGameController::SicboGameController(Node node)
               .speed = [this] { return _speed; }}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings, &_chips);
-  // The board takes taps as soon as the money shows; the chip offer comes a second later.
+  // The board takes taps as the money shows; the offer of chips comes a second later.
   _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 0};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
@@ -57,12 +57,12 @@ SicboGameController::SicboGameController(Node node)
     SoundManager::PlayButtonTapSound();
     _board.ToggleDouble();
   });
-  ShowControls(false);
+  // The bar comes up at once; the board takes taps once the money shows.
+  ShowAnimStartGame();
 }
 
 void SicboGameController::OnOpened() {
   _board.Open();
-  ShowAnimStartGame();
   After(1, [this] {
     if (UserController::GetInstance().BankRoll() < LEAST_BANKROLL) CanAfford(LEAST_BANKROLL);
   });
