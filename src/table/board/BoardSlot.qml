@@ -14,6 +14,8 @@ TapArea {
     property bool holdsAmount: false
     property string heldAmount
     readonly property string tagAmount: holdsAmount ? heldAmount : amount
+    // The seconds over which the tag comes up from clear as it appears; at once without them.
+    property real tagFade: 0
     property string win
     // A win can be written larger, as far as the slot has room.
     property real winScale: 1
@@ -127,6 +129,15 @@ TapArea {
             objectName: "slotTag"
             height: 34
         }
+        onLoaded: if (slot.tagFade > 0) tagComing.restart()
+    }
+    NumberAnimation {
+        id: tagComing
+        target: pill.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: slot.tagFade * 1000
     }
     // The tag keeps within the slot, clear of its neighbours' faces: a long amount is written
     // smaller.

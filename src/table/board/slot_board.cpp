@@ -192,9 +192,11 @@ void SlotBoard::Open() {
   _bets = {};
   _isDeleting = false;
   _isDoubling = false;
+  const double tagFade = _hooks.tagFadeIn * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
     SlotNode(slot.spot).Set("win", "");
+    if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
   }
   ShowModes();
 }

@@ -55,8 +55,10 @@ class SlotBoard : public View {
     // How Double All and the last bet lay their slots: all at once without it, else in turn,
     // the board taking no taps meanwhile.
     std::optional<LayPace> laysInTurn = {};
-    // The table's speed, which the pace of laying in turn follows.
+    // The table's speed, which the pace of laying in turn and the tags follow.
     std::function<double()> speed = [] { return 1.0; };
+    // The seconds, at the table's speed, over which a slot's tag comes up as it appears.
+    double tagFadeIn = 0;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,

@@ -53,7 +53,8 @@ PokerBoClient::PokerBoClient(Node node)
               .onChange = [this] { OnBoardChanged(); },
               // Each slot's chips fly in and its amount follows them.
               .laysInTurn = LayPace{.beforeAmount = 0.1, .afterAmount = 0.1},
-              .speed = [this] { return _speed; }}),
+              .speed = [this] { return _speed; },
+              .tagFadeIn = 0.5}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
