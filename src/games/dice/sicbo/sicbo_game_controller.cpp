@@ -82,7 +82,8 @@ void SicboGameController::OnBoardChanged() {
 void SicboGameController::DimBetting(bool isDim) {
   const double alpha = isDim ? 0.5 : 1;
   _chipBetPanel.GetNode().SetAlpha(alpha);
-  _buttons.GetNode().SetAlpha(alpha);
+  // Laying slots, the bar is dimmed as it is shown.
+  if (!_board.IsLaying()) _buttons.GetNode().SetAlpha(alpha);
   _modes.SetAlpha(alpha);
 }
 
@@ -110,15 +111,12 @@ void SicboGameController::ShowControls(bool isBetting) {
   _modes.Set("removing", _board.IsDeleting());
   _modes.Set("doubling", _board.IsDoubling());
   _modes.Set("hasBet", !_board.IsEmpty());
-  // A tap takes the bar away; a bet refused or laid at once brings it back.
+  // A tap takes the bar away; it comes back at once, dimmed and deaf while the slots are laid.
   const auto lay = [this](void (SlotBoard::*layBets)()) {
     return [this, layBets] {
       (_board.*layBets)();
-      if (_board.IsLaying()) {
-        DimBetting(true);
-      } else {
-        ShowControls(true);
-      }
+      ShowControls(true);
+      if (_board.IsLaying()) DimBetting(true);
     };
   };
   std::vector<Choice> choices{
@@ -129,12 +127,16 @@ void SicboGameController::ShowControls(bool isBetting) {
   } else {
     choices.push_back(Choice::Main("start", "Start", [this] { OnClickStart(); }));
   }
-  _buttons.Show(choices);
+  const ButtonSlots places{"doubleAll", "lastBet start"};
+  if (_board.IsLaying()) {
+    _buttons.ShowDimmed(places, std::move(choices));
+  } else {
+    _buttons.Show(places, std::move(choices));
+  }
 }
 
 void SicboGameController::OnClickStart() {
   AnalManager::GetInstance().LogStartGame();
-  if (_board.IsLaying()) return ShowControls(true);
   if (_board.IsEmpty()) {
     DialogManager::Show("Please place your bet first!", 5);
     ShowControls(true);
