@@ -199,10 +199,14 @@ void BettingPhases::Enter(size_t phase) {
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
     return Become(
         State::Entering,
-        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+        {{"clear", "Clear",
+          [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
          isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(_plan, Phase()), _plan.lastBetPause); };
+  const auto lastBet = [this] {
+    TrySetStake(_memory.LastBet(_plan, Phase()),
+                Phase().pauses.lastBet.value_or(_plan.lastBetPause));
+  };
   if (phase == ANTE) {
     std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
     if (_plan.offersRebet) choices.push_back(RebetChoice());

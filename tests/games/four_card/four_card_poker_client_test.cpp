@@ -36,15 +36,32 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// Last Bet takes the buttons away for a quarter second; the last answer deals at once.
-TEST(FourCardPokerClient, LastBetPausesTheButtonsAndTheLastAnswerDeals) {
+// Clear and Last Bet take a bet's buttons away for a moment of its own: the ante's a quarter
+// second each, a side bet's Clear none, the Six Card Bonus's Last Bet half a second. The last
+// answer deals at once.
+TEST(FourCardPokerClient, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
   AtTable(0, [](lab::Driver& app) {
+    const auto pausedFor = [&](const std::string& button, double gone, double back) {
+      app.Wait(gone);
+      const bool away = !app.CanTap(button);
+      app.Wait(back - gone);
+      return away && app.CanTap(button);
+    };
+    app.Tap("chip2");
+    app.Tap("clear");
+    EXPECT_TRUE(pausedFor("lastBet", 0.15, 0.35));
     app.Tap("lastBet");
-    app.Wait(0.15);
-    EXPECT_FALSE(app.CanTap("ok"));
-    app.Wait(0.2);
-    EXPECT_TRUE(app.CanTap("ok"));
-    app.Play({"ok", "noBet"});
+    EXPECT_TRUE(pausedFor("ok", 0.15, 0.35));
+    app.Play({"ok", "enterBet", "chip1"});
+    app.Tap("clear");
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    app.Tap("lastBet");
+    EXPECT_TRUE(pausedFor("ok", 0.15, 0.35));
+    app.Play({"ok", "enterBet"});
+    app.Tap("lastBet");
+    EXPECT_TRUE(pausedFor("deal", 0.4, 0.6));
+    app.Tap("clear");
+    EXPECT_TRUE(app.CanTap("noBet"));
     app.Tap("noBet");
     app.Wait(0.05);
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());

@@ -61,7 +61,7 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
 // Ace Up and Ace Baby share a last bet, as each variant offers only one of them.
 BettingPlan FourCardPokerClient::GetBettingPlan() const {
   return {
-      .phases = {{Ante, "Ante", 0, true},
+      .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .pauses = {.clear = 0.25}},
                  {AceUp, "Ace Up", 1, _settingPanel.EnableAceUp()},
                  {AceBaby, "Ace Baby", 1, _settingPanel.EnableAceBaby()},
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
@@ -69,8 +69,13 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                   .name = "Six Card",
                   .lastBetSlot = 3,
                   .enabled = _settingPanel.EnableSixCardBet(),
-                  .doneCaption = "Deal"},
-                 {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
+                  .doneCaption = "Deal",
+                  .pauses = {.lastBet = 0.5}},
+                 {.spot = PocketPair,
+                  .name = "Pocket Pair",
+                  .lastBetSlot = 4,
+                  .enabled = _settingPanel.EnablePocketPair(),
+                  .pauses = {.lastBet = 0.5}}},
       .dealDelay = 0,
       .autoRebetDelay = 0.75,
       .lastBetPause = 0.25,
