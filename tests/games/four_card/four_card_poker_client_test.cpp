@@ -36,6 +36,19 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
+// The pay rows lit as won or lost.
+int LitPayRows() {
+  int lit = 0;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
+    }
+  }
+  return lit;
+}
+
 // Clear and Last Bet take a bet's buttons away for a moment of its own: the ante's a quarter
 // second each, a side bet's Clear none, the Six Card Bonus's Last Bet half a second. The last
 // answer deals at once.
@@ -196,6 +209,23 @@ TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturns
     if (app.CanTap("dialogOk")) app.Tap("dialogOk");
     EXPECT_TRUE(app.CanTap("chip1"));
     EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
+// The rows that the side bets lit at the deal stay lit while the player decides, each beside the
+// other, until the round ends.
+TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
+  AtTable(1, [](lab::Driver& app) {
+    // A pair of aces pays Ace Baby; black and red cards lose Prime.
+    app.Cards(Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(LitPayRows(), 2);
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(LitPayRows(), 0);
   });
 }
 

@@ -75,10 +75,9 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     // A lost bet, a pair below queens among them, lights the losing row.
     constexpr int UNLISTED = -1;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
-    _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won);
+    _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
     co_await RevealSideBet(reveal, QUEEN_UP_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
   _cardController.ShowBestFour(deal.userHand, true);
   MoveTrailTo(PlayBet);
@@ -174,14 +173,13 @@ Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
 Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   const bool won = GetRound()[SuperBonus].Net() > 0;
   if (won) {
-    _payoutTable.superBonus.ShowHightLight(type);
+    _payoutTable.superBonus.ShowHightLight(type, false);
   } else {
     co_await Beat(1.25);
   }
   const SideBetReveal reveal{
       SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
   co_await RevealSideBet(reveal, SUPER_BONUS_REVEAL);
-  _payoutPanel.ResetHightLight();
 }
 
 }  // namespace quenby

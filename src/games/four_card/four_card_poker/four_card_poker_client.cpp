@@ -119,17 +119,17 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(1.95);
   if (IsStaked(AceUp)) {
-    _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
+    _payoutTable.aceUp.ShowHightLight(deal.aceUpType, false);
     co_await AnimSideBet(AceUp, "Ace Up");
   }
   if (IsStaked(AceBaby)) {
-    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType);
+    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType, false);
     co_await AnimSideBet(AceBaby, "Ace Baby");
   }
   if (IsStaked(Prime)) {
     const auto type =
         HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
-    _payoutTable.prime.ShowHightLight(type);
+    _payoutTable.prime.ShowHightLight(type, false);
     co_await AnimSideBet(Prime, "Prime");
   }
   // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
@@ -187,13 +187,12 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   }
   co_await Beat(1.25);
   if (HasWon(AnteBonus)) {
-    _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
+    _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType, false);
     const SideBetReveal reveal{AnteBonus, "Ante Bonus Win +", ""};
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
   if (IsStaked(PocketPair)) {
-    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
+    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType, false);
     co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
   MoveTrailTo(Raise);
@@ -271,17 +270,15 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
     PayoutSection<FourCardPokerBonusWinType>& rows = spot == AnteBonus ? _payoutTable.anteBonus
                                                      : spot == BadBeat ? _payoutTable.badBeat
                                                                        : _payoutTable.copy;
-    rows.ShowHightLight(type);
+    rows.ShowHightLight(type, false);
     const SideBetReveal reveal{spot, wonText, ""};
     co_await RevealSideBet(reveal, BONUS_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
 }
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
   co_await RevealSideBet(reveal, SideBetScript(spot));
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {
