@@ -97,7 +97,8 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
-  ShowHandFigures(true);
+  // The running stake grows now; the streak follows with the next card.
+  _stakeText.SetText(Utility::ConvertMoneyNormal(_server.GetRunningStake().Truncate()));
   _cardController.MoveFaceUpCardToTrap();
   co_await Beat(0.45);
   _cardController.MoveFaceDownCardToFaceUp();
