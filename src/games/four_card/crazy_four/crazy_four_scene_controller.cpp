@@ -37,13 +37,19 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   Pace({&_cardController, &_qualifiedText});
 }
 
-// The Super Bonus is the ante's copy: it is laid, tested and remembered with it.
+// The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
+// the buttons away for a moment, and so does Clear, but only the ante's.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
-      .phases = {{Ante, "Ante", 0, true, {SuperBonus}},
+      .phases = {{.spot = Ante,
+                  .name = "Ante",
+                  .lastBetSlot = 0,
+                  .copies = {SuperBonus},
+                  .pauses = {.clear = 0.25}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
+      .lastBetPause = 0.25,
       .dealReadsLastListed = true,
   };
 }
