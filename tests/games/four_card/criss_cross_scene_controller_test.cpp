@@ -35,6 +35,30 @@ void DealAStraightAcross(lab::Driver& app) {
   app.Cards(cards);
 }
 
+// Clear takes the buttons away for a second, Last Bet for half of one, at the antes and at the
+// bonus alike.
+TEST(CrissCrossSceneController, ClearAndLastBetPauseTheButtons) {
+  AtTable([](lab::Driver& app) {
+    const auto pausedFor = [&](const std::string& button, double gone, double back) {
+      app.Wait(gone);
+      const bool away = !app.CanTap(button);
+      app.Wait(back - gone);
+      return away && app.CanTap(button);
+    };
+    app.Settle();
+    app.Tap("chip2");
+    app.Tap("clear");
+    EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
+    app.Tap("lastBet");
+    EXPECT_TRUE(pausedFor("ok", 0.4, 0.6));
+    app.Play({"ok", "enterBet", "chip1"});
+    app.Tap("clear");
+    EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
+    app.Tap("lastBet");
+    EXPECT_TRUE(pausedFor("deal", 0.4, 0.6));
+  });
+}
+
 TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
   EXPECT_EQ(CrissCrossResultPanel::FigureText(0), "0");
   EXPECT_EQ(CrissCrossResultPanel::FigureText(25), "25");

@@ -27,11 +27,14 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   Pace({&_cardController, &_bonusHand, &_resultPanel});
 }
 
-// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid.
+// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid; Clear and Last
+// Bet take the buttons away for a moment.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
           .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5,
           .dealReadsLastListed = true};
 }
 
