@@ -224,11 +224,12 @@ void CrissCrossSceneController::OpenBetting() {
 Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
   _buttons.HideAll();
   _isHandOnFelt = false;
+  co_await Beat(0.75);
   _bonusHand.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
   co_await _resultPanel.Dismiss();
-  co_await Beat(0.3);
+  co_await Beat(0.8);
   // A bet the bankroll no longer covers leaves the player at the ante with the chips.
   rebet ? RebetNow() : LastBetNow();
 }
