@@ -13,11 +13,15 @@ const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
 // What each street's bet turns: Across its outer cards, Down its own, and the centre last.
 const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
+// A won bonus says nothing of its own: the result panel names it at a showdown, and after a fold
+// the win panel holds its winnings while its chips go.
 // clang-format off
+const std::vector<RevealBeat> BONUS_LOST{{ShowText, 1}, {Sweep, 0.25}, {HideText}};
 const RevealScript BONUS_REVEAL{
-    .won = {{CountText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+    .won = {{PayBeside, 1}, {Sweep, 0.25}, {ShowBalance}}, .lost = BONUS_LOST};
+const RevealScript FOLDED_BONUS_REVEAL{
+    .won = {{PayBeside}, {ShowWinPanel, 1}, {Sweep, 0.25}, {HideWinPanel}, {ShowBalance}},
+    .lost = BONUS_LOST};
 // clang-format on
 
 }  // namespace
@@ -169,9 +173,9 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
     _bonusHand.ShowPokerHandRank(*bonus.hand);
   }
   _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
-  co_await Beat(0.75);
-  const SideBetReveal reveal{FiveCardBonus, "5 Cards Bonus Win +", "5 Cards Bonus lost"};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  co_await Beat(1);
+  const SideBetReveal reveal{FiveCardBonus, "", "5 Cards Bonus lost", bonus.winMoney};
+  co_await RevealSideBet(reveal, isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);
 }
 
 // The bonus has figures of its own, beside the hand's.
