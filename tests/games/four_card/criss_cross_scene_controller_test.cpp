@@ -149,6 +149,26 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
   });
 }
 
+// A won bonus has no words of its own; after a fold the win panel counts its winnings alone.
+TEST(CrissCrossSceneController, AFoldedBonusWinShowsItsWinningsAlone) {
+  AtTable([](lab::Driver& app) {
+    std::vector<int> cards = Ids("As Ad Kc 7h 2d");  // a pair of aces, 1 to 1
+    for (const int id : Ids("9c 4s")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("fold");
+    Decimal panel;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+      if (amount.IsShown()) panel = std::max(panel, Decimal::Parse(amount.GetText()).value_or(0));
+      return !BaseGameScene::Instance->IsGamePlaying();
+    });
+    EXPECT_EQ(panel, 5);
+    EXPECT_TRUE(std::ranges::none_of(
+        seen, [](const std::string& text) { return text.find("Win") != text.npos; }));
+  });
+}
+
 // Without the bonus the result panel leaves out its row, and closes up under the two hands.
 TEST(CrissCrossResultPanel, IsAsTallAsTheHandsItShows) {
   RunApp({.table = "CrissCrossPoker"}, [](lab::Driver& app) {
