@@ -216,6 +216,25 @@ TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
   }
 }
 
+// A won Tie bet shows its win panel, stake with winnings, and no words of its own.
+TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 7h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    Decimal panel;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+      if (amount.IsShown()) panel = std::max(panel, Decimal::Parse(amount.GetText()).value_or(0));
+      return app.CanTap("war");
+    });
+    EXPECT_EQ(panel, 55);
+    EXPECT_TRUE(std::ranges::none_of(
+        seen, [](const std::string& text) { return text.find("Tie pays") != text.npos; }));
+  });
+}
+
 // Two antes for a trade, with 15 in the bankroll and an ante of 10: refused, and the decision
 // stays open.
 TEST(PokerWarTable, ATradeNeedsTwoAntes) {
