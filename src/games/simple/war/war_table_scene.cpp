@@ -78,7 +78,8 @@ BettingPlan WarTableScene::GetBettingPlan() const {
           .dealDelay = 0,
           .rebetDelay = 0,
           .clearPause = 1,
-          .lastBetPause = 0.5};
+          .lastBetPause = 0.5,
+          .rebetSpot = _shape.rebetSpot};
 }
 
 const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {

@@ -57,6 +57,8 @@ struct WarShape {
   SpotId sideBet;
   std::string sideBetName;
   Spots mainBets;
+  // Where the trail waits while a rebet is laid and dealt.
+  SpotId rebetSpot;
   WarEnding ending = {};
 };
 

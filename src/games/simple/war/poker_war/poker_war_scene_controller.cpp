@@ -53,6 +53,7 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                            .sideBet = PerfectMatch,
                            .sideBetName = "Perfect Match",
                            .mainBets = {Ante, Raise, Trade},
+                           .rebetSpot = Raise,
                            .ending = ENDING}),
       _chipController(node, {{Ante, "anteSpot"},
                              {PerfectMatch, "perfectMatchSpot"},
@@ -96,7 +97,7 @@ Sequence PokerWarSceneController::AnimDeal() {
 void PokerWarSceneController::OfferDecision(bool canTrade) {
   static const ButtonSlots SLOTS{"trade", "stand", "raise"};
   const Decimal ante = _server.GetAnte();
-  MoveTrailTo(canTrade ? Trade : Raise);
+  MoveTrailTo(Raise);
   std::vector<Choice> choices;
   // A trade costs one ante, but is open only with a second in the bankroll for the raise.
   if (canTrade) {
