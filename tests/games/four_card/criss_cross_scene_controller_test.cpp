@@ -35,9 +35,9 @@ void DealAStraightAcross(lab::Driver& app) {
   app.Cards(cards);
 }
 
-// Clear takes the buttons away for a second, Last Bet for half of one, at the antes and at the
-// bonus alike.
-TEST(CrissCrossSceneController, ClearAndLastBetPauseTheButtons) {
+// The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
+// buttons away for a second, Last Bet for half of one, at the antes and at the bonus alike.
+TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {
   AtTable([](lab::Driver& app) {
     const auto pausedFor = [&](const std::string& button, double gone, double back) {
       app.Wait(gone);
@@ -51,11 +51,17 @@ TEST(CrissCrossSceneController, ClearAndLastBetPauseTheButtons) {
     EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
     app.Tap("lastBet");
     EXPECT_TRUE(pausedFor("ok", 0.4, 0.6));
-    app.Play({"ok", "enterBet", "chip1"});
+    app.Tap("ok");
+    app.Wait(0.05);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    app.Play({"enterBet", "chip1"});
     app.Tap("clear");
     EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
     app.Tap("lastBet");
     EXPECT_TRUE(pausedFor("deal", 0.4, 0.6));
+    app.Tap("deal");
+    app.Wait(0.05);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
   });
 }
 

@@ -31,11 +31,14 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   Pace({&_cardController, &_bonusHand, &_resultPanel});
 }
 
-// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid; Clear and Last
-// Bet take the buttons away for a moment.
+// Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
+// answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
+// buttons away for a moment.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .clearPause = 1,
           .lastBetPause = 0.5,
