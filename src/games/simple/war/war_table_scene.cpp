@@ -77,6 +77,7 @@ BettingPlan WarTableScene::GetBettingPlan() const {
   return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}},
           .dealDelay = 0,
           .rebetDelay = 0,
+          .fixedPhaseWaits = _shape.fixedPhaseWaits,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .rebetSpot = _shape.rebetSpot};

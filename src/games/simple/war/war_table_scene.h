@@ -59,6 +59,8 @@ struct WarShape {
   Spots mainBets;
   // Where the trail waits while a rebet is laid and dealt.
   SpotId rebetSpot;
+  // The side bet is asked after plain seconds, whatever the speed.
+  bool fixedPhaseWaits = false;
   WarEnding ending = {};
 };
 

@@ -54,6 +54,7 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                            .sideBetName = "Perfect Match",
                            .mainBets = {Ante, Raise, Trade},
                            .rebetSpot = Raise,
+                           .fixedPhaseWaits = true,
                            .ending = ENDING}),
       _chipController(node, {{Ante, "anteSpot"},
                              {PerfectMatch, "perfectMatchSpot"},
