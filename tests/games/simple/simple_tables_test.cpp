@@ -129,6 +129,47 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   }
 }
 
+// The marker stays on its spot until the round ends: on the last bet laid at Casino War, where
+// a rebet puts it on the war spot, and on the raise spot at Poker War from the deal on.
+TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
+  for (const auto& [table, spots] :
+       {std::pair{"CasinoWar", std::vector<std::string>{"anteSpot", "tieSpot", "warSpot"}},
+        {"PokerWar", {"anteSpot", "perfectMatchSpot", "tradeSpot", "raiseSpot"}}}) {
+    const auto lit = [&] {
+      const Node trail = Scenes::Root().Find("trail");
+      for (const std::string& spot : spots) {
+        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
+        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return spot;
+      }
+      return std::string(trail.IsShown() ? "elsewhere" : "none");
+    };
+    const bool isCasinoWar = std::string(table) == "CasinoWar";
+    const std::string dealt = isCasinoWar ? "tieSpot" : "raiseSpot";
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(LOW_CARD);
+      app.Play({"chip2", "ok", "enterBet", "chip1"});
+      app.Tap("deal");
+      for (int beat = 0; beat < 2; ++beat) {
+        app.Wait(2);
+        EXPECT_EQ(lit(), dealt) << table;
+      }
+      app.Settle();
+      if (!isCasinoWar) {
+        app.Tap("stand");
+        app.Wait(2);
+        EXPECT_EQ(lit(), dealt) << table;
+        app.Settle();
+      }
+      app.Cards(LOW_CARD);
+      app.Tap("rebet");
+      app.Wait(1);
+      EXPECT_EQ(lit(), isCasinoWar ? "warSpot" : "raiseSpot") << table;
+      app.Settle();
+    });
+  }
+}
+
 // The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
 // it at Poker War until the cards go.
 TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {

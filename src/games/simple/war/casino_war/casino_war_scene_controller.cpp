@@ -143,7 +143,6 @@ Sequence CasinoWarSceneController::AnimOutcome() {
 // tells of the tie. No banner shows, but the hand counts as lost: its loss is on record, and the
 // surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
-  _trail.Dissmiss();
   // The whole ante comes back first, and then the forfeited half goes out to the spot and on.
   _chipController.MoveChipToUser({Ante}, false);
   co_await Beat(0.5);

@@ -90,6 +90,7 @@ Sequence PokerWarSceneController::HandleEndGame(PokerWarShowdown showdown) {
 }
 
 Sequence PokerWarSceneController::AnimDeal() {
+  MoveTrailTo(Raise);
   co_await _cardController.DealPair(_deal.userCardID, _deal.dealerCardID, 0, false);
   co_await _cardController.DealDealer(_deal.dealerCardID2, 1);
   OfferDecision(true);
@@ -129,7 +130,6 @@ Sequence PokerWarSceneController::AnimTrade() {
 }
 
 Sequence PokerWarSceneController::AnimShowdown() {
-  _trail.Dissmiss();
   ShowRaise(Raise);
   // A raise's chips land before the dealer answers it.
   if (_showdown.action == PokerWarAction::Raise) co_await Beat(1);
