@@ -2,6 +2,7 @@
 
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -226,6 +227,33 @@ TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
     app.Tap("fold");
     app.Settle();
     EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
+// The marker stays on the last side bet asked for while the cards come, and on the raise from the
+// decision until the round ends.
+TEST(FourCardPokerClient, TheMarkerStaysOnItsSpotThroughTheDealAndTheShowdown) {
+  AtTable(0, [](lab::Driver& app) {
+    const auto lit = [] {
+      const Node trail = Scenes::Root().Find("trail");
+      for (const char* spot : {"anteSpot", "aceUpSpot", "sixCardSpot", "raiseSpot"}) {
+        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
+        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return std::string(spot);
+      }
+      return std::string(trail.IsShown() ? "elsewhere" : "none");
+    };
+    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_EQ(lit(), "sixCardSpot");
+    app.Settle();
+    EXPECT_EQ(lit(), "raiseSpot");
+    app.Tap("raise1");
+    app.Wait(3);
+    EXPECT_EQ(lit(), "raiseSpot");
+    app.Settle();
+    EXPECT_EQ(lit(), "anteSpot");
   });
 }
 

@@ -104,7 +104,6 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
 }
 
 Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
-  _trail.Dissmiss();
   // A fold loses the Super Bonus with the ante, once the dealer's hand has been shown.
   const Spots folded{Ante, SuperBonus};
   const int playStacks = GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1;

@@ -200,7 +200,6 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
 }
 
 Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
-  _trail.Dissmiss();
   co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS, RAISE_PAUSE);
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
@@ -224,7 +223,6 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
-  _trail.Dissmiss();
   // A folded hand loses its ante once the dealer's hand is shown, when it is.
   if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();

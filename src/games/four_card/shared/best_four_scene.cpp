@@ -58,7 +58,6 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   rows.HightLight(sixCard.hand, false);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, script);
-  _trail.Dissmiss();
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {
