@@ -9,10 +9,13 @@ using enum PokerWarBettingPhase;
 using enum RevealStep;
 using PokerWarPerfectMatchType::NoMatch;
 
+// How long the Perfect Match's result is named before its row lights and its chips move.
+constexpr double PERFECT_MATCH_NAMED = 1.77;
 // clang-format off
 const RevealScript PERFECT_MATCH_REVEAL{
-    .won = {{ShowText, 1.77}, {PayBeside}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
-    .lost = {{ShowText, 1.77 + 0.5}, {HideText, 0.2}, {Sweep}}};
+    .won = {{ShowText, PERFECT_MATCH_NAMED}, {PayBeside}, {HideText}, {FloatAmount, 1},
+            {Sweep, 0.5}},
+    .lost = {{ShowText, PERFECT_MATCH_NAMED + 0.5}, {HideText, 0.2}, {Sweep}}};
 // clang-format on
 
 // A win is named at once; a push or a loss is named after a moment, and the banner soon follows.
@@ -153,11 +156,17 @@ Sequence PokerWarSceneController::AnimShowdown() {
 Sequence PokerWarSceneController::AnimPerfectMatch() {
   if (GetRound().StakeOn(PerfectMatch) <= 0) co_return;
   const PokerWarPerfectMatchType type = _showdown.perfectMatchType;
-  _perfectMatchPays.ShowHightLight(type);
+  LightPerfectMatchRow(type);
   const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
                              "No matches", _showdown.perfectMatchWinMoney};
   co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
   co_await Beat(1);
+}
+
+// The row lights once the result has been named, as its chips are paid or taken.
+Sequence PokerWarSceneController::LightPerfectMatchRow(PokerWarPerfectMatchType type) {
+  co_await Beat(PERFECT_MATCH_NAMED);
+  _perfectMatchPays.ShowHightLight(type);
 }
 
 }  // namespace quenby
