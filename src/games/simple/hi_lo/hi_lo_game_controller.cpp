@@ -134,6 +134,8 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
 }
 
 Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
+  // The guesses stand dimmed while the stake comes home.
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices());
   _chipController.MoveAllChipToUser(true);
   MarkShown(Ante);
   _wonSpot.Set("amount", "");
