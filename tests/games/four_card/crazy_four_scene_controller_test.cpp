@@ -31,29 +31,6 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// Last Bet takes the buttons away for a quarter second in every bet's turn; Clear does so at the
-// ante only.
-TEST(CrazyFourSceneController, LastBetAndTheAntesClearPauseTheButtons) {
-  AtTable([](lab::Driver& app) {
-    const auto pausedFor = [&](const std::string& button) {
-      app.Wait(0.15);
-      const bool away = !app.CanTap(button);
-      app.Wait(0.2);
-      return away && app.CanTap(button);
-    };
-    app.Tap("chip2");
-    app.Tap("clear");
-    EXPECT_TRUE(pausedFor("lastBet"));
-    app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("ok"));
-    app.Play({"ok", "enterBet", "chip1"});
-    app.Tap("clear");
-    EXPECT_TRUE(app.CanTap("lastBet"));
-    app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("ok"));
-  });
-}
-
 // The Super Bonus is laid with the ante, so an ante is tested at twice its amount.
 TEST(CrazyFourSceneController, TestsTheAnteWithItsSuperBonus) {
   AtTable([](lab::Driver& app) {

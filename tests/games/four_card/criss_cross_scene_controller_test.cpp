@@ -10,6 +10,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -39,26 +40,20 @@ void DealAStraightAcross(lab::Driver& app) {
 // buttons away for a second, Last Bet for half of one, at the antes and at the bonus alike.
 TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {
   AtTable([](lab::Driver& app) {
-    const auto pausedFor = [&](const std::string& button, double gone, double back) {
-      app.Wait(gone);
-      const bool away = !app.CanTap(button);
-      app.Wait(back - gone);
-      return away && app.CanTap(button);
-    };
     app.Settle();
     app.Tap("chip2");
     app.Tap("clear");
-    EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
+    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
     app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("ok", 0.4, 0.6));
+    EXPECT_TRUE(IsAwayFor(app, "ok", 0.4, 0.6));
     app.Tap("ok");
     app.Wait(0.05);
     EXPECT_TRUE(app.CanTap("enterBet"));
     app.Play({"enterBet", "chip1"});
     app.Tap("clear");
-    EXPECT_TRUE(pausedFor("lastBet", 0.9, 1.1));
+    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
     app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("deal", 0.4, 0.6));
+    EXPECT_TRUE(IsAwayFor(app, "deal", 0.4, 0.6));
     app.Tap("deal");
     app.Wait(0.05);
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());

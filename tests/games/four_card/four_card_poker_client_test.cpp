@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
-#include "engine/ui/scenes.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -37,49 +39,35 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// The pay rows lit as won or lost.
-int LitPayRows() {
-  int lit = 0;
-  for (const Node& group :
-       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
-    const std::vector<Node> rows = group.Children();  // after the heading
-    for (size_t i = 1; i < rows.size(); ++i) {
-      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
-    }
-  }
-  return lit;
-}
-
 // Clear and Last Bet take a bet's buttons away for a moment of its own: the ante's a quarter
-// second each, a side bet's Clear none, the Six Card Bonus's Last Bet half a second. The last
-// answer deals at once.
-TEST(FourCardPokerClient, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
-  AtTable(0, [](lab::Driver& app) {
-    const auto pausedFor = [&](const std::string& button, double gone, double back) {
-      app.Wait(gone);
-      const bool away = !app.CanTap(button);
-      app.Wait(back - gone);
-      return away && app.CanTap(button);
-    };
-    app.Tap("chip2");
-    app.Tap("clear");
-    EXPECT_TRUE(pausedFor("lastBet", 0.15, 0.35));
-    app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("ok", 0.15, 0.35));
-    app.Play({"ok", "enterBet", "chip1"});
-    app.Tap("clear");
-    EXPECT_TRUE(app.CanTap("lastBet"));
-    app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("ok", 0.15, 0.35));
-    app.Play({"ok", "enterBet"});
-    app.Tap("lastBet");
-    EXPECT_TRUE(pausedFor("deal", 0.4, 0.6));
-    app.Tap("clear");
-    EXPECT_TRUE(app.CanTap("noBet"));
-    app.Tap("noBet");
-    app.Wait(0.05);
-    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
-  });
+// second each, a side bet's Clear none, its Last Bet a quarter second, the Six Card Bonus's half a
+// second at Four Card Poker. The last answer deals at once there, and a quarter second later at
+// Crazy Four.
+TEST(BestFourTables, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
+  for (const auto& [table, sixCardPause, dealWait] :
+       {std::tuple{"FourCardPoker", 0.5, 0.05}, {"CrazyFourPoker", 0.25, 0.3}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("chip2");
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.15, 0.35)) << table;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "ok", 0.15, 0.35)) << table;
+      app.Play({"ok", "enterBet", "chip1"});
+      app.Tap("clear");
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "ok", 0.15, 0.35)) << table;
+      app.Play({"ok", "enterBet"});
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "deal", sixCardPause - 0.1, sixCardPause + 0.1)) << table;
+      app.Tap("clear");
+      EXPECT_TRUE(app.CanTap("noBet")) << table;
+      app.Tap("noBet");
+      app.Wait(dealWait);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
+    });
+  }
 }
 
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
@@ -235,12 +223,7 @@ TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
 TEST(FourCardPokerClient, TheMarkerStaysOnItsSpotThroughTheDealAndTheShowdown) {
   AtTable(0, [](lab::Driver& app) {
     const auto lit = [] {
-      const Node trail = Scenes::Root().Find("trail");
-      for (const char* spot : {"anteSpot", "aceUpSpot", "sixCardSpot", "raiseSpot"}) {
-        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
-        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return std::string(spot);
-      }
-      return std::string(trail.IsShown() ? "elsewhere" : "none");
+      return MarkedSpot({"anteSpot", "aceUpSpot", "sixCardSpot", "raiseSpot"});
     };
     app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
     app.Play({"chip2", "ok", "noBet"});

@@ -11,6 +11,7 @@
 #include "games/simple/red_dog/red_dog_scene_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -135,14 +136,7 @@ TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
   for (const auto& [table, spots] :
        {std::pair{"CasinoWar", std::vector<std::string>{"anteSpot", "tieSpot", "warSpot"}},
         {"PokerWar", {"anteSpot", "perfectMatchSpot", "tradeSpot", "raiseSpot"}}}) {
-    const auto lit = [&] {
-      const Node trail = Scenes::Root().Find("trail");
-      for (const std::string& spot : spots) {
-        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
-        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return spot;
-      }
-      return std::string(trail.IsShown() ? "elsewhere" : "none");
-    };
+    const auto lit = [&] { return MarkedSpot(spots); };
     const bool isCasinoWar = std::string(table) == "CasinoWar";
     const std::string dealt = isCasinoWar ? "tieSpot" : "raiseSpot";
     RunApp({.table = table}, [&](lab::Driver& app) {

@@ -6,6 +6,7 @@
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 #include "table/settings/shared_options.h"
 
@@ -74,18 +75,6 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
     EXPECT_THAT(seen, testing::Contains("Bonus bet: 1 to 6 points"));
     EXPECT_TRUE(shows("5 points"));
   });
-}
-
-int LitPayRows() {
-  int lit = 0;
-  for (const Node& group :
-       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
-    const std::vector<Node> rows = group.Children();  // after the heading
-    for (size_t i = 1; i < rows.size(); ++i) {
-      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
-    }
-  }
-  return lit;
 }
 
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
