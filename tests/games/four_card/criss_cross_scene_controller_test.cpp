@@ -41,21 +41,19 @@ void DealAStraightAcross(lab::Driver& app) {
 TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {
   AtTable([](lab::Driver& app) {
     app.Settle();
-    app.Tap("chip2");
-    app.Tap("clear");
-    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
-    app.Tap("lastBet");
-    EXPECT_TRUE(IsAwayFor(app, "ok", 0.4, 0.6));
-    app.Tap("ok");
-    app.Wait(0.05);
-    EXPECT_TRUE(app.CanTap("enterBet"));
-    app.Play({"enterBet", "chip1"});
-    app.Tap("clear");
-    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
-    app.Tap("lastBet");
-    EXPECT_TRUE(IsAwayFor(app, "deal", 0.4, 0.6));
-    app.Tap("deal");
-    app.Wait(0.05);
+    for (const auto& [chip, done] : {std::pair{"chip2", "ok"}, {"chip1", "deal"}}) {
+      app.Tap(chip);
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1)) << done;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, done, 0.4, 0.6)) << done;
+      app.Tap(done);
+      app.Wait(0.05);
+      if (std::string(done) == "ok") {
+        EXPECT_TRUE(app.CanTap("enterBet"));
+        app.Play({"enterBet"});
+      }
+    }
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
   });
 }
