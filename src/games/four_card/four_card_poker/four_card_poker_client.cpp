@@ -180,7 +180,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(0.5);
   co_await _cardController.ShowCommunity();
   co_await Beat(1);
-  _cardController.ShowBestFour(discard->userHand, true, true);
+  co_await _cardController.ShowBestFourOnBoard(discard->userHand);
   co_await Beat(0.5);
   if (_settingPanel.EnableShowHandRank()) {
     _userHandRankItem.ShowNoFlopPineappleRank(discard->userHand);
@@ -234,7 +234,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
       co_await _cardController.Discard(*showdown.dealerDiscardId, false);
       co_await Beat(0.75);
     }
-    _cardController.ShowBestFour(showdown.dealerHand, false, true);
+    _cardController.ShowBestFourOnBoard(showdown.dealerHand);
     co_await Beat(1.2);
     if (_settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
