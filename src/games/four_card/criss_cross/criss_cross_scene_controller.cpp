@@ -146,7 +146,8 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   }
   co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
-  co_await Beat(0.6);
+  // The cards follow the chips after a moment.
+  co_await Beat(0.75);
   co_await AnimCleanUp({.showAds = false});
 }
 
