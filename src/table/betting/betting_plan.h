@@ -48,6 +48,13 @@ struct BetPhase {
   double leaveDelay = 0;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
+  // Seconds at normal speed for which Clear and Last Bet take its buttons away, where they differ
+  // from the plan's.
+  struct Pauses {
+    std::optional<double> clear = std::nullopt;
+    std::optional<double> lastBet = std::nullopt;
+    bool operator==(const Pauses&) const = default;
+  } pauses = {};
 
   bool operator==(const BetPhase&) const = default;
 };

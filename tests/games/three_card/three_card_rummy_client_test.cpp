@@ -7,6 +7,7 @@
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 #include "table/settings/shared_options.h"
 
