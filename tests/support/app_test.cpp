@@ -9,12 +9,9 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
-#include "app/widgets/card_view.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_store.h"
-#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
-#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 
@@ -37,36 +34,6 @@ void InOwnProcess(const std::function<void()>& body) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "see the failures above";
 }
 
-namespace {
-
-void FindCards(const Node& node, std::vector<const CardView*>& found) {
-  if (!node.IsActive()) return;
-  for (const auto& kept : node.State()->kept) {
-    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
-  }
-  for (const Node& child : node.Children()) FindCards(child, found);
-}
-
-}  // namespace
-
-std::vector<const CardView*> CardsOnScreen() {
-  std::vector<const CardView*> cards;
-  FindCards(Scenes::Root(), cards);
-  return cards;
-}
-
-int LitPayRows() {
-  int lit = 0;
-  for (const Node& group :
-       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
-    const std::vector<Node> rows = group.Children();  // after the heading
-    for (size_t i = 1; i < rows.size(); ++i) {
-      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
-    }
-  }
-  return lit;
-}
-
 std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
                                         double seconds) {
   std::vector<std::string> seen;
@@ -75,13 +42,6 @@ std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bo
     app.Wait(0.1);
   }
   return seen;
-}
-
-bool TrailCircles(const char* spot) {
-  const Node trail = Scenes::Root().Find("trail");
-  const Vec2 light = trail.WorldPosition();
-  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
-  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
 }
 
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {

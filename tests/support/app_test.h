@@ -19,8 +19,6 @@
 
 namespace quenby {
 
-class CardView;
-
 // Runs `body` in a process of its own, so it changes no singleton and no variable of the caller's.
 // Its clock starts at 0. Its failed expectations, an exception or a crash fail the test.
 void InOwnProcess(const std::function<void()>& body);
@@ -36,15 +34,6 @@ void RunAppWithNews(const lab::DriveOptions& options,
 // Every text that shows, a tenth of a second at a time, until `done` holds or `seconds` pass.
 std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
                                         double seconds = 20);
-
-// Whether the trail, the light round the spot in play, is shown on the named spot.
-bool TrailCircles(const char* spot);
-
-// The card views on the screen, in the order of the nodes that hold them.
-std::vector<const CardView*> CardsOnScreen();
-
-// How many rows of the open table's pay panel are lit, as won or as lost.
-int LitPayRows();
 
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);

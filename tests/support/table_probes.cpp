@@ -2,10 +2,30 @@
 
 #include <cmath>
 
+#include "app/widgets/card_view.h"
+#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
+
+namespace {
+
+void FindCards(const Node& node, std::vector<const CardView*>& found) {
+  if (!node.IsActive()) return;
+  for (const auto& kept : node.State()->kept) {
+    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
+  }
+  for (const Node& child : node.Children()) FindCards(child, found);
+}
+
+}  // namespace
+
+std::vector<const CardView*> CardsOnScreen() {
+  std::vector<const CardView*> cards;
+  FindCards(Scenes::Root(), cards);
+  return cards;
+}
 
 std::string MarkedSpot(const std::vector<std::string>& spots) {
   const Node trail = Scenes::Root().Find("trail");
@@ -15,6 +35,10 @@ std::string MarkedSpot(const std::vector<std::string>& spots) {
     if (std::abs(off.x) < 1 && std::abs(off.y) < 1) return spot;
   }
   return "elsewhere";
+}
+
+bool TrailCircles(const char* spot) {
+  return MarkedSpot({spot}) == spot;
 }
 
 int LitPayRows() {

@@ -8,8 +8,16 @@
 
 namespace quenby {
 
+class CardView;
+
 // The one of `spots` that the marker stands on, or "elsewhere", or "none" while it is hidden.
 std::string MarkedSpot(const std::vector<std::string>& spots);
+
+// Whether the trail, the light round the spot in play, is shown on the named spot.
+bool TrailCircles(const char* spot);
+
+// The card views on the screen, in the order of the nodes that hold them.
+std::vector<const CardView*> CardsOnScreen();
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();

@@ -12,6 +12,7 @@
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {

@@ -9,6 +9,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
