@@ -167,7 +167,7 @@ void SlotBoard::PauseTaps(double seconds) {
 }
 
 void SlotBoard::ClearAll() {
-  _chips.MoveChipToUser(_bets.Spots(), false);
+  _chips.ClearBets(_bets.Spots());
   for (const BoardSlot& slot : _slots) SetLook(slot.spot, SlotLook::Empty);
   _bets = {};
   _isDeleting = false;

@@ -46,6 +46,10 @@ double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
 }
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
+  if (const auto spread = GetPace().toPlayer) {
+    SpreadTo(Take(spots), StartPos(), isWinChip, *spread * _speed);
+    return 0;
+  }
   return MoveListChipToUser(Take(spots), isWinChip, 1);
 }
 
@@ -57,7 +61,15 @@ double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinC
 }
 
 void BaseChipController::MoveChipToDealer(const Spots& spots) {
+  if (const auto spread = GetPace().toDealer)
+    return SpreadTo(Take(spots), DealerPos(), false, *spread * _speed);
   MoveChipsToTargetPos(Take(spots), DealerPos(), false);
+}
+
+void BaseChipController::ClearBets(const Spots& spots) {
+  if (const auto sweep = GetPace().clearSweep)
+    return SpreadTo(Take(spots), StartPos(), false, *sweep, 2);
+  MoveChipToUser(spots, false);
 }
 
 void BaseChipController::MoveAllChipToUser(bool isWinChip) {

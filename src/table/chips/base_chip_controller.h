@@ -43,6 +43,8 @@ class BaseChipController : public ChipMover {
   // The same for chips that lie on no spot, paced over `time` where they are many.
   double MoveListChipToUser(const ChipList& chips, bool isWinChip, double time);
   void MoveChipToDealer(const Spots& spots);
+  // Gives the chips of these spots back as a board is cleared of all its bets.
+  void ClearBets(const Spots& spots);
   void MoveAllChipToUser(bool isWinChip);
   void MoveAllChipToDealer();
   // Clears the table at once. Chips that are on their way off fly on.

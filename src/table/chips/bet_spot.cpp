@@ -34,7 +34,8 @@ BetSpot::BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _move
 void BetSpot::Add(Vec2 from, Decimal money) {
   const bool wasEmpty = _stake.empty();
   SetMoney(_money + money);
-  const ChipList chips = Arriving(_mover, from, money, ChipMover::MAX_CHIP_PER_PILE);
+  const ChipMover::Pace& pace = _mover.GetPace();
+  const ChipList chips = Arriving(_mover, from, money, pace.betMost);
   Append(_stake, chips);
   if (_stackCount > 1) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
@@ -42,12 +43,12 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   } else {
     _stakeHeights = ChipMover::PileHeights(_stake.size());
   }
-  Relay();
+  Relay(0, pace.betGap);
   if (wasEmpty) return;
   _restack.Stop();
   // Once they have landed, the old stack and the new chips give way to a stack of the total,
   // laid a chip at a time.
-  _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(true); });
+  _restack = After(_mover.FlightTime(chips.size(), pace.betGap), [this] { Restack(true); });
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
@@ -66,8 +67,9 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney) {
-  Append(_paid, Arriving(_mover, from, winMoney, ChipMover::MAX_CHIP_PER_PILE));
-  return Relay(TIME_BEFORE_WINS);
+  const ChipMover::Pace& pace = _mover.GetPace();
+  Append(_paid, Arriving(_mover, from, winMoney, pace.winMost));
+  return Relay(pace.winDelay.value_or(TIME_BEFORE_WINS), pace.winGap);
 }
 
 void BetSpot::Include(const ChipList& chips) {
@@ -145,20 +147,23 @@ std::vector<ChipPose> BetSpot::Poses() const {
   return poses;
 }
 
-double BetSpot::Relay(double delay) {
+double BetSpot::Relay(double delay, std::optional<double> gap) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
-  ChipList moving;
-  std::vector<ChipPose> to;
+  // At a table's own gap, only chips coming in keep it: those that lie here already shift together.
+  ChipList moving, shifting;
+  std::vector<ChipPose> to, shiftTo;
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
     const auto last = _poses.find(all[i]);
     if (last != _poses.end() && last->second == poses[i]) continue;
+    const bool shifts = gap && last != _poses.end();
     _poses[all[i]] = poses[i];
-    moving.push_back(all[i]);
-    to.push_back(poses[i]);
+    (shifts ? shifting : moving).push_back(all[i]);
+    (shifts ? shiftTo : to).push_back(poses[i]);
   }
-  const double time = _mover.FlyTo(moving, to, delay);
+  const double time = _mover.FlyTo(moving, to, delay, gap);
+  if (!shifting.empty()) _mover.FlyTo(shifting, shiftTo, delay, 0);
   ShowPileHeight(poses);
   return time;
 }

@@ -39,7 +39,7 @@ class BetSpot : public Owner {
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
-  double Relay(double delay = 0);
+  double Relay(double delay = 0, std::optional<double> gap = {});
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;

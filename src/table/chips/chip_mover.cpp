@@ -103,11 +103,13 @@ ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   return chips;
 }
 
-double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay) {
+double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay,
+                        std::optional<double> gap) {
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
     const double start =
-        TIME_BEFORE_FLIGHT + (delay + TIME_BETWEEN_CHIPS * static_cast<double>(i)) * _speed;
+        TIME_BEFORE_FLIGHT +
+        (delay + gap.value_or(TIME_BETWEEN_CHIPS) * static_cast<double>(i)) * _speed;
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
     Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
@@ -116,7 +118,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
         .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
     PlayChipMoveSound(start);
   }
-  return delay * _speed + FlightTime(chips.size());
+  return delay * _speed + FlightTime(chips.size(), gap);
 }
 
 void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses) {
@@ -155,8 +157,10 @@ void ChipMover::AddChipInto(Vec2 startPos, Vec2 pos, Decimal money) {
   After(FlightTime(chips.size()), [this, chips] { FreeIfOff(chips); });
 }
 
-double ChipMover::FlightTime(size_t chipCount) const {
-  return TIME_BEFORE_FLIGHT + (TIME_BETWEEN_CHIPS * chipCount + TIME_CHIP_MOVE) * _speed;
+double ChipMover::FlightTime(size_t chipCount, std::optional<double> gap) const {
+  return TIME_BEFORE_FLIGHT +
+         (gap.value_or(TIME_BETWEEN_CHIPS) * static_cast<double>(chipCount) + TIME_CHIP_MOVE) *
+             _speed;
 }
 
 void ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
@@ -220,6 +224,16 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin) 
     SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
     PlayChipMoveSound(start);
     start += TIME_CHIP_MOVE / 5 * _speed;
+  }
+}
+
+void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread,
+                         double flights) {
+  const ChipList leaving = TakeOff(chips);
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    const double start = spread * static_cast<double>(i) / static_cast<double>(leaving.size());
+    SendOff(leaving[i], pos, start, flights * TIME_CHIP_MOVE * _speed, isChipWin);
+    PlayChipMoveSound(start);
   }
 }
 

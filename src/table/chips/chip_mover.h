@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,8 +36,30 @@ class ChipMover : public BaseUiController {
   // Room for a pile at full size.
   static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
 
+  // Where a table keeps its own time for its chips; each left empty keeps the usual. Times are in
+  // seconds at the table's pace unless said otherwise.
+  struct Pace {
+    // A bet's chips set off this far apart, and at most `betMost` of them fly.
+    std::optional<double> betGap;
+    size_t betMost = MAX_CHIP_PER_PILE;
+    // Winnings wait `winDelay`, then set off `winGap` apart, at most `winMost` of them.
+    std::optional<double> winDelay;
+    std::optional<double> winGap;
+    size_t winMost = MAX_CHIP_PER_PILE;
+    // Chips leaving spots for the player, or for the dealer, set off evenly within this long in
+    // all, each on one flight, however many they are.
+    std::optional<double> toPlayer;
+    std::optional<double> toDealer;
+    // A board cleared at once sends its chips off, the last laid first, evenly within this many
+    // seconds whatever the pace, each on a flight twice as long.
+    std::optional<double> clearSweep;
+  };
+
   // Chips are made on `layer`, and every position here is on it.
   explicit ChipMover(Node layer) : BaseUiController(std::move(layer)) {}
+
+  void SetPace(Pace pace) { _pace = pace; }
+  const Pace& GetPace() const { return _pace; }
 
   // The largest chips that an amount covers, largest first. With `most` at most, they need not add
   // up to it.
@@ -70,8 +93,10 @@ class ChipMover : public BaseUiController {
   // its own.
   void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
 
-  // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
-  double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
+  // Flies chips one by one, `gap` apart, from where they are to their poses. Returns the seconds
+  // that takes.
+  double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
+               std::optional<double> gap = {});
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
   // Sets chips in their poses and shows them one after another, from the bottom, from the next
@@ -85,7 +110,7 @@ class ChipMover : public BaseUiController {
   // chips count as off the table at once, and are gone once they have landed.
   void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
   // The seconds that AddChip takes for so many chips.
-  double FlightTime(size_t chipCount) const;
+  double FlightTime(size_t chipCount, std::optional<double> gap = {}) const;
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
@@ -94,6 +119,9 @@ class ChipMover : public BaseUiController {
   // The same for chips from anywhere on the table: a heap too large to go one by one leaves
   // within one second whatever the table's pace, in the order in which its chips were made.
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // Takes chips off the table, from the top, and sends them to `pos` evenly within `spread`
+  // seconds, each on a flight of `flights` usual flights at the table's pace.
+  void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
   // Frees chips at once.
   void Remove(const ChipList& chips);
   virtual void Reset();
@@ -124,6 +152,7 @@ class ChipMover : public BaseUiController {
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;
   ChipList _onTable;
+  Pace _pace;
   Throttle _moveSound{.gap = 0.2, .spread = 0.4};
   Throttle _cashSound{.gap = 0.07, .spread = 0.3};
 };

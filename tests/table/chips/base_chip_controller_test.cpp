@@ -196,6 +196,54 @@ TEST(Chips, LargePilesLeaveWithinTheirTime) {
   }
 }
 
+// A table with a pace of its own: a bet's first seven chips fly together and no more, winnings come
+// at its gap and cap, a spot's chips leave within their spread at its speed, and a cleared board
+// within its sweep whatever the speed, each chip on a double flight.
+TEST(Chips, ATablesOwnPaceTimesItsFlights) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetPace({.betGap = 0,
+                   .betMost = 7,
+                   .winDelay = 0,
+                   .winGap = 0.085,
+                   .winMost = 17,
+                   .toPlayer = 0.55,
+                   .clearSweep = 0.5});
+    chips.SetSpeed(2);
+    const auto positions = [&chips] {
+      std::vector<Vec2> at;
+      for (const ChipItem* chip : chips.ChipsOnTable()) at.push_back(chip->GetNode().Position());
+      return at;
+    };
+    chips.AddChipBet(Ante, 1999);
+    EXPECT_EQ(chips.ChipsOnTable().size(), 7);
+    app.Wait(chips.FlightTime(1, 0) + 0.02);
+    const std::vector<Vec2> landed = positions();
+    app.Settle();
+    EXPECT_EQ(positions(), landed) << "all seven have landed together";
+
+    EXPECT_DOUBLE_EQ(chips.AddChipWin(Ante, 25'000), chips.FlightTime(17, 0.085));
+    EXPECT_EQ(chips.ChipsOnTable().size(), 7 + 17);
+    app.Settle();
+    const ChipList pile = chips.ChipsOnTable();
+    EXPECT_EQ(chips.MoveChipToUser({Ante}, true), 0);
+    app.Wait(0.3 * 2 + 0.03);
+    EXPECT_FALSE(pile.back()->IsActive()) << "the top chip leaves at once";
+    EXPECT_TRUE(pile.front()->IsActive());
+    app.Wait(0.55 * 2 - 0.03);
+    EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
+
+    chips.AddChipBet(Ante, 1999);
+    app.Settle();
+    const ChipList bet = chips.ChipsOnTable();
+    chips.ClearBets({Ante});
+    app.Wait(0.3 * 2 * 2 + 0.03);
+    EXPECT_TRUE(bet.front()->IsActive()) << "each on a double flight";
+    app.Wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(bet, &ChipItem::IsActive), 0);
+  });
+}
+
 // The jackpot's chips take the usual time to the player; forty of them leave half a second more.
 TEST(Chips, AJackpotsLargePileWaitsItsExtraTime) {
   RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {

@@ -34,6 +34,16 @@ std::vector<Decimal> SicboChipLadder() {
 SicboChipController::SicboChipController(Node scene)
     : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
   SetLadder(SicboChipLadder());
+  // A bet's first seven chips fly together; winnings come a chip at a time, at most seventeen;
+  // a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
+  SetPace({.betGap = 0,
+           .betMost = 7,
+           .winDelay = 0,
+           .winGap = 0.085,
+           .winMost = 17,
+           .toPlayer = 0.55,
+           .toDealer = 0,
+           .clearSweep = 0.5});
 }
 
 double SicboBannerSize(Decimal sum) {
