@@ -216,10 +216,10 @@ void SlotBoard::Open() {
 
 void SlotBoard::CountTag(SpotId spot) {
   if (_tagCounts.empty()) return;
-  const auto found =
-      std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });
-  MoneyRunAnimation& count = _tagCounts[found - _slots.begin()];
-  // A bet taken back leaves its tag as it stood; the next counts up from nothing.
+  const size_t index = IndexOf(spot);
+  if (index == _slots.size()) return;
+  MoneyRunAnimation& count = _tagCounts[index];
+  // A slot left empty counts its next bet up from nothing.
   if (_bets[spot] > 0) {
     count.UpdateMoneyValue(_bets[spot]);
   } else {
@@ -258,10 +258,15 @@ void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
   SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
 }
 
-Node SlotBoard::SlotNode(SpotId spot) const {
+size_t SlotBoard::IndexOf(SpotId spot) const {
   const auto found =
       std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });
-  return found == _slots.end() ? Node() : _slotNodes[found - _slots.begin()];
+  return static_cast<size_t>(found - _slots.begin());
+}
+
+Node SlotBoard::SlotNode(SpotId spot) const {
+  const size_t index = IndexOf(spot);
+  return index == _slots.size() ? Node() : _slotNodes[index];
 }
 
 void SlotBoard::ShowModes() {

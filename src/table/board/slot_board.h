@@ -124,6 +124,8 @@ class SlotBoard : public View {
   void ShowPaid(SpotId spot, Decimal paid);
 
  private:
+  // The slot's place in _slots, or the count of slots where it has none.
+  size_t IndexOf(SpotId spot) const;
   Node SlotNode(SpotId spot) const;
   // Lays this much more on the slot, the bankroll asked already, and tells no one.
   void Lay(SpotId spot, Decimal amount);
