@@ -193,17 +193,18 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
   if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
-  // Both hands of Blackjack Switch play for the jackpot.
-  if (variant == BlackjackSwitch) {
-    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
-    MarkShown(Ante);
-    BetJackPot();
-  }
   // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
   Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
   co_await dealing;
   co_await AnimCutCardOut();
+  // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
+  if (variant == BlackjackSwitch) {
+    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
+    MarkShown(Ante);
+    BetJackPot();
+    co_await Beat(0.7);
+  }
   co_await AnimSideBets();
   ShowSideSpots();
   // Three cards make their value of two or three of them, which stand out.

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -42,6 +44,27 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::WIN_AFTER_DOUBLE, variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HANDS_AFTER_SPLIT, variant), 0);
+  });
+}
+
+// The ante goes over to the first hand of Blackjack Switch once both hands lie dealt.
+TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
+    const auto chipsOnAnte = [&] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [&](const Node& chip) {
+        const Vec2 off = chip.WorldPosition() - ante;
+        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+      });
+    };
+    app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_GT(chipsOnAnte(), 0);
+    app.WaitFor([&] { return app.CanTap("nobust"); });
+    EXPECT_EQ(chipsOnAnte(), 0);
   });
 }
 
