@@ -483,11 +483,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       MarkShown(Spanish21Spot::BetOf(pot));
       ShowRaise(Spanish21Spot::BetOf(first + 1));
       if (move.action == FreeSplit) ShowFreeToken(Spanish21Spot::BetOf(first + 1));
-      co_await Beat(0.5);
-      co_await _cardController.DealUserCard(first, move.splitHands[0][1]);
-      ShowUserRank(first);
-      co_await _cardController.DealUserCard(first + 1, move.splitHands[1][1]);
-      ShowUserRank(first + 1);
+      // The table gives the two new hands their own time, whatever their cards take.
+      Sequence dealing = AnimSplitHands(first, move.splitHands);
+      co_await Beat(3);
+      co_await dealing;
       break;
     }
     case Switch:
@@ -519,6 +518,16 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   co_await AnimCutCardOut();
   if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
   Proceed();
+}
+
+Sequence Spanish21SceneController::AnimSplitHands(int first, std::array<CardIds, 2> hands) {
+  co_await Beat(0.7);
+  for (const int pot : {first, first + 1}) {
+    Sequence dealing = _cardController.DealUserCard(pot, hands.at(pot - first).at(1));
+    co_await Beat(1);
+    co_await dealing;
+    ShowUserRank(pot);
+  }
 }
 
 void Spanish21SceneController::OnDeckShuffle() {

@@ -319,6 +319,17 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
   });
 }
 
+// A split gives its two new hands three seconds before the first of them is played.
+TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    app.Tap("split");
+    EXPECT_TRUE(IsAwayFor(app, "stand", 3.1, 3.6));
+  });
+}
+
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
 // been settled.
 TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
