@@ -107,7 +107,7 @@ std::vector<std::string> WonPayRows() {
 }
 
 // The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
-// and Push 22 on the dealer's last card, Ace Plus on the deal.
+// on the dealer's last card, Ace Plus on the deal. Push 22 has no rows to light.
 TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
   struct Case {
     BlackjackVariant variant;
@@ -122,7 +122,7 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
         "betthebust", "chip2", "betdone"},
        "stand",
-       {"6 up", "Dealer ends on 22"}},
+       {"6 up"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
