@@ -191,11 +191,11 @@ void BanLuckChipController::AddChipWinComputer(int seat, Decimal money) {
 }
 
 void BanLuckChipController::MoveChipOfSeatToOwner(int seat) {
-  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false);
+  SweepTo((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false);
 }
 
 void BanLuckChipController::MoveChipOfSeatToUser(int seat) {
-  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true);
+  SweepTo((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true);
 }
 
 }  // namespace quenby
