@@ -68,9 +68,10 @@ class BaseChipController : public ChipMover {
 
  protected:
   std::map<SpotId, BetSpot>& AllSpots() { return _spots; }
+  // Empties these spots, as their chips leave the table, and hands over the chips.
+  virtual ChipList Take(const Spots& spots);
 
  private:
-  ChipList Take(const Spots& spots);
   ChipList TakeAll();
   // Those of `spots` that are in `piled`, or those that are not.
   static Spots Piled(const Spots& spots, const Spots& piled, bool wanted);
