@@ -32,7 +32,8 @@ void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {
   if (money < (*this)[spot].Money()) {
-    _pileMoves.clears ? MoveListChipTo({spot}, true, false) : MoveChipToUser({spot}, false);
+    const bool piled = std::ranges::find(_pileMoves.clears, spot) != _pileMoves.clears.end();
+    piled ? MoveListChipTo({spot}, true, false) : MoveChipToUser({spot}, false);
   }
   if (const Decimal missing = money - (*this)[spot].Money(); missing > 0) AddChipBet(spot, missing);
 }

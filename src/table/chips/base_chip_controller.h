@@ -22,12 +22,12 @@ class BaseChipController : public ChipMover {
   static constexpr int WIN_PLACES = 20;
 
   // The spots whose chips leave as one pile, at a tenth of a second a chip, where the others are
-  // swept off one by one: on their way to the dealer, back to the player, and, where `clears`,
-  // whenever the player takes a bet back.
+  // swept off one by one: on their way to the dealer, back to the player, and when the player takes
+  // the bet back.
   struct PileMoves {
     Spots toDealer;
     Spots toPlayer;
-    bool clears = false;
+    Spots clears;
   };
 
   BaseChipController(Node scene, SpotNames spots);

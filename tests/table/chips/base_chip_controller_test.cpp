@@ -235,7 +235,7 @@ TEST(Chips, ATableSendsTheSpotsItNamesAsAPile) {
   RunOnStage("Item { BetSpot { id: spot } BetSpot { id: side } ChipLayer { id: chipLayer } }",
              [](lab::Driver& app, Node stage) {
                BaseChipController chips(stage, {{Ante, "spot"}, {Side, "side"}});
-               chips.SetPileMoves({.toDealer = {Side}, .clears = true});
+               chips.SetPileMoves({.toDealer = {Side}, .clears = {Ante}});
                chips.AddChipBet(Ante, 1);
                chips.AddChipBet(Side, 1);
                app.Settle();
