@@ -66,6 +66,7 @@ void BaseChipController::MoveChipToDealer(const Spots& spots) {
 }
 
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
+  if (spots.empty()) return 0;
   return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney);
 }
 
