@@ -237,12 +237,18 @@ void ChipMover::SendOff(ChipItem* chip, Vec2 pos, double start, double flight, b
   });
 }
 
-void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin) {
+void ChipMover::LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight,
+                              double gap) {
+  SendOneByOne(TakeOff(chips), pos, isChipWin, flight, gap);
+}
+
+void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight,
+                             double gap) {
   double start = 0;
   for (ChipItem* chip : leaving) {
-    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
+    SendOff(chip, pos, start, flight * _speed, isChipWin);
     PlayChipMoveSound(start);
-    start += TIME_CHIP_MOVE / 5 * _speed;
+    start += gap * _speed;
   }
 }
 

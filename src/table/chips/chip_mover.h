@@ -111,6 +111,10 @@ class ChipMover : public BaseUiController {
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
   // time is up they are all gone, even those still on their way. Returns that time.
   double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // Takes chips off the table one by one from the top, each `gap` after the one before it, on
+  // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
+  // arrive.
+  void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
   // The same for chips from anywhere on the table: a heap too large to go one by one leaves
   // within one second whatever the table's pace, in the order in which its chips were made.
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
@@ -139,7 +143,8 @@ class ChipMover : public BaseUiController {
   // One chip's way off the table, freed as it lands unless `freeOnArrival` is false.
   void SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
                bool freeOnArrival = true);
-  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin);
+  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight = 0.6,
+                    double gap = 0.06);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;
