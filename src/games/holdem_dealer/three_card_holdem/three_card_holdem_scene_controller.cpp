@@ -96,9 +96,9 @@ Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameR
   HideHandRanks();
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
+  // The betting opens on time, while the last cards may still be on their way.
+  _cardController.AnimMoveAllCardToPot();
   co_await Beat(1.5);
-  co_await sweep;
   CloseRound();
 }
 

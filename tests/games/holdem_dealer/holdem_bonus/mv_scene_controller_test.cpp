@@ -132,6 +132,19 @@ TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
   });
 }
 
+// The flop decision comes 3.05 s after the deal, however the deal's own short steps fall on frames.
+TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Wait(3);
+    EXPECT_FALSE(app.CanTap("fold"));
+    app.Wait(0.07);
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);

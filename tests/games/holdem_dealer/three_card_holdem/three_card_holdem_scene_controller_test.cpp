@@ -90,6 +90,20 @@ TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndAChe
   });
 }
 
+// A lost showdown: 3.7 s to the dealer's cards, 4 to read them, the banner after a quarter, 2 more,
+// and the betting 1.5 s after the cards are swept, whether or not the last of them has landed.
+TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "bet"});
+    app.Tap("check");
+    app.Wait(11.4);
+    EXPECT_FALSE(app.CanTap("rebet"));
+    app.Wait(0.07);
+    EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
 TEST(ThreeCardHoldemSceneController, RebetShowsItsStakesAndEveryHandCountsUnderOneVariant) {
   AtTable([](lab::Driver& app) {
     DealWithPair(app, KINGS_BEAT_THREES);
