@@ -770,6 +770,24 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
   });
 }
 
+// Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the
+// fraction from one tap to the next, and only the amount shown and bet leaves it out.
+TEST(PokerTables, TheSliderKeepsTheFractionOfItsStep) {
+  RunApp({.table = OMAHA, .seed = 2}, [](lab::Driver& app) {
+    app.Play({"deal"});
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    const Decimal step = Decimal::FromDouble(seen.to) / 20;
+    ASSERT_NE(step, step.Floor()) << "this hand's most gives a whole step";
+    for (int tap = 1; tap <= 4; ++tap) {
+      app.Tap("raisePlus");
+      const Decimal amount = (Decimal::FromDouble(seen.value) + step * tap).Floor();
+      EXPECT_EQ(Scenes::Root().Find<Text>("raiseAmount").GetText(),
+                Utility::ConvertMoneyNormal(amount))
+          << tap;
+    }
+  });
+}
+
 // The page writes the time per turn as a number of seconds, and its longest as no limit at all,
 // which the store keeps as a turn that never ends.
 TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
