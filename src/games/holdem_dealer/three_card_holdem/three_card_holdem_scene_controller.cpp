@@ -118,8 +118,10 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
-  Collect(MAIN_BETS);
+  // The bet on the table comes down once the chips have gone.
+  SweepChips(MAIN_BETS);
   co_await Beat(0.5);
+  Collect(MAIN_BETS);
   _trail.Dissmiss();
   _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,6 +102,26 @@ TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
     EXPECT_FALSE(app.CanTap("rebet"));
     app.Wait(0.07);
     EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+// The wallet's bet panel reads the amount after its caption.
+std::string BetShown(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto caption = std::ranges::find(texts, std::string("Bet"));
+  return caption != texts.end() && caption + 1 != texts.end() ? *(caption + 1) : "";
+}
+
+// A fold sends the ante to the dealer first; the bet panel comes down half a second later.
+TEST(ThreeCardHoldemSceneController, AFoldLowersTheBetOnceTheAnteHasGone) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("fold");
+    app.Wait(0.45);
+    EXPECT_EQ(BetShown(app), "25");
+    app.Settle();
+    EXPECT_EQ(BetShown(app), "0");
   });
 }
 
