@@ -307,12 +307,7 @@ TEST(OmahaPokerServer, StopsTheHumansTimeOutWhenHeActs) {
 // chance, and then once more for sure: the bubble ends on its sticker either way.
 TEST(OmahaPokerServer, RollsTheActorsStickerForEachOtherComputerBeforeTheSureOne) {
   InOwnProcess([] {
-    struct Shown : TexasHoldemServer::Client {
-      std::vector<std::pair<int, EmoticonType>> emoticons;
-      void HandleOnEmoticon(int seat, EmoticonType type) override {
-        emoticons.emplace_back(seat, type);
-      }
-    } shown;
+    EmoticonsShown<TexasHoldemServer::Client> shown;
     lab::WaitingTimer timer;
     OmahaPokerServer server{shown, timer};
     UserController::GetInstance().SetBankRoll(1000);
