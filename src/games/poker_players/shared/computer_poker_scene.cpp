@@ -328,7 +328,8 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
-  co_await _seats.ShowWinPlayer(pot.winPlayerID);
+  // The table dims around the winner while the cards are looked at.
+  _seats.ShowWinPlayer(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   co_await AnimShowHighestCard(pot.winPlayerID);
