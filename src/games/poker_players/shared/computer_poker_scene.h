@@ -194,7 +194,8 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
                               Stud5Action action);
   // Every bet of the round flies in, those of players who folded in it too.
-  Sequence AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney);
+  Sequence AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                             std::vector<int> listPlayingPlayer);
   Sequence AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   Sequence AnimClearTable();
   Sequence AnimStopNow();
