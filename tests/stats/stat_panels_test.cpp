@@ -164,18 +164,27 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
 }
 
 // A game whose statistics have a window of their own shows none in the side menu, nor anything
-// in their place; a game without a page of its own there shows an empty one.
+// in their place; a game without a page of its own there shows an empty one. A filled page is
+// headed by its game's name.
 TEST(StatPanels, TheSideMenuShowsOnlyThePagesOfItsOwnGames) {
   struct Case {
     const char* game;
-    bool heading, rows;
+    bool placeholder, rows;
+    GameType named;
   };
-  for (const auto [game, heading, rows] :
-       {Case{"Morvane", false, false}, Case{"Sicbo", true, false}, Case{"BlackJack", true, true}}) {
+  for (const auto [game, placeholder, rows, named] :
+       {Case{"Morvane", false, false, GameType::QUENBY_2},
+        Case{"Sicbo", true, false, GameType::QUENBY_2},
+        Case{"BlackJack", false, true, GameType::BLACKJACK},
+        Case{"PokerBo", false, true, GameType::POKER_Bo}}) {
     RunApp({.game = game}, [&](lab::Driver& app) {
       app.Play({"gameMenu"});
-      EXPECT_EQ(app.Shows("Your statistics"), heading) << game;
-      EXPECT_EQ(app.Shows("Hands: "), rows) << game;
+      EXPECT_EQ(app.Shows("Your statistics"), placeholder) << game;
+      if (named != GameType::QUENBY_2) {
+        const Node heading = ChangeGamePanelIsolate::GetInstance().GetNode().Find("statHeading");
+        EXPECT_EQ(heading.Get("text").AsString(), Utility::GetGameNameFromGameType(named));
+      }
+      EXPECT_EQ(app.Shows(named == GameType::POKER_Bo ? "Bets: " : "Hands: "), rows) << game;
       EXPECT_FALSE(app.Shows("A fair deal")) << game << " shows the about page";
     });
   }

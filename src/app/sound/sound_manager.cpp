@@ -17,7 +17,6 @@
 namespace quenby {
 namespace {
 
-constexpr double SILENT_TAPS_SECONDS = 10;
 constexpr double CASH_GAP_SECONDS = 0.02;
 constexpr double FULL_MUSIC_VOLUME = 1 / 1.6;
 constexpr double MUSIC_PAUSE_SECONDS = 5;
@@ -57,8 +56,8 @@ void SoundManager::PlaySoundEffect(std::string_view audioName, double amplifier)
   if (volume > 0) output->PlayEffect(FileOf(audioName), volume);
 }
 
-void SoundManager::PlaySoundTap() {
-  if (Clock::RealTime() > SILENT_TAPS_SECONDS) PlaySoundEffect(AudioName::BUTTON_TAP, 0.35);
+void SoundManager::PlaySoundTap(double quietSeconds) {
+  if (Clock::RealTime() > quietSeconds) PlaySoundEffect(AudioName::BUTTON_TAP, 0.35);
 }
 
 void SoundManager::PlayChipMove() {

@@ -18,8 +18,8 @@ class SoundManager : public Owner {
 
   // `amplifier` scales the effects volume; WIN and COIN ignore it and play at 0.75.
   void PlaySoundEffect(std::string_view audioName, double amplifier = 1);
-  // Silent during the first ten seconds of a run, while the controls are being set up.
-  void PlaySoundTap();
+  // Silent during the first `quietSeconds` of a run, while the controls are being set up.
+  void PlaySoundTap(double quietSeconds = 10);
   void PlayChipMove();
 
   static void PlayButtonTapSound();

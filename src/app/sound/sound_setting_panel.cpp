@@ -10,6 +10,8 @@ namespace quenby {
 namespace {
 
 constexpr double STEP_PERCENT = 5;
+// The effects slider is heard a little sooner than the other controls.
+constexpr double SLIDER_QUIET_SECONDS = 9;
 
 SoundManager& Sound() {
   return SoundManager::GetInstance();
@@ -34,7 +36,7 @@ SoundSettingPanel::SoundSettingPanel(Node node) : View(node) {
                             ByPlayer([](bool on) { Sound().SetBackgroundSoundPlaying(on); }));
   _sfx.slider.OnChanged(*this, ByPlayer([](double percent) {
     Sound().UpdateSFXVolume(percent / 100);
-    Sound().PlaySoundTap();
+    Sound().PlaySoundTap(SLIDER_QUIET_SECONDS);
   }));
   _bgMusic.slider.OnChanged(
       *this, ByPlayer([](double percent) { Sound().UpdateBgMusicVolume(percent / 100); }));

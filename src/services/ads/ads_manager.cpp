@@ -143,7 +143,9 @@ void AdsManager::SetAdsVolume(double sfxVolume, double bgMusicVolume) {
 
 void AdsManager::SetAdsPriority(AdProvider provider) {
   std::ranges::stable_partition(_listAds, [&](const Provider& p) { return p.id == provider; });
-  for (const Provider& each : _listAds) Log::Info("available provider:" + NameOf(each.id));
+  for (const Provider& each : _listAds) {
+    Log::Info("available provider:" + NameOf(each.id) + ":::" + each.adapter->Name());
+  }
 }
 
 void AdsManager::SetOnlyOneAdsProvider(AdProvider provider) {

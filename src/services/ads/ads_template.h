@@ -16,6 +16,8 @@ class AdsTemplate : public Owner {
 
   void StopReloadAds() { _countReloadInterstitialAds = MAX_RETRY_RELOAD_ADS; }
 
+  // The adapter's name, for the log.
+  virtual const char* Name() const = 0;
   virtual void SetAdsVolume(double volume) = 0;
   virtual bool IsInterstitialAdsAvailable() = 0;
   virtual void ShowInterstitialAds() = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/constants/messenger_define.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -42,14 +43,14 @@ std::string NumberOf(GameType game) {
 void HalvexAdsManager::SetAdsId(GameType game) {
   const bool own = std::ranges::count(OWN_UNIT, game) > 0;
   unitIds[AdFormat::Interstitial] = "interstitial-" + (own ? NumberOf(game) : "shared");
-  Log::Info("SetAdsId: " + NumberOf(game));
+  Log::Info("SetAdsId: " + Utility::GetGameNameFromGameType(game));
 }
 
 void HalvexAdsManager::SetRewardedInterstitialAdsId(GameType game) {
   if (game == SPANISH21 || game == HIGH_CARD_FLUSH) {
     unitIds[AdFormat::RewardedInterstitial] = "rewarded-interstitial-" + NumberOf(game);
   }
-  Log::Info("SetRewardedInterstitialAdsId: " + NumberOf(game));
+  Log::Info("SetRewardedInterstitialAdsId: " + Utility::GetGameNameFromGameType(game));
 }
 
 HalvexAdsManager::HalvexAdsManager(std::unique_ptr<AdNetwork> network)

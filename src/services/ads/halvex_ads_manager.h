@@ -14,6 +14,7 @@ class HalvexAdsManager : public AdsTemplate {
 
   explicit HalvexAdsManager(std::unique_ptr<AdNetwork> network);
 
+  const char* Name() const override { return "HalvexAdsManager"; }
   void SetAdsVolume(double volume) override { _network->SetVolume(volume); }
   bool IsInterstitialAdsAvailable() override;
   void ShowInterstitialAds() override;

@@ -10,6 +10,7 @@ class VantorAdsManager : public AdsTemplate {
  public:
   explicit VantorAdsManager(std::unique_ptr<AdNetwork> network);
 
+  const char* Name() const override { return "VantorAdsManager"; }
   void SetAdsVolume(double volume) override;
   bool IsInterstitialAdsAvailable() override { return _finishInit && _isInterstitialAvailable; }
   void ShowInterstitialAds() override;

@@ -44,6 +44,7 @@ StatPanelIsolateController::StatPanelIsolateController(Node node)
 
 void StatPanelIsolateController::SetData() {
   if (!StatPages::HasSingleGamePage(_myGameType)) return;
+  Find("statHeading").Set("text", Utility::GetGameNameFromGameType(_myGameType));
   if (std::ranges::count(TOPPED_UP, _myGameType) > 0) {
     StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
   }

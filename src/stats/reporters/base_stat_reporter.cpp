@@ -94,6 +94,7 @@ Decimal BaseStatReporter::Get(const Stat& stat, Variants variants,
 
 void BaseStatReporter::Reset(Variants variants) {
   Log::Info("Reset: " + std::string(_identity.name));
+  if (!_resetNote.empty()) Log::Info(std::string(_resetNote) + std::string(_identity.name));
   for (int variant = 0; variant < _identity.variantCount; ++variant) {
     if (!variants.Has(variant)) continue;
     for (const Stat& stat : _kept) {

@@ -85,12 +85,15 @@ class BaseStatReporter {
  protected:
   void Keep(std::initializer_list<Stat> stats) { Keep(std::span(stats)); }
   void Keep(std::span<const Stat> stats);
+  // A further line for the log at a reset, followed by the reporter's name.
+  void NoteReset(std::string_view note) { _resetNote = note; }
 
  private:
   std::string Key(const Stat& stat, int variant) const;
 
   Identity _identity;
   std::vector<Stat> _kept;
+  std::string_view _resetNote;
   std::unordered_map<std::string, Decimal> _session;
 };
 

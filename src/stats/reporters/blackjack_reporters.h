@@ -2,7 +2,9 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/log.h"
 #include "stats/reporters/base_stat_reporter.h"
 
 namespace quenby {
@@ -33,28 +35,51 @@ class StatReportBlackjack : public BaseStatReporter {
           HAND_POINTS});
   }
 
-  void ReportBlackjack(int variant) { Report(Stats::BLACKJACK, variant); }
-  void ReportDealerBlackjack(int variant) { Report(Stats::DEALER_BLACKJACK, variant); }
-  void ReportDouble(int variant) { Report(Stats::DOUBLE, variant); }
-  void ReportDoubleBusted(int variant) { Report(Stats::DOUBLE_BUSTED, variant); }
-  void ReportDoubleRescue(int variant) { Report(Stats::DOUBLE_RESCUE, variant); }
-  void ReportRedouble(int variant) { Report(Stats::REDOUBLE, variant); }
-  void ReportBusted(int variant) { Report(Stats::BUSTED, variant); }
-  void ReportSurrender(int variant) { Report(Stats::SURRENDER, variant); }
-  void ReportSplit(int variant) { Report(Stats::SPLIT, variant); }
-  void ReportFreeDouble(int variant) { Report(Stats::FREE_DOUBLE, variant); }
-  void ReportFreeSplit(int variant) { Report(Stats::FREE_SPLIT, variant); }
-  void ReportStand(int variant) { Report(Stats::STAND, variant); }
-  void ReportHit(int variant) { Report(Stats::HIT, variant); }
-  void ReportInsurrance(int variant) { Report(Stats::INSURANCE, variant); }
-  void ReportWinAfterDouble(int variant) { Report(Stats::WIN_AFTER_DOUBLE, variant); }
-  void ReportLoseAfterDouble(int variant) { Report(Stats::LOSE_AFTER_DOUBLE, variant); }
-  void ReportPushAfterDouble(int variant) { Report(Stats::PUSH_AFTER_DOUBLE, variant); }
-  void ReportHandsAfterSplit(int variant) { Report(Stats::HANDS_AFTER_SPLIT, variant); }
-  void ReportDoubleUp(int variant) { Report(Stats::DOUBLE_UP, variant); }
+  void ReportBlackjack(int variant) { Count("ReportBlackjack", Stats::BLACKJACK, variant); }
+  void ReportDealerBlackjack(int variant) {
+    Count("ReportDealerBlackjack", Stats::DEALER_BLACKJACK, variant);
+  }
+  void ReportDouble(int variant) { Count("ReportDouble", Stats::DOUBLE, variant); }
+  void ReportDoubleBusted(int variant) {
+    Count("ReportDoubleBusted", Stats::DOUBLE_BUSTED, variant);
+  }
+  void ReportDoubleRescue(int variant) {
+    Count("ReportDoubleRescue", Stats::DOUBLE_RESCUE, variant);
+  }
+  void ReportRedouble(int variant) { Count("ReportRedouble", Stats::REDOUBLE, variant); }
+  void ReportBusted(int variant) { Count("ReportBusted", Stats::BUSTED, variant); }
+  void ReportSurrender(int variant) { Count("ReportSurrender", Stats::SURRENDER, variant); }
+  void ReportSplit(int variant) { Count("ReportSplit", Stats::SPLIT, variant); }
+  void ReportFreeDouble(int variant) { Count("ReportFreeDouble", Stats::FREE_DOUBLE, variant); }
+  void ReportFreeSplit(int variant) { Count("ReportFreeSplit", Stats::FREE_SPLIT, variant); }
+  void ReportStand(int variant) { Count("ReportStand", Stats::STAND, variant); }
+  void ReportHit(int variant) { Count("ReportHit", Stats::HIT, variant); }
+  void ReportInsurrance(int variant) { Count("ReportInsurrance", Stats::INSURANCE, variant); }
+  void ReportWinAfterDouble(int variant) {
+    Count("ReportWinAfterDouble", Stats::WIN_AFTER_DOUBLE, variant);
+  }
+  void ReportLoseAfterDouble(int variant) {
+    Count("ReportLoseAfterDouble", Stats::LOSE_AFTER_DOUBLE, variant);
+  }
+  void ReportPushAfterDouble(int variant) {
+    Count("ReportPushAfterDouble", Stats::PUSH_AFTER_DOUBLE, variant);
+  }
+  void ReportHandsAfterSplit(int variant) {
+    Count("ReportHandsAfterSplit", Stats::HANDS_AFTER_SPLIT, variant);
+  }
+  void ReportDoubleUp(int variant) { Count("ReportDoubleUp", Stats::DOUBLE_UP, variant); }
   // A total below 15 counts as 15; one above 21 is not counted.
   void ReportHandPoint(int variant, int point) {
+    Log::Info("ReportHandPoint variant=" + std::to_string(variant) +
+              " point=" + std::to_string(point));
     Report(Stats::HAND_POINTS.At(std::max(point, Stats::HAND_POINTS.first)), variant);
+  }
+
+ private:
+  // Every decision and outcome is also written to the log, with its variant.
+  void Count(const char* report, const Stat& stat, int variant) {
+    Log::Info(std::string(report) + " variant=" + std::to_string(variant));
+    Report(stat, variant);
   }
 };
 

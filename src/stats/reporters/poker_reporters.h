@@ -21,6 +21,7 @@ class StatReporterPokerTable : public BaseStatReporterPoker {
     using namespace Stats;
     Keep({STRAIGHT_FLUSH, FOUR_OF_KIND, FULL_HOUSE, FLUSH, STRAIGHT, THREE_OF_KIND, TWO_PAIR,
           ONE_PAIR, HIGH_CARD});
+    NoteReset("ResetStatReporterPokerTable: ");
   }
 
   void ReportStraightFlush(int variant) { Report(Stats::STRAIGHT_FLUSH, variant); }
@@ -53,6 +54,7 @@ class StatReportPaiGowPoker : public BaseStatReporterPoker {
   explicit StatReportPaiGowPoker(Identity identity) : BaseStatReporterPoker(identity) {
     using namespace Stats;
     Keep({NATURAL_SF, WILD_SF, ROYAL_FLUSH_RM, FIVE_ACES});
+    NoteReset("StatReportPaiGowPoker: ");
   }
 
   void ReportNaturalSF(int variant) { Report(Stats::NATURAL_SF, variant); }

@@ -6,6 +6,7 @@
 #include "app/sound/music_tracks.h"
 #include "app/sound/sound_manager.h"
 #include "app/sound/sound_setting_panel.h"
+#include "engine/core/clock.h"
 #include "engine/core/scheduler.h"
 #include "engine/ui/mixer.h"
 #include "engine/ui/scenes.h"
@@ -200,6 +201,24 @@ TEST(SoundPage, ASoundRaisedWithTheSoundOffIsHeardAlone) {
       EXPECT_DOUBLE_EQ(ear.musicVolume, test.musicVolume);
     });
   }
+}
+
+// The effects slider sounds its tap once nine seconds of the run have passed, a second before the
+// other controls do; sooner it is silent.
+TEST(SoundPage, TheEffectsSliderIsHeardAfterNineSeconds) {
+  RunApp(TallWindow(), [](lab::Driver& app) {
+    Ear ear;
+    OpenPage(app);
+    ASSERT_LT(Clock::RealTime(), 8.5);
+    app.Slide("effectsVolume", 60);
+    EXPECT_THAT(ear.effects, IsEmpty());
+    app.Wait(9.5 - Clock::RealTime());
+    app.Slide("effectsVolume", 50);
+    EXPECT_THAT(ear.effects, ElementsAre(0.5 * 0.35));
+    ear.effects.clear();
+    app.Tap("track3");
+    EXPECT_THAT(ear.effects, IsEmpty());
+  });
 }
 
 TEST(SoundPage, SetsVolumesPreviewsTracksAndKeepsThePlaylist) {
