@@ -138,10 +138,7 @@ TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
     app.Cards(RUBBISH);
     app.Play({"chip3", "ok", "noBet", "noBet"});
     app.Tap("noBet");
-    app.Wait(3);
-    EXPECT_FALSE(app.CanTap("fold"));
-    app.Wait(0.07);
-    EXPECT_TRUE(app.CanTap("fold"));
+    EXPECT_TRUE(OfferedAfter(app, "fold", 3.05));
   });
 }
 

@@ -98,10 +98,7 @@ TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
     app.Cards(RUBBISH);
     app.Play({"chip3", "ok", "noBet", "bet"});
     app.Tap("check");
-    app.Wait(11.4);
-    EXPECT_FALSE(app.CanTap("rebet"));
-    app.Wait(0.07);
-    EXPECT_TRUE(app.CanTap("rebet"));
+    EXPECT_TRUE(OfferedAfter(app, "rebet", 11.45));
   });
 }
 
