@@ -14,13 +14,13 @@ CustomSlider::CustomSlider(Node node) : View(node) {
   OnClick("plus", [this] { SetValue(_value + _stepValue); });
 }
 
-void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue,
-                                std::optional<Decimal> startValue, int stepParts) {
+void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
+                                int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
   SetRange(maxValue);
-  SetValue(startValue.value_or((_min + _max) / 2), true);
+  SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {
