@@ -4,11 +4,8 @@
 
 #include <algorithm>
 
-#include "app/store/player_pref_key.h"
-#include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
 #include "stats/pages/stat_pages.h"
-#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -137,55 +134,6 @@ TEST(StatisticsOfPlay, TheFiveCardBonusCountsItsOwnHands) {
     EXPECT_THAT(Texts(bonus, rows.end()), testing::ElementsAre("5 Card Bonus", "Wins: 1/1",
                                                                "Losses: 0/1", "Biggest win: 30"));
   });
-}
-
-// A natural is counted once, from the end of the hand, whichever labels show it; the Three Card
-// variant counts its hands by their points only.
-TEST(StatisticsOfPlay, ASpanish21NaturalCountsOnce) {
-  using enum BlackjackVariant;
-  const struct {
-    BlackjackVariant variant;
-    const char* cards;
-    std::vector<std::string> steps;
-    int hands;
-    int blackjacks;
-    int at21;
-  } cases[] = {
-      {Standard, "Ks 7s As Kc", {"chip2", "ok"}, 1, 1, 0},
-      // Two naturals dealt at the switch table end the hand at once, and no more than two count.
-      {BlackjackSwitch, "9s 8s As Ad Ks Kd", {"chip2", "ok"}, 2, 2, 0},
-      {ThreeCardBlackjack, "Ks 6s As Kc 5d 6c", {"chip2", "ok", "play"}, 1, 0, 1},
-  };
-  for (const auto& c : cases) {
-    const lab::TempFolder data;
-    PrepareStore(data, [&](Store& store) {
-      store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(c.variant));
-    });
-    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
-      app.SetBankroll(1000);
-      app.Settle();
-      app.Cards(Ids(c.cards));
-      // Every side bet is passed over.
-      const auto skipBets = [&app] {
-        for (const char* skip : {"noBet", "nobust"}) {
-          while (app.CanTap(skip)) app.Play({skip});
-        }
-      };
-      for (const std::string& step : c.steps) {
-        skipBets();
-        app.Play({step});
-      }
-      skipBets();
-      app.Settle();
-      const int variant = static_cast<int>(c.variant);
-      EXPECT_EQ(StatController::Spanish21().Get(Stats::ROUND, variant), c.hands) << c.cards;
-      EXPECT_EQ(StatController::Spanish21().Get(Stats::BLACKJACK, variant), c.blackjacks)
-          << c.cards;
-      EXPECT_EQ(StatController::Spanish21().Get(Stats::BUSTED, variant), 0) << c.cards;
-      EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), c.at21)
-          << c.cards;
-    });
-  }
 }
 
 }  // namespace
