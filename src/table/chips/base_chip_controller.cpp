@@ -46,9 +46,13 @@ double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
 }
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
-  const ChipList chips = Take(spots);
-  const double extra = 0.5 * static_cast<double>(chips.size() / 30);
-  MoveChipsToTargetPos(chips, StartPos(), isWinChip, 1 + extra);
+  return MoveListChipToUser(Take(spots), isWinChip, 1);
+}
+
+double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinChip, double time) {
+  // Only the usual pace leaves a large pile half a second more for every thirty chips.
+  const double extra = time == 1 ? 0.5 * static_cast<double>(chips.size() / 30) : 0;
+  MoveChipsToTargetPos(chips, StartPos(), isWinChip, time + extra);
   return extra;
 }
 
@@ -57,11 +61,11 @@ void BaseChipController::MoveChipToDealer(const Spots& spots) {
 }
 
 void BaseChipController::MoveAllChipToUser(bool isWinChip) {
-  MoveChipsToTargetPos(TakeAll(), StartPos(), isWinChip);
+  MoveHeapTo(TakeAll(), StartPos(), isWinChip);
 }
 
 void BaseChipController::MoveAllChipToDealer() {
-  MoveChipsToTargetPos(TakeAll(), DealerPos(), false);
+  MoveHeapTo(TakeAll(), DealerPos(), false);
 }
 
 void BaseChipController::Reset() {
@@ -70,12 +74,7 @@ void BaseChipController::Reset() {
 }
 
 void BaseChipController::BetJackPot() {
-  const ChipList chips = GetListChipFromMoney(GameSetting::JackpotBetMoney);
-  for (ChipItem* chip : chips) {
-    chip->GetNode().SetPosition(StartPos());
-    chip->GetNode().SetAlpha(1);
-  }
-  MoveChipsToTargetPos(chips, PositionOf(_jackPotPos), false);
+  AddChipInto(StartPos(), PositionOf(_jackPotPos), GameSetting::JackpotBetMoney);
 }
 
 Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
@@ -91,8 +90,9 @@ Sequence BaseChipController::AddChipJackPot(JackpotHand hand, Decimal money) {
   }
 }
 
-void BaseChipController::MoveJackpotChip(double time) {
-  MoveChipsToTargetPos(std::exchange(_listChipJackPot, {}), StartPos(), true, time);
+Sequence BaseChipController::MoveJackpotChip(double time) {
+  const double extra = MoveListChipToUser(std::exchange(_listChipJackPot, {}), true, time);
+  co_await Wait(extra * _speed);
 }
 
 ChipList BaseChipController::Take(const Spots& spots) {

@@ -40,6 +40,8 @@ class BaseChipController : public ChipMover {
 
   // Returns the seconds, at normal speed, by which a large pile outlasts the usual pause.
   double MoveChipToUser(const Spots& spots, bool isWinChip);
+  // The same for chips that lie on no spot, paced over `time` where they are many.
+  double MoveListChipToUser(const ChipList& chips, bool isWinChip, double time);
   void MoveChipToDealer(const Spots& spots);
   void MoveAllChipToUser(bool isWinChip);
   void MoveAllChipToDealer();
@@ -48,7 +50,11 @@ class BaseChipController : public ChipMover {
 
   void BetJackPot();
   Sequence AddChipJackPot(JackpotHand hand, Decimal money);
-  void MoveJackpotChip(double time);
+  // Sends the jackpot's chips to the player, and waits for as long as a large pile outlasts `time`.
+  Sequence MoveJackpotChip(double time);
+
+ protected:
+  std::map<SpotId, BetSpot>& AllSpots() { return _spots; }
 
  private:
   ChipList Take(const Spots& spots);

@@ -8,45 +8,58 @@ namespace {
 constexpr double TOKEN_LAYER = 5'000;
 // Straight over the double's stack, and short of the stake above it.
 constexpr Vec2 DOUBLE_UP_OFFSET{0, 15};
+// Where a token waits before it is first placed: off the table, past its top right corner.
+constexpr Vec2 OFF_TABLE{999, -999};
 
 }  // namespace
 
 Node BaseChipControllerBlackjack::AddFreeToken(Node place) {
-  auto free = std::ranges::find_if_not(_listFreeToken,
-                                       [](const FreeToken& kept) { return kept.token.IsActive(); });
+  auto free = std::ranges::find_if_not(
+      _listFreeToken, [](const FreeToken& kept) { return kept.token->IsActive(); });
   if (free == _listFreeToken.end()) {
-    free = _listFreeToken.insert(free, {MakeToken("Chip/freeBet"), place});
+    free = _listFreeToken.insert(free, {&MakeToken("Chip/freeBet"), place});
   }
   free->place = place;
-  const Node token = free->token;
-  token.SetPosition(DealerPos());
+  const Node token = free->token->GetNode();
+  token.SetPosition(GetNode().Size() * 0.5 + OFF_TABLE);
+  token.SetAlpha(1);
   token.SetActive(true);
   Move(token, PositionOf(place), _speed);
+  if (BetSpot* spot = SpotAt(place)) spot->Include({free->token});
   MarkPlace(place);
   return token;
 }
 
 void BaseChipControllerBlackjack::MoveFreeTokens(Node from, Node to) {
+  BetSpot* spot = SpotAt(to);
   for (FreeToken& kept : _listFreeToken) {
-    if (!kept.token.IsActive() || kept.place != from) continue;
+    if (!kept.token->IsActive() || kept.place != from) continue;
     kept.place = to;
-    Move(kept.token, PositionOf(to), _speed);
+    Move(kept.token->GetNode(), PositionOf(to), _speed);
+    if (spot) spot->Include({kept.token});
   }
   MarkPlace(from);
   MarkPlace(to);
 }
 
+BetSpot* BaseChipControllerBlackjack::SpotAt(const Node& place) {
+  for (auto& [id, spot] : AllSpots()) {
+    if (spot.Place() == place) return &spot;
+  }
+  return nullptr;
+}
+
 // A spot that is printed only while something lies on it shows for a token too.
 void BaseChipControllerBlackjack::MarkPlace(const Node& place) const {
   const bool holds = std::ranges::any_of(_listFreeToken, [&](const FreeToken& kept) {
-    return kept.token.IsActive() && kept.place == place;
+    return kept.token->IsActive() && kept.place == place;
   });
   place.Set("holdsToken", holds);
 }
 
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
   Node& marker = _listDoubleUpToken[pot];
-  if (!marker) marker = MakeToken("Chip/doubleUp");
+  if (!marker) marker = MakeToken("Chip/doubleUp").GetNode();
   marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
   marker.SetActive(true);
   marker.SetAlpha(0);
@@ -54,20 +67,19 @@ Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
   return marker;
 }
 
+// Tokens are not chips of the table: they leave with the chips of their spot, and a reset leaves
+// any that still lie where they are. The markers of doubled hands are cleared with the table.
 void BaseChipControllerBlackjack::Reset() {
   BaseChipController::Reset();
-  for (const FreeToken& kept : _listFreeToken) {
-    kept.token.SetActive(false);
-    MarkPlace(kept.place);
-  }
+  for (const FreeToken& kept : _listFreeToken) MarkPlace(kept.place);
   for (const auto& [pot, marker] : _listDoubleUpToken) marker.SetActive(false);
 }
 
-Node BaseChipControllerBlackjack::MakeToken(std::string_view picture) {
+ChipItem& BaseChipControllerBlackjack::MakeToken(std::string_view picture) {
   ChipItem& token = ChipItem::Create(GetNode());
   token.UpdateChip(0, picture);
   token.GetNode().SetLayer(TOKEN_LAYER);
-  return token.GetNode();
+  return token;
 }
 
 }  // namespace quenby

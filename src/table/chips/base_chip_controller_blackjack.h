@@ -9,8 +9,9 @@ class BaseChipControllerBlackjack : public BaseChipController {
  public:
   using BaseChipController::BaseChipController;
 
-  // The token for a bet that the house pays. It stays until the table is reset, and its spot is
-  // shown while it lies there, as for a stake.
+  // The token for a bet that the house pays. It flies in from off the table and counts as the
+  // spot's, so that it leaves with the spot's chips; its spot is shown while it lies there, as for
+  // a stake.
   Node AddFreeToken(Node place);
   // The tokens on `from` go to `to`, as a split hand's stake goes to the first of its hands.
   void MoveFreeTokens(Node from, Node to);
@@ -19,12 +20,13 @@ class BaseChipControllerBlackjack : public BaseChipController {
   void Reset() override;
 
  private:
-  Node MakeToken(std::string_view picture);
+  ChipItem& MakeToken(std::string_view picture);
 
   struct FreeToken {
-    Node token;
+    ChipItem* token;
     Node place;
   };
+  BetSpot* SpotAt(const Node& place);
   void MarkPlace(const Node& place) const;
 
   std::vector<FreeToken> _listFreeToken;

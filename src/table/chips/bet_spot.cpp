@@ -45,7 +45,9 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   Relay();
   if (wasEmpty) return;
   _restack.Stop();
-  _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(); });
+  // Once they have landed, the old stack and the new chips give way to a stack of the total,
+  // laid a chip at a time.
+  _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(true); });
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
@@ -72,7 +74,7 @@ void BetSpot::Include(const ChipList& chips) {
   Append(_winnings, chips);
 }
 
-void BetSpot::Restack() {
+void BetSpot::Restack(bool oneByOne) {
   _mover.Remove(std::exchange(_stake, {}));
   _stakeHeights.clear();
   for (int i = 0; i < _stackCount; ++i) {
@@ -88,7 +90,14 @@ void BetSpot::Restack() {
   const std::vector<ChipPose> poses = Poses();
   _poses.clear();
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) _poses[all[i]] = poses[i];
-  _mover.SetTo(all, poses);
+  if (oneByOne) {
+    const auto stakeEnd =
+        poses.begin() + static_cast<ptrdiff_t>(std::min(_stake.size(), poses.size()));
+    _mover.SetOneByOne(_stake, {poses.begin(), stakeEnd});
+    _mover.SetTo(_paid, {stakeEnd, poses.end()});
+  } else {
+    _mover.SetTo(all, poses);
+  }
   ShowPileHeight(poses);
 }
 

@@ -26,8 +26,8 @@ class BetSpot : public Owner {
   double Pay(Vec2 from, Decimal winMoney);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
-  // Shows the stake afresh, in piles of its total.
-  void Restack();
+  // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
+  void Restack(bool oneByOne = false);
 
   // Empties the spot and hands over all its chips.
   ChipList Take();

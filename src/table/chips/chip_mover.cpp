@@ -16,10 +16,21 @@ constexpr double CHIP_RISE = 5;
 constexpr double STACK_HEIGHT =
     ChipMover::CHIP_SIZE + CHIP_RISE * (ChipMover::MAX_CHIP_PER_POS - 1);
 constexpr double TIME_CHIP_MOVE = 0.3;
+// Chips wait this long before they set off, whatever the table's pace.
+constexpr double TIME_BEFORE_FLIGHT = 0.05;
 constexpr double TIME_BETWEEN_CHIPS = 0.07;
+// A heap from all over the table leaves within this, whatever the table's pace.
+constexpr double TIME_HEAP_LEAVES = 1;
 constexpr double TIME_FADE = 0.1;
 constexpr size_t LARGE_PILE = 24;
 constexpr double FLYING_LAYER = 10'000;
+
+// When a chip of a large pile sets off: a count runs down from `last` to 0 over `time`, and each
+// chip leaves as soon as the count's whole part reaches its index.
+double SteppedStart(size_t index, size_t last, double time) {
+  if (index + 1 >= last) return 0;
+  return time * static_cast<double>(last - 1 - index) / static_cast<double>(last);
+}
 
 }  // namespace
 
@@ -95,7 +106,8 @@ ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
 double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay) {
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
-    const double start = (delay + TIME_BETWEEN_CHIPS * static_cast<double>(i)) * _speed;
+    const double start =
+        TIME_BEFORE_FLIGHT + (delay + TIME_BETWEEN_CHIPS * static_cast<double>(i)) * _speed;
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
     Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
@@ -117,6 +129,19 @@ void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses)
   }
 }
 
+double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>& poses) {
+  SetTo(chips, poses);
+  double at = Clock::FRAME_TIME;
+  for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
+    const Node& chip = chips[i]->GetNode();
+    chip.SetAlpha(0);
+    // A tween, so that a chip taken for something else meanwhile is left alone.
+    Fade(chip, 1, 0).Delay(at);
+    at += TIME_BETWEEN_CHIPS * _speed;
+  }
+  return at;
+}
+
 ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
                             double room) {
   const ChipList chips = GetListChipFromMoney(money, most);
@@ -125,25 +150,76 @@ ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay
   return chips;
 }
 
+void ChipMover::AddChipInto(Vec2 startPos, Vec2 pos, Decimal money) {
+  const ChipList chips = TakeOff(AddChip(startPos, pos, money));
+  After(FlightTime(chips.size()), [this, chips] { FreeIfOff(chips); });
+}
+
 double ChipMover::FlightTime(size_t chipCount) const {
-  return (TIME_BETWEEN_CHIPS * chipCount + TIME_CHIP_MOVE) * _speed;
+  return TIME_BEFORE_FLIGHT + (TIME_BETWEEN_CHIPS * chipCount + TIME_CHIP_MOVE) * _speed;
 }
 
 void ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
-  // A copy, since `chips` may be the very list that is being emptied.
-  const ChipList leaving(chips.rbegin(), chips.rend());
-  const double gap = leaving.size() < LARGE_PILE ? TIME_CHIP_MOVE / 5 : time / leaving.size();
-  const double flight = 2 * TIME_CHIP_MOVE * _speed;
+  const ChipList leaving = TakeOff(chips);
+  if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
+  const double span = time * _speed;
+  const size_t last = leaving.size() - 1;
+  for (size_t top = 0; top < leaving.size(); ++top) {
+    const size_t index = last - top;
+    const double start = SteppedStart(index, last, span);
+    // Every other chip clatters, and rings as it lands.
+    const bool even = index % 2 == 0;
+    SendOff(leaving[top], pos, start, TIME_CHIP_MOVE * _speed, isChipWin && even, false);
+    if (even) PlayChipMoveSound(start);
+  }
+  After(span, [this, leaving] { FreeIfOff(leaving); });
+}
+
+void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin) {
+  const ChipList leaving = TakeOff(chips);
+  if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
+  const size_t last = _listChip.size() - 1;
+  for (ChipItem* chip : leaving) {
+    const auto made = static_cast<size_t>(std::ranges::find(_listChip, chip) - _listChip.begin());
+    const double start = SteppedStart(made, last, TIME_HEAP_LEAVES);
+    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
+    PlayChipMoveSound(start);
+  }
+}
+
+ChipList ChipMover::TakeOff(const ChipList& chips) {
+  // A copy first, since `chips` may be the very list that is being emptied.
+  const ChipList topFirst(chips.rbegin(), chips.rend());
+  ChipList leaving;
+  for (ChipItem* chip : topFirst) {
+    // A token made elsewhere that a spot counts as its own leaves with the spot's chips.
+    const bool isToken = chip->IsActive() && std::ranges::find(_listChip, chip) == _listChip.end();
+    if (std::erase(_onTable, chip) || isToken) leaving.push_back(chip);
+  }
+  return leaving;
+}
+
+void ChipMover::FreeIfOff(const ChipList& chips) {
+  for (ChipItem* chip : chips) {
+    if (std::ranges::find(_onTable, chip) == _onTable.end()) chip->SetActive(false);
+  }
+}
+
+void ChipMover::SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
+                        bool freeOnArrival) {
+  Fade(chip->GetNode(), 0, flight / 3).Delay(start + flight * 2 / 3);
+  Move(chip->GetNode(), pos, flight).Delay(start).Then([this, chip, rings, freeOnArrival] {
+    if (freeOnArrival) chip->SetActive(false);
+    if (rings && _cashSound.Passes()) SoundManager::PlayCashSound();
+  });
+}
+
+void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin) {
   double start = 0;
   for (ChipItem* chip : leaving) {
-    if (!std::erase(_onTable, chip)) continue;
-    Fade(chip->GetNode(), 0, flight / 3).Delay(start + flight * 2 / 3);
-    Move(chip->GetNode(), pos, flight).Delay(start).Then([this, chip, isChipWin] {
-      chip->SetActive(false);
-      if (isChipWin && _cashSound.Passes()) SoundManager::PlayCashSound();
-    });
+    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
     PlayChipMoveSound(start);
-    start += gap * _speed;
+    start += TIME_CHIP_MOVE / 5 * _speed;
   }
 }
 

@@ -74,16 +74,26 @@ class ChipMover : public BaseUiController {
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
+  // Sets chips in their poses and shows them one after another, from the bottom, from the next
+  // frame on. Returns the seconds until the last shows.
+  double SetOneByOne(const ChipList& chips, const std::vector<ChipPose>& poses);
   // Flies in the pile of an amount, no wider than `room`. `delay` is at normal speed; where piles
   // stand close together, `most` keeps each to one stack.
   ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
                    size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM);
+  // Flies in the pile of an amount to a place that keeps it, as the jackpot does its bet: the
+  // chips count as off the table at once, and are gone once they have landed.
+  void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
   // The seconds that AddChip takes for so many chips.
   double FlightTime(size_t chipCount) const;
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
-  // to go one by one leaves within `time`. Winnings ring as they arrive.
+  // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
+  // chip still on its way. Winnings ring as they arrive.
   void MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // The same for chips from anywhere on the table: a heap too large to go one by one leaves
+  // within one second whatever the table's pace, in the order in which its chips were made.
+  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
   // Frees chips at once.
   void Remove(const ChipList& chips);
   virtual void Reset();
@@ -102,6 +112,14 @@ class ChipMover : public BaseUiController {
   };
 
   void PlayChipMoveSound(double delay);
+  // Takes chips off the table, top first.
+  ChipList TakeOff(const ChipList& chips);
+  // Frees those of these chips that have not been laid on the table again meanwhile.
+  void FreeIfOff(const ChipList& chips);
+  // One chip's way off the table, freed as it lands unless `freeOnArrival` is false.
+  void SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
+               bool freeOnArrival = true);
+  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;

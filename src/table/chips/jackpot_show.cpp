@@ -1,5 +1,6 @@
 #include "table/chips/jackpot_show.h"
 
+#include <cmath>
 #include <map>
 
 #include "app/constants/game_setting.h"
@@ -10,7 +11,8 @@ JackpotShow GetJackpotShow(JackpotHand hand, Decimal winMoney) {
   using enum PokerJackpotType;
   using enum BlackjackJackPot;
   const double win = winMoney.ToDouble();
-  const double longTime = win > 1'000'000 ? 9 : win > 100'000 ? 5 : win / 10'000 + 4;
+  // A second for every whole ten thousand, up to the hundred thousands.
+  const double longTime = win > 1'000'000 ? 9 : win > 100'000 ? 5 : std::floor(win / 10'000) + 4;
   const JackpotShow grand{win / 1'000'000 * 0.8 + 0.2, GameSetting::WinJackpotChipInterval, 1.8,
                           longTime};
   const std::map<JackpotHand, JackpotShow> shows{

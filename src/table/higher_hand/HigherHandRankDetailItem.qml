@@ -45,7 +45,11 @@ Item {
         MouseArea { anchors.fill: parent }
         SmallCards {
             id: possibleCards
-            x: Theme.gap
+
+            // A few cards stand in the middle; a long run starts at the left.
+            property bool centred: false
+
+            x: centred ? (parent.width - width * scale) / 2 : Theme.gap
         }
         IconButton {
             id: closePossible

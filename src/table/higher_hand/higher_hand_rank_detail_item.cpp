@@ -12,6 +12,8 @@ using enum PokerHandType;
 
 constexpr double TIME_SHOW_STRIP = 0.3;
 constexpr Vec2 STRIP_AWAY{0, -60};
+// From this many possible cards on, the strip starts at its left edge.
+constexpr size_t CARDS_FROM_LEFT = 10;
 constexpr char GREEN[] = "00FF00";
 
 PokerHandType WithoutSuit(PokerHandType type) {
@@ -93,6 +95,7 @@ CardIds HigherHandRankDetailItem::CardsThatCount(PokerHandType handType, const C
 }
 
 Sequence HigherHandRankDetailItem::OnClickPossibleCard() {
+  Find("possibleCards").Set("centred", _possibleCards.size() < CARDS_FROM_LEFT);
   _strip.SetActive(true);
   _strip.SetAlpha(0);
   _strip.SetOffset(STRIP_AWAY);

@@ -54,7 +54,8 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
 }
 
 void BaseMiscController::ShowTempWinObject(Decimal money) {
-  Show(_moneyWinTmp, money.ToString(), FLOATING_LIFE);
+  _moneyWinTmp.text.SetText(money.ToString());
+  FadeIn(_moneyWinTmp, FLOATING_LIFE, true);
   _moneyWinTmp.text.SetOffset(FLOATING_START);
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
 }
@@ -64,16 +65,25 @@ void BaseMiscController::Show(Caption& caption, std::string_view text, double li
   FadeIn(caption, lifeTime);
 }
 
-void BaseMiscController::FadeIn(Caption& caption, double lifeTime) {
+void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes) {
   if (!caption.text.IsActive()) caption.text.SetAlpha(0);
   caption.text.SetActive(true);
   Fade(caption.text, 1, TIME_FADE * _speed);
   caption.dismissal.Stop();
-  if (lifeTime > 0) caption.dismissal = After(lifeTime * _speed, [&] { Hide(caption); });
+  if (lifeTime > 0) {
+    caption.dismissal =
+        After(lifeTime * _speed, [&, vanishes] { vanishes ? Vanish(caption) : Hide(caption); });
+  }
 }
 
 void BaseMiscController::Hide(Caption& caption) {
   Fade(caption.text, 0, TIME_FADE * _speed).Then([&caption] { caption.text.SetActive(false); });
+}
+
+void BaseMiscController::Vanish(Caption& caption) {
+  caption.dismissal.Stop();
+  caption.text.SetAlpha(0);
+  caption.text.SetActive(false);
 }
 
 }  // namespace quenby

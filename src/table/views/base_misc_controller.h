@@ -12,7 +12,7 @@ namespace quenby {
 
 class BaseMiscController : public BaseUiController {
  public:
-  // How long a hidden caption takes to fade out.
+  // How long a caption takes to fade in, and the lose and push captions to fade out.
   static constexpr double TIME_FADE = 0.5;
 
   explicit BaseMiscController(Node scene);
@@ -24,7 +24,8 @@ class BaseMiscController : public BaseUiController {
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
   // Takes the place of every caption, with `money` counting up after `prefix`.
   void CountTextWin(std::string_view prefix, Decimal money);
-  void HideTextWin() { Hide(_winText); }
+  // The win caption and the win panel go at once.
+  void HideTextWin() { Vanish(_winText); }
   void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
   void HideNoWinObject() { Hide(_loseText); }
   void ShowPushObject(std::string_view text, bool autoDismiss = false);
@@ -35,7 +36,8 @@ class BaseMiscController : public BaseUiController {
 
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
-  void HideWinPanel() { Hide(_winPanel); }
+  void HideWinPanel() { Vanish(_winPanel); }
+  // Floats in, stays a while, and goes at once.
   void ShowTempWinObject(Decimal money);
 
  private:
@@ -45,8 +47,9 @@ class BaseMiscController : public BaseUiController {
   };
 
   void Show(Caption& caption, std::string_view text, double lifeTime = 0);
-  void FadeIn(Caption& caption, double lifeTime);
+  void FadeIn(Caption& caption, double lifeTime, bool vanishes = false);
   void Hide(Caption& caption);
+  void Vanish(Caption& caption);
 
   Caption _winText{Find<Text>("winCaption")};
   Caption _loseText{Find<Text>("loseCaption")};

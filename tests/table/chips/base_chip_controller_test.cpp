@@ -137,6 +137,80 @@ TEST(Chips, OrdersGivenInMidFlightStrandNothing) {
              });
 }
 
+constexpr char SPOT_AND_LAYER[] = "Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }";
+
+size_t ShownCount(const ChipList& chips) {
+  return std::ranges::count_if(chips, [](const ChipItem* chip) {
+    return chip->IsActive() && chip->GetNode().Alpha() > 0.99;
+  });
+}
+
+// Chips pause a moment that no speed stretches before they set off; a bet that joins chips
+// already there gives way to a stack of the total, laid a chip at a time.
+TEST(Chips, ABetSetsOffAfterAFixedPauseAndGrowsAChipAtATime) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetSpeed(0.5);
+    const Vec2 start = chips.StartPos() + chips.GetNode().WorldPosition();
+    chips.AddChipBet(Ante, 25);
+    app.Wait(0.04);
+    EXPECT_EQ(chips.ChipsOnTable()[0]->GetNode().WorldPosition(), start);
+    app.Wait(chips.FlightTime(1) - 0.04 + 0.02);
+    EXPECT_EQ(chips.ChipsOnTable()[0]->GetNode().WorldPosition(),
+              ChipMover::LayPile(stage.Find("spot").WorldPosition(), 1, chips[Ante].Room())[0].at);
+
+    chips.AddChipBet(Ante, 99);
+    app.Wait(chips.FlightTime(9) + 0.06);
+    // 124 stands as 100, 10, 10, 1, 1, 1, 1, laid from the next frame on, 0.035 s apart.
+    EXPECT_EQ(chips.ChipsOnTable().size(), 7);
+    EXPECT_THAT(ShownCount(chips.ChipsOnTable()), testing::AllOf(testing::Gt(0), testing::Lt(4)));
+    app.Settle();
+    EXPECT_EQ(ShownCount(chips.ChipsOnTable()), 7);
+  });
+}
+
+// A large pile on a spot leaves within its time at the table's pace, each chip on a short flight,
+// and is gone when that time is up; a heap from all over the table leaves within one second
+// whatever the pace.
+TEST(Chips, LargePilesLeaveWithinTheirTime) {
+  for (const bool wholeTable : {false, true}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(2);
+      ChipList pile;
+      for (int i = 0; i < 30; ++i) pile.push_back(&chips.GetChip(1));
+      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = {500, 500}}));
+      if (wholeTable) {
+        chips.MoveAllChipToUser(false);
+        // Each chip still flies 0.6 s at this pace, and the last sets off within the second.
+        app.Wait(1 + 0.6 * 2 + 0.05);
+      } else {
+        EXPECT_EQ(chips.MoveListChipToUser(pile, false, 1), 0.5);
+        app.Wait(0.3 * 2 + 0.02);
+        EXPECT_FALSE(pile.back()->IsActive() && pile.back()->GetNode().Alpha() > 0)
+            << "the top chip has landed";
+        app.Wait((1 + 0.5) * 2 - 0.6);
+      }
+      EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0) << wholeTable;
+    });
+  }
+}
+
+// The jackpot's chips take the usual time to the player; forty of them leave half a second more.
+TEST(Chips, AJackpotsLargePileWaitsItsExtraTime) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    const Sequence laying = chips.AddChipJackPot(PokerJackpotType::RoyalFlush, 2'000'000);
+    app.Settle();
+    EXPECT_EQ(chips.ChipsOnTable().size(), 40);
+    const Sequence leaving = chips.MoveJackpotChip(1);
+    app.Wait(0.45);
+    EXPECT_TRUE(leaving.IsRunning());
+    app.Wait(0.1);
+    EXPECT_FALSE(leaving.IsRunning());
+  });
+}
+
 // Stacks laid on a stake of the same amount stand beside it, as a bet doubled and tripled does.
 TEST(Chips, StacksAddedToAStakeStandBesideIt) {
   RunOnStage("Item { BetSpot { id: spot } ChipLayer { id: chipLayer } }",

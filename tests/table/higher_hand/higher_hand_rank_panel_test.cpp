@@ -29,7 +29,9 @@ TEST(HigherHand, ShowsTheChancesAndYesIsNoCancellation) {
                   Ids("7s 7c 2s 2c 9s"), CardIds(47));
     panel.Show();
     app.Settle();
-    app.Play({"higherDetail", "showPossible", "closePossible"});
+    app.Play({"higherDetail", "showPossible"});
+    EXPECT_TRUE(panel.Find("possibleCards").Get("centred").AsBool()) << "a few stand in the middle";
+    app.Play({"closePossible"});
     EXPECT_TRUE(app.Shows("to win +500 ?"));
     EXPECT_TRUE(app.Shows("You have 8.5% to have a\nFull House"));
     EXPECT_FALSE(app.Shows("Four Of Kind"));
@@ -37,6 +39,18 @@ TEST(HigherHand, ShowsTheChancesAndYesIsNoCancellation) {
     app.Play({"higherYes"});
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_FALSE(app.Shows("You canceled"));
+  });
+}
+
+TEST(HigherHand, ALongRunOfPossibleCardsStartsAtTheLeft) {
+  RunApp({}, [](lab::Driver& app) {
+    HigherHandRankPanel& panel = HigherHandRankPanel::GetInstance();
+    panel.SetInfo({{Flush, Ids("3s 4s 5s 6s 8s Ts Js Qs Ks As")}}, 500, 0, Ids("7s 2s 9s Kc 2c"),
+                  CardIds(47));
+    panel.Show();
+    app.Settle();
+    app.Play({"higherDetail", "showPossible"});
+    EXPECT_FALSE(panel.Find("possibleCards").Get("centred").AsBool());
   });
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
 #include "support/test_cloud.h"
+#include "table/chips/jackpot_show.h"
 #include "table/jackpot/jackpot_prizes.h"
 #include "table/jackpot/morvane_jackpot_controller.h"
 
@@ -151,6 +152,29 @@ TEST(JackpotPrizes, TheRulesListWhatThePanelPays) {
   ASSERT_NE(jackpot, pages.end());
   EXPECT_THAT(jackpot->blocks, testing::Contains(TextBlock{TextBlock::Kind::TableRow,
                                                            {"Royal Flush", "The whole jackpot"}}));
+}
+
+// The chips of a big win stay longer, a second for each whole ten thousand up to five seconds more,
+// and the larger ones the longest.
+TEST(JackpotShow, ABigWinsChipsStayLonger) {
+  using enum PokerJackpotType;
+  const struct {
+    PokerJackpotType hand;
+    Decimal win;
+    double pause, chipTime;
+  } cases[] = {
+      {Flush, 100, 0.5, 1},
+      {FourOfKind, 3000, 0.9, 1.2},
+      {StraightFlush, 50'000, 1.8, 9},
+      {StraightFlush, 59'999, 1.8, 9},
+      {StraightFlush, 200'000, 1.8, 5},
+      {RoyalFlush, 2'000'000, 1.8, 9},
+  };
+  for (const auto& [hand, win, pause, chipTime] : cases) {
+    const JackpotShow show = GetJackpotShow(hand, win);
+    EXPECT_DOUBLE_EQ(show.pause, pause) << win.ToString();
+    EXPECT_DOUBLE_EQ(show.chipTime, chipTime) << win.ToString();
+  }
 }
 
 }  // namespace

@@ -195,18 +195,30 @@ TEST(SpotTableScene, AShowdownPaysEveryBetThatWonWhateverItsBanner) {
   });
 }
 
+// A token flies in from off the table, never from the dealer, and goes wherever its hand's chips
+// go; one that still lies on the felt is left there when the table is cleared.
 TEST(SpotTableScene, BlackjackTokensReachTheirSpotsAndLeaveWithTheHand) {
   AtTable([](lab::Driver& app, Table& table) {
     app.Play({"rebet"});
     const Node spot = table.chips[Side].Place();
     const Node token = table.chips.AddFreeToken(spot);
+    EXPECT_LT(token.WorldPosition().y, 0) << "it comes from beyond the top of the table";
     const Node marker = table.chips.ShowDoubleUPItem(0, table.chips[Ante].Place());
     app.Settle();
     EXPECT_EQ(token.WorldPosition(), spot.WorldPosition());
     EXPECT_EQ(marker.Alpha(), 1);
+    table.chips.MoveChipToDealer({Side});
+    app.Settle();
+    EXPECT_FALSE(token.IsShown());
+    EXPECT_EQ(token.WorldPosition(),
+              table.chips.DealerPos() + table.chips.GetNode().WorldPosition());
+
+    const Node kept = table.chips.AddFreeToken(spot);
+    EXPECT_EQ(kept, token) << "a token that has left is used again";
+    app.Settle();
     table.CloseRound();
-    EXPECT_FALSE(token.IsShown() || marker.IsShown());
-    EXPECT_EQ(table.chips.AddFreeToken(spot), token);
+    EXPECT_TRUE(kept.IsShown());
+    EXPECT_FALSE(marker.IsShown());
   });
 }
 

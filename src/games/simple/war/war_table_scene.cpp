@@ -98,10 +98,26 @@ Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure,
     co_await Beat(0.25);
   }
   co_await ShowBanner(banner, winFigure);
-  if (isWin) co_await PayWins(_shape.mainBets);
+  // The winnings of every bet that won are laid together.
+  bool isPaid = false;
+  bool isWarPaid = false;
+  for (const SpotId spot : _shape.mainBets) {
+    const Decimal winMoney = GetRound()[spot].Net();
+    if (winMoney <= 0) continue;
+    isPaid = true;
+    isWarPaid |= spot == _shape.war;
+    Chips().AddChipWin(spot, winMoney);
+  }
+  if (isWarPaid) co_await Beat(ending.afterWarPay);
   co_await Beat(isWin ? ending.winBannerWait : ending.otherBannerWait);
-  const double extra = Collect(_shape.mainBets);
-  co_await Beat(ending.sweepWait + extra);
+  // Every chip on the table then leaves as one heap, the winnings with the stakes.
+  bool isKept = false;
+  for (const SpotId spot : _shape.mainBets) {
+    MarkShown(spot);
+    isKept |= GetRound()[spot].returned > 0;
+  }
+  isKept ? Chips().MoveAllChipToUser(isPaid) : Chips().MoveAllChipToDealer();
+  co_await Beat(ending.sweepWait);
   _gameResultPanel.HideAll();
   _outcomeLine.Dissmiss();
   _cardController.ResetHightLight();

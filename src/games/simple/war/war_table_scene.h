@@ -3,6 +3,8 @@
 // chips. A table gives its side bet, its texts and its waits as data, and plays its own middle.
 #pragma once
 
+#include <optional>
+
 #include <string>
 
 #include "app/widgets/hand_rank_item.h"
@@ -49,6 +51,8 @@ struct WarEnding {
   bool keepsLine = false;
   // The banner before the chips go, for a won hand and for the others.
   double winBannerWait = 1.25, otherBannerWait = 1.15;
+  // After the winnings of a war have landed, before the banner's own wait.
+  double afterWarPay = 0;
   double sweepWait = 0.95;  // the chips before the cards go
 };
 
@@ -58,6 +62,8 @@ struct WarShape {
   std::string sideBetName;
   Spots mainBets;
   WarEnding ending = {};
+  // The spot that a war is fought on, if the table has one.
+  std::optional<SpotId> war = {};
 };
 
 class WarTableScene : public SpotTableScene {

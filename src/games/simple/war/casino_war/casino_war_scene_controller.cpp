@@ -31,8 +31,12 @@ std::string MainRowName(WarEndGameType type) {
 }  // namespace
 
 CasinoWarSceneController::CasinoWarSceneController(Node node)
-    : WarTableScene(node,
-                    {.ante = Ante, .sideBet = Tie, .sideBetName = "Tie", .mainBets = {Ante, War}}),
+    : WarTableScene(node, {.ante = Ante,
+                           .sideBet = Tie,
+                           .sideBetName = "Tie",
+                           .mainBets = {Ante, War},
+                           .ending = {.afterWarPay = 0.3},
+                           .war = War}),
       _chipController(node, {{Ante, "anteSpot"}, {Tie, "tieSpot"}, {War, "warSpot"}}),
       _mainPays(_payoutPanel, "Ante and war", CASINO_WAR_PAYS, MainRowName, "Dealer higher"),
       _tiePays(_payoutPanel, "Tie", CASINO_WAR_TIE_PAYS,

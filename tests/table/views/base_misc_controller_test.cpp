@@ -1,0 +1,38 @@
+#include "table/views/base_misc_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "support/stage.h"
+
+namespace quenby {
+namespace {
+
+// The win caption and the win panel leave at once; the lose caption fades out; the floating amount
+// stays its while after it has risen and then goes at once.
+TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    misc.ShowTextWin("Won");
+    misc.ShowWinPanel(40);
+    misc.ShowNoWinObject("Lost");
+    app.Settle();
+    misc.HideTextWin();
+    misc.HideWinPanel();
+    misc.HideNoWinObject();
+    app.Step();
+    EXPECT_FALSE(stage.Find("winCaption").IsShown());
+    EXPECT_FALSE(stage.Find("winPanel").IsShown());
+    EXPECT_TRUE(stage.Find("loseCaption").IsShown());
+    app.Settle();
+    EXPECT_FALSE(stage.Find("loseCaption").IsShown());
+
+    misc.ShowTempWinObject(12);
+    app.Wait(0.5 + 1.75 - 0.05);
+    EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
+    app.Wait(0.1);
+    EXPECT_FALSE(stage.Find("floatingWin").IsShown());
+  });
+}
+
+}  // namespace
+}  // namespace quenby
