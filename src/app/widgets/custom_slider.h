@@ -33,10 +33,18 @@ class CustomSlider : public View {
   void StepByExactShare() { _isExactShare = true; }
   // The amount is then written in all its digits, not in short form.
   void ShowWholeAmount() { _isWholeAmount = true; }
+  // A change then clicks at most once in this much game time, or never without one, and minus
+  // and plus sound as any button does.
+  void LimitTypingSound(std::optional<double> gap) {
+    _typingGap = gap;
+    _limitsTyping = true;
+  }
 
  private:
   void OnSliderValueChange(double position);
   void SetValue(Decimal value, bool tellAlways = false);
+  void Step(int direction);
+  void PlayTypingSound();
   void SetRange(Decimal maxValue);
   void PlaceHandle();
   void ShowAmount();
@@ -51,6 +59,9 @@ class CustomSlider : public View {
   bool _isPlacingHandle = false;
   bool _isExactShare = false;
   bool _isWholeAmount = false;
+  bool _limitsTyping = false;
+  std::optional<double> _typingGap;
+  double _lastTypingAt = -1'000;
   std::function<void(Decimal)> _onChange;
 };
 
