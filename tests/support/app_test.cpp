@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_store.h"
+#include "engine/ui/scenes.h"
 
 namespace quenby {
 

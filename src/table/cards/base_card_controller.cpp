@@ -57,12 +57,12 @@ Sequence BaseCardController::AnimMoveAllCardToPot() {
   co_await Wait(0.25 * _speed);
 }
 
-Sequence BaseCardController::MoveListCardToPot(CardViews listCard) {
+Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMove) {
   std::erase_if(listCard, [this](CardView* card) { return !std::erase(_onTable, card); });
   for (CardView* card : listCard) {
     card->GetNode().BringToFront();
     card->DoNormalEffect(true);
-    card->MoveToPos(_trapPos, _timeCardMove * _speed, [this, card] {
+    card->MoveToPos(_trapPos, timeMove, [this, card] {
       card->ResetCard();
       Fade(card->GetNode(), 0, TIME_IN_TRAY * _speed).SetEase(Ease::InExpo).Then([card] {
         card->SetActive(false);

@@ -27,7 +27,11 @@ class BaseCardController : public BaseUiController {
   // Sweeps every card on the table, and empties the player's and the dealer's lists.
   Sequence AnimMoveAllCardToPot();
   // The cards are free once they arrive, so take them out of your own lists.
-  Sequence MoveListCardToPot(CardViews listCard);
+  Sequence MoveListCardToPot(CardViews listCard) {
+    return MoveListCardToPot(std::move(listCard), _timeCardMove * _speed);
+  }
+  // Each card on its way for this long, whatever the table's speed.
+  Sequence MoveListCardToPot(CardViews listCard, double timeMove);
   void ResetHightLight();
   // Darkens the player's cards, as a folded hand's.
   void FadeOutUserCard(bool doAnim = false);

@@ -9,6 +9,7 @@
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -59,14 +60,7 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
 // a check leaves it on its spot through the showdown, where a last bet takes it away.
 TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {
   AtTable([](lab::Driver& app) {
-    const auto lit = [] {
-      const Node trail = Scenes::Root().Find("trail");
-      for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
-        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
-        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return std::string(spot);
-      }
-      return std::string(trail.IsShown() ? "elsewhere" : "none");
-    };
+    const auto lit = [] { return MarkedSpot({"anteSpot", "pairSpot", "flopSpot", "riverSpot"}); };
     app.Cards(RUBBISH);
     app.Play({"chip3", "ok"});
     app.Tap("noBet");
