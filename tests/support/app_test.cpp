@@ -4,12 +4,14 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "engine/core/clock.h"
 #include "engine/core/file_store.h"
+#include "engine/ui/scenes.h"
 
 namespace quenby {
 
@@ -40,6 +42,13 @@ std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bo
     app.Wait(0.1);
   }
   return seen;
+}
+
+bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds) {
+  app.Wait(seconds - 0.05);
+  if (app.CanTap(control)) return false;
+  app.Wait(0.07);
+  return app.CanTap(control);
 }
 
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {

@@ -4,23 +4,37 @@
 
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 
 CustomSlider::CustomSlider(Node node) : View(node) {
   _slider.SetRange(0, 1);
   _slider.OnChanged(*this, [this](double position) { OnSliderValueChange(position); });
-  OnClick("minus", [this] { SetValue(_value - _stepValue); });
-  OnClick("plus", [this] { SetValue(_value + _stepValue); });
+  OnClick("minus", [this] { Step(-1); });
+  OnClick("plus", [this] { Step(1); });
 }
 
-void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue,
-                                std::optional<Decimal> startValue, int stepParts) {
+void CustomSlider::Step(int direction) {
+  if (_limitsTyping) SoundManager::PlayButtonTapSound();
+  SetValue(_value + direction * _stepValue);
+}
+
+void CustomSlider::PlayTypingSound() {
+  if (_limitsTyping) {
+    if (!_typingGap || Clock::Time() - _lastTypingAt <= *_typingGap) return;
+    _lastTypingAt = Clock::Time();
+  }
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
+}
+
+void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
+                                int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
   SetRange(maxValue);
-  SetValue(startValue.value_or((_min + _max) / 2), true);
+  SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {
@@ -55,7 +69,7 @@ void CustomSlider::OnSliderValueChange(double position) {
 void CustomSlider::SetValue(Decimal value, bool tellAlways) {
   value = std::clamp(_isExactShare ? value.Truncate() : value.Round(), _min, _max);
   const bool changed = value != _value;
-  if (changed) SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
+  if (changed) PlayTypingSound();
   _value = value;
   ShowAmount();
   PlaceHandle();

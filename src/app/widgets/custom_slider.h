@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/core/decimal.h"
 #include "engine/ui/view.h"
@@ -14,9 +13,10 @@ class CustomSlider : public View {
  public:
   explicit CustomSlider(Node node);
 
-  // Without a `startValue` it starts in the middle. Minus and plus move by a `stepParts`th of the
-  // maximum. The change handler hears the starting amount, even when it is the one already shown.
-  void InitThenShow(Decimal minValue, Decimal maxValue, std::optional<Decimal> startValue = {},
+  // A `defaultValue` of 0 starts it in the middle, in whole chips with halves to the even one.
+  // Minus and plus move by a `stepParts`th of the maximum. The change handler hears the starting
+  // amount, even when it is the one already shown.
+  void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = Decimal(),
                     int stepParts = 20);
   // Starts at the minimum, and tells the change handler so.
   void InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts);
@@ -33,10 +33,18 @@ class CustomSlider : public View {
   void StepByExactShare() { _isExactShare = true; }
   // The amount is then written in all its digits, not in short form.
   void ShowWholeAmount() { _isWholeAmount = true; }
+  // A change then clicks at most once in this much game time, or never without one, and minus
+  // and plus sound as any button does.
+  void LimitTypingSound(std::optional<double> gap) {
+    _typingGap = gap;
+    _limitsTyping = true;
+  }
 
  private:
   void OnSliderValueChange(double position);
   void SetValue(Decimal value, bool tellAlways = false);
+  void Step(int direction);
+  void PlayTypingSound();
   void SetRange(Decimal maxValue);
   void PlaceHandle();
   void ShowAmount();
@@ -51,6 +59,9 @@ class CustomSlider : public View {
   bool _isPlacingHandle = false;
   bool _isExactShare = false;
   bool _isWholeAmount = false;
+  bool _limitsTyping = false;
+  std::optional<double> _typingGap;
+  double _lastTypingAt = -1'000;
   std::function<void(Decimal)> _onChange;
 };
 

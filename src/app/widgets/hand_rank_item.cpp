@@ -47,9 +47,15 @@ const char* NameOf(const CardHand& hand, const FourCardNames& names) {
 void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
   ShowText(customRank);
   const Node& label = GetNode();
-  label.SetOffset(_endOffset +
-                  Vec2{label.Get("slideX").AsDouble(), label.Get("slideY").AsDouble()});
-  Shift(label, _endOffset, 0.75 * _speed).SetEase(Ease::OutBack);
+  if (_fadeInTime) {
+    label.SetOffset(_endOffset);
+    label.SetAlpha(0);
+    Fade(label, 1, *_fadeInTime * _speed);
+  } else {
+    label.SetOffset(_endOffset +
+                    Vec2{label.Get("slideX").AsDouble(), label.Get("slideY").AsDouble()});
+    Shift(label, _endOffset, 0.75 * _speed).SetEase(Ease::OutBack);
+  }
   if (lifeTime > 0) _autoHide = AfterIdle(lifeTime, [this] { Dissmiss(); });
 }
 

@@ -2,6 +2,7 @@
 // whose hands have names of their own shows them with ShowCustom.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "app/catalogue/game_type.h"
@@ -47,6 +48,10 @@ class HandRankItem : public BaseUiController {
   void Dissmiss() { SetActive(false); }
   // Later slides end this far above the label's place in the scene.
   void ChangeEndPosY(double newValue) { _endOffset.y = newValue; }
+
+ protected:
+  // A label that fades in over this many seconds, at the table's speed, where others slide.
+  std::optional<double> _fadeInTime;
 
  private:
   void ShowText(std::string_view text);

@@ -48,6 +48,11 @@ SideBetReveal HandBetTexts(PaiGowSpot spot, const std::string& name) {
           .pushedText = name + "Push"};
 }
 
+// A bet's caption names its result whichever way it went, in that result's look.
+SideBetReveal Caption(PaiGowSpot spot, const std::string& text) {
+  return {.spot = spot, .wonText = text, .lostText = text, .pushedText = text};
+}
+
 // How long the House Way button takes to come up beside Finish.
 constexpr double HOUSE_WAY_FADE = 0.35;
 
@@ -336,21 +341,6 @@ Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   co_await Beat(0.5);
 }
 
-// The bet's text, in the win's look or the loss's.
-void PaiGowSceneController::ShowSideBetText(PaiGowSpot spot, const std::string& text) {
-  _miscController.Reset();
-  if (GetRound()[spot].Net() > 0) {
-    _miscController.ShowTextWin(text);
-  } else {
-    _miscController.ShowNoWinObject(text);
-  }
-}
-
-void PaiGowSceneController::HideSideBetText() {
-  _miscController.HideTextWin();
-  _miscController.HideNoWinObject();
-}
-
 template <class Key>
 Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows,
                                           PaiGowSideBet<Key> bet) {
@@ -358,7 +348,7 @@ Sequence PaiGowSceneController::RevealBet(PaiGowSpot spot, PayoutSection<Key>& r
   Light(rows, bet);
   co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
   co_await Beat(0.15);
-  ShowSideBetText(spot, PaiGowTexts::Result(bet.winType));
+  ShowRevealText(Caption(spot, PaiGowTexts::Result(bet.winType)));
   co_await AnimMoneySideBet(spot);
 }
 
@@ -382,7 +372,7 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
     SweepChips(spots);
   }
   MarkShown(spot);
-  HideSideBetText();
+  HideTexts();
   _cardController.ResetLooks();
   _payoutPanel.ResetHightLight();
   co_await Beat(1.15);
@@ -400,7 +390,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   Light(rows, bet);
   co_await _cardController.AnimSideBetResult(PaiGowHighlights::Of(_server.Deal(), bet.winType));
   co_await Beat(0.15);
-  ShowSideBetText(spot, PaiGowTexts::Result(bet.winType));
+  ShowRevealText(Caption(spot, PaiGowTexts::Result(bet.winType)));
   co_await Beat(1);
   if (stake.Net() > 0) {
     co_await Beat(1);
@@ -416,7 +406,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
     SweepChips(spots);
     MarkShown(spot);
   }
-  HideSideBetText();
+  HideTexts();
   _cardController.ResetLooks();
   co_await Beat(1.15);
   ShowUserHands();
@@ -741,7 +731,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _miscController.Reset();
   _payoutPanel.ResetHightLight();
   const Decimal net = GetRound().Net();
-  if (!EndRound(false)) co_return;
+  // A variant or options chosen during the hand wait until its cards are cleared away.
+  if (!EndRound(false, false)) co_return;
   OpenBetting();
   co_await Beat(1.9);
   AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
@@ -772,6 +763,7 @@ void PaiGowSceneController::OpenBetting() {
 Sequence PaiGowSceneController::CleanUpAndShowUIAfterGame(bool isRebet) {
   _buttons.HideAll();
   _trainVerdict.Dismiss(false);
+  ApplyWaitingChanges();
   _isGameWaitingNewHand = false;
   _gameResultPanel.HideAll();
   HideHands();

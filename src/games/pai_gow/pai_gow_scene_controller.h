@@ -44,8 +44,6 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   template <class Key>
   Sequence RevealBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);
   Sequence AnimMoneySideBet(PaiGowSpot spot);
-  void ShowSideBetText(PaiGowSpot spot, const std::string& text);
-  void HideSideBetText();
   // Fortune and Push Ace High, told while the hand ends: the player's hand names make way for it.
   template <class Key>
   Sequence RevealHandSideBet(PaiGowSpot spot, PayoutSection<Key>& rows, PaiGowSideBet<Key> bet);

@@ -8,7 +8,6 @@ Plate {
 
     // Each {name, tone, pay}, best first.
     property var rows: []
-    property int litRow: -1
     readonly property real rowHeight: (height - heading.height - 2 * Theme.gapSmall) / Math.max(1, rows.length)
 
     radius: Theme.radius
@@ -40,7 +39,7 @@ Plate {
                 width: list.width - 2 * Theme.gapSmall
                 height: list.rowHeight
                 radius: 8
-                color: index === list.litRow ? Qt.rgba(modelData.tone.r, modelData.tone.g, modelData.tone.b, 0.28) : "transparent"
+                color: "transparent"
 
                 FitLabel {
                     x: Theme.gapSmall

@@ -11,7 +11,6 @@ Plate {
     property var rows: []
     // 1 to 5.
     property int column: 1
-    property int litRow: -1
     readonly property real nameWidth: width * 0.36
     readonly property real columnWidth: (width - nameWidth - 2 * Theme.gapSmall) / 5
     readonly property real rowHeight: (height - head.height - 2 * Theme.gapSmall) / Math.max(1, rows.length)
@@ -72,7 +71,7 @@ Plate {
                 width: table.width - 2 * Theme.gapSmall
                 height: table.rowHeight
                 radius: 8
-                color: index === table.litRow ? Qt.rgba(modelData.tone.r, modelData.tone.g, modelData.tone.b, 0.28) : "transparent"
+                color: "transparent"
 
                 FitLabel {
                     x: Theme.gapSmall

@@ -269,7 +269,6 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _buttons.HideAll();
   _gameResultPanel.HideAll();
   _cards.Current().Reset();
-  _payTables.LightRow(None);
   _moneyWinText.SetMoney(0);
   AnalManager::GetInstance().LogStartGame();
   ShowCredits();
@@ -335,7 +334,6 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     co_await hand.ShowWin(CardHandRanker::GetHighestCards(cards, result.hand));
     co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
-    _payTables.LightRow(result.handType);
     SoundManager::GetInstance().PlaySoundEffect(AudioName::DING);
     co_await Beat(0.25);
     _moneyWinText.UpdateMoneyValue(totalWin);

@@ -46,11 +46,6 @@ const HandLook& LookOf(PokerHandType handType) {
   return look != LOOKS.end() ? *look : LOOKS.back();
 }
 
-int RowOf(PokerHandType handType) {
-  const auto look = std::ranges::find(LOOKS, handType, &HandLook::handType);
-  return look != LOOKS.end() ? static_cast<int>(look - LOOKS.begin()) : -1;
-}
-
 }  // namespace
 
 Color VideoPokerColor(PokerHandType handType) {
@@ -288,12 +283,6 @@ void VideoPokerPayTables::Update(int creditCount, int handCount) {
   GetNode().Set("rows", rows);
   SetActive(handCount > 1);
   ShowOverlay(false);
-}
-
-void VideoPokerPayTables::LightRow(PokerHandType handType) {
-  const int row = RowOf(handType);
-  for (const Node& table : _columnTables) table.Set("litRow", row);
-  GetNode().Set("litRow", row);
 }
 
 void VideoPokerPayTables::ShowOverlay(bool active) {

@@ -107,8 +107,6 @@ class VideoPokerPayTables : public BaseUiController {
   explicit VideoPokerPayTables(Node scene);
 
   void Update(int creditCount, int handCount);
-  // Lights the row of a hand just paid on the shown tables, or none.
-  void LightRow(PokerHandType handType);
   void ShowOverlay(bool active);
   bool IsOverlayShown() const { return _overlay.IsActive(); }
 

@@ -15,9 +15,8 @@ Item {
     property bool deaf
     property string lit
     property string blink
-    // The button of this name comes up from clear as `fadeLevel` rises, beside the others.
-    property string fading
-    property real fadeLevel: 1
+    // The buttons named here come up from clear, each as its level rises, beside the others.
+    property var fadeLevels: ({})
     readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
     // The longest caption sets the size and the wrapping of every caption, so that buttons side by
     // side match.
@@ -75,7 +74,7 @@ Item {
             textColor: choice.main ? Theme.ink : Theme.ivory
             sharedTextSize: bar.widest ? fitting.fontInfo.pixelSize : 0
             sharedWrap: fitting.wrapMode === Text.WordWrap
-            opacity: (button.bright ? 1 : 0.35) * (bar.fading !== "" && bar.fading === choice.name ? bar.fadeLevel : 1)
+            opacity: (button.bright ? 1 : 0.35) * (bar.fadeLevels[choice.name] ?? 1)
             onClicked: if (!bar.deaf) bar.tapped(index)
             // A press that began on one choice must not end on the next.
             onObjectNameChanged: {

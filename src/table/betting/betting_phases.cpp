@@ -38,7 +38,11 @@ void BettingPhases::RebetNow() {
 
 void BettingPhases::LastBetNow() {
   Open();
-  if (_state == State::Entering) TrySetStake(_memory.LastBet(_plan, Phase()));
+  if (_state == State::Entering) LayLastBet();
+}
+
+void BettingPhases::LayLastBet() {
+  TrySetStake(_memory.LastBet(_plan, Phase()), Phase().pauses.lastBet.value_or(_plan.lastBetPause));
 }
 
 void BettingPhases::Revise() {
@@ -158,7 +162,8 @@ void BettingPhases::AskShare() {
     const Stakes stakes = WithShare(1);
     if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
-    Finish();
+    // Where it is the last bet, the yes is the table's Deal button.
+    Finish(_plan.dealButtonDelay);
   });
   yes.cost = 0;
   Become(State::Asking, {SkipChoice(), std::move(yes)});
@@ -199,10 +204,11 @@ void BettingPhases::Enter(size_t phase) {
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
     return Become(
         State::Entering,
-        {{"clear", "Clear", [this] { TrySetStake(0, _plan.clearPause); }},
+        {{"clear", "Clear",
+          [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
          isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
-  const auto lastBet = [this] { TrySetStake(_memory.LastBet(_plan, Phase()), _plan.lastBetPause); };
+  const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
     std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
     if (_plan.offersRebet) choices.push_back(RebetChoice());

@@ -40,7 +40,8 @@ class BettingPhases : public Owner {
   void OpenWithRebet();
   // Rebets at once, or opens for the ante when the last bets can't be laid again.
   void RebetNow();
-  // Opens for the ante with its last bet laid, or with nothing laid when it can't be.
+  // Opens for the ante with its last bet laid, as the Last Bet button lays it, or with nothing laid
+  // when it can't be.
   void LastBetNow();
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
@@ -83,6 +84,8 @@ class BettingPhases : public Owner {
   void Become(State state, std::vector<Choice> choices = {});
   // After `pause` seconds at normal speed the turn's buttons come back; meanwhile chips are taken.
   void TrySetStake(Decimal amount, double pause = 0);
+  // As the Last Bet button does, pausing the buttons as the bet asks.
+  void LayLastBet();
   void Lay(const Stakes& stakes);
 
   Choice RebetChoice();

@@ -48,6 +48,13 @@ struct BetPhase {
   double leaveDelay = 0;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
+  // Seconds at normal speed for which Clear and Last Bet take its buttons away, where they differ
+  // from the plan's.
+  struct Pauses {
+    std::optional<double> clear = std::nullopt;
+    std::optional<double> lastBet = std::nullopt;
+    bool operator==(const Pauses&) const = default;
+  } pauses = {};
 
   bool operator==(const BetPhase&) const = default;
 };
@@ -63,7 +70,8 @@ struct BettingPlan {
   double autoRebetDelay = 1;
   // The waits from one bet to the next and to the deal are in plain seconds, whatever the speed.
   bool fixedPhaseWaits = false;
-  // From the Deal button of the last side bet to the deal, where it differs from an answer's.
+  // From the Deal button of the last side bet, or a yes to its share of the ante, to the deal,
+  // where it differs from an answer's.
   std::optional<double> dealButtonDelay = std::nullopt;
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;

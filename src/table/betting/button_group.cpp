@@ -61,7 +61,14 @@ void ButtonGroup::Show(std::vector<Choice> choices) {
   _isDeaf = false;
   _fade.Stop();
   GetNode().SetAlpha(1);
-  GetNode().Set("fading", "");
+  // A button that is coming up goes on doing so while it is still offered.
+  std::erase_if(_buttonFades, [this](const auto& fade) {
+    const bool isOffered = std::ranges::any_of(
+        _choices, [&](const Choice& choice) { return choice.name == fade.first; });
+    if (!isOffered) fade.second.tween.Stop();
+    return !isOffered;
+  });
+  ShowFadeLevels();
   ShowHint("");
 }
 
@@ -98,13 +105,24 @@ void ButtonGroup::FadeIn(double seconds) {
   _fade = Fade(GetNode(), 1, seconds).SetEase(Ease::Linear);
 }
 
-void ButtonGroup::FadeIn(std::string_view name, double seconds) {
-  const Node node = GetNode();
-  node.Set("fading", name);
-  node.Set("fadeLevel", 0.0);
-  _fade = Animate(0, 1, seconds, [node](double level) {
-            node.Set("fadeLevel", level);
-          }).SetEase(Ease::Linear);
+void ButtonGroup::FadeIn(std::string_view name, double seconds, double delay) {
+  ButtonFade& fade = _buttonFades[std::string(name)];
+  fade.tween.Stop();
+  fade.level = 0;
+  ShowFadeLevels();
+  fade.tween = Animate(0, 1, seconds,
+                       [this, &fade](double level) {
+                         fade.level = level;
+                         ShowFadeLevels();
+                       })
+                   .SetEase(Ease::Linear)
+                   .Delay(delay);
+}
+
+void ButtonGroup::ShowFadeLevels() {
+  Value::Map levels;
+  for (const auto& [name, fade] : _buttonFades) levels.emplace_back(name, fade.level);
+  GetNode().Set("fadeLevels", levels);
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,18 +63,27 @@ class ButtonGroup : public View {
   // Lets the group that was just shown come up from clear over this time, whatever the table's
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
-  // The same for the one button of this name, which joins the others as they stand.
-  void FadeIn(std::string_view name, double seconds);
+  // The same for the one button of this name, which joins the others as they stand; with a
+  // delay it stands clear until then. Several may come up in turn, and each goes on coming up
+  // while it is offered.
+  void FadeIn(std::string_view name, double seconds, double delay = 0);
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
                 std::string_view blink);
   void OnTap(size_t place);
+  void ShowFadeLevels();
 
   std::function<bool(Decimal)> _canAfford;
   std::vector<Choice> _choices;
   bool _isDeaf = false;
   Tween _fade;
+  // Each button that is coming up, and how far it has come.
+  struct ButtonFade {
+    Tween tween;
+    double level = 0;
+  };
+  std::map<std::string, ButtonFade, std::less<>> _buttonFades;
 };
 
 }  // namespace quenby

@@ -14,6 +14,9 @@ Grid {
     property bool hasDouble: true
     // Side by side, this far apart, rather than one above the other.
     property real across: 0
+    // How far each button has come up from clear, as the bar comes in.
+    property real removeLevel: 1
+    property real doubleLevel: 1
 
     columns: across > 0 ? 2 : 1
     columnSpacing: across
@@ -24,6 +27,7 @@ Grid {
         width: 300
         height: 80
         enabled: modes.hasBet || modes.removesAlways
+        opacity: (enabled ? 1 : 0.45) * modes.removeLevel
         text: modes.removing ? "Done Removing" : "Remove Bets"
         face: modes.removing ? Theme.gold : Theme.steel
         textColor: modes.removing ? Theme.ink : Theme.ivory
@@ -34,6 +38,7 @@ Grid {
         width: 300
         height: 80
         visible: modes.hasDouble
+        opacity: (enabled ? 1 : 0.45) * modes.doubleLevel
         text: modes.doubling ? "Done Doubling" : "Double a Bet"
         face: modes.doubling ? Theme.gold : Theme.steel
         textColor: modes.doubling ? Theme.ink : Theme.ivory

@@ -10,6 +10,12 @@ TapArea {
     // Small, under the caption, such as "1 to 1".
     property string pays
     property string amount
+    // While set, the tag still reads `heldAmount`, what lay there before the chips now landing.
+    property bool holdsAmount: false
+    property string heldAmount
+    readonly property string tagAmount: holdsAmount ? heldAmount : amount
+    // The seconds over which the tag comes up from clear as it appears; at once without them.
+    property real tagFade: 0
     property string win
     // A win can be written larger, as far as the slot has room.
     property real winScale: 1
@@ -35,6 +41,7 @@ TapArea {
     // right, where a slot is wide and low, the caption making way to the left.
     property string chipsLie: "middle"
     readonly property bool holdsChips: amount !== "" || win !== ""
+    readonly property bool showsTag: tagAmount !== "" || win !== ""
     // The pills of the bet and the win stand this far into the slot.
     readonly property real pillReach: 17
     // Small chips stand at the foot of the room of a full stack, this far below their place.
@@ -117,11 +124,20 @@ TapArea {
         anchors.top: parent.top
         anchors.topMargin: -height / 2
         z: 2
-        active: slot.holdsChips
+        active: slot.showsTag
         sourceComponent: Pill {
             objectName: "slotTag"
             height: 34
         }
+        onLoaded: if (slot.tagFade > 0) tagComing.restart()
+    }
+    NumberAnimation {
+        id: tagComing
+        target: pill.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: slot.tagFade * 1000
     }
     // The tag keeps within the slot, clear of its neighbours' faces: a long amount is written
     // smaller.
@@ -129,7 +145,7 @@ TapArea {
         id: pillWords
         font.pixelSize: Theme.textSmall
         font.weight: Font.DemiBold
-        text: slot.holdsChips ? (slot.win !== "" ? slot.win : slot.amount) : ""
+        text: slot.showsTag ? (slot.win !== "" ? slot.win : slot.tagAmount) : ""
     }
     Binding {
         when: pill.item
@@ -149,7 +165,7 @@ TapArea {
         when: pill.item
         target: pill.item
         property: "text"
-        value: slot.win !== "" ? slot.win : slot.amount
+        value: slot.win !== "" ? slot.win : slot.tagAmount
     }
     Binding {
         when: pill.item

@@ -51,7 +51,7 @@ Decimal SlotBoard::SelectedChip() const {
 }
 
 void SlotBoard::Tap(SpotId spot) {
-  if (_isLocked || IsLaying() || (_hooks.takesTaps && !_hooks.takesTaps())) return;
+  if (_isLocked || IsLaying() || IsPaused() || (_hooks.takesTaps && !_hooks.takesTaps())) return;
   const Decimal bet = _bets[spot];
   if (_isDeleting) {
     if (bet <= 0) return;
@@ -87,7 +87,7 @@ void SlotBoard::ToggleDelete() {
 }
 
 void SlotBoard::ToggleDouble() {
-  if (_isLocked || IsLaying()) return;
+  if (_isLocked || IsLaying() || IsPaused()) return;
   _isDoubling = !_isDoubling;
   _isDeleting = false;
   ShowModes();
@@ -108,7 +108,7 @@ void SlotBoard::LeaveModes() {
 }
 
 void SlotBoard::DoubleAll() {
-  if (_isLocked || IsLaying()) return;
+  if (_isLocked || IsLaying() || IsPaused()) return;
   if (IsEmpty()) {
     Tap(_slots.front().spot);
     return;
@@ -118,7 +118,7 @@ void SlotBoard::DoubleAll() {
 }
 
 void SlotBoard::PlaceLastBet() {
-  if (_isLocked || IsLaying() || !IsEmpty()) return;
+  if (_isLocked || IsLaying() || IsPaused() || !IsEmpty()) return;
   const Stakes last = StoredLastBet();
   if (last.Total() <= 0 || !_hooks.canAfford(last.Total())) return;
   LayAll(last);
@@ -133,18 +133,37 @@ void SlotBoard::LayAll(const Stakes& bets) {
   _hooks.onChange();
 }
 
-// A frame a slot, and no more than half a second for them all.
 Sequence SlotBoard::LayInTurn(Stakes bets) {
+  // A spread is shared only among more slots than this; fewer go a frame each.
   constexpr size_t MOST_AT_ONCE = 9;
-  constexpr double TIME_TO_LAY = 0.5;
+  const LayPace pace = *_hooks.laysInTurn;
   const Spots spots = bets.Spots();
-  const double interval = spots.size() > MOST_AT_ONCE ? TIME_TO_LAY / spots.size() : 0;
+  const double interval = pace.spread > 0 && spots.size() > MOST_AT_ONCE
+                              ? pace.spread / static_cast<double>(spots.size())
+                              : 0;
   for (const SpotId spot : spots) {
+    const Node slot = SlotNode(spot);
+    const bool amountWaits = pace.beforeAmount > 0;
+    // The tag keeps the amount that lay there until the chips are down.
+    if (amountWaits) {
+      slot.Set("heldAmount", _bets[spot] > 0 ? Utility::ConvertMoneyExact(_bets[spot]) : "");
+      slot.Set("holdsAmount", true);
+    }
     Lay(spot, bets[spot]);
-    co_await Wait(interval);
+    if (amountWaits) {
+      co_await Wait(pace.beforeAmount * _hooks.speed());
+      slot.Set("holdsAmount", false);
+    }
+    const double wait = (pace.afterAmount + interval) * _hooks.speed();
+    co_await (wait > 0 ? Wait(wait) : NextFrame());
   }
   _laying = {};
   _hooks.onChange();
+}
+
+void SlotBoard::PauseTaps(double seconds) {
+  _tapPause.Stop();
+  _tapPause = After(seconds, [] {});
 }
 
 void SlotBoard::ClearAll() {
@@ -173,9 +192,11 @@ void SlotBoard::Open() {
   _bets = {};
   _isDeleting = false;
   _isDoubling = false;
+  const double tagFade = _hooks.tagFadeIn * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
     SlotNode(slot.spot).Set("win", "");
+    if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
   }
   ShowModes();
 }
@@ -184,9 +205,22 @@ void SlotBoard::SetLook(SpotId spot, SlotLook look) {
   SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
 }
 
-void SlotBoard::ShowWin(SpotId spot, Decimal winMoney, Decimal payOut) {
-  SlotNode(spot).Set("win", "+" + Utility::ConvertMoneyNormal(winMoney) + "  (" +
-                                Utility::ConvertMoneyNormal(payOut) + " to 1)");
+void SlotBoard::BlinkWon(SpotId spot, double speed) {
+  AnimBlinkWon(spot, speed);
+}
+
+Sequence SlotBoard::AnimBlinkWon(SpotId spot, double speed) {
+  // Lit, out, lit, out, and lit for good, a fifth of a second each.
+  constexpr int PHASES = 5;
+  constexpr double PHASE = 0.2;
+  for (int phase = 0; phase < PHASES; ++phase) {
+    SetLook(spot, phase % 2 == 0 ? SlotLook::Won : SlotLook::Bet);
+    if (phase + 1 < PHASES) co_await Wait(PHASE * speed);
+  }
+}
+
+void SlotBoard::ShowWin(SpotId spot, Decimal winMoney) {
+  SlotNode(spot).Set("win", Utility::ConvertMoneyNormal(winMoney));
 }
 
 void SlotBoard::SetWinScale(SpotId spot, double scale) {

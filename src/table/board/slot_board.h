@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ struct LastBetKeys {
 
 enum class SlotLook { Empty, Bet, Doubling, Won, WonUnbet, Lost };
 
+// The pace of laying slot after slot, in seconds at the table's speed. After each slot's chips
+// its amount waits `beforeAmount`, and the next slot `afterAmount` more; with `spread`, many
+// slots share that much time in all, a frame each at least.
+struct LayPace {
+  double beforeAmount = 0;
+  double afterAmount = 0;
+  double spread = 0;
+};
+
 class SlotBoard : public View {
  public:
   struct Hooks {
@@ -42,9 +52,13 @@ class SlotBoard : public View {
     std::function<void()> onChange;
     // Whether the slots take a tap now; without it they do whenever the board is open.
     std::function<bool()> takesTaps = {};
-    // Double All and the last bet lay their slots in turn, half a second in all when there are
-    // many, and the board takes no taps meanwhile.
-    bool laysInTurn = false;
+    // How Double All and the last bet lay their slots: all at once without it, else in turn,
+    // the board taking no taps meanwhile.
+    std::optional<LayPace> laysInTurn = {};
+    // The table's speed, which the pace of laying in turn and the tags follow.
+    std::function<double()> speed = [] { return 1.0; };
+    // The seconds, at the table's speed, over which a slot's tag comes up as it appears.
+    double tagFadeIn = 0;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
@@ -70,13 +84,13 @@ class SlotBoard : public View {
   void PlaceLastBet();
   // Gives every chip back.
   void ClearAll();
-  // Lays this much more on the slot, the bankroll asked already, and tells no one: for a table
-  // that lays a bet slot by slot and refreshes once it is done.
-  void Lay(SpotId spot, Decimal amount);
   // What Last Bet lays: the stored bets, or the defaults while none is stored.
   Stakes StoredLastBet() const;
   // Whether Double All or the last bet is still laying its slots.
   bool IsLaying() const { return _laying.IsRunning(); }
+  // The slots, Double All and the last bet take no taps for this long.
+  void PauseTaps(double seconds);
+  bool IsPaused() const { return _tapPause.IsRunning(); }
 
   // What lies on the board, and is still the player's.
   Decimal Laid() const { return _isLocked ? Decimal() : _bets.Total(); }
@@ -94,8 +108,10 @@ class SlotBoard : public View {
   void Open();
 
   void SetLook(SpotId spot, SlotLook look);
-  // The winnings of a slot, and what they pay to one, beside its bet.
-  void ShowWin(SpotId spot, Decimal winMoney, Decimal payOut);
+  // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
+  void BlinkWon(SpotId spot, double speed);
+  // The winnings of a slot, in place of its bet.
+  void ShowWin(SpotId spot, Decimal winMoney);
   // How much larger the slot writes its wins, from now on.
   void SetWinScale(SpotId spot, double scale);
   // In place of the bet, all that a won slot pays back, stake and winnings, in short.
@@ -103,8 +119,11 @@ class SlotBoard : public View {
 
  private:
   Node SlotNode(SpotId spot) const;
+  // Lays this much more on the slot, the bankroll asked already, and tells no one.
+  void Lay(SpotId spot, Decimal amount);
   void LayAll(const Stakes& bets);
   Sequence LayInTurn(Stakes bets);
+  Sequence AnimBlinkWon(SpotId spot, double speed);
   void ShowModes();
   std::string KeyOf(SpotId spot) const;
 
@@ -121,6 +140,7 @@ class SlotBoard : public View {
   bool _isDoubling = false;
   bool _isLocked = true;
   Task _laying;
+  Task _tapPause;
 };
 
 }  // namespace quenby

@@ -273,7 +273,7 @@ void BaseGameScene::RequestShowRatePanel(bool didWin) {
   if (didWin) RatePanel::RequestShow();
 }
 
-bool BaseGameScene::EndRound(bool showAds) {
+bool BaseGameScene::EndRound(bool showAds, bool appliesChanges) {
   if (!Expect(_isGamePlaying, "a hand was ended twice")) return false;
   _baseServer->GetRound().Finish();
   const Decimal net = GetRound().Net();
@@ -289,10 +289,14 @@ bool BaseGameScene::EndRound(bool showAds) {
   _jackpotWins.clear();
   if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   if (!_speedAlwaysInReach) _speedPanel.Dissmiss();
-  if (_baseSettingPanel) _baseSettingPanel->CheckChangeGameVariant();
-  if (_optionsAreWaiting) OnOptionsChanged();
+  if (appliesChanges) ApplyWaitingChanges();
   UpdateBettingUI(true);
   return true;
+}
+
+void BaseGameScene::ApplyWaitingChanges() {
+  if (_baseSettingPanel) _baseSettingPanel->CheckChangeGameVariant();
+  if (_optionsAreWaiting) OnOptionsChanged();
 }
 
 }  // namespace quenby

@@ -132,8 +132,12 @@ class BaseGameScene : public View, private RoundListener {
   void ReportFold();
   void RequestShowRatePanel(bool didWin);
   // Ends the hand, once: reports its money, then with `showAds` the advert and the rate prompt,
-  // then applies a variant that was chosen meanwhile. False if no hand was being played.
-  bool EndRound(bool showAds = true);
+  // then applies a variant or options that were chosen meanwhile, unless `appliesChanges` is false
+  // for a table that leaves the hand on the felt: it calls ApplyWaitingChanges when it clears the
+  // felt. False if no hand was being played.
+  bool EndRound(bool showAds = true, bool appliesChanges = true);
+  // A variant or options chosen during the hand, now in force.
+  void ApplyWaitingChanges();
 
   const GameType _gameType;
   double _speed = 1;

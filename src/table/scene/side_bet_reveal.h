@@ -20,11 +20,14 @@ enum class RevealStep {
   HideWinPanel,
   Sweep,  // To the player or to the dealer, as the bet came out.
   ShowBalance,
+  Pause,  // Its wait alone.
 };
 
 struct RevealBeat {
   RevealStep step;
   double wait = 0;  // Seconds at normal speed.
+  // Where set, the beat is played only for winnings of more than this many times the stake.
+  std::optional<int> aboveRate = {};
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the

@@ -134,6 +134,7 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
   Expect(bet.settled, "a bet was revealed before it was settled");
   const auto& beats = bet.Net() > 0 ? script.won : bet.Net() < 0 ? script.lost : script.pushed;
   for (const RevealBeat beat : beats) {
+    if (beat.aboveRate && bet.Net() <= bet.stake * *beat.aboveRate) continue;
     co_await Play(beat.step, reveal);
     if (beat.wait > 0) co_await Beat(beat.wait);
   }
@@ -178,6 +179,8 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
       break;
     case ShowBalance:
       MarkShown(reveal.spot);
+      break;
+    case Pause:
       break;
   }
   if (extra > 0) co_await Beat(extra);

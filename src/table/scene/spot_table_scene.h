@@ -79,6 +79,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
                       std::optional<Decimal> lost = std::nullopt);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
+  // The caption of a bet's result, in the look of a win, a loss or a push, as a reveal shows it.
+  void ShowRevealText(const SideBetReveal& reveal);
+  void HideTexts();
 
   // Clears the table of all but its cards and labels, ends the hand and returns to betting.
   void CloseRound(RoundEnd how);
@@ -112,8 +115,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void Deal(const Stakes& stakes) override;
 
   Sequence Play(RevealStep step, SideBetReveal reveal);
-  void ShowRevealText(const SideBetReveal& reveal);
-  void HideTexts();
 
   BettingPhases _betting{*this, _buttons};
 };

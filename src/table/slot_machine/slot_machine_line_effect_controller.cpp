@@ -38,14 +38,18 @@ Sequence SlotMachineLineEffectController::AnimLineWin(SlotMachineLineType line,
                                                       SlotMachineLineWinType winType,
                                                       Decimal winMoney) {
   const int index = static_cast<int>(line);
+  // The window's places are read a frame after the reels stop, and the effects start a frame on.
+  co_await NextFrame();
   const Places places = GetPosFromLineWin(index);
   const Fanfare fanfare = FanfareOf(winType);
+  co_await NextFrame();
 
   const Node beam = _lines[index];
   Animate(0, 1, 2 * TIME_FIRE_MOVE, [beam](double lit) {
     beam.Set("lit", lit);
   }).SetEase(Ease::Linear);
   if (fanfare.fire) co_await AnimFire(places);
+  if (fanfare.splashes > 0) co_await NextFrame();
   if (fanfare.splashes == 1) co_await AnimSplash(places, _splash1);
   if (fanfare.splashes == 2) {
     AnimSplash(places, _splash1);
@@ -80,6 +84,7 @@ SlotMachineLineEffectController::Places SlotMachineLineEffectController::GetPosF
 }
 
 Sequence SlotMachineLineEffectController::AnimFire(Places places) {
+  co_await NextFrame();
   _fire.SetPosition(places.front());
   _fire.SetAlpha(1);
   _fire.SetActive(true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "app/wallet/user_controller.h"
@@ -85,6 +86,8 @@ TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
     const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
     EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(3), 0), 1);
     EXPECT_EQ(StatController::HighCardFlush().Get(Stats::FOLD, 0), 1);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::LOSE, 0), 1);
+    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::ROUND, 0), 1);
   });
 }
 
@@ -253,6 +256,30 @@ TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {
         },
         c.tab);
   }
+}
+
+// A Flush bet won at more than ten to one stands three seconds longer before the hand goes on.
+TEST(HighCardFlushSceneController, ALargeSideBetWinStandsLonger) {
+  AtTable([](lab::Driver& app) {
+    const auto standing = [&](const std::string& player) {
+      app.Cards(Dealt(player, "3c 5d 7s 9c Jd Ks 2c"));
+      app.Play({"lastBet", "ok", "enterBet", "chip1", "ok"});
+      app.Tap("noBet");
+      const auto said = [&] {
+        return std::ranges::any_of(
+            app.Texts(), [](const std::string& text) { return text.starts_with("Flush Win +"); });
+      };
+      for (int i = 0; i < 400 && !said(); ++i) app.Wait(0.05);
+      double seconds = 0;
+      for (; seconds < 20 && !app.CanTap("raise1"); seconds += 0.05) app.Wait(0.05);
+      app.Play({"fold"});
+      app.Settle();
+      return seconds;
+    };
+    const double sevenCards = standing("2h 4h 6h 8h Th Qh Ah");  // 300 to 1
+    const double fourCards = standing("2h 4h 6h 8h Tc Qd As");   // 2 to 1
+    EXPECT_NEAR(sevenCards - fourCards, 3, 0.3);
+  });
 }
 
 // Four cards of one suit win All Or Nothing, said in so many words.

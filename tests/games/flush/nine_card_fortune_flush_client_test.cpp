@@ -198,6 +198,17 @@ TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
           {{Key::AutoStartGameOption, 1}});
 }
 
+// A fold is one round, one fold and one loss.
+TEST(NineCardFortuneFlushClient, AFoldCountsAsALostRound) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet", "fold"});
+    app.Settle();
+    const auto& stats = StatController::HighCardFlush();
+    for (const Stat& stat : {Stats::ROUND, Stats::FOLD, Stats::LOSE})
+      EXPECT_EQ(stats.Get(stat, 1), 1);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, AChipAtTheColourChoicePlaysTheLastColour) {
   AtTable(1000, [](lab::Driver& app) {
     CardIds cards = BLACK_ONLY;

@@ -10,6 +10,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -33,6 +34,28 @@ void DealAStraightAcross(lab::Driver& app) {
   std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
   for (const int id : Ids("9h Td")) cards.push_back(id);
   app.Cards(cards);
+}
+
+// The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
+// buttons away for a second, Last Bet for half of one, at the antes and at the bonus alike.
+TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    for (const auto& [chip, done] : {std::pair{"chip2", "ok"}, {"chip1", "deal"}}) {
+      app.Tap(chip);
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1)) << done;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, done, 0.4, 0.6)) << done;
+      app.Tap(done);
+      app.Wait(0.05);
+      if (std::string(done) == "ok") {
+        EXPECT_TRUE(app.CanTap("enterBet"));
+        app.Play({"enterBet"});
+      }
+    }
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+  });
 }
 
 TEST(CrissCrossResultPanel, WritesAPushAsAPlainNought) {
@@ -122,6 +145,26 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
     EXPECT_EQ(stats.Get(Stats::WIN_5_CARD, 0), 1);
     EXPECT_EQ(stats.Get(Stats::LOSE_5_CARD, 0), 1);
     EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN_5_CARD, 0), 60);
+  });
+}
+
+// A won bonus has no words of its own; after a fold the win panel counts its winnings alone.
+TEST(CrissCrossSceneController, AFoldedBonusWinShowsItsWinningsAlone) {
+  AtTable([](lab::Driver& app) {
+    std::vector<int> cards = Ids("As Ad Kc 7h 2d");  // a pair of aces, 1 to 1
+    for (const int id : Ids("9c 4s")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("fold");
+    Decimal panel;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+      if (amount.IsShown()) panel = std::max(panel, Decimal::Parse(amount.GetText()).value_or(0));
+      return !BaseGameScene::Instance->IsGamePlaying();
+    });
+    EXPECT_EQ(panel, 5);
+    EXPECT_TRUE(std::ranges::none_of(
+        seen, [](const std::string& text) { return text.find("Win") != text.npos; }));
   });
 }
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -36,19 +39,35 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// Last Bet takes the buttons away for a quarter second; the last answer deals at once.
-TEST(FourCardPokerClient, LastBetPausesTheButtonsAndTheLastAnswerDeals) {
-  AtTable(0, [](lab::Driver& app) {
-    app.Tap("lastBet");
-    app.Wait(0.15);
-    EXPECT_FALSE(app.CanTap("ok"));
-    app.Wait(0.2);
-    EXPECT_TRUE(app.CanTap("ok"));
-    app.Play({"ok", "noBet"});
-    app.Tap("noBet");
-    app.Wait(0.05);
-    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
-  });
+// Clear and Last Bet take a bet's buttons away for a moment of its own: the ante's a quarter
+// second each, a side bet's Clear none, its Last Bet a quarter second, the Six Card Bonus's half a
+// second at Four Card Poker. The last answer deals at once there, and a quarter second later at
+// Crazy Four.
+TEST(BestFourTables, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
+  for (const auto& [table, sixCardPause, dealWait] :
+       {std::tuple{"FourCardPoker", 0.5, 0.05}, {"CrazyFourPoker", 0.25, 0.3}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("chip2");
+      app.Tap("clear");
+      EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.15, 0.35)) << table;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "ok", 0.15, 0.35)) << table;
+      app.Play({"ok", "enterBet", "chip1"});
+      app.Tap("clear");
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "ok", 0.15, 0.35)) << table;
+      app.Play({"ok", "enterBet"});
+      app.Tap("lastBet");
+      EXPECT_TRUE(IsAwayFor(app, "deal", sixCardPause - 0.1, sixCardPause + 0.1)) << table;
+      app.Tap("clear");
+      EXPECT_TRUE(app.CanTap("noBet")) << table;
+      app.Tap("noBet");
+      app.Wait(dealWait);
+      EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
+    });
+  }
 }
 
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
@@ -179,6 +198,45 @@ TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturns
     if (app.CanTap("dialogOk")) app.Tap("dialogOk");
     EXPECT_TRUE(app.CanTap("chip1"));
     EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying());
+  });
+}
+
+// The rows that the side bets lit at the deal stay lit while the player decides, each beside the
+// other, until the round ends.
+TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
+  AtTable(1, [](lab::Driver& app) {
+    // A pair of aces pays Ace Baby; black and red cards lose Prime.
+    app.Cards(Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(LitPayRows(), 2);
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
+// The marker stays on the last side bet asked for while the cards come, and on the raise from the
+// decision until the round ends.
+TEST(FourCardPokerClient, TheMarkerStaysOnItsSpotThroughTheDealAndTheShowdown) {
+  AtTable(0, [](lab::Driver& app) {
+    const auto lit = [] {
+      return MarkedSpot({"anteSpot", "aceUpSpot", "sixCardSpot", "raiseSpot"});
+    };
+    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_EQ(lit(), "sixCardSpot");
+    app.Settle();
+    EXPECT_EQ(lit(), "raiseSpot");
+    app.Tap("raise1");
+    app.Wait(3);
+    EXPECT_EQ(lit(), "raiseSpot");
+    app.Settle();
+    EXPECT_EQ(lit(), "anteSpot");
   });
 }
 

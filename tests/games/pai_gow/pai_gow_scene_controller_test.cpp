@@ -730,6 +730,25 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
       data.Path());
 }
 
+// A rule set chosen during a hand waits while the hand lies on the table, and takes the felt only
+// as Last Bet clears it.
+TEST(PaiGowSceneController, ARuleSetChosenDuringAHandWaitsForTheTableToClear) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"settings", "changeVariant", "tab3", "confirm"});
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+    app.Play({"close", "houseWay", "finish"});
+    app.Settle();
+    ASSERT_EQ(CardsOnTable().shown, 14);
+    EXPECT_FALSE(Scenes::Root().Get("extraCards").AsBool());
+    app.Play({"lastBet"});
+    EXPECT_TRUE(Scenes::Root().Get("extraCards").AsBool());
+    app.Play({"clear"});
+    DealAnteOnly(app);
+    EXPECT_EQ(CardsOnTable().shown, 16);
+  });
+}
+
 // A foul is told by the banner before the dealer's cards are turned, and only once: the loss of
 // the ante that follows has its sound alone. A hand set validly that loses reads "LOSE".
 TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {

@@ -11,6 +11,7 @@
 #include "games/simple/red_dog/red_dog_scene_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
@@ -130,6 +131,40 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   }
 }
 
+// The marker stays on its spot until the round ends: on the last bet laid at Casino War, where
+// a rebet puts it on the war spot, and on the raise spot at Poker War from the deal on.
+TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
+  for (const auto& [table, spots] :
+       {std::pair{"CasinoWar", std::vector<std::string>{"anteSpot", "tieSpot", "warSpot"}},
+        {"PokerWar", {"anteSpot", "perfectMatchSpot", "tradeSpot", "raiseSpot"}}}) {
+    const auto lit = [&] { return MarkedSpot(spots); };
+    const bool isCasinoWar = std::string(table) == "CasinoWar";
+    const std::string dealt = isCasinoWar ? "tieSpot" : "raiseSpot";
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(LOW_CARD);
+      app.Play({"chip2", "ok", "enterBet", "chip1"});
+      app.Tap("deal");
+      for (int beat = 0; beat < 2; ++beat) {
+        app.Wait(2);
+        EXPECT_EQ(lit(), dealt) << table;
+      }
+      app.Settle();
+      if (!isCasinoWar) {
+        app.Tap("stand");
+        app.Wait(2);
+        EXPECT_EQ(lit(), dealt) << table;
+        app.Settle();
+      }
+      app.Cards(LOW_CARD);
+      app.Tap("rebet");
+      app.Wait(1);
+      EXPECT_EQ(lit(), isCasinoWar ? "warSpot" : "raiseSpot") << table;
+      app.Settle();
+    });
+  }
+}
+
 // The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
 // it at Poker War until the cards go.
 TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
@@ -233,6 +268,25 @@ TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
   }
 }
 
+// A won Tie bet shows its win panel, stake with winnings, and no words of its own.
+TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 7h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    Decimal panel;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+      if (amount.IsShown()) panel = std::max(panel, Decimal::Parse(amount.GetText()).value_or(0));
+      return app.CanTap("war");
+    });
+    EXPECT_EQ(panel, 55);
+    EXPECT_TRUE(std::ranges::none_of(
+        seen, [](const std::string& text) { return text.find("Tie pays") != text.npos; }));
+  });
+}
+
 // Two antes for a trade, with 15 in the bankroll and an ante of 10: refused, and the decision
 // stays open.
 TEST(PokerWarTable, ATradeNeedsTwoAntes) {
@@ -274,20 +328,10 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   });
 }
 
-void FindCards(const Node& node, std::vector<const CardView*>& found) {
-  if (!node.IsActive()) return;
-  for (const auto& kept : node.State()->kept) {
-    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
-  }
-  for (const Node& child : node.Children()) FindCards(child, found);
-}
-
 // Whether each card on the table, by id, is dimmed.
 std::map<int, bool> Dimmed() {
-  std::vector<const CardView*> cards;
-  FindCards(Scenes::Root(), cards);
   std::map<int, bool> dimmed;
-  for (const CardView* card : cards) {
+  for (const CardView* card : CardsOnScreen()) {
     dimmed[card->ID()] = card->GetNode().Find("cardFace").GetColor() != Color::White();
   }
   return dimmed;

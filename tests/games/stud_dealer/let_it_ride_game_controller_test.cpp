@@ -48,6 +48,18 @@ TEST(LetItRideGameController, AChipLaysOnEachSpotAndIsTestedWithTheSideBets) {
   });
 }
 
+// The first decision follows two seconds after the deal.
+TEST(LetItRideGameController, OffersTheFirstDecisionTwoSecondsAfterTheDeal) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Play({"chip2"});
+    app.Tap("deal");
+    app.Wait(1.9);
+    EXPECT_FALSE(app.CanTap("ride"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("ride"));
+  });
+}
+
 // Spots taken back come home whole, and the hand pays the spots that stayed, at one factor.
 TEST(LetItRideGameController, PaysOnlyTheSpotsThatRode) {
   struct Case {

@@ -67,6 +67,18 @@ TEST(MisStudGameController, PlaysEachVariantToItsEnd) {
   });
 }
 
+// Each side bet is asked the moment the one before it is answered.
+TEST(MisStudGameController, AsksTheSideBetsWithoutAPause) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3"});
+    for (const char* answer : {"ok", "noBet"}) {
+      app.Tap(answer);
+      app.Wait(0.05);
+      EXPECT_TRUE(app.CanTap("noBet")) << answer;
+    }
+  });
+}
+
 // Big Raise Stud turns its two shared cards half a card's move apart, and the hand is named its
 // beats later.
 TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
@@ -110,6 +122,46 @@ TEST(MisStudGameController, LightsTheHandCardByCard) {
     }
     EXPECT_THAT(counts, testing::IsSupersetOf({1, 3, 5}));
     app.Settle();
+  });
+}
+
+// Flush Rush lights its rated cards one at a time, and offers the raise only once they are lit.
+TEST(MisStudGameController, FlushRushLightsItsCardsBeforeTheRaise) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    std::vector<int> counts;
+    for (int step = 0; step < 400 && !app.CanTap("raise"); ++step) {
+      const int framed = FramedCards(BaseGameScene::Instance->GetNode());
+      if (counts.empty() || counts.back() != framed) counts.push_back(framed);
+      app.Wait(0.02);
+    }
+    EXPECT_EQ(counts, (std::vector<int>{0, 1, 2, 3, 4}));
+  });
+}
+
+// The three-card bonus's win panel shows its winnings, the six-card bonus's the winnings with the
+// stake, and each is named before it is paid.
+TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As 2s 3s 4s 5s Ks"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"});
+    for (int street = 0; street < 3; ++street) {
+      app.Settle();
+      app.Tap("raise1");
+    }
+    const std::vector<std::string> seen = TextsSeenUntil(
+        app, [&] { return app.CanTap("rebet"); }, 60);
+    const auto at = [&](const std::string& text, ptrdiff_t from = 0) {
+      return std::find(seen.begin() + from, seen.end(), text) - seen.begin();
+    };
+    const ptrdiff_t threeCard = at("3 Card Bonus\nStraight flush");
+    const ptrdiff_t sixCard = at("6 Card Bonus\nStraight Flush");
+    EXPECT_LT(at("400", threeCard), sixCard);
+    EXPECT_EQ(at("410", threeCard), std::ssize(seen));
+    EXPECT_LT(at("2010", sixCard), std::ssize(seen));
   });
 }
 

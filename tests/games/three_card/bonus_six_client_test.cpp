@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
-#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
-#include "engine/ui/node_state.h"
-#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -20,21 +18,12 @@ void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   });
 }
 
-int CardsShown(const Node& node) {
-  if (!node.IsActive()) return 0;
-  int count = 0;
-  for (const auto& kept : node.State()->kept)
-    count += dynamic_cast<const CardView*>(kept.get()) != nullptr;
-  for (const Node& child : node.Children()) count += CardsShown(child);
-  return count;
-}
-
 // Seconds from the answer to the first card.
 double TimeToDeal(lab::Driver& app, const char* answer) {
   app.Play({"chip2", "deal"});
   app.Tap(answer);
   double waited = 0;
-  for (; waited < 3 && CardsShown(Scenes::Root()) == 0; waited += 0.05) app.Wait(0.05);
+  for (; waited < 3 && CardsOnScreen().empty(); waited += 0.05) app.Wait(0.05);
   return waited;
 }
 
@@ -45,6 +34,20 @@ TEST(BonusSixClient, DealsHalfASecondAfterTheInsurance) {
     const double waited = TimeToDeal(app, "enterBet");
     EXPECT_GE(waited, 0.45);
     EXPECT_LT(waited, 0.65);
+  });
+}
+
+// The hand's row goes dark as the round ends, before its cards are swept away.
+TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "enterBet", "bet", "bet"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(LitPayRows(), 1);
+    app.Tap("fold");
+    app.Wait(0.05);
+    ASSERT_FALSE(CardsOnScreen().empty());
+    EXPECT_EQ(LitPayRows(), 0);
   });
 }
 

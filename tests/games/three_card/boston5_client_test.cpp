@@ -6,11 +6,13 @@
 #include <string>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -120,6 +122,46 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
     app.Wait(0.3);
     EXPECT_NE(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("secondWager1Spot"));
+  });
+}
+
+// Without the bonus the hand is dealt at once; the bonus's chips lie half a second first.
+TEST(Boston5Client, DealsAtOnceWithoutTheBonus) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    app.Wait(0.05);
+    EXPECT_EQ(app.Bankroll(), 1000 - 30);
+    app.Settle();
+    app.Play({"raise"});
+    app.Settle();
+    app.Cards(SEVENS);
+    const Decimal before = app.Bankroll();
+    app.Play({"lastBet", "ok"});
+    app.Tap("enterBet");
+    app.Wait(0.4);
+    EXPECT_EQ(app.Bankroll(), before);
+    app.Wait(0.2);
+    EXPECT_NE(app.Bankroll(), before);
+  });
+}
+
+// The player's cards are dealt before the dealer's.
+TEST(Boston5Client, DealsThePlayersRowFirst) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    std::vector<const CardView*> cards;
+    for (int step = 0; step < 200 && cards.empty(); ++step) {
+      app.Wait(0.01);
+      cards = CardsOnScreen();
+    }
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards.front()->ID(), Ids("7s").front());
   });
 }
 

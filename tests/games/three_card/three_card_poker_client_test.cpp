@@ -9,6 +9,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -176,6 +177,22 @@ bool MarkerOn(const char* spot) {
          std::abs(marker.y - target.y) < 1;
 }
 
+// A rebet's marker waits on the spot of the decision to come, here and at Three Card Rummy.
+TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
+  const struct {
+    const char* table;
+    const char* spot;
+  } cases[] = {{TABLE, "playSpot"}, {"ThreeCardRummy", "raiseSpot"}};
+  for (const auto& [table, spot] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("rebet");
+      app.Wait(0.02);
+      EXPECT_TRUE(MarkerOn(spot)) << table;
+    });
+  }
+}
+
 // At hold'em the marker stays on the play spot through the first raise, and the player's hand
 // keeps its name while the dealer's cards turn and are named beside it.
 TEST(ThreeCardPokerClient, AHoldemRaiseKeepsTheMarkerAndThePlayersName) {
@@ -242,6 +259,47 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
     // The dealer's straight beats A-2-3; the six cards make a straight.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 45 - 25 + 60 + 25 + 110);
   });
+}
+
+// The rows that the dealt hand lights, its Ante Bonus and its Pair Plus, stay lit while the player
+// decides; at hold'em the Pair Suited's row does too.
+TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("play"));
+    EXPECT_EQ(LitPayRows(), 2);
+    app.Tap("fold");
+    app.Settle();
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks  2c 3d  4h 7s 8c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(LitPayRows(), 1);
+  });
+}
+
+// Passing over the last side bet deals at once, here and at Three Card Rummy.
+TEST(ThreeCardPokerClient, TheLastSideBetPassedOverDealsAtOnce) {
+  const struct {
+    const char* table;
+    int sideBets;
+  } cases[] = {{TABLE, 2}, {"ThreeCardRummy", 3}};
+  for (const auto& [table, sideBets] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok"});
+      for (int i = 1; i < sideBets; ++i) app.Play({"noBet"});
+      const Decimal before = app.Bankroll();
+      app.Tap("noBet");
+      app.Wait(0.05);
+      EXPECT_LT(app.Bankroll(), before) << table;
+    });
+  }
 }
 
 TEST(ThreeCardPokerClient, AChangeOfVariantReturnsEveryStakeThatItDoesNotTake) {

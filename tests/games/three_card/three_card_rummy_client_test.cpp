@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 #include "table/settings/shared_options.h"
 
@@ -14,6 +16,8 @@ namespace {
 
 // 30 points against the dealer's 4.
 const CardIds BEATEN = Ids("Ts Jc Kd  4c Kh Qh");
+// A pair of tens, which wins the Pair Plus, and 10 points against the dealer's 4.
+const CardIds BEATEN_BY_A_PAIR = Ids("Ts Tc Kd  4c Kh Qh");
 
 void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "ThreeCardRummy"}, [&](lab::Driver& app) {
@@ -76,18 +80,6 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   });
 }
 
-int LitPayRows() {
-  int lit = 0;
-  for (const Node& group :
-       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
-    const std::vector<Node> rows = group.Children();  // after the heading
-    for (size_t i = 1; i < rows.size(); ++i) {
-      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
-    }
-  }
-  return lit;
-}
-
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
 // lights none and leaves it be.
 TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
@@ -102,6 +94,31 @@ TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
     app.Settle();
     ASSERT_TRUE(app.CanTap("lastBet"));
     EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
+// Whether any card on the table is dimmed or framed.
+bool AnyCardMarked() {
+  return std::ranges::any_of(CardsOnScreen(), [](const CardView* card) {
+    const Node node = card->GetNode();
+    return node.Find("cardFace").GetColor() != Color::White() ||
+           node.Find("userFrame").IsActive() || node.Find("enemyFrame").IsActive();
+  });
+}
+
+// The Pair Plus is told by the hand's name and its pay row; the cards keep their look.
+TEST(ThreeCardRummyClient, ThePairPlusLeavesTheCardsAsTheyLie) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN_BY_A_PAIR);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    bool marked = false;
+    const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
+      marked |= AnyCardMarked();
+      return app.CanTap("raise");
+    });
+    EXPECT_THAT(seen, testing::Contains("Pair Plus Win"));
+    EXPECT_FALSE(marked);
   });
 }
 

@@ -103,6 +103,34 @@ TEST(ButtonGroup, FadesInOverItsTimeAndTheNextGroupStandsAtOnce) {
              });
 }
 
+// Buttons come up one after another, each from clear, and one that is coming up goes on doing so
+// when another joins it.
+TEST(ButtonGroup, ButtonsComeUpInTurnWhileTheyAreOffered) {
+  RunOnStage("Item { width: 1500; height: 104; ActionBar { id: bar } }",
+             [](lab::Driver& app, Node stage) {
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               const auto opacity = [&](const char* name) {
+                 return stage.Find(name).Get("opacity").AsDouble();
+               };
+               const Choice lastBet{"lastBet", "Last Bet", [] {}};
+               const Choice doubleAll{"doubleAll", "Double All", [] {}};
+               buttons.Show({doubleAll, lastBet});
+               buttons.FadeIn("lastBet", 0.5);
+               buttons.FadeIn("doubleAll", 0.5, 0.75);
+               app.Wait(0.25);
+               EXPECT_GT(opacity("lastBet"), 0.3);
+               EXPECT_LT(opacity("lastBet"), 0.7);
+               EXPECT_DOUBLE_EQ(opacity("doubleAll"), 0);
+               buttons.Show({doubleAll, {"start", "Start", [] {}}});
+               app.Wait(0.75);
+               EXPECT_DOUBLE_EQ(opacity("start"), 1);
+               EXPECT_GT(opacity("doubleAll"), 0.3);
+               EXPECT_LT(opacity("doubleAll"), 0.7);
+               app.Wait(0.5);
+               EXPECT_DOUBLE_EQ(opacity("doubleAll"), 1);
+             });
+}
+
 TEST(ButtonGroup, ABetSaysWhatItCosts) {
   const std::pair<Decimal, const char*> CASES[]{
       {25, "Insurance 25"}, {Decimal(25) / 2, "Insurance 12.5"}, {250'000, "Insurance 250K"}};

@@ -178,6 +178,22 @@ TEST(SpotTableScene, ARevealShowsAPushOrAWinAndLeavesNothingBehind) {
   });
 }
 
+// A beat kept for large wins waits only where the winnings pass that many times the stake.
+TEST(SpotTableScene, ARevealWaitsLongerOnlyForALargeWin) {
+  for (const int rate : {1, 2}) {
+    AtTable([rate](lab::Driver& app, Table& table) {
+      app.Play({"rebet"});
+      table.server.GetRound().Settle(Side, 66);  // one and a half times the stake
+      const RevealScript script{.won = {{Pause, 3, rate}, {ShowText, 5}}, .lost = {}};
+      table.RevealSideBet({Side, "Side won", "Side lost"}, script);
+      app.Wait(1);
+      EXPECT_EQ(app.Shows("Side won"), rate == 2) << rate;
+      app.Wait(3);
+      EXPECT_TRUE(app.Shows("Side won")) << rate;
+    });
+  }
+}
+
 // A banner that compares the hands may say they lost while a bet won, as an ante does against a
 // dealer who does not qualify: that bet is paid beside it all the same.
 TEST(SpotTableScene, AShowdownPaysEveryBetThatWonWhateverItsBanner) {

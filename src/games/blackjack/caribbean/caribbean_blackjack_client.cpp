@@ -37,8 +37,10 @@ std::string PokerHandName(CaribbeanPokerHand hand) {
 const RevealScript POKER_REVEAL{
     .won = {{ShowText, 1.8}, {ShowWinPanel}, {PayBeside, 1}, {Sweep, 0.95}, {HideText},
             {HideWinPanel}},
-    .lost = {{ShowText, 3}, {Sweep, 0.85}, {HideText}},
-    .pushed = {{ShowText, 2.95}, {Sweep, 0.85}, {HideText}}};
+    .lost = {{ShowText, 1.05}, {Sweep, 0.85}, {HideText}},
+    .pushed = {{ShowText, 1}, {Sweep, 0.85}, {HideText}}};
+// A bet that does not win shows the hand's name alone for this long before it says what came of it.
+constexpr double NAME_ALONE = 1.95;
 // clang-format on
 
 }  // namespace
@@ -75,10 +77,11 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
                                           std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
-  if (most) _pokerSlider.InitThenShow(0, *most, value);
+  if (most) _pokerSlider.InitThenShow(0, *most, value.value_or(Decimal()));
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
+  _doubledPots.clear();
   _cardController.AnimDeal({{0, deal.listCardHand1}, {1, deal.listCardHand2}}, deal.listDealerCard,
                            1);
   co_await Beat(1.856);
@@ -120,6 +123,10 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   // Only a paying hand lights its row.
   if (isWin) After(0.95 * _speed, [this, kind = poker.kind] { _pokerPays.ShowHightLight(kind); });
   const std::string name = Utility::GetRankStringFromInt(poker.hand.HandRank());
+  if (!isWin) {
+    poker.isPush ? _miscController.ShowPushObject(name) : _miscController.ShowNoWinObject(name);
+    co_await Beat(NAME_ALONE);
+  }
   const SideBetReveal reveal{.spot = Poker,
                              .wonText = name,
                              .lostText = name + ": no poker win",
@@ -197,9 +204,7 @@ void CaribbeanBlackjackClient::Proceed() {
 
 void CaribbeanBlackjackClient::ShowPot(int pot) {
   MoveTrailTo(SpotId(pot));
-  for (int other = CARIBBEAN_FIRST_POT; other <= CARIBBEAN_LAST_POT; ++other) {
-    other == pot ? Label(other).ShowActivePot() : Label(other).ShowInactive();
-  }
+  HighlightHand(_betInfo, pot - CARIBBEAN_FIRST_POT);
 }
 
 Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
@@ -211,6 +216,7 @@ Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimDouble(CaribbeanCard card) {
+  _doubledPots.insert(card.pot);
   ShowRaise(SpotId(card.pot));
   co_await Beat(0.75);
   _cardController.DealUserCard(card.pot - 1, card.cardID);
@@ -303,8 +309,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
       if (hand.isBust || (hand.potWinMoney > 0) != isWinPass) continue;
       const SpotId spot(hand.pot);
       stats.ReportRound(0);
-      if (hand.potWinMoney > 0) Chips().AddChipWin(spot, hand.potWinMoney);
-      co_await Beat(0.55);
+      co_await PayHand(hand);
       Label(hand.pot).ShowWinLose(hand.compareResult);
       if (hand.potWinMoney > 0) {
         shownTotal += hand.potWinMoney + hand.potBetMoney;
@@ -332,6 +337,16 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
     Fade(Chips()[SpotId(pot)].Place(), 1, 0);
   }
   CloseRound();
+}
+
+Sequence CaribbeanBlackjackClient::PayHand(BlackjackPotResult hand) {
+  const SpotId spot(hand.pot);
+  const int piles = _doubledPots.contains(hand.pot) ? 3 : 1;
+  for (int pile = 0; pile < piles; ++pile) {
+    if (hand.potWinMoney > 0) Chips().AddChipWin(spot, hand.potWinMoney / piles);
+    if (piles > 1) co_await Beat(0.2);
+  }
+  co_await Beat(0.55);
 }
 
 Sequence CaribbeanBlackjackClient::AnimDealerPlay() {

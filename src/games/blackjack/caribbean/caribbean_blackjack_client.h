@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 #include "app/widgets/custom_slider.h"
 #include "app/widgets/payout_section.h"
@@ -59,6 +60,8 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   void ShowPot(int pot);
   void ShowRank(int pot, const BlackjackHandRank& rank);
   Sequence AnimGameResult();
+  // A doubled hand's winnings come in three piles, one beside each of its stakes.
+  Sequence PayHand(BlackjackPotResult hand);
   Sequence AnimDealerPlay();
 
   BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }
@@ -80,6 +83,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   Node _pokerPanel = Find("pokerPanel");
   CustomSlider _pokerSlider{Find("pokerSlider")};
   std::optional<CaribbeanInsurrance> _insurrance;
+  std::set<int> _doubledPots;
 };
 
 }  // namespace quenby

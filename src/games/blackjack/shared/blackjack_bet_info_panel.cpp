@@ -9,10 +9,21 @@ void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameTyp
   ShowBlackjackRank(rank, true, gameType);
 }
 
+void BlackjackBetInfoPanel::Hide() {
+  if (!IsActive()) return;
+  Fade(GetNode(), 0, FADE_TIME * _speed).Then([this] { Dissmiss(); });
+}
+
 void BlackjackBetInfoPanel::ShowWinLose(BlackjackResult result) {
   constexpr const char* WORDS[] = {"Push", "Win", "Lose"};
   GetNode().SetAlpha(1);
   ShowCustom(WORDS[static_cast<int>(result)]);
+}
+
+void HighlightHand(std::span<BlackjackBetInfoPanel> labels, size_t inPlay) {
+  for (size_t hand = 0; hand < labels.size(); ++hand) {
+    hand == inPlay ? labels[hand].ShowActivePot() : labels[hand].ShowInactive();
+  }
 }
 
 }  // namespace quenby

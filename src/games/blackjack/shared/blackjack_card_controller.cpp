@@ -1,5 +1,6 @@
 #include "games/blackjack/shared/blackjack_card_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quenby {
@@ -46,27 +47,42 @@ Sequence BlackjackCardController::AnimStartGame(CardIds userCards, CardIds deale
 }
 
 Sequence BlackjackCardController::AnimDeal(std::vector<std::pair<int, CardIds>> pots,
-                                           CardIds dealerCards, size_t dealerFaceUp) {
+                                           CardIds dealerCards, size_t dealerFaceUp, bool inTurn) {
   Clear(_dealer);
   for (Hand& hand : _hands) Clear(hand);
   const double gap = _timeCardMove / 2 * _speed;
-  CardViews faceUp;
+  // Pot by pot, each card's place in its pot.
+  std::vector<std::pair<size_t, size_t>> order;
   size_t longest = 0;
   for (const auto& [pot, ids] : pots) longest = std::max(longest, ids.size());
   for (size_t i = 0; i < longest; ++i) {
-    for (const auto& [pot, ids] : pots) {
-      if (i >= ids.size()) continue;
-      faceUp.push_back(&Deal(_hands.at(pot), ids[i], ids.size()));
+    for (size_t hand = 0; hand < pots.size(); ++hand) {
+      if (i < pots[hand].second.size()) order.emplace_back(hand, i);
+    }
+  }
+  if (!inTurn) std::ranges::stable_sort(order, {}, &std::pair<size_t, size_t>::first);
+  // Dealt in turn, each card turns as it lands, and the next follows once it has landed.
+  std::vector<Sequence> landing;
+  std::vector<CardViews> turned(pots.size());
+  for (const auto& [hand, i] : order) {
+    const auto& [pot, ids] = pots[hand];
+    if (inTurn) {
+      landing.push_back(AddCardToPot(_hands.at(pot), ids[i]));
+      co_await Wait(_timeCardMove * _speed);
+    } else {
+      turned[hand].push_back(&Deal(_hands.at(pot), ids[i], ids.size()));
       co_await Wait(gap);
     }
   }
+  CardViews faceUp;
+  for (const CardViews& cards : turned) faceUp.insert(faceUp.end(), cards.begin(), cards.end());
   for (const int id : dealerCards) {
     CardView& card = Deal(_dealer, id, dealerCards.size());
     if (_dealer.cards.size() <= dealerFaceUp) faceUp.push_back(&card);
     co_await Wait(gap);
   }
-  co_await Wait(0.5 * _speed);
   co_await FlipCards(faceUp, 0.2);
+  for (Sequence& card : landing) co_await card;
 }
 
 Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {

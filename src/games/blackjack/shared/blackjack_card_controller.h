@@ -19,10 +19,11 @@ class BlackjackCardController : public BaseCardController {
 
   // Deals two cards to pot 0 and two to the dealer, and turns all but the hole card.
   Sequence AnimStartGame(CardIds userCards, CardIds dealerCards);
-  // Deals each pot its cards, card by card across the pots, then the dealer's, and turns all but
-  // those of the dealer's past `dealerFaceUp`.
+  // Deals each pot its cards, pot after pot, then the dealer's, and turns all but those of the
+  // dealer's past `dealerFaceUp` as the last lands. `inTurn`, the pots take one card at a time
+  // across them, each turned as it lands.
   Sequence AnimDeal(std::vector<std::pair<int, CardIds>> pots, CardIds dealerCards,
-                    size_t dealerFaceUp);
+                    size_t dealerFaceUp, bool inTurn = false);
   // Sends the dealer's cards away and deals these in their place, the first face up.
   Sequence ReplaceDealerCards(CardIds dealerCards);
   // Exchanges the last cards of two pots.
@@ -34,7 +35,10 @@ class BlackjackCardController : public BaseCardController {
   void AnimSplitCard(int pot, int firstPot, int secondPot);
 
   void ShowDealerCard();
-  bool IsDealerCardShown() const { return !_dealer.cards.at(1)->IsCardBack(); }
+  // Whether the dealer's second card lies on the table face up.
+  bool IsDealerCardShown() const { return HasHoleCard() && !_dealer.cards[1]->IsCardBack(); }
+  // A table may deal the dealer's second card only once it is wanted.
+  bool HasHoleCard() const { return _dealer.cards.size() > 1; }
   // Lifts the hole card for a look, and then turns it or puts it back: about 2.2 s to a blackjack,
   // 2.9 s to a card put back, times the speed. Burn 20 holds the card up a moment longer.
   Sequence AnimateCheckBjDealer(bool isBlackjack, bool isBurn20 = false);

@@ -149,7 +149,6 @@ void Spanish21SceneController::ApplyOptions() {
                              ? std::string()
                              : _settingPanel.VariantNames().at(_settingPanel.GameVariant()));
   const bool isThreeCard = settings.gameVariant == BlackjackVariant::ThreeCardBlackjack;
-  _shoe.Set("visible", !isThreeCard);
   // Three cards are raised, never doubled.
   Find(DOUBLE_SPOTS[0]).Set("text", isThreeCard ? "Play" : "Double");
   ShowSideSpots();
@@ -195,8 +194,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   std::vector<std::pair<int, CardIds>> pots;
   for (const int pot : _server.GetListPlayingPot())
     pots.emplace_back(pot, _server.GetListUserCard(pot));
-  const CardIds& dealt =
+  CardIds dealt =
       response.burn20Hands.empty() ? response.deal.listDealerCard : response.burn20Hands.front();
+  // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
+  if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
   // Both hands of Blackjack Switch play for the jackpot.
   if (variant == BlackjackSwitch) {
@@ -204,7 +205,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     MarkShown(Ante);
     BetJackPot();
   }
-  co_await _cardController.AnimDeal(pots, dealt, faceUp);
+  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
+  Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
+  co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
+  co_await dealing;
   co_await AnimCutCardOut();
   co_await AnimSideBets();
   ShowSideSpots();
@@ -215,6 +219,7 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
 
+  ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
   co_await Beat(0.75);
@@ -308,7 +313,7 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
 Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance) {
   _dealerHandRank.ShowCustom("Checking for blackjack");
   co_await Beat(0.5);
-  _cardController.AnimateCheckBjDealer(isBlackjack);
+  if (_cardController.HasHoleCard()) _cardController.AnimateCheckBjDealer(isBlackjack);
   co_await Beat(1.85);
   if (isBlackjack) {
     co_await Beat(0.35);
@@ -366,7 +371,7 @@ void Spanish21SceneController::Proceed() {
       AskBetTheBust();
       return;
     case Stage::ThreeCard:
-      MoveTrailTo(Ante);
+      MoveTrailTo(Spanish21Spot::DoubleOf(0));
       _buttons.Show(SLOTS, {Choice::Fold([this] {
                               _server.RequestThreeCardDecision(false);
                               Proceed();
@@ -378,10 +383,15 @@ void Spanish21SceneController::Proceed() {
                             })});
       return;
     case Stage::Playing:
-      MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
+      ShowPotInPlay(_server.GetCurrentPot());
       ShowDecisions();
       return;
   }
+}
+
+void Spanish21SceneController::ShowPotInPlay(int pot) {
+  MoveTrailTo(Spanish21Spot::BetOf(pot));
+  HighlightHand(_potRank, pot);
 }
 
 void Spanish21SceneController::ShowDecisions() {
@@ -469,8 +479,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Split:
     case FreeSplit: {
       const int first = 2 * pot + 1;
-      _potRank[pot].Dissmiss();
-      _trail.Dissmiss();
+      ShowPotInPlay(first);
+      _potRank[pot].Hide();
       _cardController.AnimSplitCard(pot, first, first + 1);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),

@@ -29,6 +29,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
 
   // Offers the next decision, or else shows how the round ended.
   void Proceed();
+  // The trail and the labels tell the hand in play.
+  void ShowPotInPlay(int pot);
   void ShowDecisions();
   Choice ChoiceOf(Spanish21Action action);
   void OnAction(Spanish21Action action);

@@ -118,7 +118,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
     _server.RequestBetTheBust(bet.amount);
     ShowSideSpots();
     UpdateBettingUI();
-    MoveTrailTo(Spanish21Spot::BetOf(_server.GetCurrentPot()));
+    ShowPotInPlay(_server.GetCurrentPot());
     co_await Beat(AFTER_LATE_BET);
     // Blackjack Switch asks before the dealer's look, which comes now.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {

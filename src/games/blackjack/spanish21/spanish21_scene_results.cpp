@@ -60,6 +60,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
   const Spanish21Result& result = _server.GetResult();
   _buttons.HideAll();
   _trail.Dissmiss();
+  for (BlackjackBetInfoPanel& label : _potRank) label.ShowActivePot();
   for (const int pot : _server.GetListPlayingPot()) {
     co_await AnimAcesJackpot(pot, _server.GetListUserCard(pot));
   }
@@ -165,7 +166,11 @@ Sequence Spanish21SceneController::AnimBustAndPush22() {
 }
 
 Sequence Spanish21SceneController::AnimShowHoleCard() {
-  if (!_cardController.IsDealerCardShown()) _cardController.ShowDealerCard();
+  if (!_cardController.HasHoleCard()) {
+    co_await _cardController.DealDealerCard(_server.GetListDealerCard().at(1));
+  } else if (!_cardController.IsDealerCardShown()) {
+    _cardController.ShowDealerCard();
+  }
   co_await Beat(0.9);
 }
 
@@ -280,7 +285,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await CleanUp();
     co_return;
   }
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  // Counted by its point alone, as a hand of three cards.
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, false, GameType::SPANISH21);
   stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await Beat(1);
   _cardController.ShowDealerCard();
@@ -309,9 +315,9 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
 }
 
 Sequence Spanish21SceneController::CleanUp() {
-  for (HandRankItem& label : _potRank) label.Dissmiss();
-  _dealerHandRank.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
+  for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
+  _dealerHandRank.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();

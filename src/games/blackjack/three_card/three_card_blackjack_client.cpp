@@ -37,9 +37,10 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
 }
 
 BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
-  return {.phases = {
-              {Ante, "Ante", 0},
-              {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}}};
+  return {.phases =
+              {{Ante, "Ante", 0},
+               {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+          .rebetSpot = PLAY};
 }
 
 Sequence ThreeCardBlackjackClient::AnimStartGame(ThreeCardBlackjackDeal deal) {

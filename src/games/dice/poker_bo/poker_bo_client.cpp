@@ -51,7 +51,10 @@ PokerBoClient::PokerBoClient(Node node)
       _board(Find("board"), Find("chipBar"), _chipController, PokerBoBoardSlots(), PokerBoLastBet(),
              {.canAfford = [this](Decimal total) { return CanAfford(total); },
               .onChange = [this] { OnBoardChanged(); },
-              .takesTaps = [this] { return !IsBetting(); }}),
+              // Each slot's chips fly in and its amount follows them.
+              .laysInTurn = LayPace{.beforeAmount = 0.1, .afterAmount = 0.1},
+              .speed = [this] { return _speed; },
+              .tagFadeIn = 0.5}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});
@@ -79,16 +82,14 @@ void PokerBoClient::OnChipBetClick(Decimal amount) {
 }
 
 void PokerBoClient::OnBoardChanged() {
-  // A bet laid slot by slot refreshes the table once it is all down.
-  if (_layingBets.IsRunning()) return;
   const Decimal laid = _board.Laid();
   if (_board.IsOpen() && !_isClearing) {
     // A chip laid keeps the slots from the next tap until it lands; the last bet taken back in
     // delete mode, a little less long.
     if (laid > _laid) {
-      PauseTaps(0.5);
+      _board.PauseTaps(0.5 * _speed);
     } else if (laid <= 0 && _laid > 0) {
-      PauseTaps(0.3);
+      _board.PauseTaps(0.3 * _speed);
     }
   }
   _laid = laid;
@@ -96,40 +97,21 @@ void PokerBoClient::OnBoardChanged() {
   if (_board.IsOpen()) ShowControls(true);
 }
 
-void PokerBoClient::PauseTaps(double seconds) {
-  _tapPause.Stop();
-  _tapPause = After(seconds * _speed, [] {});
-}
-
 void PokerBoClient::OnClickRebet() {
-  const Stakes last = _board.StoredLastBet();
-  if (IsBetting() || !_board.IsEmpty() || last.Total() <= 0 || !CanAfford(last.Total())) {
-    ShowControls(true);
-    return;
-  }
-  _layingBets = AnimLayBets(last);
+  if (!IsBetting()) _board.PlaceLastBet();
+  // What the board holds once it is all down, which no pause follows.
+  if (_board.IsLaying()) _laid = _board.StoredLastBet().Total();
+  ShowControls(!_board.IsLaying());
 }
 
 void PokerBoClient::OnClickRebetX2() {
-  if (IsBetting() || _board.IsEmpty() || !CanAfford(2 * _board.Laid())) {
-    ShowControls(true);
-    return;
+  const Decimal laid = _board.Laid();
+  if (!IsBetting() && !_board.IsEmpty()) {
+    _board.LeaveModes();
+    _board.DoubleAll();
   }
-  _layingBets = AnimLayBets(_board.Bets());
-}
-
-Sequence PokerBoClient::AnimLayBets(Stakes bets) {
-  _board.LeaveModes();
-  ShowControls(false);
-  for (const SpotId spot : bets.Spots()) {
-    // The chips fly in and the slot's amount follows them.
-    _board.Lay(spot, bets[spot]);
-    co_await Beat(0.1);
-    co_await Beat(0.1);
-  }
-  _laid = _board.Laid();
-  UpdateBettingUI();
-  ShowControls(true);
+  if (_board.IsLaying()) _laid = 2 * laid;
+  ShowControls(!_board.IsLaying());
 }
 
 void PokerBoClient::ShowControls(bool isBetting) {
@@ -187,7 +169,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   }
   co_await Beat(0.65);
   for (const SpotId spot : won) {
-    _board.SetLook(spot, SlotLook::Won);
+    _board.BlinkWon(spot, _speed);
     SoundManager::PlayMyTurnSound();
     co_await Beat(0.2);
   }
@@ -197,7 +179,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     StatController::PokerBo().ReportRound(0);
     _chipController.MoveChipToDealer({spot});
     MarkShown(spot);
-    _board.SetLook(spot, SlotLook::Lost);
+    // Its chips go and its tag with them; the slot stands as it did before the bet.
+    _board.SetLook(spot, SlotLook::Empty);
     co_await Beat(0.2);
   }
   if (!lost.empty()) co_await Beat(0.75);
@@ -208,7 +191,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     totalWin += result.winMoney[slot];
     _chipController.AddChipWin(spot, result.winMoney[slot]);
     co_await Beat(0.2);  // the winnings land in one stack
-    _board.ShowWin(spot, result.winMoney[slot], result.payOut[slot]);
+    _board.ShowWin(spot, result.winMoney[slot]);
     if (const auto scale = WinScale(result.payOut[slot])) _board.SetWinScale(spot, *scale);
     co_await Beat(0.2);
   }
@@ -220,7 +203,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   // The panel shows the winnings; the stakes come back with them.
   if (totalWin > 0) {
     SoundManager::PlayWinSoundEffect(GetWinTier(totalWin));
-    _winBanner.Show(totalWin, 1.3, _speed);
+    _winBanner.Show(totalWin, {1.3, 1.3}, _speed);
   }
   co_await Beat(settle);
 

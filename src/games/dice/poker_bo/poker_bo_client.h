@@ -28,11 +28,8 @@ class PokerBoClient : public BaseGameScene, private PokerBoServer::Client {
   void OnClicDeal();
   void OnClickRebet();
   void OnClickRebetX2();
-  // Lays these bets on the board slot by slot, with every button away until it is done.
-  Sequence AnimLayBets(Stakes bets);
   // Chips on their way to a slot: slots, Last Bet and Double wait for them.
-  bool IsBetting() const { return _layingBets.IsRunning() || _tapPause.IsRunning(); }
-  void PauseTaps(double seconds);
+  bool IsBetting() const { return _board.IsLaying() || _board.IsPaused(); }
   void OnBoardChanged();
   void ShowControls(bool isBetting);
 
@@ -51,8 +48,6 @@ class PokerBoClient : public BaseGameScene, private PokerBoServer::Client {
   Node _modes = Find("boardModes");
   BoardWinBanner _winBanner{Find("boardWin")};
   Task _step;
-  Task _layingBets;
-  Task _tapPause;
   // What lay on the board when it last changed, which tells a chip laid from a board emptied.
   Decimal _laid;
   bool _isClearing = false;

@@ -7,6 +7,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "services/ads/ads_manager.h"
+#include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -16,6 +17,8 @@ using enum SicboBetSlotType;
 
 // Below this the table offers chips as it opens: enough for the usual last bet.
 constexpr int LEAST_BANKROLL = 14;
+// The slots wait this long for the chips of a bet taken back, however fast the table.
+constexpr double TIME_TAKE_BACK = 0.25;
 
 LastBetKeys SicboLastBet() {
   LastBetKeys keys{.prefix = PlayerPrefKey::SicboLastBet, .keepsOlderSlots = true};
@@ -32,29 +35,71 @@ SicboGameController::SicboGameController(Node node)
       _board(Find("board"), Find("chipBar"), _chips, SicboBoardSlots(), SicboLastBet(),
              {.canAfford = [this](Decimal total) { return CanAfford(total); },
               .onChange = [this] { OnBoardChanged(); },
-              .laysInTurn = true}),
+              // Many slots are laid over half a second in all.
+              .laysInTurn = LayPace{.spread = 0.5},
+              .speed = [this] { return _speed; }}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings, &_chips);
+  // The board takes taps as the money shows; the offer of chips comes a second later.
+  _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 0};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
+    // With one bet or none, the button clears the board at once, and the bar and chips dim
+    // while the chips fly back.
+    const bool clears = !_board.IsDeleting() && _board.BetCount() <= 1;
     _board.ToggleDelete();
+    if (clears) {
+      DimBetting(true);
+      After(TIME_TAKE_BACK, [this] { DimBetting(false); });
+    }
   });
   OnClick("doubleBet", [this] {
     SoundManager::PlayButtonTapSound();
     _board.ToggleDouble();
   });
-  ShowControls(false);
+  // The bar comes up at once; the board takes taps once the money shows.
+  ShowAnimStartGame();
 }
 
 void SicboGameController::OnOpened() {
   _board.Open();
-  ShowControls(true);
-  if (UserController::GetInstance().BankRoll() < LEAST_BANKROLL) CanAfford(LEAST_BANKROLL);
+  After(1, [this] {
+    if (UserController::GetInstance().BankRoll() < LEAST_BANKROLL) CanAfford(LEAST_BANKROLL);
+  });
 }
 
 void SicboGameController::OnBoardChanged() {
+  const Decimal laid = _board.Laid();
+  // Chips on their way back keep the board from taps a moment.
+  if (_board.IsOpen() && laid < _laid) _board.PauseTaps(TIME_TAKE_BACK);
+  _laid = laid;
   UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);
+  if (!_board.IsLaying()) DimBetting(false);
+}
+
+// The chip bar and the buttons stand dimmed while chips are on their way.
+void SicboGameController::DimBetting(bool isDim) {
+  const double alpha = isDim ? 0.5 : 1;
+  _chipBetPanel.GetNode().SetAlpha(alpha);
+  // Laying slots, the bar is dimmed as it is shown.
+  if (!_board.IsLaying()) _buttons.GetNode().SetAlpha(alpha);
+  _modes.SetAlpha(alpha);
+}
+
+// The bar comes up a button at a time: Last Bet, Remove, Double, then Double All.
+void SicboGameController::ShowAnimStartGame() {
+  constexpr double TIME_SHOW = 0.5;
+  constexpr double GAP = 0.5 * TIME_SHOW;
+  ShowControls(true);
+  _buttons.FadeIn("lastBet", TIME_SHOW);
+  for (const auto& [level, delay] : {std::pair("removeLevel", GAP), {"doubleLevel", 2 * GAP}}) {
+    _modes.Set(level, 0.0);
+    Animate(0, 1, TIME_SHOW, [this, level](double shown) { _modes.Set(level, shown); })
+        .SetEase(Ease::Linear)
+        .Delay(delay);
+  }
+  _buttons.FadeIn("doubleAll", TIME_SHOW, 3 * GAP);
 }
 
 void SicboGameController::ShowControls(bool isBetting) {
@@ -66,19 +111,32 @@ void SicboGameController::ShowControls(bool isBetting) {
   _modes.Set("removing", _board.IsDeleting());
   _modes.Set("doubling", _board.IsDoubling());
   _modes.Set("hasBet", !_board.IsEmpty());
+  // A tap takes the bar away; it comes back at once, dimmed and deaf while the slots are laid.
+  const auto lay = [this](void (SlotBoard::*layBets)()) {
+    return [this, layBets] {
+      (_board.*layBets)();
+      ShowControls(true);
+      if (_board.IsLaying()) DimBetting(true);
+    };
+  };
   std::vector<Choice> choices{
-      {.name = "doubleAll", .caption = "Double All", .action = [this] { _board.DoubleAll(); }}};
+      {.name = "doubleAll", .caption = "Double All", .action = lay(&SlotBoard::DoubleAll)}};
   if (_board.IsEmpty()) {
     choices.push_back(
-        {.name = "lastBet", .caption = "Last Bet", .action = [this] { _board.PlaceLastBet(); }});
+        {.name = "lastBet", .caption = "Last Bet", .action = lay(&SlotBoard::PlaceLastBet)});
   } else {
     choices.push_back(Choice::Main("start", "Start", [this] { OnClickStart(); }));
   }
-  _buttons.Show(choices);
+  const ButtonSlots places{"doubleAll", "lastBet start"};
+  if (_board.IsLaying()) {
+    _buttons.ShowDimmed(places, std::move(choices));
+  } else {
+    _buttons.Show(places, std::move(choices));
+  }
 }
 
 void SicboGameController::OnClickStart() {
-  if (_board.IsLaying()) return ShowControls(true);
+  AnalManager::GetInstance().LogStartGame();
   if (_board.IsEmpty()) {
     DialogManager::Show("Please place your bet first!", 5);
     ShowControls(true);
@@ -173,7 +231,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
   _board.Open();
   _chipBetPanel.Show();
   UpdateBettingUI(true);
-  ShowControls(true);
+  ShowAnimStartGame();
   co_await Beat(1);
   _shaker.ShowNow(false);
 }
@@ -182,7 +240,8 @@ Sequence SicboGameController::ShowWinBanner(Decimal sum) {
   if (sum <= 0) co_return;
   StatController::Sicbo().ReportBiggestWin(sum.Floor(), 0);
   SoundManager::PlayWinSoundEffect(GetWinTier(sum));
-  _winBanner.Show(sum, SicboBannerSize(sum), _speed);
+  const double size = SicboBannerSize(sum);
+  _winBanner.Show(sum, {1.24 * size, 1.15 * size}, _speed);
   co_await Beat(0.2 + 0.75);
 }
 

@@ -33,6 +33,8 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   void OnClickStart();
   void OnBoardChanged();
   void ShowControls(bool isBetting);
+  void ShowAnimStartGame();
+  void DimBetting(bool isDim);
 
   SicboServer _server{*this};
   BaseSettingPanel _settings;
@@ -43,6 +45,8 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   SicboDiceShaker _shaker{Find("diceShaker")};
   BoardWinBanner _winBanner{Find("boardWin")};
   Task _step;
+  // What lay on the board when it last changed, which tells a bet taken back.
+  Decimal _laid;
 };
 
 }  // namespace quenby

@@ -19,23 +19,29 @@ const Spots FLUSH_RUSH_BETS{Ante, FlushRushRaise1, FlushRushRaise2};
 const Spots CHASE_BETS{Ante, XTra, Raise};
 
 // clang-format off
+// A win of more than ten times the bet stands a while longer once its chips have gone.
+const RevealBeat LARGE_WIN_PAUSE{Pause, 3, 10};
 // Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
 // counts, and they leave before the next result begins.
-RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep) {
-  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}, {ShowBalance}},
-          .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
+RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep,
+                    bool isLargeWinAwaited = true) {
+  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}},
+                      .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
+  if (isLargeWinAwaited) script.won.push_back(LARGE_WIN_PAUSE);
+  script.won.push_back({ShowBalance});
+  return script;
 }
 const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
-const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75);
+const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75, false);
 const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript XTRA_REVEAL{
-    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, {ShowBalance}},
+    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{
     .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
-            {ShowBalance}, {HideWinPanel}},
+            LARGE_WIN_PAUSE, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 2.87}, {Sweep, 0.5}}};
 // clang-format on
 
@@ -316,7 +322,7 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, true);
   }
   ReportHands();
-  co_await FinishHand(MainBets(variant), false);
+  co_await FinishHand(MainBets(variant));
 }
 
 // The dealer's flush, or his straight, is lit and then named.
@@ -416,14 +422,28 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   }
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
+  if (showdown.sideBets.flush) {
+    // The flush is shown, then named, before its bet is told.
+    _cardController.MarkUser(IdsOf(showdown.userHand.HighestFlush()), true);
+    co_await Beat(0.85);
+    _userHandRankItem.ShowHighCardFlushRank(showdown.userHand);
+    co_await Beat(0.85);
+  }
   co_await AnimFlushBet(showdown.sideBets.flush, IdsOf(showdown.userHand.HighestFlush()));
+  // A hand that was raised ends on the name of its seven cards.
+  if (GetRound().StakeOn(FlushRushRaise1) > 0) {
+    co_await Beat(0.25);
+    ShowRating(showdown.rating);
+  }
   // A fold counts the hand only once all seven cards have been seen.
   if (showdown.isFold && showsAll) ReportHands();
-  co_await FinishHand(FLUSH_RUSH_BETS, showdown.isFold);
+  co_await FinishHand(FLUSH_RUSH_BETS);
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {
+  // A fold is counted as a lost hand too.
   ReportFold();
+  StatController::HighCardFlush().ReportLose(static_cast<int>(showdown.variant));
   ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);
@@ -437,7 +457,7 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
   if (showdown.variant == KEEP_IT_STRAIGHT) {
     co_await AnimSecondChanceBet(showdown.sideBets.secondChance, false);
   }
-  co_await FinishHand(MainBets(showdown.variant), true);
+  co_await FinishHand(MainBets(showdown.variant));
 }
 
 Sequence HighCardFlushSceneController::AnimFlushBet(
@@ -446,9 +466,11 @@ Sequence HighCardFlushSceneController::AnimFlushBet(
   const bool isWin = result->flushBetWinMoney > 0;
   _cardController.MarkUser(flush, isWin);
   _userHandRankItem.ShowHighCardFlushRank(result->length);
+  // A win's row lights a moment after its flush; a loss's with its words.
+  if (isWin) co_await Beat(0.75);
   _payoutTable.flush.ShowHightLight(result->length);
   const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
-  co_await RevealLit(reveal, FLUSH_REVEAL, 0.75);
+  co_await RevealLit(reveal, FLUSH_REVEAL, 0);
 }
 
 Sequence HighCardFlushSceneController::AnimStraightFlushBet(
@@ -575,16 +597,18 @@ void HighCardFlushSceneController::ReportHands() {
                        variant, Kind::StraightFlush);
 }
 
-Sequence HighCardFlushSceneController::FinishHand(Spots spots, bool isFold) {
+// A folded hand closes as any other: its advert, and the automatic rebet. The cards leave with
+// their marks and names, which go once the felt is clear.
+Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
+  Collect(spots);
+  co_await _cardController.AnimMoveAllCardToPot();
   _cardController.ClearMarks();
   _qualifiedText.Dissmiss();
   HideHandRanks();
   _gameResultPanel.HideAll();
-  Collect(spots);
-  co_await Beat(0.2);
-  co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
-  CloseRound(isFold ? RoundEnd{.showAds = false, .autoRebet = false} : RoundEnd{});
+  co_await Beat(0.2);
+  CloseRound();
 }
 
 }  // namespace quenby

@@ -49,7 +49,7 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   void ShowUserFlush(const HighCardFlushCardHand& hand);
   void ShowRating(const MisStudFlushRushResult& rating);
   void ReportHands();
-  Sequence FinishHand(Spots spots, bool isFold);
+  Sequence FinishHand(Spots spots);
 
   HighCardFlushSettingPanel _settingPanel;
   HighCardFlushServer _server{*this};

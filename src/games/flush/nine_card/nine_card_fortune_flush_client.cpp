@@ -139,8 +139,11 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   if (model.isRaise) {
     ShowRaise(Raise);
   } else {
+    // A fold is counted as a lost hand too; its ante has gone a moment before the hand ends.
     ReportFold();
+    StatController::HighCardFlush().ReportLose(_settingPanel.GameVariant());
     Collect(MAIN_BETS);
+    co_await Beat(0.5);
   }
   co_await Beat(1);
   const bool showsAll = model.isRaise || model.player6.betMoney > 0 || model.bonus9.betMoney > 0;
@@ -154,10 +157,17 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   }
   if (model.isRaise) co_await AnimMainBets(model.anteHand);
   if (model.bonus9.betMoney > 0) {
-    co_await ShowGroup(NineCardBonus, model.bonus9.hand);
+    // After a raise its nine cards are lit and named already.
+    if (model.isRaise) {
+      const int length = ColourFlushLength(model.bonus9.hand);
+      if (GetRound()[NineCardBonus].Net() > 0) _payoutTable.ShowHightLight(NineCardBonus, length);
+    } else {
+      co_await ShowGroup(NineCardBonus, model.bonus9.hand);
+    }
     co_await RevealSideBet(NineCardBonus, model.bonus9);
   }
   _userHandRankItem.Dissmiss();
+  co_await Beat(0.5);
   co_await _cardController.SweepCards();
   FinishHand();
 }
@@ -201,14 +211,16 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
   co_await Beat(0.95);
 }
 
+// The group's cards light one by one, then its flush is named; a side bet's row lights only when
+// it has won, the nine cards' row always.
 Sequence NineCardFortuneFlushClient::ShowGroup(NineCardFortuneFlushBettingPhase bet,
                                                HighCardFlushCardHand hand) {
   const int length = ColourFlushLength(hand);
-  // A push of the ante lights its cards as a win does.
-  _cardController.ShowGroup(hand, GetRound()[bet].Net() >= 0 && length > 0);
+  const bool isWin = GetRound()[bet].Net() > 0;
+  co_await _cardController.ShowGroup(hand, isWin);
   _userHandRankItem.ShowHighCardFlushRank(length);
-  _payoutTable.ShowHightLight(bet, length);
   co_await Beat(1.45);
+  if (bet == Ante || isWin) _payoutTable.ShowHightLight(bet, length);
 }
 
 Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPhase bet,
@@ -224,7 +236,7 @@ Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPh
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.3);
+  co_await Beat(0.5);
 }
 
 void NineCardFortuneFlushClient::ReportHand() {

@@ -49,10 +49,11 @@ Sequence NineCardFortuneFlushCardController::SweepCards() {
   return AnimMoveAllCardToPot();
 }
 
-void NineCardFortuneFlushCardController::ShowGroup(const HighCardFlushCardHand& hand, bool isWin) {
+Sequence NineCardFortuneFlushCardController::ShowGroup(HighCardFlushCardHand hand, bool isWin) {
   CardIds ids;
   for (const Card card : hand.HighestFlush()) ids.push_back(card.ID());
-  MarkCards(CardsOnTable(), std::move(ids), isWin);
+  return AnimShowHighestCardFromListID(std::move(ids), isWin, CardsOnTable(), false,
+                                       TIME_BETWEEN_TURNS);
 }
 
 NineCardFortuneFlushChipController::NineCardFortuneFlushChipController(Node scene)

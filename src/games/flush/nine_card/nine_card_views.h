@@ -17,8 +17,9 @@ class NineCardFortuneFlushCardController : public BaseCardController {
   Sequence DealFirstCards(CardIds ids);
   // Deals cards 4 to 9 the same way.
   Sequence DealLastCards(CardIds ids);
-  // Frames the scoring group's cards, as a win when the bet pays, and dims every other card.
-  void ShowGroup(const HighCardFlushCardHand& hand, bool isWin);
+  // Frames the scoring group's cards, as a win when the bet pays, and dims every other card, one
+  // card at a time.
+  Sequence ShowGroup(HighCardFlushCardHand hand, bool isWin);
   Sequence SweepCards();
 
  private:

@@ -40,13 +40,19 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   Pace({&_cardController, &_qualifiedText});
 }
 
-// The Super Bonus is the ante's copy: it is laid, tested and remembered with it.
+// The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
+// the buttons away for a moment, and so does Clear, but only the ante's.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
-      .phases = {{Ante, "Ante", 0, true, {SuperBonus}},
+      .phases = {{.spot = Ante,
+                  .name = "Ante",
+                  .lastBetSlot = 0,
+                  .copies = {SuperBonus},
+                  .pauses = {.clear = 0.25}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
+      .lastBetPause = 0.25,
       .dealReadsLastListed = true,
   };
 }
@@ -78,10 +84,9 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     // A lost bet, a pair below queens among them, lights the losing row.
     constexpr int UNLISTED = -1;
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
-    _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won);
+    _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
     co_await RevealSideBet(reveal, QUEEN_UP_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
   _cardController.ShowBestFour(deal.userHand, true);
   MoveTrailTo(PlayBet);
@@ -102,7 +107,6 @@ void CrazyFourSceneController::OfferPlay(bool canPlay3) {
 }
 
 Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
-  _trail.Dissmiss();
   // A fold loses the Super Bonus with the ante, once the dealer's hand has been shown.
   const Spots folded{Ante, SuperBonus};
   const int playStacks = GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1;
@@ -177,14 +181,13 @@ Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
 Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinType type) {
   const bool won = GetRound()[SuperBonus].Net() > 0;
   if (won) {
-    _payoutTable.superBonus.ShowHightLight(type);
+    _payoutTable.superBonus.ShowHightLight(type, false);
   } else {
     co_await Beat(1.25);
   }
   const SideBetReveal reveal{
       SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
   co_await RevealSideBet(reveal, SUPER_BONUS_REVEAL);
-  _payoutPanel.ResetHightLight();
 }
 
 }  // namespace quenby

@@ -12,6 +12,8 @@ SpotTable {
     title: "Criss Cross Poker"
     motto: "Jacks or better pay every line"
     letteringY: 190
+    // Small enough to stay clear of the hand's result beside it.
+    letteringSize: 46
     winArea: Qt.rect(430, 440, 90, 120)
 
     // Down is C0 C1 C2 from the top, Across C3 C1 C4 from the left; the centre is shared.
@@ -25,7 +27,7 @@ SpotTable {
         CardPlace { objectName: "place"; x: -table.step - width / 2; y: -height / 2; scale: table.crossScale }
         CardPlace { objectName: "place"; x: table.step - width / 2; y: -height / 2; scale: table.crossScale }
     }
-    CardRow { id: userCards; at: Qt.point(1140, 720); count: 2 }
+    CardRow { id: userCards; at: Qt.point(1100, 720); count: 2 }
 
     HandRankLabel { id: bonusHand; x: 1020; y: 830; z: 4 }
 

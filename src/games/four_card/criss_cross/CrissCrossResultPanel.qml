@@ -10,6 +10,8 @@ Item {
     id: panel
 
     readonly property real miniScale: 0.45
+    // Wide enough to cover the bet spots and their names whole.
+    readonly property real plateWidth: 640
 
     anchors.fill: parent
 
@@ -61,7 +63,7 @@ Item {
         property int sign: 0
         property bool large: false
 
-        width: 480
+        width: panel.plateWidth - 60
         height: large ? 52 : 40
 
         TextLabel {
@@ -87,7 +89,7 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 20
         y: 116
-        width: 540
+        width: panel.plateWidth
         // As tall as what it shows, so that a hand without the bonus leaves no empty band.
         height: figures.y + figures.height + 24
         color: Theme.panel

@@ -13,11 +13,15 @@ const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
 // What each street's bet turns: Across its outer cards, Down its own, and the centre last.
 const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
+// A won bonus says nothing of its own: the result panel names it at a showdown, and after a fold
+// the win panel holds its winnings while its chips go.
 // clang-format off
+const std::vector<RevealBeat> BONUS_LOST{{ShowText, 1}, {Sweep, 0.25}, {HideText}};
 const RevealScript BONUS_REVEAL{
-    .won = {{CountText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+    .won = {{PayBeside, 1}, {Sweep, 0.25}, {ShowBalance}}, .lost = BONUS_LOST};
+const RevealScript FOLDED_BONUS_REVEAL{
+    .won = {{PayBeside}, {ShowWinPanel, 1}, {Sweep, 0.25}, {HideWinPanel}, {ShowBalance}},
+    .lost = BONUS_LOST};
 // clang-format on
 
 }  // namespace
@@ -27,11 +31,17 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
   Pace({&_cardController, &_bonusHand, &_resultPanel});
 }
 
-// Ante Down is the copy of Ante Across. Rebet deals as soon as its chips are laid.
+// Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
+// answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
+// buttons away for a moment.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
+          .clearPause = 1,
+          .lastBetPause = 0.5,
           .dealReadsLastListed = true};
 }
 
@@ -136,7 +146,8 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   }
   co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
-  co_await Beat(0.6);
+  // The cards follow the chips after a moment.
+  co_await Beat(0.75);
   co_await AnimCleanUp({.showAds = false});
 }
 
@@ -166,9 +177,9 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
     _bonusHand.ShowPokerHandRank(*bonus.hand);
   }
   _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
-  co_await Beat(0.75);
-  const SideBetReveal reveal{FiveCardBonus, "5 Cards Bonus Win +", "5 Cards Bonus lost"};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  co_await Beat(1);
+  const SideBetReveal reveal{FiveCardBonus, "", "5 Cards Bonus lost", bonus.winMoney};
+  co_await RevealSideBet(reveal, isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);
 }
 
 // The bonus has figures of its own, beside the hand's.
@@ -221,11 +232,12 @@ void CrissCrossSceneController::OpenBetting() {
 Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
   _buttons.HideAll();
   _isHandOnFelt = false;
+  co_await Beat(0.75);
   _bonusHand.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
   co_await _resultPanel.Dismiss();
-  co_await Beat(0.3);
+  co_await Beat(0.8);
   // A bet the bankroll no longer covers leaves the player at the ante with the chips.
   rebet ? RebetNow() : LastBetNow();
 }

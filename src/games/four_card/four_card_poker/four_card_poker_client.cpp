@@ -67,7 +67,7 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
 // Ace Up and Ace Baby share a last bet, as each variant offers only one of them.
 BettingPlan FourCardPokerClient::GetBettingPlan() const {
   return {
-      .phases = {{Ante, "Ante", 0, true},
+      .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .pauses = {.clear = 0.25}},
                  {AceUp, "Ace Up", 1, _settingPanel.EnableAceUp()},
                  {AceBaby, "Ace Baby", 1, _settingPanel.EnableAceBaby()},
                  {Prime, "Prime", 2, _settingPanel.EnablePrime()},
@@ -75,8 +75,13 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
                   .name = "Six Card",
                   .lastBetSlot = 3,
                   .enabled = _settingPanel.EnableSixCardBet(),
-                  .doneCaption = "Deal"},
-                 {PocketPair, "Pocket Pair", 4, _settingPanel.EnablePocketPair()}},
+                  .doneCaption = "Deal",
+                  .pauses = {.lastBet = 0.5}},
+                 {.spot = PocketPair,
+                  .name = "Pocket Pair",
+                  .lastBetSlot = 4,
+                  .enabled = _settingPanel.EnablePocketPair(),
+                  .pauses = {.lastBet = 0.5}}},
       .dealDelay = 0,
       .autoRebetDelay = 0.75,
       .lastBetPause = 0.25,
@@ -120,17 +125,17 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(1.95);
   if (IsStaked(AceUp)) {
-    _payoutTable.aceUp.ShowHightLight(deal.aceUpType);
+    _payoutTable.aceUp.ShowHightLight(deal.aceUpType, false);
     co_await AnimSideBet(AceUp, "Ace Up");
   }
   if (IsStaked(AceBaby)) {
-    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType);
+    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType, false);
     co_await AnimSideBet(AceBaby, "Ace Baby");
   }
   if (IsStaked(Prime)) {
     const auto type =
         HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
-    _payoutTable.prime.ShowHightLight(type);
+    _payoutTable.prime.ShowHightLight(type, false);
     co_await AnimSideBet(Prime, "Prime");
   }
   // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
@@ -181,20 +186,19 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(0.5);
   co_await _cardController.ShowCommunity();
   co_await Beat(1);
-  _cardController.ShowBestFour(discard->userHand, true, true);
+  co_await _cardController.ShowBestFourOnBoard(discard->userHand);
   co_await Beat(0.5);
   if (_settingPanel.EnableShowHandRank()) {
     _userHandRankItem.ShowNoFlopPineappleRank(discard->userHand);
   }
   co_await Beat(1.25);
   if (HasWon(AnteBonus)) {
-    _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType);
+    _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType, false);
     const SideBetReveal reveal{AnteBonus, "Ante Bonus Win +", ""};
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
   if (IsStaked(PocketPair)) {
-    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType);
+    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType, false);
     co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
   MoveTrailTo(Raise);
@@ -202,7 +206,6 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
 }
 
 Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
-  _trail.Dissmiss();
   co_await AnimRaiseOrFold(showdown.isFold, Raise, RaiseCount(), MAIN_BETS, RAISE_PAUSE);
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
@@ -226,7 +229,6 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
-  _trail.Dissmiss();
   // A folded hand loses its ante once the dealer's hand is shown, when it is.
   if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
@@ -238,7 +240,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
       co_await _cardController.Discard(*showdown.dealerDiscardId, false);
       co_await Beat(0.75);
     }
-    _cardController.ShowBestFour(showdown.dealerHand, false, true);
+    _cardController.ShowBestFourOnBoard(showdown.dealerHand);
     co_await Beat(1.2);
     if (_settingPanel.EnableShowHandRank()) {
       _dealerHandRankItem.ShowNoFlopPineappleRank(showdown.dealerHand);
@@ -272,17 +274,15 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
     PayoutSection<FourCardPokerBonusWinType>& rows = spot == AnteBonus ? _payoutTable.anteBonus
                                                      : spot == BadBeat ? _payoutTable.badBeat
                                                                        : _payoutTable.copy;
-    rows.ShowHightLight(type);
+    rows.ShowHightLight(type, false);
     const SideBetReveal reveal{spot, wonText, ""};
     co_await RevealSideBet(reveal, BONUS_REVEAL);
-    _payoutPanel.ResetHightLight();
   }
 }
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
   co_await RevealSideBet(reveal, SideBetScript(spot));
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {

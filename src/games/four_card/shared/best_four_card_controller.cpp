@@ -1,5 +1,6 @@
 #include "games/four_card/shared/best_four_card_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace quenby {
@@ -11,6 +12,16 @@ BestFourCardController::BestFourCardController(Node scene)
 void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {
   const CardViews& cards = withBoard ? CardsOnTable() : isUser ? _listUserCard : _listDealerCard;
   MarkCards(cards, hand.GetListCardID(), isUser);
+}
+
+Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {
+  const CardViews cards = CardsOnTable();
+  for (CardView* card : cards) card->DoBlackoutEffect(true);
+  co_await Wait(_timeCardMove * _speed);
+  const CardIds ids = hand.GetListCardID();
+  for (CardView* card : cards) {
+    if (std::ranges::count(ids, card->ID()) > 0) card->DoHightLightEffect(true);
+  }
 }
 
 Sequence BestFourCardController::DealSixthCard(int cardID) {

@@ -16,6 +16,9 @@ class BestFourCardController : public HoldemCardController {
   // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
   // on the table, for a hand that holds board cards.
   void ShowBestFour(const CardHand& hand, bool isUser, bool withBoard = false);
+  // Dims every card on the table and, a card's move later, frames the hand's cards, board cards
+  // among them, in the player's frame whichever side holds the hand.
+  Sequence ShowBestFourOnBoard(CardHand hand);
   Sequence DealSixthCard(int cardID);
   void ShowSixCardHand(const CardHand& hand, bool isWin);
 

@@ -55,11 +55,9 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
-  rows.HightLight(sixCard.hand);
+  rows.HightLight(sixCard.hand, false);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(reveal, script);
-  _payoutPanel.ResetHightLight();
-  _trail.Dissmiss();
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {

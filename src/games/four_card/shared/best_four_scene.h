@@ -12,7 +12,9 @@ namespace quenby {
 
 class BestFourScene : public DealerPokerScene {
  protected:
-  using DealerPokerScene::DealerPokerScene;
+  // The marker stays on the spot of the last bet asked for through the deal, and on the raise
+  // through the showdown, until the round ends.
+  explicit BestFourScene(Node node) : DealerPokerScene(node) { _trailStaysAtDeal = true; }
 
   bool IsStaked(SpotId spot) const { return GetRound().StakeOn(spot) > 0; }
   bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }

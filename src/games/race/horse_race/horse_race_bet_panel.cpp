@@ -19,6 +19,8 @@ std::string RateText(int rate) {
 
 HorseRaceChooseHorsePanel::HorseRaceChooseHorsePanel(Node node) : View(node) {
   _betMoneySlider.StepByExactShare();
+  // Only the one horse's amount clicks as it moves, and not more often than this.
+  _betMoneySlider.LimitTypingSound(0.1);
   for (int suit = 0; suit < HORSE_COUNT; ++suit) {
     const std::string name = SUIT_NAMES[suit];
     _suitButtons[suit] = Find("pick" + name);
@@ -27,6 +29,7 @@ HorseRaceChooseHorsePanel::HorseRaceChooseHorsePanel(Node node) : View(node) {
     _multiSliders[suit] = &Find("multiSlider" + name).Attach<CustomSlider>();
     _multiSliders[suit]->StepByExactShare();
     _multiSliders[suit]->ShowWholeAmount();
+    _multiSliders[suit]->LimitTypingSound(std::nullopt);
     _multiSliders[suit]->OnChange([this, suit](Decimal) { OnMultiSliderChange(suit); });
     OnClick("pick" + name, [this, suit] {
       SoundManager::PlayButtonTapSound();

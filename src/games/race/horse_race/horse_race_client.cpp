@@ -51,12 +51,21 @@ Sequence HorseRaceClient::Open() {
   ShowDealButton();
 }
 
+namespace {
+
+// Each control of the round comes up from clear over this time, whatever the table's speed.
+constexpr double TIME_FADE = 0.3;
+
+}  // namespace
+
 void HorseRaceClient::ShowDealButton() {
   _buttons.Show({Choice::Main("deal", "Deal", [this] { OnClickDeal(); })});
+  _buttons.FadeIn(TIME_FADE);
 }
 
 void HorseRaceClient::ShowStartBetButton() {
   _buttons.Show({Choice::Main("startBet", "Place Bets", [this] { OnClickStartBet(); })});
+  _buttons.FadeIn(TIME_FADE);
 }
 
 void HorseRaceClient::ShowIngameButton(bool isPause) {
@@ -87,6 +96,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
 
   _buttons.Show(
       {{.name = "skip", .caption = "Skip", .action = [this] { OnClickSkipIconAnimate(); }}});
+  _buttons.FadeIn(TIME_FADE);
   PreparePanel();
   if (const Decimal bankroll = UserController::GetInstance().BankRoll();
       bankroll < HorseRaceChooseHorsePanel::MULTI_LEAST) {
@@ -118,6 +128,7 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
   _lanes.AnimShowLine();
   co_await Beat(0.8);
   ShowIngameButton(true);
+  _buttons.FadeIn(TIME_FADE);
   _hasRaced = true;
   KeepSpeedInReach();
   for (size_t i = 0; i < deal.raceCards.size(); ++i) {

@@ -125,7 +125,9 @@ void HorseRaceCardController::ShowWinLose(CardSuit suitWin) {
 }
 
 Sequence HorseRaceCardController::AnimEndGame() {
-  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}));
+  // As the table clears, the cards fly at their own pace; only the gaps between them follow the
+  // table's speed.
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), _timeCardMove);
   co_await Wait(_timeCardMove);
   _currentCardCountCardSuit = {};
   for (CardView* horse : _horses) {

@@ -97,7 +97,8 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
-  ShowHandFigures(true);
+  // The running stake grows now; the streak follows with the next card.
+  _stakeText.SetText(Utility::ConvertMoneyNormal(_server.GetRunningStake().Truncate()));
   _cardController.MoveFaceUpCardToTrap();
   co_await Beat(0.45);
   _cardController.MoveFaceDownCardToFaceUp();
@@ -133,6 +134,8 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
 }
 
 Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
+  // The guesses stand dimmed while the stake comes home.
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices());
   _chipController.MoveAllChipToUser(true);
   MarkShown(Ante);
   _wonSpot.Set("amount", "");

@@ -57,6 +57,8 @@ RedDogSceneController::RedDogSceneController(Node node)
   HideRaise();
   // The chip bar and the money come together, a moment after the felt.
   _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  // The marker stays on the ante through the deal, until a spread calls for the raise.
+  _trailStaysAtDeal = true;
 }
 
 void RedDogSceneController::RequestStartGame(const Stakes& stakes) {

@@ -70,6 +70,8 @@ Sequence WarCardController::LightHighest() {
 WarTableScene::WarTableScene(Node node, WarShape shape)
     : SpotTableScene(node), _shape(std::move(shape)) {
   Pace({&_cardController, &_outcomeLine});
+  // The marker stays where the last bet went until the round ends.
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan WarTableScene::GetBettingPlan() const {
@@ -77,8 +79,10 @@ BettingPlan WarTableScene::GetBettingPlan() const {
   return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}},
           .dealDelay = 0,
           .rebetDelay = 0,
+          .fixedPhaseWaits = _shape.fixedPhaseWaits,
           .clearPause = 1,
-          .lastBetPause = 0.5};
+          .lastBetPause = 0.5,
+          .rebetSpot = _shape.rebetSpot};
 }
 
 const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
@@ -89,7 +93,6 @@ const std::string& WarTableScene::LineOf(CardHandCompareResult result) const {
 Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure, std::string line) {
   const WarEnding& ending = _shape.ending;
   const bool isWin = banner == CardHandCompareResult::Win;
-  _trail.Dissmiss();
   co_await Beat(isWin ? ending.winLead : ending.otherLead);
   ShowLine(line);
   co_await Beat(isWin ? ending.winLine : ending.otherLine);

@@ -61,6 +61,10 @@ struct WarShape {
   SpotId sideBet;
   std::string sideBetName;
   Spots mainBets;
+  // Where the trail waits while a rebet is laid and dealt.
+  SpotId rebetSpot;
+  // The side bet is asked after plain seconds, whatever the speed.
+  bool fixedPhaseWaits = false;
   WarEnding ending = {};
   // The spot that a war is fought on, if the table has one.
   std::optional<SpotId> war = {};

@@ -206,10 +206,11 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
   co_await ShowOutcome(outcome, MAIN_BETS);
-  co_await Beat(2);
-  _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
   ReportHandPoker(result.userHand);
+  co_await Beat(2);
+  // The banner stands through the Power Play's result; the hands' names go.
+  Collect(MAIN_BETS);
+  HideHandRanks();
   co_await AnimPowerPlayResult();
   const RoundEnd end;
   co_await AnimCleanUp(end);
@@ -218,15 +219,10 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
 Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
   MoveTrailTo(PowerPlay);
-  co_await Beat(0.5);
-  if (GetRound()[PowerPlay].Net() > 0) {
-    _payoutTable.powerPlay.ShowHightLight(CardHandRank::ONE_PAIR_RANK);
-  }
-  co_await Beat(2.05);
+  co_await Beat(0.5 + 2.05);
   const SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
   co_await RevealSideBet(reveal, POWER_PLAY_REVEAL);
-  _payoutPanel.ResetHightLight();
   co_await Beat(0.5);
 }
 

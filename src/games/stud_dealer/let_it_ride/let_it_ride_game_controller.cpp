@@ -47,6 +47,8 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
                      {ThreeCardBonus, "Three Card", 1, _settingPanel.EnableThreeCardBet()},
                      {FiveCardBonus, "Five Card", 3, _settingPanel.EnableFiveCardBet()},
                      {SixCardBonus, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.8,
           .clearPause = 1,
@@ -70,8 +72,9 @@ void LetItRideGameController::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
-  co_await _cardController.AnimStartGame(std::move(deal.cards));
-  co_await Beat(0.75);
+  // The hand is looked at 2 s after the deal begins, whatever the cards still do.
+  _cardController.AnimStartGame(std::move(deal.cards));
+  co_await Beat(2);
   co_await AnimThreeCardResult(std::move(deal.threeCard));
   ShowShownHand();
   MoveTrailTo(Spot1);
@@ -123,7 +126,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   co_await Beat(1);
   co_await AnimWinJackpot();
   const bool isWin = end.row.has_value();
-  co_await _cardController.ShowHighestCardPlayer(end.hand, isWin);
+  // The hand is named as its cards begin to light.
+  _cardController.ShowHighestCardPlayer(end.hand, isWin);
   _userHandRankItem.ShowPokerHandRank(end.hand);
   ReportHandPoker(end.hand);
   co_await Beat(1.5);
@@ -158,11 +162,13 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
 Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResult result) {
   if (!IsStaked(FiveCardBonus)) co_return;
   MoveTrailTo(FiveCardBonus);
-  co_await Beat(0.5);
-  co_await _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
+  co_await Beat(1.05);
+  _gameResultPanel.HideAll();
+  HideHandLabel();
+  _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.fiveCard.HightLight(result.hand);
-  co_await Beat(0.75);
+  co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
@@ -173,14 +179,16 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   if (!IsStaked(SixCardBonus) || !result.sixCardId) co_return;
   MoveTrailTo(SixCardBonus);
-  _cardController.ResetHightLight();
-  co_await Beat(0.5);
+  co_await Beat(1.05);
+  _gameResultPanel.HideAll();
+  HideHandLabel();
   co_await _cardController.AnimSixCard(*result.sixCardId);
-  co_await Beat(0.75);
+  co_await Beat(1.25);
   co_await _cardController.ShowHighestCardSixCard(result.hand, result.winMoney > 0);
+  co_await Beat(0.75);
   _userHandRankItem.ShowPokerHandRank(result.hand);
   _payoutTable.sixCard.HightLight(result.hand);
-  co_await Beat(0.75);
+  co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   HideHandLabel();

@@ -28,10 +28,15 @@ constexpr struct {
 };
 
 // clang-format off
-const RevealScript SIDE_BET_REVEAL{
-    .won = {{ShowText, 1}, {PayBeside}, {HideText}, {ShowWinPanel, 1.5}, {Sweep, 1},
-            {ShowBalance, 0.5}, {HideWinPanel}},
+// The three-card bonus's win panel shows the winnings; the hand's name has been read already.
+const RevealScript THREE_CARD_REVEAL{
+    .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
+// The six-card bonus's win panel tells the amount before its chips are laid out.
+const RevealScript SIX_CARD_REVEAL{
+    .won = {{ShowWinPanel, 0.75}, {PayBeside, 2.95}, {Sweep, 0.75}, {ShowBalance, 0.5},
+            {HideWinPanel, 1.05}},
+    .lost = {{ShowText, 1.15}, {Sweep, 0.85}}};
 // Its words are those of the result, and its win panel shows the winnings alone.
 const RevealScript ALL_OR_NOTHING_REVEAL{
     .won = {{ShowText, 1.65}, {PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
@@ -56,7 +61,8 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
                      {AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet()},
                      {ThreeCardBonus, "3 Card Bonus", 1, _settingPanel.EnableThreeCardBet()},
                      {SixCardBonus, "6 Card Bonus", 2, _settingPanel.EnableSixCardBet()}},
-          .askDelay = 0.2,
+          .askDelay = 0,
+          .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
           .clearPause = 0.5};
@@ -96,7 +102,9 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   MoveTrailTo(AllOrNothing);
   co_await Beat(1.25);
   const bool isWin = result.winType != MisStudAllOrNothingWinType::Lose;
-  _cardController.MarkHand(isWin ? FirstCards(_server.GetCards(), 4) : CardIds{}, isWin);
+  CardIds firstFour;
+  if (isWin) firstFour = FirstCards(_server.GetCards(), 4);
+  co_await _cardController.AnimMarkHand(std::move(firstFour), isWin);
   // The pay row lights once the words have been read.
   After(0.45 * _speed,
         [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
@@ -112,7 +120,7 @@ Sequence MisStudGameController::ShowFlushRushHand(int cardCount, bool isLoss, do
   const MisStudFlushRushResult rated =
       MisStudServer::CalculateFlushRushHand(_server.GetCards(), cardCount);
   const bool lights = !isLoss && rated.winType != MisStudFlushRushWinType::Lose;
-  _cardController.MarkHand(rated.listHighestCardId, lights);
+  co_await _cardController.AnimMarkHand(rated.listHighestCardId, lights);
   co_await Beat(beforeName);
   _userHandRankItem.ShowFlushRushRank(rated.winType,
                                       static_cast<int>(rated.listHighestCardId.size()));
@@ -213,10 +221,11 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
       _cardController.ShowCards(card, card + 1);
     }
     co_await Beat(0.23);
-    _isTurning = false;
-    if (!GetRound().IsOpen()) co_return;
+    // The last street's rating is named before the hand's result.
     co_await ShowFlushRushHand(street.shown, false, 0);
     co_await Beat(0.3);
+    _isTurning = false;
+    if (!GetRound().IsOpen()) co_return;
   } else {
     co_await Beat(1.03);
     if (_server.GetVariant() == BigRaiseStud) {
@@ -243,8 +252,8 @@ Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
   }
   co_await AnimThreeCardResult(end.threeCard);
   co_await AnimSixCardResult(end.sixCard);
-  const RoundEnd how{.showAds = !end.isFold, .autoRebet = !end.isFold};
-  co_await CleanUp(how);
+  // A fold closes as any other hand: its advert, and the automatic rebet.
+  co_await CleanUp();
 }
 
 Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
@@ -255,9 +264,7 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
                          : end.payOut < 0 ? Result::Lose
                                           : Result::Draw;
   if (end.flushRush) {
-    _cardController.MarkHand(end.flushRush->listHighestCardId, outcome != Result::Lose);
-    _userHandRankItem.ShowFlushRushRank(end.flushRush->winType,
-                                        static_cast<int>(end.flushRush->listHighestCardId.size()));
+    // Its cards and name are up since the last street.
     _payoutTable.flushRush.ShowHightLight(end.flushRush->winType);
     StatController::FlushRush().ReportHand(end.flushRush->winType);
     co_await Beat(1.05);
@@ -328,7 +335,6 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
 
 Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard) {
   if (!IsStaked(ThreeCardBonus)) co_return;
-  MoveTrailTo(ThreeCardBonus);
   const bool isWin = GetRound()[ThreeCardBonus].Net() > 0;
   // The bonus's three are the last three of Standard, the shared three of Flush Rush and the own
   // three of Big Raise Stud.
@@ -336,54 +342,51 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
                     : _server.GetVariant() == FlushRush ? 4
                                                         : 0;
   _cardController.AnimShowHighestThreeCard(threeCard.hand, isWin, first);
-  _userHandRankItem.ShowPokerHandRank(threeCard.hand, true);
+  co_await Beat(0.5);
+  _miscController.ShowPokerHand(threeCard.hand, isWin, false, "3 Card Bonus");
+  co_await Beat(1);
   _payoutTable.threeCard.HightLight(threeCard.hand);
-  co_await Beat(0.75);
+  co_await Beat(0.7);
   const SideBetReveal reveal{
-      ThreeCardBonus,
-      "3 Card Bonus\n" + GetThreeCardWinText(GetThreeCardBonusWinType(threeCard.hand)),
-      "No three card bonus win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _userHandRankItem.Dissmiss();
+      ThreeCardBonus, {}, "No three card bonus win", GetRound()[ThreeCardBonus].Net()};
+  co_await RevealSideBet(reveal, THREE_CARD_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
-  _trail.Dissmiss();
 }
 
 Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   if (!IsStaked(SixCardBonus)) co_return;
   MoveTrailTo(SixCardBonus);
-  co_await Beat(0.5);
+  co_await Beat(0.85);
+  _gameResultPanel.HideAll();
+  _userHandRankItem.Dissmiss();
   // Flush Rush rates the first six cards dealt and draws none.
-  if (_server.GetVariant() != FlushRush && sixCard.sixCardId) {
+  const bool drawsCard = _server.GetVariant() != FlushRush && sixCard.sixCardId;
+  if (drawsCard) {
     co_await _cardController.DealSixthCard(*sixCard.sixCardId);
-    co_await Beat(0.5);
+    co_await Beat(0.65);
   }
   const bool isWin = GetRound()[SixCardBonus].Net() > 0;
-  if (_server.GetVariant() == FlushRush) {
-    _cardController.MarkHand(MakingCards(sixCard.hand), isWin);
-  } else {
-    _cardController.MarkSixCardHand(sixCard.hand, isWin);
-  }
-  _userHandRankItem.ShowPokerHandRank(sixCard.hand);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
+  co_await _cardController.AnimShowSixCardHand(sixCard.hand, isWin);
   co_await Beat(0.75);
-  const std::string name = GetSixCardWinText(sixCard.winType);
-  const SideBetReveal reveal{SixCardBonus, "6 Card Bonus\n" + name, "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
-  _userHandRankItem.Dissmiss();
+  _miscController.ShowPokerHand(sixCard.hand, isWin, true, "6 Card Bonus");
+  _payoutTable.sixCard.HightLight(sixCard.hand);
+  co_await Beat(1);
+  const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
+  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   _payoutPanel.ResetHightLight();
   _trail.Dissmiss();
+  if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
 
-Sequence MisStudGameController::CleanUp(RoundEnd how) {
+Sequence MisStudGameController::CleanUp() {
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
   Collect(MAIN_BETS);
   co_await Beat(0.55);
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
-  CloseRound(how);
+  CloseRound();
 }
 
 }  // namespace quenby

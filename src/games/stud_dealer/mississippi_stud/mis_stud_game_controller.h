@@ -32,7 +32,7 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
   Sequence AnimFold(MisStudEnd end);
   Sequence AnimThreeCardResult(ThreeCardBetResult threeCard);
   Sequence AnimSixCardResult(SixCardBonusResult sixCard);
-  Sequence CleanUp(RoundEnd how);
+  Sequence CleanUp();
 
   void OfferDecision();
   void ShowHint();

@@ -1,5 +1,7 @@
 #include "games/stud_dealer/mississippi_stud/mis_stud_views.h"
 
+#include <utility>
+
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -94,8 +96,12 @@ Sequence MisStudCardController::DealSixthCard(int cardID) {
   co_await FlipCards(_sixthCard, 0);
 }
 
-void MisStudCardController::MarkSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
+Sequence MisStudCardController::AnimShowSixCardHand(CardHand hand, bool isWin) {
+  return ShowHighestCardSixCard(std::move(hand), isWin, _listUserCard + _sixthCard);
+}
+
+Sequence MisStudCardController::MoveSixthCardToPot() {
+  return MoveListCardToPot(std::exchange(_sixthCard, {}));
 }
 
 Sequence MisStudCardController::AnimShowHighestCArd(CardHand hand, bool isWin) {

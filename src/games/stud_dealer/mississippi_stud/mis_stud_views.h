@@ -30,9 +30,13 @@ class MisStudCardController : public BaseCardControllerPoker {
   Sequence ShowComCardBigRaiseStud();
   Sequence DealSixthCard(int cardID);
 
-  // Dims every card and frames these.
-  void MarkHand(const CardIds& ids, bool isWin) { MarkCards(_listUserCard, ids, isWin); }
-  void MarkSixCardHand(const CardHand& hand, bool isWin);
+  // Dims every card, one at a time, then frames these, one at a time.
+  Sequence AnimMarkHand(CardIds ids, bool isWin) {
+    return DimThenFrame(_listUserCard, std::move(ids), isWin);
+  }
+  // The same for the six-card bonus's hand, its own card included.
+  Sequence AnimShowSixCardHand(CardHand hand, bool isWin);
+  Sequence MoveSixthCardToPot();
   // The same one card at a time: all dim, then the hand's cards light.
   Sequence AnimShowHighestCArd(CardHand hand, bool isWin);
   // Lights the three cards of the bonus from `first` on, one card at a time.

@@ -170,9 +170,9 @@ Sequence BonusSixClient::HandleFold() {
 Sequence BonusSixClient::CleanUp() {
   _gameResultPanel.HideAll();
   Collect(ALL_BETS);
+  _payoutPanel.ResetHightLight();
   _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
-  _payoutPanel.ResetHightLight();
   CloseRound();
 }
 

@@ -27,7 +27,9 @@ BettingPlan Boston5Client::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
-          .dealDelay = 0.5,
+          // No bonus deals at once; the bonus lies half a second first.
+          .dealDelay = 0,
+          .dealButtonDelay = 0.5,
           .clearPause = 1,
           .lastBetPause = 0.5,
           .offersRebet = false};
@@ -39,7 +41,6 @@ void Boston5Client::RequestStartGame(const Stakes& stakes) {
 
 Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
   co_await _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
-  co_await Beat(0.5);
   if (deal.bonus.winMoney > 0) {
     co_await AnimBonusWin(Bonus, deal.bonus.winMoney, 0.2);
   } else if (deal.bonus.betMoney > 0) {

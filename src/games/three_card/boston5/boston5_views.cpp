@@ -17,11 +17,11 @@ Boston5CardController::Boston5CardController(Node scene)
       _dealerRow(scene.Find("dealerCards")) {}
 
 Sequence Boston5CardController::AnimStartGame(CardIds listUserCard, CardIds listDealerCard) {
-  co_await DealRow(_listDealerCard, std::move(listDealerCard), _dealerRow, 0.5 * _timeCardMove);
-  co_await Wait(0.5 * _timeCardMove * _speed);
-  // The last two are only backs until the second wager draws them.
+  // The player's five come first; the last two are only backs until the second wager draws them.
   listUserCard.resize(HAND_CARDS, listUserCard.front());
   co_await DealRow(_listUserCard, std::move(listUserCard), _userRow, 0.5 * _timeCardMove);
+  co_await Wait(0.5 * _timeCardMove * _speed);
+  co_await DealRow(_listDealerCard, std::move(listDealerCard), _dealerRow, 0.5 * _timeCardMove);
   co_await Wait(0.5 * _timeCardMove * _speed);
   co_await FlipCards(Slice(_listUserCard, 0, DEALT_USER_CARDS), TIME_BETWEEN_CARDS);
 }

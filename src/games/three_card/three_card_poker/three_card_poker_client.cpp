@@ -67,10 +67,12 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  finishing(StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()),
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .askDelay = 0.5,
+      .dealDelay = 0,
       .rebetDelay = 0.05,
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
+      .rebetSpot = FirstRaise,
   };
 }
 
@@ -135,12 +137,11 @@ Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
     co_await AnimSideBet(PairPlus, GetPairPlusWinText(deal.pairPlusResult.winType), "Pair Plus");
     co_await Beat(0.5);
   }
+  // The rows that the dealt hand has lit stay lit until the round ends.
   if (HasWon(AnteBonus)) {
-    LightDealtHand(deal.userHandRank, false);
     const SideBetReveal reveal{AnteBonus, "Ante Bonus Win", ""};
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
-  _payoutPanel.ResetHightLight();
   _isDealing = false;
   if (IsSideBetOnlyHand()) co_return;
   MoveTrailTo(FirstRaise);
@@ -158,7 +159,6 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
     _payoutTable.pairSuited.ShowHightLight(pairSuited);
     co_await Beat(1);
     co_await AnimSideBet(PairSuited, GetPairSuitedWinText(pairSuited), "Pair/Suited");
-    _payoutPanel.ResetHightLight();
   }
   _isDealing = false;
   if (IsSideBetOnlyHand()) co_return;
@@ -285,7 +285,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
     co_await Beat(0.25);
-    _payoutTable.straightUp.ShowHightLight(end.straightUpWinType);
+    _payoutTable.straightUp.ShowHightLight(end.straightUpWinType, false);
     co_await Beat(1.25);
     co_await AnimSideBet(StraightUp, GetStraightUpWinText(end.straightUpWinType), "Straight/Up");
   }
@@ -345,11 +345,10 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
 
 Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   co_await Beat(1.25);
-  if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand);
+  if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand, false);
   // The count shows the Blind's winnings with its stake.
   const SideBetReveal reveal{Blind, "Blind Win +", "No Blind Win", {}, "Blind push"};
   co_await RevealSideBet(reveal, BLIND_REVEAL);
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std::string phase) {
@@ -376,11 +375,10 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   }
   _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
   co_await Beat(0.55);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
+  _payoutTable.sixCard.HightLight(sixCard.hand, false);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(nameTime);
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence ThreeCardPokerClient::AnimCleanUp() {

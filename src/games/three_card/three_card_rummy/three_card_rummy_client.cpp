@@ -36,10 +36,12 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
                      {Bonus, "Bonus", 2, _settingPanel.EnableBonus()},
                      {SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()}},
           .askDelay = 0.5,
+          .dealDelay = 0,
           .rebetDelay = 1,
           .clearPause = 1,
           .lastBetPause = 0.5,
-          .dealReadsLastListed = true};
+          .dealReadsLastListed = true,
+          .rebetSpot = Raise};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
@@ -64,15 +66,12 @@ Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
 Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   if (deal.pairPlus.betMoney == 0) co_return;
   co_await Beat(0.55);
-  const bool isWin = deal.pairPlus.winMoney > 0;
-  _cardController.ShowPairPlusHand(deal.userPairPlusHand, isWin);
   _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
   co_await Beat(0.55);
   _payoutTable.pairPlus.HightLight(deal.userPairPlusHand);
   co_await Beat(1);
   const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
   co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
-  _cardController.ResetHightLight();
 }
 
 // A won Bonus lights its row after its text, and its floating winnings take the points' place for

@@ -48,10 +48,6 @@ Sequence ThreeCardRummyCardController::ShowHightLightSixCard(CardHand hand, bool
   return ShowHighestCardSixCard(std::move(hand), isWin, _listUserCard + _listDealerCard);
 }
 
-void ThreeCardRummyCardController::ShowPairPlusHand(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard, MakingThreeCards(hand), isWin);
-}
-
 ThreeCardRummyChipController::ThreeCardRummyChipController(Node scene)
     : BaseChipController(scene, {{Ante, "anteSpot"},
                                  {PairPlus, "pairPlusSpot"},

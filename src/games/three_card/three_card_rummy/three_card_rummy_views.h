@@ -20,8 +20,6 @@ class ThreeCardRummyCardController : public BaseCardControllerPoker {
   Sequence AnimShowDealerCard();
   // Lights the best five of all six cards.
   Sequence ShowHightLightSixCard(CardHand hand, bool isWin);
-  // Lights the cards that make the three-card poker hand.
-  void ShowPairPlusHand(const CardHand& hand, bool isWin);
 
  private:
   Node _userRow;

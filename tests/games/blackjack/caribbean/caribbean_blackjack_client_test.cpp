@@ -196,5 +196,32 @@ TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
   });
 }
 
+// A poker bet that does not win shows the hand's name alone first, and what came of it later.
+TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2c 9d 3h 4s 8d Jc"));
+    app.Play({"chip2", "ok"});
+    app.Tap("enterBet");
+    const std::string suffix = ": no poker win";
+    std::vector<std::vector<std::string>> seen;
+    std::string name;
+    while (seen.size() < 200 && name.empty()) {
+      seen.push_back(app.Texts());
+      for (const std::string& text : seen.back()) {
+        if (text.ends_with(suffix)) name = text.substr(0, text.size() - suffix.size());
+      }
+      app.Wait(0.05);
+    }
+    ASSERT_FALSE(name.empty());
+    const auto named = std::ranges::find_if(
+        seen, [&](const auto& texts) { return std::ranges::count(texts, name) > 0; });
+    const double nameAt = 0.05 * static_cast<double>(named - seen.begin());
+    const double lossAt = 0.05 * static_cast<double>(seen.size() - 1);
+    ASSERT_GE(nameAt, 0);
+    EXPECT_NEAR(lossAt - nameAt, 1.95, 0.1);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

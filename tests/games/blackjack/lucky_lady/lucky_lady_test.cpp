@@ -8,6 +8,7 @@
 #include "lab/player.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -41,13 +42,6 @@ TEST(LuckyLady, LooksUnderATenAtItsOwnPace) {
     app.Wait(0.2);
     EXPECT_TRUE(app.CanTap("hit"));
   });
-}
-
-bool TrailCircles(const char* spot) {
-  const Node trail = Scenes::Root().Find("trail");
-  const Vec2 light = trail.WorldPosition();
-  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
-  return trail.IsShown() && std::abs(light.x - place.x) < 1 && std::abs(light.y - place.y) < 1;
 }
 
 // The light keeps to the ante while the Lucky Lady bet is asked for and shown and through the

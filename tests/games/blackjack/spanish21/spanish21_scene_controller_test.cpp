@@ -9,6 +9,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -253,6 +254,16 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
        "Ks 6s As Kc 5d 6c",
        {"fold"},
        {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::FOLD, 1}}},
+      // A natural counts once, from the end of the hand; a Three Card 21 by its point alone.
+      {Standard, "Ks 7s As Kc", {}, {{Stats::ROUND, 1}, {Stats::BLACKJACK, 1}}},
+      {BlackjackSwitch,
+       "9s 8s As Ad Ks Kd",
+       {"nobust"},
+       {{Stats::ROUND, 2}, {Stats::BLACKJACK, 2}}},
+      {ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"play"},
+       {{Stats::ROUND, 1}, {Stats::BLACKJACK, 0}, {Stats::HAND_POINTS.At(21), 1}}},
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
@@ -267,6 +278,32 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
       }
     });
   }
+}
+
+// The light and the label of the hand in play stand out and the other label is dimmed, until the
+// round is settled.
+TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    // The light goes with the play to the first hand of the split as the pair moves apart.
+    app.Tap("split");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("potSpot1"));
+    app.Settle();
+    const auto alpha = [](const char* label) {
+      return BaseGameScene::Instance->Find(label).Alpha();
+    };
+    EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+    EXPECT_NEAR(alpha("potHand2"), 0.35, 0.01);
+    app.Play({"stand"});
+    EXPECT_NEAR(alpha("potHand1"), 0.35, 0.01);
+    EXPECT_DOUBLE_EQ(alpha("potHand2"), 1);
+    app.Tap("stand");
+    app.Wait(1);
+    EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+  });
 }
 
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
@@ -384,6 +421,36 @@ bool ShowsFace(const Node& node, int id) {
   return false;
 }
 
+int ShownCards(const Node& node) {
+  int count = 0;
+  for (const Node& child : node.Children()) {
+    if (!child.IsShown()) continue;
+    count += child.Name() == "card" ? 1 : ShownCards(child);
+  }
+  return count;
+}
+
+// Caribbean 21's dealer lays no hole card at the deal: it comes from the shoe when the dealer
+// plays.
+TEST(Spanish21SceneController, Caribbean21LaysTheHoleCardOnlyWhenTheDealerPlays) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 7s Ts 9s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    const Node scene = BaseGameScene::Instance->GetNode();
+    ASSERT_TRUE(app.CanTap("stand"));
+    EXPECT_EQ(ShownCards(scene), 3);
+    app.Tap("stand");
+    bool isLaid = false;
+    for (int i = 0; i < 100 && !isLaid; ++i) {
+      app.Wait(0.1);
+      isLaid = ShowsFace(scene, Ids("7s")[0]);
+    }
+    EXPECT_TRUE(isLaid);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10);
+  });
+}
+
 // A hand is called bust, and its cards coloured as out, only once the card that put it out shows
 // its face.
 TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
@@ -402,7 +469,8 @@ TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {
       const Node scene = BaseGameScene::Instance->GetNode();
       const int last = Ids(c.last)[0];
       bool called = false;
-      for (int i = 0; i < 100 && !app.CanTap("rebet"); ++i) {
+      // The label outlasts the cards, which are swept before it fades.
+      for (int i = 0; i < 100 && !called; ++i) {
         app.Wait(0.05);
         if (!HandLabels().contains("Bust")) continue;
         called = true;
@@ -428,7 +496,7 @@ std::set<int> FramedCards(const Node& node, const std::string& frame = "userFram
 }
 
 // Once three cards are dealt, those that make their value stand out, and the raise is laid on a
-// spot of its own name.
+// spot of its own name, where the light waits for the decision.
 TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot) {
   const auto scene = [] { return BaseGameScene::Instance->GetNode(); };
   AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
@@ -438,6 +506,9 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
     const CardIds counting = Ids("9c Qh");
     EXPECT_EQ(FramedCards(scene()), std::set<int>(counting.begin(), counting.end()));
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Play");
+    // The decision is asked on the play spot, and the shoe stands as in every rule set.
+    EXPECT_TRUE(TrailCircles("doubleSpot0"));
+    EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
 
     // The dealer's 18 is that of the king and the eight, which stand out before the banner.
     app.Tap("play");

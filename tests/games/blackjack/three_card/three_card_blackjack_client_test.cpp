@@ -3,6 +3,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -35,6 +36,31 @@ TEST(ThreeCardBlackjackClient, CountsTheAcePlusStakeInEveryTestOfTheBankroll) {
     EXPECT_EQ(app.Bankroll(), refilled - 35);
     app.Play({"fold"});
     EXPECT_EQ(app.Bankroll(), refilled - 35);
+  });
+}
+
+// Betting leaves the light on the last spot asked for through the deal; a rebet lights the play
+// spot at once. The decision lights the play spot either way.
+TEST(ThreeCardBlackjackClient, TheTrailWaitsOnTheLastSpotBetOrOnPlayAfterARebet) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok"});
+    EXPECT_TRUE(TrailCircles("acePlusSpot"));
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_TRUE(TrailCircles("acePlusSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("playSpot"));
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+
+    app.Cards(BEATEN);
+    app.Tap("rebet");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("playSpot"));
+    app.Wait(1);
+    EXPECT_TRUE(TrailCircles("playSpot"));
   });
 }
 

@@ -82,16 +82,21 @@ TEST(PokerBoClient, LaysBetsSlotBySlotAndWaitsForTheChips) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
-    const auto amount = [](const char* slot) {
-      return BaseGameScene::Instance->GetNode().Find<Node>(slot).Get("amount").AsString();
+    const auto slot = [](const char* name) {
+      return BaseGameScene::Instance->GetNode().Find<Node>(name);
     };
-    // The built-in last bet: Clubs 39, Hearts 14, Pair 12, Straight or Better 19.
+    const auto amount = [&](const char* name) { return slot(name).Get("amount").AsString(); };
+    // The built-in last bet: Clubs 39, Hearts 14, Pair 12, Straight or Better 19. Each slot's
+    // tag follows its chips a moment later.
     app.Tap("lastBet");
     app.Wait(0.05);
     EXPECT_EQ(amount("clubs"), "39");
+    EXPECT_TRUE(slot("clubs").Get("holdsAmount").AsBool());
     EXPECT_EQ(amount("hearts"), "");
     EXPECT_FALSE(app.CanTap("deal"));
-    app.Wait(0.2);
+    app.Wait(0.1);
+    EXPECT_FALSE(slot("clubs").Get("holdsAmount").AsBool());
+    app.Wait(0.1);
     EXPECT_EQ(amount("hearts"), "14");
     EXPECT_EQ(amount("pair"), "");
     app.Settle();

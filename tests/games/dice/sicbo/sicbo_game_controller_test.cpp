@@ -154,6 +154,23 @@ TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   });
 }
 
+// Chips on their way back keep the board from taps for a quarter of a second.
+TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
+  AtTable([](lab::Driver& app) {
+    const auto amount = [](const char* slot) {
+      return Scenes::Root().Find(slot).Get("amount").AsString();
+    };
+    app.Play({"chip3", "big", "small", "even", "removeBets"});
+    app.Tap("big");
+    app.Tap("small");
+    EXPECT_EQ(amount("big"), "");
+    EXPECT_EQ(amount("small"), "25");
+    app.Wait(0.3);
+    app.Tap("small");
+    EXPECT_EQ(amount("small"), "");
+  });
+}
+
 TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big"});
@@ -168,7 +185,7 @@ TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
 }
 
 // The fourteen slots of the first last bet are laid in turn over about half a second, and the board
-// takes no tap and the bar no Start until they all lie.
+// takes no tap, nor Start its tap, until they all lie.
 TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
   AtTable([](lab::Driver& app) {
     const Node first = Scenes::Root().Find("big");
@@ -179,10 +196,11 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
     EXPECT_EQ(last.Get("look").AsString(), "");
     app.Wait(0.25);
     app.Tap("small");
-    EXPECT_FALSE(app.CanTap("start"));
+    app.Tap("start");
     EXPECT_EQ(last.Get("look").AsString(), "");
     app.Wait(0.75);
     EXPECT_EQ(last.Get("look").AsString(), "bet");
+    EXPECT_TRUE(app.CanTap("doubleAll")) << "no roll was started";
     EXPECT_TRUE(app.CanTap("start"));
     EXPECT_TRUE(Laid(app, 14 * 3));
   });

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -58,14 +60,7 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
 // a check leaves it on its spot through the showdown, where a last bet takes it away.
 TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {
   AtTable([](lab::Driver& app) {
-    const auto lit = [] {
-      const Node trail = Scenes::Root().Find("trail");
-      for (const char* spot : {"anteSpot", "pairSpot", "flopSpot", "riverSpot"}) {
-        const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
-        if (trail.IsShown() && std::abs(off.x) < 1 && std::abs(off.y) < 1) return std::string(spot);
-      }
-      return std::string(trail.IsShown() ? "elsewhere" : "none");
-    };
+    const auto lit = [] { return MarkedSpot({"anteSpot", "pairSpot", "flopSpot", "riverSpot"}); };
     app.Cards(RUBBISH);
     app.Play({"chip3", "ok"});
     app.Tap("noBet");
@@ -87,6 +82,37 @@ TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndAChe
     app.Play({"bet"});
     app.Tap("bet");
     EXPECT_EQ(lit(), "none");
+  });
+}
+
+// A lost showdown: 3.7 s to the dealer's cards, 4 to read them, the banner after a quarter, 2 more,
+// and the betting 1.5 s after the cards are swept, whether or not the last of them has landed.
+TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "bet"});
+    app.Tap("check");
+    EXPECT_TRUE(OfferedAfter(app, "rebet", 11.45));
+  });
+}
+
+// The wallet's bet panel reads the amount after its caption.
+std::string BetShown(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto caption = std::ranges::find(texts, std::string("Bet"));
+  return caption != texts.end() && caption + 1 != texts.end() ? *(caption + 1) : "";
+}
+
+// A fold sends the ante to the dealer first; the bet panel comes down half a second later.
+TEST(ThreeCardHoldemSceneController, AFoldLowersTheBetOnceTheAnteHasGone) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("fold");
+    app.Wait(0.45);
+    EXPECT_EQ(BetShown(app), "25");
+    app.Settle();
+    EXPECT_EQ(BetShown(app), "0");
   });
 }
 

@@ -9,10 +9,11 @@ namespace {
 using enum CasinoWarBettingPhase;
 using enum RevealStep;
 
+// A won Tie bet shows its win panel alone; a lost one's notice goes with its chips.
 // clang-format off
 const RevealScript TIE_REVEAL{
-    .won = {{ShowText}, {ShowWinPanel, 0.65}, {PayBeside, 2.85}, {Sweep, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 1}, {Sweep, 0.5}, {HideText, 1}}};
+    .won = {{ShowWinPanel, 0.65}, {PayBeside, 2.85}, {Sweep, 1}, {HideWinPanel}},
+    .lost = {{ShowText, 1}, {Sweep}, {HideText, 1.5}}};
 // clang-format on
 
 std::string MainRowName(WarEndGameType type) {
@@ -36,6 +37,7 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
                            .sideBet = Tie,
                            .sideBetName = "Tie",
                            .mainBets = {Ante, War},
+                           .rebetSpot = War,
                            .ending = {.afterWarPay = 0.3},
                            .war = War}),
       _chipController(node, {{Ante, "anteSpot"}, {Tie, "tieSpot"}, {War, "warSpot"}}),
@@ -101,7 +103,7 @@ Sequence CasinoWarSceneController::AnimDeal() {
 
 Sequence CasinoWarSceneController::AnimTieBet() {
   if (GetRound()[Tie].Net() > 0) _tiePays.ShowHightLight(true);
-  const SideBetReveal reveal{Tie, "Tie pays 10 to 1", "No tie"};
+  const SideBetReveal reveal{Tie, "", "No tie"};
   co_await RevealSideBet(reveal, TIE_REVEAL);
   _payoutPanel.ResetHightLight();
 }
@@ -150,7 +152,6 @@ Sequence CasinoWarSceneController::AnimOutcome() {
 // tells of the tie. No banner shows, but the hand counts as lost: its loss is on record, and the
 // surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
-  _trail.Dissmiss();
   // The whole ante comes back first, and then the forfeited half goes out, pauses on its way and
   // goes on to the dealer.
   _chipController.MoveListChipTo({Ante}, true, false);

@@ -9,10 +9,13 @@ using enum PokerWarBettingPhase;
 using enum RevealStep;
 using PokerWarPerfectMatchType::NoMatch;
 
+// How long the Perfect Match's result is named before its row lights and its chips move.
+constexpr double PERFECT_MATCH_NAMED = 1.77;
 // clang-format off
 const RevealScript PERFECT_MATCH_REVEAL{
-    .won = {{ShowText, 1.77}, {PayBeside}, {HideText}, {FloatAmount, 1}, {Sweep, 0.5}},
-    .lost = {{ShowText, 1.77 + 0.5}, {HideText, 0.2}, {Sweep}}};
+    .won = {{ShowText, PERFECT_MATCH_NAMED}, {PayBeside}, {HideText}, {FloatAmount, 1},
+            {Sweep, 0.5}},
+    .lost = {{ShowText, PERFECT_MATCH_NAMED + 0.5}, {HideText, 0.2}, {Sweep}}};
 // clang-format on
 
 // A win is named at once; a push or a loss is named after a moment, and the banner soon follows.
@@ -53,6 +56,8 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                            .sideBet = PerfectMatch,
                            .sideBetName = "Perfect Match",
                            .mainBets = {Ante, Raise, Trade},
+                           .rebetSpot = Raise,
+                           .fixedPhaseWaits = true,
                            .ending = ENDING}),
       _chipController(node, {{Ante, "anteSpot"},
                              {PerfectMatch, "perfectMatchSpot"},
@@ -88,6 +93,7 @@ Sequence PokerWarSceneController::HandleEndGame(PokerWarShowdown showdown) {
 }
 
 Sequence PokerWarSceneController::AnimDeal() {
+  MoveTrailTo(Raise);
   co_await _cardController.DealPair(_deal.userCardID, _deal.dealerCardID, 0, false);
   co_await _cardController.DealDealer(_deal.dealerCardID2, 1);
   OfferDecision(true);
@@ -96,7 +102,7 @@ Sequence PokerWarSceneController::AnimDeal() {
 void PokerWarSceneController::OfferDecision(bool canTrade) {
   static const ButtonSlots SLOTS{"trade", "stand", "raise"};
   const Decimal ante = _server.GetAnte();
-  MoveTrailTo(canTrade ? Trade : Raise);
+  MoveTrailTo(Raise);
   std::vector<Choice> choices;
   // A trade costs one ante, but is open only with a second in the bankroll for the raise.
   if (canTrade) {
@@ -127,7 +133,6 @@ Sequence PokerWarSceneController::AnimTrade() {
 }
 
 Sequence PokerWarSceneController::AnimShowdown() {
-  _trail.Dissmiss();
   ShowRaise(Raise);
   // A raise's chips land before the dealer answers it.
   if (_showdown.action == PokerWarAction::Raise) co_await Beat(1);
@@ -151,11 +156,17 @@ Sequence PokerWarSceneController::AnimShowdown() {
 Sequence PokerWarSceneController::AnimPerfectMatch() {
   if (GetRound().StakeOn(PerfectMatch) <= 0) co_return;
   const PokerWarPerfectMatchType type = _showdown.perfectMatchType;
-  _perfectMatchPays.ShowHightLight(type);
+  LightPerfectMatchRow(type);
   const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
                              "No matches", _showdown.perfectMatchWinMoney};
   co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
   co_await Beat(1);
+}
+
+// The row lights once the result has been named, as its chips are paid or taken.
+Sequence PokerWarSceneController::LightPerfectMatchRow(PokerWarPerfectMatchType type) {
+  co_await Beat(PERFECT_MATCH_NAMED);
+  _perfectMatchPays.ShowHightLight(type);
 }
 
 }  // namespace quenby

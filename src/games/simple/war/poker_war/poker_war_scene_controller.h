@@ -24,6 +24,7 @@ class PokerWarSceneController : public WarTableScene, private PokerWarServer::Cl
   Sequence AnimTrade();
   Sequence AnimShowdown();
   Sequence AnimPerfectMatch();
+  Sequence LightPerfectMatchRow(PokerWarPerfectMatchType type);
   void OfferDecision(bool canTrade);
   void EndWith(PokerWarAction action, bool canTrade);
 

@@ -1,0 +1,63 @@
+#include "support/table_probes.h"
+
+#include <cmath>
+
+#include "app/widgets/card_view.h"
+#include "engine/ui/node_state.h"
+#include "engine/ui/scenes.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+
+namespace {
+
+void FindCards(const Node& node, std::vector<const CardView*>& found) {
+  if (!node.IsActive()) return;
+  for (const auto& kept : node.State()->kept) {
+    if (const auto* card = dynamic_cast<const CardView*>(kept.get())) found.push_back(card);
+  }
+  for (const Node& child : node.Children()) FindCards(child, found);
+}
+
+}  // namespace
+
+std::vector<const CardView*> CardsOnScreen() {
+  std::vector<const CardView*> cards;
+  FindCards(Scenes::Root(), cards);
+  return cards;
+}
+
+std::string MarkedSpot(const std::vector<std::string>& spots) {
+  const Node trail = Scenes::Root().Find("trail");
+  if (!trail.IsShown()) return "none";
+  for (const std::string& spot : spots) {
+    const Vec2 off = trail.WorldPosition() - Scenes::Root().Find(spot).WorldPosition();
+    if (std::abs(off.x) < 1 && std::abs(off.y) < 1) return spot;
+  }
+  return "elsewhere";
+}
+
+bool TrailCircles(const char* spot) {
+  return MarkedSpot({spot}) == spot;
+}
+
+int LitPayRows() {
+  int lit = 0;
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
+    }
+  }
+  return lit;
+}
+
+bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back) {
+  app.Wait(gone);
+  const bool away = !app.CanTap(button);
+  app.Wait(back - gone);
+  return away && app.CanTap(button);
+}
+
+}  // namespace quenby

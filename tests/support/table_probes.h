@@ -1,0 +1,28 @@
+// What a table test reads off the running scene: its marker, its lit pay rows, its buttons' pauses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "lab/driver.h"
+
+namespace quenby {
+
+class CardView;
+
+// The one of `spots` that the marker stands on, or "elsewhere", or "none" while it is hidden.
+std::string MarkedSpot(const std::vector<std::string>& spots);
+
+// Whether the trail, the light round the spot in play, is shown on the named spot.
+bool TrailCircles(const char* spot);
+
+// The card views on the screen, in the order of the nodes that hold them.
+std::vector<const CardView*> CardsOnScreen();
+
+// How many rows of the pay panel are lit, as won or as lost.
+int LitPayRows();
+
+// Whether `button` is out of reach `gone` seconds from now and back within reach at `back`.
+bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back);
+
+}  // namespace quenby
