@@ -56,6 +56,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
+  // The insurance, and the hands' stakes taken back, leave as one pile.
+  _chipController.SetPileMoves(
+      {.toDealer = {Insurrance}, .toPlayer = {Insurrance}, .clears = {Hand1, Hand2}});
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }

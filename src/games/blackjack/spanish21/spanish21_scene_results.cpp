@@ -91,6 +91,11 @@ Sequence Spanish21SceneController::AnimEndGame() {
     if (won > 0 && !pot.isSurrender) {
       shownTotal += won + pot.potBetMoney;
       if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
+      // The house takes back the tokens it stood for the hand before it pays.
+      if (_chipController.MoveFreeTokensToDealer(
+              {_chipController[spots[0]].Place(), _chipController[spots[1]].Place()})) {
+        co_await Beat(0.5);
+      }
       co_await PayWins(spots);
       _miscController.ShowWinPanel(shownTotal);
       co_await Beat(0.85);
