@@ -57,6 +57,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
+  // The insurance, and the hands' stakes taken back, leave as one pile.
+  _chipController.SetPileMoves(
+      {.toDealer = {Insurrance}, .toPlayer = {Insurrance}, .clears = {Hand1, Hand2}});
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
@@ -75,7 +78,7 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
                                           std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
-  if (most) _pokerSlider.InitThenShow(0, *most, value);
+  if (most) _pokerSlider.InitThenShow(0, *most, value.value_or(Decimal()));
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {

@@ -75,6 +75,11 @@ Sequence Spanish21SceneController::AnimEndGame() {
     if (won > 0 && !pot.isSurrender) {
       shownTotal += won + pot.potBetMoney;
       if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
+      // The house takes back the tokens it stood for the hand before it pays.
+      if (_chipController.MoveFreeTokensToDealer(
+              {_chipController[spots[0]].Place(), _chipController[spots[1]].Place()})) {
+        co_await Beat(0.5);
+      }
       co_await PayWins(spots);
       _miscController.ShowWinPanel(shownTotal);
       co_await Beat(0.85);
@@ -260,7 +265,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await CleanUp();
     co_return;
   }
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  // Counted by its point alone, as a hand of three cards.
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, false, GameType::SPANISH21);
   stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await Beat(1);
   _cardController.ShowDealerCard();
