@@ -24,6 +24,21 @@ struct ChipPose {
   bool operator==(const ChipPose&) const = default;
 };
 
+// How chips set off for their places: a pause before the first, the gap between two, and the
+// flight that follows the last, all but the pause at the table's pace.
+struct FlightPace {
+  double before = 0.05;
+  double between = 0.07;
+  double after = 0.3;
+};
+
+// How a bet is laid on its spot: its chips' flight, and whether the spot's pile of its total then
+// shows at once or a chip at a time.
+struct BetPace {
+  FlightPace flight;
+  bool restackAtOnce = false;
+};
+
 class ChipMover : public BaseUiController {
  public:
   // A stack holds as many chips as stand about one spot high; a larger amount stands as a pile of
@@ -36,15 +51,17 @@ class ChipMover : public BaseUiController {
   // Room for a pile at full size.
   static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
 
-  // Where a table keeps its own time for its chips; each left empty keeps the usual. Times are in
-  // seconds at the table's pace unless said otherwise.
+  // A table's own time for its chips, set once; each part left empty keeps the usual. At a pace
+  // of its own, only the chips coming in to a spot keep it: those that lie there already shift
+  // together. Times are in seconds at the table's pace unless said otherwise.
   struct Pace {
-    // A bet's chips set off this far apart, and at most `betMost` of them fly.
-    std::optional<double> betGap;
+    // How a bet is laid on a spot that has no pace of its own, and how many of its chips fly at
+    // most.
+    std::optional<BetPace> bet;
     size_t betMost = MAX_CHIP_PER_PILE;
-    // Winnings wait `winDelay`, then set off `winGap` apart, at most `winMost` of them.
-    std::optional<double> winDelay;
-    std::optional<double> winGap;
+    // Winnings wait `winWait`, then fly at `win`'s pace, at most `winMost` of them.
+    std::optional<FlightPace> win;
+    double winWait = 0.2;
     size_t winMost = MAX_CHIP_PER_PILE;
     // Chips leaving spots for the player, or for the dealer, set off evenly within this long in
     // all, each on one flight, however many they are.
@@ -93,10 +110,9 @@ class ChipMover : public BaseUiController {
   // its own.
   void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
 
-  // Flies chips one by one, `gap` apart, from where they are to their poses. Returns the seconds
-  // that takes.
+  // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
-               std::optional<double> gap = {});
+               const FlightPace& pace = {});
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
   // Sets chips in their poses and shows them one after another, from the bottom, from the next
@@ -110,12 +126,20 @@ class ChipMover : public BaseUiController {
   // chips count as off the table at once, and are gone once they have landed.
   void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
   // The seconds that AddChip takes for so many chips.
-  double FlightTime(size_t chipCount, std::optional<double> gap = {}) const;
+  double FlightTime(size_t chipCount, const FlightPace& pace = {}) const;
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
   // chip still on its way. Winnings ring as they arrive.
-  void MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
+  // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
+  // time is up they are all gone, even those still on their way. Returns that time.
+  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // Takes chips off the table one by one from the top, each `gap` after the one before it, on
+  // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
+  // arrive.
+  void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
   // The same for chips from anywhere on the table: a heap too large to go one by one leaves
   // within one second whatever the table's pace, in the order in which its chips were made.
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
@@ -147,7 +171,8 @@ class ChipMover : public BaseUiController {
   // One chip's way off the table, freed as it lands unless `freeOnArrival` is false.
   void SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
                bool freeOnArrival = true);
-  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin);
+  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight = 0.6,
+                    double gap = 0.06);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;

@@ -36,10 +36,10 @@ SicboChipController::SicboChipController(Node scene)
   SetLadder(SicboChipLadder());
   // A bet's first seven chips fly together; winnings come a chip at a time, at most seventeen;
   // a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
-  SetPace({.betGap = 0,
+  SetPace({.bet = BetPace{.flight = {.between = 0}},
            .betMost = 7,
-           .winDelay = 0,
-           .winGap = 0.085,
+           .win = FlightPace{.between = 0.085},
+           .winWait = 0,
            .winMost = 17,
            .toPlayer = 0.55,
            .toDealer = 0,
