@@ -255,11 +255,10 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, 
 void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread,
                          double flights) {
   const ChipList leaving = TakeOff(chips);
-  for (size_t i = 0; i < leaving.size(); ++i) {
-    const double start = spread * static_cast<double>(i) / static_cast<double>(leaving.size());
-    SendOff(leaving[i], pos, start, flights * TIME_CHIP_MOVE * _speed, isChipWin);
-    PlayChipMoveSound(start);
-  }
+  if (leaving.empty()) return;
+  // The spread is in seconds already; the gap between chips goes at the table's pace.
+  const double gap = spread / static_cast<double>(leaving.size()) / _speed;
+  SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
 }
 
 void ChipMover::Remove(const ChipList& chips) {

@@ -132,6 +132,9 @@ class ChipMover : public BaseUiController {
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
   // chip still on its way. Winnings ring as they arrive.
   void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // The same for chips from anywhere on the table: a heap too large to go one by one leaves
+  // within one second whatever the table's pace, in the order in which its chips were made.
+  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
   // time is up they are all gone, even those still on their way. Returns that time.
@@ -140,11 +143,8 @@ class ChipMover : public BaseUiController {
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.
   void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
-  // The same for chips from anywhere on the table: a heap too large to go one by one leaves
-  // within one second whatever the table's pace, in the order in which its chips were made.
-  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
-  // Takes chips off the table, from the top, and sends them to `pos` evenly within `spread`
-  // seconds, each on a flight of `flights` usual flights at the table's pace.
+  // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
+  // at the table's pace.
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
   // Frees chips at once.
   void Remove(const ChipList& chips);

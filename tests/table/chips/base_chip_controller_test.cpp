@@ -244,6 +244,33 @@ TEST(Chips, ATablesOwnPaceTimesItsFlights) {
   });
 }
 
+// A spot with a pace of its own keeps it at a table that has another: its chips set off that far
+// apart, and once they have landed its pile of the total shows at once.
+TEST(Chips, ASpotsOwnPaceOutranksTheTables) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetPace({.bet = BetPace{.flight = {.between = 0}}});
+    const BetPace own{.flight = {.before = 0, .between = 0.1, .after = 0.2}, .restackAtOnce = true};
+    chips[Ante].SetPace(own);
+    chips.AddChipBet(Ante, 1999);
+    const ChipList laid = chips.ChipsOnTable();
+    ASSERT_GE(laid.size(), 3);
+    const Vec2 from = laid[2]->GetNode().Position();
+    app.Wait(0.15);
+    EXPECT_NE(laid[0]->GetNode().Position(), from);
+    EXPECT_EQ(laid[2]->GetNode().Position(), from) << "the third sets off a fifth of a second on";
+    app.Settle();
+
+    chips.AddChipBet(Ante, 1999);
+    const size_t coming = chips.ChipsOnTable().size() - laid.size();
+    app.Wait(chips.FlightTime(coming, own.flight) + 0.02);
+    EXPECT_EQ(
+        std::ranges::count_if(chips.ChipsOnTable(),
+                              [](const ChipItem* chip) { return chip->GetNode().Alpha() < 1; }),
+        0);
+  });
+}
+
 // A pile sent to a place leaves together when it is small and from the top down when it is not,
 // and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
 // table's pace.
