@@ -189,7 +189,7 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
 // A bet whose result has no words shows no caption.
 void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
   const Decimal net = GetRound()[reveal.spot].Net();
-  _miscController.Reset();
+  _miscController.ResetResult();
   const std::string& text = net > 0   ? reveal.wonText
                             : net < 0 ? reveal.lostText
                                       : reveal.pushedText;
@@ -204,6 +204,7 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
 }
 
 void SpotTableScene::HideTexts() {
+  _miscController.HideHandName();
   _miscController.HideTextWin();
   _miscController.HideNoWinObject();
   _miscController.HidePushObject();
