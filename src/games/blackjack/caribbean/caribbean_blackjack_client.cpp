@@ -74,7 +74,7 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
                                           std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
-  if (most) _pokerSlider.InitThenShow(0, *most, value);
+  if (most) _pokerSlider.InitThenShow(0, *most, value.value_or(Decimal()));
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {

@@ -280,7 +280,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await CleanUp();
     co_return;
   }
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  // Counted by its point alone, as a hand of three cards.
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, false, GameType::SPANISH21);
   stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await Beat(1);
   _cardController.ShowDealerCard();

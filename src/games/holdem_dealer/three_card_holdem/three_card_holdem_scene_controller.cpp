@@ -96,9 +96,9 @@ Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameR
   HideHandRanks();
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
+  // The betting opens on time, while the last cards may still be on their way.
+  _cardController.AnimMoveAllCardToPot();
   co_await Beat(1.5);
-  co_await sweep;
   CloseRound();
 }
 
@@ -118,8 +118,10 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
-  Collect(MAIN_BETS);
+  // The bet on the table comes down once the chips have gone.
+  SweepChips(MAIN_BETS);
   co_await Beat(0.5);
+  Collect(MAIN_BETS);
   _trail.Dissmiss();
   _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();

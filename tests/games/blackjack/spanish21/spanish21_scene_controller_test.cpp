@@ -254,6 +254,16 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
        "Ks 6s As Kc 5d 6c",
        {"fold"},
        {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::FOLD, 1}}},
+      // A natural counts once, from the end of the hand; a Three Card 21 by its point alone.
+      {Standard, "Ks 7s As Kc", {}, {{Stats::ROUND, 1}, {Stats::BLACKJACK, 1}}},
+      {BlackjackSwitch,
+       "9s 8s As Ad Ks Kd",
+       {"nobust"},
+       {{Stats::ROUND, 2}, {Stats::BLACKJACK, 2}}},
+      {ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"play"},
+       {{Stats::ROUND, 1}, {Stats::BLACKJACK, 0}, {Stats::HAND_POINTS.At(21), 1}}},
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
