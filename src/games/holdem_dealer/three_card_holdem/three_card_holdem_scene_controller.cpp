@@ -25,6 +25,8 @@ const RevealScript PAIR_REVEAL{
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // A lost ante and the pair bet leave as one pile.
+  _chipController.SetPileMoves({.toDealer = {Ante, Pair}, .toPlayer = {Pair}});
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade at one pace at every speed.
   Unpace(_miscController);
