@@ -76,6 +76,8 @@ struct BettingPlan {
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;
+  // Last Bet's pause is in plain seconds, whatever the speed.
+  bool fixedLastBetPause = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
   double skipPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
