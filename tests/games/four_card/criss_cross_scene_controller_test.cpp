@@ -12,6 +12,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -286,6 +287,35 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
       EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
     });
   }
+}
+
+// Seconds, in steps of a twentieth, until `holds`.
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& holds) {
+  double seconds = 0;
+  for (; !holds() && seconds < 20; seconds += 0.05) app.Wait(0.05);
+  return seconds;
+}
+
+// The automatic rebet clears the felt as the Rebet button does, and deals as long after the end of
+// the hand, whether it was shown down or folded.
+TEST(CrissCrossSceneController, RebetsAloneAtTheButtonsPace) {
+  AtTable([](lab::Driver& app) {
+    const auto isPlaying = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+    const auto isOver = [] { return !BaseGameScene::Instance->IsGamePlaying(); };
+    PlayAStraight(app);
+    app.Tap("rebet");
+    const double byButton = SecondsUntil(app, isPlaying);
+    EXPECT_GT(byButton, 0.75 + 0.8);
+
+    Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
+    for (const bool folds : {false, true}) {
+      app.Settle();
+      if (!folds) app.Play({"raise1", "raise1"});
+      app.Tap(folds ? "fold" : "raise1");
+      SecondsUntil(app, isOver);
+      EXPECT_NEAR(SecondsUntil(app, isPlaying), byButton, 0.1) << folds;
+    }
+  });
 }
 
 }  // namespace
