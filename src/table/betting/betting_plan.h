@@ -20,8 +20,9 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
-  // With the above, the wallet keeps that ante as this bet's last stake too, and until a hand is
-  // dealt in a visit Last Bet offers the ante's last stake.
+  // Until a hand is dealt in a visit, Last Bet offers the ante's last stake. After every hand, with
+  // this bet or without, the wallet keeps what Last Bet then offers as this bet's last stake: with
+  // the above, a hand without it leaves that hand's ante; else the stake that Last Bet offered.
   bool followsAnteAcrossVisits = false;
   // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
   bool storesLastBet = true;
