@@ -28,13 +28,13 @@ void CustomSlider::PlayTypingSound() {
   SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
 }
 
-void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue,
-                                std::optional<Decimal> startValue, int stepParts) {
+void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
+                                int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
   SetRange(maxValue);
-  SetValue(startValue.value_or((_min + _max) / 2), true);
+  SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {

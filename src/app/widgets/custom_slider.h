@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 
 #include "engine/core/decimal.h"
 #include "engine/ui/view.h"
@@ -14,9 +13,10 @@ class CustomSlider : public View {
  public:
   explicit CustomSlider(Node node);
 
-  // Without a `startValue` it starts in the middle. Minus and plus move by a `stepParts`th of the
-  // maximum. The change handler hears the starting amount, even when it is the one already shown.
-  void InitThenShow(Decimal minValue, Decimal maxValue, std::optional<Decimal> startValue = {},
+  // A `defaultValue` of 0 starts it in the middle, in whole chips with halves to the even one.
+  // Minus and plus move by a `stepParts`th of the maximum. The change handler hears the starting
+  // amount, even when it is the one already shown.
+  void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = Decimal(),
                     int stepParts = 20);
   // Starts at the minimum, and tells the change handler so.
   void InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts);

@@ -30,9 +30,12 @@ ThreeCardBlackjackHandRank GetHandRank(const CardIds& threeCards) {
     for (const int position : positions) cards.push_back(threeCards[position]);
     return GetHandInfo(cards);
   };
-  // Each later hand replaces the best so far only when it beats it, so a tie keeps the earlier.
-  BlackjackHandRank best = valueOf({0, 1});
-  for (const BlackjackHandRank& other : {valueOf({0, 2}), valueOf({1, 2}), valueOf({0, 1, 2})}) {
+  // The first pair stands against the second only when it beats it; after that a later hand
+  // replaces the best so far only when it beats it, so a tie keeps the earlier.
+  const BlackjackHandRank first = valueOf({0, 1});
+  BlackjackHandRank best = valueOf({0, 2});
+  if (CompareHand(first, best) == WIN) best = first;
+  for (const BlackjackHandRank& other : {valueOf({1, 2}), valueOf({0, 1, 2})}) {
     if (CompareHand(other, best) == WIN) best = other;
   }
   best.isCaribbean21 = false;

@@ -103,8 +103,8 @@ CardView& BaseCardController::GetCard(int id) {
   return card;
 }
 
-void BaseCardController::MoveCardToPos(CardView& card, Node place) {
-  card.MoveToPos(place, _timeCardMove * _speed);
+void BaseCardController::MoveCardToPos(CardView& card, Node place, bool atPace) {
+  card.MoveToPos(place, atPace ? _timeCardMove * _speed : _timeCardMove);
 }
 
 void BaseCardController::Release(CardView& card) {
@@ -112,16 +112,17 @@ void BaseCardController::Release(CardView& card) {
   std::erase(_onTable, &card);
 }
 
-CardView& BaseCardController::DealCard(int id, Node place) {
+CardView& BaseCardController::DealCard(int id, Node place, bool atPace) {
   CardView& card = GetCard(id);
-  MoveCardToPos(card, place);
+  MoveCardToPos(card, place, atPace);
   return card;
 }
 
-Sequence BaseCardController::DealRow(CardViews& list, CardIds ids, Node row, double gap) {
+Sequence BaseCardController::DealRow(CardViews& list, CardIds ids, Node row, double gap,
+                                     bool atPace) {
   const std::vector<Node> places = PlacesOf(row);
   for (const int id : ids) {
-    list.push_back(&DealCard(id, places.at(list.size())));
+    list.push_back(&DealCard(id, places.at(list.size()), atPace));
     co_await Wait(gap * _speed);
   }
 }

@@ -48,13 +48,14 @@ class BaseCardController : public BaseUiController {
  protected:
   // A face-down card in the shoe.
   CardView& GetCard(int id);
-  void MoveCardToPos(CardView& card, Node place);
+  // A move `atPace` takes longer or shorter with the table's speed; otherwise always as long.
+  void MoveCardToPos(CardView& card, Node place, bool atPace = true);
   // Takes one card off the table at once, free for the next GetCard.
   void Release(CardView& card);
-  CardView& DealCard(int id, Node place);
+  CardView& DealCard(int id, Node place, bool atPace = true);
   // Deals face down onto the next free places of a CardRow, with `gap` after each card, and adds
-  // the cards to `list`.
-  Sequence DealRow(CardViews& list, CardIds ids, Node row, double gap);
+  // the cards to `list`. The gaps follow the table's speed even where the moves do not.
+  Sequence DealRow(CardViews& list, CardIds ids, Node row, double gap, bool atPace = true);
   // Turns those that are face down, with `gap` between them. It ends as the last begins to turn.
   Sequence FlipCards(CardViews cards, double gap);
   // Deals the player's row, then the dealer's, both face down, and turns the player's cards.

@@ -16,7 +16,7 @@ HoldemCardController::HoldemCardController(Node scene, DealGaps gaps)
 
 Sequence HoldemCardController::AnimateStartGame(PokerVMStartGameModel model) {
   _listCommunityCard.clear();
-  co_await DealRow(_listUserCard, model.listUserCard, _userRow, _gaps.hole);
+  co_await DealRow(_listUserCard, model.listUserCard, _userRow, _gaps.hole, _gaps.userCardsAtPace);
   co_await Wait(_gaps.beforeBoard * _speed);
   co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, _gaps.board);
   co_await DealRow(_listDealerCard, model.listDealerCard, _dealerRow, _gaps.hole);

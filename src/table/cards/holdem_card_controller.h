@@ -9,13 +9,15 @@ namespace quenby {
 class HoldemCardController : public BaseCardControllerPoker {
  public:
   // Seconds at normal speed: after each hole card, before the board, after each board card,
-  // before the player's cards turn, and between their turns.
+  // before the player's cards turn, and between their turns. The player's cards may fly in the
+  // same time at every speed.
   struct DealGaps {
     double hole;
     double beforeBoard;
     double board;
     double beforeFlip = 0;
     double flip = 0.2;
+    bool userCardsAtPace = true;
   };
 
   HoldemCardController(Node scene, DealGaps gaps);

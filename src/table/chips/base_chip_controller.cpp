@@ -31,7 +31,10 @@ void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count
 }
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {
-  if (money < (*this)[spot].Money()) MoveChipToUser({spot}, false);
+  if (money < (*this)[spot].Money()) {
+    const bool piled = std::ranges::find(_pileMoves.clears, spot) != _pileMoves.clears.end();
+    piled ? MoveListChipTo({spot}, true, false) : MoveChipToUser({spot}, false);
+  }
   if (const Decimal missing = money - (*this)[spot].Money(); missing > 0) AddChipBet(spot, missing);
 }
 
@@ -46,18 +49,25 @@ double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
 }
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
-  return MoveListChipToUser(Take(spots), isWinChip, 1);
+  MoveListChipTo(Piled(spots, _pileMoves.toPlayer, true), true, isWinChip);
+  return MoveListChipToUser(Take(Piled(spots, _pileMoves.toPlayer, false)), isWinChip, 1);
 }
 
 double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinChip, double time) {
   // Only the usual pace leaves a large pile half a second more for every thirty chips.
   const double extra = time == 1 ? 0.5 * static_cast<double>(chips.size() / 30) : 0;
-  MoveChipsToTargetPos(chips, StartPos(), isWinChip, time + extra);
+  SweepTo(chips, StartPos(), isWinChip, time + extra);
   return extra;
 }
 
 void BaseChipController::MoveChipToDealer(const Spots& spots) {
-  MoveChipsToTargetPos(Take(spots), DealerPos(), false);
+  MoveListChipTo(Piled(spots, _pileMoves.toDealer, true), false, false);
+  SweepTo(Take(Piled(spots, _pileMoves.toDealer, false)), DealerPos(), false);
+}
+
+double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
+  if (spots.empty()) return 0;
+  return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney);
 }
 
 void BaseChipController::MoveAllChipToUser(bool isWinChip) {
@@ -102,6 +112,14 @@ ChipList BaseChipController::Take(const Spots& spots) {
     chips.insert(chips.end(), taken.begin(), taken.end());
   }
   return chips;
+}
+
+Spots BaseChipController::Piled(const Spots& spots, const Spots& piled, bool wanted) {
+  Spots chosen;
+  for (const SpotId spot : spots) {
+    if ((std::ranges::find(piled, spot) != piled.end()) == wanted) chosen.push_back(spot);
+  }
+  return chosen;
 }
 
 ChipList BaseChipController::TakeAll() {

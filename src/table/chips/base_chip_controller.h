@@ -21,7 +21,17 @@ class BaseChipController : public ChipMover {
   // How many stacks fit on the open part of the felt.
   static constexpr int WIN_PLACES = 20;
 
+  // The spots whose chips leave as one pile, at a tenth of a second a chip, where the others are
+  // swept off one by one: on their way to the dealer, back to the player, and when the player takes
+  // the bet back.
+  struct PileMoves {
+    Spots toDealer;
+    Spots toPlayer;
+    Spots clears;
+  };
+
   BaseChipController(Node scene, SpotNames spots);
+  void SetPileMoves(PileMoves moves) { _pileMoves = std::move(moves); }
 
   BetSpot& operator[](SpotId spot) { return _spots.at(spot); }
   // Where the player's chips and the dealer's come from and go to.
@@ -43,6 +53,9 @@ class BaseChipController : public ChipMover {
   // The same for chips that lie on no spot, paced over `time` where they are many.
   double MoveListChipToUser(const ChipList& chips, bool isWinChip, double time);
   void MoveChipToDealer(const Spots& spots);
+  // Sends the chips of these spots to the player or to the dealer as one pile. Returns the seconds
+  // until they are gone.
+  double MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney);
   void MoveAllChipToUser(bool isWinChip);
   void MoveAllChipToDealer();
   // Clears the table at once. Chips that are on their way off fly on.
@@ -55,10 +68,13 @@ class BaseChipController : public ChipMover {
 
  protected:
   std::map<SpotId, BetSpot>& AllSpots() { return _spots; }
+  // Empties these spots, as their chips leave the table, and hands over the chips.
+  virtual ChipList Take(const Spots& spots);
 
  private:
-  ChipList Take(const Spots& spots);
   ChipList TakeAll();
+  // Those of `spots` that are in `piled`, or those that are not.
+  static Spots Piled(const Spots& spots, const Spots& piled, bool wanted);
   std::vector<Vec2> WinPositions() const;
 
   std::map<SpotId, BetSpot> _spots;
@@ -67,6 +83,7 @@ class BaseChipController : public ChipMover {
   Node _jackPotPos = Find("jackpotChips");
   Node _winArea = Find("winChips");
   ChipList _listChipJackPot;
+  PileMoves _pileMoves;
 };
 
 }  // namespace quenby

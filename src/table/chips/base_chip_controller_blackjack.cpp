@@ -1,6 +1,7 @@
 #include "table/chips/base_chip_controller_blackjack.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quenby {
 namespace {
@@ -57,22 +58,50 @@ void BaseChipControllerBlackjack::MarkPlace(const Node& place) const {
   place.Set("holdsToken", holds);
 }
 
+bool BaseChipControllerBlackjack::MoveFreeTokensToDealer(const std::vector<Node>& places) {
+  ChipList tokens;
+  for (FreeToken& kept : _listFreeToken) {
+    if (!kept.token->IsActive() || std::ranges::find(places, kept.place) == places.end()) continue;
+    tokens.push_back(kept.token);
+    const Node place = std::exchange(kept.place, {});
+    MarkPlace(place);
+  }
+  SweepTo(tokens, DealerPos(), false);
+  return !tokens.empty();
+}
+
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
-  Node& marker = _listDoubleUpToken[pot];
-  if (!marker) marker = MakeToken("Chip/doubleUp").GetNode();
-  marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
-  marker.SetActive(true);
-  marker.SetAlpha(0);
-  Fade(marker, 1, 0.75 * _speed);
-  return marker;
+  DoubleUpMarker& shown = _listDoubleUpToken[pot];
+  if (!shown.marker) shown.marker = MakeToken("Chip/doubleUp").GetNode();
+  shown.place = place;
+  shown.marker.SetPosition(PositionOf(place) + DOUBLE_UP_OFFSET);
+  shown.marker.SetActive(true);
+  shown.marker.SetAlpha(0);
+  Fade(shown.marker, 1, 0.75 * _speed);
+  return shown.marker;
+}
+
+void BaseChipControllerBlackjack::HideDoubleUPItem(DoubleUpMarker& shown) {
+  if (!shown.place) return;
+  shown.place = {};
+  Fade(shown.marker, 0, 0.75 * _speed).Then([marker = shown.marker] { marker.SetActive(false); });
+}
+
+ChipList BaseChipControllerBlackjack::Take(const Spots& spots) {
+  for (auto& [pot, shown] : _listDoubleUpToken) {
+    for (const SpotId spot : spots) {
+      if (shown.place && (*this)[spot].Place() == shown.place) HideDoubleUPItem(shown);
+    }
+  }
+  return BaseChipController::Take(spots);
 }
 
 // Tokens are not chips of the table: they leave with the chips of their spot, and a reset leaves
-// any that still lie where they are. The markers of doubled hands are cleared with the table.
+// any that still lie where they are. The markers of doubled hands fade out with the table's chips.
 void BaseChipControllerBlackjack::Reset() {
   BaseChipController::Reset();
   for (const FreeToken& kept : _listFreeToken) MarkPlace(kept.place);
-  for (const auto& [pot, marker] : _listDoubleUpToken) marker.SetActive(false);
+  for (auto& [pot, shown] : _listDoubleUpToken) HideDoubleUPItem(shown);
 }
 
 ChipItem& BaseChipControllerBlackjack::MakeToken(std::string_view picture) {

@@ -15,11 +15,23 @@ class BaseChipControllerBlackjack : public BaseChipController {
   Node AddFreeToken(Node place);
   // The tokens on `from` go to `to`, as a split hand's stake goes to the first of its hands.
   void MoveFreeTokens(Node from, Node to);
-  // Fades in the marker of a hand that was doubled up.
+  // Sends the tokens on these places to the dealer, as for a hand that has won. Returns whether
+  // there were any.
+  bool MoveFreeTokensToDealer(const std::vector<Node>& places);
+  // Fades in the marker of a hand that was doubled up. It fades out as the chips of `place` leave.
   Node ShowDoubleUPItem(int pot, Node place);
   void Reset() override;
 
+ protected:
+  ChipList Take(const Spots& spots) override;
+
  private:
+  struct DoubleUpMarker {
+    Node marker;
+    Node place;
+  };
+  void HideDoubleUPItem(DoubleUpMarker& marker);
+
   ChipItem& MakeToken(std::string_view picture);
 
   struct FreeToken {
@@ -30,7 +42,7 @@ class BaseChipControllerBlackjack : public BaseChipController {
   void MarkPlace(const Node& place) const;
 
   std::vector<FreeToken> _listFreeToken;
-  std::map<int, Node> _listDoubleUpToken;
+  std::map<int, DoubleUpMarker> _listDoubleUpToken;
 };
 
 }  // namespace quenby

@@ -42,12 +42,13 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   } else {
     _stakeHeights = ChipMover::PileHeights(_stake.size());
   }
-  Relay();
+  Relay(0, _pace.flight);
   if (wasEmpty) return;
   _restack.Stop();
   // Once they have landed, the old stack and the new chips give way to a stack of the total,
-  // laid a chip at a time.
-  _restack = After(_mover.FlightTime(chips.size()), [this] { Restack(true); });
+  // laid a chip at a time unless the table shows it at once.
+  _restack = After(_mover.FlightTime(chips.size(), _pace.flight),
+                   [this, oneByOne = !_pace.restackAtOnce] { Restack(oneByOne); });
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
@@ -145,7 +146,7 @@ std::vector<ChipPose> BetSpot::Poses() const {
   return poses;
 }
 
-double BetSpot::Relay(double delay) {
+double BetSpot::Relay(double delay, const FlightPace& pace) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
@@ -158,7 +159,7 @@ double BetSpot::Relay(double delay) {
     moving.push_back(all[i]);
     to.push_back(poses[i]);
   }
-  const double time = _mover.FlyTo(moving, to, delay);
+  const double time = _mover.FlyTo(moving, to, delay, pace);
   ShowPileHeight(poses);
   return time;
 }

@@ -18,6 +18,8 @@ class BetSpot : public Owner {
 
   // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);
+  // How chips that are bet here are laid, where a table lays them at its own pace.
+  void SetPace(BetPace pace) { _pace = pace; }
   // Flies in equal stacks that stand side by side, as for a raise of so many antes, beside a stake
   // of the same amount that lies here already.
   void AddStacks(Vec2 from, Decimal moneyEach, int count);
@@ -39,7 +41,7 @@ class BetSpot : public Owner {
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
-  double Relay(double delay = 0);
+  double Relay(double delay = 0, const FlightPace& pace = {});
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;
@@ -57,6 +59,7 @@ class BetSpot : public Owner {
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
+  BetPace _pace;
 };
 
 }  // namespace quenby

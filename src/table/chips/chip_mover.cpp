@@ -16,13 +16,15 @@ constexpr double CHIP_RISE = 5;
 constexpr double STACK_HEIGHT =
     ChipMover::CHIP_SIZE + CHIP_RISE * (ChipMover::MAX_CHIP_PER_POS - 1);
 constexpr double TIME_CHIP_MOVE = 0.3;
-// Chips wait this long before they set off, whatever the table's pace.
-constexpr double TIME_BEFORE_FLIGHT = 0.05;
 constexpr double TIME_BETWEEN_CHIPS = 0.07;
 // A heap from all over the table leaves within this, whatever the table's pace.
 constexpr double TIME_HEAP_LEAVES = 1;
 constexpr double TIME_FADE = 0.1;
 constexpr size_t LARGE_PILE = 24;
+// A pile sent to a place leaves together up to this many chips, and a chip at a time above it.
+constexpr size_t PILE_TOGETHER = 5;
+constexpr double TIME_PILE_PER_CHIP = 0.1;
+constexpr double TIME_PILE_MOST = 3.5;
 constexpr double FLYING_LAYER = 10'000;
 
 // When a chip of a large pile sets off: a count runs down from `last` to 0 over `time`, and each
@@ -103,11 +105,11 @@ ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   return chips;
 }
 
-double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay) {
+double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay,
+                        const FlightPace& pace) {
   for (size_t i = 0; i < chips.size() && i < poses.size(); ++i) {
     const Node chip = chips[i]->GetNode();
-    const double start =
-        TIME_BEFORE_FLIGHT + (delay + TIME_BETWEEN_CHIPS * static_cast<double>(i)) * _speed;
+    const double start = pace.before + (delay + pace.between * static_cast<double>(i)) * _speed;
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
     Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
@@ -116,7 +118,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
         .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
     PlayChipMoveSound(start);
   }
-  return delay * _speed + FlightTime(chips.size());
+  return delay * _speed + FlightTime(chips.size(), pace);
 }
 
 void ChipMover::SetTo(const ChipList& chips, const std::vector<ChipPose>& poses) {
@@ -155,11 +157,11 @@ void ChipMover::AddChipInto(Vec2 startPos, Vec2 pos, Decimal money) {
   After(FlightTime(chips.size()), [this, chips] { FreeIfOff(chips); });
 }
 
-double ChipMover::FlightTime(size_t chipCount) const {
-  return TIME_BEFORE_FLIGHT + (TIME_BETWEEN_CHIPS * chipCount + TIME_CHIP_MOVE) * _speed;
+double ChipMover::FlightTime(size_t chipCount, const FlightPace& pace) const {
+  return pace.before + (pace.between * static_cast<double>(chipCount) + pace.after) * _speed;
 }
 
-void ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
+void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
   const ChipList leaving = TakeOff(chips);
   if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
   const double span = time * _speed;
@@ -173,6 +175,27 @@ void ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChi
     if (even) PlayChipMoveSound(start);
   }
   After(span, [this, leaving] { FreeIfOff(leaving); });
+}
+
+double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin) {
+  const ChipList leaving = TakeOff(chips);
+  const double span =
+      std::min(TIME_PILE_PER_CHIP * static_cast<double>(chips.size()), TIME_PILE_MOST) * _speed;
+  const double flight = TIME_CHIP_MOVE * _speed;
+  const bool together = leaving.size() <= PILE_TOGETHER;
+  for (size_t top = 0; top < leaving.size(); ++top) {
+    const size_t last = leaving.size() - 1;
+    const double start = together ? 0 : SteppedStart(last - top, last, span);
+    SendOff(leaving[top], pos, start, flight, isChipWin && !together, false);
+    PlayChipMoveSound(start);
+  }
+  if (together && isChipWin && !leaving.empty()) {
+    After(flight, [this] {
+      if (_cashSound.Passes()) SoundManager::PlayCashSound();
+    });
+  }
+  After(span, [this, leaving] { FreeIfOff(leaving); });
+  return span;
 }
 
 void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin) {
@@ -214,12 +237,18 @@ void ChipMover::SendOff(ChipItem* chip, Vec2 pos, double start, double flight, b
   });
 }
 
-void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin) {
+void ChipMover::LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight,
+                              double gap) {
+  SendOneByOne(TakeOff(chips), pos, isChipWin, flight, gap);
+}
+
+void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight,
+                             double gap) {
   double start = 0;
   for (ChipItem* chip : leaving) {
-    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
+    SendOff(chip, pos, start, flight * _speed, isChipWin);
     PlayChipMoveSound(start);
-    start += TIME_CHIP_MOVE / 5 * _speed;
+    start += gap * _speed;
   }
 }
 

@@ -23,6 +23,21 @@ struct ChipPose {
   bool operator==(const ChipPose&) const = default;
 };
 
+// How chips set off for their places: a pause before the first, the gap between two, and the
+// flight that follows the last, all but the pause at the table's pace.
+struct FlightPace {
+  double before = 0.05;
+  double between = 0.07;
+  double after = 0.3;
+};
+
+// How a bet is laid on its spot: its chips' flight, and whether the spot's pile of its total then
+// shows at once or a chip at a time.
+struct BetPace {
+  FlightPace flight;
+  bool restackAtOnce = false;
+};
+
 class ChipMover : public BaseUiController {
  public:
   // A stack holds as many chips as stand about one spot high; a larger amount stands as a pile of
@@ -71,7 +86,8 @@ class ChipMover : public BaseUiController {
   void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
 
   // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
-  double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0);
+  double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
+               const FlightPace& pace = {});
   // Sets chips in their poses at once.
   void SetTo(const ChipList& chips, const std::vector<ChipPose>& poses);
   // Sets chips in their poses and shows them one after another, from the bottom, from the next
@@ -85,12 +101,20 @@ class ChipMover : public BaseUiController {
   // chips count as off the table at once, and are gone once they have landed.
   void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
   // The seconds that AddChip takes for so many chips.
-  double FlightTime(size_t chipCount) const;
+  double FlightTime(size_t chipCount, const FlightPace& pace = {}) const;
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
   // chip still on its way. Winnings ring as they arrive.
-  void MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
+  // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
+  // time is up they are all gone, even those still on their way. Returns that time.
+  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // Takes chips off the table one by one from the top, each `gap` after the one before it, on
+  // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
+  // arrive.
+  void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
   // The same for chips from anywhere on the table: a heap too large to go one by one leaves
   // within one second whatever the table's pace, in the order in which its chips were made.
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
@@ -119,7 +143,8 @@ class ChipMover : public BaseUiController {
   // One chip's way off the table, freed as it lands unless `freeOnArrival` is false.
   void SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
                bool freeOnArrival = true);
-  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin);
+  void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight = 0.6,
+                    double gap = 0.06);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;

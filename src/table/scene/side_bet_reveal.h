@@ -45,6 +45,8 @@ struct SideBetReveal {
   // For the win panel and the floating amount; by default the winnings with the stake.
   std::optional<Decimal> amount = {};
   std::string pushedText = {};
+  // The winnings are laid as this many equal piles, one after another.
+  int piles = 1;
 };
 
 }  // namespace quenby

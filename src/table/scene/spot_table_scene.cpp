@@ -12,6 +12,7 @@ namespace quenby {
 namespace {
 
 constexpr double TIME_BETWEEN_WINS = 0.2;
+constexpr int MOST_WIN_PILES = 10;
 constexpr double WON_AMOUNT_TIME = 2.5;
 
 }  // namespace
@@ -160,7 +161,12 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
-      co_await Wait(Chips().AddChipWin(reveal.spot, bet.Net()));
+      // Piles past those that fit are left out: the chips are a picture of the win.
+      for (int pile = 1; pile < std::min(reveal.piles, MOST_WIN_PILES); ++pile) {
+        Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
+        co_await Beat(TIME_BETWEEN_WINS);
+      }
+      co_await Wait(Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles));
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

@@ -155,7 +155,8 @@ TEST(HandLabels, NameAndCountTheHandsOfFlushRushAcePlusAndBanLuck) {
 TEST(CustomSlider, StaysExactAtAnySize) {
   RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
     CustomSlider slider(node);
-    slider.InitThenShow(100, 1000);
+    slider.InitThenShow(100, 1000, 0);
+    EXPECT_EQ(slider.GetCurrentValue(), 550);
     app.Play({"plus"});
     EXPECT_EQ(slider.GetCurrentValue(), 600);
 
@@ -183,7 +184,12 @@ TEST(CustomSlider, ItsKnobStandsWhereItsAmountLies) {
     } CASES[] = {{0, 1000, 0, 0, "0"},      {0, 1000, 300, 0, "0"}, {0, 1000, 0, 500, "0"},
                  {0, 1000, 1000, 500, "1"}, {1, 1000, 1, 1, "1"},   {5, 5, 5, 5, "1"}};
     for (const auto& [min, max, start, narrowedTo, expected] : CASES) {
-      slider.InitThenShow(min, max, start);
+      // A start of 0 would be the middle.
+      if (start == min) {
+        slider.InitAtMinimum(min, max, 20);
+      } else {
+        slider.InitThenShow(min, max, start);
+      }
       slider.SetMaxValue(narrowedTo);
       EXPECT_EQ(knob(), expected) << min.ToString() << " " << max.ToString() << " "
                                   << start.ToString() << " " << narrowedTo.ToString();
@@ -198,13 +204,13 @@ TEST(CustomSlider, TellsItsHandlerOfAmountsSetInCode) {
     slider.OnChange([&](Decimal value) { heard.push_back(value); });
     slider.InitThenShow(0, 10, 5);
     slider.InitThenShow(0, 10, 5);  // the same amount again is still told
-    slider.InitThenShow(0, 1, 0);   // a start of 0 is 0, not the middle
-    slider.InitThenShow(0, 8);      // no start: the middle
+    slider.InitThenShow(1, 8, 0);   // a start of 0 is the middle, 4.5 to the even chip
+    slider.InitThenShow(0, 8);      // no start: the middle too
     slider.SetMaxValue(20);         // the amount stands: nothing to tell
     slider.SetMaxValue(3);          // the amount is pulled in
     slider.InitAtMinimum(2, 8, 4);
     app.Play({"plus"});
-    EXPECT_THAT(heard, ElementsAre(5, 5, 0, 4, 3, 2, 4));
+    EXPECT_THAT(heard, ElementsAre(5, 5, 4, 4, 3, 2, 4));
   });
 }
 

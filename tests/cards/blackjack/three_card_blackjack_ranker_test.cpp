@@ -28,9 +28,11 @@ TEST(ThreeCardBlackjackRanker, CountsTheBestOfThePairsAndTheThree) {
       {"As Kd Ac", 21, true, "As Kd"},
       {"9s 5c Ad", 20, false, "9s Ad"},
       {"As Ac Ad", 13, false, "As Ac Ad"},
-      {"9s 9c 9d", 18, false, "9s 9c"},  // a tie keeps the first pair
+      // The first two pairs tie to the second; any later tie keeps the one before.
+      {"9s 9c 9d", 18, false, "9s 9d"},
       {"2s 3c 4d", 9, false, "2s 3c 4d"},
-      {"Ts 6s 6c", 16, false, "Ts 6s"},
+      {"Ts 6s 6c", 16, false, "Ts 6c"},
+      {"As Kd Qc", 21, true, "As Qc"},
   };
   for (const auto& [cards, point, isBlackjack, counting] : cases) {
     const ThreeCardBlackjackHandRank hand = GetHandRank(Ids(cards));

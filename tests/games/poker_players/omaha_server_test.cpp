@@ -303,5 +303,33 @@ TEST(OmahaPokerServer, StopsTheHumansTimeOutWhenHeActs) {
   });
 }
 
+// The acting computer rolls its own sticker once for each other computer, each showing only by
+// chance, and then once more for sure: the bubble ends on its sticker either way.
+TEST(OmahaPokerServer, RollsTheActorsStickerForEachOtherComputerBeforeTheSureOne) {
+  InOwnProcess([] {
+    EmoticonsShown<TexasHoldemServer::Client> shown;
+    lab::WaitingTimer timer;
+    OmahaPokerServer server{shown, timer};
+    UserController::GetInstance().SetBankRoll(1000);
+    ASSERT_TRUE(server.RequestStartGame(5, 10, 30, true, false, 3));
+    int shownByChance = 0;
+    for (int round = 0; round < 40; ++round) {
+      shown.emoticons.clear();
+      server.RequestEmoticonPosComAction(2, RAISE);
+      ASSERT_EQ(shown.emoticons.size(), 4u);
+      for (const auto& [seat, type] : shown.emoticons) {
+        EXPECT_EQ(seat, 2);
+        EXPECT_TRUE(type == EmoticonType::RAISE || type == EmoticonType::NONE);
+      }
+      EXPECT_EQ(shown.emoticons.back().second, EmoticonType::RAISE);
+      shownByChance += static_cast<int>(std::ranges::count(
+          shown.emoticons.begin(), shown.emoticons.end() - 1, std::pair{2, EmoticonType::RAISE}));
+    }
+    // Three rolls of 60 in a hundred, forty times.
+    EXPECT_GT(shownByChance, 40);
+    EXPECT_LT(shownByChance, 100);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

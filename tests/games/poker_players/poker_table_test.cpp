@@ -303,12 +303,7 @@ TEST(PokerTable, PaysEachPotToItsOwnWinnerAndMergesThem) {
 
 TEST(PokerTable, ShowsTheComputersReactions) {
   InOwnProcess([] {
-    struct Shown : Stud5Server::Client {
-      std::vector<std::pair<int, EmoticonType>> emoticons;
-      void HandleOnEmoticon(int seat, EmoticonType type) override {
-        emoticons.emplace_back(seat, type);
-      }
-    } shown;
+    EmoticonsShown<Stud5Server::Client> shown;
     lab::WaitingTimer timer;
     Stud5Server server{shown, timer};
     SetBankroll(1000);

@@ -10,6 +10,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
 #include "games/poker_players/shared/next_hand_notice.h"
@@ -282,6 +283,30 @@ TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
     EXPECT_EQ(Counted(Stats::ROUND), 1);
     EXPECT_EQ(Counted(Stats::WIN), 1);
     EXPECT_EQ(Counted(Stats::LOSE), 0);
+  });
+}
+
+// Once the whole pot has gone to its winner the pot reads 0 until the hand is cleared away.
+TEST(PokerTables, APotWonWholeReadsNought) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    const auto canAct = [&] { return app.CanTap("check") || app.CanTap("call"); };
+    app.Cards(Ids("As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"));
+    app.Play({"deal"});
+    std::vector<std::string> read;
+    while (canAct()) {
+      app.Tap(app.CanTap("check") ? "check" : "call");
+      for (int step = 0; step < 400 && !canAct() && !app.CanTap("deal"); ++step) {
+        const Text amount = Scenes::Root().Find<Text>("potMoneyText");
+        if (amount.IsShown() && (read.empty() || read.back() != amount.GetText())) {
+          read.push_back(amount.GetText());
+        }
+        app.Wait(0.05);
+      }
+    }
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("deal"));
+    ASSERT_FALSE(read.empty());
+    EXPECT_EQ(read.back(), "0") << testing::PrintToString(read);
   });
 }
 
@@ -742,6 +767,24 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     EXPECT_EQ(seen.value, seen.from);
     EXPECT_FALSE(seen.steps);
     EXPECT_FALSE(app.CanTap("potFull"));
+  });
+}
+
+// Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the
+// fraction from one tap to the next, and only the amount shown and bet leaves it out.
+TEST(PokerTables, TheSliderKeepsTheFractionOfItsStep) {
+  RunApp({.table = OMAHA, .seed = 2}, [](lab::Driver& app) {
+    app.Play({"deal"});
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    const Decimal step = Decimal::FromDouble(seen.to) / 20;
+    ASSERT_NE(step, step.Floor()) << "this hand's most gives a whole step";
+    for (int tap = 1; tap <= 4; ++tap) {
+      app.Tap("raisePlus");
+      const Decimal amount = (Decimal::FromDouble(seen.value) + step * tap).Floor();
+      EXPECT_EQ(Scenes::Root().Find<Text>("raiseAmount").GetText(),
+                Utility::ConvertMoneyNormal(amount))
+          << tap;
+    }
   });
 }
 

@@ -6,6 +6,8 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
@@ -68,6 +70,15 @@ class Watch {
   Snapshot _last;
   int _hands = 0;
   int _offers = 0;
+};
+
+// A listener that keeps every emoticon that the engine has a seat show.
+template <class Client>
+struct EmoticonsShown : Client {
+  std::vector<std::pair<int, EmoticonType>> emoticons;
+  void HandleOnEmoticon(int seat, EmoticonType type) override {
+    emoticons.emplace_back(seat, type);
+  }
 };
 
 // The listeners of both tables, which tell the watch of each step.

@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -216,6 +217,18 @@ TEST(CasinoWarTable, RefusesAWarThatTheBankrollCannotCover) {
   });
 }
 
+// The chips shown within a chip's width of a place of the table.
+int ChipsAt(const std::string& place) {
+  const Node scene = Scenes::Root();
+  const Vec2 at = scene.Find(place).WorldPosition();
+  return static_cast<int>(
+      std::ranges::count_if(scene.Find("chipLayer").Children(), [&](const Node& chip) {
+        const Vec2 off = chip.WorldPosition() - at;
+        return chip.IsShown() && chip.FindOptional("chipFace") &&
+               std::abs(off.x) < ChipMover::CHIP_SIZE && std::abs(off.y) < ChipMover::CHIP_SIZE;
+      }));
+}
+
 TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
   RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -223,10 +236,14 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Play({"chip3", "ok", "noBet"});
     app.Tap("surrender");
     app.Wait(0.3);
-    EXPECT_FALSE(app.Shows("12.5")) << "the whole ante comes back before its half goes out";
+    EXPECT_EQ(ChipsAt("anteSpot") + ChipsAt("splitChips"), 0)
+        << "the whole ante comes back before its half goes out";
     app.Wait(0.7);
-    EXPECT_TRUE(app.Shows("12.5")) << "the ante's half chip is shown as a whole one";
+    // The half, 12.5, stands as chips of 12 where it stops on its way to the dealer.
+    EXPECT_EQ(ChipsAt("splitChips"), 3);
     EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
+    app.Wait(0.3);
+    EXPECT_EQ(ChipsAt("splitChips"), 0) << "and then goes on";
     app.Settle();
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cards/card_text.h"
 #include "support/stage.h"
 #include "table/cards/base_card_controller_poker.h"
@@ -28,6 +30,15 @@ struct Cards : BaseCardControllerPoker {
   }
 
   double X(int index) const { return _listUserCard[index]->GetNode().Position().x; }
+
+  Sequence Deal(Node row, CardIds ids, bool atPace) {
+    return DealRow(_listUserCard, ids, row, 0.1, atPace);
+  }
+  bool Landed(int index, Node row) const {
+    const Vec2 off =
+        _listUserCard[index]->GetNode().WorldPosition() - PlacesOf(row)[index].WorldPosition();
+    return std::abs(off.x) < 1 && std::abs(off.y) < 1;
+  }
 };
 
 TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
@@ -50,6 +61,24 @@ TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
                EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
                EXPECT_EQ(cards.GetNode().Children().size(), nodes);
              });
+}
+
+// At half the pace a row dealt at the table's pace takes twice as long to land; one dealt off it
+// lands as it would at the normal pace, though its cards still leave at the table's pace.
+TEST(CardController, ARowDealtOffThePaceLandsInTheSameTimeAtAnySpeed) {
+  for (const bool atPace : {true, false}) {
+    RunOnStage(R"(Item { width: 1920; height: 1080
+                         CardRow { id: row; at: Qt.point(960, 600); count: 2 }
+                         CardLayer { id: cardLayer } })",
+               [&](lab::Driver& app, Node stage) {
+                 Cards cards(stage);
+                 cards.SetSpeed(2);
+                 cards.Deal(stage.Find("row"), Ids("As Ks"), atPace);
+                 app.Wait(0.4);
+                 EXPECT_EQ(cards.Landed(0, stage.Find("row")), !atPace) << atPace;
+                 EXPECT_FALSE(cards.Landed(1, stage.Find("row"))) << atPace;
+               });
+  }
 }
 
 }  // namespace

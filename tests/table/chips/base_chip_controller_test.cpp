@@ -196,6 +196,85 @@ TEST(Chips, LargePilesLeaveWithinTheirTime) {
   }
 }
 
+// A pile sent to a place leaves together when it is small and from the top down when it is not,
+// and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
+// table's pace.
+TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
+  for (const int count : {3, 6, 40}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(2);
+      ChipList pile;
+      for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
+      const Vec2 from{500, 500};
+      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = from}));
+      const double span = chips.MoveChipsToTargetPos(pile, {0, 0}, false);
+      EXPECT_DOUBLE_EQ(span, std::min(0.1 * count, 3.5) * 2) << count;
+      app.Wait(0.05);
+      const auto moved = std::ranges::count_if(
+          pile, [&](const ChipItem* chip) { return chip->GetNode().Position() != from; });
+      if (count <= 5) {
+        EXPECT_EQ(moved, count);
+      } else {
+        EXPECT_GE(moved, 1) << count;
+        EXPECT_FALSE(pile.front()->GetNode().Position() != from) << "the bottom chip goes last";
+      }
+      app.Wait(span - 0.1);
+      EXPECT_TRUE(pile.front()->IsActive()) << count;
+      app.Wait(0.08);
+      EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0) << count;
+      EXPECT_THAT(chips.ChipsOnTable(), IsEmpty());
+    });
+  }
+}
+
+// Chips sent one by one leave from the top at the gap asked for, each gone as it lands.
+TEST(Chips, ChipsSentOneByOneLeaveAtTheirGap) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetSpeed(2);
+    ChipList pile;
+    for (int i = 0; i < 3; ++i) pile.push_back(&chips.GetChip(1));
+    chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = {500, 500}}));
+    chips.LeaveOneByOne(pile, {0, 0}, false, 0.3, 0.1);
+    app.Wait(0.6 + 0.03);
+    EXPECT_FALSE(pile[2]->IsActive()) << "the top chip has landed";
+    EXPECT_TRUE(pile[1]->IsActive());
+    app.Wait(0.4);
+    EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
+  });
+}
+
+// A table may send some spots' chips as one pile while the rest are swept off, and a bet taken
+// back then goes the same way.
+TEST(Chips, ATableSendsTheSpotsItNamesAsAPile) {
+  enum Spots { Ante, Side };
+  RunOnStage("Item { BetSpot { id: spot } BetSpot { id: side } ChipLayer { id: chipLayer } }",
+             [](lab::Driver& app, Node stage) {
+               BaseChipController chips(stage, {{Ante, "spot"}, {Side, "side"}});
+               chips.SetPileMoves({.toDealer = {Side}, .clears = {Ante}});
+               chips.AddChipBet(Ante, 1);
+               chips.AddChipBet(Side, 1);
+               app.Settle();
+               const ChipItem* ante = chips.ChipsOnTable()[0];
+               const ChipItem* side = chips.ChipsOnTable()[1];
+               // One chip sent as a pile is gone within its tenth of a second, well before one
+               // swept off has landed.
+               chips.MoveChipToDealer({Ante, Side});
+               app.Wait(0.15);
+               EXPECT_FALSE(side->IsActive());
+               EXPECT_TRUE(ante->IsActive());
+               app.Settle();
+
+               chips.AddChipBet(Ante, 1);
+               app.Settle();
+               const ChipItem* back = chips.ChipsOnTable()[0];
+               chips.SetBet(Ante, 0);
+               app.Wait(0.15);
+               EXPECT_FALSE(back->IsActive());
+             });
+}
+
 // The jackpot's chips take the usual time to the player; forty of them leave half a second more.
 TEST(Chips, AJackpotsLargePileWaitsItsExtraTime) {
   RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {

@@ -229,12 +229,27 @@ TEST(SpotTableScene, BlackjackTokensReachTheirSpotsAndLeaveWithTheHand) {
     EXPECT_EQ(token.WorldPosition(),
               table.chips.DealerPos() + table.chips.GetNode().WorldPosition());
 
+    table.chips.MoveChipToUser({Ante}, false);
+    app.Step();
+    app.Step();
+    EXPECT_TRUE(marker.IsShown());
+    EXPECT_LT(marker.Alpha(), 1) << "a marker fades as its hand's chips leave";
+    app.Settle();
+    EXPECT_FALSE(marker.IsShown());
+
     const Node kept = table.chips.AddFreeToken(spot);
     EXPECT_EQ(kept, token) << "a token that has left is used again";
+    EXPECT_EQ(table.chips.ShowDoubleUPItem(0, table.chips[Ante].Place()), marker);
     app.Settle();
     table.CloseRound();
     EXPECT_TRUE(kept.IsShown());
-    EXPECT_FALSE(marker.IsShown());
+    app.Settle();
+    EXPECT_FALSE(marker.IsShown()) << "and with the table's";
+
+    EXPECT_TRUE(table.chips.MoveFreeTokensToDealer({spot}));
+    EXPECT_FALSE(table.chips.MoveFreeTokensToDealer({spot})) << "it has gone already";
+    app.Settle();
+    EXPECT_FALSE(kept.IsShown());
   });
 }
 

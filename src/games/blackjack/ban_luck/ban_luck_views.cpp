@@ -160,6 +160,8 @@ Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
 
 namespace {
 
+constexpr double TIME_SEAT_CHIP_MOVE = 0.3;
+
 BaseChipController::SpotNames SeatSpots() {
   static const std::array<std::string, BAN_LUCK_MAX_COM> NAMES{"seat0Bet", "seat1Bet", "seat2Bet",
                                                                "seat3Bet", "seat4Bet"};
@@ -190,12 +192,15 @@ void BanLuckChipController::AddChipWinComputer(int seat, Decimal money) {
   (*this)[static_cast<BanLuckSpot>(seat)].Pay(StartPos(), money);
 }
 
+// A seat's chips leave from the top, a third of a flight apart.
 void BanLuckChipController::MoveChipOfSeatToOwner(int seat) {
-  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false);
+  LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false,
+                TIME_SEAT_CHIP_MOVE, TIME_SEAT_CHIP_MOVE / 3);
 }
 
 void BanLuckChipController::MoveChipOfSeatToUser(int seat) {
-  MoveChipsToTargetPos((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true);
+  LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true,
+                TIME_SEAT_CHIP_MOVE, TIME_SEAT_CHIP_MOVE / 3);
 }
 
 }  // namespace quenby

@@ -41,6 +41,7 @@ const RevealScript POKER_REVEAL{
     .pushed = {{ShowText, 1}, {Sweep, 0.85}, {HideText}}};
 // A bet that does not win shows the hand's name alone for this long before it says what came of it.
 constexpr double NAME_ALONE = 1.95;
+constexpr int LARGEST_PILED_PAY = 18;
 // clang-format on
 
 }  // namespace
@@ -56,6 +57,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
+  // The insurance, and the hands' stakes taken back, leave as one pile.
+  _chipController.SetPileMoves(
+      {.toDealer = {Insurrance}, .toPlayer = {Insurrance}, .clears = {Hand1, Hand2}});
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
@@ -74,7 +78,7 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
                                           std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
-  if (most) _pokerSlider.InitThenShow(0, *most, value);
+  if (most) _pokerSlider.InitThenShow(0, *most, value.value_or(Decimal()));
 }
 
 Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
@@ -110,6 +114,14 @@ Sequence CaribbeanBlackjackClient::AnimStartGame(CaribbeanDeal deal) {
   Proceed();
 }
 
+// One pile for each time the hand pays the bet; past the small pays, for each bet on a hand won.
+int CaribbeanBlackjackClient::PokerWinPiles(const CaribbeanPokerResult& poker) const {
+  Decimal factor = CARIBBEAN_POKER_PAYS.Pay(poker.kind);
+  const Decimal perHand = GetRound().StakeOn(Hand1);
+  if (factor > LARGEST_PILED_PAY && perHand > 0) factor = (poker.winMoney / perHand).Ceiling();
+  return static_cast<int>(std::max<int64_t>(factor.ToInt64(), 1));
+}
+
 Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (poker.betMoney == 0) co_return;
   const bool isWin = poker.winMoney > 0;
@@ -128,7 +140,8 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
                              .wonText = name,
                              .lostText = name + ": no poker win",
                              .amount = poker.winMoney,
-                             .pushedText = name + ": push"};
+                             .pushedText = name + ": push",
+                             .piles = PokerWinPiles(poker)};
   co_await RevealSideBet(reveal, POKER_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();

@@ -62,6 +62,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   Sequence AnimGameResult();
   // A doubled hand's winnings come in three piles, one beside each of its stakes.
   Sequence PayHand(BlackjackPotResult hand);
+  int PokerWinPiles(const CaribbeanPokerResult& poker) const;
   Sequence AnimDealerPlay();
 
   BlackjackBetInfoPanel& Label(int pot) { return _betInfo.at(pot - 1); }

@@ -29,6 +29,8 @@ ClassicBlackjackScene::ClassicBlackjackScene(Node node, const Style& style,
                          WithHandSpots(std::move(sideBets)),
                          {"userCards", "splitCards0", "splitCards1"}),
       _style(style) {
+  // An ante taken back leaves as one pile.
+  _chipController.SetPileMoves({.clears = {ANTE}});
   // The trail stays where betting left it while the cards come.
   _trailStaysAtDeal = true;
   for (HandRankItem& label : _userHandRank) Pace({&label});

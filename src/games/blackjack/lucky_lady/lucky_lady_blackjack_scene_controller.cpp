@@ -59,6 +59,11 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
       _payoutTable(_payoutPanel, "Lucky Lady", LUCKY_LADY_PAYS,
                    [](LuckyLadyWinType winType) { return WinOf(winType).row; }) {
   SetServer(_server);
+  // The Lucky Lady bet leaves as one pile, and so does an ante taken back.
+  constexpr SpotId LUCKY_LADY = BlackjackSpot::LuckyLady;
+  _chipController.SetPileMoves({.toDealer = {LUCKY_LADY},
+                                .toPlayer = {LUCKY_LADY},
+                                .clears = {Spanish21BetingPhase::Ante, LUCKY_LADY}});
 }
 
 BettingPlan LuckyLadyBlackjackSceneController::GetBettingPlan() const {

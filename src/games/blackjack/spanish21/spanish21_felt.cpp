@@ -18,33 +18,6 @@ constexpr int LARGEST_DENOMINATOR = 10;
 // A key that no row has, for a bet's losing row.
 constexpr int NO_ROW = -1;
 
-// The hands of the first section, each with its name; what they pay depends on the rule set.
-enum HandRow {
-  Natural,
-  SuitedNatural,
-  FiveCards,
-  SixCards,
-  SevenCards,
-  Mixed678,
-  Suited678,
-  Spades678,
-  SuperBonus,
-  CaribbeanNatural,
-  Caribbean21Insurance
-};
-
-const std::map<int, std::string> HAND_NAMES{{Natural, "Blackjack"},
-                                            {SuitedNatural, "Suited Blackjack"},
-                                            {FiveCards, "Five-card 21"},
-                                            {SixCards, "Six-card 21"},
-                                            {SevenCards, "Seven-card 21"},
-                                            {Mixed678, "6-7-8 or 7-7-7"},
-                                            {Suited678, "Suited 6-7-8, 7-7-7"},
-                                            {Spades678, "Spades 6-7-8, 7-7-7"},
-                                            {SuperBonus, "7-7-7 against a 7"},
-                                            {CaribbeanNatural, "Caribbean 21"},
-                                            {Caribbean21Insurance, "Insure 21"}};
-
 const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
     {ThreeCardBlackjackAcePlusWinType::AAA, "Three aces"},
     {ThreeCardBlackjackAcePlusWinType::AAT, "Two aces and a ten"},
@@ -58,26 +31,6 @@ std::string BustName(int upCard) {
   if (upCard == 0) return "Ace up";
   if (upCard == 9) return "Ten up";
   return std::to_string(upCard + 1) + " up";
-}
-
-PayTable<int> HandPays(const BlackjackSettings& settings) {
-  const Decimal natural = settings.payTables.GetPayOutBlackjack();
-  switch (settings.gameVariant) {
-    case Standard:
-      return {{Natural, natural}, {FiveCards, 1.5_m}, {SixCards, 2},  {SevenCards, 3},
-              {Mixed678, 1.5_m},  {Suited678, 2},     {Spades678, 3}, {SuperBonus, 200}};
-    case DoubleExposure:
-    case BlackjackSwitch:
-      return {{Natural, 1}};
-    case DoubleMadness:
-      return {{Natural, natural}, {SuitedNatural, 2}};
-    case Caribbean21:
-      return {{CaribbeanNatural, 1.5_m}, {Caribbean21Insurance, 9}};
-    case ThreeCardBlackjack:
-      return {};
-    default:
-      return {{Natural, natural}};
-  }
 }
 
 }  // namespace
@@ -120,25 +73,15 @@ RibbonTexts RibbonOf(const BlackjackSettings& settings) {
 }
 
 Spanish21PayRows::Spanish21PayRows(PayoutPanelController& panel)
-    : _hands(
-          panel, "Hands", {}, [](int row) { return HAND_NAMES.at(row); }, ""),
-      _acePlus(
+    : _acePlus(
           panel, "Ace Plus", ACE_PLUS_PAYS,
           [](ThreeCardBlackjackAcePlusWinType kind) { return ACE_PLUS_NAMES.at(kind); }, "No ace"),
-      _push22(panel, "Push 22", PUSH_22_PAYS, [](int) { return std::string("Dealer ends on 22"); }),
       _betTheBust(panel, "Bet the Bust", BlackjackPayTables::BET_THE_BUST, BustName,
                   "Dealer stands") {}
 
 void Spanish21PayRows::Update(const BlackjackSettings& settings) {
-  const PayTable<int> pays = HandPays(settings);
-  _hands.SetPays(pays);
-  for (const auto& [row, pay] : pays) {
-    _hands.Item(row).SetPayText(row == SuperBonus ? "200 to 1, 1000 at least" : RatioText(pay));
-  }
-  _hands.SetActive(pays.size() > 0);
   const BlackjackVariant variant = settings.gameVariant;
   _acePlus.SetActive(variant == BlackjackVariant::ThreeCardBlackjack);
-  _push22.SetActive(variant != BlackjackVariant::ThreeCardBlackjack);
   _betTheBust.SetActive(HaveBetTheBustSideBet(variant));
 }
 
@@ -148,9 +91,6 @@ void Spanish21PayRows::ShowHightLightSideBet(Spanish21BetingPhase bet, int row, 
     _acePlus.ShowHightLight(static_cast<ThreeCardBlackjackAcePlusWinType>(row), false);
   }
   if (bet == Bet::BetTheBust) _betTheBust.ShowHightLight(won ? row : NO_ROW, false);
-  if (bet == Bet::Push22) _push22.ShowHightLight(won ? PUSH_22_PAYS[0].key : NO_ROW, false);
-  // Its section has no losing row.
-  if (bet == Bet::Caribbean21Insurance && won) _hands.ShowHightLight(Caribbean21Insurance, false);
 }
 
 }  // namespace quenby

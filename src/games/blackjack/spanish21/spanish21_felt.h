@@ -25,13 +25,11 @@ class Spanish21PayRows {
 
   void Update(const BlackjackSettings& settings);
   // Lights the row of one of these bets as it is revealed, and keeps it lit until the hand ends:
-  // Bet the Bust's `row` is the dealer's up card, Ace Plus's the kind of hand; the others have one.
+  // Bet the Bust's `row` is the dealer's up card, Ace Plus's the kind of hand.
   void ShowHightLightSideBet(Spanish21BetingPhase bet, int row, bool won);
 
  private:
-  PayoutSection<int> _hands;
   PayoutSection<ThreeCardBlackjackAcePlusWinType> _acePlus;
-  PayoutSection<int> _push22;
   PayoutSection<int> _betTheBust;
 };
 

@@ -96,6 +96,12 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
   // The light stays on the last spot bet while the cards come.
   _trailStaysAtDeal = true;
+  // A hand's chips leave as one pile.
+  Spots hands;
+  for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
+    hands.insert(hands.end(), {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+  }
+  _chipController.SetPileMoves({.toDealer = hands, .toPlayer = hands});
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {
@@ -193,17 +199,18 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
   if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
-  // Both hands of Blackjack Switch play for the jackpot.
-  if (variant == BlackjackSwitch) {
-    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
-    MarkShown(Ante);
-    BetJackPot();
-  }
   // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
   Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
   co_await dealing;
   co_await AnimCutCardOut();
+  // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
+  if (variant == BlackjackSwitch) {
+    Chips().MoveBet(Ante, Spanish21Spot::BetOf(1));
+    MarkShown(Ante);
+    BetJackPot();
+    co_await Beat(0.7);
+  }
   co_await AnimSideBets();
   ShowSideSpots();
   // Three cards make their value of two or three of them, which stand out.
@@ -482,11 +489,10 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       MarkShown(Spanish21Spot::BetOf(pot));
       ShowRaise(Spanish21Spot::BetOf(first + 1));
       if (move.action == FreeSplit) ShowFreeToken(Spanish21Spot::BetOf(first + 1));
-      co_await Beat(0.5);
-      co_await _cardController.DealUserCard(first, move.splitHands[0][1]);
-      ShowUserRank(first);
-      co_await _cardController.DealUserCard(first + 1, move.splitHands[1][1]);
-      ShowUserRank(first + 1);
+      // The table gives the two new hands their own time, whatever their cards take.
+      Sequence dealing = AnimSplitHands(first, move.splitHands);
+      co_await Beat(3);
+      co_await dealing;
       break;
     }
     case Switch:
@@ -518,6 +524,16 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   co_await AnimCutCardOut();
   if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
   Proceed();
+}
+
+Sequence Spanish21SceneController::AnimSplitHands(int first, std::array<CardIds, 2> hands) {
+  co_await Beat(0.7);
+  for (const int pot : {first, first + 1}) {
+    Sequence dealing = _cardController.DealUserCard(pot, hands.at(pot - first).at(1));
+    co_await Beat(1);
+    co_await dealing;
+    ShowUserRank(pot);
+  }
 }
 
 void Spanish21SceneController::OnDeckShuffle() {

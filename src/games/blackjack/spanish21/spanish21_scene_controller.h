@@ -86,6 +86,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Once the cards have reached the cut card, it is laid out beside the shoe while the notice of a
   // shuffle to come shows, and the hand goes on when it lies there.
   Sequence AnimCutCardOut();
+  // A split's second cards, a second apart, each hand's value shown as its card lands.
+  Sequence AnimSplitHands(int first, std::array<CardIds, 2> hands);
   // The house's stake of a free double or a free split.
   void ShowFreeToken(SpotId spot);
   Decimal AnteMoney() const;

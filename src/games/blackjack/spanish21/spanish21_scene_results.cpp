@@ -19,19 +19,6 @@ BlackjackResult ResultOf(const BlackjackPotResult& pot) {
   return pot.isSurrender ? BlackjackResult::LOSE : pot.compareResult;
 }
 
-const std::map<Spanish21BonusType, const char*> BONUS_NAMES{
-    {Spanish21BonusType::FiveCard21, "Five Card 21"},
-    {Spanish21BonusType::SixCard21, "Six Card 21"},
-    {Spanish21BonusType::SevenCard21, "Seven Card 21"},
-    {Spanish21BonusType::MixedSuit678, "6-7-8"},
-    {Spanish21BonusType::SameSuit678, "Suited 6-7-8"},
-    {Spanish21BonusType::Spades678, "Spades 6-7-8"},
-    {Spanish21BonusType::MixedSuit777, "7-7-7"},
-    {Spanish21BonusType::SameSuit777, "Suited 7-7-7"},
-    {Spanish21BonusType::Spades777, "Spades 7-7-7"},
-    {Spanish21BonusType::Suited777Dealer7, "Super Bonus"},
-};
-
 // What is announced over the table when a hand wins one of the 21 bonuses.
 const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
     {Spanish21BonusType::FiveCard21, "5 cards 21\npay 3 to 2"},
@@ -45,8 +32,6 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
     {Spanish21BonusType::Spades777, "7,7,7 of spades\npay 3 to 1"},
     {Spanish21BonusType::Suited777Dealer7, "7,7,7 suited and dealer's up card 7\npay 200 to 1"},
 };
-
-constexpr const char* SUITED_NATURAL = "Suited Blackjack";
 
 constexpr double PUSH_SHOWN = 1.5;
 constexpr double BONUS_SHOWN = 1.18;
@@ -85,12 +70,16 @@ Sequence Spanish21SceneController::AnimEndGame() {
     if (isOut) continue;
     const Spots spots{Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)};
     const Decimal won = WinOf(pot);
-    // A bonus names itself on the hand's label before the hand's result takes its place.
     if (won > 0) co_await AnimBonusOf(pot);
     _potRank[pot.pot].ShowWinLose(pot.compareResult);
     if (won > 0 && !pot.isSurrender) {
       shownTotal += won + pot.potBetMoney;
       if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
+      // The house takes back the tokens it stood for the hand before it pays.
+      if (_chipController.MoveFreeTokensToDealer(
+              {_chipController[spots[0]].Place(), _chipController[spots[1]].Place()})) {
+        co_await Beat(0.5);
+      }
       co_await PayWins(spots);
       _miscController.ShowWinPanel(shownTotal);
       co_await Beat(0.85);
@@ -217,8 +206,7 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   co_await Beat(PUSH_SHOWN);
 }
 
-// The hand's label names what it made, and a bonus or a suited natural that won is announced with
-// the sound of its size.
+// A bonus or a suited natural that won is announced with the sound of its size.
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   ShowBonusOf(pot);
   const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
@@ -259,9 +247,6 @@ bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) co
 void Spanish21SceneController::ShowBonusOf(const BlackjackPotResult& pot) {
   HandRankItem& label = _potRank[pot.pot];
   if (pot.isSurrender) return;
-  const auto bonus = BONUS_NAMES.find(pot.bonus21Type);
-  if (bonus != BONUS_NAMES.end()) return label.ShowCustom(bonus->second);
-  if (IsSuitedNatural(pot)) return label.ShowCustom(SUITED_NATURAL);
   if (pot.isCaribbean21) label.ShowCustom("Caribbean 21");
 }
 
@@ -280,7 +265,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await CleanUp();
     co_return;
   }
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, true, GameType::SPANISH21);
+  // Counted by its point alone, as a hand of three cards.
+  _potRank[0].ShowBlackjackRank(showdown.userHandRank, false, GameType::SPANISH21);
   stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await Beat(1);
   _cardController.ShowDealerCard();

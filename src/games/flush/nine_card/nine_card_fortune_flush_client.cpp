@@ -30,6 +30,8 @@ const char* ColourName(bool isRed) {
 
 NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  // A bet taken back leaves as one pile.
+  _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {

@@ -34,6 +34,9 @@ const RevealScript SIX_CARD_REVEAL{
 
 CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // The side bets leave as one pile.
+  _chipController.SetPileMoves(
+      {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
   Pace({&_cardController, &_qualifiedText});
 }
 

@@ -53,6 +53,12 @@ RevealScript SideBetScript(SpotId spot) {
 
 FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // The side bets leave as one pile, and so does any bet taken back.
+  const Spots sideBets{AceUp, AceBaby, Prime, SixCard};
+  _chipController.SetPileMoves(
+      {.toDealer = sideBets,
+       .toPlayer = sideBets,
+       .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
   _discardPanel.SetActive(false);
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });

@@ -61,8 +61,10 @@ void MvSceneController::ApplyOptions() {
 
 Sequence MvSceneController::StartGameResponse(PokerVMStartGameModel model) {
   MoveTrailTo(FlopBet);
-  co_await _cardController.AnimateStartGame(model);
-  co_await Beat(0.825);
+  // Timed from the first card, alongside the deal, so that the deal's own short waits do not add
+  // up to later buttons.
+  _cardController.AnimateStartGame(model);
+  co_await Beat(3.05);
   OfferDecision();
   if (_settingPanel.EnableTrainMode()) {
     _buttons.ShowHint(model.isHintFold ? "fold" : "bet");

@@ -25,6 +25,8 @@ const RevealScript PAIR_REVEAL{
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // A lost ante and the pair bet leave as one pile.
+  _chipController.SetPileMoves({.toDealer = {Ante, Pair}, .toPlayer = {Pair}});
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade at one pace at every speed.
   Unpace(_miscController);
@@ -96,9 +98,9 @@ Sequence ThreeCardHoldemSceneController::GameResultResponse(ThreeCardHoldemGameR
   HideHandRanks();
   _gameResultPanel.HideAll();
   Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
+  // The betting opens on time, while the last cards may still be on their way.
+  _cardController.AnimMoveAllCardToPot();
   co_await Beat(1.5);
-  co_await sweep;
   CloseRound();
 }
 
@@ -118,8 +120,10 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
-  Collect(MAIN_BETS);
+  // The bet on the table comes down once the chips have gone.
+  SweepChips(MAIN_BETS);
   co_await Beat(0.5);
+  Collect(MAIN_BETS);
   _trail.Dissmiss();
   _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();

@@ -14,6 +14,9 @@ using enum UltimateTexasHoldemVariant;
 
 UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // A bet taken back leaves as one pile.
+  _chipController.SetPileMoves(
+      {.clears = {Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise}});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   StatController::DjWild().CheckResetOldValue();
   _trailStaysAtDeal = true;

@@ -44,7 +44,8 @@ UltimateTexasHoldemCardController::UltimateTexasHoldemCardController(Node scene)
                                    .beforeBoard = 0,
                                    .board = TIME_BETWEEN_CARDS,
                                    .beforeFlip = TIME_BEFORE_FLIP,
-                                   .flip = TIME_BETWEEN_FLIPS}) {}
+                                   .flip = TIME_BETWEEN_FLIPS,
+                                   .userCardsAtPace = false}) {}
 
 Sequence UltimateTexasHoldemCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
   return ShowHighestCardSixCard(hand, isWin, _listUserCard + _listCommunityCard);
@@ -57,7 +58,7 @@ DjWildCardControllerInUltimateTexasHoldem::DjWildCardControllerInUltimateTexasHo
 
 Sequence DjWildCardControllerInUltimateTexasHoldem::AnimStartGame(CardIds listUserCard,
                                                                   CardIds listDealerCard) {
-  co_await DealRow(_listUserCard, listUserCard, _userRow, TIME_BETWEEN_CARDS);
+  co_await DealRow(_listUserCard, listUserCard, _userRow, TIME_BETWEEN_CARDS, false);
   co_await DealRow(_listDealerCard, listDealerCard, _dealerRow, TIME_BETWEEN_CARDS);
   co_await Wait(TIME_BEFORE_FLIP * _speed);
   co_await FlipCards(_listUserCard, TIME_BETWEEN_FLIPS);

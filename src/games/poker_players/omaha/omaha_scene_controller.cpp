@@ -97,7 +97,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissHandRank();
-  co_await _seats.ShowWinPlayer(winner);
+  _seats.ShowWinPlayer(winner);
   _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;

@@ -40,6 +40,7 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   // The hole cards come from the dealer, the board from the shoe.
   bool DealsBoardFromDealer() const override { return false; }
   bool ShowsPotAfterBlinds() const override { return true; }
+  bool RunOutWaitsForCards() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;

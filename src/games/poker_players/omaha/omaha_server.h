@@ -40,6 +40,7 @@ class OmahaPokerServer : public TexasHoldemServer {
   void RankShowdownHand(int seat) override;
   Decimal MaxRaiseTotal(int seat) const override;
   bool OffersAllInBesideRaise() const override { return !_mode.potLimit; }
+  bool RollsStickerForEachComputer() const override { return true; }
   std::vector<std::vector<int>> PotParts(const Stud5Pot& pot) const override;
   ComputerMove DecideComputerMove(int seat) override;
 

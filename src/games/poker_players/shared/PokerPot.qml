@@ -19,7 +19,7 @@ Item {
         width: Math.max(150, potRow.implicitWidth + height)
         height: 48
         radius: height / 2
-        visible: potMoneyText.text !== "" && potMoneyText.text !== "0"
+        visible: potMoneyText.text !== ""
 
         Row {
             id: potRow

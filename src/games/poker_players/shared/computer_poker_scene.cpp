@@ -288,11 +288,12 @@ Sequence ComputerPokerScene::AnimActionResponse(int playerID, Decimal stackAmoun
 }
 
 void ComputerPokerScene::HandleConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
-                                             std::vector<int> /*listPlayingPlayer*/) {
-  Follow(AnimConcludeRound(returnStackPlayer, potMoney));
+                                             std::vector<int> listPlayingPlayer) {
+  Follow(AnimConcludeRound(returnStackPlayer, potMoney, std::move(listPlayingPlayer)));
 }
 
-Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney) {
+Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                                               std::vector<int> listPlayingPlayer) {
   co_await Wait(_constant.timeDelayConcludeRoundForLastPlayerActionUpdated);
   _buttons.Dismiss(false);
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissTimeline();
@@ -304,7 +305,8 @@ Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer,
     if (returnStackPlayer.id == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeAnimReturnStack + 0.5 * _speed);
   }
-  for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
+  // The players still in send their bets in; a folded seat's badge is cleared where it lies.
+  for (const int seat : listPlayingPlayer) {
     if (_seats[seat].ActionAmount() > 0) _seats[seat].MoveActionItemToPot();
   }
   co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot + _constant.timeFadeOutShowActionItem);
@@ -328,7 +330,8 @@ Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
-  co_await _seats.ShowWinPlayer(pot.winPlayerID);
+  // The table dims around the winner while the cards are looked at.
+  _seats.ShowWinPlayer(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   co_await AnimShowHighestCard(pot.winPlayerID);

@@ -56,6 +56,8 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr int ADVERT_STAKE = 20;
   // Between the last card of a hand that nobody could bet on any more and its showdown.
   static constexpr double RUN_OUT_PAUSE = 1;
+  // How often a run-out looks whether the street it dealt is shown.
+  static constexpr double RUN_OUT_LOOK = 0.2;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
@@ -192,7 +194,8 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimActionResponse(int playerID, Decimal stackAmount, Decimal remainStack,
                               Stud5Action action);
   // Every bet of the round flies in, those of players who folded in it too.
-  Sequence AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney);
+  Sequence AnimConcludeRound(Stud5PotPlayer returnStackPlayer, Decimal potMoney,
+                             std::vector<int> listPlayingPlayer);
   Sequence AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   Sequence AnimClearTable();
   Sequence AnimStopNow();

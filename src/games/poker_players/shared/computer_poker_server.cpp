@@ -574,6 +574,13 @@ void ComputerPokerServer::RequestComEmoticonPostPlayerAction(Stud5Action action)
 }
 
 void ComputerPokerServer::RequestEmoticonPosComAction(int seatAction, Stud5Action action) {
+  if (RollsStickerForEachComputer()) {
+    for (int seat = 1; seat < std::ssize(_listPlayer); ++seat) {
+      if (seat == seatAction) continue;
+      _listener.HandleOnEmoticon(seatAction,
+                                 Stud5AI::GetEmoTypePostActionComForOtherCom(action, false));
+    }
+  }
   _listener.HandleOnEmoticon(seatAction, Stud5AI::GetEmoTypePostActionComForOtherCom(action, true));
 }
 

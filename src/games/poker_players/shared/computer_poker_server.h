@@ -141,6 +141,9 @@ class ComputerPokerServer : public BaseGameServer {
   virtual Decimal MaxRaiseTotal(int seat) const;
   // Whether a seat that may call and raise is offered all in beside them; not under a pot limit.
   virtual bool OffersAllInBesideRaise() const { return true; }
+  // Whether the acting computer first rolls once for each other computer at the table, showing
+  // its sticker only by chance, before the roll that always shows it.
+  virtual bool RollsStickerForEachComputer() const { return false; }
   // The members who take a pot at the showdown; ties share it. Every player still in is ranked.
   virtual std::vector<int> PotWinners(const Stud5Pot& pot) const;
   // The parts into which the showdown divides a pot, each the winners who share it equally: one

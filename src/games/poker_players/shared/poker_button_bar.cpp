@@ -25,8 +25,9 @@ PokerRaisePanel::PokerRaisePanel(Node node) : View(node) {
     Write();
     SoundManager::GetInstance().PlayChipMove();
   });
-  OnClick("raiseMinus", [this] { ChangeSliderValue(GetCurrentRaiseValue() - _step); });
-  OnClick("raisePlus", [this] { ChangeSliderValue(GetCurrentRaiseValue() + _step); });
+  // The slider keeps a step's fraction, which the amount shown and bet leaves out.
+  OnClick("raiseMinus", [this] { ChangeSliderValue(SliderValue() - _step); });
+  OnClick("raisePlus", [this] { ChangeSliderValue(SliderValue() + _step); });
   for (int share = 0; share < POT_SHARES; ++share) {
     _shares[share].OnClick(*this, [this, share] {
       SoundManager::PlayButtonTapSound();
@@ -61,7 +62,7 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
   _min = std::min(minBet > 0 ? minBet : stake, _max);
   const bool stepped = steps.parts > 0;
-  _step = stepped ? std::max(Decimal(1), Utility::GetStepValue(_max, steps.parts)) : Decimal(1);
+  _step = stepped ? Utility::GetStepValue(_max, steps.parts) : Decimal(1);
   _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
   _slider.SetValue(
       std::clamp(StartingValue(_min, _max, steps.roundedStart), _min, _max).ToDouble());
@@ -80,7 +81,11 @@ void PokerRaisePanel::ChangeSliderValue(Decimal newValue) {
 }
 
 Decimal PokerRaisePanel::GetCurrentRaiseValue() const {
-  return std::clamp(Decimal::FromDouble(_slider.GetValue()).Floor(), _min, _max);
+  return std::clamp(SliderValue().Floor(), _min, _max);
+}
+
+Decimal PokerRaisePanel::SliderValue() const {
+  return Decimal::FromDouble(_slider.GetValue());
 }
 
 void PokerRaisePanel::Dismiss() {

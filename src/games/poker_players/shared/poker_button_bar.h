@@ -51,6 +51,7 @@ class PokerRaisePanel : public View {
 
  private:
   void Write();
+  Decimal SliderValue() const;
 
   Slider _slider = Find<Slider>("raiseSlider");
   Text _amount = Find<Text>("raiseAmount");

@@ -1,6 +1,9 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
+#include <cmath>
+
 #include "app/wallet/user_controller.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
@@ -110,15 +113,22 @@ void TexasHoldemGameController::AnimDealCard(CardIds listCards) {
 }
 
 Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank, bool runOut) {
+  const double began = Clock::Time();
   const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
   for (const int card : listCards) {
     _cards.DealCommunityCard(card, from);
     co_await Wait(_constant.timeCardMove * 0.5);
   }
-  co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
+  if (!runOut || RunOutWaitsForCards()) {
+    co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
+  }
   if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
+  // The run-out looks for the street's end only every so often.
+  const double took = Clock::Time() - began;
+  const double late = std::ceil(took / RUN_OUT_LOOK - 1e-6) * RUN_OUT_LOOK - took;
+  if (late > 1e-6) co_await Wait(late);
   // Once the board is out, a moment passes before the hands are turned.
   if (_server->GetCurrentRound() == TexasHoldemRound::END) co_await Wait(RUN_OUT_PAUSE);
   _server->Continue();

@@ -36,6 +36,9 @@ class TexasHoldemGameController : public ComputerPokerScene,
   virtual bool DealsBoardFromDealer() const { return true; }
   // Whether the blinds are counted into the pot before the first turn.
   virtual bool ShowsPotAfterBlinds() const { return false; }
+  // Whether a street dealt to a hand that nobody can bet on waits for its cards to land and turn,
+  // as a street that is bet on does.
+  virtual bool RunOutWaitsForCards() const { return true; }
 
   TexasHoldemServer& Server() const { return *_server; }
   const TexasHoldemSettingPanel& TableSettings() const { return *_settings; }

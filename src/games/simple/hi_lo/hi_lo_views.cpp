@@ -109,7 +109,7 @@ Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMone
   const double room = _wonSpot.Size().x;
   if (winMoney >= 1) {
     const ChipList fresh = AddChip(DealerPos(), dealerSide, winMoney, 0, MAX_CHIP_PER_PILE, room);
-    co_await Wait(FlightTime(fresh.size()) * _speed + 0.3 * _speed);
+    co_await Wait(FlightTime(fresh.size()) + 0.3 * _speed);
     const double slide = _timeMoveChipBetweenDealerAndUser * _speed;
     for (ChipItem* chip : fresh) {
       Move(chip->GetNode(), chip->GetNode().Position() + (userSide - dealerSide), slide);

@@ -48,6 +48,8 @@ Result ResultOf(Decimal net) {
 
 PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // The Power Play bet leaves as one pile.
+  _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
   _switchCardPanel.Dismiss();
   _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });

@@ -223,5 +223,28 @@ TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
   });
 }
 
+// A straight pays the poker bet four times over, laid as four piles of the bet each: with a bet of
+// 5, four chips of 5 beside the poker bet's one, where one run of the winnings would be two of 10.
+TEST(CaribbeanBlackjackClient, PaysThePokerWinAPileForEachTimeItPays) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    UserController::GetInstance().SetLastBet(0, 5);
+    app.Cards(Ids("8h 5c 4c 5h 7d 6s"));
+    const auto shownChips = [] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+    };
+    app.Tap("rebet");
+    std::ptrdiff_t most = 0;
+    for (int step = 0; step < 400 && !app.CanTap("hit"); ++step) {
+      most = std::max(most, shownChips());
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.CanTap("hit"));
+    app.Settle();
+    EXPECT_EQ(most - shownChips(), 1 + 4);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

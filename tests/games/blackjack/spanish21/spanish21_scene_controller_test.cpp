@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -42,6 +44,27 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HAND_POINTS.At(21), variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::WIN_AFTER_DOUBLE, variant), 1);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::HANDS_AFTER_SPLIT, variant), 0);
+  });
+}
+
+// The ante goes over to the first hand of Blackjack Switch once both hands lie dealt.
+TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
+    const auto chipsOnAnte = [&] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [&](const Node& chip) {
+        const Vec2 off = chip.WorldPosition() - ante;
+        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+      });
+    };
+    app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Wait(1);
+    EXPECT_GT(chipsOnAnte(), 0);
+    app.WaitFor([&] { return app.CanTap("nobust"); });
+    EXPECT_EQ(chipsOnAnte(), 0);
   });
 }
 
@@ -84,7 +107,7 @@ std::vector<std::string> WonPayRows() {
 }
 
 // The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
-// and Push 22 on the dealer's last card, Ace Plus on the deal.
+// on the dealer's last card, Ace Plus on the deal. Push 22 has no rows to light.
 TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
   struct Case {
     BlackjackVariant variant;
@@ -99,7 +122,7 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
         "betthebust", "chip2", "betdone"},
        "stand",
-       {"6 up", "Dealer ends on 22"}},
+       {"6 up"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
@@ -254,6 +277,16 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
        "Ks 6s As Kc 5d 6c",
        {"fold"},
        {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::FOLD, 1}}},
+      // A natural counts once, from the end of the hand; a Three Card 21 by its point alone.
+      {Standard, "Ks 7s As Kc", {}, {{Stats::ROUND, 1}, {Stats::BLACKJACK, 1}}},
+      {BlackjackSwitch,
+       "9s 8s As Ad Ks Kd",
+       {"nobust"},
+       {{Stats::ROUND, 2}, {Stats::BLACKJACK, 2}}},
+      {ThreeCardBlackjack,
+       "Ks 6s As Kc 5d 6c",
+       {"play"},
+       {{Stats::ROUND, 1}, {Stats::BLACKJACK, 0}, {Stats::HAND_POINTS.At(21), 1}}},
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
@@ -293,6 +326,17 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
     app.Tap("stand");
     app.Wait(1);
     EXPECT_DOUBLE_EQ(alpha("potHand1"), 1);
+  });
+}
+
+// A split gives its two new hands three seconds before the first of them is played.
+TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    app.Tap("split");
+    EXPECT_TRUE(IsAwayFor(app, "stand", 3.1, 3.6));
   });
 }
 

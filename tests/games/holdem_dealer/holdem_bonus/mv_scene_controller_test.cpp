@@ -132,6 +132,16 @@ TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
   });
 }
 
+// The flop decision comes 3.05 s after the deal, however the deal's own short steps fall on frames.
+TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    EXPECT_TRUE(OfferedAfter(app, "fold", 3.05));
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);

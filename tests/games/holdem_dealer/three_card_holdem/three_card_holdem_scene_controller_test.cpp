@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -81,6 +82,37 @@ TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndAChe
     app.Play({"bet"});
     app.Tap("bet");
     EXPECT_EQ(lit(), "none");
+  });
+}
+
+// A lost showdown: 3.7 s to the dealer's cards, 4 to read them, the banner after a quarter, 2 more,
+// and the betting 1.5 s after the cards are swept, whether or not the last of them has landed.
+TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "bet"});
+    app.Tap("check");
+    EXPECT_TRUE(OfferedAfter(app, "rebet", 11.45));
+  });
+}
+
+// The wallet's bet panel reads the amount after its caption.
+std::string BetShown(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto caption = std::ranges::find(texts, std::string("Bet"));
+  return caption != texts.end() && caption + 1 != texts.end() ? *(caption + 1) : "";
+}
+
+// A fold sends the ante to the dealer first; the bet panel comes down half a second later.
+TEST(ThreeCardHoldemSceneController, AFoldLowersTheBetOnceTheAnteHasGone) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("fold");
+    app.Wait(0.45);
+    EXPECT_EQ(BetShown(app), "25");
+    app.Settle();
+    EXPECT_EQ(BetShown(app), "0");
   });
 }
 

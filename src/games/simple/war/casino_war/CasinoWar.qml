@@ -20,4 +20,6 @@ SpotTable {
     BetSpot { id: tieSpot; at: Qt.point(600, 720); text: "Tie"; side: true }
     BetSpot { id: anteSpot; at: Qt.point(900, 740); text: "Ante" }
     BetSpot { id: warSpot; at: Qt.point(1060, 740); text: "War" }
+    // Where a surrendered half stops on its way to the dealer.
+    Item { id: splitChips; x: 1230; y: 690 }
 }

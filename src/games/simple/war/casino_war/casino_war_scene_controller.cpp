@@ -1,5 +1,6 @@
 #include "games/simple/war/casino_war/casino_war_scene_controller.h"
 
+#include "engine/core/clock.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -45,6 +46,12 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
       _tiePays(_payoutPanel, "Tie", CASINO_WAR_TIE_PAYS,
                [](bool) { return std::string("First cards tie"); }) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  // The ante and the Tie bet set off a frame after the tap, a tenth of a second apart, and stand
+  // as one pile of their total as soon as the last has landed.
+  const BetPace pace{.flight = {.before = Clock::FRAME_TIME, .between = 0.1, .after = 0.2},
+                     .restackAtOnce = true};
+  _chipController[Ante].SetPace(pace);
+  _chipController[Tie].SetPace(pace);
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
@@ -146,12 +153,15 @@ Sequence CasinoWarSceneController::AnimOutcome() {
 // tells of the tie. No banner shows, but the hand counts as lost: its loss is on record, and the
 // surrenders are a share of the hands.
 Sequence CasinoWarSceneController::AnimSurrender() {
-  // The whole ante comes back first, and then the forfeited half goes out to the spot and on.
-  _chipController.MoveChipToUser({Ante}, false);
+  // The whole ante comes back first, and then the forfeited half goes out, pauses on its way and
+  // goes on to the dealer.
+  _chipController.MoveListChipTo({Ante}, true, false);
   co_await Beat(0.5);
-  _chipController.AddChipBet(Ante, GetRound().StakeOn(Ante) - _refund);
+  const ChipList forfeited =
+      _chipController.AddChip(_chipController.StartPos(), _chipController.PositionOf(_splitPos),
+                              GetRound().StakeOn(Ante) - _refund);
   co_await Beat(0.65);
-  _chipController.MoveChipToDealer({Ante});
+  _chipController.MoveChipsToTargetPos(forfeited, _chipController.DealerPos(), false);
   MarkShown(Ante);
   UpdateBettingUI();
   co_await Beat(0.75);

@@ -38,6 +38,8 @@ class CasinoWarSceneController : public WarTableScene, private CasinoWarServer::
 
   CasinoWarServer _server{*this};
   BaseChipController _chipController;
+  // Where a surrendered half stops on its way to the dealer.
+  Node _splitPos = Find("splitChips");
   PayoutSection<WarEndGameType> _mainPays;
   PayoutSection<bool> _tiePays;
   CasinoWarCards _cards;
