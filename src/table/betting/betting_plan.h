@@ -84,6 +84,8 @@ struct BettingPlan {
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
+  // With the ante off, Rebet also stands beside the question of the first side bet.
+  bool offersRebetWithoutAnte = true;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;

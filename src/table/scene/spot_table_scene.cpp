@@ -195,7 +195,7 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
 // A bet whose result has no words shows no caption.
 void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
   const Decimal net = GetRound()[reveal.spot].Net();
-  _miscController.Reset();
+  _miscController.ResetResult();
   const std::string& text = net > 0   ? reveal.wonText
                             : net < 0 ? reveal.lostText
                                       : reveal.pushedText;
@@ -210,6 +210,7 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
 }
 
 void SpotTableScene::HideTexts() {
+  _miscController.HideHandName();
   _miscController.HideTextWin();
   _miscController.HideNoWinObject();
   _miscController.HidePushObject();

@@ -71,6 +71,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .rebetDelay = 0.05,
       .clearPause = 0.5,
       .lastBetPause = 0.5,
+      .offersRebetWithoutAnte = false,
       .dealReadsLastListed = true,
       .rebetSpot = FirstRaise,
   };
@@ -397,10 +398,12 @@ void ThreeCardPokerClient::ShowUserHandName(const CardHand& hand) {
 // Pair Plus row too.
 void ThreeCardPokerClient::LightDealtHand(const CardHand& hand, bool withPairPlus) {
   _payoutPanel.ResetHightLight();
-  if (HasWon(AnteBonus)) {
-    _payoutTable.anteBonus.ShowHightLight(
-        std::min(CardUtils::GetBareRank(hand.HandRank()), ThreeCardHandRank::STRAIGHT_FLUSH_RANK),
-        false);
+  // By the hand alone: with side bets only there is no ante, and the row still tells what it
+  // would have paid.
+  const int anteBonusRow =
+      std::min(CardUtils::GetBareRank(hand.HandRank()), ThreeCardHandRank::STRAIGHT_FLUSH_RANK);
+  if (Variant() == Standard && THREE_CARD_ANTE_BONUS_PAYS.Pay(anteBonusRow) > 0) {
+    _payoutTable.anteBonus.ShowHightLight(anteBonusRow, false);
   }
   if (withPairPlus) _payoutTable.pairPlus.HightLight(hand, false);
 }
