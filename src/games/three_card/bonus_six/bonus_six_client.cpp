@@ -141,7 +141,6 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     co_await Beat(0.5);
     StatController::BonusSix().ReportInsurrance();
   }
-  ReportBiggestWin({}, HAND_BETS);
   if (result.row) {
     // The winnings are laid first; a larger win stands a little longer before its banner.
     co_await PayWins(HAND_BETS);

@@ -119,7 +119,6 @@ void ThreeCardRummyClient::OfferDecision() {
 
 Sequence ThreeCardRummyClient::AnimEndGame(ThreeCardRummyShowdown showdown) {
   _buttons.HideAll();
-  ReportBiggestWin({PairPlus, Bonus, SixCard}, MAIN_BETS);
   if (showdown.isRaise) {
     co_await AnimShowdown(showdown);
   } else {
