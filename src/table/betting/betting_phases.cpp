@@ -151,7 +151,7 @@ void BettingPhases::Ask(size_t phase) {
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
-  if (phase == EnabledFrom(ANTE) && _plan.offersRebet && _plan.offersRebetWithoutAnte)
+  if (phase == EnabledFrom(ANTE) && _plan.offersRebet && Phase().offersRebetWithoutAnte)
     choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
 }

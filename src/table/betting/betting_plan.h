@@ -30,6 +30,8 @@ struct BetPhase {
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
   bool firstRebetFollowsAnte = false;
+  // With the ante off, Rebet stands beside its question when it is the first bet asked.
+  bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
@@ -84,8 +86,6 @@ struct BettingPlan {
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
-  // With the ante off, Rebet also stands beside the question of the first side bet.
-  bool offersRebetWithoutAnte = true;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;

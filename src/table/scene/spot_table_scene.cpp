@@ -166,7 +166,12 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
         Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
         co_await Beat(TIME_BETWEEN_WINS);
       }
-      co_await Wait(Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles));
+      if (const double flight = Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
+          !reveal.payTime) {
+        co_await Wait(flight);
+      } else {
+        co_await Beat(*reveal.payTime);
+      }
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

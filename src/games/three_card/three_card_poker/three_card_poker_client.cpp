@@ -58,6 +58,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                     .name = name,
                     .lastBetSlot = slot,
                     .enabled = enabled,
+                    .offersRebetWithoutAnte = false,
                     .doneCaption = "Finish"};
   };
   return {
@@ -65,13 +66,16 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  finishing(PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()),
                  finishing(PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()),
                  finishing(StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()),
-                 {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+                 {.spot = SixCard,
+                  .name = "Six Card",
+                  .lastBetSlot = 2,
+                  .enabled = _settingPanel.EnableSixCardBet(),
+                  .offersRebetWithoutAnte = false}},
       .askDelay = 0.5,
       .dealDelay = 0,
       .rebetDelay = 0.05,
       .clearPause = 0.5,
       .lastBetPause = 0.5,
-      .offersRebetWithoutAnte = false,
       .dealReadsLastListed = true,
       .rebetSpot = FirstRaise,
   };
