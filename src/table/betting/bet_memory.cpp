@@ -1,19 +1,31 @@
 #include "table/betting/bet_memory.h"
 
+#include <vector>
+
 #include "app/wallet/user_controller.h"
 
 namespace quenby {
 
 void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
-  _lastHand = stakes;
+  // What each bet keeps, read before this hand changes what Last Bet would offer.
+  std::vector<Decimal> kept;
   for (const BetPhase& phase : plan.phases) {
-    if (phase.shareOfAnte) continue;
-    Decimal kept = stakes[phase.spot];
-    const bool stores = phase.storesLastBet && (kept > 0 || phase.followsAnteAcrossVisits);
-    if (kept == 0 && phase.lastBetFollowsAnte) kept = stakes[plan.phases.front().spot];
-    if (kept == 0) continue;
-    _lastBets.Set(phase.spot, kept);
-    if (stores) UserController::GetInstance().SetLastBet(phase.lastBetSlot, kept);
+    Decimal stake = stakes[phase.spot];
+    if (stake == 0 && phase.lastBetFollowsAnte) {
+      stake = stakes[plan.phases.front().spot];
+    } else if (stake == 0 && phase.followsAnteAcrossVisits && !phase.shareOfAnte) {
+      stake = LastBet(plan, phase);
+    }
+    kept.push_back(stake);
+  }
+  _lastHand = stakes;
+  for (size_t i = 0; i < plan.phases.size(); ++i) {
+    const BetPhase& phase = plan.phases[i];
+    if (phase.shareOfAnte || kept[i] == 0) continue;
+    _lastBets.Set(phase.spot, kept[i]);
+    const bool stores =
+        phase.storesLastBet && (stakes[phase.spot] > 0 || phase.followsAnteAcrossVisits);
+    if (stores) UserController::GetInstance().SetLastBet(phase.lastBetSlot, kept[i]);
   }
 }
 

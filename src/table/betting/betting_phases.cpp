@@ -42,7 +42,8 @@ void BettingPhases::LastBetNow() {
 }
 
 void BettingPhases::LayLastBet() {
-  TrySetStake(_memory.LastBet(_plan, Phase()), Phase().pauses.lastBet.value_or(_plan.lastBetPause));
+  TrySetStake(_memory.LastBet(_plan, Phase()), Phase().pauses.lastBet.value_or(_plan.lastBetPause),
+              !_plan.fixedLastBetPause);
 }
 
 void BettingPhases::Revise() {
@@ -150,7 +151,7 @@ void BettingPhases::Ask(size_t phase) {
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
       SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
-  if (phase == EnabledFrom(ANTE) && _plan.offersRebet)
+  if (phase == EnabledFrom(ANTE) && _plan.offersRebet && Phase().offersRebetWithoutAnte)
     choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
 }
@@ -277,14 +278,14 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount, double pause) {
+void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
   if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
   if (pause <= 0) return Enter(_phase);
   // Chips are still taken while the buttons are away; one brings them back at once.
   Become(State::Entering, {});
-  After(pause * _table.GetGameSpeed(), [this] { Enter(_phase); });
+  After(scaled ? pause * _table.GetGameSpeed() : pause, [this] { Enter(_phase); });
 }
 
 void BettingPhases::Lay(const Stakes& stakes) {

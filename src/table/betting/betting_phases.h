@@ -82,8 +82,9 @@ class BettingPhases : public Owner {
 
   void Wait(double seconds, std::function<void()> next, bool scaled = true);
   void Become(State state, std::vector<Choice> choices = {});
-  // After `pause` seconds at normal speed the turn's buttons come back; meanwhile chips are taken.
-  void TrySetStake(Decimal amount, double pause = 0);
+  // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
+  // chips are taken.
+  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true);
   // As the Last Bet button does, pausing the buttons as the bet asks.
   void LayLastBet();
   void Lay(const Stakes& stakes);

@@ -20,8 +20,9 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
-  // With the above, the wallet keeps that ante as this bet's last stake too, and until a hand is
-  // dealt in a visit Last Bet offers the ante's last stake.
+  // Until a hand is dealt in a visit, Last Bet offers the ante's last stake. After every hand, with
+  // this bet or without, the wallet keeps what Last Bet then offers as this bet's last stake: with
+  // the above, a hand without it leaves that hand's ante; else the stake that Last Bet offered.
   bool followsAnteAcrossVisits = false;
   // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
   bool storesLastBet = true;
@@ -29,6 +30,8 @@ struct BetPhase {
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
   bool firstRebetFollowsAnte = false;
+  // With the ante off, Rebet stands beside its question when it is the first bet asked.
+  bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
@@ -76,6 +79,8 @@ struct BettingPlan {
   // Seconds at normal speed for which Clear and Last Bet take a turn's buttons away.
   double clearPause = 0;
   double lastBetPause = 0;
+  // Last Bet's pause is in plain seconds, whatever the speed.
+  bool fixedLastBetPause = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
   double skipPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone

@@ -47,6 +47,9 @@ struct SideBetReveal {
   std::string pushedText = {};
   // The winnings are laid as this many equal piles, one after another.
   int piles = 1;
+  // Seconds at normal speed for which laying the winnings holds the next beat, where the table
+  // paces it by the rate paid rather than by the flight of the last pile.
+  std::optional<double> payTime = {};
 };
 
 }  // namespace quenby

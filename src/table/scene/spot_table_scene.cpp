@@ -166,7 +166,12 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
         Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
         co_await Beat(TIME_BETWEEN_WINS);
       }
-      co_await Wait(Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles));
+      if (const double flight = Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
+          !reveal.payTime) {
+        co_await Wait(flight);
+      } else {
+        co_await Beat(*reveal.payTime);
+      }
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);
@@ -195,7 +200,7 @@ Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
 // A bet whose result has no words shows no caption.
 void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
   const Decimal net = GetRound()[reveal.spot].Net();
-  _miscController.Reset();
+  _miscController.ResetResult();
   const std::string& text = net > 0   ? reveal.wonText
                             : net < 0 ? reveal.lostText
                                       : reveal.pushedText;
@@ -210,6 +215,7 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
 }
 
 void SpotTableScene::HideTexts() {
+  _miscController.HideHandName();
   _miscController.HideTextWin();
   _miscController.HideNoWinObject();
   _miscController.HidePushObject();

@@ -34,7 +34,7 @@ Item {
     function place(piece: Item): real {
         let x = -piece.width / 2
         let side = 1
-        for (const other of [winCaption, loseCaption, pushCaption, winPanel]) {
+        for (const other of [handCaption, winCaption, loseCaption, pushCaption, winPanel]) {
             if (other === piece) side = -1
             else if (other.visible) x += side * other.opacity * (other.width + Theme.gap) / 2
         }
@@ -43,6 +43,13 @@ Item {
 
     height: 104
 
+    // A hand's name, in the look of its result, beside the words that follow it.
+    Caption {
+        id: handCaption
+        property bool won
+        x: texts.place(handCaption)
+        textColor: won ? Theme.brassLight : Theme.bad
+    }
     Caption {
         id: winCaption
         x: texts.place(winCaption)

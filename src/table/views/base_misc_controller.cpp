@@ -19,7 +19,15 @@ BaseMiscController::BaseMiscController(Node scene) : BaseUiController(scene.Find
 }
 
 void BaseMiscController::Reset() {
+  _isHandShown = false;
+  ResetResult();
+}
+
+void BaseMiscController::ResetResult() {
   StopAll();
+  // A fade of the hand's name that was stopped ends where it was going.
+  _handText.text.SetActive(_isHandShown);
+  if (_isHandShown) _handText.text.SetAlpha(1);
   for (const Caption* caption : {&_winText, &_loseText, &_pushText, &_winPanel, &_moneyWinTmp}) {
     caption->text.SetActive(false);
   }
@@ -44,7 +52,14 @@ void BaseMiscController::ShowPokerHand(const CardHand& hand, bool isWin, bool is
   const std::string name = hand.HandRank() == CardHandRank::SUPER_ROYAL_FLUSH_RANK
                                ? "Super Royal Flush"
                                : Utility::GetRankStringFromInt(hand.HandRank(), isFiveCard);
-  Show(isWin ? _winText : _loseText, prefix.empty() ? name : std::string(prefix) + "\n" + name);
+  _isHandShown = true;
+  _handText.text.Set("won", isWin);
+  Show(_handText, prefix.empty() ? name : std::string(prefix) + "\n" + name);
+}
+
+void BaseMiscController::HideHandName() {
+  _isHandShown = false;
+  Hide(_handText);
 }
 
 void BaseMiscController::ShowWinPanel(Decimal money) {

@@ -19,6 +19,8 @@ class BaseMiscController : public BaseUiController {
 
   // Hides everything at once.
   void Reset();
+  // The same but for the hand's name, which the words of its result join.
+  void ResetResult();
 
   // With `timeAutoDismiss` above 0 the caption leaves by itself.
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
@@ -30,9 +32,10 @@ class BaseMiscController : public BaseUiController {
   void HideNoWinObject() { Hide(_loseText); }
   void ShowPushObject(std::string_view text, bool autoDismiss = false);
   void HidePushObject() { Hide(_pushText); }
-  // The hand's name as the win or the lose caption, under `prefix` if there is one.
+  // The hand's name in the look of a win or a loss, under `prefix` if there is one.
   void ShowPokerHand(const CardHand& hand, bool isWin, bool isFiveCard,
                      std::string_view prefix = {});
+  void HideHandName();
 
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
@@ -51,6 +54,8 @@ class BaseMiscController : public BaseUiController {
   void Hide(Caption& caption);
   void Vanish(Caption& caption);
 
+  Caption _handText{Find<Text>("handCaption")};
+  bool _isHandShown = false;
   Caption _winText{Find<Text>("winCaption")};
   Caption _loseText{Find<Text>("loseCaption")};
   Caption _pushText{Find<Text>("pushCaption")};

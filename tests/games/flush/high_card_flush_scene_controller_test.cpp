@@ -13,6 +13,7 @@ namespace {
 
 constexpr int NINE_CARD_TAB = 1;
 constexpr int FLUSH_RUSH_TAB = 2;
+constexpr int STRAIGHT_TAB = 3;
 constexpr int CHASE_TAB = 4;
 
 void AtTable(const std::function<void(lab::Driver&)>& body, int variantTab = 0) {
@@ -297,6 +298,33 @@ TEST(HighCardFlushSceneController, SaysAnAllOrNothingWinInItsOwnWords) {
         EXPECT_TRUE(seen.contains("All same suit"));
       },
       FLUSH_RUSH_TAB);
+}
+
+// The first offer comes a moment after the ante, as Flush does after All Or Nothing and Straight
+// Flush after Second Chance; an offer after Flush comes at once.
+TEST(HighCardFlushSceneController, PacesEachSideBetOfferByTheOneBefore) {
+  const struct {
+    int variantTab;
+    std::vector<double> gaps;  // after OK on the ante, then after each No
+  } cases[] = {
+      {0, {0.25, 0}},                     // Flush, Straight Flush
+      {FLUSH_RUSH_TAB, {0.25, 0.25, 0}},  // All Or Nothing, Flush, Straight Flush
+      {STRAIGHT_TAB, {0.25, 0.25}},       // Second Chance, Straight Flush
+      {CHASE_TAB, {0.25, 0}},             // Flush, Same Suit
+  };
+  for (const auto& [variantTab, gaps] : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          app.Tap("chip2");
+          for (size_t i = 0; i < gaps.size(); ++i) {
+            app.Tap(i == 0 ? "ok" : "noBet");
+            double waited = 0;
+            for (; waited < 1 && !app.CanTap("enterBet"); waited += 0.05) app.Wait(0.05);
+            EXPECT_NEAR(waited, gaps[i], 0.06) << "variant " << variantTab << ", offer " << i;
+          }
+        },
+        variantTab);
+  }
 }
 
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the

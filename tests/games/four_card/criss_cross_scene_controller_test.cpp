@@ -12,6 +12,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -190,6 +191,33 @@ TEST(CrissCrossResultPanel, IsAsTallAsTheHandsItShows) {
   });
 }
 
+// The panel moves with the felt rather than the window: on a squarer or a wider screen it still
+// covers the right-hand bet spots whole, their names too.
+TEST(CrissCrossResultPanel, CoversTheBetSpotsAtEveryShape) {
+  for (const auto& [width, height] : {std::pair{1920, 1080}, {1440, 1080}, {2520, 1080}}) {
+    RunApp({.table = "CrissCrossPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet", "raise1", "raise1"});
+      app.Settle();
+      app.Tap("raise1");
+      ASSERT_TRUE(ComesToShow(app, "Total:"));
+
+      const Node scene = BaseGameScene::Instance->GetNode();
+      const Node plate = scene.Find("resultPlate");
+      const Vec2 middle = plate.WorldPosition(), half = plate.Size() * 0.5;
+      for (const char* name :
+           {"anteAcrossSpot", "anteDownSpot", "middleSpot", "acrossSpot", "downSpot"}) {
+        const Node spot = scene.Find(name);
+        const Vec2 at = spot.WorldPosition(), ring = spot.Size() * 0.5;
+        constexpr double NAME_BELOW = 40;
+        EXPECT_GE(at.x - ring.x, middle.x - half.x) << name << " at " << width;
+        EXPECT_LE(at.x + ring.x, middle.x + half.x) << name << " at " << width;
+        EXPECT_LE(at.y + ring.y, middle.y + half.y) << name << " at " << width;
+        EXPECT_GE(at.y - ring.y - NAME_BELOW, middle.y - half.y) << name << " at " << width;
+      }
+    });
+  }
+}
 // Across 8 9 T J Q, a straight; Down 9 9 T T J, two pair. One ante on each street, no bonus.
 void PlayAStraight(lab::Driver& app) {
   std::vector<int> cards = Ids("9s Jc Tc 8s Qd");
@@ -259,6 +287,35 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
       EXPECT_FALSE(BaseGameScene::Instance->IsGamePlaying()) << button;
     });
   }
+}
+
+// Seconds, in steps of a twentieth, until `holds`.
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& holds) {
+  double seconds = 0;
+  for (; !holds() && seconds < 20; seconds += 0.05) app.Wait(0.05);
+  return seconds;
+}
+
+// The automatic rebet clears the felt as the Rebet button does, and deals as long after the end of
+// the hand, whether it was shown down or folded.
+TEST(CrissCrossSceneController, RebetsAloneAtTheButtonsPace) {
+  AtTable([](lab::Driver& app) {
+    const auto isPlaying = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+    const auto isOver = [] { return !BaseGameScene::Instance->IsGamePlaying(); };
+    PlayAStraight(app);
+    app.Tap("rebet");
+    const double byButton = SecondsUntil(app, isPlaying);
+    EXPECT_GT(byButton, 0.75 + 0.8);
+
+    Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, true);
+    for (const bool folds : {false, true}) {
+      app.Settle();
+      if (!folds) app.Play({"raise1", "raise1"});
+      app.Tap(folds ? "fold" : "raise1");
+      SecondsUntil(app, isOver);
+      EXPECT_NEAR(SecondsUntil(app, isPlaying), byButton, 0.1) << folds;
+    }
+  });
 }
 
 }  // namespace

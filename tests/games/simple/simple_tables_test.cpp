@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/node_state.h"
@@ -284,6 +285,29 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
     EXPECT_EQ(panel, 55);
     EXPECT_TRUE(std::ranges::none_of(
         seen, [](const std::string& text) { return text.find("Tie pays") != text.npos; }));
+  });
+}
+
+// A visit's Tie bet starts from the ante's last stake, 25, not the Tie's own, 5; a hand without a
+// Tie bet keeps that in the wallet as the Tie's last stake, and the next Last Bet lays it again.
+TEST(CasinoWarTable, TheTiesLastBetStartsFromTheAntesAndIsKeptByEveryHand) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    UserController& user = UserController::GetInstance();
+    app.SetBankroll(1000);
+    user.SetLastBet(0, 25);
+    user.SetLastBet(1, 5);
+    app.Open("CasinoWar");
+    app.Settle();
+    app.Cards(Ids("Ks 5h"));
+    app.Play({"chip2", "ok", "noBet"});
+    EXPECT_EQ(user.LastBet(0), 10);
+    EXPECT_EQ(user.LastBet(1), 25);
+
+    app.Cards(Ids("Ks 5h"));
+    app.Play({"chip2", "ok", "enterBet", "lastBet"});
+    EXPECT_EQ(Laid(), 10 + 25);
+    app.Play({"deal"});
+    EXPECT_EQ(user.LastBet(1), 25);
   });
 }
 

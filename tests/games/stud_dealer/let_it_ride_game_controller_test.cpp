@@ -111,6 +111,34 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   });
 }
 
+// The three-card win is kept as a biggest win on its own, stake and all, and so is the hand's net;
+// the other bets' winnings are not added to it.
+TEST(LetItRideGameController, KeepsTheThreeCardWinApartFromTheHands) {
+  const struct {
+    const char* cards;
+    std::vector<std::string> taps;
+    int biggest;
+  } cases[] = {
+      // A straight pays the three-card bet of 10 at 5 to 1; the spot that rode loses 10.
+      {"9s Tc Jd 2h 5c",
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "pull", "pull"},
+       60},
+      // Every bonus wins, and the hand's net of 218 is more than the three-card's 10.
+      {"Ts Tc 5d 5h 9c Td",
+       {"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1",
+        "deal", "ride", "ride"},
+       60 + 5 + 30 + 125 - 2},
+  };
+  for (const auto& c : cases) {
+    AtTable({}, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& tap : c.taps) app.Play({tap});
+      app.Settle();
+      EXPECT_EQ(StatOf(Stats::BIGGEST_WIN), c.biggest) << c.cards;
+    });
+  }
+}
+
 // The panel shows the three-card table that the player chose, and the engine pays by it.
 TEST(LetItRideGameController, PaysTheChosenThreeCardTableAndShowsIt) {
   const Stored stored{{"ThreeCardTableOptionLet'em Ride", 0}};  // a straight pays 6 to 1, not 5

@@ -165,6 +165,27 @@ TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
   });
 }
 
+// A lost bonus's words join its hand's name, which stays until the bonus is done with.
+TEST(MisStudGameController, ALostBonusKeepsItsHandNamed) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("2s 7c 9d Jh 4c Kd"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    const auto named = [&] {
+      return std::ranges::any_of(
+          app.Texts(), [](const std::string& text) { return text.starts_with("3 Card Bonus\n"); });
+    };
+    for (double waited = 0; waited < 20 && !app.Shows("No three card bonus win"); waited += 0.05) {
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.Shows("No three card bonus win"));
+    EXPECT_TRUE(named());
+    app.Settle();
+    EXPECT_FALSE(named());
+  });
+}
+
 // All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
 // A raise lays its chips for a second, turns the street's card and offers the next decision half a
 // second later.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/constants/url_define.h"
+#include "app/info/rate_panel.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -187,6 +189,24 @@ TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
     app.Settle();
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
+  });
+}
+
+// A fold brings no rate prompt of its own, but it is one of the rounds that the prompt waits for.
+TEST(PokerStudController, AFoldCountsTowardsTheRatePrompt) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    UrlDefine::APP_PAGE = "https://store.test/maker";
+    for (int i = 0; i < 50; ++i) RatePanel::IncreaseCounter();
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("later"));
+    RatePanel::RequestShow();
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("later"));
   });
 }
 

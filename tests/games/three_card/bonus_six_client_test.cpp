@@ -51,6 +51,23 @@ TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
   });
 }
 
+// A won hand's banner stands 1.25 s before the chips go home, and the table is cleared 1.15 s
+// after they set off, while a large pile is still on its way.
+TEST(BonusSixClient, ClearsTheTableAsTheWonChipsGoHome) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("6s 6c 9d  2h Jd Kc"));
+    // Three bets of 49 and their winnings: some forty chips.
+    app.Play({"chip3", "chip2", "chip2", "chip0", "chip0", "chip0", "chip0"});
+    app.Play({"deal", "noBet", "bet"});
+    app.Tap("bet");
+    for (double waited = 0; waited < 20 && !app.Shows("You win"); waited += 0.05) app.Wait(0.05);
+    ASSERT_TRUE(app.Shows("You win"));
+    double waited = 0;
+    for (; waited < 5 && LitPayRows() > 0; waited += 0.05) app.Wait(0.05);
+    EXPECT_NEAR(waited, 1.25 + 1.15, 0.1);
+  });
+}
+
 TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {
   AtTable(16, [](lab::Driver& app) {
     app.Play({"chip2", "deal", "enterBet"});  // 15 of 16, and the jackpot bet

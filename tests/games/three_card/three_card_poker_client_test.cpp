@@ -361,6 +361,29 @@ TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
       stored);
 }
 
+// With side bets only, the first side bet is asked without a Rebet beside it, and a dealt straight
+// lights its Ante Bonus row though there is no ante to pay.
+TEST(ThreeCardPokerClient, SideBetsOnlyAsksWithoutRebetAndLightsTheAnteBonusByTheHand) {
+  const std::vector<std::pair<std::string, int>> stored{
+      Stored(PlayerPrefKey::SideBetOnly, 1),
+      {std::string("Three Card Poker") + PlayerPrefKey::SixCardOption, 0}};
+  AtTable(
+      Standard,
+      [](lab::Driver& app) {
+        app.Settle();
+        ASSERT_TRUE(app.CanTap("enterBet"));
+        EXPECT_FALSE(app.CanTap("rebet"));
+        app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+        app.Play({"enterBet", "chip2"});
+        app.Tap("deal");
+        ASSERT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
+        EXPECT_EQ(LitPayRows(), 2) << "the Ante Bonus and the Pair Plus straights";
+        app.Settle();
+        EXPECT_FALSE(app.CanTap("rebet"));
+      },
+      stored);
+}
+
 TEST(ThreeCardPokerClient, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {
   AtTable(Standard,
           [](lab::Driver& app) {

@@ -97,6 +97,25 @@ TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
   });
 }
 
+// A lost Six Card lights its row half a second after its words, once they have been read.
+TEST(ThreeCardRummyClient, ALostSixCardLightsItsRowAfterItsWords) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);  // a pair of kings among the six
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    for (double waited = 0; waited < 20 && !app.Shows("No Six Card Bonus"); waited += 0.05) {
+      app.Wait(0.05);
+    }
+    ASSERT_TRUE(app.Shows("No Six Card Bonus"));
+    EXPECT_EQ(LitPayRows(), 0);
+    app.Wait(0.4);
+    EXPECT_EQ(LitPayRows(), 0);
+    app.Wait(0.15);
+    EXPECT_EQ(LitPayRows(), 1);
+  });
+}
+
 // Whether any card on the table is dimmed or framed.
 bool AnyCardMarked() {
   return std::ranges::any_of(CardsOnScreen(), [](const CardView* card) {

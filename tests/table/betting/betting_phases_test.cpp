@@ -4,6 +4,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "support/stage.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -141,6 +142,22 @@ TEST(BettingPhases, WaitsAfterAnAnswerAndInPlainSecondsIfAsked) {
     EXPECT_FALSE(app.CanTap("enterBet"));
     app.Wait(0.1);
     EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
+// Clear's pause follows the table's speed; Last Bet's may stand in plain seconds.
+TEST(BettingPhases, LastBetMayPauseInPlainSecondsWhileClearFollowsTheSpeed) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.speed = 2;
+    table.plan.clearPause = 1;
+    table.plan.lastBetPause = 0.5;
+    table.plan.fixedLastBetPause = true;
+    betting.Revise();
+    betting.AddChip(10);
+    app.Tap("clear");
+    EXPECT_TRUE(IsAwayFor(app, "lastBet", 1.9, 2.1));
+    app.Tap("lastBet");
+    EXPECT_TRUE(IsAwayFor(app, "ok", 0.45, 0.55));
   });
 }
 

@@ -217,6 +217,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   _chipBetPanel.Show();
   UpdateBettingUI(true);
   ShowControls(true);
+  // The table rests a moment, in plain seconds, with its betting open.
+  co_await Wait(0.5);
 }
 
 }  // namespace quenby

@@ -80,7 +80,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
                     .enabled = enabled,
                     .doneCaption = caption};
   };
-  return {
+  BettingPlan plan{
       .phases =
           {{Ante, "Ante", 0, true, isChase ? std::vector<SpotId>{XTra} : std::vector<SpotId>{}},
            done(AllOrNothing, "All Or Nothing", 3, _settingPanel.EnableAllOrNothingBet(), "Finish"),
@@ -89,6 +89,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
            done(StraightFlushBet, "Straight Flush", 2, _settingPanel.EnableStraightFlushBet(),
                 "Deal"),
            done(SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet(), "Deal")},
+      .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0.1,
       .autoRebetDelay = 0.5,
@@ -96,6 +97,18 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
   };
+  // The first offer comes a moment after the ante, as Flush does after All Or Nothing and Straight
+  // Flush after Second Chance; any other offer follows the one before at once.
+  SpotId before = Ante;
+  for (BetPhase& phase : plan.phases) {
+    if (!phase.enabled || phase.spot == SpotId(Ante)) continue;
+    const bool isPaced = before == SpotId(Ante) ||
+                         (before == SpotId(AllOrNothing) && phase.spot == SpotId(FlushBet)) ||
+                         (before == SpotId(SecondChance) && phase.spot == SpotId(StraightFlushBet));
+    phase.askDelay = isPaced ? 0.25 : 0;
+    before = phase.spot;
+  }
+  return plan;
 }
 
 void HighCardFlushSceneController::ExecuteChangeVariant() {

@@ -175,7 +175,6 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
 Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand) {
   co_await ShowGroup(Ante, std::move(anteHand));
   const Decimal net = GetRound()[Ante].Net() + GetRound()[Raise].Net();
-  ReportBiggestWin({}, MAIN_BETS);
   ReportHand();
   if (net == 0) {
     // A push has its own caption rather than the banner, and the two antes simply come back.

@@ -39,5 +39,6 @@ SpotTable {
     BetSpot { id: downSpot; at: Qt.point(1760, 600); width: 200; text: "Down" }
     BetSpot { id: middleSpot; at: Qt.point(1585, 420); width: 200; text: "Middle" }
 
-    panels: CrissCrossResultPanel { id: crossResult }
+    // On the stage rather than over the window, so that it covers the bet spots at every shape.
+    CrissCrossResultPanel { id: crossResult; z: 5 }
 }

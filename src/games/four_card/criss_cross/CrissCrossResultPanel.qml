@@ -12,6 +12,8 @@ Item {
     readonly property real miniScale: 0.45
     // Wide enough to cover the bet spots and their names whole.
     readonly property real plateWidth: 640
+    // Its small cards are a summary, not cards on the felt.
+    readonly property bool overFelt: true
 
     anchors.fill: parent
 

@@ -33,7 +33,8 @@ CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
 // answer before is given, and a rebet as soon as its chips are laid; Clear and Last Bet take the
-// buttons away for a moment.
+// buttons away for a moment, Clear for longer on a slower table, Last Bet for half a second at any
+// speed.
 BettingPlan CrissCrossSceneController::GetBettingPlan() const {
   return {.phases = {{Ante, "Ante", 0, true, {AnteDown}},
                      {FiveCardBonus, "Five Card Bonus", 1, _settingPanel.EnableFiveCard()}},
@@ -42,6 +43,7 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .rebetDelay = 0,
           .clearPause = 1,
           .lastBetPause = 0.5,
+          .fixedLastBetPause = true,
           .dealReadsLastListed = true};
 }
 
@@ -117,7 +119,7 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   co_await Beat(1.55);
   for (const SpotId spot : LINE_BETS) MarkShown(spot);
   Chips().MoveChipToUser(LINE_BETS, true);
-  co_await AnimCleanUp({});
+  CleanUp({});
 }
 
 // A line that lost gives its ante and its bet to the dealer, one line after the other.
@@ -146,9 +148,7 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   }
   co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
-  // The cards follow the chips after a moment.
-  co_await Beat(0.75);
-  co_await AnimCleanUp({.showAds = false});
+  CleanUp({.showAds = false});
 }
 
 // Four rounds a hand, the hand and its three lines. The hand is won or lost by its Across and Down
@@ -203,16 +203,15 @@ Sequence CrissCrossSceneController::AnimResult(CrissCrossShowdown showdown) {
   co_await _resultPanel.ShowResult(figures, showdown);
 }
 
-Sequence CrissCrossSceneController::AnimCleanUp(RoundEnd how) {
+// The hand stays on the felt, and its lines on the pay table, until the next bets are laid. A
+// shown-down hand waits for the player's Last Bet or Rebet, unless the table rebets alone; a folded
+// one goes by itself.
+void CrissCrossSceneController::CleanUp(RoundEnd how) {
   _gameResultPanel.HideAll();
-  // A shown-down hand stays to be looked at; a folded one, or one the table rebets, goes.
-  _isHandOnFelt = how.showAds && !_settingPanel.AutoRebet();
-  how.keepsPayRows = _isHandOnFelt;
-  if (!_isHandOnFelt) {
-    _bonusHand.Dissmiss();
-    co_await _cardController.AnimMoveAllCardToPot();
-    co_await _resultPanel.Dismiss();
-  }
+  _isHandOnFelt = true;
+  _clearsFeltItself = !how.showAds || _settingPanel.AutoRebet();
+  how.autoRebet = false;
+  how.keepsPayRows = true;
   CloseRound(how);
 }
 
@@ -223,23 +222,33 @@ void CrissCrossSceneController::ApplyOptions() {
 
 void CrissCrossSceneController::OpenBetting() {
   if (!_isHandOnFelt) return OpenBets();
+  if (_clearsFeltItself) {
+    _clearing = AnimClearFelt(_settingPanel.AutoRebet() ? NextBets::Rebet : NextBets::Open);
+    return;
+  }
   _chipBetPanel.Dissmiss();
   MoveTrailTo(Ante);
-  _buttons.Show({{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(false); }},
-                 Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(true); })});
+  _buttons.Show(
+      {{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
+       Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })});
 }
 
-Sequence CrissCrossSceneController::AnimClearFelt(bool rebet) {
+// A moment for the hand, then the cards go; the next bets follow once the result has begun to fade.
+Sequence CrissCrossSceneController::AnimClearFelt(NextBets next) {
   _buttons.HideAll();
   _isHandOnFelt = false;
   co_await Beat(0.75);
   _bonusHand.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
-  co_await _resultPanel.Dismiss();
+  _resultPanel.Dismiss();
+  if (next == NextBets::Open) {
+    OpenBets();
+    co_return;
+  }
   co_await Beat(0.8);
   // A bet the bankroll no longer covers leaves the player at the ante with the chips.
-  rebet ? RebetNow() : LastBetNow();
+  next == NextBets::Rebet ? RebetNow() : LastBetNow();
 }
 
 }  // namespace quenby

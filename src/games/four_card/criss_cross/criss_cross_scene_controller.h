@@ -33,9 +33,11 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   static void ReportLines(const CrissCrossShowdown& showdown);
   Sequence AnimResult(CrissCrossShowdown showdown);
   Sequence AnimLostLines();
-  Sequence AnimCleanUp(RoundEnd how);
-  // Clears the hand left on the felt, then lays the next bets with Last Bet or Rebet.
-  Sequence AnimClearFelt(bool rebet);
+  void CleanUp(RoundEnd how);
+  enum class NextBets { Open, LastBet, Rebet };
+  // Clears the hand left on the felt, then opens betting, or lays the next bets as Last Bet or
+  // Rebet does.
+  Sequence AnimClearFelt(NextBets next);
 
   CrissCrossSettingPanel _settingPanel;
   CrissCrossPokerServer _server{*this};
@@ -47,8 +49,10 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
 
   // While the last street's cards turn, which the end of the hand and a fold wait for.
   bool _isTurning = false;
-  // A finished hand stays on the felt until the next bets are laid, unless the table rebets alone.
+  // A finished hand stays on the felt until the next bets are laid.
   bool _isHandOnFelt = false;
+  // The table clears it by itself: after a fold, and when it rebets alone.
+  bool _clearsFeltItself = false;
   Task _clearing;
   Task _streetBet;
   Decimal _streetBetLaid;

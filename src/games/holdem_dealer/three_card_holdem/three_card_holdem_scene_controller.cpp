@@ -5,6 +5,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "stats/stat_controller.h"
+#include "table/chips/base_chip_controller.h"
 
 namespace quenby {
 namespace {
@@ -65,7 +66,15 @@ Sequence ThreeCardHoldemSceneController::FlopRoundResponse(PokerVMStartGameModel
 Sequence ThreeCardHoldemSceneController::AnimPairBet(PairBetWinType winType) {
   _payoutTable.ShowHightLight(winType);
   ReportBiggestWin(PairWinnings());
-  const SideBetReveal reveal{Pair, GetPairBetWinText(winType), "No Pair or Suited", PairWinnings()};
+  // The win is laid as one pile, but paced as though a pile of the bet were laid for each time it
+  // pays, 0.2 s apart, as many as there are places for.
+  const Decimal stake = GetRound().StakeOn(Pair);
+  const int times = stake > 0 ? static_cast<int>((PairWinnings() / stake).ToInt64()) : 0;
+  const SideBetReveal reveal{.spot = Pair,
+                             .wonText = GetPairBetWinText(winType),
+                             .lostText = "No Pair or Suited",
+                             .amount = PairWinnings(),
+                             .payTime = 0.2 * std::min(times, BaseChipController::WIN_PLACES)};
   co_await RevealSideBet(reveal, PAIR_REVEAL);
 }
 

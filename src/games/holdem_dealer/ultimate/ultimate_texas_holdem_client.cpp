@@ -26,12 +26,14 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
   const bool playsHand = !_settingPanel.IsSideBetOnly();
   // The side bets before the hole card's read Finish once laid, whether or not one follows.
   static const std::string FINISH = "Finish";
+  // With side bets only, Rebet stands beside the trips or 88 Bonus question alone.
   const auto finishing = [](UltimateTexasHoldemBettingPhase spot, std::string name, int slot,
                             bool enabled) {
     return BetPhase{.spot = spot,
                     .name = std::move(name),
                     .lastBetSlot = slot,
                     .enabled = enabled,
+                    .offersRebetWithoutAnte = spot == Trip,
                     .doneCaption = FINISH};
   };
   return {
@@ -45,7 +47,11 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                  finishing(Trip, Texts().trips.name, 1, _settingPanel.EnableTrip()),
                  finishing(BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()),
                  finishing(SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()),
-                 {HoleCardBonus, "Hole Card", 4, _settingPanel.EnableHoleCardBet()}},
+                 {.spot = HoleCardBonus,
+                  .name = "Hole Card",
+                  .lastBetSlot = 4,
+                  .enabled = _settingPanel.EnableHoleCardBet(),
+                  .offersRebetWithoutAnte = false}},
       .rebetDelay = 1,
       .skipPause = 0.1,
       .dealReadsLastListed = true,

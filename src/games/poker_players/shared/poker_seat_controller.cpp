@@ -34,8 +34,12 @@ void PokerSeatController::HideAll() {
   if (_resultMask) _resultMask.SetActive(false);
 }
 
+void PokerSeatController::ResetWinPlayer() {
+  for (const auto& seat : _seats) seat->DoHightLightWin(false);
+}
+
 Sequence PokerSeatController::ShowWinPlayer(int seat) {
-  for (const auto& other : _seats) other->DoHightLightWin(false);
+  ResetWinPlayer();
   // A second winner of the hand is lifted at once over the table that is dimmed already.
   if (_resultMask && !(_resultMask.IsActive() && _resultMask.Alpha() == 1)) {
     _resultMask.SetActive(true);

@@ -30,6 +30,8 @@ class PokerSeatController : public BaseUiController {
   // Where a won pot flies: the seat's portrait.
   Node GetAvatarTrans(int seat) const;
 
+  // Every seat goes back among the others, unlit, the dimmer staying as it is.
+  void ResetWinPlayer();
   // Dims the table, unless it is dimmed already, and lifts the winner's seat over it, lit.
   Sequence ShowWinPlayer(int seat);
   // The dimmer fades away and every seat goes back among the others.

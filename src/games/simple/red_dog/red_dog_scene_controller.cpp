@@ -151,7 +151,6 @@ Sequence RedDogSceneController::AnimThirdCard() {
   co_await Beat(3);
   if (_third.winMoney > 0) {
     StatController::RedDog().ReportSpreadCount(*RedDogServer::GetSpread(_card0, _card1));
-    ReportBiggestWin({}, BETS);
     co_await ShowBanner(CardHandCompareResult::Win, Returned(BETS));
     co_await Beat(0.5);
     _outcomeLine.Dissmiss();
@@ -180,7 +179,6 @@ Sequence RedDogSceneController::AnimPair() {
     StatController::RedDog().Report3CardMatch();
     co_await Beat(2);
     _outcomeLine.Dissmiss();
-    ReportBiggestWin({}, BETS);
     co_await ShowOutcome(CardHandCompareResult::Win, BETS);
     co_await Beat(3.5);
     Collect(BETS);

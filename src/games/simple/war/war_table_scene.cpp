@@ -76,7 +76,11 @@ WarTableScene::WarTableScene(Node node, WarShape shape)
 
 BettingPlan WarTableScene::GetBettingPlan() const {
   // Deal and Rebet deal at once; Clear and Last Bet take the buttons away for a moment.
-  return {.phases = {{_shape.ante, "Ante", 0}, {_shape.sideBet, _shape.sideBetName, 1}},
+  return {.phases = {{_shape.ante, "Ante", 0},
+                     {.spot = _shape.sideBet,
+                      .name = _shape.sideBetName,
+                      .lastBetSlot = 1,
+                      .followsAnteAcrossVisits = _shape.sideBetFollowsAnte}},
           .dealDelay = 0,
           .rebetDelay = 0,
           .fixedPhaseWaits = _shape.fixedPhaseWaits,

@@ -65,6 +65,9 @@ struct WarShape {
   SpotId rebetSpot;
   // The side bet is asked after plain seconds, whatever the speed.
   bool fixedPhaseWaits = false;
+  // Until a hand is dealt in a visit, the side bet's Last Bet offers the ante's last stake, which
+  // the wallet keeps as the side bet's until one is laid.
+  bool sideBetFollowsAnte = false;
   WarEnding ending = {};
   // The spot that a war is fought on, if the table has one.
   std::optional<SpotId> war = {};

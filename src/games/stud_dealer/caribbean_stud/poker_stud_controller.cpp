@@ -1,5 +1,6 @@
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 
+#include "app/info/rate_panel.h"
 #include "app/text/hand_text.h"
 #include "cards/card_utils.h"
 
@@ -245,6 +246,8 @@ Sequence PokerStudController::AnimFoldAndRestart() {
   }
   const RoundEnd end{.showAds = false, .autoRebet = false};
   co_await AnimCleanUp(end);
+  // A folded hand shows no advert and never brings the rate prompt, but it counts towards it.
+  RatePanel::IncreaseCounter();
 }
 
 Sequence PokerStudController::AnimCleanUp(RoundEnd how) {

@@ -12,7 +12,6 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
-const Spots SIDE_BETS{ThreeCardBonus, FiveCardBonus, SixCardBonus};
 
 // clang-format off
 // A bonus that pays is told by its hand's name on the label and by the win panel.
@@ -91,6 +90,8 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   co_await Beat(1);
   _payoutTable.threeCard.HightLight(result.hand);
   co_await Beat(0.7);
+  // The three-card win, stake and all, is kept as a biggest win of its own, beside the hand's.
+  if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));
   const SideBetReveal reveal{ThreeCardBonus, "", "No three card bonus win"};
   co_await RevealSideBet(reveal, THREE_CARD_REVEAL);
   HideHandLabel();
@@ -135,7 +136,6 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   co_await Beat(0.5);
 
   const Spots riding = Riding();
-  ReportBiggestWin(SIDE_BETS, riding);
   if (isWin) {
     // Each bet that rode is paid on its own spot; a bigger win stands a while longer.
     co_await PayWins(riding);

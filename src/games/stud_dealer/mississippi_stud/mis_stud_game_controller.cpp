@@ -278,7 +278,6 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     ReportHandPoker(end.hand);
     co_await Beat(1.05);
   }
-  ReportBiggestWin({}, MAIN_BETS);
   const Decimal returned = Returned(MAIN_BETS);
   if (outcome == Result::Win) {
     // A bigger win stands longer before its chips come home.

@@ -141,7 +141,6 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     co_await Beat(0.5);
     StatController::BonusSix().ReportInsurrance();
   }
-  ReportBiggestWin({}, HAND_BETS);
   if (result.row) {
     // The winnings are laid first; a larger win stands a little longer before its banner.
     co_await PayWins(HAND_BETS);
@@ -155,7 +154,9 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     co_await ShowBanner(CardHandCompareResult::Lose, 0);
     co_await Beat(1.15);
   }
-  co_await Beat(1.15 + Collect(HAND_BETS));
+  // The chips are still on their way when the table is cleared.
+  Collect(HAND_BETS);
+  co_await Beat(1.15);
   co_await CleanUp();
 }
 

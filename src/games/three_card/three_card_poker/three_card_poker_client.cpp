@@ -58,6 +58,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                     .name = name,
                     .lastBetSlot = slot,
                     .enabled = enabled,
+                    .offersRebetWithoutAnte = false,
                     .doneCaption = "Finish"};
   };
   return {
@@ -65,7 +66,11 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
                  finishing(PairPlus, "Pair Plus", 1, _settingPanel.EnablePairPlus()),
                  finishing(PairSuited, "Pair Suited", 3, _settingPanel.EnablePairSuited()),
                  finishing(StraightUp, "Straight Up", 4, _settingPanel.EnableStraightUp()),
-                 {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
+                 {.spot = SixCard,
+                  .name = "Six Card",
+                  .lastBetSlot = 2,
+                  .enabled = _settingPanel.EnableSixCardBet(),
+                  .offersRebetWithoutAnte = false}},
       .askDelay = 0.5,
       .dealDelay = 0,
       .rebetDelay = 0.05,
@@ -397,10 +402,12 @@ void ThreeCardPokerClient::ShowUserHandName(const CardHand& hand) {
 // Pair Plus row too.
 void ThreeCardPokerClient::LightDealtHand(const CardHand& hand, bool withPairPlus) {
   _payoutPanel.ResetHightLight();
-  if (HasWon(AnteBonus)) {
-    _payoutTable.anteBonus.ShowHightLight(
-        std::min(CardUtils::GetBareRank(hand.HandRank()), ThreeCardHandRank::STRAIGHT_FLUSH_RANK),
-        false);
+  // By the hand alone: with side bets only there is no ante, and the row still tells what it
+  // would have paid.
+  const int anteBonusRow =
+      std::min(CardUtils::GetBareRank(hand.HandRank()), ThreeCardHandRank::STRAIGHT_FLUSH_RANK);
+  if (Variant() == Standard && THREE_CARD_ANTE_BONUS_PAYS.Pay(anteBonusRow) > 0) {
+    _payoutTable.anteBonus.ShowHightLight(anteBonusRow, false);
   }
   if (withPairPlus) _payoutTable.pairPlus.HightLight(hand, false);
 }

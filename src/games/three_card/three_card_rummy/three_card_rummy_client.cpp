@@ -17,10 +17,11 @@ const RevealScript PAIR_PLUS_REVEAL{
             {Sweep, 1.5}, {ShowBalance, 1}},
     .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
 const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep}, {HideText, 0.5}}};
+constexpr double SIX_CARD_LOSS_READ = 0.5;
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
+    .lost = {{ShowText, SIX_CARD_LOSS_READ}, {Sweep, 1}, {HideText}}};
 // clang-format on
 
 }  // namespace
@@ -118,7 +119,6 @@ void ThreeCardRummyClient::OfferDecision() {
 
 Sequence ThreeCardRummyClient::AnimEndGame(ThreeCardRummyShowdown showdown) {
   _buttons.HideAll();
-  ReportBiggestWin({PairPlus, Bonus, SixCard}, MAIN_BETS);
   if (showdown.isRaise) {
     co_await AnimShowdown(showdown);
   } else {
@@ -208,7 +208,13 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.95);
-  _payoutTable.sixCard.HightLight(sixCard.hand);
+  // A win lights its row with its words, a loss once its words have been read.
+  const auto lightRow = [this, hand = sixCard.hand] { _payoutTable.sixCard.HightLight(hand); };
+  if (GetRound()[SixCard].Net() > 0) {
+    lightRow();
+  } else {
+    After(SIX_CARD_LOSS_READ * _speed, lightRow);
+  }
   const SideBetReveal reveal{SixCard, "Six Card Bonus Win", "No Six Card Bonus"};
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
 }

@@ -56,6 +56,26 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
   });
 }
 
+// A pair win is laid as one pile, but it holds the flop 0.2 s for each time it pays.
+TEST(ThreeCardHoldemSceneController, APairWinHoldsTheFlopByTheTimesItPays) {
+  AtTable([](lab::Driver& app) {
+    const auto secondsToTheDecision = [&](const std::string& deal) {
+      app.Tap(deal);
+      double seconds = 0;
+      for (; !app.CanTap("bet") && seconds < 20; seconds += 0.05) app.Wait(0.05);
+      app.Play({"fold"});
+      app.Settle();
+      return seconds;
+    };
+    app.Cards(FIVE_HEARTS);
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    const double oneToOne = secondsToTheDecision("deal");
+    app.Cards(KINGS_BEAT_THREES);
+    const double tenToOne = secondsToTheDecision("rebet");
+    EXPECT_NEAR(tenToOne - oneToOne, 9 * 0.2, 0.15);
+  });
+}
+
 // The light waits on the last bet asked for while the cards come, Rebet puts it on the pair, and
 // a check leaves it on its spot through the showdown, where a last bet takes it away.
 TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {

@@ -207,6 +207,29 @@ TEST(UltimateTexasHoldemClient, SideBetsAloneIsFixedAtTheDealAndTakesNoBetThatCa
   });
 }
 
+// With side bets only, Rebet stands beside the first question only when that is trips or the
+// 88 Bonus.
+TEST(UltimateTexasHoldemClient, SideBetsAloneOfferRebetOnlyWithTripsOrThe88Bonus) {
+  struct Case {
+    UltimateTexasHoldemVariant variant;
+    bool tripsOn;
+    std::string firstAsked;
+    bool rebet;
+  };
+  for (const Case& c :
+       {Case{Standard, true, "Bet Trips", true}, Case{Standard, false, "Bet Six Card", false},
+        Case{Holdem88, false, "Bet 88 Bonus", true}}) {
+    SCOPED_TRACE(c.firstAsked);
+    AtTable(c.variant, [&](lab::Driver& app) {
+      if (!c.tripsOn) app.Play({"settings", "Trips bet", "close"});
+      Flip(app, "Side bets only");
+      app.Settle();
+      ASSERT_TRUE(app.CanTap(c.firstAsked));
+      EXPECT_EQ(app.CanTap("rebet"), c.rebet);
+    });
+  }
+}
+
 // With no hand in play the board is turned and the trips told at once, and no hand is named.
 TEST(UltimateTexasHoldemClient, SideBetsAloneNameNoHand) {
   AtTable(Standard, [](lab::Driver& app) {

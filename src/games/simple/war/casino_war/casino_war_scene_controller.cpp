@@ -38,6 +38,7 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
                            .sideBetName = "Tie",
                            .mainBets = {Ante, War},
                            .rebetSpot = War,
+                           .sideBetFollowsAnte = true,
                            .ending = {.afterWarPay = 0.3},
                            .war = War}),
       _chipController(node, {{Ante, "anteSpot"}, {Tie, "tieSpot"}, {War, "warSpot"}}),
