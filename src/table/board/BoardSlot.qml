@@ -13,9 +13,16 @@ TapArea {
     // While set, the tag still reads `heldAmount`, what lay there before the chips now landing.
     property bool holdsAmount: false
     property string heldAmount
-    readonly property string tagAmount: holdsAmount ? heldAmount : amount
+    // Set where the tag counts its way to each new amount, which the table writes into `counted`.
+    property bool countsAmount: false
+    readonly property string tagAmount: holdsAmount ? heldAmount
+                                        : countsAmount && amount !== "" ? counted.text : amount
     // The seconds over which the tag comes up from clear as it appears; at once without them.
     property real tagFade: 0
+    // The seconds over which a bet's tag fades out as the bet leaves; at once without them.
+    property real tagFadeOut: 0
+    // What the tag read last, which it keeps while it fades out.
+    property string lastTag
     property string win
     // A win can be written larger, as far as the slot has room.
     property real winScale: 1
@@ -42,6 +49,19 @@ TapArea {
     property string chipsLie: "middle"
     readonly property bool holdsChips: amount !== "" || win !== ""
     readonly property bool showsTag: tagAmount !== "" || win !== ""
+    readonly property string tagText: win !== "" ? win : tagAmount
+
+    onTagTextChanged: if (tagText !== "") lastTag = tagText
+    onTagAmountChanged: {
+        if (tagAmount !== "") {
+            if (tagGoing.running) {
+                tagGoing.stop()
+                if (pill.item) pill.item.opacity = 1
+            }
+        } else if (win === "" && tagFadeOut > 0 && pill.item) {
+            tagGoing.restart()
+        }
+    }
     // The pills of the bet and the win stand this far into the slot.
     readonly property real pillReach: 17
     // Small chips stand at the foot of the room of a full stack, this far below their place.
@@ -124,7 +144,7 @@ TapArea {
         anchors.top: parent.top
         anchors.topMargin: -height / 2
         z: 2
-        active: slot.showsTag
+        active: slot.showsTag || tagGoing.running
         sourceComponent: Pill {
             objectName: "slotTag"
             height: 34
@@ -139,13 +159,25 @@ TapArea {
         to: 1
         duration: slot.tagFade * 1000
     }
+    NumberAnimation {
+        id: tagGoing
+        target: pill.item
+        property: "opacity"
+        to: 0
+        duration: slot.tagFadeOut * 1000
+    }
+    Item {
+        id: counted
+        objectName: "tagCount"
+        property string text
+    }
     // The tag keeps within the slot, clear of its neighbours' faces: a long amount is written
     // smaller.
     TextMetrics {
         id: pillWords
         font.pixelSize: Theme.textSmall
         font.weight: Font.DemiBold
-        text: slot.showsTag ? (slot.win !== "" ? slot.win : slot.tagAmount) : ""
+        text: slot.tagText !== "" ? slot.tagText : slot.lastTag
     }
     Binding {
         when: pill.item
@@ -165,7 +197,7 @@ TapArea {
         when: pill.item
         target: pill.item
         property: "text"
-        value: slot.win !== "" ? slot.win : slot.tagAmount
+        value: slot.tagText !== "" ? slot.tagText : slot.lastTag
     }
     Binding {
         when: pill.item

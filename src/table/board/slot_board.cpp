@@ -25,6 +25,12 @@ SlotBoard::SlotBoard(Node board, Node chipBar, BaseChipController& chips,
   std::vector<std::string_view> names;
   for (const BoardSlot& slot : _slots) names.push_back(slot.name);
   _slotNodes = GetNode().FindEach(names);
+  if (_hooks.countsTags) {
+    for (const Node& slot : _slotNodes) {
+      slot.Set("countsAmount", true);
+      _tagCounts.emplace_back(slot.Find("tagCount"));
+    }
+  }
   for (size_t i = 0; i < _slots.size(); ++i) {
     Button(_slotNodes[i]).OnClick(*this, [this, spot = _slots[i].spot] { Tap(spot); });
   }
@@ -57,6 +63,7 @@ void SlotBoard::Tap(SpotId spot) {
     if (bet <= 0) return;
     _chips.MoveChipToUser({spot}, false);
     _bets.Set(spot, 0);
+    CountTag(spot);
     SetLook(spot, SlotLook::Empty);
     if (IsEmpty()) _isDeleting = false;
     ShowModes();
@@ -71,6 +78,7 @@ void SlotBoard::Tap(SpotId spot) {
 void SlotBoard::Lay(SpotId spot, Decimal amount) {
   _bets.Set(spot, _bets[spot] + amount);
   _chips.AddChipBet(spot, amount);
+  if (!SlotNode(spot).Get("holdsAmount").AsBool()) CountTag(spot);
   SetLook(spot, _isDoubling ? SlotLook::Doubling : SlotLook::Bet);
 }
 
@@ -153,6 +161,7 @@ Sequence SlotBoard::LayInTurn(Stakes bets) {
     if (amountWaits) {
       co_await Wait(pace.beforeAmount * _hooks.speed());
       slot.Set("holdsAmount", false);
+      CountTag(spot);
     }
     const double wait = (pace.afterAmount + interval) * _hooks.speed();
     co_await (wait > 0 ? Wait(wait) : NextFrame());
@@ -167,9 +176,10 @@ void SlotBoard::PauseTaps(double seconds) {
 }
 
 void SlotBoard::ClearAll() {
-  _chips.MoveChipToUser(_bets.Spots(), false);
+  _chips.ClearBets(_bets.Spots());
   for (const BoardSlot& slot : _slots) SetLook(slot.spot, SlotLook::Empty);
   _bets = {};
+  for (const BoardSlot& slot : _slots) CountTag(slot.spot);
   _isDeleting = false;
   _isDoubling = false;
   ShowModes();
@@ -193,12 +203,29 @@ void SlotBoard::Open() {
   _isDeleting = false;
   _isDoubling = false;
   const double tagFade = _hooks.tagFadeIn * _hooks.speed();
+  const double tagFadeOut = _hooks.tagFadeOut * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
     SlotNode(slot.spot).Set("win", "");
     if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
+    if (tagFadeOut > 0) SlotNode(slot.spot).Set("tagFadeOut", tagFadeOut);
+    CountTag(slot.spot);
   }
   ShowModes();
+}
+
+void SlotBoard::CountTag(SpotId spot) {
+  if (_tagCounts.empty()) return;
+  const size_t index = IndexOf(spot);
+  if (index == _slots.size()) return;
+  MoneyRunAnimation& count = _tagCounts[index];
+  // A slot left empty counts its next bet up from nothing.
+  if (_bets[spot] > 0) {
+    count.UpdateMoneyValue(_bets[spot]);
+  } else {
+    count.SetCurrent(0);
+    count.SetText("");
+  }
 }
 
 void SlotBoard::SetLook(SpotId spot, SlotLook look) {
@@ -231,10 +258,15 @@ void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
   SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
 }
 
-Node SlotBoard::SlotNode(SpotId spot) const {
+size_t SlotBoard::IndexOf(SpotId spot) const {
   const auto found =
       std::ranges::find_if(_slots, [spot](const BoardSlot& slot) { return slot.spot == spot; });
-  return found == _slots.end() ? Node() : _slotNodes[found - _slots.begin()];
+  return static_cast<size_t>(found - _slots.begin());
+}
+
+Node SlotBoard::SlotNode(SpotId spot) const {
+  const size_t index = IndexOf(spot);
+  return index == _slots.size() ? Node() : _slotNodes[index];
 }
 
 void SlotBoard::ShowModes() {

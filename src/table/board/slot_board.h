@@ -4,12 +4,14 @@
 // double mode lays a slot's bet again, and the last bet is kept per slot under the table's keys.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/widgets/money_run_animation.h"
 #include "engine/ui/view.h"
 #include "table/chips/base_chip_controller.h"
 #include "table/rules/stakes.h"
@@ -57,8 +59,12 @@ class SlotBoard : public View {
     std::optional<LayPace> laysInTurn = {};
     // The table's speed, which the pace of laying in turn and the tags follow.
     std::function<double()> speed = [] { return 1.0; };
-    // The seconds, at the table's speed, over which a slot's tag comes up as it appears.
+    // The seconds, at the table's speed, over which a slot's tag comes up as it appears, and
+    // over which a bet's tag fades out as the bet leaves.
     double tagFadeIn = 0;
+    double tagFadeOut = 0;
+    // Whether a tag counts its way to each new amount.
+    bool countsTags = false;
   };
 
   SlotBoard(Node board, Node chipBar, BaseChipController& chips, std::vector<BoardSlot> slots,
@@ -118,12 +124,16 @@ class SlotBoard : public View {
   void ShowPaid(SpotId spot, Decimal paid);
 
  private:
+  // The slot's place in _slots, or the count of slots where it has none.
+  size_t IndexOf(SpotId spot) const;
   Node SlotNode(SpotId spot) const;
   // Lays this much more on the slot, the bankroll asked already, and tells no one.
   void Lay(SpotId spot, Decimal amount);
   void LayAll(const Stakes& bets);
   Sequence LayInTurn(Stakes bets);
   Sequence AnimBlinkWon(SpotId spot, double speed);
+  // Counts the slot's tag to its bet, where tags count.
+  void CountTag(SpotId spot);
   void ShowModes();
   std::string KeyOf(SpotId spot) const;
 
@@ -132,6 +142,8 @@ class SlotBoard : public View {
   std::vector<BoardSlot> _slots;
   // Beside _slots: a board of fifty slots looks them up on every tap, and the scene is large.
   std::vector<Node> _slotNodes;
+  // Beside _slotNodes, where tags count.
+  std::deque<MoneyRunAnimation> _tagCounts;
   LastBetKeys _keys;
   Hooks _hooks;
   Stakes _bets;

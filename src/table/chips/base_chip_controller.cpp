@@ -50,7 +50,12 @@ double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
   MoveListChipTo(Piled(spots, _pileMoves.toPlayer, true), true, isWinChip);
-  return MoveListChipToUser(Take(Piled(spots, _pileMoves.toPlayer, false)), isWinChip, 1);
+  const ChipList swept = Take(Piled(spots, _pileMoves.toPlayer, false));
+  if (const auto spread = GetPace().toPlayer) {
+    SpreadTo(swept, StartPos(), isWinChip, *spread * _speed);
+    return 0;
+  }
+  return MoveListChipToUser(swept, isWinChip, 1);
 }
 
 double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinChip, double time) {
@@ -62,12 +67,21 @@ double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinC
 
 void BaseChipController::MoveChipToDealer(const Spots& spots) {
   MoveListChipTo(Piled(spots, _pileMoves.toDealer, true), false, false);
-  SweepTo(Take(Piled(spots, _pileMoves.toDealer, false)), DealerPos(), false);
+  const ChipList swept = Take(Piled(spots, _pileMoves.toDealer, false));
+  if (const auto spread = GetPace().toDealer)
+    return SpreadTo(swept, DealerPos(), false, *spread * _speed);
+  SweepTo(swept, DealerPos(), false);
 }
 
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
   if (spots.empty()) return 0;
   return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney);
+}
+
+void BaseChipController::ClearBets(const Spots& spots) {
+  if (const auto sweep = GetPace().clearSweep)
+    return SpreadTo(Take(spots), StartPos(), false, *sweep, 2);
+  MoveChipToUser(spots, false);
 }
 
 void BaseChipController::MoveAllChipToUser(bool isWinChip) {

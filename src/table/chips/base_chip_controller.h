@@ -53,6 +53,8 @@ class BaseChipController : public ChipMover {
   // The same for chips that lie on no spot, paced over `time` where they are many.
   double MoveListChipToUser(const ChipList& chips, bool isWinChip, double time);
   void MoveChipToDealer(const Spots& spots);
+  // Gives the chips of these spots back as a board is cleared of all its bets.
+  void ClearBets(const Spots& spots);
   // Sends the chips of these spots to the player or to the dealer as one pile. Returns the seconds
   // until they are gone.
   double MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney);

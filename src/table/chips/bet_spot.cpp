@@ -9,8 +9,6 @@
 namespace quenby {
 namespace {
 
-constexpr double TIME_BEFORE_WINS = 0.2;
-
 void Append(ChipList& list, const ChipList& more) {
   list.insert(list.end(), more.begin(), more.end());
 }
@@ -34,7 +32,8 @@ BetSpot::BetSpot(Node place, ChipMover& mover) : _place(std::move(place)), _move
 void BetSpot::Add(Vec2 from, Decimal money) {
   const bool wasEmpty = _stake.empty();
   SetMoney(_money + money);
-  const ChipList chips = Arriving(_mover, from, money, ChipMover::MAX_CHIP_PER_PILE);
+  const ChipMover::Pace& pace = _mover.GetPace();
+  const ChipList chips = Arriving(_mover, from, money, pace.betMost);
   Append(_stake, chips);
   if (_stackCount > 1) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
@@ -42,13 +41,16 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   } else {
     _stakeHeights = ChipMover::PileHeights(_stake.size());
   }
-  Relay(0, _pace.flight);
+  // A spot's own pace, else the table's, else the usual.
+  const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
+  Relay(0, own ? std::optional(own->flight) : std::nullopt);
   if (wasEmpty) return;
   _restack.Stop();
   // Once they have landed, the old stack and the new chips give way to a stack of the total,
   // laid a chip at a time unless the table shows it at once.
-  _restack = After(_mover.FlightTime(chips.size(), _pace.flight),
-                   [this, oneByOne = !_pace.restackAtOnce] { Restack(oneByOne); });
+  const BetPace laying = own.value_or(BetPace{});
+  _restack = After(_mover.FlightTime(chips.size(), laying.flight),
+                   [this, oneByOne = !laying.restackAtOnce] { Restack(oneByOne); });
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
@@ -67,8 +69,9 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney) {
-  Append(_paid, Arriving(_mover, from, winMoney, ChipMover::MAX_CHIP_PER_PILE));
-  return Relay(TIME_BEFORE_WINS);
+  const ChipMover::Pace& pace = _mover.GetPace();
+  Append(_paid, Arriving(_mover, from, winMoney, pace.winMost));
+  return Relay(pace.winWait, pace.win);
 }
 
 void BetSpot::Include(const ChipList& chips) {
@@ -146,20 +149,27 @@ std::vector<ChipPose> BetSpot::Poses() const {
   return poses;
 }
 
-double BetSpot::Relay(double delay, const FlightPace& pace) {
+double BetSpot::Relay(double delay, const std::optional<FlightPace>& own) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
-  ChipList moving;
-  std::vector<ChipPose> to;
+  // At a pace of its own, only chips coming in keep it: those that lie here already shift together.
+  ChipList moving, shifting;
+  std::vector<ChipPose> to, shiftTo;
   for (size_t i = 0; i < all.size() && i < poses.size(); ++i) {
     const auto last = _poses.find(all[i]);
     if (last != _poses.end() && last->second == poses[i]) continue;
+    const bool shifts = own && last != _poses.end();
     _poses[all[i]] = poses[i];
-    moving.push_back(all[i]);
-    to.push_back(poses[i]);
+    (shifts ? shifting : moving).push_back(all[i]);
+    (shifts ? shiftTo : to).push_back(poses[i]);
   }
-  const double time = _mover.FlyTo(moving, to, delay, pace);
+  const double time = _mover.FlyTo(moving, to, delay, own.value_or(FlightPace{}));
+  if (!shifting.empty()) {
+    FlightPace together = *own;
+    together.between = 0;
+    _mover.FlyTo(shifting, shiftTo, delay, together);
+  }
   ShowPileHeight(poses);
   return time;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "table/chips/chip_mover.h"
 
@@ -18,7 +19,8 @@ class BetSpot : public Owner {
 
   // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);
-  // How chips that are bet here are laid, where a table lays them at its own pace.
+  // How chips that are bet here are laid, where this spot lays them otherwise than the table's
+  // other spots.
   void SetPace(BetPace pace) { _pace = pace; }
   // Flies in equal stacks that stand side by side, as for a raise of so many antes, beside a stake
   // of the same amount that lies here already.
@@ -41,7 +43,9 @@ class BetSpot : public Owner {
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
-  double Relay(double delay = 0, const FlightPace& pace = {});
+  // Sends every chip whose place has changed to its new one, at the usual pace or at `own`. Returns
+  // the seconds that takes.
+  double Relay(double delay = 0, const std::optional<FlightPace>& own = {});
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;
@@ -59,7 +63,7 @@ class BetSpot : public Owner {
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
-  BetPace _pace;
+  std::optional<BetPace> _pace;
 };
 
 }  // namespace quenby

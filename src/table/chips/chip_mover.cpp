@@ -252,6 +252,15 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, 
   }
 }
 
+void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread,
+                         double flights) {
+  const ChipList leaving = TakeOff(chips);
+  if (leaving.empty()) return;
+  // The spread is in seconds already; the gap between chips goes at the table's pace.
+  const double gap = spread / static_cast<double>(leaving.size()) / _speed;
+  SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
+}
+
 void ChipMover::Remove(const ChipList& chips) {
   for (ChipItem* chip : ChipList(chips)) {
     if (std::erase(_onTable, chip)) chip->SetActive(false);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,8 +51,32 @@ class ChipMover : public BaseUiController {
   // Room for a pile at full size.
   static constexpr double FULL_ROOM = MAX_STACKS * CHIP_SIZE;
 
+  // A table's own time for its chips, set once; each part left empty keeps the usual. At a pace
+  // of its own, only the chips coming in to a spot keep it: those that lie there already shift
+  // together. Times are in seconds at the table's pace unless said otherwise.
+  struct Pace {
+    // How a bet is laid on a spot that has no pace of its own, and how many of its chips fly at
+    // most.
+    std::optional<BetPace> bet;
+    size_t betMost = MAX_CHIP_PER_PILE;
+    // Winnings wait `winWait`, then fly at `win`'s pace, at most `winMost` of them.
+    std::optional<FlightPace> win;
+    double winWait = 0.2;
+    size_t winMost = MAX_CHIP_PER_PILE;
+    // Chips leaving spots for the player, or for the dealer, set off evenly within this long in
+    // all, each on one flight, however many they are.
+    std::optional<double> toPlayer;
+    std::optional<double> toDealer;
+    // A board cleared at once sends its chips off, the last laid first, evenly within this many
+    // seconds whatever the pace, each on a flight twice as long.
+    std::optional<double> clearSweep;
+  };
+
   // Chips are made on `layer`, and every position here is on it.
   explicit ChipMover(Node layer) : BaseUiController(std::move(layer)) {}
+
+  void SetPace(Pace pace) { _pace = pace; }
+  const Pace& GetPace() const { return _pace; }
 
   // The largest chips that an amount covers, largest first. With `most` at most, they need not add
   // up to it.
@@ -107,6 +132,9 @@ class ChipMover : public BaseUiController {
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
   // chip still on its way. Winnings ring as they arrive.
   void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // The same for chips from anywhere on the table: a heap too large to go one by one leaves
+  // within one second whatever the table's pace, in the order in which its chips were made.
+  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
   // time is up they are all gone, even those still on their way. Returns that time.
@@ -115,9 +143,9 @@ class ChipMover : public BaseUiController {
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.
   void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
-  // The same for chips from anywhere on the table: a heap too large to go one by one leaves
-  // within one second whatever the table's pace, in the order in which its chips were made.
-  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
+  // at the table's pace.
+  void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
   // Frees chips at once.
   void Remove(const ChipList& chips);
   virtual void Reset();
@@ -149,6 +177,7 @@ class ChipMover : public BaseUiController {
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
   ChipList _listChip;
   ChipList _onTable;
+  Pace _pace;
   Throttle _moveSound{.gap = 0.2, .spread = 0.4};
   Throttle _cashSound{.gap = 0.07, .spread = 0.3};
 };

@@ -196,6 +196,81 @@ TEST(Chips, LargePilesLeaveWithinTheirTime) {
   }
 }
 
+// A table with a pace of its own: a bet's first seven chips fly together and no more, winnings come
+// at its gap and cap, a spot's chips leave within their spread at its speed, and a cleared board
+// within its sweep whatever the speed, each chip on a double flight.
+TEST(Chips, ATablesOwnPaceTimesItsFlights) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetPace({.bet = BetPace{.flight = {.between = 0}},
+                   .betMost = 7,
+                   .win = FlightPace{.between = 0.085},
+                   .winWait = 0,
+                   .winMost = 17,
+                   .toPlayer = 0.55,
+                   .clearSweep = 0.5});
+    chips.SetSpeed(2);
+    const auto positions = [&chips] {
+      std::vector<Vec2> at;
+      for (const ChipItem* chip : chips.ChipsOnTable()) at.push_back(chip->GetNode().Position());
+      return at;
+    };
+    chips.AddChipBet(Ante, 1999);
+    EXPECT_EQ(chips.ChipsOnTable().size(), 7);
+    app.Wait(chips.FlightTime(1, {.between = 0}) + 0.02);
+    const std::vector<Vec2> landed = positions();
+    app.Settle();
+    EXPECT_EQ(positions(), landed) << "all seven have landed together";
+
+    EXPECT_DOUBLE_EQ(chips.AddChipWin(Ante, 25'000), chips.FlightTime(17, {.between = 0.085}));
+    EXPECT_EQ(chips.ChipsOnTable().size(), 7 + 17);
+    app.Settle();
+    const ChipList pile = chips.ChipsOnTable();
+    EXPECT_EQ(chips.MoveChipToUser({Ante}, true), 0);
+    app.Wait(0.3 * 2 + 0.03);
+    EXPECT_FALSE(pile.back()->IsActive()) << "the top chip leaves at once";
+    EXPECT_TRUE(pile.front()->IsActive());
+    app.Wait(0.55 * 2 - 0.03);
+    EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
+
+    chips.AddChipBet(Ante, 1999);
+    app.Settle();
+    const ChipList bet = chips.ChipsOnTable();
+    chips.ClearBets({Ante});
+    app.Wait(0.3 * 2 * 2 + 0.03);
+    EXPECT_TRUE(bet.front()->IsActive()) << "each on a double flight";
+    app.Wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(bet, &ChipItem::IsActive), 0);
+  });
+}
+
+// A spot with a pace of its own keeps it at a table that has another: its chips set off that far
+// apart, and once they have landed its pile of the total shows at once.
+TEST(Chips, ASpotsOwnPaceOutranksTheTables) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips.SetPace({.bet = BetPace{.flight = {.between = 0}}});
+    const BetPace own{.flight = {.before = 0, .between = 0.1, .after = 0.2}, .restackAtOnce = true};
+    chips[Ante].SetPace(own);
+    chips.AddChipBet(Ante, 1999);
+    const ChipList laid = chips.ChipsOnTable();
+    ASSERT_GE(laid.size(), 3);
+    const Vec2 from = laid[2]->GetNode().Position();
+    app.Wait(0.15);
+    EXPECT_NE(laid[0]->GetNode().Position(), from);
+    EXPECT_EQ(laid[2]->GetNode().Position(), from) << "the third sets off a fifth of a second on";
+    app.Settle();
+
+    chips.AddChipBet(Ante, 1999);
+    const size_t coming = chips.ChipsOnTable().size() - laid.size();
+    app.Wait(chips.FlightTime(coming, own.flight) + 0.02);
+    EXPECT_EQ(
+        std::ranges::count_if(chips.ChipsOnTable(),
+                              [](const ChipItem* chip) { return chip->GetNode().Alpha() < 1; }),
+        0);
+  });
+}
+
 // A pile sent to a place leaves together when it is small and from the top down when it is not,
 // and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
 // table's pace.

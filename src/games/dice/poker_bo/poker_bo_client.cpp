@@ -54,7 +54,9 @@ PokerBoClient::PokerBoClient(Node node)
               // Each slot's chips fly in and its amount follows them.
               .laysInTurn = LayPace{.beforeAmount = 0.1, .afterAmount = 0.1},
               .speed = [this] { return _speed; },
-              .tagFadeIn = 0.5}),
+              .tagFadeIn = 0.5,
+              .tagFadeOut = 0.5,
+              .countsTags = true}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem, &_payoutPanel});

@@ -55,7 +55,10 @@ SicboGameController::SicboGameController(Node node)
   });
   OnClick("doubleBet", [this] {
     SoundManager::PlayButtonTapSound();
+    // On an empty board it lays the last bet.
+    const bool wasEmpty = _board.IsEmpty();
     _board.ToggleDouble();
+    ShowLastBetAhead(wasEmpty);
   });
   // The bar comes up at once; the board takes taps once the money shows.
   ShowAnimStartGame();
@@ -76,6 +79,11 @@ void SicboGameController::OnBoardChanged() {
   UpdateBettingUI();
   if (_board.IsOpen()) ShowControls(true);
   if (!_board.IsLaying()) DimBetting(false);
+}
+
+void SicboGameController::ShowLastBetAhead(bool isLastBet) {
+  _lastBetShown = isLastBet && _board.IsLaying() ? _board.StoredLastBet().Total() : Decimal();
+  if (_lastBetShown > 0) _currentBetMoneyPanel.UpdateMoneyValue(_lastBetShown);
 }
 
 // The chip bar and the buttons stand dimmed while chips are on their way.
@@ -115,6 +123,7 @@ void SicboGameController::ShowControls(bool isBetting) {
   const auto lay = [this](void (SlotBoard::*layBets)()) {
     return [this, layBets] {
       (_board.*layBets)();
+      ShowLastBetAhead(layBets == &SlotBoard::PlaceLastBet);
       ShowControls(true);
       if (_board.IsLaying()) DimBetting(true);
     };

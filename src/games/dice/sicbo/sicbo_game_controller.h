@@ -22,8 +22,10 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
   Decimal GetLaidBet() const override { return _board.Laid(); }
   // The bet panel empties as the dice are thrown.
+  // While the last bet is laid, it shows the whole of it from the start.
   Decimal GetTotalBet() const override {
-    return IsGamePlaying() ? Decimal() : BaseGameScene::GetTotalBet();
+    if (IsGamePlaying()) return 0;
+    return _board.IsLaying() && _lastBetShown > 0 ? _lastBetShown : BaseGameScene::GetTotalBet();
   }
 
   void AnimResult(SicboRollResult result) override { _step = PlayRoll(std::move(result)); }
@@ -35,6 +37,8 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   void ShowControls(bool isBetting);
   void ShowAnimStartGame();
   void DimBetting(bool isDim);
+  // The last bet's whole shows on the bet panel as its chips begin to be laid.
+  void ShowLastBetAhead(bool isLastBet);
 
   SicboServer _server{*this};
   BaseSettingPanel _settings;
@@ -47,6 +51,8 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   Task _step;
   // What lay on the board when it last changed, which tells a bet taken back.
   Decimal _laid;
+  // The last bet being laid, which the bet panel shows ahead of its chips.
+  Decimal _lastBetShown;
 };
 
 }  // namespace quenby

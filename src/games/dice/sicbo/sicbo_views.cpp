@@ -34,6 +34,16 @@ std::vector<Decimal> SicboChipLadder() {
 SicboChipController::SicboChipController(Node scene)
     : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
   SetLadder(SicboChipLadder());
+  // A bet's first seven chips fly together; winnings come a chip at a time, at most seventeen;
+  // a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
+  SetPace({.bet = BetPace{.flight = {.between = 0}},
+           .betMost = 7,
+           .win = FlightPace{.between = 0.085},
+           .winWait = 0,
+           .winMost = 17,
+           .toPlayer = 0.55,
+           .toDealer = 0,
+           .clearSweep = 0.5});
 }
 
 double SicboBannerSize(Decimal sum) {

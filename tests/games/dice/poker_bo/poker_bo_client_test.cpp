@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
@@ -127,6 +129,33 @@ TEST(PokerBoClient, LaysBetsSlotBySlotAndWaitsForTheChips) {
     app.Tap("rebet");
     app.Settle();
     EXPECT_EQ(amount("clubs"), before);
+  });
+}
+
+// A slot's tag counts its way up to the bet, and fades out over half a second as the bet leaves.
+TEST(PokerBoClient, ATagCountsUpAndFadesOutWithItsBet) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const Node hearts = BaseGameScene::Instance->GetNode().Find<Node>("hearts");
+    const auto tag = [&] { return hearts.Get("tagText").AsString(); };
+    app.Play({"chip3"});
+    app.Tap("hearts");
+    app.Wait(0.15);
+    EXPECT_NE(tag(), "");
+    EXPECT_LT(std::stoi(tag()), 25);
+    app.Settle();
+    EXPECT_EQ(tag(), "25");
+
+    app.Tap("removeBets");
+    app.Wait(0.2);
+    const Node pill = hearts.FindOptional("slotTag");
+    ASSERT_TRUE(pill);
+    EXPECT_GT(pill.Alpha(), 0.2);
+    EXPECT_LT(pill.Alpha(), 0.9);
+    EXPECT_EQ(pill.Get("text").AsString(), "25");
+    app.Wait(0.4);
+    EXPECT_FALSE(hearts.FindOptional("slotTag"));
   });
 }
 

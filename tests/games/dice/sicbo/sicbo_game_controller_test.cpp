@@ -195,6 +195,10 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
     EXPECT_EQ(first.Get("look").AsString(), "bet");
     EXPECT_EQ(last.Get("look").AsString(), "");
     app.Wait(0.25);
+    // The bet panel is on its way to the whole of it from the start.
+    const std::string shown = BetPanel(app);
+    EXPECT_NE(shown, "");
+    EXPECT_NE(shown, "0");
     app.Tap("small");
     app.Tap("start");
     EXPECT_EQ(last.Get("look").AsString(), "");
