@@ -44,13 +44,6 @@ std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bo
   return seen;
 }
 
-bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds) {
-  app.Wait(seconds - 0.05);
-  if (app.CanTap(control)) return false;
-  app.Wait(0.07);
-  return app.CanTap(control);
-}
-
 void RunApp(const lab::DriveOptions& options, const std::function<void(lab::Driver&)>& body) {
   RunAppWithNews(options, [&](lab::Driver& app) {
     Store::GetInstance().SetInt(PlayerPrefKey::AppVersionCode, INT_MAX);

@@ -35,10 +35,6 @@ void RunAppWithNews(const lab::DriveOptions& options,
 std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
                                         double seconds = 20);
 
-// Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
-// three frames before, and within a frame and a bit after.
-bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
-
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);
 

@@ -53,6 +53,13 @@ int LitPayRows() {
   return lit;
 }
 
+bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds) {
+  app.Wait(seconds - 0.05);
+  if (app.CanTap(control)) return false;
+  app.Wait(0.07);
+  return app.CanTap(control);
+}
+
 bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back) {
   app.Wait(gone);
   const bool away = !app.CanTap(button);

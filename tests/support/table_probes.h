@@ -22,6 +22,10 @@ std::vector<const CardView*> CardsOnScreen();
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
 
+// Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
+// three frames before, and within a frame and a bit after.
+bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
+
 // Whether `button` is out of reach `gone` seconds from now and back within reach at `back`.
 bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back);
 

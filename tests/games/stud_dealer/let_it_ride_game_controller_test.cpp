@@ -8,6 +8,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 #include "table/settings/shared_options.h"
 
@@ -53,10 +54,7 @@ TEST(LetItRideGameController, OffersTheFirstDecisionTwoSecondsAfterTheDeal) {
   AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
     app.Play({"chip2"});
     app.Tap("deal");
-    app.Wait(1.9);
-    EXPECT_FALSE(app.CanTap("ride"));
-    app.Wait(0.2);
-    EXPECT_TRUE(app.CanTap("ride"));
+    EXPECT_TRUE(OfferedAfter(app, "ride", 2));
   });
 }
 
