@@ -149,7 +149,6 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   const bool showsAll = model.isRaise || model.player6.betMoney > 0 || model.bonus9.betMoney > 0;
   if (showsAll) {
     co_await _cardController.DealLastCards(model.listComCard);
-    co_await Beat(0.5);
   }
   if (model.player6.betMoney > 0) {
     co_await ShowGroup(Player6, model.player6.hand);
@@ -183,12 +182,10 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     _miscController.ShowPushObject("9 Cards Push");
     co_await Beat(1.35);
     _miscController.HidePushObject();
-    Collect(MAIN_BETS);
+    for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
-    co_return;
-  }
-  // The nine cards' result is told in words over the felt, as the side bets' are.
-  if (net > 0) {
+  } else if (net > 0) {
+    // The nine cards' result is told in words over the felt, as the side bets' are.
     const Decimal returned = Returned(MAIN_BETS);
     SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
