@@ -390,9 +390,10 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
 Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown showdown) {
   const bool showsAll = !showdown.isFold || showdown.sideBets.flush ||
                         showdown.sideBets.straightFlush || _settingPanel.EnableShowCardAfterFold();
+  const MisStudFlushRushResult& rating = showdown.rating;
   if (showdown.isFold) {
-    ReportFold();
-    Collect(FLUSH_RUSH_BETS);
+    // The fold alone is counted here; the lost banner below counts the hand and its loss.
+    StatController::HighCardFlush().ReportFold(static_cast<int>(showdown.variant));
     co_await Beat(1.5);
     if (showsAll) {
       _cardController.ClearMarks();
@@ -405,7 +406,6 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     _cardController.ClearMarks();
     co_await _cardController.ShowUserCards(7, 0);
     co_await Beat(0.23);
-    const MisStudFlushRushResult& rating = showdown.rating;
     if (!showdown.sideBets.straightFlush) {
       co_await _cardController.AnimMarkUser(rating.listHighestCardId, rating.payOutRate >= 0);
       ShowRating(rating);
@@ -419,20 +419,20 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     _payoutTable.flushRush.ShowHightLight(rating.winType);
     ReportHands();
     co_await Beat(1.05);
-    const Decimal returned = Returned(FLUSH_RUSH_BETS);
-    if (rating.payOutRate >= 0) {
-      // The bigger the rush, the longer its win stands.
-      co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
-    } else {
-      co_await ShowBanner(Result::Lose, returned);
-      co_await Beat(1.25);
-      Collect(FLUSH_RUSH_BETS);
-      co_await Beat(0.95);
-    }
-    _payoutPanel.ResetHightLight();
-    _gameResultPanel.HideAll();
-    co_await Beat(0.35);
   }
+  const Decimal returned = Returned(FLUSH_RUSH_BETS);
+  if (!showdown.isFold && rating.payOutRate >= 0) {
+    // The bigger the rush, the longer its win stands.
+    co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
+  } else {
+    co_await ShowBanner(Result::Lose, returned);
+    co_await Beat(1.25);
+    Collect(FLUSH_RUSH_BETS);
+    co_await Beat(0.95);
+  }
+  _payoutPanel.ResetHightLight();
+  _gameResultPanel.HideAll();
+  co_await Beat(0.35);
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   if (showdown.sideBets.flush) {
@@ -448,8 +448,6 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     co_await Beat(0.25);
     ShowRating(showdown.rating);
   }
-  // A fold counts the hand only once all seven cards have been seen.
-  if (showdown.isFold && showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS);
 }
 
@@ -457,7 +455,6 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
   // A fold is counted as a lost hand too.
   ReportFold();
   StatController::HighCardFlush().ReportLose(static_cast<int>(showdown.variant));
-  ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
