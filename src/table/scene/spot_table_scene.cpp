@@ -226,7 +226,7 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   _miscController.Reset();
   _gameResultPanel.HideAllImmediately();
   if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
-  if (!EndRound(how.showAds)) return;
+  if (!EndRound(how.showAds, true, how.logsRoundTime)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
   OpenBetting();
 }

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "app/constants/url_define.h"
+#include "app/info/rate_panel.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "four_card_deals.h"
@@ -66,6 +68,24 @@ TEST(BestFourTables, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
       app.Tap("noBet");
       app.Wait(dealWait);
       EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying()) << table;
+    });
+  }
+}
+
+// A folded hand closes as any other, counting toward the rate prompt as every round does.
+TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UrlDefine::APP_PAGE = "https://store.test/maker";
+      for (int i = 0; i < 50; ++i) RatePanel::IncreaseCounter();
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Play({"fold"});
+      app.Settle();
+      RatePanel::RequestShow();
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("later")) << table;
     });
   }
 }

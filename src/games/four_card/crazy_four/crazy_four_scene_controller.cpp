@@ -138,7 +138,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  CloseRound({});
 }
 
 // The dealer's hand and its name, then, against a Play, whether it qualifies.

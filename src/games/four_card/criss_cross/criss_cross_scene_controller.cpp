@@ -148,7 +148,8 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   }
   co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
-  CleanUp({.showAds = false});
+  // A fold has no advert, and its time is counted with the next hand's.
+  CleanUp({.showAds = false, .logsRoundTime = false});
 }
 
 // Four rounds a hand, the hand and its three lines. The hand is won or lost by its Across and Down

@@ -225,7 +225,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   if (IsStaked(SixCard)) co_await Beat(2.5);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Win +", "No Six Card Win", SIX_CARD_REVEAL);
-  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  co_await AnimCleanUp();
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
@@ -253,7 +253,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
     ReportHandFourCard(showdown.userHand, true);
   }
-  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  co_await AnimCleanUp();
 }
 
 Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
@@ -285,11 +285,11 @@ Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   co_await RevealSideBet(reveal, SideBetScript(spot));
 }
 
-Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {
+Sequence FourCardPokerClient::AnimCleanUp() {
   HideHandRanks();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound(how);
+  CloseRound({});
 }
 
 int FourCardPokerClient::RaiseCount() const {
