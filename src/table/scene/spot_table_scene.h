@@ -115,7 +115,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes) override;
 
-  Sequence Play(RevealStep step, SideBetReveal reveal);
+  Sequence Play(RevealBeat beat, SideBetReveal reveal);
 
   BettingPhases _betting{*this, _buttons};
 };

@@ -147,6 +147,20 @@ TEST(NineCardFortuneFlushClient, LooksAtThePlayersSixAsTheLastCardHasTurned) {
           {{Key::NineCardBonusSettingFirst3, 0}, {Key::NineCardBonusSettingBonus9, 0}});
 }
 
+// A win's words fly in and leave by themselves, at once, 1.95 s after they arrive.
+TEST(NineCardFortuneFlushClient, AWinsWordsKeepTheirOwnTime) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+    app.Tap("noBet");
+    while (!app.Shows("First 3 Win +")) app.Wait(0.05);
+    app.Wait(0.5 + 1.95 - 0.1);
+    EXPECT_TRUE(app.Shows("First 3 Win +"));
+    app.Wait(0.15);
+    EXPECT_FALSE(app.Shows("First 3 Win +"));
+  });
+}
+
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
   AtTable(1000,
           [](lab::Driver& app) {

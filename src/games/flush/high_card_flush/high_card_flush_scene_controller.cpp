@@ -23,9 +23,13 @@ const Spots CHASE_BETS{Ante, XTra, Raise};
 const RevealBeat LARGE_WIN_PAUSE{Pause, 3, 10};
 // Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
 // counts, and they leave before the next result begins.
+// A won bet's words fly in and leave by themselves, at once, a while after they arrive.
+constexpr double FLYING_TEXT_LIFE = 0.5 + 1.95;
 RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep,
-                    bool isLargeWinAwaited = true) {
-  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}},
+                    bool isLargeWinAwaited = true, bool wonTextFlies = true) {
+  const std::optional<double> life =
+      wonTextFlies ? std::optional(FLYING_TEXT_LIFE) : std::nullopt;
+  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead, {}, life}, {Sweep, sweep}},
                       .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
   if (isLargeWinAwaited) script.won.push_back(LARGE_WIN_PAUSE);
   script.won.push_back({ShowBalance});
@@ -33,10 +37,16 @@ RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSw
 }
 const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
-const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75, false);
-const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
+// These two clear their words at once once the chips have gone; the others let a loss fade.
+RevealScript Cleared(RevealScript script) {
+  script.lost.push_back({ClearText});
+  return script;
+}
+const RevealScript SECOND_CHANCE_REVEAL = Cleared(Reveal(2.15, 0.95, 1.75, 1.75, false, false));
+const RevealScript SAME_SUIT_REVEAL = Cleared(Reveal(2.15, 0.95, 0.75, 0.75));
 const RevealScript XTRA_REVEAL{
-    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, LARGE_WIN_PAUSE, {ShowBalance}},
+    .won = {{PayBeside, 0.35}, {CountText, 2.15, {}, FLYING_TEXT_LIFE}, {Sweep, 0.75},
+            LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{

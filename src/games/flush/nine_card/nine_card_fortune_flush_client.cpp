@@ -16,10 +16,17 @@ using HandType = StatReportHighCardFlush::HandType;
 
 const Spots MAIN_BETS{Ante, Raise};
 
-// The winnings are laid beside the bet before its caption counts them up.
+// A win's words fly in and leave by themselves, at once, a while after they arrive.
+constexpr double WON_TEXT_LIFE = 0.5 + 1.95;
+
+// The winnings are laid beside the bet before its caption counts them up; a loss's words fade
+// before its chips go.
 RevealScript SideBetScript(double wonRead, double lostRead) {
-  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, 0.75}, {ShowBalance}},
-          .lost = {{ShowText, lostRead}, {Sweep, 0.75}}};
+  return {.won = {{PayBeside, 0.35},
+                  {CountText, wonRead, {}, WON_TEXT_LIFE},
+                  {Sweep, 0.75},
+                  {ShowBalance}},
+          .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
 }
 
 const char* ColourName(bool isRed) {
@@ -192,10 +199,10 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     co_await PayWins(MAIN_BETS);
     co_await Beat(0.35);
     _miscController.CountTextWin("9 Cards Win +", returned);
+    _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
     co_await Beat(1.15);
     for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
-    _miscController.HideTextWin();
   } else {
     SoundManager::PlayLostSound();
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Lose);
