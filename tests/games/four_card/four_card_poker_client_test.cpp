@@ -90,22 +90,6 @@ TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
   }
 }
 
-// A lost side bet's words fly in and leave by themselves, at once, 2.35 s after they arrive, though
-// its chips have gone long before.
-TEST(FourCardPokerClient, ALostSideBetsWordsKeepTheirOwnTime) {
-  AtTable(0, [](lab::Driver& app) {
-    app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
-    app.Tap("noBet");
-    app.Wait(1);  // the deal follows the last answer
-    ASSERT_TRUE(ComesToShow(app, "No Ace Up Win"));
-    app.Wait(2.7);
-    EXPECT_TRUE(app.Shows("No Ace Up Win"));
-    app.Wait(0.25);
-    EXPECT_FALSE(app.Shows("No Ace Up Win"));
-  });
-}
-
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
@@ -162,7 +146,8 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
 }
 
 // The side bets settled at the deal are shown on the dealt cards, before the jackpot and the
-// hand's name.
+// hand's name. A lost bet's words fly in and leave by themselves, at once, 2.35 s after they
+// arrive, though its chips have gone long before and the hand is named meanwhile.
 TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
   AtTable(0, [](lab::Driver& app) {
     app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
@@ -171,7 +156,11 @@ TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
     app.Wait(1);  // the deal follows the last answer
     ASSERT_TRUE(ComesToShow(app, "No Ace Up Win"));
     EXPECT_FALSE(app.Shows("High card"));
-    EXPECT_TRUE(ComesToShow(app, "High card"));
+    app.Wait(2.7);
+    EXPECT_TRUE(app.Shows("No Ace Up Win"));
+    EXPECT_TRUE(app.Shows("High card"));
+    app.Wait(0.25);
+    EXPECT_FALSE(app.Shows("No Ace Up Win"));
   });
 }
 
