@@ -48,6 +48,10 @@ double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
   return (*this)[spot].Pay(DealerPos(), winMoney);
 }
 
+double BaseChipController::AddChipWinStack(SpotId spot, Decimal money) {
+  return (*this)[spot].PayStack(DealerPos(), money);
+}
+
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
   MoveListChipTo(Piled(spots, _pileMoves.toPlayer, true), true, isWinChip);
   const ChipList swept = Take(Piled(spots, _pileMoves.toPlayer, false));

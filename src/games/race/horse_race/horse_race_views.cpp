@@ -154,8 +154,16 @@ void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   }
 }
 
-Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, Decimal winMoney) {
-  co_await Wait(AddChipWin(suit, winMoney));
+Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, int winMultiplier,
+                                                   Decimal winMoney) {
+  constexpr double BETWEEN_STACKS = 0.3;
+  if (winMultiplier < 1) co_return;
+  const Decimal each = (winMoney / winMultiplier).Truncate();
+  for (int stack = 1; stack < winMultiplier; ++stack) {
+    AddChipWinStack(suit, each);
+    co_await Wait(BETWEEN_STACKS * _speed);
+  }
+  co_await Wait(AddChipWinStack(suit, each));
 }
 
 HorseRaceMiscController::HorseRaceMiscController(Node scene)
