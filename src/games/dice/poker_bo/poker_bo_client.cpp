@@ -172,7 +172,6 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   co_await Beat(0.65);
   for (const SpotId spot : won) {
     _board.BlinkWon(spot, _speed);
-    SoundManager::PlayMyTurnSound();
     co_await Beat(0.2);
   }
   co_await Beat(1.25);

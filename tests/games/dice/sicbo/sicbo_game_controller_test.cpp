@@ -211,8 +211,8 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
   });
 }
 
-// The chips of each bet stay as they landed until a slot holds more than fifteen, which then give
-// way to the fewest chips of its bet, a moment after the last has landed.
+// A bet's chips set off at once. They stay as they landed until a slot holds more than fifteen,
+// which then give way to the fewest chips of its bet, a moment after the last has landed.
 TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
   AtTable([](lab::Driver& app) {
     const auto chipsOnBig = [] {
@@ -221,7 +221,10 @@ TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
       return chips;
     };
     app.Tap("chip0");
-    for (int bet = 0; bet < 15; ++bet) app.Tap("big");
+    app.Tap("big");
+    app.Wait(0.03);
+    EXPECT_EQ(lab::ChipsShown(), 1);
+    for (int bet = 1; bet < 15; ++bet) app.Tap("big");
     app.Wait(1);
     EXPECT_EQ(chipsOnBig(), 15);
     app.Tap("big");
