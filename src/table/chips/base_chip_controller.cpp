@@ -26,8 +26,8 @@ void BaseChipController::AddChipBet(SpotId spot, Decimal money) {
   (*this)[spot].Add(StartPos(), money);
 }
 
-void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count) {
-  (*this)[spot].AddStacks(StartPos(), moneyEach, count);
+void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest) {
+  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest);
 }
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {

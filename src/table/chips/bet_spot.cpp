@@ -55,10 +55,10 @@ void BetSpot::Add(Vec2 from, Decimal money) {
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
 // doubled stands as two.
-void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
+void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest) {
   if (count < 1) return;
   const int laid = _stake.empty() ? 0 : _stackCount;
-  SetMoney(_money + moneyEach * count);
+  SetMoney(_money + moneyEach * count + rest);
   _stackCount = laid + count;
   for (int i = 0; i < count; ++i) {
     const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);

@@ -145,10 +145,9 @@ HorseRaceChipController::HorseRaceChipController(Node scene)
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   if (betMoney >= 3) {
-    AddChipStacks(suit, (betMoney / 3).Truncate(), 3);
-    // What three equal stacks leave over joins the first.
-    const Decimal rest = betMoney - (betMoney / 3).Truncate() * 3;
-    if (rest > 0) BaseChipController::AddChipBet(suit, rest);
+    // What three equal stacks leave over shows in the stake written under the spot alone.
+    const Decimal each = (betMoney / 3).Truncate();
+    AddChipStacks(suit, each, 3, betMoney - 3 * each);
   } else {
     BaseChipController::AddChipBet(suit, betMoney);
   }

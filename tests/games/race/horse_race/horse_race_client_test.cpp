@@ -223,6 +223,11 @@ TEST(HorseRaceClient, AWinIsPaidInItsLaneAStackForEachTimeItPays) {
       app.Tap("okBet");
       app.WaitFor([&app] { return app.CanTap("pause"); });
       EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
+      // The stake of 350 stands as three stacks of 116, the 2 left over in its amount alone.
+      const std::map<long, int> stake = StacksWithin("heartsBet");
+      EXPECT_EQ(stake.size(), 3);
+      for (const auto& [x, chips] : stake) EXPECT_EQ(chips, 4) << x;  // 100, 10, 5, 1
+      EXPECT_EQ(Scenes::Root().Find("heartsBet").Get("amount").AsString(), "350");
       // Spades lose; hearts win at 3 to 1: three stacks of 350.
       app.WaitFor([&app] {
         return std::ranges::any_of(
