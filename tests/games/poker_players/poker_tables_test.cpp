@@ -408,18 +408,36 @@ TEST(PokerTables, AComputersRingRunsOverTheWholeTurnAsTheHumansDoes) {
   });
 }
 
-TEST(PokerTables, AFoldIsCountedWithItsHand) {
+TEST(PokerTables, AHandCountsFromItsDealAndAFoldWhenItIsMade) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     // Seven seats: once the human folds, the computers play the hand on without him.
     app.Play({"deal"});
     ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the deal";
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 0) << "at the deal";
     app.Tap("fold");
     app.Wait(1);
-    EXPECT_EQ(Counted(Stats::FOLD), Counted(Stats::ROUND)) << "in the middle of the hand";
+    EXPECT_EQ(Counted(Stats::FOLD), 1) << "in the middle of the hand";
     app.Settle();
     EXPECT_EQ(Counted(Stats::FOLD), 1);
     EXPECT_EQ(Counted(Stats::ROUND), 1);
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
   });
+}
+
+TEST(PokerTables, AHandLeftMidwayStaysCountedWithoutAResult) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      BaseStatReporter& stats = std::string_view(table) == "Stud5" ? StatController::Stud5()
+                                : std::string_view(table) == OMAHA ? StatController::OmahaPoker()
+                                                                   : StatController::TexasHoldem();
+      app.Play({"deal"});
+      app.Play({"gameMenu", "tileBlackJack"});
+      EXPECT_EQ(stats.Get(Stats::ROUND, 0), 1) << table;
+      EXPECT_EQ(stats.Get(Stats::WIN, 0) + stats.Get(Stats::LOSE, 0), 0) << table;
+      EXPECT_TRUE(app.TakeFaults().empty()) << table;
+    });
+  }
 }
 
 TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {

@@ -156,8 +156,9 @@ void ComputerPokerScene::OnStartGameClick() {
   _notice.Dealt(HandChoices());
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
+  // A hand counts from its deal, so that no result nor fold ever outnumbers the hands.
+  Reporter().ReportRound(0, 1);
   _handCounted = false;
-  _humanFolded = false;
   _humanWon = false;
   _humanTook = 0;
   _roundCurrentRaise = 0;
@@ -253,7 +254,7 @@ void ComputerPokerScene::OnClickCancelRaise() {
 
 void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
                                               Decimal remainStack, Stud5Action action) {
-  if (playerID == HUMAN && action == FOLD) _humanFolded = true;
+  if (playerID == HUMAN && action == FOLD) Reporter().ReportFold(0);
   if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
     _roundCurrentRaise = stackAmount;
   }
@@ -387,12 +388,10 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
 void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
-  // A fold is counted with its hand, so that the statistics never show more folds than hands.
-  if (_humanFolded) Reporter().ReportFold(0);
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
-  // The banner of a hand that was played out counts it; one given up or folded is counted here.
-  // A pot or a half of one taken wins the hand, even where his own chips were most of it: the
+  // The banner of a hand that was played out tells its result; one given up or folded is counted
+  // here. A pot or a half of one taken wins the hand, even where his own chips were most of it: the
   // banner then tells what the pots paid him.
   if (paid && _humanWon) {
     const Decimal shown = net > 0 ? net : _humanTook;
@@ -403,7 +402,6 @@ void ComputerPokerScene::CountHand(bool paid) {
     SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType);
   } else {
-    Reporter().ReportRound(0, 1);
     _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
   }
   if (IsGamePlaying()) EndRound();

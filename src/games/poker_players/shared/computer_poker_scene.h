@@ -209,7 +209,6 @@ class ComputerPokerScene : public BaseGameScene {
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
-  bool _humanFolded = false;
   bool _humanWon = false;
   // What the pots paid him in this hand, his own chips among it.
   Decimal _humanTook;
