@@ -508,6 +508,27 @@ TEST(PokerTables, SeatsSayTheirMoodsAsFacesOrWordsHalfTheTimeEach) {
   EXPECT_NEAR(phrases, 2000, 200);
 }
 
+// A bubble pops up a moment after it is asked for and goes its lifetime after the asking.
+TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    EmoticonPlayer bubble(BaseGameScene::Instance->GetNode().Find("seat1").Find("emoticon"));
+    bubble.Show(EmoticonType::JOY);
+    app.Wait(0.03);
+    EXPECT_FALSE(bubble.IsActive()) << "at once";
+    app.Wait(0.04);
+    EXPECT_TRUE(bubble.IsActive());
+    app.Wait(EmoticonPlayer::LIFE_TIME - 0.12);
+    EXPECT_TRUE(bubble.IsActive()) << "before its lifetime";
+    app.Wait(0.1);
+    EXPECT_FALSE(bubble.IsActive()) << "after its lifetime";
+    // Asked for and then cleared before it shows, it never shows.
+    bubble.Show(EmoticonType::JOY);
+    bubble.Show(EmoticonType::NONE);
+    app.Wait(0.1);
+    EXPECT_FALSE(bubble.IsActive());
+  });
+}
+
 TEST(PokerTables, AChangeDuringAHandIsToldOnceAsTheSettingsClose) {
   struct Case {
     bool playing;
