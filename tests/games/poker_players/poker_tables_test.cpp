@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -10,6 +11,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
@@ -686,6 +688,50 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
       EXPECT_GT(app.Bankroll(), 5000) << hand.table << ", " << hand.what << ": the human lost";
       EXPECT_THAT(shown, testing::UnorderedElementsAreArray(Ids(hand.lit)))
           << hand.table << ", " << hand.what;
+    });
+  }
+}
+
+// As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
+// after a pause the cards that make his hand light one by one, 0.14 s apart.
+TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    size_t lit;
+  };
+  const Case cases[] = {
+      // Seven cards dim, then half a second.
+      {HOLDEM, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h", 5},
+      // Nine cards dim, then three tenths.
+      {OMAHA, "Ah Jd 3s 2c  7s 7c 7d 7h  8s 8c 8d 8h  6s 6c 6d 6h  5s 5c 5d 5h  Ac Kd 9h Ts 4c", 2},
+  };
+  for (const Case& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(hand.cards));
+      app.Play({"deal"});
+      const Node frame = BaseGameScene::Instance->GetNode();
+      const Node seat = frame.Find("seat0");
+      std::optional<double> lifted;
+      std::vector<double> litAt;
+      for (int step = 0; step < 20000 && litAt.size() < hand.lit && !app.CanTap("deal"); ++step) {
+        for (const char* choice : {"check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(1.0 / 60);
+        if (!lifted && seat.Get("z").AsDouble() > 0) lifted = Clock::Time();
+        CardIds lit;
+        CollectLit(frame, lit);
+        if (lifted && lit.size() > litAt.size()) litAt.push_back(Clock::Time());
+      }
+      ASSERT_TRUE(lifted) << hand.table;
+      ASSERT_EQ(litAt.size(), hand.lit) << hand.table;
+      EXPECT_NEAR(litAt.front() - *lifted, 1.2, 0.05) << hand.table;
+      EXPECT_NEAR(litAt.back() - litAt.front(), 0.14 * static_cast<double>(hand.lit - 1), 0.05)
+          << hand.table;
     });
   }
 }

@@ -325,9 +325,8 @@ void ComputerPokerScene::HandleEndGame(std::vector<Stud5Pot> listPotWin, bool is
   Follow(AnimEndGame(std::move(listPotWin), isAllFold));
 }
 
-Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
-  _cards.ShowHighestCard(seat, BestCardsOf(_engine->GetPlayer(seat)));
-  co_return;
+void ComputerPokerScene::ShowHighestCard(int seat) {
+  _cards.AnimShowcase(seat, BestCardsOf(_engine->GetPlayer(seat)), Showcase());
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
@@ -335,7 +334,8 @@ Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
   _seats.ShowWinPlayer(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
-  co_await AnimShowHighestCard(pot.winPlayerID);
+  // The cards light on their own while the table waits.
+  ShowHighestCard(pot.winPlayerID);
   co_await Beat(2.05);
 }
 

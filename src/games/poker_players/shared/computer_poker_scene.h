@@ -120,6 +120,10 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool AutoStarts() const;
   // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
+  // How the table lights a hand's best cards.
+  virtual PokerCardController::ShowcasePace Showcase() const { return {}; }
+  // Lights the seat's best cards at the table's pace, while the table goes on.
+  void ShowHighestCard(int seat);
   // Whether a showdown's winner is shown before he is paid; where the showdown lights each hand as
   // it is turned, the pots are paid at once.
   virtual bool ShowsWinnerBeforePayout() const { return true; }
@@ -167,7 +171,6 @@ class ComputerPokerScene : public BaseGameScene {
   void ShowSeats(const std::vector<Stud5Player>& players);
   // Every seat that has folded dims again; every seat with nothing left shows its all-in.
   void MarkSeats();
-  Sequence AnimShowHighestCard(int seat);
   // A hand of the human's shown down is kept on record when it is his best at this table yet.
   void RecordShownHand(const Stud5Player& player) const;
 

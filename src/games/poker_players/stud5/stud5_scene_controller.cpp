@@ -157,7 +157,7 @@ Sequence Stud5GameController::AnimShowdown(std::vector<Stud5Player> listPlayers)
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());
-    _cards.ShowHighestCard(player.id, BestCardsOf(player));
+    ShowHighestCard(player.id);
     co_await Wait(_constant.timeWaitShowdownEachPlayer);
   }
   co_await Wait(_constant.timeWaitEndGameAfterShowdown);
