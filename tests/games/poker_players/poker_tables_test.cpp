@@ -427,6 +427,25 @@ TEST(PokerTables, AHandCountsFromItsDealAndAFoldWhenItIsMade) {
   });
 }
 
+// Wiped in the middle of a hand, the statistics count its deal again with its fold and result.
+TEST(PokerTables, StatisticsWipedDuringAHandNeverShowMoreResultsThanHands) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    StatController::TexasHoldem().Reset();
+    app.Tap("fold");
+    app.Wait(0.5);
+    EXPECT_EQ(Counted(Stats::FOLD), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the fold";
+    // The computers play the hand on without him.
+    ASSERT_TRUE(Counted(Stats::WIN) + Counted(Stats::LOSE) == 0) << "the hand is over already";
+    StatController::TexasHoldem().Reset();
+    app.Settle();
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the result";
+  });
+}
+
 TEST(PokerTables, AHandLeftMidwayStaysCountedWithoutAResult) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5000, [&](lab::Driver& app) {

@@ -158,6 +158,7 @@ void ComputerPokerScene::OnStartGameClick() {
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
   // A hand counts from its deal, so that no result nor fold ever outnumbers the hands.
   Reporter().ReportRound(0, 1);
+  _roundsAtDeal = Reporter().Get(Stats::ROUND);
   _handCounted = false;
   _humanWon = false;
   _humanTook = 0;
@@ -254,7 +255,10 @@ void ComputerPokerScene::OnClickCancelRaise() {
 
 void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
                                               Decimal remainStack, Stud5Action action) {
-  if (playerID == HUMAN && action == FOLD) Reporter().ReportFold(0);
+  if (playerID == HUMAN && action == FOLD) {
+    KeepHandOnRecord();
+    Reporter().ReportFold(0);
+  }
   if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
     _roundCurrentRaise = stackAmount;
   }
@@ -398,6 +402,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
 void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
+  KeepHandOnRecord();
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
   // The banner of a hand that was played out tells its result; one given up or folded is counted
@@ -415,6 +420,13 @@ void ComputerPokerScene::CountHand(bool paid) {
     _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
   }
   if (IsGamePlaying()) EndRound();
+}
+
+void ComputerPokerScene::KeepHandOnRecord() {
+  // The statistics wiped while the hand was played have lost its deal: it counts again.
+  if (Reporter().Get(Stats::ROUND) >= _roundsAtDeal) return;
+  Reporter().ReportRound(0, 1);
+  _roundsAtDeal = Reporter().Get(Stats::ROUND);
 }
 
 Sequence ComputerPokerScene::AnimClearTable() {

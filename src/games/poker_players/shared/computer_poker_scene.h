@@ -212,12 +212,16 @@ class ComputerPokerScene : public BaseGameScene {
   void GoOn();
   // Counts the hand once, won or lost, and ends it; `paid` when it reached its payout.
   void CountHand(bool paid);
+  // Counts the hand's deal again where the statistics were wiped since, before its fold or result.
+  void KeepHandOnRecord();
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
+  // The hands on record once this one was dealt.
+  Decimal _roundsAtDeal;
   bool _humanWon = false;
   // What the pots paid him in this hand, his own chips among it.
   Decimal _humanTook;
