@@ -98,11 +98,11 @@ Sequence OmahaPokerGameController::AnimShowcaseWithBadges(int seat, CardIds lit,
 Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
-  SettleWinner();
+  _seats.ResetWinPlayer();
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissHandRank();
   // The last pot's winner is let go for a frame before this pot's is lit.
   co_await NextFrame();
-  AnimLiftWinner(winner);
+  _seats.ShowWinPlayer(winner);
   _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;

@@ -333,19 +333,9 @@ void ComputerPokerScene::ShowHighestCard(int seat) {
   _cards.AnimShowcase(seat, BestCardsOf(_engine->GetPlayer(seat)), Showcase());
 }
 
-Sequence ComputerPokerScene::AnimLiftWinner(int seat) {
-  co_await _seats.ShowWinPlayer(seat);
-  _cards.GrowSeatCards(seat, WIN_CARD_GROWTH, WIN_CARD_GROWTH_TIME * _speed);
-}
-
-void ComputerPokerScene::SettleWinner() {
-  _seats.ResetWinPlayer();
-  _cards.SettleSeatCards();
-}
-
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
   // The table dims around the winner while the cards are looked at.
-  AnimLiftWinner(pot.winPlayerID);
+  _seats.ShowWinPlayer(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   // The cards light on their own while the table waits.

@@ -58,9 +58,6 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr double RUN_OUT_PAUSE = 1;
   // How often a run-out looks whether the street it dealt is shown.
   static constexpr double RUN_OUT_LOOK = 0.2;
-  // A winner's cards grow by this much, over this long at normal speed, as he is lifted.
-  static constexpr double WIN_CARD_GROWTH = 1.2;
-  static constexpr double WIN_CARD_GROWTH_TIME = 0.25;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
@@ -127,9 +124,6 @@ class ComputerPokerScene : public BaseGameScene {
   virtual PokerCardController::ShowcasePace Showcase() const { return {}; }
   // Lights the seat's best cards at the table's pace, while the table goes on.
   void ShowHighestCard(int seat);
-  // The winner rises over the dimmed table and his cards grow; SettleWinner lets him down.
-  Sequence AnimLiftWinner(int seat);
-  void SettleWinner();
   // Whether a showdown's winner is shown before he is paid; where the showdown lights each hand as
   // it is turned, the pots are paid at once.
   virtual bool ShowsWinnerBeforePayout() const { return true; }

@@ -136,20 +136,6 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   }
 }
 
-void PokerCardController::GrowSeatCards(int seat, double factor, double seconds) {
-  for (CardView* card : _seatCards[seat]) {
-    const double scale = card->GetNode().Scale();
-    _grown.emplace_back(card, scale);
-    Scale(card->GetNode(), scale * factor, seconds);
-  }
-}
-
-void PokerCardController::SettleSeatCards() {
-  for (const auto& [card, scale] : std::exchange(_grown, {})) {
-    Scale(card->GetNode(), scale, 0);
-  }
-}
-
 void PokerCardController::DimOtherSeats(int seat) {
   for (const auto& [other, cards] : _seatCards) {
     if (other == seat) continue;
@@ -192,14 +178,12 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
 }
 
 Sequence PokerCardController::MoveAllCardToPot() {
-  _grown.clear();
   _seatCards.clear();
   _board.clear();
   co_await AnimMoveAllCardToPot();
 }
 
 void PokerCardController::ResetTable() {
-  _grown.clear();
   _seatCards.clear();
   _board.clear();
   Reset();

@@ -35,10 +35,6 @@ class PokerCardController : public BaseCardController {
   // A computer's shown hand gathers where it lay and fans out there, wider and larger, beside his
   // portrait; the human's stays.
   Sequence MoveCardGroupToMiddle(int seat);
-  // A winner's cards grow to `factor` times their size over the time; SettleSeatCards puts every
-  // seat's back at once.
-  void GrowSeatCards(int seat, double factor, double seconds);
-  void SettleSeatCards();
   // Every seat's cards but this one's dim, so that its hand and the board stand out.
   void DimOtherSeats(int seat);
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
@@ -74,8 +70,6 @@ class PokerCardController : public BaseCardController {
   double _timeCardShow = 0.5;
   bool _foldsAtSeat = false;
   std::map<int, CardViews> _seatCards;
-  // The cards that a win has grown, with the size each had before.
-  std::vector<std::pair<CardView*, double>> _grown;
   CardViews _board;
   Node _boardRow;
 };
