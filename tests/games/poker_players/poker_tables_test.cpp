@@ -312,6 +312,31 @@ TEST(PokerTables, APotWonWholeReadsNought) {
   });
 }
 
+// With auto-start on, Hold'em deals the next hand as soon as the table is cleared, Omaha half a
+// second later.
+TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {
+  for (const auto& [table, delay] : {std::pair(HOLDEM, 0.0), {OMAHA, 0.5}}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings", "optionAutostart", "close", "deal"});
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      // The seats go as the table is cleared, and come back with the next hand.
+      std::optional<double> cleared;
+      for (int step = 0; step < 20000 && Counted(Stats::ROUND, table) < 2; ++step) {
+        for (const char* choice : {"check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(1.0 / 60);
+        if (!seat.IsShown() && !cleared) cleared = Clock::Time();
+      }
+      ASSERT_EQ(Counted(Stats::ROUND, table), 2) << table << ": no next hand";
+      EXPECT_NEAR(Clock::Time() - cleared.value_or(Clock::Time()), delay, 0.05) << table;
+    });
+  }
+}
+
 TEST(PokerTables, AnActionLateInTheTurnIsNotUndoneByTheTimer) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     app.Play({"deal"});

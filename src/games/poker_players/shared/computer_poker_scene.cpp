@@ -386,7 +386,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   _seats.HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
   co_await AnimClearTable();
-  GoOn();
+  co_await AnimGoOn(HandAutoStartDelay());
 }
 
 void ComputerPokerScene::CountHand(bool paid) {
@@ -435,9 +435,10 @@ Sequence ComputerPokerScene::AnimClearTable() {
   OnTableCleared();
 }
 
-void ComputerPokerScene::GoOn() {
-  if (AutoStarts()) return OnStartGameClick();
-  _buttons.ShowStartButton();
+Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {
+  if (!AutoStarts()) co_return _buttons.ShowStartButton();
+  if (autoStartDelay > 0) co_await WaitRealtime(autoStartDelay);
+  OnStartGameClick();
 }
 
 void ComputerPokerScene::OnClickRestartNow() {
@@ -451,12 +452,7 @@ void ComputerPokerScene::OnClickRestartNow() {
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
   co_await AnimClearTable();
-  if (AutoStarts()) {
-    co_await WaitRealtime(0.5);
-    OnStartGameClick();
-  } else {
-    _buttons.ShowStartButton();
-  }
+  co_await AnimGoOn(AUTO_START_DELAY);
 }
 
 void ComputerPokerScene::HandleOnEmoticon(int seatPos, EmoticonType type) {
