@@ -407,15 +407,16 @@ TEST(RedDogTable, ListsTheWidestSpreadFirst) {
   });
 }
 
-// Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante and is refused, and the ante
-// that wins is still the 2,000 on the felt.
+// Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante, even with the slider at
+// nothing, and is refused, and the ante that wins is still the 2,000 on the felt.
 TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
     app.SetBankroll(3000);
     app.Cards(Ids("2s 9h 5d"));
     app.Play({"chip5", "chip5", "deal"});
     EXPECT_TRUE(app.CanTap("Raise 1000")) << "the slider starts at half the ante";
-    app.Play({"raise"});
+    app.Slide("slider", 0);
+    app.Play({"Raise 0"});
     const Decimal refilled = app.Bankroll();
     EXPECT_GT(refilled, 1000);
     app.Play({"dialogOk"});
