@@ -3,6 +3,7 @@
 #include "app/constants/messenger_define.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -12,6 +13,8 @@ namespace {
 constexpr char TIE[] = "4s 3d 5h Kc 2s";
 // 8 against a natural 9. The coup is settled as it is dealt, so what it leaves is the debit.
 constexpr char BANKER_WINS[] = "8s Kd 9h Tc";
+// 7 against 6: both stand.
+constexpr char PLAYER_WINS[] = "4s 3d 3h 3c";
 
 void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
@@ -100,6 +103,28 @@ TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("deal"));
   });
+}
+
+// A won Tie bet is kept as the banner shows it, nine wagers; any other coup by what it brought in
+// all, so a Player win beside a lost Tie bet brings nothing.
+TEST(BaccaratGameController, KeepsTheBiggestWinOfATieBetAndOtherwiseTheNet) {
+  const struct {
+    const char* cards;
+    bool isTieBet;
+    int biggest;
+  } cases[] = {{PLAYER_WINS, false, 100}, {PLAYER_WINS, true, 0}, {TIE, true, 900}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cards);
+    AtTable(1200, [&](lab::Driver& app) {
+      app.Play({"pace2"});
+      if (c.isTieBet) app.Play({"tieBet"});
+      app.Slide("slider", 1);  // a twelfth: 100
+      app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      app.Settle();
+      EXPECT_EQ(StatController::Baccarat().Get(Stats::BIGGEST_WIN), c.biggest);
+    });
+  }
 }
 
 }  // namespace

@@ -198,9 +198,9 @@ Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
   if (coup.isTieBet) _tiePays.ShowHightLight(coup.outcome, coup.isTie);
   if (isWon || coup.isTie) {
     SoundManager::PlayWinSoundEffect(GetWinTier(coup.winMoney));
-    // The biggest win is what the banner shows.
-    if (!coup.isTie || coup.isTieWin) StatController::Baccarat().ReportBiggestWin(coup.winMoney, 0);
     if (coup.isTieWin) {
+      // A won Tie bet is kept at the nine wagers that its banner shows; any other coup at its net.
+      StatController::Baccarat().ReportBiggestWin(coup.winMoney, 0);
       _gameResultPanel.ShowBaccaratTie(_gameType, coup.winMoney, true);
     } else {
       if (coup.isTieBet) {
