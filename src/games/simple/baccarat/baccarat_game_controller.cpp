@@ -180,11 +180,13 @@ Sequence BaccaratGameController::AnimDealCard(int cardID, bool isPlayerCard, int
     while (_drawCommandCount < 1) co_await WaitIdle(0.1);
   }
   _buttons.HideAll();
+  // The point is named as the card turns over, once it has reached the hand.
   if (isPlayerCard) {
-    co_await _cardController.DealPlayerCard(cardID);
+    _cardController.DealPlayerCard(cardID);
   } else {
-    co_await _cardController.DealBankerCard(cardID);
+    _cardController.DealBankerCard(cardID);
   }
+  co_await Beat(_cardController.CardMoveTime());
   co_await Beat(0.25);
   (isPlayerCard ? _userHandRankItem : _dealerHandRankItem).ShowBaccaratHankRank(point);
   co_await Beat(0.45);
