@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/audio_name.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -46,6 +48,23 @@ TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
     EXPECT_EQ(draws, 4);  // every card but the first
     EXPECT_TRUE(app.CanTap("deal"));
     EXPECT_EQ(app.Bankroll(), 5000);  // the tie returned the stake
+  });
+}
+
+// Deal and Draw each tap once.
+TEST(BaccaratGameController, TapsOnceForEachButton) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace1"});
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    EffectsHeard ear;
+    app.Cards(Ids(TIE));  // the Player's 4 and 3 stand; the Banker's 5 draws
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+    app.Play({"draw"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 2U);
   });
 }
 

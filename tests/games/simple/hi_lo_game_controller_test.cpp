@@ -4,9 +4,9 @@
 
 #include "app/sound/audio_name.h"
 #include "cards/card_text.h"
-#include "engine/ui/audio.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -74,29 +74,13 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
   });
 }
 
-// Hears which effects play, by their files.
-struct Ear : AudioOutput {
-  Ear() { Audio::SetOutput(this); }
-  ~Ear() override { Audio::SetOutput(nullptr); }
-  void PlayEffect(std::string_view path, double) override { heard.emplace_back(path); }
-  void PlayMusic(std::string_view, int) override {}
-  void StopMusic() override {}
-  void SetMusicVolume(double) override {}
-  size_t Count(std::string name) const {
-    std::ranges::replace(name, '\\', '/');
-    return std::ranges::count(heard, name + ".wav");
-  }
-
-  std::vector<std::string> heard;
-};
-
 // The cards, the chips and the buttons are heard; a hand lost or collected has no sound of its own.
 TEST(HiLoGameController, NeitherALostGuessNorACollectPlaysAResultSound) {
   RunApp({.table = "HiLo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Wait(11);  // past the quiet start, so that every tap is heard
     app.Settle();
-    Ear ear;
+    EffectsHeard ear;
     app.Play({"chip4"});
     app.Cards(Ids("5h 9c"));
     app.Play({"deal", "higher"});

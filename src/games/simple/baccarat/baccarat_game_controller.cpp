@@ -140,7 +140,6 @@ Sequence BaccaratGameController::AnimArmControls() {
 
 void BaccaratGameController::OnClickDeal() {
   if (!_isIdle) return;
-  SoundManager::PlayButtonTapSound();
   const Decimal wager = _wagerSlider.GetCurrentValue();
   const bool isTieBet = _tieBetToggle.IsOn();
   if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
