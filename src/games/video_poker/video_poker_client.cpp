@@ -221,7 +221,6 @@ void VideoPokerClient::ApplyCreditCount() {
 }
 
 void VideoPokerClient::OnClickBetHandCount() {
-  SoundManager::PlayButtonTapSound();
   const int next = (_currentHandCountIndex + 1) % static_cast<int>(VIDEO_POKER_HAND_COUNTS.size());
   if (CanBet(VIDEO_POKER_HAND_COUNTS[next] * _currentBetCreditCount)) {
     _currentHandCountIndex = next;
@@ -233,7 +232,6 @@ void VideoPokerClient::OnClickBetHandCount() {
 }
 
 void VideoPokerClient::OnClickBetCreditCount() {
-  SoundManager::PlayButtonTapSound();
   const bool wraps = _currentBetCreditCount == VIDEO_POKER_MAX_CREDITS;
   // Going back to one credit needs nothing.
   if (wraps || CanBet((_currentBetCreditCount + 1) * _currentHandCount)) {
@@ -245,7 +243,6 @@ void VideoPokerClient::OnClickBetCreditCount() {
 }
 
 void VideoPokerClient::OnClickBetMax() {
-  SoundManager::PlayButtonTapSound();
   if (CanBet(_currentHandCount * VIDEO_POKER_MAX_CREDITS)) {
     _currentBetCreditCount = VIDEO_POKER_MAX_CREDITS;
     ApplyCreditCount();
@@ -255,7 +252,6 @@ void VideoPokerClient::OnClickBetMax() {
 }
 
 void VideoPokerClient::OnDealClick() {
-  SoundManager::PlayButtonTapSound();
   if (!CanBet(_currentHandCount * _currentBetCreditCount) ||
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
@@ -288,7 +284,6 @@ void VideoPokerClient::OnClickCard(int position) {
 }
 
 void VideoPokerClient::OnClickStartGame() {
-  SoundManager::PlayButtonTapSound();
   if (!_isHolding) return;
   _isHolding = false;
   std::vector<int> held = _cards.Current().Main().HeldPositions();
@@ -371,14 +366,12 @@ Sequence VideoPokerClient::AnimEndGame() {
 }
 
 void VideoPokerClient::OnClickSeePay() {
-  SoundManager::PlayButtonTapSound();
   _payTables.ShowOverlay(!_payTables.IsOverlayShown());
   if (_isHolding) return ShowHoldButtons();
   _isDrawing ? ShowDrawButtons() : ShowEntryButtons();
 }
 
 void VideoPokerClient::OnClickShowRebuyButton() {
-  SoundManager::PlayButtonTapSound();
   if (!IsGamePlaying()) _rebuyPanel.Show(AvailableCredits());
   ShowEntryButtons();
 }
