@@ -104,7 +104,6 @@ VideoPokerClient::VideoPokerClient(Node node)
   _currentBetCreditCount = StoredBetCount();
   // A single-game edition plays the bankroll itself, a chip a credit.
   if (!_isQuenby) _server.SetCredits(Bankroll(), 1);
-  _creditPriceText.SetActive(_isQuenby);
   ApplyHandCount();
   ApplyCreditCount();
   ShowCredits();
@@ -153,8 +152,6 @@ void VideoPokerClient::SyncCredits() {
 
 void VideoPokerClient::ShowCredits(bool isWin) {
   _userCreditPanel.UpdateMoneyValue(AvailableCredits(), isWin);
-  _creditPriceText.SetText("1 credit = " + Utility::ConvertMoneyNormal(_server.GetCreditPrice()) +
-                           " chips");
 }
 
 bool VideoPokerClient::CanBet(int needed) {
@@ -329,7 +326,6 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     co_await hand.ShowWin(CardHandRanker::GetHighestCards(cards, result.hand));
     co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
-    SoundManager::GetInstance().PlaySoundEffect(AudioName::DING);
     co_await Beat(0.25);
     _moneyWinText.UpdateMoneyValue(totalWin);
     co_await Beat(0.25);

@@ -97,22 +97,24 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
   });
 }
 
-// Every button, and every card held, taps once.
-TEST(VideoPokerClient, TapsOnceForEachButton) {
+// Every button, and every card held, taps once; a winning hand names itself without a sound.
+TEST(VideoPokerClient, TapsOnceForEachButtonAndPaysWithoutASound) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);
     app.Wait(11);  // past the quiet start, so that every tap is heard
     app.Play({"close", "rebuy"});
     BuyAtHundred(app, 40);
     EffectsHeard ear;
-    app.Cards(Ids("As 2d 7h 9c Jc"));
+    app.Cards(Ids("Js Jd 7h 9c 2c"));  // the jacks held win on every hand
     const std::vector<std::string> taps{"betOne", "hands", "hands", "betMax",
-                                        "deal",   "hold0", "draw"};
+                                        "deal",   "hold0", "hold1", "draw"};
     for (const std::string& tap : taps) {
       app.Play({tap});
       app.Settle();
     }
     EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps.size());
+    EXPECT_EQ(ear.Count(AudioName::DING), 0U);
+    EXPECT_TRUE(app.Shows("Jacks or better"));
   });
 }
 
