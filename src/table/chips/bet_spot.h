@@ -17,7 +17,9 @@ class BetSpot : public Owner {
   // The stake that lies here.
   Decimal Money() const { return _money; }
 
-  // Flies chips in. Once the last has landed, the spot shows one pile of its total.
+  // Flies chips in. Once the last has landed, the spot shows one pile of its total. At a pace
+  // that restacks at once, the chips of each bet fly to a pile of their own on the spot, and as
+  // they land the spot shows its whole total, also while a later bet is still on its way.
   void Add(Vec2 from, Decimal money);
   // How chips that are bet here are laid, where this spot lays them otherwise than the table's
   // other spots.
@@ -40,6 +42,8 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
+  // Lays a bet at a pace that restacks at once.
+  void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
@@ -63,6 +67,9 @@ class BetSpot : public Owner {
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
+  // Chips of bets still on their way, laid at a pace that restacks at once, and their landings.
+  ChipList _landing;
+  std::vector<Task> _landings;
   std::optional<BetPace> _pace;
 };
 
