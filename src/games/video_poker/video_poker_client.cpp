@@ -91,6 +91,8 @@ VideoPokerClient::VideoPokerClient(Node node)
                   [this](Decimal price, Decimal count) { OnBuy(price, count); }),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings);
+  // The buttons, fading in, and the rebuy panel come a fifth of a second into the table.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
   Pace({&_cards, &_payTables});
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.

@@ -55,6 +55,8 @@ BaccaratGameController::BaccaratGameController(Node node)
   _wagerPanel.SetActive(false);
   _userHandRankItem.Dissmiss();
   _dealerHandRankItem.Dissmiss();
+  // The wager is armed a fifth of a second into the table; there is no chip bar to wait for.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
 
   const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, 1);
   OnClickChangeDrawOption(std::clamp(stored, 0, 2));
