@@ -148,6 +148,7 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
     SoundManager::PlayWinSoundEffect(tier);
     co_await PayWins(riding);
     co_await Beat(0.5);
+    co_await AnimWaitingJackpots();
     _gameResultPanel.ShowWin(_gameType, returned, bannerDelay, tier);
     co_await Beat(0.95);
     if (factor >= 3) co_await Beat(0.5 + bannerDelay);
