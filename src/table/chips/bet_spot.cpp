@@ -35,7 +35,7 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   const ChipMover::Pace& pace = _mover.GetPace();
   const ChipList chips = Arriving(_mover, from, money, pace.betMost);
   const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
-  if (own && own->restackAtOnce && _stackCount == 1) return Land(chips, *own);
+  if (own && own->landsApart && _stackCount == 1) return Land(chips, *own);
   Append(_stake, chips);
   if (_stackCount > 1) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
@@ -65,10 +65,10 @@ void BetSpot::Land(ChipList chips, const BetPace& pace) {
   const double time = _mover.FlyTo(chips, poses, 0, pace.flight);
   Append(_landing, chips);
   std::erase_if(_landings, [](const Task& task) { return !task.IsRunning(); });
-  _landings.push_back(After(time, [this, chips] {
+  _landings.push_back(After(time, [this, chips, pace] {
     std::erase_if(_landing, [&](ChipItem* chip) { return std::ranges::count(chips, chip) > 0; });
     _mover.Remove(chips);
-    Restack();
+    Restack(!pace.restackAtOnce);
   }));
 }
 

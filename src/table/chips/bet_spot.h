@@ -17,9 +17,7 @@ class BetSpot : public Owner {
   // The stake that lies here.
   Decimal Money() const { return _money; }
 
-  // Flies chips in. Once the last has landed, the spot shows one pile of its total. At a pace
-  // that restacks at once, the chips of each bet fly to a pile of their own on the spot, and as
-  // they land the spot shows its whole total, also while a later bet is still on its way.
+  // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);
   // How chips that are bet here are laid, where this spot lays them otherwise than the table's
   // other spots.
@@ -47,7 +45,7 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
-  // Lays a bet at a pace that restacks at once.
+  // Lays a bet at a pace whose bets land apart.
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
@@ -75,7 +73,7 @@ class BetSpot : public Owner {
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
-  // Chips of bets still on their way, laid at a pace that restacks at once, and their landings.
+  // Chips of bets still on their way, laid at a pace whose bets land apart, and their landings.
   ChipList _landing;
   std::vector<Task> _landings;
   std::optional<BetPace> _pace;

@@ -271,12 +271,14 @@ TEST(Chips, ASpotsOwnPaceOutranksTheTables) {
   });
 }
 
-// At a pace that restacks at once, each bet shows the spot's whole total as it lands, even on an
-// empty spot and while a later bet is still on its way.
-TEST(Chips, EachBetLaidAtOnceShowsTheWholeTotalAsItLands) {
+// Bets that land apart each show the spot's whole total as they land, even on an empty spot and
+// while a later bet is still on its way.
+TEST(Chips, EachBetThatLandsApartShowsTheWholeTotalAsItLands) {
   RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
     BaseChipController chips(stage, {{Ante, "spot"}});
-    const BetPace own{.flight = {.before = 0, .between = 0.1, .after = 0.2}, .restackAtOnce = true};
+    const BetPace own{.flight = {.before = 0, .between = 0.1, .after = 0.2},
+                      .restackAtOnce = true,
+                      .landsApart = true};
     chips[Ante].SetPace(own);
     chips.AddChipBet(Ante, 5);
     app.Wait(0.1);
