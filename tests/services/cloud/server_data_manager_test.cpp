@@ -64,6 +64,26 @@ TEST(ServerDataManager, NamesAPathThatCameBackEmpty) {
   });
 }
 
+TEST(ServerDataManager, AListReadNamesTheKindOfWhatCameBack) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    std::vector<std::string> lines;
+    const Log::Listener listener(
+        [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    cloud.Put({"names"}, CloudValue::List{"a", "b"});
+    cloud.Put({"word"}, "a");
+    EXPECT_EQ(GetList(Finished(RequestGetData({"names"}))).size(), 2u);
+    EXPECT_TRUE(GetList(Finished(RequestGetData({"word"}))).empty());
+    Owner owner;
+    CloudResult read;
+    RequestGetList(owner, read, {"names"}, 0.1);
+    Scheduler::Advance(0.5);
+    ASSERT_TRUE(read);
+    GetLong(Finished(RequestGetData({"word"})), true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"list", "text", "list"}));
+  });
+}
+
 TEST(ServerDataManager, CountsAndReportsOnlyWholeNumbers) {
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
