@@ -130,6 +130,22 @@ void AdsManager::ShowRewarded(AdFormat format) {
   Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
 }
 
+bool AdsManager::IsVideoAdsAvailable(AdProvider provider) const {
+  return std::ranges::any_of(_listAds, [provider](const Provider& each) {
+    return (provider == AdProvider::AUTO || provider == each.id) &&
+           each.adapter->IsRewardedVideoAvailable();
+  });
+}
+
+void AdsManager::ShowRewardedVideo(std::function<void(bool)> done, AdProvider provider) {
+  for (const auto& [id, adapter] : _listAds) {
+    const bool named = provider == id;
+    if (named || (provider == AdProvider::AUTO && adapter->IsRewardedVideoAvailable())) {
+      return adapter->ShowRewardedVideo(std::move(done));
+    }
+  }
+}
+
 void AdsManager::SetAdsVolume(double sfxVolume, double bgMusicVolume) {
   if (Clock::RealTime() < 5) {
     AfterIdle(10, [=, this] { SetAdsVolume(sfxVolume, bgMusicVolume); });

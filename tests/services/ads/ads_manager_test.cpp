@@ -195,6 +195,24 @@ TEST(AdsManager, RewardsOnceWithOrWithoutAnAdvert) {
   });
 }
 
+TEST(AdsManager, NoProviderHasARewardedVideoAndTheVideoNetworkSaysSo) {
+  InOwnProcess([] {
+    Adverts t;
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, const std::string& line) {
+      if (level >= Log::Level::Error) errors.push_back(line);
+    });
+    bool called = false;
+    for (const AdProvider provider : {AdProvider::AUTO, AdProvider::HALVEX, AdProvider::VANTOR}) {
+      EXPECT_FALSE(t.ads.IsVideoAdsAvailable(provider));
+      t.ads.ShowRewardedVideo([&](bool) { called = true; }, provider);
+    }
+    Scheduler::Advance(1);
+    EXPECT_FALSE(called);
+    EXPECT_THAT(errors, ElementsAre("Not implemented"));
+  });
+}
+
 TEST(AdsManager, TheCasinoNamesItsAdvertsAtItsOpeningTableAlone) {
   RunApp({}, [](lab::Driver& app) {
     int named = 0;
