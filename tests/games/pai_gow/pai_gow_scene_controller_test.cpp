@@ -325,22 +325,25 @@ TEST(PaiGowSceneController, WithoutTheTipsOffersNoHouseWay) {
       data.Path());
 }
 
-// The tip fades in with its heading, and is never seen as an empty plate.
-TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
+// The tip fades in as a plate and names the way once it has faded in.
+TEST(PaiGowSceneController, TheTipNamesTheWayOnceItHasFadedIn) {
   AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("noBet");
     const Node tip = Scenes::Root().Find("houseWayPanel");
-    bool seen = false;
-    for (int step = 0; step < 100 && !seen; ++step) {
-      app.Wait(0.05);
-      if (tip.IsActive() && tip.Get("opacity").AsDouble() > 0.02) {
-        seen = true;
-        EXPECT_NE(tip.Find("houseWayName").Get("text").AsString(), "");
+    bool fading = false;
+    for (int step = 0; step < 200 && WayNamed().empty(); ++step) {
+      app.Wait(0.02);
+      const double opacity = tip.Get("opacity").AsDouble();
+      if (tip.IsActive() && opacity > 0.02 && opacity < 1) {
+        fading = true;
+        EXPECT_EQ(WayNamed(), "");
       }
     }
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(fading);
+    EXPECT_EQ(tip.Get("opacity").AsDouble(), 1);
+    EXPECT_NE(WayNamed(), "");
   });
 }
 
