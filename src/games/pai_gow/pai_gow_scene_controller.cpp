@@ -659,8 +659,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
   _isGameWaitingNewHand = true;
-  // The tip makes way; the dealer's rule takes its place once his cards are shown.
-  _houseWayPanel.Dismiss(false);
+  // The tip keeps its heading alone; the dealer's rule takes its place once his cards are shown.
+  _houseWayPanel.ClearData();
   // Face Up: a Finish taken while the dealer still sets his open cards waits for him.
   while (_dealerInTheOpen.IsRunning()) co_await Wait(0.05);
   co_await EndOfFrame();

@@ -210,7 +210,13 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     app.Play({"houseWay"});
     EXPECT_FALSE(app.CanTap("houseWay"));
     app.Tap("finish");
-    app.Wait(3.5);
+    // The tip keeps its heading alone until the dealer's rule takes its place.
+    app.Wait(0.6);
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    EXPECT_TRUE(tip.IsActive() && tip.Get("opacity").AsDouble() == 1);
+    EXPECT_EQ(WayNamed(), "Minesota");
+    EXPECT_FALSE(app.Shows("Your hand:") || app.Shows("Dealer's 7 cards hand:"));
+    app.Wait(2.9);
     EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
