@@ -635,9 +635,8 @@ void PaiGowSceneController::HideShowdown() {
   }
 }
 
-Sequence PaiGowSceneController::ShowHouseWayTip() {
-  while (_sideBetPanel.IsActive()) co_await Wait(0.1);
-  if (!_server.IsSetting()) co_return;
+void PaiGowSceneController::ShowHouseWayTip() {
+  if (!_server.IsSetting()) return;
   const PaiGowDeal& deal = _server.Deal();
   _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.UserWay())), false);

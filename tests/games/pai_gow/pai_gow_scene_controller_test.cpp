@@ -353,6 +353,20 @@ TEST(PaiGowSceneController, TheTipNamesTheWayOnceItHasFadedIn) {
   });
 }
 
+// The tip comes as soon as the side bets of the deal are told, while their overlay still lists
+// them.
+TEST(PaiGowSceneController, TheTipComesWhileTheSideBetsOverlayStands) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    for (int step = 0; step < 600 && !tip.IsActive(); ++step) app.Wait(0.05);
+    EXPECT_TRUE(tip.IsActive());
+    EXPECT_TRUE(Scenes::Root().Find("sideBetOverlay").IsActive());
+  });
+}
+
 // Plays a dealt hand out by the house way and waits for the next.
 void FinishByHouseWay(lab::Driver& app) {
   app.Play({"houseWay", "finish"});
