@@ -53,6 +53,9 @@ SideBetReveal Caption(PaiGowSpot spot, const std::string& text) {
   return {.spot = spot, .wonText = text, .lostText = text, .pushedText = text};
 }
 
+// The floating amount of a side bet's win.
+constexpr char WIN_SIGN[] = "+";
+
 // How long the House Way button takes to come up beside Finish.
 constexpr double HOUSE_WAY_FADE = 0.35;
 
@@ -360,7 +363,7 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
   if (bet.Net() > 0) {
     co_await Beat(0.5);
     co_await Wait(Chips().AddChipWin(spot, bet.Net()));
-    _miscController.ShowTempWinObject(bet.returned);
+    _miscController.ShowTempWinObject(bet.returned, WIN_SIGN);
     _sideBetPanel.ShowResult(spot, bet.Net());
     co_await Beat(1.5 + 0.5);
     // The chips fly to the player in a second, longer for a large pile.
@@ -399,9 +402,9 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
     const double d = 1 + SweepChips(spots);
     MarkShown(spot);
     // Fortune's winnings float up once its chips have flown, Push Ace High's as they go.
-    if (!isFortune) _miscController.ShowTempWinObject(stake.returned);
+    if (!isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);
     co_await Beat(isFortune ? d + 0.15 : d);
-    if (isFortune) _miscController.ShowTempWinObject(stake.returned);
+    if (isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);
   } else {
     SweepChips(spots);
     MarkShown(spot);

@@ -367,6 +367,18 @@ TEST(PaiGowSceneController, TheTipComesWhileTheSideBetsOverlayStands) {
   });
 }
 
+// A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
+TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
+  AtPaiGow([](lab::Driver& app) {
+    CardIds cards = FOUL_DEALT;
+    cards[12] = Card::JOKER_CARD_ID;
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
+    app.Tap("deal");
+    EXPECT_TRUE(WaitFor(app, "+60", 30));
+  });
+}
+
 // Plays a dealt hand out by the house way and waits for the next.
 void FinishByHouseWay(lab::Driver& app) {
   app.Play({"houseWay", "finish"});
