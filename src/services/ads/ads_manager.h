@@ -81,6 +81,8 @@ class AdsManager : public Owner {
   };
 
   void Init();
+  // False when the provider has no adapter left.
+  bool PutFirst(AdProvider provider);
   bool ApplyProviderMode(int mode);
   void ShowRewarded(AdFormat format);
   Sequence ReadProviderMode();

@@ -131,6 +131,23 @@ TEST(AdsManager, TheStoredModeOrdersTheProviders) {
   }
 }
 
+TEST(AdsManager, LogsTheOrderOnlyWhenItChanges) {
+  InOwnProcess([] {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, const std::string& line) {
+      if (line.find("rovider") != std::string::npos) lines.push_back(line);
+    });
+    MyPlayerDataSaver::SetInt("AdsPriorityProviderID", 2);
+    Adverts t;
+    t.ads.SetOnlyOneAdsProvider(AdProvider::HALVEX);
+    t.ads.SetAdsPriority(AdProvider::VANTOR);
+    t.ads.SetOnlyOneAdsProvider(AdProvider::VANTOR);
+    EXPECT_THAT(lines, ElementsAre("available provider:VANTOR:::VantorAdsManager",
+                                   "available provider:HALVEX:::HalvexAdsManager",
+                                   "SetOnlyOneAdsProvider HALVEX", "SetOnlyOneAdsProvider VANTOR"));
+  });
+}
+
 TEST(AdsManager, TakesItsConfigurationFromTheCloudAndKeepsItThroughAFailure) {
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
