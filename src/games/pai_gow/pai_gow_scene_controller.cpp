@@ -261,6 +261,8 @@ Sequence PaiGowSceneController::SetDealerInTheOpen() {
 
 void PaiGowSceneController::InsistOnHouseWay() {
   ShowHouseWayTip();
+  // Finish and House Way stand behind the notice, even in train mode.
+  OfferSetting(true);
   const auto setAndFinish = [this] { SetByHouseWayAndFinish(); };
   DialogManager::Show(
       "You must set your hand by the house way because you bet unequal amounts on the High Hand "

@@ -702,7 +702,11 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     EXPECT_TRUE(app.Shows(
         "You must set your hand by the house way because you bet unequal amounts on the High Hand "
         "and Low Hand wagers.\nTrain mode will be disable in this hand."));
+    // Finish and House Way stand behind the notice, out of reach.
     EXPECT_FALSE(app.CanTap("finish"));
+    for (const char* button : {"finish", "houseWay"}) {
+      EXPECT_TRUE(Scenes::Root().Find(button).IsActive()) << button;
+    }
     EXPECT_EQ(app.Bankroll(), 980);
     app.Play({"dialogOk"});
     app.Settle();
