@@ -20,11 +20,12 @@ constexpr double DEAL_GAP = 0.08;
 constexpr double FLIP_GAP = 0.12;
 // The dealer turns his cards one after another, each row from its left.
 constexpr double DEALER_FLIP_GAP = 0.1;
-// One card of a house way's move glides to the other's place, which slides into its own.
-constexpr double SWAP_TIME = 0.5;
-// Between the player's moves; the dealer's vary about their base, and are slower while the
-// player reads them during his own setting.
-constexpr double USER_MOVE_PAUSE = 0.25;
+// One card's glide in a house way's move.
+constexpr double CARD_MOVE = 1;
+// Between the player's moves, and after his last; the dealer's vary about their base, and are
+// slower while the player reads them during his own setting.
+constexpr double USER_MOVE_PAUSE = CARD_MOVE / 2;
+constexpr double AFTER_USER_MOVES = 0.55 * CARD_MOVE;
 constexpr double DEALER_MOVE_PAUSE = 0.69;
 constexpr double IN_THE_OPEN = 1.5;
 
@@ -187,11 +188,11 @@ Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> move
     if (from >= frontPlaces.size() || to >= backPlaces.size()) continue;
     std::swap(*leaving, *coming);
     leaver->GetNode().BringToFront();
-    leaver->MoveToPos(backPlaces[to], SWAP_TIME * _speed);
-    SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
-    co_await Wait(SWAP_TIME / 2 * _speed);
-    comer->MoveToPos(frontPlaces[from], SWAP_TIME * _speed);
-    co_await Wait(SWAP_TIME * _speed);
+    leaver->MoveToPos(backPlaces[to], CARD_MOVE * _speed);
+    if (rows.slides) SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
+    co_await Wait(CARD_MOVE * _speed);
+    comer->MoveToPos(frontPlaces[from], CARD_MOVE * _speed);
+    co_await Wait(CARD_MOVE / 2 * _speed);
     co_await Wait(pause() * _speed);
   }
 }
@@ -199,9 +200,10 @@ Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> move
 Sequence PaiGowCardController::AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front,
                                                 CardIds back) {
   // Named before the co_await, where GCC 12 mishandles a braced list.
-  const Rows rows{_listUserCard, _userFront, _userBack};
+  const Rows rows{_listUserCard, _userFront, _userBack, true};
   const std::function<double()> pause = [] { return USER_MOVE_PAUSE; };
   co_await PlayMoves(rows, std::move(moves), std::move(front), std::move(back), pause);
+  co_await Wait(AFTER_USER_MOVES * _speed);
 }
 
 CardViews PaiGowCardController::DealerViews(const CardIds& ids) const {

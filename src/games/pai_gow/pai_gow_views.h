@@ -74,9 +74,12 @@ class PaiGowCardController : public BaseCardController {
     const CardViews& cards;
     Node front;
     Node back;
+    // The player's cards are heard as they slide; the dealer's move silently.
+    bool slides = false;
   };
-  // Each move trades a card of the front for one of the back; then `pause` seconds at normal
-  // speed. A move naming a card that is not where it says is passed over.
+  // Each move trades a card of the front for one of the back: the front card glides to its
+  // place, and then the back card to the front card's; then `pause` seconds at normal speed. A
+  // move naming a card that is not where it says is passed over.
   Sequence PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front, CardIds back,
                      std::function<double()> pause);
   CardViews DealerViews(const CardIds& ids) const;

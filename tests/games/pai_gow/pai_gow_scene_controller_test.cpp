@@ -164,14 +164,15 @@ TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
 }
 
 // House Way trades the cards' places move by move: aces full of kings puts one king in front,
-// then the other.
+// then the other. Each move takes two seconds: a card's glide to the back, then the other's to
+// the front, and a pause.
 TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     const double back = CardX(50);
     const double front = CardX(1);
     app.Tap("houseWay");
-    app.Wait(1.1);
+    app.Wait(2.4);
     const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
     EXPECT_NE(inFront(51), inFront(50));
     app.Settle();
