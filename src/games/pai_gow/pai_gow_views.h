@@ -68,6 +68,8 @@ class PaiGowCardController : public BaseCardController {
   CardView* UserCardUnder(const CardView& dragged) const;
 
  private:
+  // Deals a row card by card; each card turns face up as it lands when `shown`.
+  Sequence DealOpen(CardViews& list, CardIds ids, Node row, bool shown);
   // Moves the cards of these ids, in order, to the places of a row.
   void Place(const CardViews& cards, const CardIds& ids, Node row);
   struct Rows {

@@ -822,8 +822,8 @@ TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
       data.Path());
 }
 
-// Face Up deals the dealer's seven open, and he sets them by his house way once the player may
-// set his own.
+// Face Up deals the dealer's seven open, each card turning as it lands, and he sets them by his
+// house way once the player may set his own.
 TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) {
   AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
@@ -834,6 +834,9 @@ TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) 
       app.Wait(0.02);
     }
     ASSERT_TRUE(app.CanTap("finish"));
+    // The dealer's back hand, dealt a card's glide after his front, is still landing.
+    EXPECT_GT(CardsOnTable().faceDown, 0);
+    app.Wait(0.8);
     EXPECT_EQ(CardsOnTable().faceDown, 0);
     EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
     app.Settle();
