@@ -725,7 +725,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
     HideHands();
-    co_await _cardController.AnimMoveAllCardToPot();
+    co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
     co_return CloseRound();
   }
@@ -771,7 +771,7 @@ Sequence PaiGowSceneController::CleanUpAndShowUIAfterGame(bool isRebet) {
   _isGameWaitingNewHand = false;
   _gameResultPanel.HideAll();
   HideHands();
-  co_await _cardController.AnimMoveAllCardToPot();
+  co_await _cardController.SweepToHolder();
   ToggleShowSideBet(true);
   isRebet ? RebetNow() : LastBetNow();
 }

@@ -18,6 +18,9 @@ namespace {
 using enum PaiGowSpot;
 // Between two cards of a deal; each glides for a card's move and turns face up as it lands.
 constexpr double DEAL_GAP = 0.02;
+// Between two cards of a sweep to the holder, and after the last.
+constexpr double SWEEP_GAP = 0.1;
+constexpr double AFTER_SWEEP = 0.05;
 // The dealer turns his cards one after another, each row from its left.
 constexpr double DEALER_FLIP_GAP = 0.1;
 // One card's glide, in a deal and in a house way's move.
@@ -105,7 +108,9 @@ PaiGowCardController::PaiGowCardController(Node scene)
       _dealerFront(scene.Find("dealerFront")),
       _dealerBack(scene.Find("dealerBack")),
       _userExtra(scene.Find("userExtra")),
-      _dealerExtra(scene.Find("dealerExtra")) {}
+      _dealerExtra(scene.Find("dealerExtra")) {
+  _sweepGap = SWEEP_GAP / _timeCardMove;
+}
 
 Sequence PaiGowCardController::DealOpen(CardViews& list, CardIds ids, Node row, bool shown) {
   const std::vector<Node> places = PlacesOf(row);
@@ -148,6 +153,14 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
     co_await DealOpen(dealerExtra, dealerExtraId, _dealerExtra, false);
     _extraCards = _extraCards + dealerExtra;
   }
+}
+
+Sequence PaiGowCardController::SweepToHolder() {
+  _listUserCard.clear();
+  _listDealerCard.clear();
+  _extraCards.clear();
+  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed);
+  co_await Wait(AFTER_SWEEP * _speed);
 }
 
 void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Node row) {

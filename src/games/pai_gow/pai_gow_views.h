@@ -24,9 +24,11 @@ class PaiGowCardController : public BaseCardController {
  public:
   explicit PaiGowCardController(Node scene);
 
-  // Both sevens face down, each side's first two in front; then the player's turn over, and the
+  // Both sevens, each side's first two in front: the player's turn over as they land, and the
   // dealer's too when they are dealt open.
   Sequence AnimateStartGame(PaiGowDeal deal, bool willShowDealerCard);
+  // Every card goes to the holder, one after another in the order dealt.
+  Sequence SweepToHolder();
   // Turns No Push's extra card of the dealer over; the player's is dealt face up.
   Sequence ShowDealerExtraCard();
   // Moves the player's cards to these places.
