@@ -446,6 +446,8 @@ void PaiGowSceneController::OnCardDrag(Vec2 finger) {
 void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
+  bool isSwapped = false;
+  bool isNewFront = false;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
     // A new front hand, told by the sum of its ids, brings the House Way button back.
     const auto sum = [this] {
@@ -453,10 +455,17 @@ void PaiGowSceneController::OnCardRelease() {
       return std::accumulate(front.begin(), front.end(), 0);
     };
     const int before = sum();
-    if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
-    if (sum() != before && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
+    isSwapped = _server.RequestSwap(dragged->ID(), target->ID());
+    isNewFront = sum() != before;
   }
-  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  const double glide = _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  if (!isSwapped) return;
+  // The hands are named again once the dropped card has landed.
+  After(glide, [this, isNewFront] {
+    if (!_server.IsSetting()) return;
+    ShowUserHandsWhileSetting();
+    if (isNewFront && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
+  });
 }
 
 Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {

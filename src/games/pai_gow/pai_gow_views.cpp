@@ -167,13 +167,15 @@ void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Nod
   const std::vector<Node> places = PlacesOf(row);
   for (size_t i = 0; i < ids.size() && i < places.size(); ++i) {
     const auto card = std::ranges::find(cards, ids[i], &CardView::ID);
-    if (card != cards.end()) MoveCardToPos(**card, places[i]);
+    // A dropped card glides at the same pace whatever the table's speed.
+    if (card != cards.end()) (*card)->MoveToPos(places[i], CARD_MOVE);
   }
 }
 
-void PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back) {
+double PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back) {
   Place(_listUserCard, front, _userFront);
   Place(_listUserCard, back, _userBack);
+  return CARD_MOVE;
 }
 
 Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {

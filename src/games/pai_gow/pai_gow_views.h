@@ -31,8 +31,8 @@ class PaiGowCardController : public BaseCardController {
   Sequence SweepToHolder();
   // Turns No Push's extra card of the dealer over; the player's is dealt face up.
   Sequence ShowDealerExtraCard();
-  // Moves the player's cards to these places.
-  void ArrangeUser(const CardIds& front, const CardIds& back);
+  // Moves the player's cards to these places, and tells how long they take to land.
+  double ArrangeUser(const CardIds& front, const CardIds& back);
   // Takes the player's cards up and deals them again, face up, to these places.
   Sequence RedealUser(CardIds front, CardIds back);
   // Plays the house way's moves on the player's cards, one trade of places after another, from

@@ -131,9 +131,11 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     // Still grey as a foul.
     for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
 
-    // The second card of the back, the king of hearts, onto the ace of clubs in front.
+    // The second card of the back, the king of hearts, onto the ace of clubs in front. The hands
+    // are named again once it has landed, a second later.
     app.Drag("userCardsArea", -330, 0);
-    app.Settle();
+    EXPECT_FALSE(app.Shows("Ace high"));
+    app.Wait(1.05);
     EXPECT_TRUE(app.Shows("Ace high"));
     app.Play({"finish"});
     EXPECT_EQ(app.Bankroll(), 1010);
