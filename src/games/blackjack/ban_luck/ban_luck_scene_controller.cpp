@@ -164,10 +164,9 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
 
   std::vector<CardIds> seatCards;
   for (const BLComHandInfo& seat : start.listComHandInfo) seatCards.push_back(seat.handInfo.cards);
-  co_await _cardController.AnimateStartGame(seatCards, start.userHandInfo.cards);
-  for (const BLComHandInfo& seat : start.listComHandInfo) {
-    _seats[seat.comID].ShowCards(seat.handInfo, 2, false);
-  }
+  co_await _cardController.AnimateStartGame(seatCards, start.userHandInfo.cards, [&](int seat) {
+    _seats[seat].ShowCards(start.listComHandInfo.at(seat).handInfo, 2, false);
+  });
   co_await Beat(0.5);
   _cardController.ShowUserCard();
   co_await Beat(0.5);

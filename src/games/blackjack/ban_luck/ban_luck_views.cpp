@@ -27,6 +27,10 @@ BanLuckComputerSeat::BanLuckComputerSeat(Node node, int comID, std::function<voi
     : BaseUiController(std::move(node)), _comID(comID) {
   _revealButton = OnClick(SeatName("reveal", comID), [this, onReveal] { onReveal(_comID); });
   _name.SetText(GameSetting::LIST_PLAYER_NAME.at(comID));
+  for (size_t i = 0; i < _listCards.size(); ++i) {
+    _images[i] = Find("image" + std::to_string(i));
+    _listCards[i] = &CardView::Create(_images[i].Find("cardPlace"));
+  }
   Reset();
 }
 
@@ -39,6 +43,10 @@ void BanLuckComputerSeat::Reset() {
   _result.Dissmiss();
   _specialHandItem.Dissmiss();
   GetNode().SetAlpha(1);
+  for (size_t i = 0; i < _listCards.size(); ++i) {
+    _images[i].SetActive(false);
+    _listCards[i]->SetCardBack();
+  }
 }
 
 void BanLuckComputerSeat::ShowBet(Decimal money) {
@@ -48,6 +56,11 @@ void BanLuckComputerSeat::ShowBet(Decimal money) {
 
 void BanLuckComputerSeat::ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed) {
   _cards = "Card: " + std::to_string(shown);
+  for (size_t i = 0; i < std::min(shown, _listCards.size()); ++i) {
+    _images[i].SetActive(true);
+    _listCards[i]->SetID(hand.cards.at(i));
+    if (i == 0 || isRevealed) _listCards[i]->ShowNoAnim();
+  }
   if (isRevealed) _point = "<color=#FBF7EE>" + RankText(hand) + "</color>";
   UpdateData();
 }
@@ -96,21 +109,20 @@ BanLuckCardController::BanLuckCardController(Node scene)
 }
 
 Sequence BanLuckCardController::AnimateStartGame(std::vector<CardIds> seatCards,
-                                                 CardIds bankerCards) {
+                                                 CardIds bankerCards,
+                                                 std::function<void(int)> onSeatDealt) {
   _listUserCard.clear();
   for (CardViews& cards : _listComCard) cards.clear();
   const double gap = _timeCardMove * 0.25;
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     const CardIds firstTwo(seatCards.at(seat).begin(), seatCards.at(seat).begin() + 2);
     co_await DealRow(_listComCard[seat], firstTwo, _seatRows[seat], gap);
+    onSeatDealt(seat);
   }
   for (const int id : bankerCards) {
     AddToBanker(id);
     co_await Wait(_timeCardMove * 0.5 * _speed);
   }
-  CardViews firstCards;
-  for (const CardViews& cards : _listComCard) firstCards.push_back(cards.front());
-  FlipCards(firstCards, 0.05);
 }
 
 void BanLuckCardController::ShowUserCard() {

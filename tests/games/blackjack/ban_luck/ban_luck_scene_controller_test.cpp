@@ -11,6 +11,8 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
+#include "table/cards/base_card_controller.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -51,6 +53,58 @@ TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
     EXPECT_TRUE(shows("Point: 18"));
     EXPECT_TRUE(shows("Five Dragon"));
     EXPECT_TRUE(shows("Card: 5"));
+  });
+}
+
+// How a seat's cards lie, a letter a card, "U" face up and "D" face down: those on the felt, then
+// the seat's own pictures of them. A card in flight lies nowhere.
+std::string Faces(int seat) {
+  const Node node = BaseGameScene::Instance->Find("seat" + std::to_string(seat));
+  const auto facesOn = [](const std::vector<Node>& places) {
+    std::string faces;
+    for (const Node& place : places) {
+      if (!place.IsShown()) continue;
+      for (const CardView* card : CardsOnScreen()) {
+        const Vec2 off = card->GetNode().WorldPosition() - place.WorldPosition();
+        if (std::abs(off.x) < 1 && std::abs(off.y) < 1) faces += card->IsCardBack() ? 'D' : 'U';
+      }
+    }
+    return faces;
+  };
+  std::vector<Node> pictures;
+  for (int i = 0; i < 5; ++i) pictures.push_back(node.Find("image" + std::to_string(i)));
+  return facesOn(PlacesOf(node.Find("seat" + std::to_string(seat) + "Cards"))) + "|" +
+         facesOn(pictures);
+}
+
+// The seats' cards lie face down on the felt from the deal on, while each seat's pictures show its
+// first card. A seat's cards turn only as it is settled: the Ban Luck as it is dealt, the others as
+// they are revealed, the felt's cards before the pictures.
+TEST(BanLuckSceneController, LaysTheSeatsCardsFaceDownUntilEachIsRevealed) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    for (int beat = 0; beat < 400 && Faces(4) != "DD|UD"; ++beat) app.Wait(0.05);
+    for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(Faces(seat), "DD|UD") << seat;
+    app.Settle();
+    const std::vector<std::string> dealt{"DD|UD", "UU|UU", "DD|UD", "DDDD|UDDD", "DDDDD|UDDDD"};
+    for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(Faces(seat), dealt[seat]) << seat;
+
+    app.Tap("reveal0");
+    std::string felt;
+    for (int frame = 0; frame < 120 && Faces(0).ends_with("|UD"); ++frame) {
+      felt = Faces(0).substr(0, 2);
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(felt, "UU");
+    EXPECT_EQ(Faces(0), "UU|UU");
+    app.Settle();
+    EXPECT_EQ(Faces(3), dealt[3]);
+    app.Play({"revealAll"});
+    app.Settle();
+    for (int seat = 0; seat < 5; ++seat) {
+      EXPECT_THAT(Faces(seat), testing::Not(testing::HasSubstr("D"))) << seat;
+    }
   });
 }
 
