@@ -13,11 +13,11 @@ Item {
     required property int index
     property point at
     // The middle of the cards on the felt, and of the bet, from `at`.
-    property real cardsY: 352
-    property real betY: 460
+    property real cardsY: 342
+    property real betY: 450
 
     readonly property real panelWidth: 212
-    readonly property real panelHeight: 300
+    readonly property real panelHeight: 290
     readonly property real imageScale: 0.3
 
     x: at.x
@@ -97,7 +97,7 @@ Item {
             x: -width / 2
             y: -height
             width: Math.min(bannerLine.width + 4, 190) + 18
-            height: bannerWords.height + 12
+            height: bannerWords.height + 8
             radius: 22
             color: Theme.ink
             visible: banner.text !== ""
@@ -126,7 +126,7 @@ Item {
     SecondaryButton {
         objectName: "reveal" + seat.index
         x: -width / 2
-        y: 204
+        y: 198
         width: 196
         height: 80
         text: "Reveal"
