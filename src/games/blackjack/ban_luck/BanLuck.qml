@@ -31,14 +31,14 @@ TableFrame {
     // The banker's cards stay centred here as they come, a row of five between the table's words
     // above and the rail below.
     Item { id: dealerCards; x: 960; y: 790; scale: 0.68; property real pitch: 90 }
-    HandRankLabel { id: userHand; x: 1165; y: 762; z: 4; slideX: 24; slideY: 0 }
+    HandRankLabel { id: userHand; x: 1200; y: 762; z: 4; slideX: 24; slideY: 0 }
     // What the table says lies over the lettering, which fades for it, under the stakes.
     MessageLabel { id: indicator; x: 960 - width / 2; y: 660; z: 5; width: 760; height: 56 }
     // While the seats draw, the banker waits: the line stands beside the banker's cards, where the
     // banker's hand is named later. It grows to the right, so its dots do not shift it.
     Item {
         id: waitingText
-        x: 1165
+        x: 1200
         y: 790
         z: 5
 

@@ -72,7 +72,8 @@ Item {
     TextLabel {
         objectName: "seatInfo"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 100
+        // Its words open on a line break, whose empty line stands over the pictures.
+        y: 100 - font.pixelSize * 1.21
         width: 200
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.textSmall

@@ -66,11 +66,16 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
         &_payoutPanel});
   _computerTextTurnAnim.Dismiss();
-  // The seats' own pace sets the waiting text until the table's speed takes over as it opens. A
-  // larger pace draws faster, so its durations shrink by it.
+  // The seats' own pace sets the waiting text's dots until the table's speed takes over as it
+  // opens.
   _computerPlaySpeed = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
-  if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(1.0 / _computerPlaySpeed);
+  if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(_computerPlaySpeed);
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
+  // Only the player's own moves of the slider are remembered, as a share of its range.
+  _wagerSlider.LimitTypingSound(0.1);
+  _wagerSlider.OnChange([this](Decimal wager) {
+    if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+  });
   Listen(MessengerDefine::OnChangeBankroll, [this] { OpenWagerWhenIdle(); });
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OpenWagerWhenIdle(true); });
   OnClick("testDeal", [this] {
@@ -106,15 +111,29 @@ void BanLuckSceneController::OpenWager(bool isAfterAdvert) {
   Decimal start = _lastBetMoney > 0 ? std::min(_lastBetMoney, most) : middle;
   if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * most).Round());
   if (isAfterAdvert) start = middle;
-  _wagerPrompt.Set("text", isAfterAdvert ? "Select min wager" : "select min wager");
   _wagerPanel.SetActive(true);
+  _isSettingWager = true;
   _wagerSlider.InitThenShow(1, most, std::max(start, Decimal(1)));
-  _buttons.Show({Choice::Main("ok", "Deal", [this] {
-    const Decimal wager = _wagerSlider.GetCurrentValue();
-    const Decimal most = BanLuckServer::GetMaxWager(UserController::GetInstance().BankRoll());
-    _lastWagerShare = most > 0 ? std::optional(wager / most) : std::nullopt;
-    StartRound(wager);
-  })});
+  _isSettingWager = false;
+  _openingWager = AnimOpenWager(isAfterAdvert);
+}
+
+// After an advert's chips everything comes at once; otherwise Deal follows the slider, and the
+// prompt is typed last.
+Sequence BanLuckSceneController::AnimOpenWager(bool isAfterAdvert) {
+  _buttons.HideAll();
+  _wagerPrompt.Dissmiss();
+  const Choice deal =
+      Choice::Main("ok", "Deal", [this] { StartRound(_wagerSlider.GetCurrentValue()); });
+  if (isAfterAdvert) {
+    _buttons.Show({deal});
+    co_await _wagerPrompt.ShowCustomTextAnim1("Select min wager", 1.3);
+    co_return;
+  }
+  co_await Wait(0.1);
+  _buttons.Show({deal});
+  co_await Wait(0.1);
+  co_await _wagerPrompt.ShowCustomTextAnim1("select min wager", 1);
 }
 
 // A rebet is held to the same limits as a new wager.
@@ -126,6 +145,7 @@ void BanLuckSceneController::StartRound(Decimal wager) {
     return OpenWager();
   }
   _isIdle = false;
+  _openingWager.Stop();
   _wagerPanel.SetActive(false);
   _buttons.HideAll();
   _testDealButton.SetActive(false);
@@ -218,11 +238,14 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
     _indicator.Retext(SeatName(seat.comID) + "'s turn");
     co_await Beat(0.2);
     const CardIds& cards = seat.handInfo.cards;
+    // The seat tells the cards that have come to it as the next is dealt, and the last ones once
+    // it stops.
     for (size_t card = 2; card < cards.size(); ++card) {
       _cardController.DealCardToComputer(seat.comID, cards[card]);
-      view.ShowCards(seat.handInfo, card + 1, false);
+      view.ShowCards(seat.handInfo, card, false);
       co_await Beat(TIME_BETWEEN_SEAT_CARDS);
     }
+    view.ShowCards(seat.handInfo, cards.size(), false);
     co_await Beat(TIME_BETWEEN_SEAT_CARDS);
   }
   _computerTextTurnAnim.Dismiss();
@@ -233,6 +256,7 @@ Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResul
   BlackoutAllSeat();
   for (const BanLuckComResult& result : results)
     co_await AnimResultOfSeat(result, SeatReveal::Alone);
+  LightOpenSeats();
   if (!_server.IsBankerTurn()) {
     co_await Beat(0.5);
     co_await CleanUpAndShowUIAfterGame();
@@ -384,10 +408,16 @@ void BanLuckSceneController::OfferDecision() {
   choices.push_back(
       Choice::Main("hit", "Hit", [this] { Decide([this] { _server.RequestHit(); }); }));
   _buttons.Show(DECISION_SLOTS, std::move(choices));
+  LightOpenSeats();
+  for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
+    _seats[seat.comID].ToggleRevealButton(_server.CanReveal(seat.comID));
+  }
+}
+
+void BanLuckSceneController::LightOpenSeats() {
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];
     seat.canBeChecked ? view.DoHightLight() : view.DoBlackout();
-    view.ToggleRevealButton(_server.CanReveal(seat.comID));
   }
 }
 
@@ -421,8 +451,6 @@ void BanLuckSceneController::ReportSeatResult(BanLuckHandCompareResult result) c
 
 Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   EndRound();
-  _userHandRank.Dissmiss();
-  _indicator.Dissmiss();
   _isRebetting = false;
   if (_settingPanel.Load().enablePauseBetweenHands) {
     _isWaitingStartHand = true;
@@ -436,7 +464,9 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
     WaitUntil chosen([this] { return !_isWaitingStartHand; });
     co_await chosen;
   }
-  co_await _cardController.AnimMoveAllCardToPot();
+  co_await _cardController.AnimMoveAllCardToPotBanLuck();
+  _userHandRank.Dissmiss();
+  _indicator.Dissmiss();
   _chipController.Reset();
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
   co_await Beat(0.3);

@@ -56,10 +56,16 @@ class BanLuckComTurnTextAnimation : public BaseUiController {
 
   void AnimWaiting();
   void Dismiss() { SetActive(false); }
+  // Its dots come and go faster as the factor grows, whether the seats' own pace or the table's.
+  void SetSpeed(double speed) override {
+    BaseUiController::SetSpeed(speed);
+    _rate = _speed;
+  }
 
  private:
   Sequence Loop();
 
+  double _rate = 1;
   Text _text = Find<Text>("waitingWords");
   Task _loop;
 };
@@ -75,15 +81,17 @@ class BanLuckCardController : public BaseCardController {
   Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards,
                             std::function<void(int)> onSeatDealt);
   // Turns the banker's cards that are still face down, one after another.
-  void ShowUserCard();
+  Sequence ShowUserCard();
   Sequence DealUserCard(int id);
   void DealCardToComputer(int seat, int id);
   // Takes every card off the table at once.
   void Reset();
   Sequence AnimShowComputerCard(int seat);
+  Sequence AnimMoveAllCardToPotBanLuck();
 
  private:
-  void AddToBanker(int id);
+  // Where the card at `index` of a row of `count` lies.
+  Vec2 BankerPlace(size_t index, size_t count) const;
 
   Node _bankerRow;
   std::vector<Node> _seatRows;

@@ -220,9 +220,9 @@ TEST(BanLuckSceneController, TheBankersSpecialHandMultipliesEverySeatsBet) {
     EXPECT_TRUE(app.Shows("Free Hand"));
     int seats = 0;
     for (const std::string& text : app.Texts()) {
-      if (!text.starts_with("Bet: ")) continue;
+      if (!text.starts_with("\nBet: ")) continue;
       ++seats;
-      EXPECT_TRUE(text.starts_with("Bet: 3\n") || text.starts_with("Bet: 6\n")) << text;
+      EXPECT_TRUE(text.starts_with("\nBet: 3\n") || text.starts_with("\nBet: 6\n")) << text;
     }
     EXPECT_EQ(seats, 5);
   });
