@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -105,6 +106,37 @@ TEST(BanLuckSceneController, LaysTheSeatsCardsFaceDownUntilEachIsRevealed) {
     for (int seat = 0; seat < 5; ++seat) {
       EXPECT_THAT(Faces(seat), testing::Not(testing::HasSubstr("D"))) << seat;
     }
+    // Until the cards are collected, the banker's hand keeps its name too.
+    EXPECT_TRUE(app.CanTap("newBet"));
+    EXPECT_TRUE(BaseGameScene::Instance->Find("userHand").IsShown());
+  });
+}
+
+// While the seats take their turns, a seat counts only the cards that have come to it. As the
+// banker's turn is told, the seats still open are lit and the settled one dimmed.
+TEST(BanLuckSceneController, CountsTheCardsThatHaveComeAndLightsTheOpenSeats) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    const Node riley = BaseGameScene::Instance->Find("seat4").Find("seatInfo");
+    std::set<char> counts;
+    for (int frame = 0; frame < 3000 && !app.Shows("Your turn"); ++frame) {
+      app.Wait(1.0 / 60);
+      const std::string turn = BaseGameScene::Instance->Find("indicator").Get("text").AsString();
+      if (!turn.ends_with("'s turn")) continue;
+      const std::string info = riley.Get("text").AsString();
+      const char count = info.back();
+      const size_t landed = Faces(4).find('|');
+      counts.insert(count);
+      EXPECT_LE(count - '0', static_cast<int>(landed)) << info;
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({'2', '3', '4', '5'}));
+    app.Wait(0.5);
+    for (int seat = 0; seat < 5; ++seat) {
+      EXPECT_DOUBLE_EQ(BaseGameScene::Instance->Find("seat" + std::to_string(seat)).Alpha(),
+                       seat == 1 ? 0.5 : 1)
+          << seat;
+    }
   });
 }
 
@@ -173,6 +205,26 @@ void PlayTheRoundToThePause(lab::Driver& app) {
   app.Settle();
   app.Play({"revealAll"});
   app.Settle();
+}
+
+// The wager reopens where the player last moved the slider, as a share of the new range but never
+// below its middle; a slider he never moved reopens at the last wager.
+TEST(BanLuckSceneController, ReopensTheWagerWhereThePlayerLeftIt) {
+  struct Case {
+    std::optional<double> moved;
+    std::string reopens;
+  };
+  for (const auto& [moved, reopens] : {Case{std::nullopt, "50"}, Case{0.8, "160"}, {0.3, "100"}}) {
+    AtTable([&](lab::Driver& app) {
+      if (moved) app.Slide("slider", *moved);
+      PlayTheRoundToThePause(app);
+      app.SetBankroll(2400);
+      app.Play({"newBet"});
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find<Text>("sliderAmount").GetText(), reopens)
+          << moved.value_or(0);
+    });
+  }
 }
 
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
