@@ -59,6 +59,7 @@ BanLuckSceneController::BanLuckSceneController(Node node)
           _payoutPanel, "A seat's win", SPECIAL_PAYS, [](std::string name) { return name; }, "") {
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seats.emplace_back(Find("seat" + std::to_string(seat)), seat, [this](int comID) {
+      SoundManager::PlayButtonTapSound();
       Decide([this, comID] { _server.RequestReveal(comID); });
     });
   }
@@ -138,7 +139,6 @@ Sequence BanLuckSceneController::AnimOpenWager(bool isAfterAdvert) {
 
 // A rebet is held to the same limits as a new wager.
 void BanLuckSceneController::StartRound(Decimal wager) {
-  SoundManager::PlayButtonTapSound();
   if (!BanLuckServer::CanStart(wager)) {
     DialogManager::ShowNotEnoughMoney(
         std::max<Decimal>(BanLuckServer::MIN_BANKROLL, wager * BanLuckServer::WAGER_SHARE));
@@ -423,7 +423,6 @@ void BanLuckSceneController::LightOpenSeats() {
 
 // Every decision takes all the buttons away before the engine answers.
 void BanLuckSceneController::Decide(const std::function<void()>& request) {
-  SoundManager::PlayButtonTapSound();
   _buttons.HideAll();
   ShowRevealButtons(false);
   request();
@@ -471,6 +470,8 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
   co_await Beat(0.3);
   if (_isRebetting) {
+    // The new round starts with a tap's sound, as Deal does.
+    SoundManager::PlayButtonTapSound();
     StartRound(_lastBetMoney);
     co_return;
   }
