@@ -74,6 +74,7 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
   // Only the player's own moves of the slider are remembered, as a share of its range.
   _wagerSlider.LimitTypingSound(0.1);
+  _wagerSlider.ShowNormalAmount();
   _wagerSlider.OnChange([this](Decimal wager) {
     if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
   });

@@ -227,6 +227,15 @@ TEST(BanLuckSceneController, ReopensTheWagerWhereThePlayerLeftIt) {
   }
 }
 
+// A wager is written whole up to 99,999, not in the short form of larger amounts.
+TEST(BanLuckSceneController, WritesTheWagerWhole) {
+  RunApp({.table = "BanLuck"}, [](lab::Driver& app) {
+    app.SetBankroll(240'000);
+    app.Settle();
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("sliderAmount").GetText(), "10000");
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
