@@ -196,6 +196,7 @@ Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
 namespace {
 
 constexpr double TIME_SEAT_CHIP_MOVE = 0.3;
+constexpr size_t SEAT_PILE_CHIPS = 6;
 
 BaseChipController::SpotNames SeatSpots() {
   static const std::array<std::string, BAN_LUCK_MAX_COM> NAMES{"seat0Bet", "seat1Bet", "seat2Bet",
@@ -209,7 +210,10 @@ BaseChipController::SpotNames SeatSpots() {
 
 }  // namespace
 
+// The seats stack their chips in fewer denominations than the chip bar offers, six at most.
 BanLuckChipController::BanLuckChipController(Node scene) : BaseChipController(scene, SeatSpots()) {
+  SetLadder({1, 5, 10, 25, 100, 1'000, 1'000'000, Decimal::Pow10(9), Decimal::Pow10(12)});
+  SetMostChips(SEAT_PILE_CHIPS);
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seatStacks.push_back(scene.Find(SeatName("seat", seat) + "Chips"));
   }

@@ -236,6 +236,20 @@ TEST(BanLuckSceneController, WritesTheWagerWhole) {
   });
 }
 
+// A seat stacks its bet in the table's own denominations, six chips at most: a bet of 100,000 to
+// 200,000 stands as six chips of 1,000.
+TEST(BanLuckSceneController, StacksEachBetInSixChipsAtMost) {
+  RunApp({.table = "BanLuck"}, [](lab::Driver& app) {
+    app.SetBankroll(2'400'000);
+    app.Settle();
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    // The seat with Ban Luck has been paid, and its chips are gone.
+    EXPECT_EQ(lab::ChipsShown(), 4 * 6);
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
