@@ -78,7 +78,13 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   _wagerSlider.OnChange([this](Decimal wager) {
     if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
   });
-  Listen(MessengerDefine::OnChangeBankroll, [this] { OpenWagerWhenIdle(); });
+  Listen(MessengerDefine::OnChangeBankroll, [this] {
+    // Waiting between hands, the table opens nothing, but says when too little is left to play.
+    const bool isShort = UserController::GetInstance().BankRoll() < BanLuckServer::MIN_BANKROLL;
+    if (_isWaitingStartHand && isShort)
+      DialogManager::ShowNotEnoughMoney(BanLuckServer::MIN_BANKROLL);
+    OpenWagerWhenIdle();
+  });
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OpenWagerWhenIdle(true); });
   OnClick("testDeal", [this] {
     if (_isIdle) _testDeal = TestDeal();

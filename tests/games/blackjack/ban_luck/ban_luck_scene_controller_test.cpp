@@ -270,6 +270,17 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   });
 }
 
+// Falling below the least bankroll in the pause between hands offers chips, and the pause stays.
+TEST(BanLuckSceneController, OffersChipsWhenTheBankrollFallsShortBetweenHands) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    app.SetBankroll(19);
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("You received"));
+    EXPECT_TRUE(app.Shows("New Bet"));
+  });
+}
+
 // Below the least bankroll a rebet offers chips and the pause between hands stays.
 TEST(BanLuckSceneController, RefusesARebetBelowTheLeastBankroll) {
   AtTable([](lab::Driver& app) {
