@@ -27,6 +27,13 @@ std::vector<const CardView*> CardsOnScreen() {
   return cards;
 }
 
+std::optional<Vec2> CardPlace(int id) {
+  for (const CardView* card : CardsOnScreen()) {
+    if (card->ID() == id) return card->GetNode().WorldPosition();
+  }
+  return std::nullopt;
+}
+
 std::string MarkedSpot(const std::vector<std::string>& spots) {
   const Node trail = Scenes::Root().Find("trail");
   if (!trail.IsShown()) return "none";

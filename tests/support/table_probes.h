@@ -1,9 +1,11 @@
 // What a table test reads off the running scene: its marker, its lit pay rows, its buttons' pauses.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "lab/driver.h"
 
 namespace quenby {
@@ -18,6 +20,9 @@ bool TrailCircles(const char* spot);
 
 // The card views on the screen, in the order of the nodes that hold them.
 std::vector<const CardView*> CardsOnScreen();
+
+// Where the card with this id lies on the screen; nothing while no such card is shown.
+std::optional<Vec2> CardPlace(int id);
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();

@@ -108,14 +108,22 @@ void BlackjackCardController::SwapLastCards(int pot, int otherPot) {
   }
 }
 
-void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {
+void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot,
+                                            double secondAfter) {
   const CardViews pair = std::exchange(_hands.at(pot).cards, {});
   _hands.at(pot).place.Set("count", 0);
   for (const auto& [card, to] : {std::pair(pair.at(0), firstPot), {pair.at(1), secondPot}}) {
     Hand& hand = _hands.at(to);
     hand.cards = {card};
     hand.place.Set("count", 1);
-    MoveTo(card->GetNode(), hand.place, _timeCardMove * _speed);
+    const auto move = [this, node = card->GetNode(), place = hand.place] {
+      MoveTo(node, place, _timeCardMove * _speed);
+    };
+    if (to == secondPot && secondAfter > 0) {
+      After(secondAfter, move);
+    } else {
+      move();
+    }
   }
 }
 

@@ -31,8 +31,9 @@ class BlackjackCardController : public BaseCardController {
   // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
-  // Moves a pair apart, one card to each of two empty pots.
-  void AnimSplitCard(int pot, int firstPot, int secondPot);
+  // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
+  // seconds after the first.
+  void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
 
   void ShowDealerCard();
   // Whether the dealer's second card lies on the table face up.

@@ -9,6 +9,7 @@
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -39,6 +40,21 @@ TEST(CaribbeanBlackjackClient, TheTrailIsForTheHandInPlay) {
     const Vec2 hand = Scenes::Root().Find("hand1Spot").WorldPosition();
     EXPECT_NEAR(trail.WorldPosition().x, hand.x, 1);
     EXPECT_NEAR(trail.WorldPosition().y, hand.y, 1);
+  });
+}
+
+// A split moves the pair's second card a fifth of a second after the first, whatever the speed.
+TEST(CaribbeanBlackjackClient, ASplitMovesThePairApartOneCardAfterTheOther) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3h 8s 9c 8h 7d Ks 6s"));
+    app.Play({"chip2", "ok", "noBet"});
+    const Vec2 second = *CardPlace(Ids("8h")[0]);
+    app.Tap("split");
+    app.Wait(0.15);
+    EXPECT_EQ(*CardPlace(Ids("8h")[0]), second);
+    app.Wait(0.1);
+    EXPECT_NE(*CardPlace(Ids("8h")[0]), second);
   });
 }
 

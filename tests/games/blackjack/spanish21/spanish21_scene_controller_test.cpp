@@ -329,14 +329,22 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
   });
 }
 
-// A split gives its two new hands three seconds before the first of them is played.
+// A split moves the pair's second card a fifth of a second after the first, and gives its two new
+// hands three seconds before the first of them is played.
 TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
     for (const std::string& step : OPENING) app.Play({step});
     app.Play({"nobust"});
+    const Vec2 first = *CardPlace(Ids("8s")[0]);
+    const Vec2 second = *CardPlace(Ids("8h")[0]);
     app.Tap("split");
-    EXPECT_TRUE(IsAwayFor(app, "stand", 3.1, 3.6));
+    app.Wait(0.15);
+    EXPECT_NE(*CardPlace(Ids("8s")[0]), first);
+    EXPECT_EQ(*CardPlace(Ids("8h")[0]), second);
+    app.Wait(0.15);
+    EXPECT_NE(*CardPlace(Ids("8h")[0]), second);
+    EXPECT_TRUE(IsAwayFor(app, "stand", 2.8, 3.3));
   });
 }
 
