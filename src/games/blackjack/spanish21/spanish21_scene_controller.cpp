@@ -199,10 +199,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
   if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
-  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
-  Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
+  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace, counted
+  // from the first card, whether or not the last has landed.
+  _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
-  co_await dealing;
   co_await AnimCutCardOut();
   // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
   if (variant == BlackjackSwitch) {

@@ -254,6 +254,33 @@ TEST(Spanish21SceneController, CountsABustedDouble) {
 const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
                                        "noBet", "noBet", "noBet", "noBet"};
 
+// The deal's pause runs from its first card and does not wait for the last to land: the light
+// comes to the first hand that long after the last bet, once the pause before the deal is over.
+// Blackjack Switch first moves its ante to the first hand.
+TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
+  struct Case {
+    BlackjackVariant variant;
+    size_t bets;
+    const char* hand;
+    double seconds;
+  };
+  const Case cases[] = {
+      {BlackjackVariant::Standard, OPENING.size(), "anteSpot", 0.15 + 1.4},
+      {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
+      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7}};
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
+      for (size_t i = 0; i + 1 < c.bets; ++i) app.Play({OPENING[i]});
+      app.Tap(OPENING[c.bets - 1]);
+      app.Wait(c.seconds - 0.05);
+      EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      app.Wait(0.1);
+      EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+    });
+  }
+}
+
 // Each hand is a round of its own, won, lost or pushed, and one given up is lost: no figure of the
 // page can then count more hands after a split than hands. A Three Card fold is a lost round.
 TEST(Spanish21SceneController, CountsEachHandAsARound) {
