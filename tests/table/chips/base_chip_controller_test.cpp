@@ -303,6 +303,40 @@ TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
   }
 }
 
+// Chips counted off leave together when they are few; more leave one by one from the bottom, each
+// as a count running evenly over the time asked for, at the table's pace, passes its number.
+TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
+  for (const int count : {4, 8}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(2);
+      ChipList pile;
+      for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
+      const Vec2 from{500, 500};
+      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = from}));
+      const auto moved = [&] {
+        return std::ranges::count_if(
+            pile, [&](const ChipItem* chip) { return chip->GetNode().Position() != from; });
+      };
+      chips.CountOffTo(pile, {0, 0}, true, 2);
+      app.Wait(0.05);
+      if (count <= 5) {
+        EXPECT_EQ(moved(), count);
+        return;
+      }
+      // The count passes a number each half second.
+      EXPECT_EQ(moved(), 0);
+      app.Wait(0.5);
+      EXPECT_EQ(moved(), 1);
+      EXPECT_NE(pile.front()->GetNode().Position(), from) << "the bottom chip goes first";
+      app.Wait(3.4);
+      EXPECT_EQ(moved(), count - 1);
+      app.Wait(0.2 + 0.6);
+      EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
+    });
+  }
+}
+
 // Chips sent one by one leave from the top at the gap asked for, each gone as it lands.
 TEST(Chips, ChipsSentOneByOneLeaveAtTheirGap) {
   RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {

@@ -1,6 +1,7 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/catalogue/game_type.h"
 #include "app/text/hand_text.h"
@@ -57,9 +58,14 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
-  // The insurance, and the hands' stakes taken back, leave as one pile.
-  _chipController.SetPileMoves(
-      {.toDealer = {Insurrance}, .toPlayer = {Insurrance}, .clears = {Hand1, Hand2}});
+  // The insurance, and the hands' stakes taken back, leave as one pile. A settled hand's chips
+  // leave as a count runs over a second, the poker bet's over two on their way to the player.
+  std::map<SpotId, BaseChipController::PileMoves::Count> counted{{Poker, {.toPlayer = 2}}};
+  for (const SpotId hand : {Hand1, Hand2, Split3, Split4, Split5, Split6}) counted[hand] = {};
+  _chipController.SetPileMoves({.toDealer = {Insurrance},
+                                .toPlayer = {Insurrance},
+                                .clears = {Hand1, Hand2},
+                                .counted = std::move(counted)});
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
