@@ -203,11 +203,12 @@ void BettingPhases::Enter(size_t phase) {
     if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
-    return Become(
-        State::Entering,
-        {{"clear", "Clear",
-          [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
-         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
+    std::vector<Choice> choices{
+        {"clear", "Clear",
+         [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
+        isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)};
+    if (phase != ANTE && _plan.cancelPause) choices.insert(choices.begin(), CancelChoice());
+    return Become(State::Entering, std::move(choices));
   }
   const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
@@ -215,7 +216,7 @@ void BettingPhases::Enter(size_t phase) {
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
-    Choice skip = SkipChoice();
+    Choice skip = _plan.cancelPause ? CancelChoice() : SkipChoice();
     if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
     Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
@@ -304,6 +305,16 @@ Choice BettingPhases::RebetChoice() {
 
 Choice BettingPhases::SkipChoice() {
   return {"noBet", "No " + Phase().name, [this] { Finish(); }};
+}
+
+Choice BettingPhases::CancelChoice() {
+  return {"noBet", "No " + Phase().name, [this] {
+            Stakes stakes = _stakes;
+            SetStake(stakes, Phase(), 0);
+            Lay(stakes);
+            Wait(
+                *_plan.cancelPause, [this] { Finish(); }, false);
+          }};
 }
 
 }  // namespace quenby
