@@ -21,6 +21,9 @@ constexpr Color BUSTED{0.62, 0.47, 0.49};
 constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
 constexpr int BEST_TOTAL = 21;
+// A switched card rises clear of the other on its way across; the other passes just under.
+constexpr Vec2 SWAP_LIFT{0, -10};
+constexpr Vec2 SWAP_DIP{0, -1};
 
 }  // namespace
 
@@ -97,14 +100,21 @@ Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {
   co_await FlipCards(Slice(_dealer.cards, 0, 1), 0.2);
 }
 
-void BlackjackCardController::SwapLastCards(int pot, int otherPot) {
+Sequence BlackjackCardController::AnimSwapLastCards(int pot, int otherPot) {
   CardViews& first = _hands.at(pot).cards;
   CardViews& second = _hands.at(otherPot).cards;
+  const Node lifted = first.back()->GetNode();
+  const Node dropped = second.back()->GetNode();
+  const Vec2 from = PlaceIn(_hands.at(pot), first.size() - 1, first.size());
+  const Vec2 to = PlaceIn(_hands.at(otherPot), second.size() - 1, second.size());
   std::swap(first.back(), second.back());
-  for (const Hand* hand : {&_hands.at(pot), &_hands.at(otherPot)}) {
-    const size_t last = hand->cards.size() - 1;
-    Move(hand->cards.back()->GetNode(), PlaceIn(*hand, last, hand->cards.size()),
-         _timeCardMove * 2 * _speed);
+  const double time = _timeCardMove * _speed;
+  const std::pair<Vec2, Vec2> steps[] = {
+      {from + SWAP_LIFT, to - SWAP_LIFT}, {to + SWAP_LIFT, from - SWAP_DIP}, {to, from}};
+  for (const auto& [liftedTo, droppedTo] : steps) {
+    Move(lifted, liftedTo, time);
+    Move(dropped, droppedTo, time);
+    co_await Wait(time);
   }
 }
 

@@ -26,8 +26,9 @@ class BlackjackCardController : public BaseCardController {
                     size_t dealerFaceUp, bool inTurn = false);
   // Sends the dealer's cards away and deals these in their place, the first face up.
   Sequence ReplaceDealerCards(CardIds dealerCards);
-  // Exchanges the last cards of two pots.
-  void SwapLastCards(int pot, int otherPot);
+  // Exchanges the last cards of two pots: the first lifts, the other drops a little, they cross
+  // and settle, a card move each.
+  Sequence AnimSwapLastCards(int pot, int otherPot);
   // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }

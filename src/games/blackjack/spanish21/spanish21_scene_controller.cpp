@@ -16,6 +16,8 @@ using enum Spanish21Action;
 using Stage = Spanish21Server::Stage;
 using namespace BlackjackHandRanker;
 
+constexpr int BEST_TOTAL = 21;
+
 const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
     "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
 const char* const POT_LABELS[SPANISH21_POT_COUNT] = {"userHand", "potHand1", "potHand2", "potHand3",
@@ -466,17 +468,26 @@ void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
 
 Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   const int pot = move.pot;
+  // The pause before the next hand's buttons, once the light has moved on to it.
+  double toNextHand = 0.25;
   switch (move.action) {
     case Double:
     case FreeDouble:
-    case DoubleUp:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
-      if (move.action == DoubleUp) {
-        _chipController.ShowDoubleUPItem(pot,
-                                         _chipController[Spanish21Spot::DoubleOf(pot)].Place());
-      }
-      co_await Beat(0.5);
+      co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
+      // A double that the hand stands on by itself stands a moment later.
+      toNextHand =
+          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness
+              ? 0.23 + 0.3
+              : 0.5;
+      break;
+    case DoubleUp:
+      co_await Beat(0.25);
+      ShowRaise(Spanish21Spot::DoubleOf(pot));
+      _chipController.ShowDoubleUPItem(pot, _chipController[Spanish21Spot::DoubleOf(pot)].Place());
+      co_await Beat(0.75);
+      toNextHand = 0.5;
       break;
     case Split:
     case FreeSplit: {
@@ -497,10 +508,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       break;
     }
     case Switch:
-      _cardController.SwapLastCards(1, 2);
-      co_await Beat(0.8);
+      co_await _cardController.AnimSwapLastCards(1, 2);
       ShowUserRank(1);
       ShowUserRank(2);
+      co_await Beat(0.75);
+      co_await Beat(_server.GetStage() == Stage::Over ? 0.65 : 0.5);
       break;
     case Surrender:
     case Rescue:
@@ -509,21 +521,33 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       co_await Beat(1);
       break;
-    case Hit:
     case Stand:
+      toNextHand = 0.3;
+      break;
+    case Hit:
       break;
   }
   if (move.cardID && move.action != Split && move.action != FreeSplit) {
-    co_await _cardController.DealUserCard(pot, *move.cardID);
+    _cardController.DealUserCard(pot, *move.cardID);
+    co_await Beat(1.35);
+    co_await AnimCutCardOut();
     ShowUserRank(pot);
+    co_await Beat(move.action == Hit ? 0.65 : 0.75);
     if (move.isSecondChance) {
+      co_await Beat(1.2);
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom("Second Chance");
+      co_await Beat(0.85);
     }
-    co_await Beat(0.4);
+  } else {
+    co_await AnimCutCardOut();
   }
-  co_await AnimCutCardOut();
-  if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
+  // After a switch play starts again, at the first hand that can take a card.
+  if (_server.GetStage() == Stage::Playing &&
+      (_server.GetCurrentPot() != pot || move.action == Switch)) {
+    ShowPotInPlay(_server.GetCurrentPot());
+    co_await Beat(toNextHand);
+  }
   Proceed();
 }
 

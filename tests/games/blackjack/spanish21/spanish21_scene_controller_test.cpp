@@ -375,6 +375,32 @@ TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   });
 }
 
+// A hit's card lands and its value shows 1.35 s later, the next decision 0.65 s after that, and a
+// quarter of a second more once the light has moved on to the next hand; a stand moves it on and
+// waits 0.3 s.
+TEST(Spanish21SceneController, PacesEachDecision) {
+  struct Case {
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* decision;
+    const char* next;
+    double seconds;
+  };
+  const Case cases[] = {{"9d 8c 4s 3h 2s", {}, "hit", "hit", 1.35 + 0.65},
+                        {"9d 8c 8s 8h Ks 7s Ts", {"split"}, "hit", "stand", 1.35 + 0.65 + 0.25},
+                        {"9d 8c 8s 8h Ks 7s", {"split"}, "stand", "stand", 0.3}};
+  for (const Case& c : cases) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : OPENING) app.Play({step});
+      app.Play({"nobust"});
+      for (const std::string& step : c.steps) app.Play({step});
+      app.Tap(c.decision);
+      EXPECT_TRUE(OfferedAfter(app, c.next, c.seconds)) << c.cards << " " << c.decision;
+    });
+  }
+}
+
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
 // been settled.
 TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
