@@ -203,12 +203,11 @@ void BettingPhases::Enter(size_t phase) {
     if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
-    std::vector<Choice> choices{
-        {"clear", "Clear",
-         [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
-        isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)};
-    if (phase != ANTE && _plan.cancelPause) choices.insert(choices.begin(), CancelChoice());
-    return Become(State::Entering, std::move(choices));
+    return Become(
+        State::Entering,
+        {{"clear", "Clear",
+          [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
+         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
   const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
@@ -216,8 +215,14 @@ void BettingPhases::Enter(size_t phase) {
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
-    Choice skip = _plan.cancelPause ? CancelChoice() : SkipChoice();
+    Choice skip = SkipChoice();
     if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
+    if (_plan.fixedSkipPause > 0) {
+      skip.action = [this] {
+        Wait(
+            _plan.fixedSkipPause, [this] { Finish(); }, false);
+      };
+    }
     Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
 }
@@ -305,16 +310,6 @@ Choice BettingPhases::RebetChoice() {
 
 Choice BettingPhases::SkipChoice() {
   return {"noBet", "No " + Phase().name, [this] { Finish(); }};
-}
-
-Choice BettingPhases::CancelChoice() {
-  return {"noBet", "No " + Phase().name, [this] {
-            Stakes stakes = _stakes;
-            SetStake(stakes, Phase(), 0);
-            Lay(stakes);
-            Wait(
-                *_plan.cancelPause, [this] { Finish(); }, false);
-          }};
 }
 
 }  // namespace quenby

@@ -91,8 +91,6 @@ class BettingPhases : public Owner {
 
   Choice RebetChoice();
   Choice SkipChoice();
-  // Takes back the turn's chips, and hands the turn on after the plan's pause.
-  Choice CancelChoice();
 
   Table& _table;
   ButtonGroup& _buttons;

@@ -83,9 +83,8 @@ struct BettingPlan {
   bool fixedLastBetPause = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
   double skipPause = 0;
-  // A side bet with chips laid offers its No button beside Clear and OK: it takes the chips back
-  // and hands the turn on this many plain seconds later, as a skip of a bet entered then does too.
-  std::optional<double> cancelPause = std::nullopt;
+  // The same in plain seconds, whatever the speed.
+  double fixedSkipPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;

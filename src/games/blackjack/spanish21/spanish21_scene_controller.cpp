@@ -131,7 +131,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
-      .cancelPause = 0.2,
+      .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
   };
 }
