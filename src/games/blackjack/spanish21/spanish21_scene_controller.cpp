@@ -226,13 +226,13 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
-  co_await Beat(0.75);
-  if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
   // Blackjack Switch asks for Bet the Bust before the dealer looks.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  co_await Beat(0.75);
+  if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
   co_await AnimOpeningLook();
 }
 

@@ -277,6 +277,11 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
       app.Wait(0.1);
       EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      // The hand's value stands its while, play waits half a second under a low card, and Bet
+      // the Bust is asked half a second later.
+      if (c.variant == BlackjackVariant::Standard) {
+        EXPECT_TRUE(OfferedAfter(app, "betthebust", 0.75 + 0.5 + 0.5 - 0.05));
+      }
     });
   }
 }
