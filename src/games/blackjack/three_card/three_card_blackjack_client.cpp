@@ -147,15 +147,15 @@ Sequence ThreeCardBlackjackClient::AnimFold() {
   co_await Beat(2);
 }
 
+// The banner and the labels stand until the cards have gone.
 Sequence ThreeCardBlackjackClient::CleanUp() {
+  Collect(MAIN_BETS);
+  co_await _cardController.AnimMoveAllCardToPot();
   _userHandRankItem.Dissmiss();
   _dealerHandRankItem.Dissmiss();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
   co_await Beat(0.2);
-  co_await sweep;
   CloseRound();
 }
 
