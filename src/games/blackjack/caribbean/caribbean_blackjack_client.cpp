@@ -132,9 +132,12 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (poker.betMoney == 0) co_return;
   const bool isWin = poker.winMoney > 0;
   if (isWin) StatController::CaribbeanBlackjack().ReportBiggestWin(poker.winMoney, 0);
-  _cardController.MarkCardsOnTable(
-      CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
-  co_await Beat(1.15);
+  // The hand's five cards: the first hand's, the second's, and the dealer's up card.
+  CardIds cards = _server.GetListUserCard(1);
+  for (const int id : _server.GetListUserCard(2)) cards.push_back(id);
+  cards.push_back(_server.GetListDealerCard().front());
+  co_await _cardController.AnimShowHandOnTable(
+      cards, CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
   // Only a paying hand lights its row.
   if (isWin) After(0.95 * _speed, [this, kind = poker.kind] { _pokerPays.ShowHightLight(kind); });
   const std::string name = Utility::GetRankStringFromInt(poker.hand.HandRank());

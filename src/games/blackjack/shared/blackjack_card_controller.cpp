@@ -20,6 +20,7 @@ constexpr Color BUSTED{0.62, 0.47, 0.49};
 // The tint comes at its own pace, whatever the table's speed.
 constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
+constexpr double TIME_FRAMES_AFTER_DIM = 0.65;
 constexpr int BEST_TOTAL = 21;
 // A switched card rises clear of the other on its way across; the other passes just under.
 constexpr Vec2 SWAP_LIFT{0, -10};
@@ -183,6 +184,22 @@ Sequence BlackjackCardController::ShowHighestCards(int pot, CardIds ids) {
 Sequence BlackjackCardController::ShowHighestDealerCards(CardIds ids) {
   return AnimShowHighestCardFromListID(std::move(ids), false, _dealer.cards, false,
                                        TIME_BETWEEN_MARKS);
+}
+
+Sequence BlackjackCardController::AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin) {
+  const auto find = [this](int id) {
+    const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
+    return card == CardsOnTable().end() ? nullptr : *card;
+  };
+  for (const int id : cards) {
+    if (CardView* card = find(id)) card->DoBlackoutEffect(true);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
+  co_await Wait(TIME_FRAMES_AFTER_DIM * _speed);
+  for (const int id : framed) {
+    if (CardView* card = find(id)) card->DoHightLightEffect(isWin);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
 }
 
 void BlackjackCardController::ShowBustedSurrenderCard(int pot) {

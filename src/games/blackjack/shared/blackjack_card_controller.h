@@ -58,6 +58,9 @@ class BlackjackCardController : public BaseCardController {
   void ShowIfBusted(int pot, const BlackjackHandRank& rank);
   // Frames the cards on the table that have these ids, and dims the others.
   void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
+  // Dims the cards of a hand made from the table's, one by one, and a moment later frames those of
+  // `framed` one by one, in their order.
+  Sequence AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin);
 
  private:
   struct Hand {

@@ -212,7 +212,8 @@ TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
   });
 }
 
-// A poker bet that does not win shows the hand's name alone first, and what came of it later.
+// The poker hand's cards are dimmed and framed one by one before its name shows. A poker bet that
+// does not win shows the hand's name alone first, and what came of it later.
 TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -235,6 +236,9 @@ TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
     const double nameAt = 0.05 * static_cast<double>(named - seen.begin());
     const double lossAt = 0.05 * static_cast<double>(seen.size() - 1);
     ASSERT_GE(nameAt, 0);
+    // Half a second from the tap to the deal, the deal's own time, the five cards dimmed a tenth
+    // of a second apart, a pause, and the one card that makes a high card framed.
+    EXPECT_NEAR(nameAt, 0.5 + 1.856 + 5 * 0.1 + 0.65 + 0.1, 0.06);
     EXPECT_NEAR(lossAt - nameAt, 1.95, 0.1);
   });
 }
