@@ -77,6 +77,7 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
                       .lastBetSlot = 1,
                       .firstRebetFollowsAnte = true,
                       .onSlider = true}},
+          .askDelay = 0.15,
           .dealDelay = 0.5,
           .rebetDelay = 0.5};
 }

@@ -58,6 +58,17 @@ TEST(CaribbeanBlackjackClient, ASplitMovesThePairApartOneCardAfterTheOther) {
   });
 }
 
+// The poker bet's slider comes 0.15 s after OK, set at half the bet on a hand.
+TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "chip0"});
+    app.Tap("ok");
+    EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.15));
+    EXPECT_TRUE(app.Shows("13"));
+  });
+}
+
 // The hand in play moves on over a 21, and the poker bet pays before any decision.
 TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
