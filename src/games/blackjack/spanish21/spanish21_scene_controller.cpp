@@ -225,13 +225,20 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
 
   ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
-  if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
   // Blackjack Switch asks for Bet the Bust before the dealer looks.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
   co_await Beat(0.75);
+  // Both of the dealer's cards lie face up: a blackjack is told a moment later, another hand's
+  // value stands a while.
+  if (variant == DoubleExposure) {
+    const bool isDealerBlackjack = response.deal.dealerHandRank.isBlackjack;
+    if (isDealerBlackjack) co_await Beat(0.35);
+    ShowDealerRank(response.deal.dealerHandRank);
+    if (!isDealerBlackjack) co_await Beat(0.9);
+  }
   if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
   co_await AnimOpeningLook();
 }
@@ -255,7 +262,7 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
   const bool isNatural =
       !IsOneOf(variant, {BlackjackSwitch, ThreeCardBlackjack}) && _server.RankOf(0).isBlackjack;
   if (isNatural) {
-    if (variant != DoubleExposure) co_await Beat(0.65);
+    co_await Beat(0.65);
     if (variant != DoubleExposure && (IsAceCard(upCard) || IsTenCard(upCard))) {
       co_await AnimDealerPeek(isDealerBlackjack);
       co_await Beat(0.65);

@@ -266,6 +266,7 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
   };
   const Case cases[] = {
       {BlackjackVariant::Standard, OPENING.size(), "anteSpot", 0.15 + 1.4},
+      {BlackjackVariant::DoubleExposure, OPENING.size(), "anteSpot", 0.15 + 1.4},
       {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
       {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7}};
   for (const Case& c : cases) {
@@ -281,6 +282,10 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       // the Bust is asked half a second later.
       if (c.variant == BlackjackVariant::Standard) {
         EXPECT_TRUE(OfferedAfter(app, "betthebust", 0.75 + 0.5 + 0.5 - 0.05));
+      }
+      // Both of the dealer's cards lie face up, and their value stands its while too.
+      if (c.variant == BlackjackVariant::DoubleExposure) {
+        EXPECT_TRUE(OfferedAfter(app, "hit", 0.75 + 0.9 + 0.5 - 0.05));
       }
     });
   }
