@@ -214,6 +214,13 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     BetJackPot();
     co_await Beat(0.7);
   }
+  // Where more than the ante is staked, the side bets wait a second first.
+  const Round& round = GetRound();
+  if (std::ranges::any_of(round.Spots(), [&round](SpotId spot) {
+        return spot != SpotId(Ante) && round.StakeOn(spot) > 0;
+      })) {
+    co_await Beat(1);
+  }
   co_await AnimSideBets();
   ShowSideSpots();
   // Three cards make their value of two or three of them, which stand out.

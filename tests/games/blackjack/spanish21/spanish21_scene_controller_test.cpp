@@ -268,7 +268,8 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       {BlackjackVariant::Standard, OPENING.size(), "anteSpot", 0.15 + 1.4},
       {BlackjackVariant::DoubleExposure, OPENING.size(), "anteSpot", 0.15 + 1.4},
       {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
-      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7}};
+      // The second hand's ante is a bet beyond the ante, for which the side bets wait a second.
+      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7 + 1}};
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
       app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
@@ -289,6 +290,21 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       }
     });
   }
+}
+
+// With a bet beyond the ante, the side bets wait a second before they are shown, and the light
+// comes to the hand a second later too.
+TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Play({"enterBet", "chip2"});
+    app.Tap("deal");
+    app.Wait(0.15 + 1.4 + 1 - 0.05);
+    EXPECT_FALSE(TrailCircles("anteSpot"));
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+  });
 }
 
 // Each hand is a round of its own, won, lost or pushed, and one given up is lost: no figure of the
