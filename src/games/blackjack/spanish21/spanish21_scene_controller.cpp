@@ -127,7 +127,12 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
                  {SideBet213, "21+3", 3, offers(SideBet213)},
                  {SideBetAnyPair, "Any Pair", 4, offers(SideBetAnyPair)},
                  {Hot3, "Hot 3", 5, offers(Hot3)},
-                 {Push22, "Push 22", 9, offers(Push22)}},
+                 // Push 22 reads the wallet's last stake, and leaves it for others to keep.
+                 {.spot = Push22,
+                  .name = "Push 22",
+                  .lastBetSlot = 9,
+                  .enabled = offers(Push22),
+                  .storesLastBet = false}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,

@@ -184,6 +184,26 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
+// Push 22 reads its last stake from the wallet but leaves it there as it was: a table opened afresh
+// offers the stored stake again, not the one laid on the last visit.
+TEST(Spanish21SceneController, LeavesPush22sStoredLastBetAsItWas) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(BlackjackVariant::Standard));
+  });
+  const auto visit = [&](const std::string& bet, Decimal staked) {
+    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("9s 8s Ts 9c"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", bet});
+      app.Play({"deal", "nobust", "stand"});
+      EXPECT_EQ(app.Bankroll(), 1000 + 10 - 2 - staked);
+    });
+  };
+  visit("chip2", 10);
+  visit("lastBet", 44);
+}
+
 // A natural, or a lone 21 that wins whatever the dealer holds, leaves the dealer nothing to play
 // against: with no bet that needs the hole card, it stays face down and the dealer's total is never
 // shown.
