@@ -162,8 +162,10 @@ Sequence CaribbeanBlackjackClient::AskInsurrance() {
   _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
   co_await Beat(1);
   _insurrance.reset();
-  _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
-                                   [this](bool isBet) { _server.RequestInsurranceBet(isBet); });
+  // Taken only where the bankroll covers a whole bet on a hand.
+  _buttonController.ShowInsurrance(
+      _server.GetInsurranceMoney(), [this](bool isBet) { _server.RequestInsurranceBet(isBet); },
+      GetRound().StakeOn(Hand1));
   WaitUntil answered([this] { return _insurrance.has_value(); });
   co_await answered;
 

@@ -382,6 +382,8 @@ void Spanish21SceneController::Proceed() {
         _server.RequestInsurranceBet(true);
       });
       insure.look = Choice::Look::Plain;
+      // Taken only where the bankroll covers a whole ante.
+      insure.cost = std::max(insure.cost, AnteMoney());
       // The ace is told a moment before it is asked about.
       After(_speed, [this, insure] {
         _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue", [this] {

@@ -69,6 +69,21 @@ TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
   });
 }
 
+// Insurance costs half a bet on a hand and needs a whole one in the bankroll: with 10 on each hand,
+// 7 left is refused and the player is offered chips.
+TEST(CaribbeanBlackjackClient, InsuranceNeedsAWholeBetInTheBankroll) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("As Ts 5c 6d 8h 9c"));
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("insure"));
+    app.SetBankroll(7);
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
 // The hand in play moves on over a 21, and the poker bet pays before any decision.
 TEST(CaribbeanBlackjackClient, PlaysTheWorkedRound) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {

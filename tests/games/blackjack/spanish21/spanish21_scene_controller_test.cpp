@@ -327,6 +327,20 @@ TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
   });
 }
 
+// Insurance costs half the ante and needs a whole one in the bankroll: with an ante of 10, 7 left
+// is refused and the player is offered chips.
+TEST(Spanish21SceneController, InsuranceNeedsAWholeAnteInTheBankroll) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    ASSERT_TRUE(app.CanTap("insure"));
+    app.SetBankroll(7);
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
 // Each hand is a round of its own, won, lost or pushed, and one given up is lost: no figure of the
 // page can then count more hands after a split than hands. A Three Card fold is a lost round.
 TEST(Spanish21SceneController, CountsEachHandAsARound) {
