@@ -30,6 +30,8 @@ struct BetPhase {
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
   bool firstRebetFollowsAnte = false;
+  // Not asked for, it is still laid again by Rebet.
+  bool rebetsUnasked = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going

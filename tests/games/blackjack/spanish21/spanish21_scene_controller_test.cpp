@@ -845,6 +845,25 @@ TEST(Spanish21SceneController, ASkippedSideBetPassesItsTurnOnAMomentLater) {
   });
 }
 
+// Double Up never asks for Match the Dealer, but a rebet lays it again: on a fresh install, the
+// wallet's default bet on each of its spots.
+TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
+  AtTable(BlackjackVariant::DoubleUp, [](lab::Driver& app) {
+    const auto chipsOn = [](const char* name) {
+      const Vec2 spot = Scenes::Root().Find(name).WorldPosition();
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [&](const Node& chip) {
+        const Vec2 off = chip.WorldPosition() - spot;
+        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+      });
+    };
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_GT(chipsOn("matchUpSpot"), 0);
+    EXPECT_GT(chipsOn("matchDownSpot"), 0);
+  });
+}
+
 // Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match
 // the Dealer.
 TEST(Spanish21SceneController, AsksTheSideBetsInTheVariantsOrder) {
