@@ -484,7 +484,7 @@ void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
       {FreeDouble, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportFreeDouble}},
       {DoubleUp, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportDoubleUp}},
       {Surrender, {&StatReportBlackjack::ReportSurrender}},
-      {Rescue, {&StatReportBlackjack::ReportDoubleRescue}},
+      {Rescue, {&StatReportBlackjack::ReportDoubleRescue, &StatReportBlackjack::ReportSurrender}},
   };
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(_server.GetVariant());

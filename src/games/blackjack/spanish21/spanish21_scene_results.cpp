@@ -185,7 +185,6 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   for (const BlackjackPotResult& pot : result.pots) {
     ReportHandResult(stats, variant, ResultOf(pot));
     if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
-    if (pot.isSurrender) continue;
     const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
     if (pot.isBust) {
       stats.ReportBusted(variant);
@@ -195,7 +194,8 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
     } else {
       stats.ReportHandPoint(variant, pot.handPoint);
     }
-    if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
+    // A hand given up was counted as such when it was; it has no result after its double.
+    if (isDoubled && !pot.isSurrender) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
   }
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
 }

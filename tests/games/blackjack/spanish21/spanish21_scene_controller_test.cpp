@@ -352,10 +352,24 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
     std::vector<std::pair<Stat, int>> counts;
   };
   const Case cases[] = {
+      // A hand given up counts its point; one rescued after its double is given up too.
       {Standard,
        "9s 8d Ks 6c",
        {"nobust", "surrender"},
-       {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::DRAW, 0}, {Stats::SURRENDER, 1}}},
+       {{Stats::ROUND, 1},
+        {Stats::LOSE, 1},
+        {Stats::DRAW, 0},
+        {Stats::SURRENDER, 1},
+        {Stats::HAND_POINTS.At(16), 1}}},
+      {Standard,
+       "9s 8d Ks 6c 2s",
+       {"nobust", "double", "rescue"},
+       {{Stats::ROUND, 1},
+        {Stats::LOSE, 1},
+        {Stats::DOUBLE_RESCUE, 1},
+        {Stats::SURRENDER, 1},
+        {Stats::HAND_POINTS.At(18), 1},
+        {Stats::LOSE_AFTER_DOUBLE, 0}}},
       {Standard,
        "6d Qc 8s 8h 3c Kh Js 2s",
        {"nobust", "split", "hit", "stand"},
