@@ -283,10 +283,12 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await Beat(1.3);
   }
   co_await marking;
+  // A loss names the ante and the raise that it cost.
+  const Decimal staked = GetRound().StakeOn(bets[0]) + GetRound().StakeOn(bets[1]);
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,
-                      Returned(bets));
+                      Returned(bets), 0, staked);
   PayWins(bets);
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);

@@ -725,6 +725,16 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
     EXPECT_FALSE(app.CanTap("stand"));
     app.Play({"play"});
     EXPECT_EQ(app.Bankroll(), 1000 + 10);
+    // A loss names the ante and the raise.
+    app.Cards(Ids("Th 7h 2s 5c 9d 7d"));
+    app.Play({"rebet"});
+    app.Tap("play");
+    bool namesLoss = false;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.05);
+      namesLoss |= app.Shows("-20");
+    }
+    EXPECT_TRUE(namesLoss);
   });
 }
 
