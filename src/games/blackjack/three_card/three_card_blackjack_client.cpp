@@ -40,6 +40,9 @@ BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
   return {.phases =
               {{Ante, "Ante", 0},
                {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+          // Clear and Last Bet take the buttons away a moment.
+          .clearPause = 1,
+          .lastBetPause = 0.5,
           .rebetSpot = PLAY};
 }
 
