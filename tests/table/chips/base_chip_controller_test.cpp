@@ -271,6 +271,14 @@ TEST(Chips, ASpotsOwnPaceOutranksTheTables) {
   });
 }
 
+// A pile of chips of 1 lying on one place.
+ChipList PileAt(BaseChipController& chips, int count, Vec2 at) {
+  ChipList pile;
+  for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
+  chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = at}));
+  return pile;
+}
+
 // A pile sent to a place leaves together when it is small and from the top down when it is not,
 // and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
 // table's pace.
@@ -279,10 +287,8 @@ TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
     RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
       BaseChipController chips(stage, {{Ante, "spot"}});
       chips.SetSpeed(2);
-      ChipList pile;
-      for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
       const Vec2 from{500, 500};
-      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = from}));
+      const ChipList pile = PileAt(chips, count, from);
       const double span = chips.MoveChipsToTargetPos(pile, {0, 0}, false);
       EXPECT_DOUBLE_EQ(span, std::min(0.1 * count, 3.5) * 2) << count;
       app.Wait(0.05);
@@ -310,10 +316,8 @@ TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
     RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
       BaseChipController chips(stage, {{Ante, "spot"}});
       chips.SetSpeed(2);
-      ChipList pile;
-      for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
       const Vec2 from{500, 500};
-      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = from}));
+      const ChipList pile = PileAt(chips, count, from);
       const auto moved = [&] {
         return std::ranges::count_if(
             pile, [&](const ChipItem* chip) { return chip->GetNode().Position() != from; });

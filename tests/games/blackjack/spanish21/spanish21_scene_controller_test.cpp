@@ -28,6 +28,16 @@ void AtTable(BlackjackVariant variant, const std::function<void(lab::Driver&)>& 
   });
 }
 
+// How many shown chips lie on the named spot.
+long ChipsOn(const char* spot) {
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+  return std::ranges::count_if(chips, [&](const Node& chip) {
+    const Vec2 off = chip.WorldPosition() - place;
+    return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+  });
+}
+
 // Two antes of 10, and a jackpot bet of 2 for each hand.
 TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
@@ -50,21 +60,13 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
 // The ante goes over to the first hand of Blackjack Switch once both hands lie dealt.
 TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
-    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
-    const auto chipsOnAnte = [&] {
-      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-      return std::ranges::count_if(chips, [&](const Node& chip) {
-        const Vec2 off = chip.WorldPosition() - ante;
-        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
-      });
-    };
     app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("noBet");
     app.Wait(1);
-    EXPECT_GT(chipsOnAnte(), 0);
+    EXPECT_GT(ChipsOn("anteSpot"), 0);
     app.WaitFor([&] { return app.CanTap("nobust"); });
-    EXPECT_EQ(chipsOnAnte(), 0);
+    EXPECT_EQ(ChipsOn("anteSpot"), 0);
   });
 }
 
@@ -873,18 +875,10 @@ TEST(Spanish21SceneController, ASkippedSideBetPassesItsTurnOnAMomentLater) {
 // wallet's default bet on each of its spots.
 TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
   AtTable(BlackjackVariant::DoubleUp, [](lab::Driver& app) {
-    const auto chipsOn = [](const char* name) {
-      const Vec2 spot = Scenes::Root().Find(name).WorldPosition();
-      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-      return std::ranges::count_if(chips, [&](const Node& chip) {
-        const Vec2 off = chip.WorldPosition() - spot;
-        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
-      });
-    };
     app.Tap("rebet");
     app.Wait(1);
-    EXPECT_GT(chipsOn("matchUpSpot"), 0);
-    EXPECT_GT(chipsOn("matchDownSpot"), 0);
+    EXPECT_GT(ChipsOn("matchUpSpot"), 0);
+    EXPECT_GT(ChipsOn("matchDownSpot"), 0);
   });
 }
 
