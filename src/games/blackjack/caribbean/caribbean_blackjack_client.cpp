@@ -153,7 +153,7 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
                              .pushedText = name + ": push",
                              .piles = PokerWinPiles(poker)};
   co_await RevealSideBet(reveal, POKER_REVEAL);
-  _cardController.ResetHightLight();
+  _cardController.AnimDismissHandOnTable(cards);
   _payoutPanel.ResetHightLight();
   co_await Beat(2.2);
 }

@@ -186,18 +186,26 @@ Sequence BlackjackCardController::ShowHighestDealerCards(CardIds ids) {
                                        TIME_BETWEEN_MARKS);
 }
 
+CardView* BlackjackCardController::FindOnTable(int id) const {
+  const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
+  return card == CardsOnTable().end() ? nullptr : *card;
+}
+
 Sequence BlackjackCardController::AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin) {
-  const auto find = [this](int id) {
-    const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
-    return card == CardsOnTable().end() ? nullptr : *card;
-  };
   for (const int id : cards) {
-    if (CardView* card = find(id)) card->DoBlackoutEffect(true);
+    if (CardView* card = FindOnTable(id)) card->DoBlackoutEffect(true);
     co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
   }
   co_await Wait(TIME_FRAMES_AFTER_DIM * _speed);
   for (const int id : framed) {
-    if (CardView* card = find(id)) card->DoHightLightEffect(isWin);
+    if (CardView* card = FindOnTable(id)) card->DoHightLightEffect(isWin);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
+}
+
+Sequence BlackjackCardController::AnimDismissHandOnTable(CardIds cards) {
+  for (const int id : cards) {
+    if (CardView* card = FindOnTable(id)) card->DoNormalEffect(true);
     co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
   }
 }

@@ -61,6 +61,8 @@ class BlackjackCardController : public BaseCardController {
   // Dims the cards of a hand made from the table's, one by one, and a moment later frames those of
   // `framed` one by one, in their order.
   Sequence AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin);
+  // Returns those cards to their usual look one by one.
+  Sequence AnimDismissHandOnTable(CardIds cards);
 
  private:
   struct Hand {
@@ -69,6 +71,7 @@ class BlackjackCardController : public BaseCardController {
   };
 
   static void Clear(Hand& hand);
+  CardView* FindOnTable(int id) const;
   Sequence AddCardToPot(Hand& hand, int id);
   // Deals a card to its place in a hand that will have `count` cards. Its place is told the count
   // first, and answers how far apart the cards lie.
