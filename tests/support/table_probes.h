@@ -1,6 +1,7 @@
 // What a table test reads off the running scene: its marker, its lit pay rows, its buttons' pauses.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ std::optional<Vec2> CardPlace(int id);
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
+
+// The columns of chips shown within the named node, by where each stands across it, in whole
+// pixels from its middle, as the number of its chips.
+std::map<long, int> StacksWithin(const std::string& name);
 
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.
