@@ -28,6 +28,13 @@ std::vector<const CardView*> CardsOnScreen() {
   return cards;
 }
 
+std::optional<Vec2> CardPlace(int id) {
+  for (const CardView* card : CardsOnScreen()) {
+    if (card->ID() == id) return card->GetNode().WorldPosition();
+  }
+  return std::nullopt;
+}
+
 std::map<long, int> StacksWithin(const std::string& name) {
   const Node scene = Scenes::Root();
   const Node area = scene.Find(name);

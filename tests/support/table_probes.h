@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/ui/audio.h"
 #include "lab/driver.h"
 
@@ -20,6 +22,9 @@ bool TrailCircles(const char* spot);
 
 // The card views on the screen, in the order of the nodes that hold them.
 std::vector<const CardView*> CardsOnScreen();
+
+// Where the card with this id lies on the screen; nothing while no such card is shown.
+std::optional<Vec2> CardPlace(int id);
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
