@@ -13,8 +13,8 @@ const Spots SECOND_WAGER{SecondWager1, SecondWager2};
 // A bonus's winnings stay beside it until the hand's chips go.
 const Spots ALL_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2, Bonus, AnteBonus};
 
-// A lost bonus goes to the dealer as soon as it is known.
-const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep, 0.75}}};
+// A lost bonus goes to the dealer as soon as it is known, while the second wager is asked for.
+const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep}}};
 
 }  // namespace
 
@@ -40,6 +40,7 @@ void Boston5Client::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
+  _speedPanel.Dissmiss();
   co_await _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
   if (deal.bonus.winMoney > 0) {
     co_await AnimBonusWin(Bonus, deal.bonus.winMoney, 0.2);

@@ -1,5 +1,6 @@
 // The Boston 5 table: three antes and the bonus in, the second wager, and the showdown of five
-// cards against the dealer's five, with the ante bonus whatever the outcome.
+// cards against the dealer's five, with the ante bonus whatever the outcome. Its waits are fixed:
+// the table has no speed.
 #pragma once
 
 #include "games/three_card/boston5/boston5_server.h"
@@ -12,6 +13,8 @@ namespace quenby {
 class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
  public:
   explicit Boston5Client(Node node);
+
+  double GetGameSpeed() const override { return 1; }
 
  private:
   BettingPlan GetBettingPlan() const override;

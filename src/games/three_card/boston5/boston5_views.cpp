@@ -32,13 +32,13 @@ Sequence Boston5CardController::AnimShow2CardUser(CardIds lastUserCards, CardHan
     _listUserCard.at(DEALT_USER_CARDS + i)->SetID(lastUserCards[i]);
   }
   co_await FlipCards(_listUserCard, TIME_BETWEEN_CARDS);
-  co_await Wait(0.3 * _speed);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
   co_await AnimShowHighestCardStandardPoker(std::move(userHand), true, _listUserCard);
 }
 
 Sequence Boston5CardController::AnimShowDealerCard(CardHand dealerHand, bool isWin) {
   co_await FlipCards(_listDealerCard, TIME_BETWEEN_CARDS);
-  co_await Wait(0.3 * _speed);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
   co_await AnimShowHighestCardStandardPoker(std::move(dealerHand), isWin, _listDealerCard);
 }
 
