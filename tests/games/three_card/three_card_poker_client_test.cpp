@@ -262,18 +262,21 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
 }
 
 // The rows that the dealt hand lights, its Ante Bonus and its Pair Plus, stay lit while the player
-// decides; at hold'em the Pair Suited's row does too.
+// decides; at hold'em the Pair Suited's row does too. A high card has no Pair Plus row, and lights
+// none.
 TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
-  AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As 2c 3d  3s 4h 5c"));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("play"));
-    EXPECT_EQ(LitPayRows(), 2);
-    app.Tap("fold");
-    app.Settle();
-    EXPECT_EQ(LitPayRows(), 0);
-  });
+  for (const auto& [cards, lit] : {std::pair{"As 2c 3d  3s 4h 5c", 2}, {"As 9c 3d  3s 4h 5c", 0}}) {
+    AtTable(Standard, [cards, lit](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("play"));
+      EXPECT_EQ(LitPayRows(), lit) << cards;
+      app.Tap("fold");
+      app.Settle();
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
   AtTable(Holdem3Card, [](lab::Driver& app) {
     app.Cards(Ids("As Ks  2c 3d  4h 7s 8c"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"});
@@ -361,27 +364,30 @@ TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
       stored);
 }
 
-// With side bets only, the first side bet is asked without a Rebet beside it, and a dealt straight
-// lights its Ante Bonus row though there is no ante to pay.
+// With side bets only, the first side bet is asked without a Rebet beside it. A dealt straight
+// lights the Pair Plus row, and at Standard its Ante Bonus row too though there is no ante to pay;
+// the other variants have no Ante Bonus.
 TEST(ThreeCardPokerClient, SideBetsOnlyAsksWithoutRebetAndLightsTheAnteBonusByTheHand) {
   const std::vector<std::pair<std::string, int>> stored{
       Stored(PlayerPrefKey::SideBetOnly, 1),
       {std::string("Three Card Poker") + PlayerPrefKey::SixCardOption, 0}};
-  AtTable(
-      Standard,
-      [](lab::Driver& app) {
-        app.Settle();
-        ASSERT_TRUE(app.CanTap("enterBet"));
-        EXPECT_FALSE(app.CanTap("rebet"));
-        app.Cards(Ids("As 2c 3d  3s 4h 5c"));
-        app.Play({"enterBet", "chip2"});
-        app.Tap("deal");
-        ASSERT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
-        EXPECT_EQ(LitPayRows(), 2) << "the Ante Bonus and the Pair Plus straights";
-        app.Settle();
-        EXPECT_FALSE(app.CanTap("rebet"));
-      },
-      stored);
+  for (const auto& [variant, lit] : {std::pair{Standard, 2}, {FaceUp, 1}, {Ultimate, 1}}) {
+    AtTable(
+        variant,
+        [lit](lab::Driver& app) {
+          app.Settle();
+          ASSERT_TRUE(app.CanTap("enterBet"));
+          EXPECT_FALSE(app.CanTap("rebet"));
+          app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+          app.Play({"enterBet", "chip2"});
+          app.Tap("deal");
+          ASSERT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
+          EXPECT_EQ(LitPayRows(), lit);
+          app.Settle();
+          EXPECT_FALSE(app.CanTap("rebet"));
+        },
+        stored);
+  }
 }
 
 TEST(ThreeCardPokerClient, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {

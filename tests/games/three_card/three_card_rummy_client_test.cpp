@@ -81,20 +81,23 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
 }
 
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
-// lights none and leaves it be.
+// lights none and leaves it be. A high card has no Pair Plus row, and lights none.
 TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
-  AtTable(1000, [](lab::Driver& app) {
-    app.Cards(Ids("Ts Tc Kd  4c Kh Qh"));  // a pair for the Pair Plus, 30 points lose the Bonus
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("raise"));
-    EXPECT_EQ(LitPayRows(), 1);
-    app.Play({"fold"});
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("lastBet"));
-    EXPECT_EQ(LitPayRows(), 0);
-  });
+  // A pair, or a high card, for the Pair Plus; 30 points lose the Bonus.
+  for (const auto& [cards, lit] : {std::pair{"Ts Tc Kd  4c Kh Qh", 1}, {"Ts Jc Kd  4c Kh Qh", 0}}) {
+    AtTable(1000, [cards, lit](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok"});
+      app.Tap("noBet");
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("raise"));
+      EXPECT_EQ(LitPayRows(), lit) << cards;
+      app.Play({"fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("lastBet"));
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
 }
 
 // A lost Six Card lights its row half a second after its words, once they have been read.

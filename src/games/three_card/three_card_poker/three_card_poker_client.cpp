@@ -409,7 +409,7 @@ void ThreeCardPokerClient::LightDealtHand(const CardHand& hand, bool withPairPlu
   if (Variant() == Standard && THREE_CARD_ANTE_BONUS_PAYS.Pay(anteBonusRow) > 0) {
     _payoutTable.anteBonus.ShowHightLight(anteBonusRow, false);
   }
-  if (withPairPlus) _payoutTable.pairPlus.HightLight(hand, false);
+  if (withPairPlus) _payoutTable.pairPlus.HightLightIfListed(hand, false);
 }
 
 }  // namespace quenby

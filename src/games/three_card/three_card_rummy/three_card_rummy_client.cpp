@@ -69,7 +69,7 @@ Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
   co_await Beat(0.55);
-  _payoutTable.pairPlus.HightLight(deal.userPairPlusHand);
+  _payoutTable.pairPlus.HightLightIfListed(deal.userPairPlusHand);
   co_await Beat(1);
   const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
   co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
