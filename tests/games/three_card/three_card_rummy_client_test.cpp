@@ -4,6 +4,7 @@
 
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -141,6 +142,26 @@ TEST(ThreeCardRummyClient, ThePairPlusLeavesTheCardsAsTheyLie) {
     });
     EXPECT_THAT(seen, testing::Contains("Pair Plus Win"));
     EXPECT_FALSE(marked);
+  });
+}
+
+// A dealer who does not qualify says so, and the banner follows 0.95 s after the words begin,
+// while they are still being typed.
+TEST(ThreeCardRummyClient, TheBannerFollowsTheDealersWordsWithoutWaitingForTheTyping) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Ts Jc Kd  9c Kh 7d"));  // 30 points against the dealer's 26
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Settle();
+    app.Tap("raise");
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const auto shown = [&](const char* name) { return scene.Find(name).IsShown(); };
+    for (int step = 0; step < 2000 && !shown("qualifiedText"); ++step) app.Wait(0.01);
+    ASSERT_TRUE(shown("qualifiedText"));
+    const double typing = Clock::Time();
+    for (int step = 0; step < 300 && !shown("resultPanel/winBanner"); ++step) app.Wait(0.01);
+    const double typed = Clock::Time() - typing;
+    EXPECT_NEAR(typed, 0.95, 0.05);
   });
 }
 

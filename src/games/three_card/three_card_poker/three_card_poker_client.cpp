@@ -308,7 +308,8 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
     _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
     if (isTie) co_await Beat(KICKER_TIME);
   } else {
-    co_await _qualifiedText.ShowCustomTextAnim1("Dealer not qualified", 2);
+    // The words are typed while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     if (Variant() == FaceUp) {
       co_await Beat(2.3);
       _qualifiedText.Dissmiss();

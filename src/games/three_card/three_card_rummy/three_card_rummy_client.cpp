@@ -137,7 +137,8 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   co_await AnimWinJackpot();
   co_await Beat(0.95);
   if (!showdown.isDealerQualified) {
-    co_await _qualifiedText.ShowNotQualified(2);
+    // The words are typed while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     co_await Beat(0.95);
   } else if (showdown.result == CardHandCompareResult::Draw) {
     co_await Beat(0.55);
