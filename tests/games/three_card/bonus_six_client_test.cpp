@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -48,6 +49,25 @@ TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
     app.Wait(0.05);
     ASSERT_FALSE(CardsOnScreen().empty());
     EXPECT_EQ(LitPayRows(), 0);
+    EXPECT_TRUE(Scenes::Root().Find("userHand").IsShown()) << "the hand lost its name";
+  });
+}
+
+// A card bet moves the marker on at once, from the fourth card's spot to the fifth's, where it
+// stays; the next decision comes a second after the tap, with the card up.
+TEST(BonusSixClient, ACardBetMovesTheMarkerOnAndAsksAgainASecondLater) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "noBet"});
+    ASSERT_TRUE(TrailCircles("fourthCardSpot"));
+    for (int bet = 0; bet < 2; ++bet) {
+      app.Tap("bet");
+      app.Wait(0.05);
+      EXPECT_TRUE(TrailCircles("fifthCardSpot")) << bet;
+      if (bet == 0) {
+        EXPECT_TRUE(OfferedAfter(app, "bet", 0.95));
+      }
+    }
   });
 }
 
