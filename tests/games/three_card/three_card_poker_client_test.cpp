@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
 #include "lab/screen.h"
@@ -83,6 +85,46 @@ TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
                   stat.suffix == counted.suffix ? 1 : 0)
             << cards;
       }
+    });
+  }
+}
+
+// Seconds from when the text shows until the first card leaves for the pot.
+double TimeFromTextToPot(lab::Driver& app, const char* text) {
+  for (int step = 0; step < 3000 && !app.Shows(text); ++step) app.Wait(0.01);
+  if (!app.Shows(text)) return -1;
+  const double shown = Clock::Time();
+  std::vector<Vec2> resting;
+  for (const CardView* card : CardsOnScreen()) resting.push_back(card->GetNode().WorldPosition());
+  const auto moved = [&] {
+    const std::vector<const CardView*> cards = CardsOnScreen();
+    if (cards.size() != resting.size()) return true;
+    for (size_t at = 0; at < cards.size(); ++at) {
+      const Vec2 off = cards[at]->GetNode().WorldPosition() - resting[at];
+      if (std::abs(off.x) + std::abs(off.y) > 1) return true;
+    }
+    return false;
+  };
+  for (int step = 0; step < 600 && !moved(); ++step) app.Wait(0.01);
+  return Clock::Time() - shown;
+}
+
+// A lost or returned Blind's words stand 1.8 s; the cards go 1.35 s after a lost Blind's chips
+// reach the dealer, 0.85 s after a returned one's set off home.
+TEST(ThreeCardPokerClient, TheBlindsResultStandsBeforeTheCardsGo) {
+  const struct {
+    const char* cards;
+    const char* text;
+    double seconds;
+  } cases[] = {
+      {"Ks 5c 2d  Kh 5h 2c", "No Blind Win", 1.8 + 1.35},
+      {"Qs Jc 2d  Js 7h 3c", "Blind push", 1.8 + 0.85},
+  };
+  for (const auto& [cards, text, seconds] : cases) {
+    AtTable(Ultimate, [&](lab::Driver& app) {
+      DealAnte(app, Ids(cards));
+      app.Tap("play");
+      EXPECT_NEAR(TimeFromTextToPot(app, text), seconds, 0.05) << text;
     });
   }
 }

@@ -37,8 +37,9 @@ const RevealScript ANTE_BONUS_REVEAL{
     .lost = {}};
 const RevealScript BLIND_REVEAL{
     .won = {{CountText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
-    .lost = {{ShowText, 1.15}, {Sweep, 0.65}},
-    .pushed = {{ShowText, 1.15}, {Sweep, 0.65}}};
+    // A lost Blind's chips take half a second to reach the dealer before the hand goes on.
+    .lost = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85 + 0.5}},
+    .pushed = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85}}};
 // clang-format on
 
 }  // namespace
