@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/store/player_pref_key.h"
@@ -125,6 +126,30 @@ TEST(ThreeCardPokerClient, TheBlindsResultStandsBeforeTheCardsGo) {
       DealAnte(app, Ids(cards));
       app.Tap("play");
       EXPECT_NEAR(TimeFromTextToPot(app, text), seconds, 0.05) << text;
+    });
+  }
+}
+
+// After a played hand the hands' names stand a while beside the Six Card, before its own comes;
+// at hold'em they make way at once.
+TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {
+  for (const auto& [variant, standing] : {std::pair{Standard, true}, {Holdem3Card, false}}) {
+    AtTable(variant, [variant, standing](lab::Driver& app) {
+      app.Cards(variant == Standard ? Ids("4s 5c 6d  Qs 7h 3c") : Ids("4s 5c  Qs 7h  6d 9h 2c"));
+      app.Play({"chip3", "ok", "noBet"});
+      if (variant == Holdem3Card) app.Play({"noBet"});
+      app.Play({"enterBet", "chip2", "deal"});
+      if (variant == Holdem3Card) app.Play({"raise"});
+      app.Tap(variant == Standard ? "play" : "check");
+      const auto won = [&app] {
+        return std::ranges::any_of(
+            app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+      };
+      for (int step = 0; step < 300 && !won(); ++step) app.Wait(0.05);
+      ASSERT_TRUE(won());
+      for (int step = 0; step < 100 && won(); ++step) app.Wait(0.05);
+      app.Wait(1);
+      EXPECT_EQ(Scenes::Root().Find("userHand").IsShown(), standing);
     });
   }
 }

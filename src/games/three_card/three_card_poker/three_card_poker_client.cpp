@@ -287,6 +287,8 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     const bool isTie = game.userHandRank.HandRank() == game.dealerHandRank.HandRank();
     co_await Beat(isTie ? 1.75 : 0.75);
     co_await AnimMainBets(game.userHandRank, game.compareResult);
+  } else {
+    co_await Beat(0.25);
   }
   co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
@@ -363,17 +365,21 @@ Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
 }
 
-// After a played hand its names and banner make way first.
+// After a played hand its names and banner make way first; outside hold'em the names stand a while
+// before they go.
 Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool played,
                                            double nameTime) {
   if (!IsStaked(SixCard)) co_return;
-  HideHandRanks();
   if (Variant() == Holdem3Card) {
+    HideHandRanks();
     co_await Beat(1.5);
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
-  } else if (played) {
+  } else if (!played) {
+    _userHandRankItem.Dissmiss();
+  } else {
     co_await Beat(1.5);
+    HideHandRanks();
     _qualifiedText.Dissmiss();
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
