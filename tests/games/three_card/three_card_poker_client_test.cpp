@@ -90,14 +90,11 @@ TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
   }
 }
 
-// Seconds from when the text shows until the first card leaves for the pot.
-double TimeFromTextToPot(lab::Driver& app, const char* text) {
-  for (int step = 0; step < 3000 && !app.Shows(text); ++step) app.Wait(0.01);
-  if (!app.Shows(text)) return -1;
-  const double shown = Clock::Time();
+// Whether any card has left the place where it lay when this was made, or gone.
+std::function<bool()> CardsMoved() {
   std::vector<Vec2> resting;
   for (const CardView* card : CardsOnScreen()) resting.push_back(card->GetNode().WorldPosition());
-  const auto moved = [&] {
+  return [resting] {
     const std::vector<const CardView*> cards = CardsOnScreen();
     if (cards.size() != resting.size()) return true;
     for (size_t at = 0; at < cards.size(); ++at) {
@@ -106,8 +103,20 @@ double TimeFromTextToPot(lab::Driver& app, const char* text) {
     }
     return false;
   };
-  for (int step = 0; step < 600 && !moved(); ++step) app.Wait(0.01);
-  return Clock::Time() - shown;
+}
+
+// Seconds until `done` holds, a hundredth at a time.
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
+  const double start = Clock::Time();
+  for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
+  return Clock::Time() - start;
+}
+
+// Seconds from when the text shows until the first card leaves for the pot.
+double TimeFromTextToPot(lab::Driver& app, const char* text) {
+  for (int step = 0; step < 3000 && !app.Shows(text); ++step) app.Wait(0.01);
+  if (!app.Shows(text)) return -1;
+  return SecondsUntil(app, CardsMoved());
 }
 
 // A lost or returned Blind's words stand 1.8 s; the cards go 1.35 s after a lost Blind's chips
@@ -152,6 +161,25 @@ TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {
       EXPECT_EQ(Scenes::Root().Find("userHand").IsShown(), standing);
     });
   }
+}
+
+// Betting opens as long after the cards set off for the pot as at Three Card Rummy, which rests a
+// fifth of a second once they are swept.
+TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
+  const auto sweepToBetting = [](lab::Driver& app) {
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    return SecondsUntil(app, [&app] { return app.CanTap("lastBet"); });
+  };
+  AtTable(Standard, [&](lab::Driver& app) {
+    DealAnte(app, Ids("9s 5c 2d  Js 7h 3c"));
+    const double poker = sweepToBetting(app);
+    app.Open("ThreeCardRummy");
+    app.Settle();
+    app.Cards(Ids("9s 5c 2d  Js 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    EXPECT_NEAR(poker, sweepToBetting(app), 0.03);
+  });
 }
 
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.

@@ -399,6 +399,8 @@ Sequence ThreeCardPokerClient::AnimCleanUp() {
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
+  MoveTrailTo(Ante);
+  co_await Beat(0.2);
   CloseRound();
 }
 
