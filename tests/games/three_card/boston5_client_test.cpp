@@ -122,6 +122,24 @@ TEST(Boston5Client, KeepsOnePaceWhateverSpeedIsStored) {
   });
 }
 
+// The hands keep their names while the cards are swept.
+TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    const auto named = [] {
+      return Scenes::Root().Find("userHand").IsShown() &&
+             Scenes::Root().Find("dealerHand").IsShown();
+    };
+    SecondsUntil(app, named);
+    ASSERT_TRUE(named());
+    SecondsUntil(app, CardsMoved());
+    EXPECT_TRUE(named());
+  });
+}
+
 bool MarkerOn(const char* spot) {
   const Vec2 marker = Scenes::Root().Find("trail").WorldPosition();
   const Vec2 target = Scenes::Root().Find(spot).WorldPosition();

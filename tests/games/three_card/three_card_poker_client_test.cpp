@@ -90,28 +90,6 @@ TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
   }
 }
 
-// Whether any card has left the place where it lay when this was made, or gone.
-std::function<bool()> CardsMoved() {
-  std::vector<Vec2> resting;
-  for (const CardView* card : CardsOnScreen()) resting.push_back(card->GetNode().WorldPosition());
-  return [resting] {
-    const std::vector<const CardView*> cards = CardsOnScreen();
-    if (cards.size() != resting.size()) return true;
-    for (size_t at = 0; at < cards.size(); ++at) {
-      const Vec2 off = cards[at]->GetNode().WorldPosition() - resting[at];
-      if (std::abs(off.x) + std::abs(off.y) > 1) return true;
-    }
-    return false;
-  };
-}
-
-// Seconds until `done` holds, a hundredth at a time.
-double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
-  const double start = Clock::Time();
-  for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
-  return Clock::Time() - start;
-}
-
 // Seconds from when the text shows until the first card leaves for the pot.
 double TimeFromTextToPot(lab::Driver& app, const char* text) {
   for (int step = 0; step < 3000 && !app.Shows(text); ++step) app.Wait(0.01);
