@@ -140,6 +140,24 @@ TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
   });
 }
 
+// A flush pays the bonus four times over, laid as four piles of an ante each: with an ante of 5,
+// four chips of 5 beside the bonus's one, where one run of the winnings would be two of 10.
+TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Qd 8s 5d 3c  2h 7h Jh  4c 9d"));
+    const auto shown = [] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+    };
+    app.Play({"chip1", "ok"});
+    const auto antes = shown();
+    app.Play({"enterBet"});
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(shown() - antes, 1 + 4) << "the bonus and its winnings";
+  });
+}
+
 bool MarkerOn(const char* spot) {
   const Vec2 marker = Scenes::Root().Find("trail").WorldPosition();
   const Vec2 target = Scenes::Root().Find(spot).WorldPosition();

@@ -25,7 +25,7 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   Sequence HandleBet(Boston5Showdown showdown) override;
 
   Sequence AnimSecondWager();
-  Sequence AnimBonusWin(SpotId spot, Decimal winMoney, double wait);
+  Sequence AnimBonusWin(SpotId spot, Decimal pay, double wait);
   // The second wager counts in the panels from its tap, before the engine takes it.
   Decimal GetLaidBet() const override { return DealerPokerScene::GetLaidBet() + _secondWagerLaid; }
   Sequence AnimAnteBonus(Boston5Showdown showdown);
