@@ -160,6 +160,24 @@ TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
   });
 }
 
+// The dealt hand's cards are framed one by one, a fifth of a second apart.
+TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const auto framed = [] {
+      return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+        return card->GetNode().Find("userFrame").IsActive();
+      });
+    };
+    app.Cards(Ids("4s 5c 6d  Qs 7h 3c"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_EQ(framed(), 1);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 1; }), 0.2, 0.02);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 2; }), 0.2, 0.02);
+  });
+}
+
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
 TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   AtTable(Standard, [](lab::Driver& app) {

@@ -20,7 +20,8 @@ Sequence BonusSixCardController::DealCards(CardIds ids) {
 }
 
 Sequence BonusSixCardController::ShowHighestCardPlayer(CardHand hand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
+  // The cards go dark a tenth apart, and those of the hand light a fifth apart after a pause.
+  return DimThenFrame(_listUserCard, MakingCards(hand), isWin, 0.1, 0.2, 0.2);
 }
 
 BonusSixChipController::BonusSixChipController(Node scene)

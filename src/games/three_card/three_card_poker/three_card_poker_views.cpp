@@ -1,5 +1,6 @@
 #include "games/three_card/three_card_poker/three_card_poker_views.h"
 
+#include <algorithm>
 #include <span>
 
 #include "cards/card_utils.h"
@@ -50,9 +51,19 @@ Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel mo
   if (isFaceUp) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }
 
-void ThreeCardPokerCardController::ShowHighestCard(const CardHand& hand, bool isUser) {
-  MarkCards((isUser ? _listUserCard : _listDealerCard) + _listCommunityCard, MakingThreeCards(hand),
-            isUser);
+Sequence ThreeCardPokerCardController::ShowHighestCard(CardHand hand, bool isUser) {
+  CardViews cards = (isUser ? _listUserCard : _listDealerCard) + _listCommunityCard;
+  std::erase_if(cards, [](const CardView* card) { return card->IsCardBack(); });
+  const CardIds making = MakingThreeCards(hand);
+  // At hold'em the cards outside the hand go dark at once; the others are told one by one.
+  if (!_listCommunityCard.empty()) {
+    std::erase_if(cards, [&making](CardView* card) {
+      if (std::ranges::count(making, card->ID()) > 0) return false;
+      card->DoBlackoutEffect(false);
+      return true;
+    });
+  }
+  co_await AnimShowHighestCardFromListID(making, isUser, std::move(cards), false, 0.2);
 }
 
 void ThreeCardPokerCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {

@@ -21,8 +21,9 @@ class ThreeCardPokerCardController : public HoldemCardController {
 
   // Deals, turns the player's cards, and at Face Up the dealer's first.
   Sequence AnimateStartGame(PokerVMStartGameModel model, bool isFaceUp);
-  // Frames the cards of one side and the board that make a three-card hand, and dims the others.
-  void ShowHighestCard(const CardHand& hand, bool isUser);
+  // Frames the cards of one side and the board that make a three-card hand, and dims the others,
+  // a fifth of a second apart.
+  Sequence ShowHighestCard(CardHand hand, bool isUser);
   // Frames the player's six-card hand among every card.
   void ShowSixCardHand(const CardHand& hand, bool isWin);
 };
