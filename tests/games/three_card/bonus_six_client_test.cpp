@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
@@ -50,6 +53,21 @@ TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
     ASSERT_FALSE(CardsOnScreen().empty());
     EXPECT_EQ(LitPayRows(), 0);
     EXPECT_TRUE(Scenes::Root().Find("userHand").IsShown()) << "the hand lost its name";
+  });
+}
+
+// A card starts to turn a tenth of a second after it lands, 0.45 s after it sets off.
+TEST(BonusSixClient, TurnsACardAsItLands) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "noBet"});
+    app.Tap("bet");
+    const auto turning = [] {
+      return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+        return card->IsTurning() || !card->IsCardBack();
+      });
+    };
+    EXPECT_NEAR(SecondsUntil(app, [&] { return turning() == 4; }), 0.45, 0.03);
   });
 }
 
