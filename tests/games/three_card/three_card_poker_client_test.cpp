@@ -160,6 +160,37 @@ TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
   });
 }
 
+// Each row is dealt a tenth of a second a card, and rests 0.3 s before the next; the player's
+// cards turn once the last row has rested.
+TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    std::vector<std::string> noBets;
+    double seconds;
+  } cases[] = {
+      {Standard, "4s 5c 6d  Qs 7h 3c", {"noBet", "noBet"}, 0.3 + 0.3 + 0.3 + 0.3},
+      {Holdem3Card,
+       "4s 5c  Qs 7h  6d 9h 2c",
+       {"noBet", "noBet", "noBet"},
+       0.2 + 0.3 + 0.3 + 0.3 + 0.2 + 0.3},
+  };
+  for (const auto& [variant, cards, noBets, seconds] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      for (size_t at = 0; at + 1 < noBets.size(); ++at) app.Play({noBets[at]});
+      app.Tap(noBets.back());
+      SecondsUntil(app, [] { return !CardsOnScreen().empty(); });
+      const double turns = SecondsUntil(app, [] {
+        return std::ranges::any_of(CardsOnScreen(),
+                                   [](const CardView* card) { return card->IsTurning(); });
+      });
+      EXPECT_NEAR(turns, seconds, 0.03) << cards;
+    });
+  }
+}
+
 // The dealt hand's cards are framed one by one, a fifth of a second apart.
 TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
   AtTable(Standard, [](lab::Driver& app) {

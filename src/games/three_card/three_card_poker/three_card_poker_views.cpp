@@ -43,7 +43,9 @@ ThreeCardPokerChipController::ThreeCardPokerChipController(Node scene)
                                  {AnteBonus, "anteSpot"}}) {}
 
 ThreeCardPokerCardController::ThreeCardPokerCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.3, .board = 0.1}) {}
+    : HoldemCardController(
+          scene,
+          {.hole = 0.1, .beforeBoard = 0.3, .board = 0.1, .afterBoard = 0.3, .beforeFlip = 0.3}) {}
 
 Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel model,
                                                         bool isFaceUp) {
