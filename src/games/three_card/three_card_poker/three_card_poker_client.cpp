@@ -177,7 +177,7 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
 
 Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) {
   ShowRaise(FirstRaise);
-  co_await _cardController.ShowBoard(2);
+  co_await _cardController.TurnBoard(2);
   co_await Beat(0.5);
   _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.5);
@@ -215,7 +215,7 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
   if (played) {
     ShowRaise(FirstRaise, showdown.raiseCount);
     co_await Beat(1);
-    co_await _cardController.ShowDealerCard();
+    co_await _cardController.TurnDealerCards();
     co_await Beat(1.35);
     co_await AnimWinJackpot();
     co_await AnimDealerHand(showdown);
@@ -227,12 +227,12 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     Collect({Ante, Blind});
     co_await Beat(0.6);
     if (IsStaked(SixCard)) {
-      co_await _cardController.ShowDealerCard();
+      co_await _cardController.TurnDealerCards();
       co_await Beat(0.65);
     }
     co_await Beat(0.25);
     if (!IsStaked(SixCard) && _settingPanel.EnableShowCardAfterFold()) {
-      co_await _cardController.ShowDealerCard();
+      co_await _cardController.TurnDealerCards();
       co_await Beat(2.05);
     }
   }
@@ -258,7 +258,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   const bool turnsBoard = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
                           HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
   if (turnsBoard) {
-    co_await _cardController.ShowBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS, 0.2);
+    co_await _cardController.TurnBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS);
     co_await Beat(1.05);
   }
   if (!end.isFold) {
@@ -273,7 +273,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   const bool showsDealer =
       !end.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
-    co_await _cardController.ShowDealerCard();
+    co_await _cardController.TurnDealerCards();
     co_await Beat(1.05);
     _cardController.ResetHightLight();
     co_await Beat(0.5);

@@ -28,6 +28,8 @@ std::string TextOf(std::span<const char* const> texts, WinType winType) {
   return index < texts.size() ? texts[index] : "";
 }
 
+constexpr double TIME_AFTER_TURN = 0.2;
+
 }  // namespace
 
 ThreeCardPokerChipController::ThreeCardPokerChipController(Node scene)
@@ -51,6 +53,16 @@ Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel mo
                                                         bool isFaceUp) {
   co_await HoldemCardController::AnimateStartGame(std::move(model));
   if (isFaceUp) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
+}
+
+Sequence ThreeCardPokerCardController::TurnDealerCards() {
+  co_await ShowDealerCard();
+  co_await Wait(TIME_AFTER_TURN * _speed);
+}
+
+Sequence ThreeCardPokerCardController::TurnBoard(int count) {
+  co_await ShowBoard(count, TIME_AFTER_TURN);
+  co_await Wait(TIME_AFTER_TURN * _speed);
 }
 
 Sequence ThreeCardPokerCardController::ShowHighestCard(CardHand hand, bool isUser) {
