@@ -28,6 +28,20 @@ std::vector<const CardView*> CardsOnScreen() {
   return cards;
 }
 
+std::map<long, int> StacksWithin(const std::string& name) {
+  const Node scene = Scenes::Root();
+  const Node area = scene.Find(name);
+  const Vec2 half = area.Size() * 0.5;
+  std::map<long, int> stacks;
+  for (const Node& chip : scene.Find("chipLayer").Children()) {
+    // The layer also holds the places that chips fly from and to.
+    if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
+    const Vec2 at = chip.WorldPosition() - area.WorldPosition();
+    if (std::abs(at.x) < half.x && std::abs(at.y) < half.y) ++stacks[std::lround(at.x)];
+  }
+  return stacks;
+}
+
 std::string MarkedSpot(const std::vector<std::string>& spots) {
   const Node trail = Scenes::Root().Find("trail");
   if (!trail.IsShown()) return "none";

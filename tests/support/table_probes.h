@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::vector<const CardView*> CardsOnScreen();
 
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
+
+// The columns of chips shown within the named node, by where each stands across it, in whole
+// pixels from its middle, as the number of its chips.
+std::map<long, int> StacksWithin(const std::string& name);
 
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.

@@ -677,6 +677,12 @@ std::vector<std::string> ChipsOffTheirSpots() {
     footprints.push_back(item->mapRectToScene(own));
     if (const double side = item->property("winSide").toDouble(); side != 0)
       footprints.push_back(item->mapRectToScene(own.translated(side * room, 0)));
+    if (const double winRoom = item->property("winRoom").toDouble(); winRoom > 0) {
+      const QPointF at(item->width() / 2 + item->property("winDx").toDouble(),
+                       item->height() / 2 + item->property("winDy").toDouble());
+      footprints.push_back(
+          item->mapRectToScene(QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high))));
+    }
   }
   std::vector<std::string> found;
   if (footprints.empty()) return found;

@@ -90,7 +90,8 @@ std::vector<std::string> BadgesUnderCards();
 std::vector<std::string> WordsOnTheTable();
 // Each visible chip that stands outside the footprint of every bet spot, as where: a spot's chips,
 // its stake and the winnings paid to it stand within its ring's width (or the `chipRoom` it gives),
-// one full stack high, or as far beside it as its `winSide` says. The chips of the jackpot's win,
+// one full stack high, or as far beside it as its `winSide` says, or in the row that its
+// `winRoom`, `winDx` and `winDy` give. The chips of the jackpot's win,
 // and tables without bet spots, are left out.
 std::vector<std::string> ChipsOffTheirSpots();
 // Each visible chip that lies on the visible words of a text of that object name, as where.

@@ -31,6 +31,10 @@ TapArea {
     property bool deleting: false
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
+    readonly property real winRoom: 0
+    readonly property real winDx: 0
+    readonly property real winDy: 0
+    readonly property real winChipScale: 1
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
@@ -49,7 +53,8 @@ TapArea {
     property string chipsLie: "middle"
     readonly property bool holdsChips: amount !== "" || win !== ""
     readonly property bool showsTag: tagAmount !== "" || win !== ""
-    readonly property string tagText: win !== "" ? win : tagAmount
+    // A win counts too, where the tag does.
+    readonly property string tagText: win !== "" ? (countsAmount ? counted.text : win) : tagAmount
 
     onTagTextChanged: if (tagText !== "") lastTag = tagText
     onTagAmountChanged: {

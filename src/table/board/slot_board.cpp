@@ -247,6 +247,11 @@ Sequence SlotBoard::AnimBlinkWon(SpotId spot, double speed) {
 }
 
 void SlotBoard::ShowWin(SpotId spot, Decimal winMoney) {
+  // Where tags count, a win counts its way up from nothing.
+  if (const size_t index = IndexOf(spot); !_tagCounts.empty() && index < _slots.size()) {
+    _tagCounts[index].SetCurrent(0);
+    _tagCounts[index].UpdateMoneyValue(winMoney);
+  }
   SlotNode(spot).Set("win", Utility::ConvertMoneyNormal(winMoney));
 }
 

@@ -116,7 +116,7 @@ class SlotBoard : public View {
   void SetLook(SpotId spot, SlotLook look);
   // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
   void BlinkWon(SpotId spot, double speed);
-  // The winnings of a slot, in place of its bet.
+  // The winnings of a slot, in place of its bet; counted up where tags count.
   void ShowWin(SpotId spot, Decimal winMoney);
   // How much larger the slot writes its wins, from now on.
   void SetWinScale(SpotId spot, double scale);

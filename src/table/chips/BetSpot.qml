@@ -13,6 +13,13 @@ SpotRing {
     // Where winnings paid to this bet are laid: 0 shares the spot's own row with the stake; -1 and
     // 1 lay them one spot's width to the left or the right, where the felt is open there.
     property real winSide: 0
+    // Winnings paid in stacks of their own may stand instead in a row this wide, this far from the
+    // middle of the spot, on open felt; 0 for none.
+    property real winRoom: 0
+    property real winDx: 0
+    property real winDy: 0
+    // The largest that the chips of that row are drawn, as a share of a full chip.
+    property real winChipScale: 1
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1

@@ -26,8 +26,8 @@ void BaseChipController::AddChipBet(SpotId spot, Decimal money) {
   (*this)[spot].Add(StartPos(), money);
 }
 
-void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count) {
-  (*this)[spot].AddStacks(StartPos(), moneyEach, count);
+void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest) {
+  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest);
 }
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {
@@ -46,6 +46,10 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
 
 double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
   return (*this)[spot].Pay(DealerPos(), winMoney);
+}
+
+double BaseChipController::AddChipWinStack(SpotId spot, Decimal money) {
+  return (*this)[spot].PayStack(DealerPos(), money);
 }
 
 double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {

@@ -39,7 +39,7 @@ class BaseChipController : public ChipMover {
   Vec2 DealerPos() const { return PositionOf(_dealerPos); }
 
   void AddChipBet(SpotId spot, Decimal money);
-  void AddChipStacks(SpotId spot, Decimal moneyEach, int count);
+  void AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest = 0);
   // Brings a spot to an amount: adds what is missing, or returns its chips and lays it anew.
   void SetBet(SpotId spot, Decimal money);
   // Slides a stake to another spot.
@@ -47,6 +47,9 @@ class BaseChipController : public ChipMover {
 
   // Pays beside the bet. Returns the seconds until the winnings have landed.
   double AddChipWin(SpotId spot, Decimal winMoney);
+  // Pays one more of the stacks that a win is laid in, each standing apart. Returns the seconds
+  // until it has landed.
+  double AddChipWinStack(SpotId spot, Decimal money);
 
   // Returns the seconds, at normal speed, by which a large pile outlasts the usual pause.
   double MoveChipToUser(const Spots& spots, bool isWinChip);

@@ -44,21 +44,21 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   // A spot's own pace, else the table's, else the usual.
   const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
   Relay(0, own ? std::optional(own->flight) : std::nullopt);
-  if (wasEmpty) return;
+  const BetPace laying = own.value_or(BetPace{});
+  if (wasEmpty || (laying.restackPast > 0 && _stake.size() <= laying.restackPast)) return;
   _restack.Stop();
   // Once they have landed, the old stack and the new chips give way to a stack of the total,
   // laid a chip at a time unless the table shows it at once.
-  const BetPace laying = own.value_or(BetPace{});
-  _restack = After(_mover.FlightTime(chips.size(), laying.flight),
+  _restack = After(laying.restackAfter * _mover.FlightTime(chips.size(), laying.flight),
                    [this, oneByOne = !laying.restackAtOnce] { Restack(oneByOne); });
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
 // doubled stands as two.
-void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
+void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest) {
   if (count < 1) return;
   const int laid = _stake.empty() ? 0 : _stackCount;
-  SetMoney(_money + moneyEach * count);
+  SetMoney(_money + moneyEach * count + rest);
   _stackCount = laid + count;
   for (int i = 0; i < count; ++i) {
     const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
@@ -70,7 +70,21 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count) {
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney) {
   const ChipMover::Pace& pace = _mover.GetPace();
-  Append(_paid, Arriving(_mover, from, winMoney, pace.winMost));
+  const ChipList chips = Arriving(_mover, from, winMoney, pace.winMost);
+  Append(_paid, chips);
+  if (!_paidHeights.empty()) {
+    const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
+    _paidHeights.insert(_paidHeights.end(), more.begin(), more.end());
+  }
+  return Relay(pace.winWait, pace.win);
+}
+
+double BetSpot::PayStack(Vec2 from, Decimal money) {
+  const ChipMover::Pace& pace = _mover.GetPace();
+  const ChipList chips = Arriving(_mover, from, money, ChipMover::MAX_CHIP_PER_POS);
+  if (_paidHeights.empty() && !_paid.empty()) _paidHeights = ChipMover::PileHeights(_paid.size());
+  Append(_paid, chips);
+  _paidHeights.push_back(chips.size());
   return Relay(pace.winWait, pace.win);
 }
 
@@ -111,6 +125,7 @@ ChipList BetSpot::Take() {
   _stackCount = 1;
   _stakeHeights.clear();
   _poses.clear();
+  _paidHeights.clear();
   Append(_stake, std::exchange(_paid, {}));
   Append(_stake, std::exchange(_winnings, {}));
   ShowPileHeight({});
@@ -135,7 +150,19 @@ std::vector<ChipPose> BetSpot::Poses() const {
   const Vec2 centre = _mover.PositionOf(_place) + shift;
   const double side = _place.Get("winSide").AsDouble();
   const bool centred = _place.Get("shrinkCentred").AsBool();
-  const std::vector<size_t> paid = ChipMover::PileHeights(_paid.size());
+  const std::vector<size_t> paid =
+      _paidHeights.empty() ? ChipMover::PileHeights(_paid.size()) : _paidHeights;
+  // A row of its own for the winnings, where the spot gives one.
+  if (const double room = _place.Get("winRoom").AsDouble(); room > 0 && !paid.empty()) {
+    std::vector<ChipPose> poses =
+        ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
+    const Vec2 at = _mover.PositionOf(_place) +
+                    Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
+    const double largest = std::min(Largest(paid), _place.Get("winChipScale").AsDouble());
+    const std::vector<ChipPose> row = ChipMover::LayRow(at, room, paid, largest, centred);
+    poses.insert(poses.end(), row.begin(), row.end());
+    return poses;
+  }
   if (side == 0 || paid.empty()) {
     std::vector<size_t> row = _stakeHeights;
     row.insert(row.end(), paid.begin(), paid.end());

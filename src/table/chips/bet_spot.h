@@ -23,11 +23,16 @@ class BetSpot : public Owner {
   // other spots.
   void SetPace(BetPace pace) { _pace = pace; }
   // Flies in equal stacks that stand side by side, as for a raise of so many antes, beside a stake
-  // of the same amount that lies here already.
-  void AddStacks(Vec2 from, Decimal moneyEach, int count);
+  // of the same amount that lies here already. `rest`, too little to share among them, counts in
+  // the stake without chips of its own.
+  void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0);
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
   // that the spot's `winSide` names. Returns the seconds until the last has landed.
   double Pay(Vec2 from, Decimal winMoney);
+  // Flies in one stack of winnings that stands apart, as the next of the stacks that a win is paid
+  // in: beside the stake, or in the row that the spot's `winRoom` gives. Returns the seconds until
+  // it has landed.
+  double PayStack(Vec2 from, Decimal money);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
@@ -59,6 +64,9 @@ class BetSpot : public Owner {
   ChipList _stake;
   std::vector<size_t> _stakeHeights;
   ChipList _paid;
+  // The heights of the stacks paid one by one, which stand apart; empty while the winnings stand
+  // as one pile.
+  std::vector<size_t> _paidHeights;
   ChipList _winnings;
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;

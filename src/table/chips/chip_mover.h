@@ -37,6 +37,11 @@ struct FlightPace {
 struct BetPace {
   FlightPace flight;
   bool restackAtOnce = false;
+  // With a count, the chips of each bet stay as they landed until the spot holds more than that
+  // many, and only then give way to the pile of its total.
+  size_t restackPast = 0;
+  // The pile of the total follows the chips' flight after this share of it.
+  double restackAfter = 1;
 };
 
 class ChipMover : public BaseUiController {

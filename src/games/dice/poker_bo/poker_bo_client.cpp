@@ -172,7 +172,6 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   co_await Beat(0.65);
   for (const SpotId spot : won) {
     _board.BlinkWon(spot, _speed);
-    SoundManager::PlayMyTurnSound();
     co_await Beat(0.2);
   }
   co_await Beat(1.25);
@@ -191,8 +190,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   for (const SpotId spot : won) {
     const auto slot = static_cast<PokerBoBetSlot>(spot.index);
     totalWin += result.winMoney[slot];
-    _chipController.AddChipWin(spot, result.winMoney[slot]);
-    co_await Beat(0.2);  // the winnings land in one stack
+    co_await _chipController.AnimAddChipWin(spot, result.winMoney[slot], GetRound()[spot].stake);
     _board.ShowWin(spot, result.winMoney[slot]);
     if (const auto scale = WinScale(result.payOut[slot])) _board.SetWinScale(spot, *scale);
     co_await Beat(0.2);

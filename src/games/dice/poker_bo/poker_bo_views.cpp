@@ -1,5 +1,7 @@
 #include "games/dice/poker_bo/poker_bo_views.h"
 
+#include <algorithm>
+
 #include "games/dice/poker_bo/poker_bo_records.h"
 
 namespace quenby {
@@ -26,6 +28,19 @@ PokerBoChipController::PokerBoChipController(Node scene)
         for (const BoardSlot& slot : PokerBoBoardSlots()) names.emplace_back(slot.spot, slot.name);
         return names;
       }()) {}
+
+Sequence PokerBoChipController::AnimAddChipWin(SpotId spot, Decimal winMoney, Decimal betMoney) {
+  constexpr double AFTER_STACK = 0.2;
+  if (winMoney <= 0 || betMoney <= 0) co_return;
+  const Decimal ratio = winMoney / betMoney;
+  const int stacks =
+      ratio == 1 ? 1
+                 : static_cast<int>(std::clamp<int64_t>(ratio.Floor().ToInt64(), 1, WIN_PLACES));
+  for (int stack = 0; stack < stacks; ++stack) {
+    AddChipWinStack(spot, winMoney / stacks);
+    co_await Wait(AFTER_STACK * _speed);
+  }
+}
 
 // Each card turns up a moment after it lands, while the next is on its way.
 Sequence PokerBoCardController::AnimStartGame(CardIds ids) {

@@ -16,7 +16,14 @@ std::vector<BoardSlot> PokerBoBoardSlots();
 
 class PokerBoChipController : public BaseChipController {
  public:
+  // A slot lays its winnings in this many stacks at most, beside its stake.
+  static constexpr int WIN_PLACES = 3;
+
   explicit PokerBoChipController(Node scene);
+
+  // A stack for each time the slot pays, as many as it has places for, each an even share of the
+  // winnings; one stack where it pays even money. Each waits 0.2 s at the table's pace.
+  Sequence AnimAddChipWin(SpotId spot, Decimal winMoney, Decimal betMoney);
 };
 
 class PokerBoCardController : public BaseCardControllerPoker {

@@ -34,11 +34,15 @@ std::vector<Decimal> SicboChipLadder() {
 SicboChipController::SicboChipController(Node scene)
     : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
   SetLadder(SicboChipLadder());
-  // A bet's first seven chips fly together; winnings come a chip at a time, at most seventeen;
-  // a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
-  SetPace({.bet = BetPace{.flight = {.between = 0}},
+  // A bet's first seven chips fly together, at once; past fifteen chips a slot shows the pile of
+  // its bet instead, a little after the last has landed. Winnings come a chip at a time, at most
+  // seventeen; a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
+  SetPace({.bet = BetPace{.flight = {.before = 0, .between = 0},
+                          .restackAtOnce = true,
+                          .restackPast = 15,
+                          .restackAfter = 1.1},
            .betMost = 7,
-           .win = FlightPace{.between = 0.085},
+           .win = FlightPace{.before = 0, .between = 0.085},
            .winWait = 0,
            .winMost = 17,
            .toPlayer = 0.55,

@@ -18,8 +18,12 @@ TableFrame {
     readonly property real cardScale: 0.46
     readonly property var suitNames: ["Spades", "Clubs", "Diamonds", "Hearts"]
     // The bets stand just below the lanes, so that the stakes written under the outer ones stay on
-    // the felt where it curves up. A bet's stacks and its winnings share its ring.
+    // the felt where it curves up. A bet's stacks share its ring; its winnings stand in its lane,
+    // a stack for each time the horse pays, in a row as wide as seven.
     readonly property real spotY: laneY[3] + 110
+    readonly property real winX: startX + 3 * step
+    readonly property real winChipScale: 0.72
+    readonly property real winRoom: 7 * Theme.chipSize * winChipScale
 
     title: "Horse Race"
     felt: "teal"
@@ -112,10 +116,50 @@ TableFrame {
         }
     }
 
-    BetSpot { id: spadesBet; at: Qt.point(560, table.spotY); text: "Spades"; height: 100; width: 180 }
-    BetSpot { id: clubsBet; at: Qt.point(760, table.spotY); text: "Clubs"; height: 100; width: 180 }
-    BetSpot { id: diamondsBet; at: Qt.point(960, table.spotY); text: "Diamonds"; height: 100; width: 180 }
-    BetSpot { id: heartsBet; at: Qt.point(1160, table.spotY); text: "Hearts"; height: 100; width: 180 }
+    BetSpot {
+        id: spadesBet
+        at: Qt.point(560, table.spotY)
+        text: "Spades"
+        height: 100
+        width: 180
+        winRoom: table.winRoom
+        winDx: table.winX - at.x
+        winDy: table.laneY[0] - at.y
+        winChipScale: table.winChipScale
+    }
+    BetSpot {
+        id: clubsBet
+        at: Qt.point(760, table.spotY)
+        text: "Clubs"
+        height: 100
+        width: 180
+        winRoom: table.winRoom
+        winDx: table.winX - at.x
+        winDy: table.laneY[1] - at.y
+        winChipScale: table.winChipScale
+    }
+    BetSpot {
+        id: diamondsBet
+        at: Qt.point(960, table.spotY)
+        text: "Diamonds"
+        height: 100
+        width: 180
+        winRoom: table.winRoom
+        winDx: table.winX - at.x
+        winDy: table.laneY[2] - at.y
+        winChipScale: table.winChipScale
+    }
+    BetSpot {
+        id: heartsBet
+        at: Qt.point(1160, table.spotY)
+        text: "Hearts"
+        height: 100
+        width: 180
+        winRoom: table.winRoom
+        winDx: table.winX - at.x
+        winDy: table.laneY[3] - at.y
+        winChipScale: table.winChipScale
+    }
 
     CardLayer {
         id: cardLayer

@@ -194,7 +194,7 @@ Sequence HorseRaceClient::PlayEnd(std::vector<HorseRaceResult> result, CardSuit 
   }
   for (const HorseRaceResult& bet : result) {
     if (bet.winMoney <= 0) continue;
-    co_await _chips.AddChipWinAtSuit(bet.suitCard, bet.winMoney);
+    co_await _chips.AddChipWinAtSuit(bet.suitCard, bet.payoutRate, bet.winMoney);
     co_await Beat(0.8);
     MarkShown(bet.suitCard);
     _gameResultPanel.ShowWin(_gameType, bet.winMoney, 1, GetWinTier(bet.winMoney));

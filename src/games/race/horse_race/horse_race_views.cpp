@@ -145,17 +145,24 @@ HorseRaceChipController::HorseRaceChipController(Node scene)
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   if (betMoney >= 3) {
-    AddChipStacks(suit, (betMoney / 3).Truncate(), 3);
-    // What three equal stacks leave over joins the first.
-    const Decimal rest = betMoney - (betMoney / 3).Truncate() * 3;
-    if (rest > 0) BaseChipController::AddChipBet(suit, rest);
+    // What three equal stacks leave over shows in the stake written under the spot alone.
+    const Decimal each = (betMoney / 3).Truncate();
+    AddChipStacks(suit, each, 3, betMoney - 3 * each);
   } else {
     BaseChipController::AddChipBet(suit, betMoney);
   }
 }
 
-Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, Decimal winMoney) {
-  co_await Wait(AddChipWin(suit, winMoney));
+Sequence HorseRaceChipController::AddChipWinAtSuit(CardSuit suit, int winMultiplier,
+                                                   Decimal winMoney) {
+  constexpr double BETWEEN_STACKS = 0.3;
+  if (winMultiplier < 1) co_return;
+  const Decimal each = (winMoney / winMultiplier).Truncate();
+  for (int stack = 1; stack < winMultiplier; ++stack) {
+    AddChipWinStack(suit, each);
+    co_await Wait(BETWEEN_STACKS * _speed);
+  }
+  co_await Wait(AddChipWinStack(suit, each));
 }
 
 HorseRaceMiscController::HorseRaceMiscController(Node scene)

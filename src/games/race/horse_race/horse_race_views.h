@@ -49,8 +49,9 @@ class HorseRaceChipController : public BaseChipController {
 
   // Three equal stacks from 3 chips on, one stack below.
   void AddChipBet(CardSuit suit, Decimal betMoney);
-  // Pays beside the stake, in its spot and in the largest chips, and waits until they have landed.
-  Sequence AddChipWinAtSuit(CardSuit suit, Decimal winMoney);
+  // Pays a stack for each time the horse pays, in a row in its lane, 0.3 s apart at the table's
+  // pace, and waits until the last has landed.
+  Sequence AddChipWinAtSuit(CardSuit suit, int winMultiplier, Decimal winMoney);
 };
 
 // The lanes, lit for the winner and dimmed for the others, and the finish line.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -75,6 +77,32 @@ TEST(PokerBoClient, WritesAWinLargerTheMoreItPays) {
       EXPECT_DOUBLE_EQ(scale("twopair"), round.twoPair) << round.cards;
       EXPECT_DOUBLE_EQ(scale("straightup"), round.straightUp) << round.cards;
     }
+  });
+}
+
+// A won slot pays a stack for each time it pays, three at most, beside its stake, and its tag
+// counts its way up to the win.
+TEST(PokerBoClient, PaysAStackForEachTimeASlotPaysAndCountsTheWinUp) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const Node straight = BaseGameScene::Instance->GetNode().Find<Node>("straightup");
+    const auto tag = [&] { return straight.Get("tagText").AsString(); };
+    // A straight with three hearts: 2 to 1 on Hearts, 25 to 1 on Straight or Better.
+    app.Play({"chip3", "hearts", "straightup"});
+    app.Cards(Ids("3h 4h 5h 6s 7c"));
+    app.Tap("deal");
+    bool counted = false;
+    app.WaitFor([&] {
+      const std::string text = tag();
+      const int shown = text.empty() || !std::isdigit(text[0]) ? 0 : std::stoi(text);
+      counted |= shown > 25 && shown < 625;
+      return text == "625";
+    });
+    EXPECT_TRUE(counted);
+    app.Wait(1);
+    EXPECT_EQ(StacksWithin("hearts").size(), 1 + 2);
+    EXPECT_EQ(StacksWithin("straightup").size(), 1 + 3);
   });
 }
 

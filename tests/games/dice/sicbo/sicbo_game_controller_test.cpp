@@ -9,6 +9,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
 
 namespace quenby {
@@ -207,6 +208,30 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
     EXPECT_TRUE(app.CanTap("doubleAll")) << "no roll was started";
     EXPECT_TRUE(app.CanTap("start"));
     EXPECT_TRUE(Laid(app, 14 * 3));
+  });
+}
+
+// A bet's chips set off at once. They stay as they landed until a slot holds more than fifteen,
+// which then give way to the fewest chips of its bet, a moment after the last has landed.
+TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
+  AtTable([](lab::Driver& app) {
+    const auto chipsOnBig = [] {
+      int chips = 0;
+      for (const auto& [x, count] : StacksWithin("big")) chips += count;
+      return chips;
+    };
+    app.Tap("chip0");
+    app.Tap("big");
+    app.Wait(0.03);
+    EXPECT_EQ(lab::ChipsShown(), 1);
+    for (int bet = 1; bet < 15; ++bet) app.Tap("big");
+    app.Wait(1);
+    EXPECT_EQ(chipsOnBig(), 15);
+    app.Tap("big");
+    app.Wait(0.3);
+    EXPECT_EQ(chipsOnBig(), 16) << "the sixteenth chip lands first";
+    app.Wait(0.1);
+    EXPECT_EQ(chipsOnBig(), 3) << "10, 5 and 1";
   });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
 
 namespace quenby {
@@ -207,28 +208,9 @@ TEST(HorseRaceClient, APauseStandsTheRaceStillUntilResumed) {
   });
 }
 
-// The chips shown that stand outside `spot`: within its ring's width, give or take the little that
-// a pile may reach past it, and one full stack high.
-std::vector<std::string> ChipsAwayFrom(const std::string& spot) {
-  const Node scene = Scenes::Root();
-  const Node ring = scene.Find(spot);
-  const Vec2 centre = ring.WorldPosition();
-  const double reach = ring.Size().x / 2 + 12;
-  const double high = ChipMover::StackHeight(ChipMover::MAX_CHIP_PER_POS) / 2;
-  std::vector<std::string> away;
-  for (const Node& chip : scene.Find("chipLayer").Children()) {
-    // The layer also holds the places that chips fly from and to.
-    if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
-    const Vec2 at = chip.WorldPosition();
-    const double radius = ChipMover::CHIP_SIZE * chip.Scale() / 2;
-    if (std::abs(at.x - centre.x) + radius > reach || std::abs(at.y - centre.y) + radius > high + 1)
-      away.push_back(std::to_string(at.x) + "," + std::to_string(at.y));
-  }
-  return away;
-}
-
-// The stakes stand on the felt, and a win joins its bet on its own spot, at every shape of screen.
-TEST(HorseRaceClient, AWinIsPaidOnTheSpotOfItsBet) {
+// The stakes stand on the felt, each on its spot; a win is paid in the winner's lane, a stack for
+// each time the horse pays, at every shape of screen.
+TEST(HorseRaceClient, AWinIsPaidInItsLaneAStackForEachTimeItPays) {
   for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
     RunApp({.table = "HorseRace", .width = width, .height = height}, [&](lab::Driver& app) {
       SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
@@ -241,13 +223,22 @@ TEST(HorseRaceClient, AWinIsPaidOnTheSpotOfItsBet) {
       app.Tap("okBet");
       app.WaitFor([&app] { return app.CanTap("pause"); });
       EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
-      // Spades lose; hearts win at 3 to 1.
+      // The stake of 350 stands as three stacks of 116, the 2 left over in its amount alone.
+      const std::map<long, int> stake = StacksWithin("heartsBet");
+      EXPECT_EQ(stake.size(), 3);
+      for (const auto& [x, chips] : stake) EXPECT_EQ(chips, 4) << x;  // 100, 10, 5, 1
+      EXPECT_EQ(Scenes::Root().Find("heartsBet").Get("amount").AsString(), "350");
+      // Spades lose; hearts win at 3 to 1: three stacks of 350.
       app.WaitFor([&app] {
         return std::ranges::any_of(
             app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
       });
       EXPECT_EQ(app.Bankroll(), 1000 - 300 + 3 * 350);
-      EXPECT_THAT(ChipsAwayFrom("heartsBet"), testing::IsEmpty());
+      const std::map<long, int> won = StacksWithin("laneTrack3");
+      EXPECT_EQ(won.size(), 3);
+      for (const auto& [x, chips] : won) EXPECT_EQ(chips, 5) << x;  // 100, 100, 100, 25, 25
+      EXPECT_THAT(StacksWithin("laneTrack0"), testing::IsEmpty());
+      EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
       EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
     });
   }
