@@ -191,14 +191,15 @@ TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
   }
 }
 
-// The dealt hand's cards are framed one by one, a fifth of a second apart.
+// The dealt hand's cards are framed one by one, a fifth of a second apart. At hold'em the hand is
+// told in full, and the decision comes 0.75 s after.
 TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
-  AtTable(Standard, [](lab::Driver& app) {
-    const auto framed = [] {
-      return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
-        return card->GetNode().Find("userFrame").IsActive();
-      });
-    };
+  const auto framed = [] {
+    return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+      return card->GetNode().Find("userFrame").IsActive();
+    });
+  };
+  AtTable(Standard, [&](lab::Driver& app) {
     app.Cards(Ids("4s 5c 6d  Qs 7h 3c"));
     app.Play({"chip3", "ok", "noBet"});
     app.Tap("noBet");
@@ -206,6 +207,13 @@ TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
     EXPECT_EQ(framed(), 1);
     EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 1; }), 0.2, 0.02);
     EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 2; }), 0.2, 0.02);
+  });
+  AtTable(Holdem3Card, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs 7h  6d 9h 2c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&app] { return app.CanTap("raise"); }), 3 * 0.2 + 0.75, 0.03);
   });
 }
 

@@ -168,7 +168,8 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
   }
   _isDealing = false;
   if (IsSideBetOnlyHand()) co_return;
-  _cardController.ShowHighestCard(userHand, true);
+  // At hold'em the hand is told in full before the table goes on.
+  co_await _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.75);
   MoveTrailTo(FirstRaise);
   ShowUserHandName(userHand);
@@ -179,7 +180,7 @@ Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) 
   ShowRaise(FirstRaise);
   co_await _cardController.TurnBoard(2);
   co_await Beat(0.5);
-  _cardController.ShowHighestCard(userHand, true);
+  co_await _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.5);
   ShowUserHandName(userHand);
   co_await Beat(1.05);
@@ -262,7 +263,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(1.05);
   }
   if (!end.isFold) {
-    _cardController.ShowHighestCard(game.userHandRank, true);
+    co_await _cardController.ShowHighestCard(game.userHandRank, true);
     co_await Beat(0.5);
     ShowUserHandName(game.userHandRank);
     ReportHand3Card(game.userHandRank);
@@ -277,7 +278,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(1.05);
     _cardController.ResetHightLight();
     co_await Beat(0.5);
-    _cardController.ShowHighestCard(game.dealerHandRank, false);
+    co_await _cardController.ShowHighestCard(game.dealerHandRank, false);
     co_await Beat(1.25);
     // Turned over, the dealer's hand is named, folded or not.
     _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
