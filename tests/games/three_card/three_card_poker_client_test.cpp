@@ -97,6 +97,24 @@ double TimeFromTextToPot(lab::Driver& app, const char* text) {
   return SecondsUntil(app, CardsMoved());
 }
 
+// A won Blind's words give its winnings with its stake at once, in short: an ante of 100 on a mini
+// royal, "Blind Win +10.1K".
+TEST(ThreeCardPokerClient, TellsAWonBlindInShort) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks Qs  Jh 7h 3c"));
+    app.Play({"chip4", "ok", "noBet", "noBet"});
+    app.Tap("play");
+    std::string first;
+    for (int step = 0; step < 3000 && first.empty(); ++step) {
+      for (const std::string& text : app.Texts()) {
+        if (text.starts_with("Blind Win")) first = text;
+      }
+      app.Wait(0.01);
+    }
+    EXPECT_EQ(first, "Blind Win +10.1K");
+  });
+}
+
 // A lost or returned Blind's words stand 1.8 s; the cards go 1.35 s after a lost Blind's chips
 // reach the dealer, 0.85 s after a returned one's set off home.
 TEST(ThreeCardPokerClient, TheBlindsResultStandsBeforeTheCardsGo) {

@@ -1,6 +1,7 @@
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 #include "app/catalogue/game_type.h"
+#include "app/text/money_text.h"
 #include "cards/card_utils.h"
 #include "cards/three_card_poker_hand_ranker.h"
 
@@ -36,7 +37,7 @@ const RevealScript ANTE_BONUS_REVEAL{
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 const RevealScript BLIND_REVEAL{
-    .won = {{CountText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
+    .won = {{ShowText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
     // A lost Blind's chips take half a second to reach the dealer before the hand goes on.
     .lost = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85 + 0.5}},
     .pushed = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85}}};
@@ -356,8 +357,9 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
 Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   co_await Beat(1.25);
   if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand, false);
-  // The count shows the Blind's winnings with its stake.
-  const SideBetReveal reveal{Blind, "Blind Win +", "No Blind Win", {}, "Blind push"};
+  // The words give the Blind's winnings with its stake, in short.
+  const std::string won = "Blind Win +" + Utility::ConvertToKM(GetRound()[Blind].returned);
+  const SideBetReveal reveal{Blind, won, "No Blind Win", {}, "Blind push"};
   co_await RevealSideBet(reveal, BLIND_REVEAL);
 }
 
