@@ -235,6 +235,27 @@ TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
   });
 }
 
+// At hold'em the player's cards are not framed again once the dealer's hand is shown, won or not.
+TEST(ThreeCardPokerClient, AHoldemWinLeavesThePlayersCardsAsTheyLie) {
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs 7h  6d 9h 2c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "raise"});
+    app.Tap("check");
+    const auto won = [&app] {
+      return std::ranges::any_of(
+          app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+    };
+    SecondsUntil(app, won);
+    ASSERT_TRUE(won());
+    app.Wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(CardsOnScreen(),
+                                    [](const CardView* card) {
+                                      return card->GetNode().Find("userFrame").IsActive();
+                                    }),
+              0);
+  });
+}
+
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
 TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   AtTable(Standard, [](lab::Driver& app) {

@@ -330,9 +330,6 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
 // beside their bets a second before the banner, or at hold'em follow it, and the chips go once the
 // banner has.
 Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
-  if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
-    _cardController.ShowHighestCard(userHand, true);
-  }
   // The Blind is shown by itself after the banner.
   const bool blindApart = IsStaked(Blind);
   const Spots onBanner = EVEN_MONEY_BETS;
