@@ -53,6 +53,9 @@ TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
     ASSERT_FALSE(CardsOnScreen().empty());
     EXPECT_EQ(LitPayRows(), 0);
     EXPECT_TRUE(Scenes::Root().Find("userHand").IsShown()) << "the hand lost its name";
+    EXPECT_TRUE(TrailCircles("sixthCardSpot")) << "the marker left before betting opened";
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
   });
 }
 

@@ -160,9 +160,8 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
   co_await CleanUp();
 }
 
-// The player gives up the hand; what was staked is lost.
+// The player gives up the hand; what was staked is lost. The marker stays until betting opens.
 Sequence BonusSixClient::HandleFold() {
-  _trail.Dissmiss();
   StatController::BonusSix().ReportLose(0, 1);
   ReportFold();
   co_await CleanUp();
