@@ -256,6 +256,17 @@ TEST(ThreeCardPokerClient, AHoldemWinLeavesThePlayersCardsAsTheyLie) {
   });
 }
 
+// A change of variant reaches the pay table a fifth of a second later.
+TEST(ThreeCardPokerClient, ThePayTableFollowsAChangeOfVariantAFifthOfASecondLater) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "Three Card Hold'em"});
+    app.Tap("confirm");
+    const auto holdemRows = [&app] { return app.Shows("A-K suited"); };
+    EXPECT_FALSE(holdemRows());
+    EXPECT_NEAR(SecondsUntil(app, holdemRows), 0.2, 0.03);
+  });
+}
+
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
 TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   AtTable(Standard, [](lab::Driver& app) {

@@ -89,8 +89,11 @@ void ThreeCardPokerClient::ExecuteChangeVariant() {
   GetNode().Set("motto", texts.motto);
   GetNode().Set("holdem", Variant() == Holdem3Card);
   GetNode().Set("ultimate", Variant() == Ultimate);
-  _payoutTable.ChangeVariant(Variant());
-  _payoutPanel.ScrollToTop();
+  // The pay table follows a fifth of a second later, whatever the speed.
+  _payTableChange = After(0.2, [this] {
+    _payoutTable.ChangeVariant(Variant());
+    _payoutPanel.ScrollToTop();
+  });
   // Both hold'em tables play for one pool.
   _jackPotPanel.SetGameType(Variant() == Holdem3Card ? GameType::THREE_CARD_HOLDEM
                                                      : GameType::THREE_CARD_POKER);
