@@ -1,5 +1,6 @@
 #include "support/table_probes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/widgets/card_view.h"
@@ -100,6 +101,13 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   const double start = Clock::Time();
   for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
   return Clock::Time() - start;
+}
+
+size_t EffectsHeard::Count(std::string_view audioName) const {
+  std::string file(audioName);
+  std::ranges::replace(file, '\\', '/');
+  file += ".wav";
+  return static_cast<size_t>(std::ranges::count(heard, file));
 }
 
 }  // namespace quenby

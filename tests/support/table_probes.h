@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/audio.h"
 #include "lab/driver.h"
 
 namespace quenby {
@@ -41,5 +42,22 @@ std::function<bool()> CardsMoved();
 
 // Lets time pass a hundredth at a time until `done` holds, or 30 s, and tells how long it took.
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& done);
+
+// Hears the effects that play while it lives, by their names, and no music.
+struct EffectsHeard : AudioOutput {
+  EffectsHeard() { Audio::SetOutput(this); }
+  ~EffectsHeard() override { Audio::SetOutput(nullptr); }
+  EffectsHeard(const EffectsHeard&) = delete;
+  EffectsHeard& operator=(const EffectsHeard&) = delete;
+
+  void PlayEffect(std::string_view path, double) override { heard.emplace_back(path); }
+  void PlayMusic(std::string_view, int) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(double) override {}
+  // How often the effect of this name has played.
+  size_t Count(std::string_view audioName) const;
+
+  std::vector<std::string> heard;
+};
 
 }  // namespace quenby
