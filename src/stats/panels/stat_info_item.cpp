@@ -18,7 +18,7 @@ std::string ValueText(const StatRow& row) {
     case Kind::Number:
       return row.value.Round().ToString();
     case Kind::Money:
-      return Utility::ConvertMoneyExact(row.value);
+      return Utility::ConvertMoneyNormal(row.value);
     default:
       return {};
   }
@@ -72,7 +72,9 @@ Sequence StatInfoItem::CountFigure(StatRow row) {
                                  [this, kind = row.kind](Decimal running) {
                                    _count.SetText(ValueText({kind, {}, running}));
                                  });
-  _count.SetText(ValueText(row));
+  // A count of chips lands on the short form from ten thousand up.
+  _count.SetText(row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round())
+                                         : ValueText(row));
 }
 
 }  // namespace quenby
