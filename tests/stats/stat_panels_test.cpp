@@ -184,6 +184,10 @@ TEST(StatPanels, ChipsReadWholeAndInTheShortFormOfMoney) {
     app.Wait(1.5);
     EXPECT_THAT(Row(app, "Biggest win: "), ElementsAre("15K"));
     EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-14"));
+    // A hand that ends under the open page lands on the same form.
+    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, 20'000);
+    app.Wait(0.1);
+    EXPECT_THAT(Row(app, "Biggest win: "), ElementsAre("20K"));
   });
 }
 

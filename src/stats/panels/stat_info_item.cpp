@@ -24,6 +24,11 @@ std::string ValueText(const StatRow& row) {
   }
 }
 
+// A count of chips lands on the short form from ten thousand up.
+std::string CountedText(const StatRow& row) {
+  return row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round()) : ValueText(row);
+}
+
 }  // namespace
 
 void StatInfoItem::Show(const StatRow& row) {
@@ -41,6 +46,11 @@ void StatInfoItem::Show(const StatRow& row) {
   _percent.SetActive(isRatio);
   _percent.SetText(row.PercentText());
   SetActive(true);
+}
+
+void StatInfoItem::ShowCounted(const StatRow& row) {
+  Show(row);
+  _count.SetText(CountedText(row));
 }
 
 void StatInfoItem::CountUp(const StatRow& row) {
@@ -72,9 +82,7 @@ Sequence StatInfoItem::CountFigure(StatRow row) {
                                  [this, kind = row.kind](Decimal running) {
                                    _count.SetText(ValueText({kind, {}, running}));
                                  });
-  // A count of chips lands on the short form from ten thousand up.
-  _count.SetText(row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round())
-                                         : ValueText(row));
+  _count.SetText(CountedText(row));
 }
 
 }  // namespace quenby
