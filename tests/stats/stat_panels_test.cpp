@@ -164,33 +164,6 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   });
 }
 
-// Chips read as whole numbers, and from ten thousand up in the short form at the end of a count;
-// a page without a count keeps the short form above 99,999.
-TEST(StatPanels, ChipsReadWholeAndInTheShortFormOfMoney) {
-  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
-    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, 150'000);
-    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, -12.5_m);
-    StatController::ReportWinLoseMoney(GameType::MORVANE, 0, 15'000);
-    app.Play({"stats"});
-    EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("150K"));
-    EXPECT_THAT(Row(app, "Biggest Lose: "), ElementsAre("-12"));
-    EXPECT_THAT(Row(app, "Total Chip Won: "), ElementsAre("165K"));
-  });
-  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
-    Utility::SetCurrentGameType(GameType::HIGH_LOW);
-    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, 15'000);
-    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -13.5_m);
-    app.Play({"stats"});
-    app.Wait(1.5);
-    EXPECT_THAT(Row(app, "Biggest win: "), ElementsAre("15K"));
-    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-14"));
-    // A hand that ends under the open page lands on the same form.
-    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, 20'000);
-    app.Wait(0.1);
-    EXPECT_THAT(Row(app, "Biggest win: "), ElementsAre("20K"));
-  });
-}
-
 // A game whose statistics have a window of their own shows none in the side menu, nor anything
 // in their place; a game without a page of its own there shows an empty one. A filled page is
 // headed by its game's name.

@@ -18,15 +18,10 @@ std::string ValueText(const StatRow& row) {
     case Kind::Number:
       return row.value.Round().ToString();
     case Kind::Money:
-      return Utility::ConvertMoneyNormal(row.value);
+      return Utility::ConvertMoneyExact(row.value);
     default:
       return {};
   }
-}
-
-// A count of chips lands on the short form from ten thousand up.
-std::string CountedText(const StatRow& row) {
-  return row.kind == Kind::Money ? Utility::ConvertToKM(row.value.Round()) : ValueText(row);
 }
 
 }  // namespace
@@ -46,11 +41,6 @@ void StatInfoItem::Show(const StatRow& row) {
   _percent.SetActive(isRatio);
   _percent.SetText(row.PercentText());
   SetActive(true);
-}
-
-void StatInfoItem::ShowCounted(const StatRow& row) {
-  Show(row);
-  _count.SetText(CountedText(row));
 }
 
 void StatInfoItem::CountUp(const StatRow& row) {
@@ -82,7 +72,7 @@ Sequence StatInfoItem::CountFigure(StatRow row) {
                                  [this, kind = row.kind](Decimal running) {
                                    _count.SetText(ValueText({kind, {}, running}));
                                  });
-  _count.SetText(CountedText(row));
+  _count.SetText(ValueText(row));
 }
 
 }  // namespace quenby

@@ -13,8 +13,6 @@ class StatInfoItem : public View {
   void Show(const StatRow& row);
   // The same, with its figures counting up from nothing for a second.
   void CountUp(const StatRow& row);
-  // At once, as a count up leaves it.
-  void ShowCounted(const StatRow& row);
 
  private:
   Sequence CountRatio(StatRow row);

@@ -15,8 +15,6 @@ class StatList : public View {
   void Show(const StatRows& rows) { Fill(rows, &StatInfoItem::Show); }
   // From the top, with every figure counting up. The list must be on screen.
   void CountUp(const StatRows& rows);
-  // Keeps the scroll position, each figure at once as a count up leaves it.
-  void ShowCounted(const StatRows& rows) { Fill(rows, &StatInfoItem::ShowCounted); }
 
  private:
   void Fill(const StatRows& rows, void (StatInfoItem::*show)(const StatRow&));

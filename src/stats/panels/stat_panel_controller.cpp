@@ -127,7 +127,7 @@ StatPanelController::StatPanelController(Node node) : View(node) {
   // A game's figures, open while a hand ends, take the hand in where they stand.
   Listen(MessengerDefine::OnRoundCounted, [this] {
     if (IsActive() && _statRows.IsActive()) {
-      _statRows.ShowCounted(StatPages::MultiGame(ENTRIES[_chosen].game));
+      _statRows.Show(StatPages::MultiGame(ENTRIES[_chosen].game));
     }
   });
 }

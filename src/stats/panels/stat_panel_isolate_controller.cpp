@@ -38,7 +38,7 @@ StatPanelIsolateController::StatPanelIsolateController(Node node)
     : View(node), _myGameType(Utility::GetCurrentGameType()) {
   OnClick("resetStats", [this] { OnClickReset(); });
   Listen(MessengerDefine::OnRoundCounted, [this] {
-    if (GetNode().IsShown()) _rows.ShowCounted(StatPages::SingleGame(_myGameType));
+    if (GetNode().IsShown()) _rows.Show(StatPages::SingleGame(_myGameType));
   });
 }
 
