@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -20,6 +21,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -184,7 +186,8 @@ TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
   });
 }
 
-// The dealer turns his back hand over before his front hand.
+// The dealer turns his back hand over before his front hand, a tenth of a second apart, and his
+// rule is explained a tenth after the last card has begun to turn, as it still turns.
 TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -196,6 +199,10 @@ TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
     for (int i = 0; i < 400 && shown(FOUL_DEALER_BACK) == 0; ++i) app.Wait(0.02);
     ASSERT_GT(shown(FOUL_DEALER_BACK), 0);
     EXPECT_EQ(shown(FOUL_DEALER_FRONT), 0);
+    double waited = 0;
+    for (; waited < 3 && !app.Shows("Dealer's 7 cards hand:"); waited += 0.02) app.Wait(0.02);
+    // Seven turns begun 0.1 s apart; the first is seen once it is half over.
+    EXPECT_LT(waited, 0.9);
     app.Settle();
   });
 }
@@ -735,6 +742,20 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
     EXPECT_TRUE(WaitFor(app, "You win 20"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
+// Last Bet sweeps the last hand's fourteen cards to the holder, each heard as it leaves.
+TEST(PaiGowSceneController, EachCardSweptIsHeard) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    const EffectsHeard ear;
+    app.Tap("lastBet");
+    app.Wait(5);
+    EXPECT_EQ(CardsOnTable().shown, 0);
+    EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 14U);
   });
 }
 
