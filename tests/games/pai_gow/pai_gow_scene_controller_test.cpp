@@ -377,6 +377,42 @@ TEST(PaiGowSceneController, TheTipComesWhileTheSideBetsOverlayStands) {
   });
 }
 
+// With every side bet of the deal placed and a hand set by two rules, the tip and the overlay
+// that tells the side bets stand apart at every shape of screen.
+TEST(PaiGowSceneController, TheTipAndTheSideBetsOverlayStandApart) {
+  // The player's four eights, ace, seven and three beside the dealer's seven.
+  const CardIds dealt{28, 5, 29, 15, 30, 20, 31, 35, 0, 40, 25, 45, 10, 9};
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    RunApp({.table = "PaiGowPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Cards(dealt);
+      app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok",
+                "enterBet", "chip2", "ok", "enterBet", "chip2"});
+      app.Tap("deal");
+      const Node tip = Scenes::Root().Find("houseWayPanel");
+      const Node overlay = Scenes::Root().Find("sideBetOverlay");
+      for (int step = 0; step < 900 && !tip.IsActive(); ++step) app.Wait(0.05);
+      // Once the tip's rules have faded in it stands at its tallest.
+      app.Wait(3);
+      ASSERT_TRUE(tip.IsActive() && overlay.IsActive()) << width;
+      ASSERT_TRUE(app.Shows("Two Pair:")) << width;
+      const auto box = [](const Node& node) {
+        const Vec2 middle = node.Position();
+        const Vec2 size = node.Size();
+        return std::tuple(middle.x - size.x / 2, middle.x + size.x / 2, middle.y - size.y / 2,
+                          middle.y + size.y / 2);
+      };
+      const auto [tipLeft, tipRight, tipLow, tipHigh] = box(tip);
+      const auto [left, right, low, high] = box(overlay);
+      EXPECT_TRUE(right <= tipLeft || left >= tipRight || high <= tipLow || low >= tipHigh)
+          << width;
+      EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << width;
+      EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << width;
+    });
+  }
+}
+
 // A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
 TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
   AtPaiGow([](lab::Driver& app) {
