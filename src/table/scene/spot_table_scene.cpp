@@ -172,7 +172,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       // Piles past those that fit are left out: the chips are a picture of the win.
       for (int pile = 1; pile < std::min(reveal.piles, MOST_WIN_PILES); ++pile) {
         Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
-        co_await Beat(TIME_BETWEEN_WINS);
+        co_await Beat(reveal.pileGap.value_or(TIME_BETWEEN_WINS));
       }
       if (const double flight = Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
           !reveal.payTime) {
