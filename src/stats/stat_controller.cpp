@@ -89,7 +89,8 @@ void ReportOutcome(GameType game, int variant, HandOutcome outcome) {
   }
   constexpr Stat BY_OUTCOME[] = {Stats::WIN, Stats::LOSE, Stats::DRAW};
   Report(game, variant, BY_OUTCOME[static_cast<int>(outcome)]);
-  const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE;
+  const bool tableCountsRounds = game == THREE_CARD_RUMMY || game == HORSE_RACE || game == STUD5 ||
+                                 game == TEXAS_HOLDEM || game == OMAHA_POKER;
   if (!tableCountsRounds) Report(game, variant, Stats::ROUND);
 }
 

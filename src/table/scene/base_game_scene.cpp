@@ -273,12 +273,12 @@ void BaseGameScene::RequestShowRatePanel(bool didWin) {
   if (didWin) RatePanel::RequestShow();
 }
 
-bool BaseGameScene::EndRound(bool showAds, bool appliesChanges) {
+bool BaseGameScene::EndRound(bool showAds, bool appliesChanges, bool logsRoundTime) {
   if (!Expect(_isGamePlaying, "a hand was ended twice")) return false;
   _baseServer->GetRound().Finish();
   const Decimal net = GetRound().Net();
   StatController::ReportWinLoseMoney(_gameType, GetGameVariant(), net);
-  AnalManager::GetInstance().LogRoundEnd();
+  if (logsRoundTime) AnalManager::GetInstance().LogRoundEnd();
   if (showAds) {
     AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
     RequestShowRatePanel(net >= 0);

@@ -134,8 +134,9 @@ class BaseGameScene : public View, private RoundListener {
   // Ends the hand, once: reports its money, then with `showAds` the advert and the rate prompt,
   // then applies a variant or options that were chosen meanwhile, unless `appliesChanges` is false
   // for a table that leaves the hand on the felt: it calls ApplyWaitingChanges when it clears the
-  // felt. False if no hand was being played.
-  bool EndRound(bool showAds = true, bool appliesChanges = true);
+  // felt. The round's time goes to analytics unless `logsRoundTime` is false, for a hand whose
+  // time runs on into the next. False if no hand was being played.
+  bool EndRound(bool showAds = true, bool appliesChanges = true, bool logsRoundTime = true);
   // A variant or options chosen during the hand, now in force.
   void ApplyWaitingChanges();
 

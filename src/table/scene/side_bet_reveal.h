@@ -13,6 +13,7 @@ enum class RevealStep {
   ShowText,
   CountText,  // The won text, followed by the amount as it counts up.
   HideText,
+  ClearText,  // The texts go at once, where HideText lets a lost or pushed one fade.
   PayBeside,  // The winnings join the bet, in the table's largest chips.
   FloatAmount,
   FloatWinnings,  // The winnings alone, without the stake.
@@ -28,10 +29,13 @@ struct RevealBeat {
   double wait = 0;  // Seconds at normal speed.
   // Where set, the beat is played only for winnings of more than this many times the stake.
   std::optional<int> aboveRate = {};
+  // Where set, the text that the beat shows leaves by itself, at once, this many seconds at normal
+  // speed after it shows, whether the reveal is over by then or not; the reveal leaves it be.
+  std::optional<double> textLife = {};
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the
-// chips gone, the texts hidden and the balance right.
+// chips gone, the texts hidden (unless they keep their own time) and the balance right.
 struct RevealScript {
   std::vector<RevealBeat> won;
   std::vector<RevealBeat> lost;

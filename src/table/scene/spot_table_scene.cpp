@@ -134,30 +134,38 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
   if (bet.stake == 0 && bet.returned == 0) co_return;
   Expect(bet.settled, "a bet was revealed before it was settled");
   const auto& beats = bet.Net() > 0 ? script.won : bet.Net() < 0 ? script.lost : script.pushed;
+  bool keepsText = false;
   for (const RevealBeat beat : beats) {
     if (beat.aboveRate && bet.Net() <= bet.stake * *beat.aboveRate) continue;
-    co_await Play(beat.step, reveal);
+    co_await Play(beat, reveal);
+    using enum RevealStep;
+    if (beat.step == ShowText || beat.step == CountText) keepsText = beat.textLife.has_value();
     if (beat.wait > 0) co_await Beat(beat.wait);
   }
-  HideTexts();
+  if (!keepsText) HideTexts();
   _miscController.HideWinPanel();
   Collect({reveal.spot});
 }
 
-Sequence SpotTableScene::Play(RevealStep step, SideBetReveal reveal) {
+Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
   using enum RevealStep;
   const Round::Bet bet = GetRound()[reveal.spot];
   const Decimal amount = reveal.amount.value_or(bet.returned);
   double extra = 0;
-  switch (step) {
+  switch (beat.step) {
     case ShowText:
       ShowRevealText(reveal);
+      if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case CountText:
       _miscController.CountTextWin(reveal.wonText, amount);
+      if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case HideText:
       HideTexts();
+      break;
+    case ClearText:
+      _miscController.ClearCaptions();
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
@@ -226,7 +234,7 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   _miscController.Reset();
   _gameResultPanel.HideAllImmediately();
   if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
-  if (!EndRound(how.showAds)) return;
+  if (!EndRound(how.showAds, true, how.logsRoundTime)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
   OpenBetting();
 }

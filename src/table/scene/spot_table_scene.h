@@ -23,6 +23,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     bool showAds = true;
     bool autoRebet = true;      // If the player has turned it on.
     bool keepsPayRows = false;  // The lit pay rows stay with a hand left on the felt.
+    bool logsRoundTime = true;  // Else the round's time runs on into the next hand's.
   };
 
   explicit SpotTableScene(Node node);
@@ -114,7 +115,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes) override;
 
-  Sequence Play(RevealStep step, SideBetReveal reveal);
+  Sequence Play(RevealBeat beat, SideBetReveal reveal);
 
   BettingPhases _betting{*this, _buttons};
 };

@@ -47,6 +47,18 @@ void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss)
   Show(_pushText, text, autoDismiss ? PUSH_LIFE : 0);
 }
 
+void BaseMiscController::EndCaptionsAfter(double seconds) {
+  for (Caption* caption : {&_winText, &_loseText}) {
+    if (!caption->text.IsActive()) continue;
+    caption->dismissal.Stop();
+    caption->dismissal = After(seconds * _speed, [this, caption] { Vanish(*caption); });
+  }
+}
+
+void BaseMiscController::ClearCaptions() {
+  for (Caption* caption : {&_winText, &_loseText, &_pushText}) Vanish(*caption);
+}
+
 void BaseMiscController::ShowPokerHand(const CardHand& hand, bool isWin, bool isFiveCard,
                                        std::string_view prefix) {
   const std::string name = hand.HandRank() == CardHandRank::SUPER_ROYAL_FLUSH_RANK

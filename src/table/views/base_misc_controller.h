@@ -32,6 +32,10 @@ class BaseMiscController : public BaseUiController {
   void HideNoWinObject() { Hide(_loseText); }
   void ShowPushObject(std::string_view text, bool autoDismiss = false);
   void HidePushObject() { Hide(_pushText); }
+  // The win or lose caption now shown goes at once `seconds` from now.
+  void EndCaptionsAfter(double seconds);
+  // They go at once now.
+  void ClearCaptions();
   // The hand's name in the look of a win or a loss, under `prefix` if there is one.
   void ShowPokerHand(const CardHand& hand, bool isWin, bool isFiveCard,
                      std::string_view prefix = {});

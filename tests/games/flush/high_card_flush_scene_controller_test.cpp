@@ -77,19 +77,32 @@ TEST(HighCardFlushSceneController, ARaiseIsTestedOnItsOwn) {
   });
 }
 
-// A folded hand was seen whole, and counts in the hand statistics as a played one does.
-TEST(HighCardFlushSceneController, AFoldCountsTheHandInTheStatistics) {
-  AtTable([](lab::Driver& app) {
-    app.Cards(Dealt("2h 5h 7h 9s Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
-    app.Play({"chip2", "ok", "noBet", "noBet", "fold"});
-    app.Settle();
-    using Kind = StatReportHighCardFlush::HandType;
-    const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
-    EXPECT_EQ(StatController::HighCardFlush().Get(flushes.At(3), 0), 1);
-    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::FOLD, 0), 1);
-    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::LOSE, 0), 1);
-    EXPECT_EQ(StatController::HighCardFlush().Get(Stats::ROUND, 0), 1);
-  });
+// A fold is a lost round and a fold, but its hand is not counted among the hands played; Flush
+// Rush tells the loss by its banner, which counts the round.
+TEST(HighCardFlushSceneController, AFoldCountsAsALostRoundAndNotAsAHand) {
+  for (const int tab : {0, FLUSH_RUSH_TAB}) {
+    AtTable(
+        [tab](lab::Driver& app) {
+          app.Cards(Dealt("2h 5h 7h 9s Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
+          app.Play({"chip2", "ok", "noBet", "noBet"});
+          if (tab == FLUSH_RUSH_TAB) app.Play({"noBet"});
+          app.Tap("fold");
+          bool lostBanner = false;
+          for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+            app.Wait(0.1);
+            lostBanner = lostBanner || app.Shows("You lose");
+          }
+          EXPECT_EQ(lostBanner, tab == FLUSH_RUSH_TAB) << tab;
+          using Kind = StatReportHighCardFlush::HandType;
+          const auto& flushes = Stats::HIGH_HANDS[static_cast<size_t>(Kind::Flush)];
+          const StatReportHighCardFlush& stats = StatController::HighCardFlush();
+          EXPECT_EQ(stats.Get(flushes.At(3), tab), 0) << tab;
+          EXPECT_EQ(stats.Get(Stats::FOLD, tab), 1) << tab;
+          EXPECT_EQ(stats.Get(Stats::LOSE, tab), 1) << tab;
+          EXPECT_EQ(stats.Get(Stats::ROUND, tab), 1) << tab;
+        },
+        tab);
+  }
 }
 
 // A dealer who does not qualify pays the ante: the win box tells it, with no banner, and the

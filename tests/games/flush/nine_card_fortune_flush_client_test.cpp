@@ -3,6 +3,7 @@
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 
@@ -118,9 +119,45 @@ TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
     app.Tap("raise");
     app.WaitFor([&] { return app.Shows("9 Cards Push"); });
     EXPECT_FALSE(app.Shows("You win"));
+    app.WaitFor([&] { return !app.Shows("9 Cards Push"); });
+    // The antes stand a moment once the words have gone, then go back.
+    app.Wait(0.4);
+    EXPECT_GT(lab::ChipsShown(), 0);
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000);
     EXPECT_EQ(StatController::HighCardFlush().Get(Stats::DRAW, 1), 1);
+  });
+}
+
+// A second after the raise the last six come out after a moment at the shoe, are dealt a tenth
+// of a second apart and turned a fifth apart; the Player's 6 is looked at as the last has turned.
+TEST(NineCardFortuneFlushClient, LooksAtThePlayersSixAsTheLastCardHasTurned) {
+  AtTable(1000,
+          [](lab::Driver& app) {
+            app.Cards(HEARTS);
+            app.Play({"red", "chip2", "ok", "enterBet"});
+            ASSERT_TRUE(app.CanTap("raise"));
+            app.Tap("raise");
+            // 1 s, the deal of 2.3 s and nine cards lit 0.2 s apart.
+            app.Wait(5.05);
+            EXPECT_FALSE(app.Shows("6 cards flush"));
+            app.Wait(0.1);
+            EXPECT_TRUE(app.Shows("6 cards flush"));
+          },
+          {{Key::NineCardBonusSettingFirst3, 0}, {Key::NineCardBonusSettingBonus9, 0}});
+}
+
+// A win's words fly in and leave by themselves, at once, 1.95 s after they arrive.
+TEST(NineCardFortuneFlushClient, AWinsWordsKeepTheirOwnTime) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+    app.Tap("noBet");
+    while (!app.Shows("First 3 Win +")) app.Wait(0.05);
+    app.Wait(0.5 + 1.95 - 0.1);
+    EXPECT_TRUE(app.Shows("First 3 Win +"));
+    app.Wait(0.15);
+    EXPECT_FALSE(app.Shows("First 3 Win +"));
   });
 }
 

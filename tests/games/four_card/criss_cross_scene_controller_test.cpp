@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -122,6 +124,28 @@ TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
     EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4 + 3);
     EXPECT_EQ(stats.Get(Stats::FOLD, 0), 3);
     EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
+  });
+}
+
+// A shown-down hand sends its time to analytics and has its advert; a folded one has neither,
+// and its time runs on into the next hand's.
+TEST(CrissCrossSceneController, AFoldSendsNoRoundTime) {
+  const lab::TempFolder data;
+  RunApp({.table = "CrissCrossPoker", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    const auto roundTimes = [&] {
+      QFile file(QString::fromStdString(data.Path() + "/analytics.jsonl"));
+      file.open(QIODevice::ReadOnly);
+      return QString(file.readAll()).count("RoundTime");
+    };
+    app.SetBankroll(1000);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1", "raise1"});
+    app.Settle();
+    EXPECT_EQ(roundTimes(), 1);
+    app.Play({"rebet"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(roundTimes(), 1);
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "app/constants/url_define.h"
+#include "app/info/rate_panel.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "four_card_deals.h"
@@ -70,6 +72,24 @@ TEST(BestFourTables, ClearAndLastBetPauseEachBetsButtonsForItsOwnTime) {
   }
 }
 
+// A folded hand closes as any other, counting toward the rate prompt as every round does.
+TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      UrlDefine::APP_PAGE = "https://store.test/maker";
+      for (int i = 0; i < 50; ++i) RatePanel::IncreaseCounter();
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Play({"fold"});
+      app.Settle();
+      RatePanel::RequestShow();
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("later")) << table;
+    });
+  }
+}
+
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
@@ -126,7 +146,8 @@ TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
 }
 
 // The side bets settled at the deal are shown on the dealt cards, before the jackpot and the
-// hand's name.
+// hand's name. A lost bet's words fly in and leave by themselves, at once, 2.35 s after they
+// arrive, though its chips have gone long before and the hand is named meanwhile.
 TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
   AtTable(0, [](lab::Driver& app) {
     app.Cards(Alternately(Ids(NOTHING), Ids(WEAK_DEALER)));
@@ -135,7 +156,11 @@ TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
     app.Wait(1);  // the deal follows the last answer
     ASSERT_TRUE(ComesToShow(app, "No Ace Up Win"));
     EXPECT_FALSE(app.Shows("High card"));
-    EXPECT_TRUE(ComesToShow(app, "High card"));
+    app.Wait(2.7);
+    EXPECT_TRUE(app.Shows("No Ace Up Win"));
+    EXPECT_TRUE(app.Shows("High card"));
+    app.Wait(0.25);
+    EXPECT_FALSE(app.Shows("No Ace Up Win"));
   });
 }
 

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -10,6 +11,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
@@ -310,6 +312,31 @@ TEST(PokerTables, APotWonWholeReadsNought) {
   });
 }
 
+// With auto-start on, Hold'em deals the next hand as soon as the table is cleared, Omaha half a
+// second later.
+TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {
+  for (const auto& [table, delay] : {std::pair(HOLDEM, 0.0), {OMAHA, 0.5}}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings", "optionAutostart", "close", "deal"});
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      // The seats go as the table is cleared, and come back with the next hand.
+      std::optional<double> cleared;
+      for (int step = 0; step < 20000 && Counted(Stats::ROUND, table) < 2; ++step) {
+        for (const char* choice : {"check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(1.0 / 60);
+        if (!seat.IsShown() && !cleared) cleared = Clock::Time();
+      }
+      ASSERT_EQ(Counted(Stats::ROUND, table), 2) << table << ": no next hand";
+      EXPECT_NEAR(Clock::Time() - cleared.value_or(Clock::Time()), delay, 0.05) << table;
+    });
+  }
+}
+
 TEST(PokerTables, AnActionLateInTheTurnIsNotUndoneByTheTimer) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     app.Play({"deal"});
@@ -408,18 +435,55 @@ TEST(PokerTables, AComputersRingRunsOverTheWholeTurnAsTheHumansDoes) {
   });
 }
 
-TEST(PokerTables, AFoldIsCountedWithItsHand) {
+TEST(PokerTables, AHandCountsFromItsDealAndAFoldWhenItIsMade) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     // Seven seats: once the human folds, the computers play the hand on without him.
     app.Play({"deal"});
     ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the deal";
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 0) << "at the deal";
     app.Tap("fold");
     app.Wait(1);
-    EXPECT_EQ(Counted(Stats::FOLD), Counted(Stats::ROUND)) << "in the middle of the hand";
+    EXPECT_EQ(Counted(Stats::FOLD), 1) << "in the middle of the hand";
     app.Settle();
     EXPECT_EQ(Counted(Stats::FOLD), 1);
     EXPECT_EQ(Counted(Stats::ROUND), 1);
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
   });
+}
+
+// Wiped in the middle of a hand, the statistics count its deal again with its fold and result.
+TEST(PokerTables, StatisticsWipedDuringAHandNeverShowMoreResultsThanHands) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    StatController::TexasHoldem().Reset();
+    app.Tap("fold");
+    app.Wait(0.5);
+    EXPECT_EQ(Counted(Stats::FOLD), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the fold";
+    // The computers play the hand on without him.
+    ASSERT_TRUE(Counted(Stats::WIN) + Counted(Stats::LOSE) == 0) << "the hand is over already";
+    StatController::TexasHoldem().Reset();
+    app.Settle();
+    EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1);
+    EXPECT_EQ(Counted(Stats::ROUND), 1) << "at the result";
+  });
+}
+
+TEST(PokerTables, AHandLeftMidwayStaysCountedWithoutAResult) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      BaseStatReporter& stats = std::string_view(table) == "Stud5" ? StatController::Stud5()
+                                : std::string_view(table) == OMAHA ? StatController::OmahaPoker()
+                                                                   : StatController::TexasHoldem();
+      app.Play({"deal"});
+      app.Play({"gameMenu", "tileBlackJack"});
+      EXPECT_EQ(stats.Get(Stats::ROUND, 0), 1) << table;
+      EXPECT_EQ(stats.Get(Stats::WIN, 0) + stats.Get(Stats::LOSE, 0), 0) << table;
+      EXPECT_TRUE(app.TakeFaults().empty()) << table;
+    });
+  }
 }
 
 TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
@@ -488,6 +552,27 @@ TEST(PokerTables, SeatsSayTheirMoodsAsFacesOrWordsHalfTheTimeEach) {
     phrases += EmoticonHolder::DrawCatalogue(true) == Catalogue::PHRASES;
   }
   EXPECT_NEAR(phrases, 2000, 200);
+}
+
+// A bubble pops up a moment after it is asked for and goes its lifetime after the asking.
+TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    EmoticonPlayer bubble(BaseGameScene::Instance->GetNode().Find("seat1").Find("emoticon"));
+    bubble.Show(EmoticonType::JOY);
+    app.Wait(0.03);
+    EXPECT_FALSE(bubble.IsActive()) << "at once";
+    app.Wait(0.04);
+    EXPECT_TRUE(bubble.IsActive());
+    app.Wait(EmoticonPlayer::LIFE_TIME - 0.12);
+    EXPECT_TRUE(bubble.IsActive()) << "before its lifetime";
+    app.Wait(0.1);
+    EXPECT_FALSE(bubble.IsActive()) << "after its lifetime";
+    // Asked for and then cleared before it shows, it never shows.
+    bubble.Show(EmoticonType::JOY);
+    bubble.Show(EmoticonType::NONE);
+    app.Wait(0.1);
+    EXPECT_FALSE(bubble.IsActive());
+  });
 }
 
 TEST(PokerTables, AChangeDuringAHandIsToldOnceAsTheSettingsClose) {
@@ -647,6 +732,50 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
       EXPECT_GT(app.Bankroll(), 5000) << hand.table << ", " << hand.what << ": the human lost";
       EXPECT_THAT(shown, testing::UnorderedElementsAreArray(Ids(hand.lit)))
           << hand.table << ", " << hand.what;
+    });
+  }
+}
+
+// As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
+// after a pause the cards that make his hand light one by one, 0.14 s apart.
+TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    size_t lit;
+  };
+  const Case cases[] = {
+      // Seven cards dim, then half a second.
+      {HOLDEM, "As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h", 5},
+      // Nine cards dim, then three tenths.
+      {OMAHA, "Ah Jd 3s 2c  7s 7c 7d 7h  8s 8c 8d 8h  6s 6c 6d 6h  5s 5c 5d 5h  Ac Kd 9h Ts 4c", 2},
+  };
+  for (const Case& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(hand.cards));
+      app.Play({"deal"});
+      const Node frame = BaseGameScene::Instance->GetNode();
+      const Node seat = frame.Find("seat0");
+      std::optional<double> lifted;
+      std::vector<double> litAt;
+      for (int step = 0; step < 20000 && litAt.size() < hand.lit && !app.CanTap("deal"); ++step) {
+        for (const char* choice : {"check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(1.0 / 60);
+        if (!lifted && seat.Get("z").AsDouble() > 0) lifted = Clock::Time();
+        CardIds lit;
+        CollectLit(frame, lit);
+        if (lifted && lit.size() > litAt.size()) litAt.push_back(Clock::Time());
+      }
+      ASSERT_TRUE(lifted) << hand.table;
+      ASSERT_EQ(litAt.size(), hand.lit) << hand.table;
+      EXPECT_NEAR(litAt.front() - *lifted, 1.2, 0.05) << hand.table;
+      EXPECT_NEAR(litAt.back() - litAt.front(), 0.14 * static_cast<double>(hand.lit - 1), 0.05)
+          << hand.table;
     });
   }
 }

@@ -34,5 +34,26 @@ TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
   });
 }
 
+// A caption given a life of its own goes at once when it ends; cleared, every caption goes at once.
+TEST(SideBetTexts, ACaptionWithALifeAndAClearedOneGoAtOnce) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    misc.ShowNoWinObject("Lost");
+    misc.EndCaptionsAfter(2.85);
+    app.Wait(2.8);
+    EXPECT_EQ(stage.Find("loseCaption").Alpha(), 1);
+    app.Wait(0.1);
+    EXPECT_FALSE(stage.Find("loseCaption").IsShown());
+
+    misc.ShowNoWinObject("Lost");
+    misc.ShowPushObject("Push");
+    app.Settle();
+    misc.ClearCaptions();
+    app.Step();
+    EXPECT_FALSE(stage.Find("loseCaption").IsShown());
+    EXPECT_FALSE(stage.Find("pushCaption").IsShown());
+  });
+}
+
 }  // namespace
 }  // namespace quenby

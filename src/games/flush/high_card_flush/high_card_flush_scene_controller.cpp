@@ -23,9 +23,13 @@ const Spots CHASE_BETS{Ante, XTra, Raise};
 const RevealBeat LARGE_WIN_PAUSE{Pause, 3, 10};
 // Each side bet's result, at its own pace: a won bet's chips are laid out before its caption
 // counts, and they leave before the next result begins.
+// A won bet's words fly in and leave by themselves, at once, a while after they arrive.
+constexpr double FLYING_TEXT_LIFE = 0.5 + 1.95;
 RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSweep,
-                    bool isLargeWinAwaited = true) {
-  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, sweep}},
+                    bool isLargeWinAwaited = true, bool wonTextFlies = true) {
+  const std::optional<double> life =
+      wonTextFlies ? std::optional(FLYING_TEXT_LIFE) : std::nullopt;
+  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead, {}, life}, {Sweep, sweep}},
                       .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
   if (isLargeWinAwaited) script.won.push_back(LARGE_WIN_PAUSE);
   script.won.push_back({ShowBalance});
@@ -33,10 +37,16 @@ RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSw
 }
 const RevealScript STRAIGHT_FLUSH_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
 const RevealScript FLUSH_REVEAL = Reveal(1.75, 0.95, 0.75, 0.5);
-const RevealScript SECOND_CHANCE_REVEAL = Reveal(2.15, 0.95, 1.75, 1.75, false);
-const RevealScript SAME_SUIT_REVEAL = Reveal(2.15, 0.95, 0.75, 0.75);
+// These two clear their words at once once the chips have gone; the others let a loss fade.
+RevealScript Cleared(RevealScript script) {
+  script.lost.push_back({ClearText});
+  return script;
+}
+const RevealScript SECOND_CHANCE_REVEAL = Cleared(Reveal(2.15, 0.95, 1.75, 1.75, false, false));
+const RevealScript SAME_SUIT_REVEAL = Cleared(Reveal(2.15, 0.95, 0.75, 0.75));
 const RevealScript XTRA_REVEAL{
-    .won = {{PayBeside, 0.35}, {CountText, 2.15}, {Sweep, 0.75}, LARGE_WIN_PAUSE, {ShowBalance}},
+    .won = {{PayBeside, 0.35}, {CountText, 2.15, {}, FLYING_TEXT_LIFE}, {Sweep, 0.75},
+            LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{
@@ -390,9 +400,10 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
 Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown showdown) {
   const bool showsAll = !showdown.isFold || showdown.sideBets.flush ||
                         showdown.sideBets.straightFlush || _settingPanel.EnableShowCardAfterFold();
+  const MisStudFlushRushResult& rating = showdown.rating;
   if (showdown.isFold) {
-    ReportFold();
-    Collect(FLUSH_RUSH_BETS);
+    // The fold alone is counted here; the lost banner below counts the hand and its loss.
+    StatController::HighCardFlush().ReportFold(static_cast<int>(showdown.variant));
     co_await Beat(1.5);
     if (showsAll) {
       _cardController.ClearMarks();
@@ -405,7 +416,6 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     _cardController.ClearMarks();
     co_await _cardController.ShowUserCards(7, 0);
     co_await Beat(0.23);
-    const MisStudFlushRushResult& rating = showdown.rating;
     if (!showdown.sideBets.straightFlush) {
       co_await _cardController.AnimMarkUser(rating.listHighestCardId, rating.payOutRate >= 0);
       ShowRating(rating);
@@ -419,20 +429,20 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     _payoutTable.flushRush.ShowHightLight(rating.winType);
     ReportHands();
     co_await Beat(1.05);
-    const Decimal returned = Returned(FLUSH_RUSH_BETS);
-    if (rating.payOutRate >= 0) {
-      // The bigger the rush, the longer its win stands.
-      co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
-    } else {
-      co_await ShowBanner(Result::Lose, returned);
-      co_await Beat(1.25);
-      Collect(FLUSH_RUSH_BETS);
-      co_await Beat(0.95);
-    }
-    _payoutPanel.ResetHightLight();
-    _gameResultPanel.HideAll();
-    co_await Beat(0.35);
   }
+  const Decimal returned = Returned(FLUSH_RUSH_BETS);
+  if (!showdown.isFold && rating.payOutRate >= 0) {
+    // The bigger the rush, the longer its win stands.
+    co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
+  } else {
+    co_await ShowBanner(Result::Lose, returned);
+    co_await Beat(1.25);
+    Collect(FLUSH_RUSH_BETS);
+    co_await Beat(0.95);
+  }
+  _payoutPanel.ResetHightLight();
+  _gameResultPanel.HideAll();
+  co_await Beat(0.35);
   HideHandRanks();
   co_await AnimStraightFlushBet(showdown.sideBets.straightFlush);
   if (showdown.sideBets.flush) {
@@ -448,8 +458,6 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     co_await Beat(0.25);
     ShowRating(showdown.rating);
   }
-  // A fold counts the hand only once all seven cards have been seen.
-  if (showdown.isFold && showsAll) ReportHands();
   co_await FinishHand(FLUSH_RUSH_BETS);
 }
 
@@ -457,7 +465,6 @@ Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) 
   // A fold is counted as a lost hand too.
   ReportFold();
   StatController::HighCardFlush().ReportLose(static_cast<int>(showdown.variant));
-  ReportHands();
   Collect(MainBets(showdown.variant));
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {

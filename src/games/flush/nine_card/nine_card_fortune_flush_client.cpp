@@ -16,10 +16,17 @@ using HandType = StatReportHighCardFlush::HandType;
 
 const Spots MAIN_BETS{Ante, Raise};
 
-// The winnings are laid beside the bet before its caption counts them up.
+// A win's words fly in and leave by themselves, at once, a while after they arrive.
+constexpr double WON_TEXT_LIFE = 0.5 + 1.95;
+
+// The winnings are laid beside the bet before its caption counts them up; a loss's words fade
+// before its chips go.
 RevealScript SideBetScript(double wonRead, double lostRead) {
-  return {.won = {{PayBeside, 0.35}, {CountText, wonRead}, {Sweep, 0.75}, {ShowBalance}},
-          .lost = {{ShowText, lostRead}, {Sweep, 0.75}}};
+  return {.won = {{PayBeside, 0.35},
+                  {CountText, wonRead, {}, WON_TEXT_LIFE},
+                  {Sweep, 0.75},
+                  {ShowBalance}},
+          .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
 }
 
 const char* ColourName(bool isRed) {
@@ -149,7 +156,6 @@ Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {
   const bool showsAll = model.isRaise || model.player6.betMoney > 0 || model.bonus9.betMoney > 0;
   if (showsAll) {
     co_await _cardController.DealLastCards(model.listComCard);
-    co_await Beat(0.5);
   }
   if (model.player6.betMoney > 0) {
     co_await ShowGroup(Player6, model.player6.hand);
@@ -183,22 +189,20 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     _miscController.ShowPushObject("9 Cards Push");
     co_await Beat(1.35);
     _miscController.HidePushObject();
-    Collect(MAIN_BETS);
+    for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
-    co_return;
-  }
-  // The nine cards' result is told in words over the felt, as the side bets' are.
-  if (net > 0) {
+  } else if (net > 0) {
+    // The nine cards' result is told in words over the felt, as the side bets' are.
     const Decimal returned = Returned(MAIN_BETS);
     SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
     co_await PayWins(MAIN_BETS);
     co_await Beat(0.35);
     _miscController.CountTextWin("9 Cards Win +", returned);
+    _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
     co_await Beat(1.15);
     for (const SpotId spot : MAIN_BETS) MarkShown(spot);
     co_await Beat(0.55);
-    _miscController.HideTextWin();
   } else {
     SoundManager::PlayLostSound();
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Lose);

@@ -35,13 +35,17 @@ Sequence NineCardFortuneFlushCardController::DealFirstCards(CardIds ids) {
 }
 
 Sequence NineCardFortuneFlushCardController::DealLastCards(CardIds ids) {
-  return DealAndTurn(std::move(ids), _lastRow, _lastCards);
+  // The six wait a moment at the shoe before they go out.
+  co_await Wait(0.2 * _speed);
+  co_await DealAndTurn(std::move(ids), _lastRow, _lastCards);
 }
 
 Sequence NineCardFortuneFlushCardController::DealAndTurn(CardIds ids, Node row, CardViews& list) {
   co_await DealRow(list, std::move(ids), row, TIME_BETWEEN_CARDS);
   co_await Wait(0.3 * _speed);
   co_await FlipCards(list, TIME_BETWEEN_TURNS);
+  // The last card turned is given its moment too.
+  co_await Wait(TIME_BETWEEN_TURNS * _speed);
 }
 
 Sequence NineCardFortuneFlushCardController::SweepCards() {

@@ -13,21 +13,25 @@ constexpr double CHIP_FLIGHT = 0.3;
 constexpr double PLAY_PAUSE = 1.55;
 
 using enum RevealStep;
+// A bet's words fly in and leave by themselves, at once, a while after they arrive.
+constexpr double TEXT_LIFE = 0.5 + 2.35;
+const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE};
+const RevealBeat LOST_TEXT{ShowText, 0, {}, TEXT_LIFE};
 // clang-format off
 const RevealScript QUEEN_UP_REVEAL{
-    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
-    .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
+    .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep, 0.85}}};
 // The Super Bonus's loss and push follow a pause of their own.
 const RevealScript SUPER_BONUS_REVEAL{
-    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 1.25}, {Sweep, 2}, {ShowBalance, 1},
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.25}, {Sweep, 2}, {ShowBalance, 1},
             {HideWinPanel, 1.05}},
-    .lost = {{ShowText}, {Sweep, 0.5}},
+    .lost = {LOST_TEXT, {Sweep, 0.5}},
     .pushed = {{ShowText}, {Sweep, 2.35}, {HideText, 0.5}}};
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
-    .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
+    .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep, 0.85}}};
 // clang-format on
 
 }  // namespace
@@ -138,7 +142,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  CloseRound({});
 }
 
 // The dealer's hand and its name, then, against a Play, whether it qualifies.

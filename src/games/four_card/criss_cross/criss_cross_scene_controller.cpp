@@ -14,9 +14,9 @@ const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
 const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
 // A won bonus says nothing of its own: the result panel names it at a showdown, and after a fold
-// the win panel holds its winnings while its chips go.
+// the win panel holds its winnings while its chips go. A lost one's words go once its chips have.
 // clang-format off
-const std::vector<RevealBeat> BONUS_LOST{{ShowText, 1}, {Sweep, 0.25}, {HideText}};
+const std::vector<RevealBeat> BONUS_LOST{{ShowText, 1}, {Sweep, 0.25}, {ClearText}};
 const RevealScript BONUS_REVEAL{
     .won = {{PayBeside, 1}, {Sweep, 0.25}, {ShowBalance}}, .lost = BONUS_LOST};
 const RevealScript FOLDED_BONUS_REVEAL{
@@ -148,7 +148,8 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   }
   co_await AnimBonus(bonus, true);
   Collect(LINE_BETS);
-  CleanUp({.showAds = false});
+  // A fold has no advert, and its time is counted with the next hand's.
+  CleanUp({.showAds = false, .logsRoundTime = false});
 }
 
 // Four rounds a hand, the hand and its three lines. The hand is won or lost by its Across and Down

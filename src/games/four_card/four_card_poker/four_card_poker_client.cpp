@@ -25,28 +25,31 @@ constexpr struct {
 // The raise's chips stand this long before the dealer's cards turn.
 constexpr double RAISE_PAUSE = 1.55;
 
-// A won bet's banner and win panel come before its chips; the banner is gone by the time they
-// leave.
+// A bet's words fly in and leave by themselves, at once, a while after they arrive; a won bet's
+// win panel comes before its chips.
+constexpr double TEXT_LIFE = 0.5 + 2.35;
+const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE};
 // clang-format off
 const std::vector<RevealBeat> SIDE_BET_WON{
-    {CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep}, {ShowBalance, 1},
+    WON_TEXT, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55}, {Sweep}, {ShowBalance, 1},
     {HideWinPanel, 0.55}};
 const RevealScript BONUS_REVEAL{
-    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep, 3},
-            {ShowBalance, 1}, {HideWinPanel, 1.35}},
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55}, {Sweep, 3}, {ShowBalance, 1},
+            {HideWinPanel, 1.35}},
     .lost = {}};
 const RevealScript ANTE_BONUS_REVEAL{
-    .won = {{CountText, 1}, {ShowWinPanel, 1}, {PayBeside}, {HideText, 1.55}, {Sweep},
-            {ShowBalance, 1}, {HideWinPanel, 0.35}},
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55}, {Sweep}, {ShowBalance, 1},
+            {HideWinPanel, 0.35}},
     .lost = {}};
-const RevealScript SIX_CARD_REVEAL{.won = SIDE_BET_WON, .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
+const RevealScript SIX_CARD_REVEAL{
+    .won = SIDE_BET_WON, .lost = {{ShowText, 1.5, {}, TEXT_LIFE}, {Sweep, 0.85}}};
 // clang-format on
 
 // Each side bet's loss has its own pace.
 RevealScript SideBetScript(SpotId spot) {
   const double shown = spot == Prime ? 0.75 : 1;
   const double gone = spot == AceBaby || spot == Prime ? 0.55 : 0.45;
-  return {.won = SIDE_BET_WON, .lost = {{ShowText, shown}, {Sweep, gone}}};
+  return {.won = SIDE_BET_WON, .lost = {{ShowText, shown, {}, TEXT_LIFE}, {Sweep, gone}}};
 }
 
 }  // namespace
@@ -225,7 +228,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   if (IsStaked(SixCard)) co_await Beat(2.5);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Win +", "No Six Card Win", SIX_CARD_REVEAL);
-  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  co_await AnimCleanUp();
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
@@ -253,7 +256,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
     ReportHandFourCard(showdown.userHand, true);
   }
-  co_await AnimCleanUp(showdown.isFold ? RoundEnd{.showAds = false} : RoundEnd{});
+  co_await AnimCleanUp();
 }
 
 Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
@@ -285,11 +288,11 @@ Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   co_await RevealSideBet(reveal, SideBetScript(spot));
 }
 
-Sequence FourCardPokerClient::AnimCleanUp(RoundEnd how) {
+Sequence FourCardPokerClient::AnimCleanUp() {
   HideHandRanks();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound(how);
+  CloseRound({});
 }
 
 int FourCardPokerClient::RaiseCount() const {

@@ -5,7 +5,6 @@
 
 #include "app/wallet/user_controller.h"
 #include "stats/stat_controller.h"
-#include "table/chips/base_chip_controller.h"
 
 namespace quenby {
 namespace {
@@ -14,6 +13,8 @@ using enum RevealStep;
 using enum ThreeCardHoldemBettingPhase;
 
 const Spots MAIN_BETS{Ante, FlopBet, RiverBet};
+// The pair's best pay: the flop waits for up to this many piles of the bet.
+constexpr int MOST_PAIR_PILES = 30;
 
 // clang-format off
 const RevealScript PAIR_REVEAL{
@@ -67,14 +68,14 @@ Sequence ThreeCardHoldemSceneController::AnimPairBet(PairBetWinType winType) {
   _payoutTable.ShowHightLight(winType);
   ReportBiggestWin(PairWinnings());
   // The win is laid as one pile, but paced as though a pile of the bet were laid for each time it
-  // pays, 0.2 s apart, as many as there are places for.
+  // pays, 0.2 s apart, however few places the chips have.
   const Decimal stake = GetRound().StakeOn(Pair);
   const int times = stake > 0 ? static_cast<int>((PairWinnings() / stake).ToInt64()) : 0;
   const SideBetReveal reveal{.spot = Pair,
                              .wonText = GetPairBetWinText(winType),
                              .lostText = "No Pair or Suited",
                              .amount = PairWinnings(),
-                             .payTime = 0.2 * std::min(times, BaseChipController::WIN_PLACES)};
+                             .payTime = 0.2 * std::min(times, MOST_PAIR_PILES)};
   co_await RevealSideBet(reveal, PAIR_REVEAL);
 }
 

@@ -12,9 +12,6 @@
 namespace quenby {
 namespace {
 
-// The gap between two cards of a winning hand as they light.
-constexpr double LIGHT_INTERVAL = 0.14;
-
 // The ace counts as one in a low.
 int LowRank(int cardID) {
   const int rank = CardUtils::GetCardRankNumber(cardID, true);
@@ -93,6 +90,11 @@ void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {
   _lowPanel.SetActive(_hasLow);
 }
 
+Sequence OmahaPokerGameController::AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges) {
+  co_await _cards.AnimShowcase(seat, std::move(lit), Showcase());
+  _cards.ShowBadges(seat, badges.high, badges.low);
+}
+
 Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
@@ -104,15 +106,13 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
-  // A low is made of all five of its cards; a high only of those that give it its name. Named
-  // before the co_await, where GCC 12 would free a temporary list twice.
+  // A low is made of all five of its cards; a high only of those that give it its name.
   const CardIds lit = isLow ? hand.GetListCardID() : MakingCards(hand);
-  co_await _cards.AnimShowHighestCard(winner, lit, LIGHT_INTERVAL);
-  // The hand is named a while after its cards begin to light, the lighting included.
-  co_await Beat(std::max(0.0, 1.55 - LIGHT_INTERVAL * static_cast<double>(lit.size())));
-  // The half that this pot paid, badged on the cards that won it.
-  const Badges badges = isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand});
-  _cards.ShowBadges(winner, badges.high, badges.low);
+  // The half that this pot paid is badged on the cards that won it once they are lit; the hand is
+  // named while they still light.
+  AnimShowcaseWithBadges(winner, lit,
+                         isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand}));
+  co_await Beat(1.55);
   if (isLow) {
     if (winner == HUMAN) {
       StatController::OmahaPoker().ReportLowHand();

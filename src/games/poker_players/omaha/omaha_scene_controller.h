@@ -43,7 +43,13 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
+  double HandAutoStartDelay() const override { return AUTO_START_DELAY; }
+  PokerCardController::ShowcasePace Showcase() const override {
+    return {.fades = true, .pause = 0.3, .pauseFollowsSpeed = false};
+  }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
+  // Lights the hand's cards, then badges them.
+  Sequence AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges);
   void OnTableCleared() override { ShowLowPanel({}); }
   // The panel gives way to the raise panel and comes back after it.
   void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }

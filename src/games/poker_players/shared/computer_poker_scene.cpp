@@ -156,8 +156,10 @@ void ComputerPokerScene::OnStartGameClick() {
   _notice.Dealt(HandChoices());
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
+  // A hand counts from its deal, so that no result nor fold ever outnumbers the hands.
+  Reporter().ReportRound(0, 1);
+  _roundsAtDeal = Reporter().Get(Stats::ROUND);
   _handCounted = false;
-  _humanFolded = false;
   _humanWon = false;
   _humanTook = 0;
   _roundCurrentRaise = 0;
@@ -253,7 +255,10 @@ void ComputerPokerScene::OnClickCancelRaise() {
 
 void ComputerPokerScene::HandleActionResponse(int playerID, Decimal stackAmount,
                                               Decimal remainStack, Stud5Action action) {
-  if (playerID == HUMAN && action == FOLD) _humanFolded = true;
+  if (playerID == HUMAN && action == FOLD) {
+    KeepHandOnRecord();
+    Reporter().ReportFold(0);
+  }
   if ((action == RAISE || action == ALL_IN) && stackAmount > _roundCurrentRaise) {
     _roundCurrentRaise = stackAmount;
   }
@@ -324,9 +329,8 @@ void ComputerPokerScene::HandleEndGame(std::vector<Stud5Pot> listPotWin, bool is
   Follow(AnimEndGame(std::move(listPotWin), isAllFold));
 }
 
-Sequence ComputerPokerScene::AnimShowHighestCard(int seat) {
-  _cards.ShowHighestCard(seat, BestCardsOf(_engine->GetPlayer(seat)));
-  co_return;
+void ComputerPokerScene::ShowHighestCard(int seat) {
+  _cards.AnimShowcase(seat, BestCardsOf(_engine->GetPlayer(seat)), Showcase());
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
@@ -334,7 +338,8 @@ Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
   _seats.ShowWinPlayer(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
-  co_await AnimShowHighestCard(pot.winPlayerID);
+  // The cards light on their own while the table waits.
+  ShowHighestCard(pot.winPlayerID);
   co_await Beat(2.05);
 }
 
@@ -381,18 +386,17 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   _seats.HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
   co_await AnimClearTable();
-  GoOn();
+  co_await AnimGoOn(HandAutoStartDelay());
 }
 
 void ComputerPokerScene::CountHand(bool paid) {
   if (_handCounted) return;
   _handCounted = true;
-  // A fold is counted with its hand, so that the statistics never show more folds than hands.
-  if (_humanFolded) Reporter().ReportFold(0);
+  KeepHandOnRecord();
   const Decimal net = GetRound().Net();
   const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
-  // The banner of a hand that was played out counts it; one given up or folded is counted here.
-  // A pot or a half of one taken wins the hand, even where his own chips were most of it: the
+  // The banner of a hand that was played out tells its result; one given up or folded is counted
+  // here. A pot or a half of one taken wins the hand, even where his own chips were most of it: the
   // banner then tells what the pots paid him.
   if (paid && _humanWon) {
     const Decimal shown = net > 0 ? net : _humanTook;
@@ -403,10 +407,16 @@ void ComputerPokerScene::CountHand(bool paid) {
     SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType);
   } else {
-    Reporter().ReportRound(0, 1);
     _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
   }
   if (IsGamePlaying()) EndRound();
+}
+
+void ComputerPokerScene::KeepHandOnRecord() {
+  // The statistics wiped while the hand was played have lost its deal: it counts again.
+  if (Reporter().Get(Stats::ROUND) >= _roundsAtDeal) return;
+  Reporter().ReportRound(0, 1);
+  _roundsAtDeal = Reporter().Get(Stats::ROUND);
 }
 
 Sequence ComputerPokerScene::AnimClearTable() {
@@ -425,9 +435,10 @@ Sequence ComputerPokerScene::AnimClearTable() {
   OnTableCleared();
 }
 
-void ComputerPokerScene::GoOn() {
-  if (AutoStarts()) return OnStartGameClick();
-  _buttons.ShowStartButton();
+Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {
+  if (!AutoStarts()) co_return _buttons.ShowStartButton();
+  if (autoStartDelay > 0) co_await WaitRealtime(autoStartDelay);
+  OnStartGameClick();
 }
 
 void ComputerPokerScene::OnClickRestartNow() {
@@ -441,12 +452,7 @@ void ComputerPokerScene::OnClickRestartNow() {
 Sequence ComputerPokerScene::AnimStopNow() {
   _buttons.DismissRestartButton();
   co_await AnimClearTable();
-  if (AutoStarts()) {
-    co_await WaitRealtime(0.5);
-    OnStartGameClick();
-  } else {
-    _buttons.ShowStartButton();
-  }
+  co_await AnimGoOn(AUTO_START_DELAY);
 }
 
 void ComputerPokerScene::HandleOnEmoticon(int seatPos, EmoticonType type) {

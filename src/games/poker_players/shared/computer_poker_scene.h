@@ -58,6 +58,9 @@ class ComputerPokerScene : public BaseGameScene {
   static constexpr double RUN_OUT_PAUSE = 1;
   // How often a run-out looks whether the street it dealt is shown.
   static constexpr double RUN_OUT_LOOK = 0.2;
+  // How long after a stopped hand's table is cleared the next one starts by itself, and after a
+  // played one's at the tables that wait then too.
+  static constexpr double AUTO_START_DELAY = 0.5;
 
  protected:
   // An engine's client that hands the betting's calls on to the scene; a table adds its deal.
@@ -118,8 +121,14 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool OffersRestartOnFold() const { return true; }
   // Whether the next hand is dealt without waiting for the Deal button.
   virtual bool AutoStarts() const;
+  // How long after a played hand's table is cleared the next one starts by itself.
+  virtual double HandAutoStartDelay() const { return 0; }
   // The cards that make the hand's name, lit at the showdown: its kickers stay dim with the rest.
   virtual CardIds BestCardsOf(const Stud5Player& player) const;
+  // How the table lights a hand's best cards.
+  virtual PokerCardController::ShowcasePace Showcase() const { return {}; }
+  // Lights the seat's best cards at the table's pace, while the table goes on.
+  void ShowHighestCard(int seat);
   // Whether a showdown's winner is shown before he is paid; where the showdown lights each hand as
   // it is turned, the pots are paid at once.
   virtual bool ShowsWinnerBeforePayout() const { return true; }
@@ -167,7 +176,6 @@ class ComputerPokerScene : public BaseGameScene {
   void ShowSeats(const std::vector<Stud5Player>& players);
   // Every seat that has folded dims again; every seat with nothing left shows its all-in.
   void MarkSeats();
-  Sequence AnimShowHighestCard(int seat);
   // A hand of the human's shown down is kept on record when it is his best at this table yet.
   void RecordShownHand(const Stud5Player& player) const;
 
@@ -199,17 +207,21 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   Sequence AnimClearTable();
   Sequence AnimStopNow();
-  // Where the table goes between hands: the next hand, or the Deal button.
-  void GoOn();
+  // Where the table goes between hands: the next hand, on real time this long after, or the Deal
+  // button.
+  Sequence AnimGoOn(double autoStartDelay);
   // Counts the hand once, won or lost, and ends it; `paid` when it reached its payout.
   void CountHand(bool paid);
+  // Counts the hand's deal again where the statistics were wiped since, before its fold or result.
+  void KeepHandOnRecord();
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;
-  bool _humanFolded = false;
+  // The hands on record once this one was dealt.
+  Decimal _roundsAtDeal;
   bool _humanWon = false;
   // What the pots paid him in this hand, his own chips among it.
   Decimal _humanTook;

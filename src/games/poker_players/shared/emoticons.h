@@ -32,6 +32,7 @@ Catalogue DrawCatalogue(bool hasPhrases);
 class EmoticonPlayer : public View {
  public:
   static constexpr double LIFE_TIME = 2;
+  static constexpr double APPEAR_DELAY = 0.05;
 
   explicit EmoticonPlayer(Node node);
 
@@ -46,6 +47,7 @@ class EmoticonPlayer : public View {
   Text _image = Find<Text>("emoticonImage");
   bool _hasPhrases;
   double _lifeTime = LIFE_TIME;
+  Task _appear;
   Task _life;
 };
 

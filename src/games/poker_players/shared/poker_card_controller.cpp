@@ -143,12 +143,6 @@ void PokerCardController::DimOtherSeats(int seat) {
   }
 }
 
-void PokerCardController::ShowHighestCard(int seat, const CardIds& best) {
-  // A hole card that was dimmed for its owner counts at the showdown like any other.
-  for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
-  MarkCards(_seatCards[seat] + _board, best, seat == 0);
-}
-
 void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {
   // A seat's cards overlap, each over the one on its left, so their badges keep to the edge that
   // shows: the human's where they were dealt, another seat's where it shows them down.
@@ -166,18 +160,20 @@ void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardId
   }
 }
 
-Sequence PokerCardController::AnimShowHighestCard(int seat, CardIds best, double interval) {
-  for (CardView* card : _seatCards[seat]) card->DoNormalEffect();
-  const CardViews cards = _seatCards[seat] + _board;
-  CardIds lit;
+Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace pace) {
+  CardViews cards = _seatCards[seat] + _board;
+  for (CardView* card : cards) {
+    card->DoBlackoutEffect(pace.fades, true);
+    co_await Wait(pace.dimGap * _speed);
+  }
+  co_await Wait(pace.pauseFollowsSpeed ? pace.pause * _speed : pace.pause);
   for (const int id : best) {
-    // A card that is on none of these places costs no wait.
-    if (std::ranges::none_of(cards, [id](const CardView* card) { return card->ID() == id; })) {
-      continue;
-    }
-    lit.push_back(id);
-    MarkCards(cards, lit, seat == 0);
-    co_await Wait(interval * _speed);
+    // Each id lights one card; one that is on none of these places costs no wait.
+    const auto card = std::ranges::find(cards, id, &CardView::ID);
+    if (card == cards.end()) continue;
+    (*card)->DoHightLightEffect(seat == 0);
+    cards.erase(card);
+    co_await Wait(pace.lightGap * _speed);
   }
 }
 

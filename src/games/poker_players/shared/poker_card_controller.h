@@ -37,13 +37,22 @@ class PokerCardController : public BaseCardController {
   Sequence MoveCardGroupToMiddle(int seat);
   // Every seat's cards but this one's dim, so that its hand and the board stand out.
   void DimOtherSeats(int seat);
-  // Frames the cards that make the seat's hand, on the board too, and dims the rest.
-  void ShowHighestCard(int seat, const CardIds& best);
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
   // over the head of each of `high`, "LOW" at the foot of each of `low`, none on the rest.
   void ShowBadges(int seat, const CardIds& high, const CardIds& low);
-  // The same, lighting the cards one at a time in the order given.
-  Sequence AnimShowHighestCard(int seat, CardIds best, double interval);
+  // How a table shows a hand's best cards, at normal speed: each of the seat's cards and then
+  // each of the board's dims `dimGap` after the one before, at once or fading; after `pause`
+  // the cards that make the hand light one by one, `lightGap` apart.
+  struct ShowcasePace {
+    double dimGap = 0.1;
+    bool fades = false;
+    double pause = 0.5;
+    bool pauseFollowsSpeed = true;
+    double lightGap = 0.14;
+  };
+  // Frames the cards that make the seat's hand, `best`, in the order given, on the board too,
+  // and dims the rest.
+  Sequence AnimShowcase(int seat, CardIds best, ShowcasePace pace);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();

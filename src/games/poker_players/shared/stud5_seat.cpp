@@ -283,9 +283,7 @@ void Stud5Seat::ShowEmoticon(EmoticonType type) {
 
 void Stud5Seat::AnimEatMoneyWin() {
   ShowWinner(true);
-  Scale(_avatar, 1.18, 0.25).SetEase(Ease::OutBack).Then([this] {
-    Scale(_avatar, 1, 0.35).SetEase(Ease::InOutQuad);
-  });
+  Scale(_avatar, WIN_SCALE, 0.5).SetEase(Ease::OutQuart).Then([this] { Scale(_avatar, 1, 0.25); });
   if (_seatUserID != 0) return;
   for (int i = 0; i < 10; ++i) After(0.1 * i, [] { SoundManager::PlayCashSound(); });
 }

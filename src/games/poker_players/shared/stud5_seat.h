@@ -88,6 +88,9 @@ class Stud5TimelineController : public View {
 
 class Stud5Seat : public View {
  public:
+  // How far the avatar swells as the winner takes his chips.
+  static constexpr double WIN_SCALE = 2.05;
+
   explicit Stud5Seat(Node node);
   virtual ~Stud5Seat() = default;
 

@@ -61,11 +61,11 @@ Sequence Stud5GameController::AnimStartGame(std::vector<Stud5Player> listPlayers
   for (const Stud5Player& player : listPlayers) _seats[player.id].ShowAction(BET, stake);
   co_await Wait(_constant.timeFadeInShowActionItem + 1);
   for (const Stud5Player& player : listPlayers) _seats[player.id].MoveActionItemToPot();
-  // Each badge narrows, then flies; it is cleared once it has landed.
-  co_await Wait(_constant.timeFadeOutShowActionItem + _constant.timePotMoneyItemMoveFromSeatToPot);
-  _seats.ResetAllActionItem();
+  co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
   _pot.UpdateMoney(potMoney, true);
   co_await Wait(1);
+  // Each badge narrows, then flies; it is cleared once it has landed.
+  _seats.ResetAllActionItem();
   for (int cardIndex = 0; cardIndex < 2; ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       _cards.DealCardToSeat(player.id, player.hand.GetCardAtIndex(cardIndex).ID(), cardIndex,
@@ -157,7 +157,7 @@ Sequence Stud5GameController::AnimShowdown(std::vector<Stud5Player> listPlayers)
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());
-    _cards.ShowHighestCard(player.id, BestCardsOf(player));
+    ShowHighestCard(player.id);
     co_await Wait(_constant.timeWaitShowdownEachPlayer);
   }
   co_await Wait(_constant.timeWaitEndGameAfterShowdown);

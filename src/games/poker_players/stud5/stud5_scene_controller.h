@@ -25,6 +25,9 @@ class Stud5GameController : public ComputerPokerScene,
   bool OffersRestartOnFold() const override { return false; }
   bool ShowsWinnerBeforePayout() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
+  PokerCardController::ShowcasePace Showcase() const override {
+    return {.dimGap = 0.069, .pause = 0, .lightGap = 0.12};
+  }
   // The amount is the slider's alone: no steps and no shares of the pot.
   PokerRaisePanel::Steps RaiseSteps() const override { return {.parts = 0}; }
   Decimal AdvertReward() const override { return Stud5Server::AdvertReward(ADVERT_STAKE); }

@@ -73,6 +73,10 @@ TEST(ThreeCardHoldemSceneController, APairWinHoldsTheFlopByTheTimesItPays) {
     app.Cards(KINGS_BEAT_THREES);
     const double tenToOne = secondsToTheDecision("rebet");
     EXPECT_NEAR(tenToOne - oneToOne, 9 * 0.2, 0.15);
+    // Thirty times, though the chips have fewer places than that.
+    app.Cards(Ids("As Ks 3c 3d  Qh 9s 7h"));
+    const double thirtyToOne = secondsToTheDecision("rebet");
+    EXPECT_NEAR(thirtyToOne - oneToOne, 29 * 0.2, 0.15);
   });
 }
 
