@@ -5,6 +5,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/wallet/user_controller.h"
+#include "engine/ui/audio.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
 
@@ -62,6 +63,29 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
     EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(900), 2000);
     MyPlayerDataSaver::SetInt("SixCardPayTableTexas Hold'em Bonus", 4);
     EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(1900), 20'000) << "out of range";
+  });
+}
+
+// Close taps once for the button and once more as the panel closes.
+TEST(Settings, CloseSoundsTwoTaps) {
+  struct Ear : AudioOutput {
+    void PlayEffect(std::string_view, double) override { ++taps; }
+    void PlayMusic(std::string_view, int) override {}
+    void StopMusic() override {}
+    void SetMusicVolume(double) override {}
+    int taps = 0;
+  } ear;
+  RunApp({}, [&](lab::Driver& app) {
+    Audio::SetOutput(&ear);
+    BaseSettingPanel settings;
+    settings.Add(SharedOptions::AutoRebet());
+    app.Wait(12);
+    settings.Show();
+    app.Settle();
+    ear.taps = 0;
+    app.Play({"close"});
+    EXPECT_EQ(ear.taps, 2);
+    Audio::SetOutput(nullptr);
   });
 }
 
