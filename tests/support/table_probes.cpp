@@ -1,5 +1,6 @@
 #include "support/table_probes.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/widgets/card_view.h"
@@ -79,6 +80,13 @@ bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double 
   const bool away = !app.CanTap(button);
   app.Wait(back - gone);
   return away && app.CanTap(button);
+}
+
+size_t EffectsHeard::Count(std::string_view audioName) const {
+  std::string file(audioName);
+  std::ranges::replace(file, '\\', '/');
+  file += ".wav";
+  return static_cast<size_t>(std::ranges::count(heard, file));
 }
 
 }  // namespace quenby

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/audio.h"
 #include "lab/driver.h"
 
 namespace quenby {
@@ -33,5 +34,22 @@ bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
 
 // Whether `button` is out of reach `gone` seconds from now and back within reach at `back`.
 bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back);
+
+// Hears the effects that play while it lives, by their names, and no music.
+struct EffectsHeard : AudioOutput {
+  EffectsHeard() { Audio::SetOutput(this); }
+  ~EffectsHeard() override { Audio::SetOutput(nullptr); }
+  EffectsHeard(const EffectsHeard&) = delete;
+  EffectsHeard& operator=(const EffectsHeard&) = delete;
+
+  void PlayEffect(std::string_view path, double) override { heard.emplace_back(path); }
+  void PlayMusic(std::string_view, int) override {}
+  void StopMusic() override {}
+  void SetMusicVolume(double) override {}
+  // How often the effect of this name has played.
+  size_t Count(std::string_view audioName) const;
+
+  std::vector<std::string> heard;
+};
 
 }  // namespace quenby

@@ -205,13 +205,6 @@ TableFrame {
                     color: Theme.good
                 }
             }
-            TextLabel {
-                id: creditPrice
-                width: 330
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.muted
-                font.pixelSize: Theme.textSmall
-            }
         }
 
         // The pays of one hand, over the tables of several.

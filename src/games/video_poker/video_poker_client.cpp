@@ -91,6 +91,8 @@ VideoPokerClient::VideoPokerClient(Node node)
                   [this](Decimal price, Decimal count) { OnBuy(price, count); }),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings);
+  // The buttons, fading in, and the rebuy panel come a fifth of a second into the table.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
   Pace({&_cards, &_payTables});
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.
@@ -104,7 +106,6 @@ VideoPokerClient::VideoPokerClient(Node node)
   _currentBetCreditCount = StoredBetCount();
   // A single-game edition plays the bankroll itself, a chip a credit.
   if (!_isQuenby) _server.SetCredits(Bankroll(), 1);
-  _creditPriceText.SetActive(_isQuenby);
   ApplyHandCount();
   ApplyCreditCount();
   ShowCredits();
@@ -153,8 +154,6 @@ void VideoPokerClient::SyncCredits() {
 
 void VideoPokerClient::ShowCredits(bool isWin) {
   _userCreditPanel.UpdateMoneyValue(AvailableCredits(), isWin);
-  _creditPriceText.SetText("1 credit = " + Utility::ConvertMoneyNormal(_server.GetCreditPrice()) +
-                           " chips");
 }
 
 bool VideoPokerClient::CanBet(int needed) {
@@ -221,7 +220,6 @@ void VideoPokerClient::ApplyCreditCount() {
 }
 
 void VideoPokerClient::OnClickBetHandCount() {
-  SoundManager::PlayButtonTapSound();
   const int next = (_currentHandCountIndex + 1) % static_cast<int>(VIDEO_POKER_HAND_COUNTS.size());
   if (CanBet(VIDEO_POKER_HAND_COUNTS[next] * _currentBetCreditCount)) {
     _currentHandCountIndex = next;
@@ -233,7 +231,6 @@ void VideoPokerClient::OnClickBetHandCount() {
 }
 
 void VideoPokerClient::OnClickBetCreditCount() {
-  SoundManager::PlayButtonTapSound();
   const bool wraps = _currentBetCreditCount == VIDEO_POKER_MAX_CREDITS;
   // Going back to one credit needs nothing.
   if (wraps || CanBet((_currentBetCreditCount + 1) * _currentHandCount)) {
@@ -245,7 +242,6 @@ void VideoPokerClient::OnClickBetCreditCount() {
 }
 
 void VideoPokerClient::OnClickBetMax() {
-  SoundManager::PlayButtonTapSound();
   if (CanBet(_currentHandCount * VIDEO_POKER_MAX_CREDITS)) {
     _currentBetCreditCount = VIDEO_POKER_MAX_CREDITS;
     ApplyCreditCount();
@@ -255,7 +251,6 @@ void VideoPokerClient::OnClickBetMax() {
 }
 
 void VideoPokerClient::OnDealClick() {
-  SoundManager::PlayButtonTapSound();
   if (!CanBet(_currentHandCount * _currentBetCreditCount) ||
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
@@ -288,7 +283,6 @@ void VideoPokerClient::OnClickCard(int position) {
 }
 
 void VideoPokerClient::OnClickStartGame() {
-  SoundManager::PlayButtonTapSound();
   if (!_isHolding) return;
   _isHolding = false;
   std::vector<int> held = _cards.Current().Main().HeldPositions();
@@ -334,7 +328,6 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     co_await hand.ShowWin(CardHandRanker::GetHighestCards(cards, result.hand));
     co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
-    SoundManager::GetInstance().PlaySoundEffect(AudioName::DING);
     co_await Beat(0.25);
     _moneyWinText.UpdateMoneyValue(totalWin);
     co_await Beat(0.25);
@@ -371,14 +364,12 @@ Sequence VideoPokerClient::AnimEndGame() {
 }
 
 void VideoPokerClient::OnClickSeePay() {
-  SoundManager::PlayButtonTapSound();
   _payTables.ShowOverlay(!_payTables.IsOverlayShown());
   if (_isHolding) return ShowHoldButtons();
   _isDrawing ? ShowDrawButtons() : ShowEntryButtons();
 }
 
 void VideoPokerClient::OnClickShowRebuyButton() {
-  SoundManager::PlayButtonTapSound();
   if (!IsGamePlaying()) _rebuyPanel.Show(AvailableCredits());
   ShowEntryButtons();
 }

@@ -64,7 +64,6 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   UserMoneyPanel _userCreditPanel{Find("userCreditPanel")};
   UserMoneyPanel _currentCreditCountPanel{Find("currentCreditCountPanel")};
   UserMoneyPanel _moneyWinText{Find("moneyWinText")};
-  Text _creditPriceText = Find<Text>("creditPrice");
   int _currentHandCountIndex = 0;
   int _currentHandCount = 1;
   int _currentBetCreditCount = 1;

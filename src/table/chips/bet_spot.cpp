@@ -34,6 +34,8 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   SetMoney(_money + money);
   const ChipMover::Pace& pace = _mover.GetPace();
   const ChipList chips = Arriving(_mover, from, money, pace.betMost);
+  const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
+  if (own && own->landsApart && _stackCount == 1) return Land(chips, *own);
   Append(_stake, chips);
   if (_stackCount > 1) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
@@ -42,7 +44,6 @@ void BetSpot::Add(Vec2 from, Decimal money) {
     _stakeHeights = ChipMover::PileHeights(_stake.size());
   }
   // A spot's own pace, else the table's, else the usual.
-  const std::optional<BetPace>& own = _pace ? _pace : pace.bet;
   Relay(0, own ? std::optional(own->flight) : std::nullopt);
   const BetPace laying = own.value_or(BetPace{});
   if (wasEmpty || (laying.restackPast > 0 && _stake.size() <= laying.restackPast)) return;
@@ -51,6 +52,24 @@ void BetSpot::Add(Vec2 from, Decimal money) {
   // laid a chip at a time unless the table shows it at once.
   _restack = After(laying.restackAfter * _mover.FlightTime(chips.size(), laying.flight),
                    [this, oneByOne = !laying.restackAtOnce] { Restack(oneByOne); });
+}
+
+void BetSpot::Land(ChipList chips, const BetPace& pace) {
+  // They stack from the spot's foot up, over whatever lies there, and give way to the pile of the
+  // total as they land.
+  const Vec2 centre = _mover.PositionOf(_place) +
+                      Vec2{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
+  const std::vector<size_t> heights = ChipMover::PileHeights(chips.size());
+  const std::vector<ChipPose> poses = ChipMover::LayRow(centre, Room(), heights, Largest(heights),
+                                                        _place.Get("shrinkCentred").AsBool());
+  const double time = _mover.FlyTo(chips, poses, 0, pace.flight);
+  Append(_landing, chips);
+  std::erase_if(_landings, [](const Task& task) { return !task.IsRunning(); });
+  _landings.push_back(After(time, [this, chips, pace] {
+    std::erase_if(_landing, [&](ChipItem* chip) { return std::ranges::count(chips, chip) > 0; });
+    _mover.Remove(chips);
+    Restack(!pace.restackAtOnce);
+  }));
 }
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
@@ -121,6 +140,9 @@ void BetSpot::Restack(bool oneByOne) {
 
 ChipList BetSpot::Take() {
   _restack.Stop();
+  for (Task& landing : _landings) landing.Stop();
+  _landings.clear();
+  Append(_stake, std::exchange(_landing, {}));
   SetMoney(0);
   _stackCount = 1;
   _stakeHeights.clear();

@@ -45,6 +45,8 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
+  // Lays a bet at a pace whose bets land apart.
+  void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses() const;
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
@@ -71,6 +73,9 @@ class BetSpot : public Owner {
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
   Task _restack;
+  // Chips of bets still on their way, laid at a pace whose bets land apart, and their landings.
+  ChipList _landing;
+  std::vector<Task> _landings;
   std::optional<BetPace> _pace;
 };
 

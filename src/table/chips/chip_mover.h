@@ -42,6 +42,10 @@ struct BetPace {
   size_t restackPast = 0;
   // The pile of the total follows the chips' flight after this share of it.
   double restackAfter = 1;
+  // Each bet flies to a pile of its own at the spot's foot, over whatever lies there, and gives way
+  // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
+  // is still on its way.
+  bool landsApart = false;
 };
 
 class ChipMover : public BaseUiController {

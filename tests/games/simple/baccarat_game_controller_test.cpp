@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/audio_name.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -12,6 +15,8 @@ namespace {
 constexpr char TIE[] = "4s 3d 5h Kc 2s";
 // 8 against a natural 9. The coup is settled as it is dealt, so what it leaves is the debit.
 constexpr char BANKER_WINS[] = "8s Kd 9h Tc";
+// 7 against 6: both stand.
+constexpr char PLAYER_WINS[] = "4s 3d 3h 3c";
 
 void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
@@ -43,6 +48,23 @@ TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
     EXPECT_EQ(draws, 4);  // every card but the first
     EXPECT_TRUE(app.CanTap("deal"));
     EXPECT_EQ(app.Bankroll(), 5000);  // the tie returned the stake
+  });
+}
+
+// Deal and Draw each tap once.
+TEST(BaccaratGameController, TapsOnceForEachButton) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace1"});
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    EffectsHeard ear;
+    app.Cards(Ids(TIE));  // the Player's 4 and 3 stand; the Banker's 5 draws
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
+    app.Play({"draw"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 2U);
   });
 }
 
@@ -100,6 +122,28 @@ TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("deal"));
   });
+}
+
+// A won Tie bet is kept as the banner shows it, nine wagers; any other coup by what it brought in
+// all, so a Player win beside a lost Tie bet brings nothing.
+TEST(BaccaratGameController, KeepsTheBiggestWinOfATieBetAndOtherwiseTheNet) {
+  const struct {
+    const char* cards;
+    bool isTieBet;
+    int biggest;
+  } cases[] = {{PLAYER_WINS, false, 100}, {PLAYER_WINS, true, 0}, {TIE, true, 900}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cards);
+    AtTable(1200, [&](lab::Driver& app) {
+      app.Play({"pace2"});
+      if (c.isTieBet) app.Play({"tieBet"});
+      app.Slide("slider", 1);  // a twelfth: 100
+      app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      app.Settle();
+      EXPECT_EQ(StatController::Baccarat().Get(Stats::BIGGEST_WIN), c.biggest);
+    });
+  }
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <set>
 
+#include "app/sound/audio_name.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -69,6 +71,35 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 900);
     EXPECT_EQ(StatController::HighLow().Get(Stats::LOSE), 1);
+  });
+}
+
+// The cards, the chips and the buttons are heard; a hand lost or collected has no sound of its own.
+TEST(HiLoGameController, NeitherALostGuessNorACollectPlaysAResultSound) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Settle();
+    EffectsHeard ear;
+    app.Play({"chip4"});
+    app.Cards(Ids("5h 9c"));
+    app.Play({"deal", "higher"});
+    app.Settle();
+    app.Play({"collect"});
+    app.Settle();
+    app.Play({"chip4"});
+    app.Cards(Ids("5h 3d"));
+    app.Play({"deal"});
+    app.Settle();
+    const size_t taps = ear.Count(AudioName::BUTTON_TAP);
+    app.Play({"higher"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps + 1) << "a guess taps once";
+    EXPECT_EQ(StatController::HighLow().Get(Stats::LOSE), 1);
+    for (const char* result : {AudioName::WIN, AudioName::BIG_WIN, AudioName::LOSE}) {
+      EXPECT_EQ(ear.Count(result), 0U) << result;
+    }
+    EXPECT_GT(ear.Count(AudioName::CARD_DEAL), 0U);
   });
 }
 

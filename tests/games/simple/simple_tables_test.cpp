@@ -58,6 +58,28 @@ TEST(SimpleTables, EntryButtonsFollowTheirTable) {
 
 // Clear and Last Bet take the entry buttons away for a moment at the war tables and Red Dog; Hi-Lo
 // gives them back at once.
+// Baccarat's wager and Video Poker's buttons and rebuy panel come a fifth of a second into the
+// table, a second and more before a table that builds its chip bar first.
+TEST(SimpleTables, TablesWithoutAChipBarOpenAtOnce) {
+  RunApp({}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const auto openedAt = [&](const char* table, const char* control) {
+      app.Open(table);
+      for (double time = 0; time < 5; time += 0.025) {
+        if (app.CanTap(control)) return time;
+        app.Wait(0.025);
+      }
+      return -1.0;
+    };
+    const double withChips = openedAt("CasinoWar", "lastBet");
+    ASSERT_GT(withChips, 1);
+    for (const auto& [table, control] :
+         {std::pair{"Baccarat", "slider"}, {"VideoPoker", "close"}}) {
+      EXPECT_NEAR(openedAt(table, control), 0.2, 0.05) << table;
+    }
+  });
+}
+
 TEST(SimpleTables, ClearAndLastBetPauseTheButtonsAsTheirTableDoes) {
   for (const auto& [table, pauses] : {std::pair{"HiLo", false}, std::pair{"RedDog", true},
                                       std::pair{"CasinoWar", true}, std::pair{"PokerWar", true}}) {
@@ -407,15 +429,16 @@ TEST(RedDogTable, ListsTheWidestSpreadFirst) {
   });
 }
 
-// Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante and is refused, and the ante
-// that wins is still the 2,000 on the felt.
+// Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante, even with the slider at
+// nothing, and is refused, and the ante that wins is still the 2,000 on the felt.
 TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
     app.SetBankroll(3000);
     app.Cards(Ids("2s 9h 5d"));
     app.Play({"chip5", "chip5", "deal"});
     EXPECT_TRUE(app.CanTap("Raise 1000")) << "the slider starts at half the ante";
-    app.Play({"raise"});
+    app.Slide("slider", 0);
+    app.Play({"Raise 0"});
     const Decimal refilled = app.Bankroll();
     EXPECT_GT(refilled, 1000);
     app.Play({"dialogOk"});

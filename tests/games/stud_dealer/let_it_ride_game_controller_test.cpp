@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
@@ -55,6 +56,24 @@ TEST(LetItRideGameController, OffersTheFirstDecisionTwoSecondsAfterTheDeal) {
     app.Play({"chip2"});
     app.Tap("deal");
     EXPECT_TRUE(OfferedAfter(app, "ride", 2));
+  });
+}
+
+// A won hand is heard as its winnings are laid, half a second and more before its banner shows.
+TEST(LetItRideGameController, SoundsTheWinBeforeItsBanner) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Cards(Ids("9s Tc Jd Qh Kc"));
+    app.Play({"chip2", "deal", "ride"});
+    EffectsHeard ear;
+    app.Tap("ride");
+    double heard = -1, shown = -1;
+    for (double time = 0; time < 12 && shown < 0; time += 0.05) {
+      if (heard < 0 && ear.Count(AudioName::WIN) > 0) heard = time;
+      if (app.Shows("You win 180")) shown = time;
+      app.Wait(0.05);
+    }
+    ASSERT_GE(heard, 0);
+    EXPECT_GE(shown - heard, 0.5);
   });
 }
 

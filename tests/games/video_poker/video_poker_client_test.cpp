@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/bankroll_option.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
@@ -92,6 +94,27 @@ TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
     EXPECT_TRUE(app.Shows("65"));
     EXPECT_EQ(app.Bankroll(), 5000 + 15000 + 2500);
     EXPECT_TRUE(app.CanTap("rebuy"));
+  });
+}
+
+// Every button, and every card held, taps once; a winning hand names itself without a sound.
+TEST(VideoPokerClient, TapsOnceForEachButtonAndPaysWithoutASound) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 40);
+    EffectsHeard ear;
+    app.Cards(Ids("Js Jd 7h 9c 2c"));  // the jacks held win on every hand
+    const std::vector<std::string> taps{"betOne", "hands", "hands", "betMax",
+                                        "deal",   "hold0", "hold1", "draw"};
+    for (const std::string& tap : taps) {
+      app.Play({tap});
+      app.Settle();
+    }
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps.size());
+    EXPECT_EQ(ear.Count(AudioName::DING), 0U);
+    EXPECT_TRUE(app.Shows("Jacks or better"));
   });
 }
 

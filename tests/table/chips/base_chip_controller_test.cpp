@@ -271,6 +271,28 @@ TEST(Chips, ASpotsOwnPaceOutranksTheTables) {
   });
 }
 
+// Bets that land apart each show the spot's whole total as they land, even on an empty spot and
+// while a later bet is still on its way.
+TEST(Chips, EachBetThatLandsApartShowsTheWholeTotalAsItLands) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    const BetPace own{.flight = {.before = 0, .between = 0.1, .after = 0.2},
+                      .restackAtOnce = true,
+                      .landsApart = true};
+    chips[Ante].SetPace(own);
+    chips.AddChipBet(Ante, 5);
+    app.Wait(0.1);
+    chips.AddChipBet(Ante, 5);
+    app.Wait(chips.FlightTime(1, own.flight) - 0.1 + 0.02);
+    // The chip that landed has given way to the pile.
+    EXPECT_THAT(Amounts(chips), testing::UnorderedElementsAre(10, 5))
+        << "the total, and the second still coming";
+    app.Settle();
+    EXPECT_THAT(Amounts(chips), ElementsAre(10));
+    EXPECT_EQ(chips[Ante].Money(), 10);
+  });
+}
+
 // A pile sent to a place leaves together when it is small and from the top down when it is not,
 // and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
 // table's pace.

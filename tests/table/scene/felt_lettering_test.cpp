@@ -68,15 +68,24 @@ std::vector<std::string> Overlaps() {
   return found;
 }
 
-// What lies where it should not twice, a moment apart, lies there at rest, not in flight.
-std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
-  const std::vector<std::string> before = Overlaps();
-  app.Wait(0.15);
+std::vector<std::string> StillThere(const std::vector<std::string>& before) {
   std::vector<std::string> still;
   for (const std::string& found : Overlaps()) {
     if (std::ranges::find(before, found) != before.end()) still.push_back(found);
   }
   return still;
+}
+
+// What lies where it should not twice, a moment apart, lies there at rest, not in flight. Chips
+// streaming along one path at an even gap can put other chips in the same places a moment later,
+// so what is found twice is looked at once more, at a gap of another length.
+std::vector<std::string> AtRestOnLettering(lab::Driver& app) {
+  const std::vector<std::string> before = Overlaps();
+  app.Wait(0.15);
+  std::vector<std::string> still = StillThere(before);
+  if (still.empty()) return still;
+  app.Wait(0.04);
+  return StillThere(still);
 }
 
 // Stores the rule set that a table opens with.

@@ -55,6 +55,8 @@ BaccaratGameController::BaccaratGameController(Node node)
   _wagerPanel.SetActive(false);
   _userHandRankItem.Dissmiss();
   _dealerHandRankItem.Dissmiss();
+  // The wager is armed a fifth of a second into the table; there is no chip bar to wait for.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
 
   const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, 1);
   OnClickChangeDrawOption(std::clamp(stored, 0, 2));
@@ -140,7 +142,6 @@ Sequence BaccaratGameController::AnimArmControls() {
 
 void BaccaratGameController::OnClickDeal() {
   if (!_isIdle) return;
-  SoundManager::PlayButtonTapSound();
   const Decimal wager = _wagerSlider.GetCurrentValue();
   const bool isTieBet = _tieBetToggle.IsOn();
   if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
@@ -180,11 +181,13 @@ Sequence BaccaratGameController::AnimDealCard(int cardID, bool isPlayerCard, int
     while (_drawCommandCount < 1) co_await WaitIdle(0.1);
   }
   _buttons.HideAll();
+  // The point is named as the card turns over, once it has reached the hand.
   if (isPlayerCard) {
-    co_await _cardController.DealPlayerCard(cardID);
+    _cardController.DealPlayerCard(cardID);
   } else {
-    co_await _cardController.DealBankerCard(cardID);
+    _cardController.DealBankerCard(cardID);
   }
+  co_await Beat(_cardController.CardMoveTime());
   co_await Beat(0.25);
   (isPlayerCard ? _userHandRankItem : _dealerHandRankItem).ShowBaccaratHankRank(point);
   co_await Beat(0.45);
@@ -198,9 +201,9 @@ Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
   if (coup.isTieBet) _tiePays.ShowHightLight(coup.outcome, coup.isTie);
   if (isWon || coup.isTie) {
     SoundManager::PlayWinSoundEffect(GetWinTier(coup.winMoney));
-    // The biggest win is what the banner shows.
-    if (!coup.isTie || coup.isTieWin) StatController::Baccarat().ReportBiggestWin(coup.winMoney, 0);
     if (coup.isTieWin) {
+      // A won Tie bet is kept at the nine wagers that its banner shows; any other coup at its net.
+      StatController::Baccarat().ReportBiggestWin(coup.winMoney, 0);
       _gameResultPanel.ShowBaccaratTie(_gameType, coup.winMoney, true);
     } else {
       if (coup.isTieBet) {

@@ -15,6 +15,8 @@ class BaccaratCardController : public BaseCardController {
   // Each lands beside the hand, which then slides half a card to the left and turns it over.
   Sequence DealPlayerCard(int cardID) { return AddToHand(_listUserCard, _playerHand, cardID); }
   Sequence DealBankerCard(int cardID) { return AddToHand(_listDealerCard, _bankerHand, cardID); }
+  // How long a card takes to reach its hand, at normal speed.
+  double CardMoveTime() const { return _timeCardMove; }
 
  private:
   Sequence AddToHand(CardViews& hand, Node anchor, int cardID);

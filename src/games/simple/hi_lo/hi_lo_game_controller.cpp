@@ -1,6 +1,5 @@
 #include "games/simple/hi_lo/hi_lo_game_controller.h"
 
-#include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
 #include "stats/stat_controller.h"
 
@@ -63,7 +62,6 @@ void HiLoGameController::OfferGuess() {
 
 // The guess stays lit, and the other dimmed, while its card turns.
 void HiLoGameController::Guess(bool isHigh) {
-  SoundManager::PlayButtonTapSound();
   _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
   if (!_server.RequestHiLo(isHigh)) OfferGuess();
 }
@@ -121,7 +119,6 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   StatController::HighLow().ReportRound(0);
   _cardController.AnimShowFaceDownCard(faceDownCard);
   co_await Beat(0.75);
-  SoundManager::PlayLostSound();
   NameGuess(isHigh);
   co_await Beat(0.77);
   _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
@@ -140,7 +137,6 @@ Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
   MarkShown(Ante);
   _wonSpot.Set("amount", "");
   _gameResultPanel.ShowWin(_gameType, currentBetMoney, 1);
-  SoundManager::PlayWinSoundEffect(GetWinTier(currentBetMoney));
   co_await Beat(2.15);
   co_await AnimEndGame();
 }

@@ -124,8 +124,9 @@ void RedDogSceneController::OfferRaise() {
 
 void RedDogSceneController::ShowRaiseChoices(Decimal raise) {
   static const ButtonSlots SLOTS{"noRaise", "raise"};
-  // A raise of any size needs a full ante in the bankroll.
-  const Decimal cost = raise > 0 ? _server.GetAnte() : Decimal();
+  // A raise of any size, even one the slider has left at nothing, needs a full ante in the
+  // bankroll.
+  const Decimal cost = _server.GetAnte();
   _buttons.Show(SLOTS,
                 {{"noRaise", "No Raise", [this] { Decide(0); }},
                  {"raise", "Raise " + Utility::ConvertMoneyNormal(raise),

@@ -1,5 +1,7 @@
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 
+#include "app/sound/sound_manager.h"
+
 #include <algorithm>
 
 #include "cards/card_hand_ranker.h"
@@ -137,13 +139,19 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
 
   const Spots riding = Riding();
   if (isWin) {
-    // Each bet that rode is paid on its own spot; a bigger win stands a while longer.
+    // The win is heard as each bet that rode is paid on its own spot; the banner follows, and a
+    // bigger win keeps its amount up, and stands, a while longer.
+    const Decimal returned = Returned(riding);
+    const WinTier tier = GetWinTier(returned);
+    const double factor = end.payOut.ToDouble();
+    const double bannerDelay = std::min((factor - 1) * 0.095, 2.0);
+    SoundManager::PlayWinSoundEffect(tier);
     co_await PayWins(riding);
     co_await Beat(0.5);
-    co_await ShowBanner(Result::Win, Returned(riding));
+    co_await AnimWaitingJackpots();
+    _gameResultPanel.ShowWin(_gameType, returned, bannerDelay, tier);
     co_await Beat(0.95);
-    const double factor = end.payOut.ToDouble();
-    if (factor >= 3) co_await Beat(0.5 + std::min((factor - 1) * 0.095, 2.0));
+    if (factor >= 3) co_await Beat(0.5 + bannerDelay);
   } else {
     co_await ShowBanner(Result::Lose, Returned(riding));
     co_await Beat(0.95);

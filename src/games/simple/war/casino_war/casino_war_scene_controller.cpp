@@ -46,10 +46,11 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
       _tiePays(_payoutPanel, "Tie", CASINO_WAR_TIE_PAYS,
                [](bool) { return std::string("First cards tie"); }) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
-  // The ante and the Tie bet set off a frame after the tap, a tenth of a second apart, and stand
-  // as one pile of their total as soon as the last has landed.
+  // The chips of the ante and the Tie bet set off a frame after the tap, a tenth of a second
+  // apart, and each bet gives way to one pile of the spot's total as soon as it has landed.
   const BetPace pace{.flight = {.before = Clock::FRAME_TIME, .between = 0.1, .after = 0.2},
-                     .restackAtOnce = true};
+                     .restackAtOnce = true,
+                     .landsApart = true};
   _chipController[Ante].SetPace(pace);
   _chipController[Tie].SetPace(pace);
 }
