@@ -5,9 +5,9 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/wallet/user_controller.h"
-#include "engine/ui/audio.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -68,24 +68,15 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
 
 // Close taps once for the button and once more as the panel closes.
 TEST(Settings, CloseSoundsTwoTaps) {
-  struct Ear : AudioOutput {
-    void PlayEffect(std::string_view, double) override { ++taps; }
-    void PlayMusic(std::string_view, int) override {}
-    void StopMusic() override {}
-    void SetMusicVolume(double) override {}
-    int taps = 0;
-  } ear;
-  RunApp({}, [&](lab::Driver& app) {
-    Audio::SetOutput(&ear);
+  RunApp({}, [](lab::Driver& app) {
     BaseSettingPanel settings;
     settings.Add(SharedOptions::AutoRebet());
     app.Wait(12);
     settings.Show();
     app.Settle();
-    ear.taps = 0;
+    const EffectsHeard ear;
     app.Play({"close"});
-    EXPECT_EQ(ear.taps, 2);
-    Audio::SetOutput(nullptr);
+    EXPECT_EQ(ear.heard.size(), 2u);
   });
 }
 
