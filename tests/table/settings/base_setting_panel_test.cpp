@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
@@ -76,7 +77,7 @@ TEST(Settings, CloseSoundsTwoTaps) {
     app.Settle();
     const EffectsHeard ear;
     app.Play({"close"});
-    EXPECT_EQ(ear.heard.size(), 2u);
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 2U);
   });
 }
 
