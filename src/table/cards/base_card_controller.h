@@ -70,6 +70,8 @@ class BaseCardController : public BaseUiController {
   Sequence DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap = 0.1);
 
   const CardViews& CardsOnTable() const { return _onTable; }
+  // Every card made so far, on the table or not, in the order they were made.
+  const CardViews& Pool() const { return _listCard; }
 
   double _timeCardMove = 0.35;
   // Between two cards of a sweep, as a share of a card's move.

@@ -101,7 +101,9 @@ ChipItem& ChipMover::GetChip(Decimal money) {
 
 ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   ChipList chips;
-  for (const Decimal amount : SplitMoney(money, most, _ladder)) chips.push_back(&GetChip(amount));
+  for (const Decimal amount : SplitMoney(money, std::min(most, _mostChips), _ladder)) {
+    chips.push_back(&GetChip(amount));
+  }
   return chips;
 }
 

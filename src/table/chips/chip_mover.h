@@ -118,6 +118,8 @@ class ChipMover : public BaseUiController {
   // The denominations that amounts are stacked in, ascending: the chip bar's unless a table has
   // its own.
   void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
+  // No amount then stands in more chips than this: a larger one shows the largest that fit.
+  void SetMostChips(size_t most) { _mostChips = most; }
 
   // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
@@ -184,6 +186,7 @@ class ChipMover : public BaseUiController {
                     double gap = 0.06);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
+  size_t _mostChips = MAX_CHIP_PER_PILE;
   ChipList _listChip;
   ChipList _onTable;
   Pace _pace;
