@@ -263,6 +263,23 @@ void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double
   SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
 }
 
+void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
+  ChipList leaving = TakeOff(chips);
+  std::ranges::reverse(leaving);
+  const double flight = TIME_CHIP_MOVE * _speed;
+  if (leaving.size() <= PILE_TOGETHER) {
+    for (ChipItem* chip : leaving) SendOff(chip, pos, 0, flight, false);
+    if (!leaving.empty()) PlayChipMoveSound(0);
+    return;
+  }
+  const double step = time * _speed / static_cast<double>(leaving.size());
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    const double start = step * static_cast<double>(i + 1);
+    SendOff(leaving[i], pos, start, flight, isChipWin);
+    PlayChipMoveSound(start);
+  }
+}
+
 void ChipMover::Remove(const ChipList& chips) {
   for (ChipItem* chip : ChipList(chips)) {
     if (std::erase(_onTable, chip)) chip->SetActive(false);
