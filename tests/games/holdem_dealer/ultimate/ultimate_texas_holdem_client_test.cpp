@@ -151,6 +151,36 @@ TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
   });
 }
 
+// A side bet's words slide in and leave by themselves: the won ones 2.15 s after arriving, the
+// lost ones 2.05 s after, however long the rest of the reveal takes.
+TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
+  const struct {
+    const char* words;
+    CardIds cards;
+    bool betsTrips;
+    double life;
+  } cases[] = {{"Player has AA", Ids("As Ah  2c 3d Qh 9s 7h  5s 4d"), false, 0.5 + 2.15},
+               {"Trips Win +", RIVER_FLUSH, true, 0.5 + 2.15},
+               {"Lose Trips bet", Ids("Ah 9s  9h 2c Tc 4d 7s  Qd 8c"), true, 0.5 + 2.05}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    AtTable(Standard, [&](lab::Driver& app) {
+      app.Cards(c.cards);
+      app.Play({"chip3", "ok"});
+      // Trips are asked first and the hole card last.
+      if (c.betsTrips) BetTen(app);
+      while (app.CanTap("noBet") && !app.CanTap("Bet Hole Card")) app.Play({"noBet"});
+      c.betsTrips ? app.Play({"noBet"}) : BetTen(app);
+      app.Tap("bet4");
+      for (int frame = 0; frame < 60 * 30 && !app.Shows(c.words); ++frame) app.Wait(1.0 / 60);
+      ASSERT_TRUE(app.Shows(c.words));
+      double seconds = 0;
+      for (; app.Shows(c.words) && seconds < 10; seconds += 1.0 / 60) app.Wait(1.0 / 60);
+      EXPECT_NEAR(seconds, c.life, 0.06);
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSpots) {
   AtTable(HeadUp, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});
