@@ -103,8 +103,8 @@ void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes
   }
 }
 
-void BaseMiscController::Hide(Caption& caption) {
-  Fade(caption.text, 0, TIME_FADE * _speed).Then([&caption] { caption.text.SetActive(false); });
+void BaseMiscController::Hide(Caption& caption, double fade) {
+  Fade(caption.text, 0, fade * _speed).Then([&caption] { caption.text.SetActive(false); });
 }
 
 void BaseMiscController::Vanish(Caption& caption) {

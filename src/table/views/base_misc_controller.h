@@ -31,7 +31,9 @@ class BaseMiscController : public BaseUiController {
   void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
   void HideNoWinObject() { Hide(_loseText); }
   void ShowPushObject(std::string_view text, bool autoDismiss = false);
-  void HidePushObject() { Hide(_pushText); }
+  void HidePushObject() { Hide(_pushText, _pushFadeOut); }
+  // Where a table's push caption takes its own time to fade out.
+  void SetPushFadeOut(double seconds) { _pushFadeOut = seconds; }
   // The win or lose caption now shown goes at once `seconds` from now.
   void EndCaptionsAfter(double seconds);
   // They go at once now.
@@ -55,7 +57,7 @@ class BaseMiscController : public BaseUiController {
 
   void Show(Caption& caption, std::string_view text, double lifeTime = 0);
   void FadeIn(Caption& caption, double lifeTime, bool vanishes = false);
-  void Hide(Caption& caption);
+  void Hide(Caption& caption, double fade = TIME_FADE);
   void Vanish(Caption& caption);
 
   Caption _handText{Find<Text>("handCaption")};
@@ -63,6 +65,7 @@ class BaseMiscController : public BaseUiController {
   Caption _winText{Find<Text>("winCaption")};
   Caption _loseText{Find<Text>("loseCaption")};
   Caption _pushText{Find<Text>("pushCaption")};
+  double _pushFadeOut = TIME_FADE;
   Caption _winPanel{Find<Text>("winPanel")};
   Caption _moneyWinTmp{Find<Text>("floatingWin")};
   MoneyRunAnimation _moneyWinText{Find("winAmount")};

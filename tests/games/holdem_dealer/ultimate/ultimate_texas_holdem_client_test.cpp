@@ -123,6 +123,27 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
   });
 }
 
+// Against a dealer without a pair the ante's push notice comes up over half a second and leaves
+// over 0.7.
+TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Tap("bet4");
+    const Node notice = BaseGameScene::Instance->GetNode().Find("pushCaption");
+    const auto fadeTime = [&](auto&& fading) {
+      double seconds = 0;
+      for (; fading() && seconds < 30; seconds += 1.0 / 60) app.Wait(1.0 / 60);
+      return seconds;
+    };
+    fadeTime([&] { return !app.Shows("Ante push"); });
+    EXPECT_NEAR(fadeTime([&] { return notice.Alpha() < 1; }), 0.5, 0.05);
+    fadeTime([&] { return notice.Alpha() == 1; });
+    EXPECT_NEAR(fadeTime([&] { return notice.Alpha() > 0; }), 0.7, 0.05);
+  });
+}
+
 // The player's flush loses to the dealer's full house and wins 8 to 1 on the odds, which are
 // told while the ante and the play bet still lie on the felt.
 TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
