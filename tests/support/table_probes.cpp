@@ -82,6 +82,19 @@ bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double 
   return away && app.CanTap(button);
 }
 
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
+  constexpr double FRAME = 1.0 / 60;
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  const auto waitWhile = [&](auto&& holds) {
+    double seconds = 0;
+    for (; holds() && seconds < 30; seconds += FRAME) app.Wait(FRAME);
+    return seconds;
+  };
+  waitWhile([&] { return !app.Shows(text) || node.Alpha() < 1; });
+  waitWhile([&] { return app.Shows(text) && node.Alpha() == 1; });
+  return waitWhile([&] { return node.Alpha() > 0; });
+}
+
 size_t EffectsHeard::Count(std::string_view audioName) const {
   std::string file(audioName);
   std::ranges::replace(file, '\\', '/');

@@ -35,6 +35,11 @@ bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
 // Whether `button` is out of reach `gone` seconds from now and back within reach at `back`.
 bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back);
 
+// Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
+// text at full strength, and then for it to go: the seconds from the start of its fading out to
+// its end, 0 where it goes at once.
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {
   EffectsHeard() { Audio::SetOutput(this); }

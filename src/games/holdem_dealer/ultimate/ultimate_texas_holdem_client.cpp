@@ -19,7 +19,7 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
       {.clears = {Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise}});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   // The ante's push notice takes a little longer to leave than it took to come.
-  _miscController.SetPushFadeOut(0.7);
+  _miscController.SetFadeOuts({.push = 0.7});
   StatController::DjWild().CheckResetOldValue();
   _trailStaysAtDeal = true;
 }

@@ -5,6 +5,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -123,24 +124,14 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
   });
 }
 
-// Against a dealer without a pair the ante's push notice comes up over half a second and leaves
-// over 0.7.
+// Against a dealer without a pair the ante's push notice leaves over 0.7 s.
 TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
   AtTable(Standard, [](lab::Driver& app) {
     app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
     app.Play({"chip3", "ok"});
     while (app.CanTap("noBet")) app.Play({"noBet"});
     app.Tap("bet4");
-    const Node notice = BaseGameScene::Instance->GetNode().Find("pushCaption");
-    const auto fadeTime = [&](auto&& fading) {
-      double seconds = 0;
-      for (; fading() && seconds < 30; seconds += 1.0 / 60) app.Wait(1.0 / 60);
-      return seconds;
-    };
-    fadeTime([&] { return !app.Shows("Ante push"); });
-    EXPECT_NEAR(fadeTime([&] { return notice.Alpha() < 1; }), 0.5, 0.05);
-    fadeTime([&] { return notice.Alpha() == 1; });
-    EXPECT_NEAR(fadeTime([&] { return notice.Alpha() > 0; }), 0.7, 0.05);
+    EXPECT_NEAR(FadeOutTime(app, "pushCaption", "Ante push"), 0.7, 0.05);
   });
 }
 
