@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/widgets/card_view.h"
+#include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "table/scene/base_game_scene.h"
@@ -26,6 +27,13 @@ std::vector<const CardView*> CardsOnScreen() {
   std::vector<const CardView*> cards;
   FindCards(Scenes::Root(), cards);
   return cards;
+}
+
+std::optional<Vec2> CardPlace(int id) {
+  for (const CardView* card : CardsOnScreen()) {
+    if (card->ID() == id) return card->GetNode().WorldPosition();
+  }
+  return std::nullopt;
 }
 
 std::map<long, int> StacksWithin(const std::string& name) {
@@ -82,17 +90,31 @@ bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double 
   return away && app.CanTap(button);
 }
 
-double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
-  constexpr double FRAME = 1.0 / 60;
-  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
-  const auto waitWhile = [&](auto&& holds) {
-    double seconds = 0;
-    for (; holds() && seconds < 30; seconds += FRAME) app.Wait(FRAME);
-    return seconds;
+std::function<bool()> CardsMoved() {
+  std::vector<Vec2> resting;
+  for (const CardView* card : CardsOnScreen()) resting.push_back(card->GetNode().WorldPosition());
+  return [resting] {
+    const std::vector<const CardView*> cards = CardsOnScreen();
+    if (cards.size() != resting.size()) return true;
+    for (size_t at = 0; at < cards.size(); ++at) {
+      const Vec2 off = cards[at]->GetNode().WorldPosition() - resting[at];
+      if (std::abs(off.x) + std::abs(off.y) > 1) return true;
+    }
+    return false;
   };
-  waitWhile([&] { return !app.Shows(text) || node.Alpha() < 1; });
-  waitWhile([&] { return app.Shows(text) && node.Alpha() == 1; });
-  return waitWhile([&] { return node.Alpha() > 0; });
+}
+
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
+  const double start = Clock::Time();
+  for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
+  return Clock::Time() - start;
+}
+
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
+  SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
+  return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
 size_t EffectsHeard::Count(std::string_view audioName) const {

@@ -184,10 +184,9 @@ TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
       while (app.CanTap("noBet") && !app.CanTap("Bet Hole Card")) app.Play({"noBet"});
       c.betsTrips ? app.Play({"noBet"}) : BetTen(app);
       app.Tap("bet4");
-      for (int frame = 0; frame < 60 * 30 && !app.Shows(c.words); ++frame) app.Wait(1.0 / 60);
+      SecondsUntil(app, [&] { return app.Shows(c.words); });
       ASSERT_TRUE(app.Shows(c.words));
-      double seconds = 0;
-      for (; app.Shows(c.words) && seconds < 10; seconds += 1.0 / 60) app.Wait(1.0 / 60);
+      const double seconds = SecondsUntil(app, [&] { return !app.Shows(c.words); });
       EXPECT_NEAR(seconds, c.life, 0.06);
     });
   }
