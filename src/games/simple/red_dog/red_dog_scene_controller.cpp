@@ -157,7 +157,8 @@ Sequence RedDogSceneController::AnimThirdCard() {
     _outcomeLine.Dissmiss();
     PayWins(BETS);
     co_await Beat(3.5);
-    co_await Beat(0.3 + Collect(BETS));
+    Collect(BETS);
+    co_await Beat(0.3);
     co_await AnimRestart();
     co_return;
   }
