@@ -22,16 +22,19 @@ class BaseMiscController : public BaseUiController {
   // The same but for the hand's name, which the words of its result join.
   void ResetResult();
 
-  // With `timeAutoDismiss` above 0 the caption leaves by itself.
-  void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
+  // With `timeAutoDismiss` above 0 the caption goes by itself, at once, that long after it shows.
+  // A caption given a `fade` fades in (or out) over that many seconds.
+  void ShowTextWin(std::string_view text, double timeAutoDismiss = 0, double fade = TIME_FADE);
   // Takes the place of every caption, with `money` counting up after `prefix`.
   void CountTextWin(std::string_view prefix, Decimal money);
   // The win caption and the win panel go at once.
   void HideTextWin() { Vanish(_winText); }
-  void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
-  void HideNoWinObject() { Hide(_loseText); }
-  void ShowPushObject(std::string_view text, bool autoDismiss = false);
-  void HidePushObject() { Hide(_pushText); }
+  void ShowNoWinObject(std::string_view text, double fade = TIME_FADE) {
+    Show(_loseText, text, 0, fade);
+  }
+  void HideNoWinObject(double fade = TIME_FADE) { Hide(_loseText, fade); }
+  void ShowPushObject(std::string_view text, bool autoDismiss = false, double fade = TIME_FADE);
+  void HidePushObject(double fade = TIME_FADE) { Hide(_pushText, fade); }
   // The win or lose caption now shown goes at once `seconds` from now.
   void EndCaptionsAfter(double seconds);
   // They go at once now.
@@ -53,9 +56,10 @@ class BaseMiscController : public BaseUiController {
     Task dismissal = {};
   };
 
-  void Show(Caption& caption, std::string_view text, double lifeTime = 0);
-  void FadeIn(Caption& caption, double lifeTime, bool vanishes = false);
-  void Hide(Caption& caption);
+  void Show(Caption& caption, std::string_view text, double lifeTime = 0, double fade = TIME_FADE,
+            bool vanishes = false);
+  void FadeIn(Caption& caption, double lifeTime, bool vanishes = false, double fade = TIME_FADE);
+  void Hide(Caption& caption, double fade = TIME_FADE);
   void Vanish(Caption& caption);
 
   Caption _handText{Find<Text>("handCaption")};
