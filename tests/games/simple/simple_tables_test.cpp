@@ -484,5 +484,58 @@ TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
   });
 }
 
+// A win is paid a stack of each bet for each time it pays, each bet's in its own row, at every
+// shape of screen: a raised spread of one five times, three of a kind eleven times.
+TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    for (const auto& [cards, raises, stacks] :
+         {std::tuple{"4s 6h 5d", true, 5}, std::tuple{"Ks Kh Kd", false, 11}}) {
+      RunApp({.table = "RedDog", .width = width, .height = height}, [&](lab::Driver& app) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + cards);
+        app.SetBankroll(1000);
+        app.Cards(Ids(cards));
+        app.Play({"chip2", "chip2"});
+        app.Tap("deal");
+        if (raises) {
+          app.WaitFor([&app] { return app.CanTap("raise"); });
+          app.Slide("slider", 1);
+          app.Tap("raise");
+        }
+        app.WaitFor([&app] {
+          return std::ranges::any_of(
+              app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+        });
+        // Each bet's stake and its stacks of two tens, once the last of them has landed. The
+        // chips of one small stack may stand a few pixels apart.
+        const size_t expected = (raises ? 2 : 1) * (stacks + 1);
+        const auto allLaid = [expected] {
+          std::map<long, int> laid;
+          for (const auto& [x, chips] : StacksWithin("chipLayer")) {
+            if (!laid.empty() && x - laid.rbegin()->first <= 4) {
+              laid.rbegin()->second += chips;
+            } else {
+              laid[x] = chips;
+            }
+          }
+          return laid.size() == expected &&
+                 std::ranges::all_of(laid, [](const auto& column) { return column.second == 2; });
+        };
+        bool landed = false;
+        for (double waited = 0; waited < 4 && !landed; waited += 0.05) {
+          app.Wait(0.05);
+          landed = allLaid();
+        }
+        EXPECT_TRUE(landed) << testing::PrintToString(StacksWithin("chipLayer"));
+        EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
+        // Eleven stacks are swept soon after the last lands; five stand a while, still.
+        if (!raises) return;
+        app.Wait(0.3);
+        EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
+        EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
+      });
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quenby
