@@ -40,18 +40,36 @@ TEST(SimpleTables, OpenAsTheirGameInTheirOwnEdition) {
 }
 
 // The tables that take an ante alone offer Last Bet by itself, before a hand and after Clear; the
-// war tables, with their side bet, keep Rebet beside it.
+// war tables, with their side bet, keep Rebet beside it. Hi-Lo keeps Clear beside Last Bet once
+// cleared, where a second tap changes nothing.
 TEST(SimpleTables, EntryButtonsFollowTheirTable) {
-  for (const auto& [table, offersRebet] :
-       {std::pair{"HiLo", false}, std::pair{"RedDog", false}, std::pair{"CasinoWar", true}}) {
+  for (const auto& [table, offersRebet, keepsClear] :
+       {std::tuple{"HiLo", false, true}, std::tuple{"RedDog", false, false},
+        std::tuple{"CasinoWar", true, false}}) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.Settle();
       EXPECT_TRUE(app.CanTap("lastBet")) << table;
       EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+      EXPECT_FALSE(app.CanTap("clear")) << table;
+      const Decimal bankroll = app.Bankroll();
       app.Play({"chip2", "clear"});
       app.Settle();
       EXPECT_TRUE(app.CanTap("lastBet")) << table;
       EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+      EXPECT_EQ(app.CanTap("clear"), keepsClear) << table;
+      if (!keepsClear) return;
+      app.Play({"clear"});
+      EXPECT_EQ(app.Bankroll(), bankroll) << table;
+      EXPECT_TRUE(app.CanTap("clear")) << table;
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      EXPECT_FALSE(app.CanTap("deal")) << table;
+      // A chip brings Deal back beside it; the next hand opens without it.
+      app.Cards(Ids("Ks 2h"));
+      app.Play({"chip2"});
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+      app.Play({"deal", "higher"});
+      app.Settle();
+      EXPECT_FALSE(app.CanTap("clear")) << table;
     });
   }
 }
