@@ -1,11 +1,13 @@
 #include "stats/stat_controller.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 #include "app/constants/messenger_define.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/util/date_time.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace quenby::StatController {
@@ -60,6 +62,24 @@ std::string TimeStamp() {
     stamp += std::to_string(part);
   }
   return stamp;
+}
+
+// A stored stamp that is no time at all, the empty one aside.
+bool IsDamagedStamp(const std::string& stamp) {
+  if (stamp.empty()) return false;
+  int parts[6];
+  const char* at = stamp.data();
+  const char* const end = at + stamp.size();
+  for (int i = 0; i < 6; ++i) {
+    if (i > 0 && (at == end || *at++ != ',')) return true;
+    const auto [next, error] = std::from_chars(at, end, parts[i]);
+    if (error != std::errc()) return true;
+    at = next;
+  }
+  using namespace std::chrono;
+  const year_month_day date{year(parts[0]), month(parts[1]), day(parts[2])};
+  return at != end || !date.ok() || parts[3] < 0 || parts[3] > 23 || parts[4] < 0 ||
+         parts[4] > 59 || parts[5] < 0 || parts[5] > 59;
 }
 
 }  // namespace
@@ -190,6 +210,9 @@ void CheckStats(GameType game, int currentVariant) {
   const int64_t hands = reporter.Get(Stats::ROUND, currentVariant).ToInt64();
   const int64_t wins = reporter.Get(Stats::WIN, currentVariant).ToInt64();
   if (hands < 20 || wins * 100 > hands * 40 || Random::Range(0, 100) < 80) return;
+  if (IsDamagedStamp(MyPlayerDataSaver::GetString(PlayerPrefKey::LastTimeCheckStats))) {
+    Log::Info("Error getting last time check stats");
+  }
   reporter.Report(Stats::WIN, 0, hands / 100);
   reporter.Report(Stats::ROUND, 0, hands / 100);
   MyPlayerDataSaver::SetString(PlayerPrefKey::LastTimeCheckStats, TimeStamp());

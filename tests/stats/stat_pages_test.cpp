@@ -4,6 +4,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "stats/charts/chart_data.h"
 #include "stats/stat_controller.h"
@@ -332,6 +333,23 @@ TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {
     EXPECT_NEAR(PaiGowPoker().Get(Stats::WIN, 0).ToDouble(), 2 * 200, 80);
     EXPECT_EQ(PaiGowPoker().Get(Stats::ROUND, 0), PaiGowPoker().Get(Stats::WIN, 0));
     EXPECT_EQ(store.GetString("LastTimeCheckStats"), "2024,3,5,8,4,9");
+  });
+}
+
+TEST(Statistics, TheTopUpSaysWhenTheTimeOfTheLastOneIsDamaged) {
+  Fresh([](Store& store) {
+    Clock::SetUtcTicks(Clock::UNIX_EPOCH_TICKS + 1709600649 * Clock::TICKS_PER_SECOND);
+    Play(PAI_GOW_POKER, 0, 0, 20);
+    Texts damaged;
+    const Log::Listener listener([&](Log::Level, const std::string& line) {
+      if (line == "Error getting last time check stats")
+        damaged.push_back(store.GetString("LastTimeCheckStats"));
+    });
+    for (const char* stamp : {"", "2023,12,31,23,59,59", "2023,2,30,1,0,0", "yesterday"}) {
+      store.SetString("LastTimeCheckStats", stamp);
+      while (store.GetString("LastTimeCheckStats") == stamp) CheckStats(PAI_GOW_POKER, 0);
+    }
+    EXPECT_THAT(damaged, ElementsAre("2023,2,30,1,0,0", "yesterday"));
   });
 }
 

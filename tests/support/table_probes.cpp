@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/widgets/card_view.h"
+#include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "table/scene/base_game_scene.h"
@@ -26,6 +27,13 @@ std::vector<const CardView*> CardsOnScreen() {
   std::vector<const CardView*> cards;
   FindCards(Scenes::Root(), cards);
   return cards;
+}
+
+std::optional<Vec2> CardPlace(int id) {
+  for (const CardView* card : CardsOnScreen()) {
+    if (card->ID() == id) return card->GetNode().WorldPosition();
+  }
+  return std::nullopt;
 }
 
 std::map<long, int> StacksWithin(const std::string& name) {
@@ -80,6 +88,26 @@ bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double 
   const bool away = !app.CanTap(button);
   app.Wait(back - gone);
   return away && app.CanTap(button);
+}
+
+std::function<bool()> CardsMoved() {
+  std::vector<Vec2> resting;
+  for (const CardView* card : CardsOnScreen()) resting.push_back(card->GetNode().WorldPosition());
+  return [resting] {
+    const std::vector<const CardView*> cards = CardsOnScreen();
+    if (cards.size() != resting.size()) return true;
+    for (size_t at = 0; at < cards.size(); ++at) {
+      const Vec2 off = cards[at]->GetNode().WorldPosition() - resting[at];
+      if (std::abs(off.x) + std::abs(off.y) > 1) return true;
+    }
+    return false;
+  };
+}
+
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
+  const double start = Clock::Time();
+  for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
+  return Clock::Time() - start;
 }
 
 size_t EffectsHeard::Count(std::string_view audioName) const {

@@ -1,10 +1,13 @@
 // What a table test reads off the running scene: its marker, its lit pay rows, its buttons' pauses.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "engine/ui/audio.h"
 #include "lab/driver.h"
 
@@ -21,6 +24,9 @@ bool TrailCircles(const char* spot);
 // The card views on the screen, in the order of the nodes that hold them.
 std::vector<const CardView*> CardsOnScreen();
 
+// Where the card with this id lies on the screen; nothing while no such card is shown.
+std::optional<Vec2> CardPlace(int id);
+
 // How many rows of the pay panel are lit, as won or as lost.
 int LitPayRows();
 
@@ -34,6 +40,13 @@ bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
 
 // Whether `button` is out of reach `gone` seconds from now and back within reach at `back`.
 bool IsAwayFor(lab::Driver& app, const std::string& button, double gone, double back);
+
+// Tells whether any card on the screen has left the place where it lay when this was made, or
+// has gone.
+std::function<bool()> CardsMoved();
+
+// Lets time pass a hundredth at a time until `done` holds, or 30 s, and tells how long it took.
+double SecondsUntil(lab::Driver& app, const std::function<bool()>& done);
 
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {

@@ -12,6 +12,7 @@ namespace {
 constexpr double STEP_PERCENT = 5;
 // The effects slider is heard a little sooner than the other controls.
 constexpr double SLIDER_QUIET_SECONDS = 9;
+constexpr double MASTER_AGAIN_SECONDS = 3.05;
 
 SoundManager& Sound() {
   return SoundManager::GetInstance();
@@ -40,6 +41,11 @@ SoundSettingPanel::SoundSettingPanel(Node node) : View(node) {
   }));
   _bgMusic.slider.OnChanged(
       *this, ByPlayer([](double percent) { Sound().UpdateBgMusicVolume(percent / 100); }));
+  // Once the table has settled, the master switch sets the effects and the music again.
+  AfterIdle(MASTER_AGAIN_SECONDS, [this] {
+    Sound().UpdateOverallSoundStatus(Sound().IsOverallSoundPlaying());
+    Refresh();
+  });
 }
 
 void SoundSettingPanel::Init() {

@@ -8,6 +8,7 @@ Item {
 
     property alias text: rankPill.text
     property alias textColor: rankPill.textColor
+    property alias textSize: rankPill.textSize
     property alias minimumWidth: rankPill.minimumWidth
     readonly property alias plateWidth: rankPill.width
     property real slideX: 0
@@ -20,6 +21,7 @@ Item {
     Pill {
         id: rankPill
         anchors.centerIn: parent
+        height: label.height
         minimumWidth: 200
         // It stays up while the hand is played, so it keeps off the felt's lettering as cards do,
         // and off the cards themselves.

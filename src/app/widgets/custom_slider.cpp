@@ -77,7 +77,9 @@ void CustomSlider::SetValue(Decimal value, bool tellAlways) {
 }
 
 void CustomSlider::ShowAmount() {
-  _currentBetMoneyText.SetText(_isWholeAmount ? _value.ToString() : Utility::ConvertToKM(_value));
+  _currentBetMoneyText.SetText(_isWholeAmount    ? _value.ToString()
+                               : _isNormalAmount ? Utility::ConvertMoneyNormal(_value)
+                                                 : Utility::ConvertToKM(_value));
 }
 
 void CustomSlider::PlaceHandle() {

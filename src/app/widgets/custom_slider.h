@@ -33,6 +33,8 @@ class CustomSlider : public View {
   void StepByExactShare() { _isExactShare = true; }
   // The amount is then written in all its digits, not in short form.
   void ShowWholeAmount() { _isWholeAmount = true; }
+  // The amount is then written whole up to 99,999, and in short form only above.
+  void ShowNormalAmount() { _isNormalAmount = true; }
   // A change then clicks at most once in this much game time, or never without one, and minus
   // and plus sound as any button does.
   void LimitTypingSound(std::optional<double> gap) {
@@ -59,6 +61,7 @@ class CustomSlider : public View {
   bool _isPlacingHandle = false;
   bool _isExactShare = false;
   bool _isWholeAmount = false;
+  bool _isNormalAmount = false;
   bool _limitsTyping = false;
   std::optional<double> _typingGap;
   double _lastTypingAt = -1'000;

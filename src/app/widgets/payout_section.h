@@ -69,6 +69,10 @@ class PayoutSection {
   void ShowHightLight(const Key& outcome, bool willReset = true) {
     ShowHightLightAs(outcome, _pays.Pay(outcome) > 0, willReset);
   }
+  // The same, but an outcome without a row of its own lights nothing, not the losing row.
+  void ShowHightLightIfListed(const Key& outcome, bool willReset = true) {
+    if (_pays.IndexOf(outcome)) ShowHightLight(outcome, willReset);
+  }
   // The same in the look of a win or of a loss, as for a row that returns the stakes.
   void ShowHightLightAs(const Key& outcome, bool isWin, bool willReset = true) {
     _panel.HightlightItem(Item(outcome), isWin, willReset);

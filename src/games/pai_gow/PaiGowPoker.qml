@@ -135,7 +135,8 @@ SpotTable {
 
     // The house way's setting of a side's seven, with the rules that set it.
     PaiGowHouseWayPanel { id: houseWayPanel; x: 1552; y: 318; z: 4 }
-    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 318; z: 4; width: 350 }
+    // Below it, above the buttons, so that both may stand at once.
+    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 940 - height; z: 4; width: 350 }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     // The bets this rule set takes, left to right: those settled at the deal, then the ante and the

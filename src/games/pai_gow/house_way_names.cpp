@@ -88,7 +88,7 @@ Sequence Load(Owner& owner) {
       const CloudPath namesPath{ServerDataKey::Config, ServerDataKey::PaigowPokerConfig,
                                 ServerDataKey::HousewayName};
       CloudResult read;
-      co_await ServerDataManager::RequestGet(owner, read, namesPath, POLL_STEP);
+      co_await ServerDataManager::RequestGetList(owner, read, namesPath, POLL_STEP);
       if (read) names = *read;
     }
   }

@@ -51,13 +51,14 @@ Sequence PaigowPokerDealerHouseWayPanel::Reveal(HouseWaySetting setting, CardIds
   const CardIds lit = HouseWayLitCards(setting, seven);
   _rule.SetText("");
   _cardBlock.SetActive(false);
-  // The tip fades in with its heading, never as an empty plate.
-  _name.SetText(wayName);
+  // The player's tip fades in as a plate and names the way once it stands.
   if (!isDealer) {
     GetNode().SetAlpha(0);
+    _name.SetText("");
     Fade(GetNode(), 1, FADE_TIME * _speed);
     co_await Wait(FADE_TIME * _speed);
   }
+  _name.SetText(wayName);
   co_await Wait(NAME_BEAT * _speed);
 
   _cardBlock.SetActive(true);

@@ -53,6 +53,9 @@ SideBetReveal Caption(PaiGowSpot spot, const std::string& text) {
   return {.spot = spot, .wonText = text, .lostText = text, .pushedText = text};
 }
 
+// The floating amount of a side bet's win.
+constexpr char WIN_SIGN[] = "+";
+
 // How long the House Way button takes to come up beside Finish.
 constexpr double HOUSE_WAY_FADE = 0.35;
 
@@ -258,6 +261,8 @@ Sequence PaiGowSceneController::SetDealerInTheOpen() {
 
 void PaiGowSceneController::InsistOnHouseWay() {
   ShowHouseWayTip();
+  // Finish and House Way stand behind the notice, even in train mode.
+  OfferSetting(true);
   const auto setAndFinish = [this] { SetByHouseWayAndFinish(); };
   DialogManager::Show(
       "You must set your hand by the house way because you bet unequal amounts on the High Hand "
@@ -360,7 +365,7 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
   if (bet.Net() > 0) {
     co_await Beat(0.5);
     co_await Wait(Chips().AddChipWin(spot, bet.Net()));
-    _miscController.ShowTempWinObject(bet.returned);
+    _miscController.ShowTempWinObject(bet.returned, WIN_SIGN);
     _sideBetPanel.ShowResult(spot, bet.Net());
     co_await Beat(1.5 + 0.5);
     // The chips fly to the player in a second, longer for a large pile.
@@ -399,9 +404,9 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
     const double d = 1 + SweepChips(spots);
     MarkShown(spot);
     // Fortune's winnings float up once its chips have flown, Push Ace High's as they go.
-    if (!isFortune) _miscController.ShowTempWinObject(stake.returned);
+    if (!isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);
     co_await Beat(isFortune ? d + 0.15 : d);
-    if (isFortune) _miscController.ShowTempWinObject(stake.returned);
+    if (isFortune) _miscController.ShowTempWinObject(stake.returned, WIN_SIGN);
   } else {
     SweepChips(spots);
     MarkShown(spot);
@@ -441,6 +446,8 @@ void PaiGowSceneController::OnCardDrag(Vec2 finger) {
 void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
   if (!dragged || !_server.IsSetting()) return;
+  bool isSwapped = false;
+  bool isNewFront = false;
   if (const CardView* target = _cardController.UserCardUnder(*dragged)) {
     // A new front hand, told by the sum of its ids, brings the House Way button back.
     const auto sum = [this] {
@@ -448,10 +455,17 @@ void PaiGowSceneController::OnCardRelease() {
       return std::accumulate(front.begin(), front.end(), 0);
     };
     const int before = sum();
-    if (_server.RequestSwap(dragged->ID(), target->ID())) ShowUserHandsWhileSetting();
-    if (sum() != before && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
+    isSwapped = _server.RequestSwap(dragged->ID(), target->ID());
+    isNewFront = sum() != before;
   }
-  _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  const double glide = _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
+  if (!isSwapped) return;
+  // The hands are named again once the dropped card has landed.
+  After(glide, [this, isNewFront] {
+    if (!_server.IsSetting()) return;
+    ShowUserHandsWhileSetting();
+    if (isNewFront && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);
+  });
 }
 
 Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
@@ -635,9 +649,8 @@ void PaiGowSceneController::HideShowdown() {
   }
 }
 
-Sequence PaiGowSceneController::ShowHouseWayTip() {
-  while (_sideBetPanel.IsActive()) co_await Wait(0.1);
-  if (!_server.IsSetting()) co_return;
+void PaiGowSceneController::ShowHouseWayTip() {
+  if (!_server.IsSetting()) return;
   const PaiGowDeal& deal = _server.Deal();
   _houseWayPanel.UpdateInfo(deal.userHouseWay, deal.listUserCard,
                             PaiGowHouseWayNames::Get(static_cast<int>(_server.UserWay())), false);
@@ -659,8 +672,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _sideBetPanelDismissal.Stop();
   _sideBetPanel.Dismiss(false);
   _isGameWaitingNewHand = true;
-  // The tip makes way; the dealer's rule takes its place once his cards are shown.
-  _houseWayPanel.Dismiss(false);
+  // The tip keeps its heading alone; the dealer's rule takes its place once his cards are shown.
+  _houseWayPanel.ClearData();
   // Face Up: a Finish taken while the dealer still sets his open cards waits for him.
   while (_dealerInTheOpen.IsRunning()) co_await Wait(0.05);
   co_await EndOfFrame();
@@ -721,7 +734,7 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
     HideHands();
-    co_await _cardController.AnimMoveAllCardToPot();
+    co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
     co_return CloseRound();
   }
@@ -767,7 +780,7 @@ Sequence PaiGowSceneController::CleanUpAndShowUIAfterGame(bool isRebet) {
   _isGameWaitingNewHand = false;
   _gameResultPanel.HideAll();
   HideHands();
-  co_await _cardController.AnimMoveAllCardToPot();
+  co_await _cardController.SweepToHolder();
   ToggleShowSideBet(true);
   isRebet ? RebetNow() : LastBetNow();
 }

@@ -114,8 +114,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // closes it.
   Sequence AnnounceDealerPaiGow();
   void HideShowdown();
-  // The house way's setting of the player's seven, once the side bets' overlay has gone.
-  Sequence ShowHouseWayTip();
+  // The house way's setting of the player's seven.
+  void ShowHouseWayTip();
   // Counts the hand in train mode's records.
   void JudgeTraining(const PaiGowTrainVerdict& verdict);
 

@@ -16,15 +16,19 @@ namespace quenby {
 namespace {
 
 using enum PaiGowSpot;
-constexpr double DEAL_GAP = 0.08;
-constexpr double FLIP_GAP = 0.12;
+// Between two cards of a deal; each glides for a card's move and turns face up as it lands.
+constexpr double DEAL_GAP = 0.02;
+// Between two cards of a sweep to the holder, and after the last.
+constexpr double SWEEP_GAP = 0.1;
+constexpr double AFTER_SWEEP = 0.05;
 // The dealer turns his cards one after another, each row from its left.
 constexpr double DEALER_FLIP_GAP = 0.1;
-// One card of a house way's move glides to the other's place, which slides into its own.
-constexpr double SWAP_TIME = 0.5;
-// Between the player's moves; the dealer's vary about their base, and are slower while the
-// player reads them during his own setting.
-constexpr double USER_MOVE_PAUSE = 0.25;
+// One card's glide, in a deal and in a house way's move.
+constexpr double CARD_MOVE = 1;
+// Between the player's moves, and after his last; the dealer's vary about their base, and are
+// slower while the player reads them during his own setting.
+constexpr double USER_MOVE_PAUSE = CARD_MOVE / 2;
+constexpr double AFTER_USER_MOVES = 0.55 * CARD_MOVE;
 constexpr double DEALER_MOVE_PAUSE = 0.69;
 constexpr double IN_THE_OPEN = 1.5;
 
@@ -104,7 +108,20 @@ PaiGowCardController::PaiGowCardController(Node scene)
       _dealerFront(scene.Find("dealerFront")),
       _dealerBack(scene.Find("dealerBack")),
       _userExtra(scene.Find("userExtra")),
-      _dealerExtra(scene.Find("dealerExtra")) {}
+      _dealerExtra(scene.Find("dealerExtra")) {
+  _sweepGap = SWEEP_GAP / _timeCardMove;
+}
+
+Sequence PaiGowCardController::DealOpen(CardViews& list, CardIds ids, Node row, bool shown) {
+  const std::vector<Node> places = PlacesOf(row);
+  for (const int id : ids) {
+    CardView& card = GetCard(id);
+    card.MoveToPos(places.at(list.size()), CARD_MOVE * _speed);
+    if (shown) card.AnimFlipCard(CARD_MOVE * _speed);
+    list.push_back(&card);
+    co_await Wait(DEAL_GAP * _speed);
+  }
+}
 
 Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDealerCard) {
   const auto split = [](const CardIds& seven, bool front) {
@@ -114,44 +131,51 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
   _homes.clear();
   _dealerIsSet = false;
   _userIsGrey = false;
-  // Each row is dealt from its own first place.
-  std::array<CardViews, 4> rows;
-  co_await DealRow(rows[0], split(deal.listUserCard, true), _userFront, DEAL_GAP);
-  co_await DealRow(rows[1], split(deal.listUserCard, false), _userBack, DEAL_GAP);
-  _listUserCard = rows[0] + rows[1];
-  co_await DealRow(rows[2], split(deal.listDealerCard, true), _dealerFront, DEAL_GAP);
-  co_await DealRow(rows[3], split(deal.listDealerCard, false), _dealerBack, DEAL_GAP);
-  _listDealerCard = rows[2] + rows[3];
   _extraCards.clear();
-  if (deal.userNoPushCard >= 0) {
-    const CardIds userExtra(1, deal.userNoPushCard);
-    const CardIds dealerExtraId(1, deal.dealerNoPushCard);
-    co_await DealRow(_extraCards, userExtra, _userExtra, DEAL_GAP);
-    // The dealer's row has one place of its own, which DealRow counts from this list.
+  const bool hasExtraCards = deal.userNoPushCard >= 0;
+  // Named before the co_awaits, where GCC 12 mishandles a braced list.
+  const CardIds userExtra(1, deal.userNoPushCard);
+  const CardIds dealerExtraId(1, deal.dealerNoPushCard);
+  // Each row is dealt from its own first place: the player's seven and his extra card, the
+  // dealer's front, and a card's glide later the dealer's back and his extra card, face down.
+  std::array<CardViews, 4> rows;
+  co_await DealOpen(rows[0], split(deal.listUserCard, true), _userFront, true);
+  co_await DealOpen(rows[1], split(deal.listUserCard, false), _userBack, true);
+  _listUserCard = rows[0] + rows[1];
+  if (hasExtraCards) co_await DealOpen(_extraCards, userExtra, _userExtra, true);
+  co_await DealOpen(rows[2], split(deal.listDealerCard, true), _dealerFront, willShowDealerCard);
+  co_await Wait(CARD_MOVE * _speed);
+  co_await DealOpen(rows[3], split(deal.listDealerCard, false), _dealerBack, willShowDealerCard);
+  _listDealerCard = rows[2] + rows[3];
+  if (hasExtraCards) {
+    // The dealer's row has one place of its own, which DealOpen counts from this list.
     CardViews dealerExtra;
-    co_await DealRow(dealerExtra, dealerExtraId, _dealerExtra, DEAL_GAP);
+    co_await DealOpen(dealerExtra, dealerExtraId, _dealerExtra, false);
     _extraCards = _extraCards + dealerExtra;
   }
-  CardViews userCards = _listUserCard;
-  if (!_extraCards.empty()) userCards.push_back(_extraCards.front());
-  co_await FlipCards(userCards, FLIP_GAP);
-  if (willShowDealerCard) {
-    co_await FlipCards(_listDealerCard, FLIP_GAP);
-    co_await Wait(CardView::TIME_CARD_FLIP * _speed);
-  }
+}
+
+Sequence PaiGowCardController::SweepToHolder() {
+  _listUserCard.clear();
+  _listDealerCard.clear();
+  _extraCards.clear();
+  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed);
+  co_await Wait(AFTER_SWEEP * _speed);
 }
 
 void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Node row) {
   const std::vector<Node> places = PlacesOf(row);
   for (size_t i = 0; i < ids.size() && i < places.size(); ++i) {
     const auto card = std::ranges::find(cards, ids[i], &CardView::ID);
-    if (card != cards.end()) MoveCardToPos(**card, places[i]);
+    // A dropped card glides at the same pace whatever the table's speed.
+    if (card != cards.end()) (*card)->MoveToPos(places[i], CARD_MOVE);
   }
 }
 
-void PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back) {
+double PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& back) {
   Place(_listUserCard, front, _userFront);
   Place(_listUserCard, back, _userBack);
+  return CARD_MOVE;
 }
 
 Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
@@ -161,11 +185,9 @@ Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
   co_await Wait(0.05);
   CardViews frontCards;
   CardViews backCards;
-  co_await DealRow(frontCards, std::move(front), _userFront, DEAL_GAP);
-  co_await DealRow(backCards, std::move(back), _userBack, DEAL_GAP);
+  co_await DealOpen(frontCards, std::move(front), _userFront, true);
+  co_await DealOpen(backCards, std::move(back), _userBack, true);
   _listUserCard = frontCards + backCards;
-  co_await FlipCards(_listUserCard, FLIP_GAP);
-  co_await Wait(CardView::TIME_CARD_FLIP * _speed);
 }
 
 Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front,
@@ -187,11 +209,11 @@ Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> move
     if (from >= frontPlaces.size() || to >= backPlaces.size()) continue;
     std::swap(*leaving, *coming);
     leaver->GetNode().BringToFront();
-    leaver->MoveToPos(backPlaces[to], SWAP_TIME * _speed);
-    SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
-    co_await Wait(SWAP_TIME / 2 * _speed);
-    comer->MoveToPos(frontPlaces[from], SWAP_TIME * _speed);
-    co_await Wait(SWAP_TIME * _speed);
+    leaver->MoveToPos(backPlaces[to], CARD_MOVE * _speed);
+    if (rows.slides) SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
+    co_await Wait(CARD_MOVE * _speed);
+    comer->MoveToPos(frontPlaces[from], CARD_MOVE * _speed);
+    co_await Wait(CARD_MOVE / 2 * _speed);
     co_await Wait(pause() * _speed);
   }
 }
@@ -199,9 +221,10 @@ Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> move
 Sequence PaiGowCardController::AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front,
                                                 CardIds back) {
   // Named before the co_await, where GCC 12 mishandles a braced list.
-  const Rows rows{_listUserCard, _userFront, _userBack};
+  const Rows rows{_listUserCard, _userFront, _userBack, true};
   const std::function<double()> pause = [] { return USER_MOVE_PAUSE; };
   co_await PlayMoves(rows, std::move(moves), std::move(front), std::move(back), pause);
+  co_await Wait(AFTER_USER_MOVES * _speed);
 }
 
 CardViews PaiGowCardController::DealerViews(const CardIds& ids) const {

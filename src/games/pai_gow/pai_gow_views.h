@@ -24,13 +24,15 @@ class PaiGowCardController : public BaseCardController {
  public:
   explicit PaiGowCardController(Node scene);
 
-  // Both sevens face down, each side's first two in front; then the player's turn over, and the
+  // Both sevens, each side's first two in front: the player's turn over as they land, and the
   // dealer's too when they are dealt open.
   Sequence AnimateStartGame(PaiGowDeal deal, bool willShowDealerCard);
+  // Every card goes to the holder, one after another in the order dealt.
+  Sequence SweepToHolder();
   // Turns No Push's extra card of the dealer over; the player's is dealt face up.
   Sequence ShowDealerExtraCard();
-  // Moves the player's cards to these places.
-  void ArrangeUser(const CardIds& front, const CardIds& back);
+  // Moves the player's cards to these places, and tells how long they take to land.
+  double ArrangeUser(const CardIds& front, const CardIds& back);
   // Takes the player's cards up and deals them again, face up, to these places.
   Sequence RedealUser(CardIds front, CardIds back);
   // Plays the house way's moves on the player's cards, one trade of places after another, from
@@ -68,15 +70,20 @@ class PaiGowCardController : public BaseCardController {
   CardView* UserCardUnder(const CardView& dragged) const;
 
  private:
+  // Deals a row card by card; each card turns face up as it lands when `shown`.
+  Sequence DealOpen(CardViews& list, CardIds ids, Node row, bool shown);
   // Moves the cards of these ids, in order, to the places of a row.
   void Place(const CardViews& cards, const CardIds& ids, Node row);
   struct Rows {
     const CardViews& cards;
     Node front;
     Node back;
+    // The player's cards are heard as they slide; the dealer's move silently.
+    bool slides = false;
   };
-  // Each move trades a card of the front for one of the back; then `pause` seconds at normal
-  // speed. A move naming a card that is not where it says is passed over.
+  // Each move trades a card of the front for one of the back: the front card glides to its
+  // place, and then the back card to the front card's; then `pause` seconds at normal speed. A
+  // move naming a card that is not where it says is passed over.
   Sequence PlayMoves(Rows rows, std::vector<PaiGowMove> moves, CardIds front, CardIds back,
                      std::function<double()> pause);
   CardViews DealerViews(const CardIds& ids) const;

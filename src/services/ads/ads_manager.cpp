@@ -130,6 +130,22 @@ void AdsManager::ShowRewarded(AdFormat format) {
   Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
 }
 
+bool AdsManager::IsVideoAdsAvailable(AdProvider provider) const {
+  return std::ranges::any_of(_listAds, [provider](const Provider& each) {
+    return (provider == AdProvider::AUTO || provider == each.id) &&
+           each.adapter->IsRewardedVideoAvailable();
+  });
+}
+
+void AdsManager::ShowRewardedVideo(std::function<void(bool)> done, AdProvider provider) {
+  for (const auto& [id, adapter] : _listAds) {
+    const bool named = provider == id;
+    if (named || (provider == AdProvider::AUTO && adapter->IsRewardedVideoAvailable())) {
+      return adapter->ShowRewardedVideo(std::move(done));
+    }
+  }
+}
+
 void AdsManager::SetAdsVolume(double sfxVolume, double bgMusicVolume) {
   if (Clock::RealTime() < 5) {
     AfterIdle(10, [=, this] { SetAdsVolume(sfxVolume, bgMusicVolume); });
@@ -141,8 +157,14 @@ void AdsManager::SetAdsVolume(double sfxVolume, double bgMusicVolume) {
   }
 }
 
-void AdsManager::SetAdsPriority(AdProvider provider) {
+bool AdsManager::PutFirst(AdProvider provider) {
+  if (std::ranges::count(_listAds, provider, &Provider::id) == 0) return false;
   std::ranges::stable_partition(_listAds, [&](const Provider& p) { return p.id == provider; });
+  return true;
+}
+
+void AdsManager::SetAdsPriority(AdProvider provider) {
+  if (!PutFirst(provider)) return;
   for (const Provider& each : _listAds) {
     Log::Info("available provider:" + NameOf(each.id) + ":::" + each.adapter->Name());
   }
@@ -150,8 +172,7 @@ void AdsManager::SetAdsPriority(AdProvider provider) {
 
 void AdsManager::SetOnlyOneAdsProvider(AdProvider provider) {
   Log::Info("SetOnlyOneAdsProvider " + NameOf(provider));
-  if (std::ranges::count(_listAds, provider, &Provider::id) == 0) return;
-  SetAdsPriority(provider);
+  if (!PutFirst(provider)) return;
   for (; _listAds.size() > 1; _listAds.pop_back()) {
     _listAds.back().adapter->StopReloadAds();
     // Kept alive, since its advert may be on the screen.

@@ -51,6 +51,9 @@ class AdsManager : public Owner {
   // Both end in OnFinishWatchRewarded.
   void ShowRewardedAds() { ShowRewarded(AdFormat::Rewarded); }
   void ShowRewardedInterstitialAds() { ShowRewarded(AdFormat::RewardedInterstitial); }
+  // A named provider is asked even when it has no video; AUTO asks the first that has one.
+  bool IsVideoAdsAvailable(AdProvider provider = AdProvider::AUTO) const;
+  void ShowRewardedVideo(std::function<void(bool)> done, AdProvider provider = AdProvider::AUTO);
 
   // Both from 0 to 1.
   void SetAdsVolume(double sfxVolume, double bgMusicVolume);
@@ -78,6 +81,8 @@ class AdsManager : public Owner {
   };
 
   void Init();
+  // False when the provider has no adapter left.
+  bool PutFirst(AdProvider provider);
   bool ApplyProviderMode(int mode);
   void ShowRewarded(AdFormat format);
   Sequence ReadProviderMode();

@@ -1,6 +1,7 @@
 // One advert provider, as the orchestrator sees it. An adapter keeps its own retry timers.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/owner.h"
@@ -27,6 +28,9 @@ class AdsTemplate : public Owner {
   virtual bool IsRewardedAdsAvailable(AdFormat) const { return false; }
   virtual void ShowRewardedAds(AdFormat) {}
   virtual void LoadRewardedAds(AdFormat) {}
+  // No provider offers rewarded videos.
+  virtual bool IsRewardedVideoAvailable() const { return false; }
+  virtual void ShowRewardedVideo(std::function<void(bool)>) {}
 
  protected:
   std::unique_ptr<AdNetwork> _network;

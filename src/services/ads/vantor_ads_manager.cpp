@@ -47,4 +47,8 @@ void VantorAdsManager::LoadInterstitialAds() {
   });
 }
 
+void VantorAdsManager::ShowRewardedVideo(std::function<void(bool)>) {
+  Log::Error("Not implemented");
+}
+
 }  // namespace quenby

@@ -15,6 +15,7 @@ class VantorAdsManager : public AdsTemplate {
   bool IsInterstitialAdsAvailable() override { return _finishInit && _isInterstitialAvailable; }
   void ShowInterstitialAds() override;
   void LoadInterstitialAds() override;
+  void ShowRewardedVideo(std::function<void(bool)>) override;
 
  private:
   AdUnit Placement() const;

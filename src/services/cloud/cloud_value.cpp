@@ -1,6 +1,7 @@
 #include "services/cloud/cloud_value.h"
 
 #include <charconv>
+#include <iterator>
 
 #include "app/text/parse.h"
 
@@ -33,6 +34,13 @@ int CloudValue::ToInt() const {
 
 bool CloudValue::ToBool() const {
   return Utility::ParseBool(ToText());
+}
+
+const char* CloudValue::KindName() const {
+  constexpr const char* NAMES[] = {"nothing", "boolean", "whole number", "floating number",
+                                   "text",    "list",    "record"};
+  static_assert(std::size(NAMES) == std::variant_size_v<decltype(_data)>);
+  return NAMES[_data.index()];
 }
 
 bool CloudValue::operator==(const CloudValue& other) const {

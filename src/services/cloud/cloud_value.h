@@ -47,6 +47,8 @@ class CloudValue {
   int64_t ToLong() const;
   int ToInt() const;
   bool ToBool() const;
+  // "nothing", "text", "list" and so on, for the log.
+  const char* KindName() const;
 
   bool operator==(const CloudValue& other) const;
 

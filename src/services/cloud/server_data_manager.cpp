@@ -77,6 +77,11 @@ Sequence RequestGet(Owner&, CloudResult& result, CloudPath path, double step) {
   result = GetObject(pending.id, true);
 }
 
+Sequence RequestGetList(Owner& owner, CloudResult& result, CloudPath path, double step) {
+  co_await RequestGet(owner, result, std::move(path), step);
+  if (result) Log::Info(result->KindName());
+}
+
 TransactionId RequestGetData(const CloudPath& path) {
   return Request(path, [](const CloudValue& value) { return value; });
 }
@@ -121,6 +126,7 @@ CloudValue::Record GetDictionary(TransactionId id, bool willDelete) {
 }
 
 CloudValue::List GetList(TransactionId id) {
+  if (const CloudResult answer = GetObject(id, false)) Log::Info(answer->KindName());
   return TreeOf<CloudValue::List>(id, false);
 }
 

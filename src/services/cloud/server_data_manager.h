@@ -25,6 +25,8 @@ bool IsInited();
 
 // Reads the path, looking for the answer every `step` seconds. `result` must outlive the wait.
 Sequence RequestGet(Owner& owner, CloudResult& result, CloudPath path, double step = 1);
+// The same for a list, naming in the log the kind of what came back.
+Sequence RequestGetList(Owner& owner, CloudResult& result, CloudPath path, double step = 1);
 
 TransactionId RequestGetData(const CloudPath& path);
 // A read whose value says whether the path holds data.
@@ -41,6 +43,7 @@ int GetInt(TransactionId id, bool willDelete);
 bool GetBool(TransactionId id, bool willDelete);
 std::string GetString(TransactionId id, bool willDelete);
 CloudValue::Record GetDictionary(TransactionId id, bool willDelete);
+// Names in the log the kind of what came back.
 CloudValue::List GetList(TransactionId id);
 
 // Writes are not confirmed.

@@ -39,7 +39,7 @@ Decimal BetMemory::LastBet(const BettingPlan& plan, const BetPhase& phase) const
 Stakes BetMemory::Rebet(const BettingPlan& plan) const {
   Stakes stakes;
   for (const BetPhase& phase : plan.phases) {
-    if (!phase.enabled) continue;
+    if (!phase.enabled && !phase.rebetsUnasked) continue;
     const bool isAnte = &phase == &plan.phases.front();
     if (phase.shareOfAnte) {
       const bool said = _lastHand && (*_lastHand)[phase.spot] > 0;

@@ -226,6 +226,12 @@ void BettingPhases::Enter(size_t phase) {
   } else {
     Choice skip = SkipChoice();
     if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
+    if (_plan.fixedSkipPause > 0) {
+      skip.action = [this] {
+        Wait(
+            _plan.fixedSkipPause, [this] { Finish(); }, false);
+      };
+    }
     Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
 }

@@ -30,6 +30,8 @@ struct BetPhase {
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
   bool firstRebetFollowsAnte = false;
+  // Not asked for, it is still laid again by Rebet.
+  bool rebetsUnasked = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
@@ -83,6 +85,8 @@ struct BettingPlan {
   bool fixedLastBetPause = false;
   // Seconds at normal speed before a bet that was entered and then skipped hands its turn on.
   double skipPause = 0;
+  // The same in plain seconds, whatever the speed.
+  double fixedSkipPause = 0;
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;

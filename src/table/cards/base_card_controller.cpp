@@ -176,15 +176,17 @@ Sequence BaseCardController::AnimShowHighestCardFromListID(CardIds listHighestID
   }
 }
 
-Sequence BaseCardController::DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap) {
+Sequence BaseCardController::DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap,
+                                          double pause, std::optional<double> frameGap) {
   for (CardView* card : cards) {
     card->DoBlackoutEffect(true);
     co_await Wait(gap * _speed);
   }
+  if (pause > 0) co_await Wait(pause * _speed);
   for (CardView* card : cards) {
     if (std::ranges::count(ids, card->ID()) == 0) continue;
     card->DoHightLightEffect(isWin);
-    co_await Wait(gap * _speed);
+    co_await Wait(frameGap.value_or(gap) * _speed);
   }
 }
 

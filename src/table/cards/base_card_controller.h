@@ -2,6 +2,7 @@
 // A table's own controller says which card goes where. Times are at normal speed.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/widgets/base_ui_controller.h"
@@ -66,10 +67,14 @@ class BaseCardController : public BaseUiController {
   // The same one card at a time.
   Sequence AnimShowHighestCardFromListID(CardIds listHighestID, bool isWin, CardViews listCard,
                                          bool willResetHightLight = false, double interval = 0.15);
-  // Dims every card, one at a time, then frames those that have these ids, one at a time.
-  Sequence DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap = 0.1);
+  // Dims every card, one at a time, then after `pause` frames those that have these ids, one at a
+  // time: `gap` seconds at normal speed apart, or `frameGap` apart where it is given.
+  Sequence DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap = 0.1,
+                        double pause = 0, std::optional<double> frameGap = std::nullopt);
 
   const CardViews& CardsOnTable() const { return _onTable; }
+  // Every card made so far, on the table or not, in the order they were made.
+  const CardViews& Pool() const { return _listCard; }
 
   double _timeCardMove = 0.35;
   // Between two cards of a sweep, as a share of a card's move.

@@ -19,6 +19,9 @@ Sequence HoldemCardController::AnimateStartGame(PokerVMStartGameModel model) {
   co_await DealRow(_listUserCard, model.listUserCard, _userRow, _gaps.hole, _gaps.userCardsAtPace);
   co_await Wait(_gaps.beforeBoard * _speed);
   co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, _gaps.board);
+  if (_gaps.afterBoard > 0 && !_listCommunityCard.empty()) {
+    co_await Wait(_gaps.afterBoard * _speed);
+  }
   co_await DealRow(_listDealerCard, model.listDealerCard, _dealerRow, _gaps.hole);
   if (_gaps.beforeFlip > 0) co_await Wait(_gaps.beforeFlip * _speed);
   co_await FlipCards(_listUserCard, _gaps.flip);

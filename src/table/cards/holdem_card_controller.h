@@ -8,13 +8,14 @@ namespace quenby {
 
 class HoldemCardController : public BaseCardControllerPoker {
  public:
-  // Seconds at normal speed: after each hole card, before the board, after each board card,
-  // before the player's cards turn, and between their turns. The player's cards may fly in the
-  // same time at every speed.
+  // Seconds at normal speed: after each hole card, before the board, after each board card, after
+  // the board, before the player's cards turn, and between their turns. The player's cards may
+  // fly in the same time at every speed.
   struct DealGaps {
     double hole;
     double beforeBoard;
     double board;
+    double afterBoard = 0;
     double beforeFlip = 0;
     double flip = 0.2;
     bool userCardsAtPace = true;

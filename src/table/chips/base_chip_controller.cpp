@@ -52,7 +52,23 @@ double BaseChipController::AddChipWinStack(SpotId spot, Decimal money) {
   return (*this)[spot].PayStack(DealerPos(), money);
 }
 
-double BaseChipController::MoveChipToUser(const Spots& spots, bool isWinChip) {
+Spots BaseChipController::CountOff(const Spots& spots, bool isUser, bool isWinChip) {
+  Spots others;
+  for (const SpotId spot : spots) {
+    const auto counted = _pileMoves.counted.find(spot);
+    if (counted == _pileMoves.counted.end()) {
+      others.push_back(spot);
+      continue;
+    }
+    const PileMoves::Count& count = counted->second;
+    CountOffTo(Take({spot}), isUser ? StartPos() : DealerPos(), isUser && isWinChip,
+               isUser ? count.toPlayer : count.toDealer);
+  }
+  return others;
+}
+
+double BaseChipController::MoveChipToUser(const Spots& all, bool isWinChip) {
+  const Spots spots = CountOff(all, true, isWinChip);
   MoveListChipTo(Piled(spots, _pileMoves.toPlayer, true), true, isWinChip);
   const ChipList swept = Take(Piled(spots, _pileMoves.toPlayer, false));
   if (const auto spread = GetPace().toPlayer) {
@@ -69,7 +85,8 @@ double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinC
   return extra;
 }
 
-void BaseChipController::MoveChipToDealer(const Spots& spots) {
+void BaseChipController::MoveChipToDealer(const Spots& all) {
+  const Spots spots = CountOff(all, false, false);
   MoveListChipTo(Piled(spots, _pileMoves.toDealer, true), false, false);
   const ChipList swept = Take(Piled(spots, _pileMoves.toDealer, false));
   if (const auto spread = GetPace().toDealer)

@@ -28,6 +28,13 @@ class BaseChipController : public ChipMover {
     Spots toDealer;
     Spots toPlayer;
     Spots clears;
+    // The chips of these spots leave as a count runs (ChipMover::CountOffTo), over the seconds
+    // given for each way.
+    struct Count {
+      double toPlayer = 1;
+      double toDealer = 1;
+    };
+    std::map<SpotId, Count> counted;
   };
 
   BaseChipController(Node scene, SpotNames spots);
@@ -80,6 +87,8 @@ class BaseChipController : public ChipMover {
   ChipList TakeAll();
   // Those of `spots` that are in `piled`, or those that are not.
   static Spots Piled(const Spots& spots, const Spots& piled, bool wanted);
+  // Counts off the chips of those of `spots` that leave so, and returns the others.
+  Spots CountOff(const Spots& spots, bool isUser, bool isWinChip);
   std::vector<Vec2> WinPositions() const;
 
   std::map<SpotId, BetSpot> _spots;

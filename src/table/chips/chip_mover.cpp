@@ -101,7 +101,9 @@ ChipItem& ChipMover::GetChip(Decimal money) {
 
 ChipList ChipMover::GetListChipFromMoney(Decimal money, size_t most) {
   ChipList chips;
-  for (const Decimal amount : SplitMoney(money, most, _ladder)) chips.push_back(&GetChip(amount));
+  for (const Decimal amount : SplitMoney(money, std::min(most, _mostChips), _ladder)) {
+    chips.push_back(&GetChip(amount));
+  }
   return chips;
 }
 
@@ -259,6 +261,23 @@ void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double
   // The spread is in seconds already; the gap between chips goes at the table's pace.
   const double gap = spread / static_cast<double>(leaving.size()) / _speed;
   SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
+}
+
+void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
+  ChipList leaving = TakeOff(chips);
+  std::ranges::reverse(leaving);
+  const double flight = TIME_CHIP_MOVE * _speed;
+  if (leaving.size() <= PILE_TOGETHER) {
+    for (ChipItem* chip : leaving) SendOff(chip, pos, 0, flight, false);
+    if (!leaving.empty()) PlayChipMoveSound(0);
+    return;
+  }
+  const double step = time * _speed / static_cast<double>(leaving.size());
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    const double start = step * static_cast<double>(i + 1);
+    SendOff(leaving[i], pos, start, flight, isChipWin);
+    PlayChipMoveSound(start);
+  }
 }
 
 void ChipMover::Remove(const ChipList& chips) {

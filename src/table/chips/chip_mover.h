@@ -118,6 +118,8 @@ class ChipMover : public BaseUiController {
   // The denominations that amounts are stacked in, ascending: the chip bar's unless a table has
   // its own.
   void SetLadder(std::vector<Decimal> ladder) { _ladder = std::move(ladder); }
+  // No amount then stands in more chips than this: a larger one shows the largest that fit.
+  void SetMostChips(size_t most) { _mostChips = most; }
 
   // Flies chips one by one from where they are to their poses. Returns the seconds that takes.
   double FlyTo(const ChipList& chips, const std::vector<ChipPose>& poses, double delay = 0,
@@ -155,6 +157,10 @@ class ChipMover : public BaseUiController {
   // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
   // at the table's pace.
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
+  // Takes chips off the table as a count runs: a few leave together, more one by one from the
+  // bottom, each as the count, running evenly over `time` at the table's pace, passes its number.
+  // Only the chips of a larger pile ring as they arrive.
+  void CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time);
   // Frees chips at once.
   void Remove(const ChipList& chips);
   virtual void Reset();
@@ -184,6 +190,7 @@ class ChipMover : public BaseUiController {
                     double gap = 0.06);
 
   std::vector<Decimal> _ladder{LIST_CHIP_BET_AMOUNT.begin(), LIST_CHIP_BET_AMOUNT.end()};
+  size_t _mostChips = MAX_CHIP_PER_PILE;
   ChipList _listChip;
   ChipList _onTable;
   Pace _pace;

@@ -3,11 +3,11 @@
 namespace quenby {
 
 Sequence DealerPokerScene::CloseHand(Spots spots, Sequence sweep) {
+  co_await sweep;
   HideHandRanks();
   _gameResultPanel.HideAll();
   Collect(spots);
   co_await Beat(0.2);
-  co_await sweep;
   _payoutPanel.ResetHightLight();
   CloseRound();
 }

@@ -23,8 +23,8 @@ class DealerPokerScene : public SpotTableScene {
     _userHandRankItem.Dissmiss();
     _dealerHandRankItem.Dissmiss();
   }
-  // Hides the names and the banner, collects `spots`, and returns to betting once the cards are
-  // gone: `sweep` sends them to the pot.
+  // Once the cards are gone (`sweep` sends them to the pot), hides the names and the banner,
+  // collects `spots`, and returns to betting a fifth of a second later.
   Sequence CloseHand(Spots spots, Sequence sweep);
 
   HandRankItem _userHandRankItem{Find("userHand")};

@@ -48,6 +48,21 @@ Sequence SpotTableScene::PayWins(Spots spots) {
   }
 }
 
+Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<double> payTime) {
+  const Decimal winMoney = GetRound()[spot].Net();
+  // Piles past those that fit are left out: the chips are a picture of the win.
+  for (int pile = 1; pile < std::min(piles, MOST_WIN_PILES); ++pile) {
+    Chips().AddChipWin(spot, winMoney / piles);
+    co_await Beat(TIME_BETWEEN_WINS);
+  }
+  const double flight = Chips().AddChipWin(spot, winMoney / piles);
+  if (payTime) {
+    co_await Beat(*payTime);
+  } else {
+    co_await Wait(flight);
+  }
+}
+
 Sequence SpotTableScene::AnimStandingWin(Spots spots, Decimal returned, double standing) {
   co_await PayWins(spots);
   co_await AnimWaitingJackpots();
@@ -171,17 +186,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
-      // Piles past those that fit are left out: the chips are a picture of the win.
-      for (int pile = 1; pile < std::min(reveal.piles, MOST_WIN_PILES); ++pile) {
-        Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
-        co_await Beat(TIME_BETWEEN_WINS);
-      }
-      if (const double flight = Chips().AddChipWin(reveal.spot, bet.Net() / reveal.piles);
-          !reveal.payTime) {
-        co_await Wait(flight);
-      } else {
-        co_await Beat(*reveal.payTime);
-      }
+      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime);
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

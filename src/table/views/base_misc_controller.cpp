@@ -81,8 +81,8 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
   _moneyWinText.UpdateMoneyValue(money);
 }
 
-void BaseMiscController::ShowTempWinObject(Decimal money) {
-  _moneyWinTmp.text.SetText(money.ToString());
+void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign) {
+  _moneyWinTmp.text.SetText(std::string(sign) + money.ToString());
   FadeIn(_moneyWinTmp, FLOATING_LIFE, true);
   _moneyWinTmp.text.SetOffset(FLOATING_START);
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);

@@ -47,8 +47,8 @@ class BaseMiscController : public BaseUiController {
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
   void HideWinPanel() { Vanish(_winPanel); }
-  // Floats in, stays a while, and goes at once.
-  void ShowTempWinObject(Decimal money);
+  // Floats in, stays a while, and goes at once; `sign` goes before the amount.
+  void ShowTempWinObject(Decimal money, std::string_view sign = {});
 
  private:
   struct Caption {

@@ -34,4 +34,8 @@ void HandPayoutSection::HightLight(const CardHand& hand, bool willReset) {
   ShowHightLight(CardUtils::GetBareRank(hand.HandRank()), willReset);
 }
 
+void HandPayoutSection::HightLightIfListed(const CardHand& hand, bool willReset) {
+  ShowHightLightIfListed(CardUtils::GetBareRank(hand.HandRank()), willReset);
+}
+
 }  // namespace quenby

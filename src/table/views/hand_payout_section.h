@@ -18,6 +18,8 @@ class HandPayoutSection : public PayoutSection<int> {
 
   // Lights the hand's row, or the losing row, and with `willReset` puts out every other row.
   void HightLight(const CardHand& hand, bool willReset = true);
+  // Lights the hand's row if it has one; a hand that the table does not list lights nothing.
+  void HightLightIfListed(const CardHand& hand, bool willReset = true);
 };
 
 }  // namespace quenby

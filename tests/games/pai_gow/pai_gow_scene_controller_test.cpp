@@ -131,9 +131,11 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     // Still grey as a foul.
     for (const int id : FOUL_USER) EXPECT_TRUE(IsGrey(id)) << id;
 
-    // The second card of the back, the king of hearts, onto the ace of clubs in front.
+    // The second card of the back, the king of hearts, onto the ace of clubs in front. The hands
+    // are named again once it has landed, a second later.
     app.Drag("userCardsArea", -330, 0);
-    app.Settle();
+    EXPECT_FALSE(app.Shows("Ace high"));
+    app.Wait(1.05);
     EXPECT_TRUE(app.Shows("Ace high"));
     app.Play({"finish"});
     EXPECT_EQ(app.Bankroll(), 1010);
@@ -164,14 +166,15 @@ TEST(PaiGowSceneController, GreysAFoulAndReordersAHandWithinItself) {
 }
 
 // House Way trades the cards' places move by move: aces full of kings puts one king in front,
-// then the other.
+// then the other. Each move takes two seconds: a card's glide to the back, then the other's to
+// the front, and a pause.
 TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
     const double back = CardX(50);
     const double front = CardX(1);
     app.Tap("houseWay");
-    app.Wait(1.1);
+    app.Wait(2.4);
     const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
     EXPECT_NE(inFront(51), inFront(50));
     app.Settle();
@@ -210,7 +213,13 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
     app.Play({"houseWay"});
     EXPECT_FALSE(app.CanTap("houseWay"));
     app.Tap("finish");
-    app.Wait(3.5);
+    // The tip keeps its heading alone until the dealer's rule takes its place.
+    app.Wait(0.6);
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    EXPECT_TRUE(tip.IsActive() && tip.Get("opacity").AsDouble() == 1);
+    EXPECT_EQ(WayNamed(), "Minesota");
+    EXPECT_FALSE(app.Shows("Your hand:") || app.Shows("Dealer's 7 cards hand:"));
+    app.Wait(2.9);
     EXPECT_EQ(WayNamed(), "Minesota");
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     app.Settle();
@@ -325,22 +334,51 @@ TEST(PaiGowSceneController, WithoutTheTipsOffersNoHouseWay) {
       data.Path());
 }
 
-// The tip fades in with its heading, and is never seen as an empty plate.
-TEST(PaiGowSceneController, TheTipIsNeverSeenEmpty) {
+// The tip fades in as a plate and names the way once it has faded in.
+TEST(PaiGowSceneController, TheTipNamesTheWayOnceItHasFadedIn) {
   AtPaiGow([](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("noBet");
     const Node tip = Scenes::Root().Find("houseWayPanel");
-    bool seen = false;
-    for (int step = 0; step < 100 && !seen; ++step) {
-      app.Wait(0.05);
-      if (tip.IsActive() && tip.Get("opacity").AsDouble() > 0.02) {
-        seen = true;
-        EXPECT_NE(tip.Find("houseWayName").Get("text").AsString(), "");
+    bool fading = false;
+    for (int step = 0; step < 200 && WayNamed().empty(); ++step) {
+      app.Wait(0.02);
+      const double opacity = tip.Get("opacity").AsDouble();
+      if (tip.IsActive() && opacity > 0.02 && opacity < 1) {
+        fading = true;
+        EXPECT_EQ(WayNamed(), "");
       }
     }
-    EXPECT_TRUE(seen);
+    EXPECT_TRUE(fading);
+    EXPECT_EQ(tip.Get("opacity").AsDouble(), 1);
+    EXPECT_NE(WayNamed(), "");
+  });
+}
+
+// The tip comes as soon as the side bets of the deal are told, while their overlay still lists
+// them.
+TEST(PaiGowSceneController, TheTipComesWhileTheSideBetsOverlayStands) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    const Node tip = Scenes::Root().Find("houseWayPanel");
+    for (int step = 0; step < 600 && !tip.IsActive(); ++step) app.Wait(0.05);
+    EXPECT_TRUE(tip.IsActive());
+    EXPECT_TRUE(Scenes::Root().Find("sideBetOverlay").IsActive());
+  });
+}
+
+// A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
+TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
+  AtPaiGow([](lab::Driver& app) {
+    CardIds cards = FOUL_DEALT;
+    cards[12] = Card::JOKER_CARD_ID;
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
+    app.Tap("deal");
+    EXPECT_TRUE(WaitFor(app, "+60", 30));
   });
 }
 
@@ -667,7 +705,11 @@ TEST(PaiGowSceneController, SetsAnUnequalHiLoHandByTheHouseWay) {
     EXPECT_TRUE(app.Shows(
         "You must set your hand by the house way because you bet unequal amounts on the High Hand "
         "and Low Hand wagers.\nTrain mode will be disable in this hand."));
+    // Finish and House Way stand behind the notice, out of reach.
     EXPECT_FALSE(app.CanTap("finish"));
+    for (const char* button : {"finish", "houseWay"}) {
+      EXPECT_TRUE(Scenes::Root().Find(button).IsActive()) << button;
+    }
     EXPECT_EQ(app.Bankroll(), 980);
     app.Play({"dialogOk"});
     app.Settle();
@@ -782,8 +824,8 @@ TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
       data.Path());
 }
 
-// Face Up deals the dealer's seven open, and he sets them by his house way once the player may
-// set his own.
+// Face Up deals the dealer's seven open, each card turning as it lands, and he sets them by his
+// house way once the player may set his own.
 TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) {
   AtVariant(PaiGowPokerVariant::FaceUp, [](lab::Driver& app) {
     app.Cards(FOUL_DEALT);
@@ -794,6 +836,9 @@ TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) 
       app.Wait(0.02);
     }
     ASSERT_TRUE(app.CanTap("finish"));
+    // The dealer's back hand, dealt a card's glide after his front, is still landing.
+    EXPECT_GT(CardsOnTable().faceDown, 0);
+    app.Wait(0.8);
     EXPECT_EQ(CardsOnTable().faceDown, 0);
     EXPECT_FALSE(Scenes::Root().Find("dealerBackHand").IsActive());
     app.Settle();

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -48,6 +52,43 @@ TEST(BonusSixClient, TheRowGoesDarkBeforeTheCardsAreSwept) {
     app.Wait(0.05);
     ASSERT_FALSE(CardsOnScreen().empty());
     EXPECT_EQ(LitPayRows(), 0);
+    EXPECT_TRUE(Scenes::Root().Find("userHand").IsShown()) << "the hand lost its name";
+    EXPECT_TRUE(TrailCircles("sixthCardSpot")) << "the marker left before betting opened";
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+  });
+}
+
+// A card starts to turn a tenth of a second after it lands, 0.45 s after it sets off.
+TEST(BonusSixClient, TurnsACardAsItLands) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "noBet"});
+    app.Tap("bet");
+    const auto turning = [] {
+      return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+        return card->IsTurning() || !card->IsCardBack();
+      });
+    };
+    EXPECT_NEAR(SecondsUntil(app, [&] { return turning() == 4; }), 0.45, 0.03);
+  });
+}
+
+// A card bet moves the marker on at once, from the fourth card's spot to the fifth's, where it
+// stays; the next decision comes a second after the tap, with the card up.
+TEST(BonusSixClient, ACardBetMovesTheMarkerOnAndAsksAgainASecondLater) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "noBet"});
+    ASSERT_TRUE(TrailCircles("fourthCardSpot"));
+    for (int bet = 0; bet < 2; ++bet) {
+      app.Tap("bet");
+      app.Wait(0.05);
+      EXPECT_TRUE(TrailCircles("fifthCardSpot")) << bet;
+      if (bet == 0) {
+        EXPECT_TRUE(OfferedAfter(app, "bet", 0.95));
+      }
+    }
   });
 }
 

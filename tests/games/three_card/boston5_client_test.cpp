@@ -6,11 +6,14 @@
 #include <string>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
+#include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
+#include "lab/temp_folder.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -91,6 +94,67 @@ TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
     EXPECT_GT(app.Bankroll(), 5);
     app.Play({"dialogOk"});
     EXPECT_TRUE(app.CanTap("raise")) << "the refused wager is still to be made";
+  });
+}
+
+// The table has no speed: a pace stored for it at the fastest changes none of its waits, and no
+// speed control is offered during a hand.
+TEST(Boston5Client, KeepsOnePaceWhateverSpeedIsStored) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                     Utility::GetGameNameFromGameType(GameType::BOSTON_5),
+                 SpeedPanelController::TOP_LEVEL);
+  });
+  RunApp({.table = "Boston5", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    EXPECT_EQ(BaseGameScene::Instance->GetGameSpeed(), 1);
+    app.Play({"chip2"});
+    app.Tap("clear");
+    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
+    app.Tap("lastBet");
+    EXPECT_TRUE(IsAwayFor(app, "ok", 0.45, 0.55));
+    app.Cards(SEVENS);
+    app.Play({"ok", "noBet"});
+    EXPECT_TRUE(app.CanTap("raise"));
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+  });
+}
+
+// The hands keep their names while the cards are swept.
+TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    const auto named = [] {
+      return Scenes::Root().Find("userHand").IsShown() &&
+             Scenes::Root().Find("dealerHand").IsShown();
+    };
+    SecondsUntil(app, named);
+    ASSERT_TRUE(named());
+    SecondsUntil(app, CardsMoved());
+    EXPECT_TRUE(named());
+  });
+}
+
+// A flush pays the bonus four times over, laid as four piles of an ante each: with an ante of 5,
+// four chips of 5 beside the bonus's one, where one run of the winnings would be two of 10.
+TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Qd 8s 5d 3c  2h 7h Jh  4c 9d"));
+    const auto shown = [] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+    };
+    app.Play({"chip1", "ok"});
+    const auto antes = shown();
+    app.Play({"enterBet"});
+    ASSERT_TRUE(app.CanTap("raise"));
+    EXPECT_EQ(shown() - antes, 1 + 4) << "the bonus and its winnings";
   });
 }
 

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
 #include "lab/screen.h"
@@ -85,6 +88,183 @@ TEST(ThreeCardPokerClient, TheBannerComparesTheHands) {
       }
     });
   }
+}
+
+// Seconds from when the text shows until the first card leaves for the pot.
+double TimeFromTextToPot(lab::Driver& app, const char* text) {
+  for (int step = 0; step < 3000 && !app.Shows(text); ++step) app.Wait(0.01);
+  if (!app.Shows(text)) return -1;
+  return SecondsUntil(app, CardsMoved());
+}
+
+// A won Blind's words give its winnings with its stake at once, in short: an ante of 100 on a mini
+// royal, "Blind Win +10.1K".
+TEST(ThreeCardPokerClient, TellsAWonBlindInShort) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks Qs  Jh 7h 3c"));
+    app.Play({"chip4", "ok", "noBet", "noBet"});
+    app.Tap("play");
+    std::string first;
+    for (int step = 0; step < 3000 && first.empty(); ++step) {
+      for (const std::string& text : app.Texts()) {
+        if (text.starts_with("Blind Win")) first = text;
+      }
+      app.Wait(0.01);
+    }
+    EXPECT_EQ(first, "Blind Win +10.1K");
+  });
+}
+
+// A lost or returned Blind's words stand 1.8 s; the cards go 1.35 s after a lost Blind's chips
+// reach the dealer, 0.85 s after a returned one's set off home.
+TEST(ThreeCardPokerClient, TheBlindsResultStandsBeforeTheCardsGo) {
+  const struct {
+    const char* cards;
+    const char* text;
+    double seconds;
+  } cases[] = {
+      {"Ks 5c 2d  Kh 5h 2c", "No Blind Win", 1.8 + 1.35},
+      {"Qs Jc 2d  Js 7h 3c", "Blind push", 1.8 + 0.85},
+  };
+  for (const auto& [cards, text, seconds] : cases) {
+    AtTable(Ultimate, [&](lab::Driver& app) {
+      DealAnte(app, Ids(cards));
+      app.Tap("play");
+      EXPECT_NEAR(TimeFromTextToPot(app, text), seconds, 0.05) << text;
+    });
+  }
+}
+
+// After a played hand the hands' names stand a while beside the Six Card, before its own comes;
+// at hold'em they make way at once.
+TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {
+  for (const auto& [variant, standing] : {std::pair{Standard, true}, {Holdem3Card, false}}) {
+    AtTable(variant, [variant, standing](lab::Driver& app) {
+      app.Cards(variant == Standard ? Ids("4s 5c 6d  Qs 7h 3c") : Ids("4s 5c  Qs 7h  6d 9h 2c"));
+      app.Play({"chip3", "ok", "noBet"});
+      if (variant == Holdem3Card) app.Play({"noBet"});
+      app.Play({"enterBet", "chip2", "deal"});
+      if (variant == Holdem3Card) app.Play({"raise"});
+      app.Tap(variant == Standard ? "play" : "check");
+      const auto won = [&app] {
+        return std::ranges::any_of(
+            app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+      };
+      for (int step = 0; step < 300 && !won(); ++step) app.Wait(0.05);
+      ASSERT_TRUE(won());
+      for (int step = 0; step < 100 && won(); ++step) app.Wait(0.05);
+      app.Wait(1);
+      EXPECT_EQ(Scenes::Root().Find("userHand").IsShown(), standing);
+    });
+  }
+}
+
+// Betting opens as long after the cards set off for the pot as at Three Card Rummy, which rests a
+// fifth of a second once they are swept.
+TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
+  const auto sweepToBetting = [](lab::Driver& app) {
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    return SecondsUntil(app, [&app] { return app.CanTap("lastBet"); });
+  };
+  AtTable(Standard, [&](lab::Driver& app) {
+    DealAnte(app, Ids("9s 5c 2d  Js 7h 3c"));
+    const double poker = sweepToBetting(app);
+    app.Open("ThreeCardRummy");
+    app.Settle();
+    app.Cards(Ids("9s 5c 2d  Js 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    EXPECT_NEAR(poker, sweepToBetting(app), 0.03);
+  });
+}
+
+// Each row is dealt a tenth of a second a card, and rests 0.3 s before the next; the player's
+// cards turn once the last row has rested.
+TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    std::vector<std::string> noBets;
+    double seconds;
+  } cases[] = {
+      {Standard, "4s 5c 6d  Qs 7h 3c", {"noBet", "noBet"}, 0.3 + 0.3 + 0.3 + 0.3},
+      {Holdem3Card,
+       "4s 5c  Qs 7h  6d 9h 2c",
+       {"noBet", "noBet", "noBet"},
+       0.2 + 0.3 + 0.3 + 0.3 + 0.2 + 0.3},
+  };
+  for (const auto& [variant, cards, noBets, seconds] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      for (size_t at = 0; at + 1 < noBets.size(); ++at) app.Play({noBets[at]});
+      app.Tap(noBets.back());
+      SecondsUntil(app, [] { return !CardsOnScreen().empty(); });
+      const double turns = SecondsUntil(app, [] {
+        return std::ranges::any_of(CardsOnScreen(),
+                                   [](const CardView* card) { return card->IsTurning(); });
+      });
+      EXPECT_NEAR(turns, seconds, 0.03) << cards;
+    });
+  }
+}
+
+// The dealt hand's cards are framed one by one, a fifth of a second apart. At hold'em the hand is
+// told in full, and the decision comes 0.75 s after.
+TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
+  const auto framed = [] {
+    return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+      return card->GetNode().Find("userFrame").IsActive();
+    });
+  };
+  AtTable(Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c 6d  Qs 7h 3c"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_EQ(framed(), 1);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 1; }), 0.2, 0.02);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 2; }), 0.2, 0.02);
+  });
+  AtTable(Holdem3Card, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs 7h  6d 9h 2c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&app] { return app.CanTap("raise"); }), 3 * 0.2 + 0.75, 0.03);
+  });
+}
+
+// At hold'em the player's cards are not framed again once the dealer's hand is shown, won or not.
+TEST(ThreeCardPokerClient, AHoldemWinLeavesThePlayersCardsAsTheyLie) {
+  AtTable(Holdem3Card, [](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs 7h  6d 9h 2c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet", "raise"});
+    app.Tap("check");
+    const auto won = [&app] {
+      return std::ranges::any_of(
+          app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+    };
+    SecondsUntil(app, won);
+    ASSERT_TRUE(won());
+    app.Wait(0.5);
+    EXPECT_EQ(std::ranges::count_if(CardsOnScreen(),
+                                    [](const CardView* card) {
+                                      return card->GetNode().Find("userFrame").IsActive();
+                                    }),
+              0);
+  });
+}
+
+// A change of variant reaches the pay table a fifth of a second later.
+TEST(ThreeCardPokerClient, ThePayTableFollowsAChangeOfVariantAFifthOfASecondLater) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "Three Card Hold'em"});
+    app.Tap("confirm");
+    const auto holdemRows = [&app] { return app.Shows("A-K suited"); };
+    EXPECT_FALSE(holdemRows());
+    EXPECT_NEAR(SecondsUntil(app, holdemRows), 0.2, 0.03);
+  });
 }
 
 // The winnings lie beside the bets a second before the banner comes, and stay until it has gone.
@@ -262,18 +442,21 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
 }
 
 // The rows that the dealt hand lights, its Ante Bonus and its Pair Plus, stay lit while the player
-// decides; at hold'em the Pair Suited's row does too.
+// decides; at hold'em the Pair Suited's row does too. A high card has no Pair Plus row, and lights
+// none.
 TEST(ThreeCardPokerClient, TheDealsPayRowsStayLitThroughTheDecision) {
-  AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("As 2c 3d  3s 4h 5c"));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("play"));
-    EXPECT_EQ(LitPayRows(), 2);
-    app.Tap("fold");
-    app.Settle();
-    EXPECT_EQ(LitPayRows(), 0);
-  });
+  for (const auto& [cards, lit] : {std::pair{"As 2c 3d  3s 4h 5c", 2}, {"As 9c 3d  3s 4h 5c", 0}}) {
+    AtTable(Standard, [cards, lit](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("play"));
+      EXPECT_EQ(LitPayRows(), lit) << cards;
+      app.Tap("fold");
+      app.Settle();
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
   AtTable(Holdem3Card, [](lab::Driver& app) {
     app.Cards(Ids("As Ks  2c 3d  4h 7s 8c"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"});
@@ -361,27 +544,30 @@ TEST(ThreeCardPokerClient, SideBetsOnlyWithEveryBetOffDealsNothing) {
       stored);
 }
 
-// With side bets only, the first side bet is asked without a Rebet beside it, and a dealt straight
-// lights its Ante Bonus row though there is no ante to pay.
+// With side bets only, the first side bet is asked without a Rebet beside it. A dealt straight
+// lights the Pair Plus row, and at Standard its Ante Bonus row too though there is no ante to pay;
+// the other variants have no Ante Bonus.
 TEST(ThreeCardPokerClient, SideBetsOnlyAsksWithoutRebetAndLightsTheAnteBonusByTheHand) {
   const std::vector<std::pair<std::string, int>> stored{
       Stored(PlayerPrefKey::SideBetOnly, 1),
       {std::string("Three Card Poker") + PlayerPrefKey::SixCardOption, 0}};
-  AtTable(
-      Standard,
-      [](lab::Driver& app) {
-        app.Settle();
-        ASSERT_TRUE(app.CanTap("enterBet"));
-        EXPECT_FALSE(app.CanTap("rebet"));
-        app.Cards(Ids("As 2c 3d  3s 4h 5c"));
-        app.Play({"enterBet", "chip2"});
-        app.Tap("deal");
-        ASSERT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
-        EXPECT_EQ(LitPayRows(), 2) << "the Ante Bonus and the Pair Plus straights";
-        app.Settle();
-        EXPECT_FALSE(app.CanTap("rebet"));
-      },
-      stored);
+  for (const auto& [variant, lit] : {std::pair{Standard, 2}, {FaceUp, 1}, {Ultimate, 1}}) {
+    AtTable(
+        variant,
+        [lit](lab::Driver& app) {
+          app.Settle();
+          ASSERT_TRUE(app.CanTap("enterBet"));
+          EXPECT_FALSE(app.CanTap("rebet"));
+          app.Cards(Ids("As 2c 3d  3s 4h 5c"));
+          app.Play({"enterBet", "chip2"});
+          app.Tap("deal");
+          ASSERT_TRUE(ComesToShow(app, "Straight\nPair Plus win"));
+          EXPECT_EQ(LitPayRows(), lit);
+          app.Settle();
+          EXPECT_FALSE(app.CanTap("rebet"));
+        },
+        stored);
+  }
 }
 
 TEST(ThreeCardPokerClient, AnAutoRebetThatCannotBeCoveredGoesBackToBetting) {

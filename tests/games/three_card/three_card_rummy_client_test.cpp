@@ -4,6 +4,7 @@
 
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/core/store.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -81,20 +82,23 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
 }
 
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
-// lights none and leaves it be.
+// lights none and leaves it be. A high card has no Pair Plus row, and lights none.
 TEST(ThreeCardRummyClient, KeepsTheDealsPayRowLitUntilTheRoundEnds) {
-  AtTable(1000, [](lab::Driver& app) {
-    app.Cards(Ids("Ts Tc Kd  4c Kh Qh"));  // a pair for the Pair Plus, 30 points lose the Bonus
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("raise"));
-    EXPECT_EQ(LitPayRows(), 1);
-    app.Play({"fold"});
-    app.Settle();
-    ASSERT_TRUE(app.CanTap("lastBet"));
-    EXPECT_EQ(LitPayRows(), 0);
-  });
+  // A pair, or a high card, for the Pair Plus; 30 points lose the Bonus.
+  for (const auto& [cards, lit] : {std::pair{"Ts Tc Kd  4c Kh Qh", 1}, {"Ts Jc Kd  4c Kh Qh", 0}}) {
+    AtTable(1000, [cards, lit](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok"});
+      app.Tap("noBet");
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("raise"));
+      EXPECT_EQ(LitPayRows(), lit) << cards;
+      app.Play({"fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("lastBet"));
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
 }
 
 // A lost Six Card lights its row half a second after its words, once they have been read.
@@ -138,6 +142,26 @@ TEST(ThreeCardRummyClient, ThePairPlusLeavesTheCardsAsTheyLie) {
     });
     EXPECT_THAT(seen, testing::Contains("Pair Plus Win"));
     EXPECT_FALSE(marked);
+  });
+}
+
+// A dealer who does not qualify says so, and the banner follows 0.95 s after the words begin,
+// while they are still being typed.
+TEST(ThreeCardRummyClient, TheBannerFollowsTheDealersWordsWithoutWaitingForTheTyping) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Ts Jc Kd  9c Kh 7d"));  // 30 points against the dealer's 26
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    app.Settle();
+    app.Tap("raise");
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const auto shown = [&](const char* name) { return scene.Find(name).IsShown(); };
+    for (int step = 0; step < 2000 && !shown("qualifiedText"); ++step) app.Wait(0.01);
+    ASSERT_TRUE(shown("qualifiedText"));
+    const double typing = Clock::Time();
+    for (int step = 0; step < 300 && !shown("resultPanel/winBanner"); ++step) app.Wait(0.01);
+    const double typed = Clock::Time() - typing;
+    EXPECT_NEAR(typed, 0.95, 0.05);
   });
 }
 

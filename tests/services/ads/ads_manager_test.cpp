@@ -131,6 +131,23 @@ TEST(AdsManager, TheStoredModeOrdersTheProviders) {
   }
 }
 
+TEST(AdsManager, LogsTheOrderOnlyWhenItChanges) {
+  InOwnProcess([] {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&](Log::Level, const std::string& line) {
+      if (line.find("rovider") != std::string::npos) lines.push_back(line);
+    });
+    MyPlayerDataSaver::SetInt("AdsPriorityProviderID", 2);
+    Adverts t;
+    t.ads.SetOnlyOneAdsProvider(AdProvider::HALVEX);
+    t.ads.SetAdsPriority(AdProvider::VANTOR);
+    t.ads.SetOnlyOneAdsProvider(AdProvider::VANTOR);
+    EXPECT_THAT(lines, ElementsAre("available provider:VANTOR:::VantorAdsManager",
+                                   "available provider:HALVEX:::HalvexAdsManager",
+                                   "SetOnlyOneAdsProvider HALVEX", "SetOnlyOneAdsProvider VANTOR"));
+  });
+}
+
 TEST(AdsManager, TakesItsConfigurationFromTheCloudAndKeepsItThroughAFailure) {
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
@@ -192,6 +209,24 @@ TEST(AdsManager, RewardsOnceWithOrWithoutAnAdvert) {
       EXPECT_EQ(t.halvex->shown, shown);
       EXPECT_EQ(rewards, shown + 1);
     }
+  });
+}
+
+TEST(AdsManager, NoProviderHasARewardedVideoAndTheVideoNetworkSaysSo) {
+  InOwnProcess([] {
+    Adverts t;
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, const std::string& line) {
+      if (level >= Log::Level::Error) errors.push_back(line);
+    });
+    bool called = false;
+    for (const AdProvider provider : {AdProvider::AUTO, AdProvider::HALVEX, AdProvider::VANTOR}) {
+      EXPECT_FALSE(t.ads.IsVideoAdsAvailable(provider));
+      t.ads.ShowRewardedVideo([&](bool) { called = true; }, provider);
+    }
+    Scheduler::Advance(1);
+    EXPECT_FALSE(called);
+    EXPECT_THAT(errors, ElementsAre("Not implemented"));
   });
 }
 

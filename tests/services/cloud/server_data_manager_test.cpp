@@ -13,6 +13,12 @@ namespace {
 
 using namespace ServerDataManager;
 
+// Every line that the log takes while this lives.
+struct LogLines {
+  std::vector<std::string> lines;
+  Log::Listener listener{[this](Log::Level, const std::string& line) { lines.push_back(line); }};
+};
+
 TransactionId Finished(TransactionId id) {
   EXPECT_FALSE(IsFinish(id));
   Scheduler::Step();
@@ -51,9 +57,8 @@ TEST(ServerDataManager, ReadsLenientlyAndForgetsWhenTold) {
 TEST(ServerDataManager, NamesAPathThatCameBackEmpty) {
   InOwnProcess([] {
     TestCloud& cloud = TestCloud::Install();
-    std::vector<std::string> lines;
-    const Log::Listener listener(
-        [&](Log::Level, const std::string& line) { lines.push_back(line); });
+    LogLines log;
+    const std::vector<std::string>& lines = log.lines;
     cloud.Put({"Config", "Full"}, 1);
     GetLong(Finished(RequestGetData({"Config", "Full"})), true);
     EXPECT_TRUE(lines.empty());
@@ -61,6 +66,25 @@ TEST(ServerDataManager, NamesAPathThatCameBackEmpty) {
     cloud.network = TestCloud::Network::Down;
     GetLong(Finished(RequestGetData({"Config", "Lost"})), true);
     EXPECT_EQ(lines, (std::vector<std::string>{"Config", "Empty", "Config", "Lost"}));
+  });
+}
+
+TEST(ServerDataManager, AListReadNamesTheKindOfWhatCameBack) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    LogLines log;
+    const std::vector<std::string>& lines = log.lines;
+    cloud.Put({"names"}, CloudValue::List{"a", "b"});
+    cloud.Put({"word"}, "a");
+    EXPECT_EQ(GetList(Finished(RequestGetData({"names"}))).size(), 2u);
+    EXPECT_TRUE(GetList(Finished(RequestGetData({"word"}))).empty());
+    Owner owner;
+    CloudResult read;
+    RequestGetList(owner, read, {"names"}, 0.1);
+    Scheduler::Advance(0.5);
+    ASSERT_TRUE(read);
+    GetLong(Finished(RequestGetData({"word"})), true);
+    EXPECT_EQ(lines, (std::vector<std::string>{"list", "text", "list"}));
   });
 }
 

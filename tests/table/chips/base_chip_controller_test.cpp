@@ -293,6 +293,14 @@ TEST(Chips, EachBetThatLandsApartShowsTheWholeTotalAsItLands) {
   });
 }
 
+// A pile of chips of 1 lying on one place.
+ChipList PileAt(BaseChipController& chips, int count, Vec2 at) {
+  ChipList pile;
+  for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
+  chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = at}));
+  return pile;
+}
+
 // A pile sent to a place leaves together when it is small and from the top down when it is not,
 // and is gone a tenth of a second a chip after it was sent, at most three and a half, at the
 // table's pace.
@@ -301,10 +309,8 @@ TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
     RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
       BaseChipController chips(stage, {{Ante, "spot"}});
       chips.SetSpeed(2);
-      ChipList pile;
-      for (int i = 0; i < count; ++i) pile.push_back(&chips.GetChip(1));
       const Vec2 from{500, 500};
-      chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = from}));
+      const ChipList pile = PileAt(chips, count, from);
       const double span = chips.MoveChipsToTargetPos(pile, {0, 0}, false);
       EXPECT_DOUBLE_EQ(span, std::min(0.1 * count, 3.5) * 2) << count;
       app.Wait(0.05);
@@ -321,6 +327,38 @@ TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
       app.Wait(0.08);
       EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0) << count;
       EXPECT_THAT(chips.ChipsOnTable(), IsEmpty());
+    });
+  }
+}
+
+// Chips counted off leave together when they are few; more leave one by one from the bottom, each
+// as a count running evenly over the time asked for, at the table's pace, passes its number.
+TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
+  for (const int count : {4, 8}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(2);
+      const Vec2 from{500, 500};
+      const ChipList pile = PileAt(chips, count, from);
+      const auto moved = [&] {
+        return std::ranges::count_if(
+            pile, [&](const ChipItem* chip) { return chip->GetNode().Position() != from; });
+      };
+      chips.CountOffTo(pile, {0, 0}, true, 2);
+      app.Wait(0.05);
+      if (count <= 5) {
+        EXPECT_EQ(moved(), count);
+        return;
+      }
+      // The count passes a number each half second.
+      EXPECT_EQ(moved(), 0);
+      app.Wait(0.5);
+      EXPECT_EQ(moved(), 1);
+      EXPECT_NE(pile.front()->GetNode().Position(), from) << "the bottom chip goes first";
+      app.Wait(3.4);
+      EXPECT_EQ(moved(), count - 1);
+      app.Wait(0.2 + 0.6);
+      EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
     });
   }
 }

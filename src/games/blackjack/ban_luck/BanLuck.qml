@@ -1,4 +1,4 @@
-// Ban Luck: the player banks at the foot of the table against five seats around its arc.
+// Ban Luck: the player banks at the foot of the table against five seats along its far side.
 import QtQuick
 import Quenby
 
@@ -7,8 +7,8 @@ TableFrame {
 
     title: "Chinese Blackjack"
     felt: "red"
-    letteringY: 528
-    // The name is long for the band between the seats and their bets.
+    letteringY: 712
+    // The name is long for the band between the seats' bets and the banker's cards.
     letteringSize: 46
     letteringRadius: 6000
     // The lettering steps aside while the table speaks over it, and under the wager panel.
@@ -19,28 +19,27 @@ TableFrame {
         ActionBar { id: actionBar }
     ]
 
-    // The middle three stand high enough, and seats 1 and 3 far enough out, that the lettering
-    // between them and above the bets shows whole. The end seats stand high enough that a wide
-    // pile on their bets stays clear of them.
-    BanLuckSeat { id: seat0; index: 0; at: Qt.point(480, 440); betAt: Qt.point(660, 655) }
-    BanLuckSeat { id: seat1; index: 1; at: Qt.point(712, 290); betAt: Qt.point(805, 630) }
-    BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 272); betAt: Qt.point(960, 602) }
-    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1208, 290); betAt: Qt.point(1115, 630) }
-    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1440, 440); betAt: Qt.point(1260, 655) }
+    // The seats stand in a row under the top bar, between the pay table and the shoe, each with
+    // its cards and its bet below it; all on one line, so that the table's words, which may run
+    // wide, pass under every stake.
+    BanLuckSeat { id: seat0; index: 0; at: Qt.point(490, 104) }
+    BanLuckSeat { id: seat1; index: 1; at: Qt.point(725, 104) }
+    BanLuckSeat { id: seat2; index: 2; at: Qt.point(960, 104) }
+    BanLuckSeat { id: seat3; index: 3; at: Qt.point(1195, 104) }
+    BanLuckSeat { id: seat4; index: 4; at: Qt.point(1430, 104) }
 
-    // The banker's cards stay centred here as they come, a row of five between the stakes above
-    // and the rail below.
-    Item { id: dealerCards; x: 960; y: 792; scale: 0.72; property real pitch: 90 }
-    HandRankLabel { id: userHand; x: 1240; y: 772; z: 4; slideX: 24; slideY: 0 }
-    // What the table says lies over the lettering, which fades for it.
-    MessageLabel { id: indicator; x: 960 - width / 2; y: 462; z: 5; width: 760 }
+    // The banker's cards stay centred here as they come, a row of five between the table's words
+    // above and the rail below.
+    Item { id: dealerCards; x: 960; y: 790; scale: 0.68; property real pitch: 90 }
+    HandRankLabel { id: userHand; x: 1200; y: 762; z: 4; slideX: 24; slideY: 0 }
+    // What the table says lies over the lettering, which fades for it, under the stakes.
+    MessageLabel { id: indicator; x: 960 - width / 2; y: 660; z: 5; width: 760; height: 56 }
     // While the seats draw, the banker waits: the line stands beside the banker's cards, where the
-    // banker's hand is named later, and clear of the piles that rise under the message. It grows
-    // to the right, so its dots do not shift it.
+    // banker's hand is named later. It grows to the right, so its dots do not shift it.
     Item {
         id: waitingText
-        x: 1180
-        y: 800
+        x: 1200
+        y: 790
         z: 5
 
         TextLabel {
@@ -82,9 +81,12 @@ TableFrame {
         text: "Test deal"
     }
 
+    // Moved out a little, clear of the last seat.
     CardLayer {
         id: cardLayer
         z: 2
+        shoeAt: Qt.point(1820, 225)
+        discardAt: Qt.point(1640, 225)
     }
     ChipLayer {
         id: chipLayer

@@ -1,6 +1,9 @@
-// One computer seat at Ban Luck, for BanLuckComputerSeat: its name, five card places, what it has
-// bet and shows, and at its foot the button that reveals it, where its result appears later under
-// the banner of a special hand. Its bet lies at `betAt`, on the way to the banker.
+// One computer seat at Ban Luck, for BanLuckComputerSeat. Its panel, whose top middle stands at
+// `at`, holds its name, small pictures of its cards, what it has bet and shows, and at its foot the
+// button that reveals it, where its result appears later under the banner of a special hand. On
+// the felt below the panel lie its cards as dealt, and below them its bet, on the way to the
+// banker.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -9,7 +12,13 @@ Item {
 
     required property int index
     property point at
-    property point betAt
+    // The middle of the cards on the felt, and of the bet, from `at`.
+    property real cardsY: 342
+    property real betY: 450
+
+    readonly property real panelWidth: 212
+    readonly property real panelHeight: 290
+    readonly property real imageScale: 0.3
 
     x: at.x
     y: at.y
@@ -20,33 +29,76 @@ Item {
         readonly property bool seatPanel: true
 
         x: -width / 2
-        y: -150
-        width: 224
-        height: 320
+        width: seat.panelWidth
+        height: seat.panelHeight
     }
     TextLabel {
         objectName: "seatName"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: -146
+        y: 2
         color: Theme.brassLight
         font.weight: Font.Bold
     }
-    // Under the seat's words, and over the foot where its result follows it. A long one takes a
-    // second line rather than reach over the next seat.
+    // The seat's own pictures of its cards: the first shows its face from the deal on, the others
+    // their backs until the seat is revealed.
+    Item {
+        objectName: "seat" + seat.index + "Images"
+        y: 68
+
+        Repeater {
+            model: 5
+
+            Item {
+                required property int index
+
+                objectName: "image" + index
+                x: (index - 2) * 36 - width / 2
+                y: -height / 2
+                width: Theme.cardWidth * seat.imageScale
+                height: Theme.cardHeight * seat.imageScale
+                visible: false
+
+                // The card's own view is made at full size inside it.
+                Item {
+                    objectName: "cardPlace"
+                    width: Theme.cardWidth
+                    height: Theme.cardHeight
+                    scale: seat.imageScale
+                    transformOrigin: Item.TopLeft
+                }
+            }
+        }
+    }
+    TextLabel {
+        objectName: "seatInfo"
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Its words open on a line break, whose empty line stands over the pictures.
+        y: 100 - font.pixelSize * 1.21
+        width: 200
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.textSmall
+    }
+    Item {
+        objectName: "seat" + seat.index + "Chips"
+        y: 144
+    }
+    // Under the seat's words, and standing on the result that follows it at the foot. A long one
+    // takes a second line rather than reach past the panel.
     Item {
         id: banner
         objectName: "seatBanner"
 
         property string text
 
-        y: 64
+        y: seatResult.y - 3
         z: 5
         visible: false
 
         Plate {
             x: -width / 2
-            width: Math.min(bannerLine.width + 4, 192) + 22
-            height: bannerWords.height + 12
+            y: -height
+            width: Math.min(bannerLine.width + 4, 190) + 18
+            height: bannerWords.height + 8
             radius: 22
             color: Theme.ink
             visible: banner.text !== ""
@@ -54,7 +106,7 @@ Item {
             TextLabel {
                 id: bannerWords
                 anchors.centerIn: parent
-                width: parent.width - 22
+                width: parent.width - 18
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 lineHeight: 0.95
@@ -72,49 +124,38 @@ Item {
             }
         }
     }
-    CardRow {
-        objectName: "seat" + seat.index + "Cards"
-        at: Qt.point(0, -66)
-        count: 5
-        cardScale: 0.38
-        pitch: 42
-        outlined: true
-    }
-    TextLabel {
-        objectName: "seatInfo"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: -22
-        width: 212
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.textSmall
-        lineHeight: 1.1
-    }
-    Item {
-        objectName: "seat" + seat.index + "Chips"
-        y: -52
-    }
     SecondaryButton {
         objectName: "reveal" + seat.index
         x: -width / 2
-        y: 78
+        y: 198
         width: 196
         height: 80
         text: "Reveal"
         visible: false
     }
     HandRankLabel {
+        id: seatResult
         objectName: "seatResult"
         x: -width / 2
-        y: 108
+        y: seat.panelHeight - height - 6
         width: 196
-        minimumWidth: 170
+        height: 44
+        minimumWidth: 150
+        textSize: Theme.textNote
+    }
+    CardRow {
+        objectName: "seat" + seat.index + "Cards"
+        at: Qt.point(0, seat.cardsY)
+        count: 5
+        cardScale: 0.45
+        pitch: 38
     }
     BetSpot {
         objectName: "seat" + seat.index + "Bet"
-        at: Qt.point(seat.betAt.x - seat.at.x, seat.betAt.y - seat.at.y)
+        at: Qt.point(0, seat.betY)
         text: ""
         side: true
-        // With no name, the stake sits right under the ring, clear of the banker's cards.
+        // With no name, the stake sits right under the ring, clear of the words below.
         amountGap: 2
     }
 }

@@ -59,6 +59,7 @@ BanLuckSceneController::BanLuckSceneController(Node node)
           _payoutPanel, "A seat's win", SPECIAL_PAYS, [](std::string name) { return name; }, "") {
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seats.emplace_back(Find("seat" + std::to_string(seat)), seat, [this](int comID) {
+      SoundManager::PlayButtonTapSound();
       Decide([this, comID] { _server.RequestReveal(comID); });
     });
   }
@@ -66,12 +67,24 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
         &_payoutPanel});
   _computerTextTurnAnim.Dismiss();
-  // The seats' own pace sets the waiting text until the table's speed takes over as it opens. A
-  // larger pace draws faster, so its durations shrink by it.
+  // The seats' own pace sets the waiting text's dots until the table's speed takes over as it
+  // opens.
   _computerPlaySpeed = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
-  if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(1.0 / _computerPlaySpeed);
+  if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(_computerPlaySpeed);
   for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
-  Listen(MessengerDefine::OnChangeBankroll, [this] { OpenWagerWhenIdle(); });
+  // Only the player's own moves of the slider are remembered, as a share of its range.
+  _wagerSlider.LimitTypingSound(0.1);
+  _wagerSlider.ShowNormalAmount();
+  _wagerSlider.OnChange([this](Decimal wager) {
+    if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+  });
+  Listen(MessengerDefine::OnChangeBankroll, [this] {
+    // Waiting between hands, the table opens nothing, but says when too little is left to play.
+    const bool isShort = UserController::GetInstance().BankRoll() < BanLuckServer::MIN_BANKROLL;
+    if (_isWaitingStartHand && isShort)
+      DialogManager::ShowNotEnoughMoney(BanLuckServer::MIN_BANKROLL);
+    OpenWagerWhenIdle();
+  });
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] { OpenWagerWhenIdle(true); });
   OnClick("testDeal", [this] {
     if (_isIdle) _testDeal = TestDeal();
@@ -106,26 +119,40 @@ void BanLuckSceneController::OpenWager(bool isAfterAdvert) {
   Decimal start = _lastBetMoney > 0 ? std::min(_lastBetMoney, most) : middle;
   if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * most).Round());
   if (isAfterAdvert) start = middle;
-  _wagerPrompt.Set("text", isAfterAdvert ? "Select min wager" : "select min wager");
   _wagerPanel.SetActive(true);
+  _isSettingWager = true;
   _wagerSlider.InitThenShow(1, most, std::max(start, Decimal(1)));
-  _buttons.Show({Choice::Main("ok", "Deal", [this] {
-    const Decimal wager = _wagerSlider.GetCurrentValue();
-    const Decimal most = BanLuckServer::GetMaxWager(UserController::GetInstance().BankRoll());
-    _lastWagerShare = most > 0 ? std::optional(wager / most) : std::nullopt;
-    StartRound(wager);
-  })});
+  _isSettingWager = false;
+  _openingWager = AnimOpenWager(isAfterAdvert);
+}
+
+// After an advert's chips everything comes at once; otherwise Deal follows the slider, and the
+// prompt is typed last.
+Sequence BanLuckSceneController::AnimOpenWager(bool isAfterAdvert) {
+  _buttons.HideAll();
+  _wagerPrompt.Dissmiss();
+  const Choice deal =
+      Choice::Main("ok", "Deal", [this] { StartRound(_wagerSlider.GetCurrentValue()); });
+  if (isAfterAdvert) {
+    _buttons.Show({deal});
+    co_await _wagerPrompt.ShowCustomTextAnim1("Select min wager", 1.3);
+    co_return;
+  }
+  co_await Wait(0.1);
+  _buttons.Show({deal});
+  co_await Wait(0.1);
+  co_await _wagerPrompt.ShowCustomTextAnim1("select min wager", 1);
 }
 
 // A rebet is held to the same limits as a new wager.
 void BanLuckSceneController::StartRound(Decimal wager) {
-  SoundManager::PlayButtonTapSound();
   if (!BanLuckServer::CanStart(wager)) {
     DialogManager::ShowNotEnoughMoney(
         std::max<Decimal>(BanLuckServer::MIN_BANKROLL, wager * BanLuckServer::WAGER_SHARE));
     return OpenWager();
   }
   _isIdle = false;
+  _openingWager.Stop();
   _wagerPanel.SetActive(false);
   _buttons.HideAll();
   _testDealButton.SetActive(false);
@@ -164,10 +191,9 @@ Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
 
   std::vector<CardIds> seatCards;
   for (const BLComHandInfo& seat : start.listComHandInfo) seatCards.push_back(seat.handInfo.cards);
-  co_await _cardController.AnimateStartGame(seatCards, start.userHandInfo.cards);
-  for (const BLComHandInfo& seat : start.listComHandInfo) {
-    _seats[seat.comID].ShowCards(seat.handInfo, 2, false);
-  }
+  co_await _cardController.AnimateStartGame(seatCards, start.userHandInfo.cards, [&](int seat) {
+    _seats[seat].ShowCards(start.listComHandInfo.at(seat).handInfo, 2, false);
+  });
   co_await Beat(0.5);
   _cardController.ShowUserCard();
   co_await Beat(0.5);
@@ -219,11 +245,14 @@ Sequence BanLuckSceneController::AnimComTurnStartGame() {
     _indicator.Retext(SeatName(seat.comID) + "'s turn");
     co_await Beat(0.2);
     const CardIds& cards = seat.handInfo.cards;
+    // The seat tells the cards that have come to it as the next is dealt, and the last ones once
+    // it stops.
     for (size_t card = 2; card < cards.size(); ++card) {
       _cardController.DealCardToComputer(seat.comID, cards[card]);
-      view.ShowCards(seat.handInfo, card + 1, false);
+      view.ShowCards(seat.handInfo, card, false);
       co_await Beat(TIME_BETWEEN_SEAT_CARDS);
     }
+    view.ShowCards(seat.handInfo, cards.size(), false);
     co_await Beat(TIME_BETWEEN_SEAT_CARDS);
   }
   _computerTextTurnAnim.Dismiss();
@@ -234,6 +263,7 @@ Sequence BanLuckSceneController::AnimUserDontHaveBlackjackStartGame(BanLuckResul
   BlackoutAllSeat();
   for (const BanLuckComResult& result : results)
     co_await AnimResultOfSeat(result, SeatReveal::Alone);
+  LightOpenSeats();
   if (!_server.IsBankerTurn()) {
     co_await Beat(0.5);
     co_await CleanUpAndShowUIAfterGame();
@@ -385,16 +415,21 @@ void BanLuckSceneController::OfferDecision() {
   choices.push_back(
       Choice::Main("hit", "Hit", [this] { Decide([this] { _server.RequestHit(); }); }));
   _buttons.Show(DECISION_SLOTS, std::move(choices));
+  LightOpenSeats();
+  for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
+    _seats[seat.comID].ToggleRevealButton(_server.CanReveal(seat.comID));
+  }
+}
+
+void BanLuckSceneController::LightOpenSeats() {
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];
     seat.canBeChecked ? view.DoHightLight() : view.DoBlackout();
-    view.ToggleRevealButton(_server.CanReveal(seat.comID));
   }
 }
 
 // Every decision takes all the buttons away before the engine answers.
 void BanLuckSceneController::Decide(const std::function<void()>& request) {
-  SoundManager::PlayButtonTapSound();
   _buttons.HideAll();
   ShowRevealButtons(false);
   request();
@@ -422,8 +457,6 @@ void BanLuckSceneController::ReportSeatResult(BanLuckHandCompareResult result) c
 
 Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
   EndRound();
-  _userHandRank.Dissmiss();
-  _indicator.Dissmiss();
   _isRebetting = false;
   if (_settingPanel.Load().enablePauseBetweenHands) {
     _isWaitingStartHand = true;
@@ -437,11 +470,15 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
     WaitUntil chosen([this] { return !_isWaitingStartHand; });
     co_await chosen;
   }
-  co_await _cardController.AnimMoveAllCardToPot();
+  co_await _cardController.AnimMoveAllCardToPotBanLuck();
+  _userHandRank.Dissmiss();
+  _indicator.Dissmiss();
   _chipController.Reset();
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
   co_await Beat(0.3);
   if (_isRebetting) {
+    // The new round starts with a tap's sound, as Deal does.
+    SoundManager::PlayButtonTapSound();
     StartRound(_lastBetMoney);
     co_return;
   }

@@ -30,6 +30,7 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   // After an advert's chips the selection opens afresh, in the middle of the new range.
   void OpenWager(bool isAfterAdvert = false);
   void StartRound(Decimal wager);
+  Sequence AnimOpenWager(bool isAfterAdvert);
   // A developer's check of the seats' card rows: the ids 0 to 4 to each seat in turn.
   Sequence TestDeal();
 
@@ -53,6 +54,8 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   void OfferDecision();
   void Decide(const std::function<void()>& request);
   void ShowRevealButtons(bool willShow);
+  // Every seat still to be settled lit, the others dimmed.
+  void LightOpenSeats();
   void BlackoutAllSeat();
   void ReportSeatResult(BanLuckHandCompareResult result) const;
 
@@ -68,7 +71,8 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   ButtonGroup _buttons;
   CustomSlider _wagerSlider{Find("wagerSlider")};
   Node _wagerPanel = Find("wagerPanel");
-  Node _wagerPrompt = Find("wagerPrompt");
+  RichTextItem _wagerPrompt{Find("wagerPrompt")};
+  Task _openingWager;
   Node _testDealButton = Find("testDeal");
   Task _testDeal;
   bool _hasTestCards = false;
@@ -78,8 +82,10 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   Decimal _lastBetMoney;
   // How fast the seats take their turns, from the stored setting.
   int _computerPlaySpeed = 2;
-  // The last wager as a share of the most that could be wagered then.
+  // Where the player last moved the slider, as a share of the most that could be wagered then.
   std::optional<Decimal> _lastWagerShare;
+  // While the table itself sets the slider.
+  bool _isSettingWager = false;
   // From the opening of the wager selection until a round starts.
   bool _isIdle = false;
   bool _isWaitingStartHand = false;

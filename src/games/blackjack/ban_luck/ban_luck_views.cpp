@@ -1,5 +1,6 @@
 #include "games/blackjack/ban_luck/ban_luck_views.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/constants/game_setting.h"
@@ -27,28 +28,41 @@ BanLuckComputerSeat::BanLuckComputerSeat(Node node, int comID, std::function<voi
     : BaseUiController(std::move(node)), _comID(comID) {
   _revealButton = OnClick(SeatName("reveal", comID), [this, onReveal] { onReveal(_comID); });
   _name.SetText(GameSetting::LIST_PLAYER_NAME.at(comID));
+  for (size_t i = 0; i < _listCards.size(); ++i) {
+    _images[i] = Find("image" + std::to_string(i));
+    _listCards[i] = &CardView::Create(_images[i].Find("cardPlace"));
+  }
   Reset();
 }
 
 void BanLuckComputerSeat::Reset() {
-  _bet = "Bet: ";
-  _point = "Point ";
-  _cards = "Card: ";
+  _bet = "\nBet: ";
+  _point = "\nPoint ";
+  _cards = "\nCard: ";
   UpdateData();
   _revealButton.SetActive(false);
   _result.Dissmiss();
   _specialHandItem.Dissmiss();
   GetNode().SetAlpha(1);
+  for (size_t i = 0; i < _listCards.size(); ++i) {
+    _images[i].SetActive(false);
+    _listCards[i]->SetCardBack();
+  }
 }
 
 void BanLuckComputerSeat::ShowBet(Decimal money) {
-  _bet = "Bet: " + Utility::ConvertMoneyNormal(money);
+  _bet = "\nBet: " + Utility::ConvertMoneyNormal(money);
   UpdateData();
 }
 
 void BanLuckComputerSeat::ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed) {
-  _cards = "Card: " + std::to_string(shown);
-  if (isRevealed) _point = "<color=#FBF7EE>" + RankText(hand) + "</color>";
+  _cards = "\nCard: " + std::to_string(shown);
+  for (size_t i = 0; i < std::min(shown, _listCards.size()); ++i) {
+    _images[i].SetActive(true);
+    _listCards[i]->SetID(hand.cards.at(i));
+    if (i == 0 || isRevealed) _listCards[i]->ShowNoAnim();
+  }
+  if (isRevealed) _point = "\n<color=#FF7585>" + RankText(hand) + "</color>";
   UpdateData();
 }
 
@@ -72,7 +86,7 @@ Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
 }
 
 void BanLuckComputerSeat::UpdateData() {
-  _infoText.Set("markup", _bet + "\n" + _point + "\n" + _cards);
+  _infoText.Set("markup", _bet + _point + _cards);
 }
 
 void BanLuckComTurnTextAnimation::AnimWaiting() {
@@ -80,67 +94,72 @@ void BanLuckComTurnTextAnimation::AnimWaiting() {
   if (!_loop.IsRunning()) _loop = Loop();
 }
 
-// A cycle a second at normal speed: no dot, then one, two and three.
+// A cycle a second at a rate of 1: no dot, then one, two and three.
 Sequence BanLuckComTurnTextAnimation::Loop() {
   for (int dots = 0;; dots = (dots + 1) % 4) {
     _text.SetText("Players are drawing" + std::string(dots, '.'));
-    co_await Wait(0.25 * _speed);
+    co_await Wait(0.25 / _rate);
   }
 }
 
 BanLuckCardController::BanLuckCardController(Node scene)
     : BaseCardController(scene), _bankerRow(scene.Find("dealerCards")) {
+  _sweepGap = 0.25;
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seatRows.push_back(scene.Find(SeatName("seat", seat) + "Cards"));
   }
 }
 
 Sequence BanLuckCardController::AnimateStartGame(std::vector<CardIds> seatCards,
-                                                 CardIds bankerCards) {
+                                                 CardIds bankerCards,
+                                                 std::function<void(int)> onSeatDealt) {
   _listUserCard.clear();
   for (CardViews& cards : _listComCard) cards.clear();
   const double gap = _timeCardMove * 0.25;
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     const CardIds firstTwo(seatCards.at(seat).begin(), seatCards.at(seat).begin() + 2);
     co_await DealRow(_listComCard[seat], firstTwo, _seatRows[seat], gap);
+    onSeatDealt(seat);
   }
-  for (const int id : bankerCards) {
-    AddToBanker(id);
+  for (size_t i = 0; i < bankerCards.size(); ++i) {
+    CardView& card = GetCard(bankerCards[i]);
+    card.MoveToPos(BankerPlace(i, bankerCards.size()), _timeCardMove * _speed, _bankerRow);
+    _listUserCard.push_back(&card);
     co_await Wait(_timeCardMove * 0.5 * _speed);
   }
-  CardViews firstCards;
-  for (const CardViews& cards : _listComCard) firstCards.push_back(cards.front());
-  FlipCards(firstCards, 0.05);
 }
 
-void BanLuckCardController::ShowUserCard() {
+Sequence BanLuckCardController::ShowUserCard() {
+  co_await NextFrame();
   CardViews faceDown;
   for (CardView* card : _listUserCard) {
     if (card->IsCardBack()) faceDown.push_back(card);
   }
-  FlipCards(faceDown, 0.2);
+  co_await FlipCards(faceDown, 0.2);
 }
 
+// A drawn card lands half a pitch right of its place; then the whole row closes up by half a
+// pitch, which keeps it centred, and the new card turns.
 Sequence BanLuckCardController::DealUserCard(int id) {
-  AddToBanker(id);
+  const size_t count = _listUserCard.size() + 1;
+  CardView& card = GetCard(id);
+  card.GetNode().BringToFront();
+  const Vec2 halfPitch{_bankerRow.Get("pitch").AsDouble() / 2, 0};
+  card.MoveToPos(BankerPlace(count - 1, count) + halfPitch, _timeCardMove * _speed, _bankerRow);
+  _listUserCard.push_back(&card);
   co_await Wait(_timeCardMove * _speed);
-  co_await _listUserCard.back()->AnimFlipCard();
+  for (size_t i = 0; i < count; ++i) {
+    Move(_listUserCard[i]->GetNode(), BankerPlace(i, count), 0.1 * _speed);
+  }
+  co_await Wait(0.1 * _speed);
+  co_await ShowUserCard();
 }
 
-// The row stays centred on its place: the cards that lie there close up to make room.
-void BanLuckCardController::AddToBanker(int id) {
+// The banker's row stays centred on its place.
+Vec2 BanLuckCardController::BankerPlace(size_t index, size_t count) const {
   const double pitch = _bankerRow.Get("pitch").AsDouble();
   const Vec2 middle = _bankerRow.WorldPosition() - GetNode().WorldPosition();
-  const size_t count = _listUserCard.size() + 1;
-  const auto placeOf = [&](size_t index) {
-    return middle + Vec2{pitch * (index - (count - 1.0) / 2), 0};
-  };
-  for (size_t i = 0; i < _listUserCard.size(); ++i) {
-    Move(_listUserCard[i]->GetNode(), placeOf(i), _timeCardMove * _speed);
-  }
-  CardView& card = GetCard(id);
-  card.MoveToPos(placeOf(count - 1), _timeCardMove * _speed, _bankerRow);
-  _listUserCard.push_back(&card);
+  return middle + Vec2{pitch * (static_cast<double>(index) - (count - 1.0) / 2), 0};
 }
 
 void BanLuckCardController::Reset() {
@@ -153,6 +172,22 @@ void BanLuckCardController::DealCardToComputer(int seat, int id) {
       &DealCard(id, PlacesOf(_seatRows[seat]).at(_listComCard[seat].size())));
 }
 
+// Every card of the pool in turn, whether it lay on the table in this hand or not, and a pause.
+Sequence BanLuckCardController::AnimMoveAllCardToPotBanLuck() {
+  _listUserCard.clear();
+  for (CardViews& cards : _listComCard) cards.clear();
+  const CardViews pool = Pool();
+  for (CardView* card : pool) {
+    if (std::ranges::find(CardsOnTable(), card) != CardsOnTable().end()) {
+      CardViews alone(1, card);
+      co_await MoveListCardToPot(alone);
+    } else {
+      co_await Wait(_timeCardMove * _sweepGap * _speed);
+    }
+  }
+  co_await Wait(1 * _speed);
+}
+
 Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
   co_await FlipCards(_listComCard.at(seat), 0.2);
   co_await Wait(0.2 * _speed);
@@ -161,6 +196,7 @@ Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
 namespace {
 
 constexpr double TIME_SEAT_CHIP_MOVE = 0.3;
+constexpr size_t SEAT_PILE_CHIPS = 6;
 
 BaseChipController::SpotNames SeatSpots() {
   static const std::array<std::string, BAN_LUCK_MAX_COM> NAMES{"seat0Bet", "seat1Bet", "seat2Bet",
@@ -174,7 +210,10 @@ BaseChipController::SpotNames SeatSpots() {
 
 }  // namespace
 
+// The seats stack their chips in fewer denominations than the chip bar offers, six at most.
 BanLuckChipController::BanLuckChipController(Node scene) : BaseChipController(scene, SeatSpots()) {
+  SetLadder({1, 5, 10, 25, 100, 1'000, 1'000'000, Decimal::Pow10(9), Decimal::Pow10(12)});
+  SetMostChips(SEAT_PILE_CHIPS);
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seatStacks.push_back(scene.Find(SeatName("seat", seat) + "Chips"));
   }

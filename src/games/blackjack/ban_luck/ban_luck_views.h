@@ -13,15 +13,16 @@
 
 namespace quenby {
 
-// One computer seat (QML: BanLuckSeat): its name, what it has bet and shows, its result and its
-// special hand, and the button that reveals it.
+// One computer seat (QML: BanLuckSeat): its name, its own pictures of its cards, what it has bet
+// and shows, its result and its special hand, and the button that reveals it.
 class BanLuckComputerSeat : public BaseUiController {
  public:
   BanLuckComputerSeat(Node node, int comID, std::function<void(int)> onReveal);
 
   void Reset();
   void ShowBet(Decimal money);
-  // `shown` cards of the hand are dealt; with `isRevealed` the rank is told too.
+  // `shown` cards of the hand are dealt. The first shows its face, and with `isRevealed` every card
+  // does and the rank is told too. Pictures past `shown` stay as they were.
   void ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed);
   // From the banker's side.
   void ShowResult(BanLuckHandCompareResult result);
@@ -40,6 +41,9 @@ class BanLuckComputerSeat : public BaseUiController {
   Button _revealButton;
   HandRankItem _result{Find("seatResult")};
   RichTextItem _specialHandItem{Find("seatBanner")};
+  // Each picture's place, shown as its card is dealt, and the card drawn in it.
+  std::array<Node, 5> _images;
+  std::array<CardView*, 5> _listCards{};
   std::string _bet;
   std::string _point;
   std::string _cards;
@@ -52,32 +56,42 @@ class BanLuckComTurnTextAnimation : public BaseUiController {
 
   void AnimWaiting();
   void Dismiss() { SetActive(false); }
+  // Its dots come and go faster as the factor grows, whether the seats' own pace or the table's.
+  void SetSpeed(double speed) override {
+    BaseUiController::SetSpeed(speed);
+    _rate = _speed;
+  }
 
  private:
   Sequence Loop();
 
+  double _rate = 1;
   Text _text = Find<Text>("waitingWords");
   Task _loop;
 };
 
-// The seats' cards on CardRows of five named seat0Cards to seat4Cards, and the banker's on
-// dealerCards.
+// The seats' cards on the felt, on CardRows of five named seat0Cards to seat4Cards, where they lie
+// face down until a seat is revealed; and the banker's on dealerCards.
 class BanLuckCardController : public BaseCardController {
  public:
   explicit BanLuckCardController(Node scene);
 
-  // Two cards to each seat in turn, then two to the banker; each seat's first is turned.
-  Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards);
+  // Two cards to each seat in turn, then two to the banker, all face down. `onSeatDealt` runs as
+  // each seat's second card is on its way.
+  Sequence AnimateStartGame(std::vector<CardIds> seatCards, CardIds bankerCards,
+                            std::function<void(int)> onSeatDealt);
   // Turns the banker's cards that are still face down, one after another.
-  void ShowUserCard();
+  Sequence ShowUserCard();
   Sequence DealUserCard(int id);
   void DealCardToComputer(int seat, int id);
   // Takes every card off the table at once.
   void Reset();
   Sequence AnimShowComputerCard(int seat);
+  Sequence AnimMoveAllCardToPotBanLuck();
 
  private:
-  void AddToBanker(int id);
+  // Where the card at `index` of a row of `count` lies.
+  Vec2 BankerPlace(size_t index, size_t count) const;
 
   Node _bankerRow;
   std::vector<Node> _seatRows;

@@ -1,6 +1,7 @@
 #include "games/blackjack/caribbean/caribbean_blackjack_client.h"
 
 #include <algorithm>
+#include <map>
 
 #include "app/catalogue/game_type.h"
 #include "app/text/hand_text.h"
@@ -57,9 +58,14 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _settingPanel.Add(SharedOptions::AutoRebet());
   _pokerPays.Item(CaribbeanPokerHand::LowPair).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, &_jackPotController, &_cardController);
-  // The insurance, and the hands' stakes taken back, leave as one pile.
-  _chipController.SetPileMoves(
-      {.toDealer = {Insurrance}, .toPlayer = {Insurrance}, .clears = {Hand1, Hand2}});
+  // The insurance, and the hands' stakes taken back, leave as one pile. A settled hand's chips
+  // leave as a count runs over a second, the poker bet's over two on their way to the player.
+  std::map<SpotId, BaseChipController::PileMoves::Count> counted{{Poker, {.toPlayer = 2}}};
+  for (const SpotId hand : {Hand1, Hand2, Split3, Split4, Split5, Split6}) counted[hand] = {};
+  _chipController.SetPileMoves({.toDealer = {Insurrance},
+                                .toPlayer = {Insurrance},
+                                .clears = {Hand1, Hand2},
+                                .counted = std::move(counted)});
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
@@ -71,6 +77,7 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
                       .lastBetSlot = 1,
                       .firstRebetFollowsAnte = true,
                       .onSlider = true}},
+          .askDelay = 0.15,
           .dealDelay = 0.5,
           .rebetDelay = 0.5};
 }
@@ -126,9 +133,12 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
   if (poker.betMoney == 0) co_return;
   const bool isWin = poker.winMoney > 0;
   if (isWin) StatController::CaribbeanBlackjack().ReportBiggestWin(poker.winMoney, 0);
-  _cardController.MarkCardsOnTable(
-      CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
-  co_await Beat(1.15);
+  // The hand's five cards: the first hand's, the second's, and the dealer's up card.
+  CardIds cards = _server.GetListUserCard(1);
+  for (const int id : _server.GetListUserCard(2)) cards.push_back(id);
+  cards.push_back(_server.GetListDealerCard().front());
+  co_await _cardController.AnimShowHandOnTable(
+      cards, CardHandRanker::GetHighestCards(poker.hand.GetListCardID(), poker.hand), isWin);
   // Only a paying hand lights its row.
   if (isWin) After(0.95 * _speed, [this, kind = poker.kind] { _pokerPays.ShowHightLight(kind); });
   const std::string name = Utility::GetRankStringFromInt(poker.hand.HandRank());
@@ -143,7 +153,7 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
                              .pushedText = name + ": push",
                              .piles = PokerWinPiles(poker)};
   co_await RevealSideBet(reveal, POKER_REVEAL);
-  _cardController.ResetHightLight();
+  _cardController.AnimDismissHandOnTable(cards);
   _payoutPanel.ResetHightLight();
   co_await Beat(2.2);
 }
@@ -152,8 +162,10 @@ Sequence CaribbeanBlackjackClient::AskInsurrance() {
   _dealerTextAnim.ShowCustomTextAnim1("Dealer have ace!", 2);
   co_await Beat(1);
   _insurrance.reset();
-  _buttonController.ShowInsurrance(_server.GetInsurranceMoney(),
-                                   [this](bool isBet) { _server.RequestInsurranceBet(isBet); });
+  // Taken only where the bankroll covers a whole bet on a hand.
+  _buttonController.ShowInsurrance(
+      _server.GetInsurranceMoney(), [this](bool isBet) { _server.RequestInsurranceBet(isBet); },
+      GetRound().StakeOn(Hand1));
   WaitUntil answered([this] { return _insurrance.has_value(); });
   co_await answered;
 
@@ -265,7 +277,7 @@ Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimSplitCards(CaribbeanSplit split) {
-  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1);
+  _cardController.AnimSplitCard(split.pot - 1, split.firstPot - 1, split.secondPot - 1, 0.2);
   co_await Wait(0.2);
   co_await Beat(0.5);
   _cardController.DealUserCard(split.firstPot - 1, split.listCardFirst[1]);

@@ -35,9 +35,11 @@ void BlackjackButtonController::ShowDoubleDownRescuseButton(bool allowRedouble, 
 }
 
 void BlackjackButtonController::ShowInsurrance(Decimal cost,
-                                               std::function<void(bool isBet)> onAnswer) {
+                                               std::function<void(bool isBet)> onAnswer,
+                                               Decimal needed) {
   Choice insure = Choice::Bet("insure", "Insurance", cost, [onAnswer] { onAnswer(true); });
   insure.look = Choice::Look::Plain;
+  insure.cost = std::max(cost, needed);
   _buttons.Show(SLOTS,
                 {insure, Choice::Main("decline", "Continue", [onAnswer] { onAnswer(false); })});
 }

@@ -24,7 +24,9 @@ class BlackjackButtonController {
   // made.
   void ShowDoubleDownRescuseButton(bool allowRedouble, int redoubleCount, int maxDoubleCount,
                                    Decimal cost);
-  void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer);
+  // The bankroll must cover `needed` for the insurance to be taken, where that is more than it
+  // costs.
+  void ShowInsurrance(Decimal cost, std::function<void(bool isBet)> onAnswer, Decimal needed = 0);
 
  private:
   Choice ChoiceOf(BlackjackAction action, Decimal cost) const;

@@ -20,7 +20,11 @@ constexpr Color BUSTED{0.62, 0.47, 0.49};
 // The tint comes at its own pace, whatever the table's speed.
 constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
+constexpr double TIME_FRAMES_AFTER_DIM = 0.65;
 constexpr int BEST_TOTAL = 21;
+// A switched card rises clear of the other on its way across; the other passes just under.
+constexpr Vec2 SWAP_LIFT{0, -10};
+constexpr Vec2 SWAP_DIP{0, -1};
 
 }  // namespace
 
@@ -97,25 +101,40 @@ Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {
   co_await FlipCards(Slice(_dealer.cards, 0, 1), 0.2);
 }
 
-void BlackjackCardController::SwapLastCards(int pot, int otherPot) {
+Sequence BlackjackCardController::AnimSwapLastCards(int pot, int otherPot) {
   CardViews& first = _hands.at(pot).cards;
   CardViews& second = _hands.at(otherPot).cards;
+  const Node lifted = first.back()->GetNode();
+  const Node dropped = second.back()->GetNode();
+  const Vec2 from = PlaceIn(_hands.at(pot), first.size() - 1, first.size());
+  const Vec2 to = PlaceIn(_hands.at(otherPot), second.size() - 1, second.size());
   std::swap(first.back(), second.back());
-  for (const Hand* hand : {&_hands.at(pot), &_hands.at(otherPot)}) {
-    const size_t last = hand->cards.size() - 1;
-    Move(hand->cards.back()->GetNode(), PlaceIn(*hand, last, hand->cards.size()),
-         _timeCardMove * 2 * _speed);
+  const double time = _timeCardMove * _speed;
+  const std::pair<Vec2, Vec2> steps[] = {
+      {from + SWAP_LIFT, to - SWAP_LIFT}, {to + SWAP_LIFT, from - SWAP_DIP}, {to, from}};
+  for (const auto& [liftedTo, droppedTo] : steps) {
+    Move(lifted, liftedTo, time);
+    Move(dropped, droppedTo, time);
+    co_await Wait(time);
   }
 }
 
-void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot) {
+void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot,
+                                            double secondAfter) {
   const CardViews pair = std::exchange(_hands.at(pot).cards, {});
   _hands.at(pot).place.Set("count", 0);
   for (const auto& [card, to] : {std::pair(pair.at(0), firstPot), {pair.at(1), secondPot}}) {
     Hand& hand = _hands.at(to);
     hand.cards = {card};
     hand.place.Set("count", 1);
-    MoveTo(card->GetNode(), hand.place, _timeCardMove * _speed);
+    const auto move = [this, node = card->GetNode(), place = hand.place] {
+      MoveTo(node, place, _timeCardMove * _speed);
+    };
+    if (to == secondPot && secondAfter > 0) {
+      After(secondAfter, move);
+    } else {
+      move();
+    }
   }
 }
 
@@ -165,6 +184,30 @@ Sequence BlackjackCardController::ShowHighestCards(int pot, CardIds ids) {
 Sequence BlackjackCardController::ShowHighestDealerCards(CardIds ids) {
   return AnimShowHighestCardFromListID(std::move(ids), false, _dealer.cards, false,
                                        TIME_BETWEEN_MARKS);
+}
+
+CardView* BlackjackCardController::FindOnTable(int id) const {
+  const auto card = std::ranges::find(CardsOnTable(), id, &CardView::ID);
+  return card == CardsOnTable().end() ? nullptr : *card;
+}
+
+Sequence BlackjackCardController::AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin) {
+  for (const int id : cards) {
+    if (CardView* card = FindOnTable(id)) card->DoBlackoutEffect(true);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
+  co_await Wait(TIME_FRAMES_AFTER_DIM * _speed);
+  for (const int id : framed) {
+    if (CardView* card = FindOnTable(id)) card->DoHightLightEffect(isWin);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
+}
+
+Sequence BlackjackCardController::AnimDismissHandOnTable(CardIds cards) {
+  for (const int id : cards) {
+    if (CardView* card = FindOnTable(id)) card->DoNormalEffect(true);
+    co_await Wait(TIME_BETWEEN_MARKS / 2 * _speed);
+  }
 }
 
 void BlackjackCardController::ShowBustedSurrenderCard(int pot) {

@@ -26,13 +26,15 @@ class BlackjackCardController : public BaseCardController {
                     size_t dealerFaceUp, bool inTurn = false);
   // Sends the dealer's cards away and deals these in their place, the first face up.
   Sequence ReplaceDealerCards(CardIds dealerCards);
-  // Exchanges the last cards of two pots.
-  void SwapLastCards(int pot, int otherPot);
+  // Exchanges the last cards of two pots: the first lifts, the other drops a little, they cross
+  // and settle, a card move each.
+  Sequence AnimSwapLastCards(int pot, int otherPot);
   // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
-  // Moves a pair apart, one card to each of two empty pots.
-  void AnimSplitCard(int pot, int firstPot, int secondPot);
+  // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
+  // seconds after the first.
+  void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
 
   void ShowDealerCard();
   // Whether the dealer's second card lies on the table face up.
@@ -56,6 +58,11 @@ class BlackjackCardController : public BaseCardController {
   void ShowIfBusted(int pot, const BlackjackHandRank& rank);
   // Frames the cards on the table that have these ids, and dims the others.
   void MarkCardsOnTable(const CardIds& ids, bool isWin) { MarkCards(CardsOnTable(), ids, isWin); }
+  // Dims the cards of a hand made from the table's, one by one, and a moment later frames those of
+  // `framed` one by one, in their order.
+  Sequence AnimShowHandOnTable(CardIds cards, CardIds framed, bool isWin);
+  // Returns those cards to their usual look one by one.
+  Sequence AnimDismissHandOnTable(CardIds cards);
 
  private:
   struct Hand {
@@ -64,6 +71,7 @@ class BlackjackCardController : public BaseCardController {
   };
 
   static void Clear(Hand& hand);
+  CardView* FindOnTable(int id) const;
   Sequence AddCardToPot(Hand& hand, int id);
   // Deals a card to its place in a hand that will have `count` cards. Its place is told the count
   // first, and answers how far apart the cards lie.

@@ -16,6 +16,8 @@ using enum Spanish21Action;
 using Stage = Spanish21Server::Stage;
 using namespace BlackjackHandRanker;
 
+constexpr int BEST_TOTAL = 21;
+
 const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
     "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
 const char* const POT_LABELS[SPANISH21_POT_COUNT] = {"userHand", "potHand1", "potHand2", "potHand3",
@@ -120,15 +122,30 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .phases = {{Ante, "Ante", 0, true, antes},
                  {AcePlus, "Ace Plus", 6, offers(AcePlus)},
                  {Bonus16, "Bonus 16", 7, offers(Bonus16)},
-                 {MatchDealerUp, "Match Up", 1, asksMatch && offers(MatchDealerUp)},
-                 {MatchDealerDown, "Match Down", 2, asksMatch && offers(MatchDealerDown)},
+                 // Where Match the Dealer is not asked for, a rebet still lays it.
+                 {.spot = MatchDealerUp,
+                  .name = "Match Up",
+                  .lastBetSlot = 1,
+                  .enabled = asksMatch && offers(MatchDealerUp),
+                  .rebetsUnasked = offers(MatchDealerUp)},
+                 {.spot = MatchDealerDown,
+                  .name = "Match Down",
+                  .lastBetSlot = 2,
+                  .enabled = asksMatch && offers(MatchDealerDown),
+                  .rebetsUnasked = offers(MatchDealerDown)},
                  {SideBet213, "21+3", 3, offers(SideBet213)},
                  {SideBetAnyPair, "Any Pair", 4, offers(SideBetAnyPair)},
                  {Hot3, "Hot 3", 5, offers(Hot3)},
-                 {Push22, "Push 22", 9, offers(Push22)}},
+                 // Push 22 reads the wallet's last stake, and leaves it for others to keep.
+                 {.spot = Push22,
+                  .name = "Push 22",
+                  .lastBetSlot = 9,
+                  .enabled = offers(Push22),
+                  .storesLastBet = false}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
       .autoRebetDelay = 0.5,
+      .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
   };
 }
@@ -199,10 +216,10 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   // Caribbean 21's dealer takes the second card out of sight, and lays it only when it is wanted.
   if (variant == Caribbean21) dealt.resize(1);
   const size_t faceUp = variant == DoubleExposure ? 2 : 1;
-  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace.
-  Sequence dealing = _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
+  // The two hands of Blackjack Switch are dealt in turn. The table goes on at its own pace, counted
+  // from the first card, whether or not the last has landed.
+  _cardController.AnimDeal(pots, dealt, faceUp, variant == BlackjackSwitch);
   co_await Beat(variant == BlackjackSwitch ? 1.5 : 1.4);
-  co_await dealing;
   co_await AnimCutCardOut();
   // Once both hands lie dealt, the ante goes to the first; both play for the jackpot.
   if (variant == BlackjackSwitch) {
@@ -210,6 +227,13 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     MarkShown(Ante);
     BetJackPot();
     co_await Beat(0.7);
+  }
+  // Where more than the ante is staked, the side bets wait a second first.
+  const Round& round = GetRound();
+  if (std::ranges::any_of(round.Spots(), [&round](SpotId spot) {
+        return spot != SpotId(Ante) && round.StakeOn(spot) > 0;
+      })) {
+    co_await Beat(1);
   }
   co_await AnimSideBets();
   ShowSideSpots();
@@ -222,14 +246,21 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
 
   ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
-  if (variant == DoubleExposure) ShowDealerRank(response.deal.dealerHandRank);
-  co_await Beat(0.75);
-  if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
   // Blackjack Switch asks for Bet the Bust before the dealer looks.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  co_await Beat(0.75);
+  // Both of the dealer's cards lie face up: a blackjack is told a moment later, another hand's
+  // value stands a while.
+  if (variant == DoubleExposure) {
+    const bool isDealerBlackjack = response.deal.dealerHandRank.isBlackjack;
+    if (isDealerBlackjack) co_await Beat(0.35);
+    ShowDealerRank(response.deal.dealerHandRank);
+    if (!isDealerBlackjack) co_await Beat(0.9);
+  }
+  if (!response.burn20Hands.empty()) co_await AnimBurn20(response.burn20Hands);
   co_await AnimOpeningLook();
 }
 
@@ -252,7 +283,7 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
   const bool isNatural =
       !IsOneOf(variant, {BlackjackSwitch, ThreeCardBlackjack}) && _server.RankOf(0).isBlackjack;
   if (isNatural) {
-    if (variant != DoubleExposure) co_await Beat(0.65);
+    co_await Beat(0.65);
     if (variant != DoubleExposure && (IsAceCard(upCard) || IsTenCard(upCard))) {
       co_await AnimDealerPeek(isDealerBlackjack);
       co_await Beat(0.65);
@@ -360,6 +391,8 @@ void Spanish21SceneController::Proceed() {
         _server.RequestInsurranceBet(true);
       });
       insure.look = Choice::Look::Plain;
+      // Taken only where the bankroll covers a whole ante.
+      insure.cost = std::max(insure.cost, AnteMoney());
       // The ace is told a moment before it is asked about.
       After(_speed, [this, insure] {
         _buttons.Show(SLOTS, {insure, Choice::Main("decline", "Continue", [this] {
@@ -451,7 +484,7 @@ void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
       {FreeDouble, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportFreeDouble}},
       {DoubleUp, {&StatReportBlackjack::ReportDouble, &StatReportBlackjack::ReportDoubleUp}},
       {Surrender, {&StatReportBlackjack::ReportSurrender}},
-      {Rescue, {&StatReportBlackjack::ReportDoubleRescue}},
+      {Rescue, {&StatReportBlackjack::ReportDoubleRescue, &StatReportBlackjack::ReportSurrender}},
   };
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(_server.GetVariant());
@@ -465,24 +498,33 @@ void Spanish21SceneController::ReportDecision(Spanish21Action action) const {
 
 Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   const int pot = move.pot;
+  // The pause before the next hand's buttons, once the light has moved on to it.
+  double toNextHand = 0.25;
   switch (move.action) {
     case Double:
     case FreeDouble:
-    case DoubleUp:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
-      if (move.action == DoubleUp) {
-        _chipController.ShowDoubleUPItem(pot,
-                                         _chipController[Spanish21Spot::DoubleOf(pot)].Place());
-      }
-      co_await Beat(0.5);
+      co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
+      // A double that the hand stands on by itself stands a moment later.
+      toNextHand =
+          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness
+              ? 0.23 + 0.3
+              : 0.5;
+      break;
+    case DoubleUp:
+      co_await Beat(0.25);
+      ShowRaise(Spanish21Spot::DoubleOf(pot));
+      _chipController.ShowDoubleUPItem(pot, _chipController[Spanish21Spot::DoubleOf(pot)].Place());
+      co_await Beat(0.75);
+      toNextHand = 0.5;
       break;
     case Split:
     case FreeSplit: {
       const int first = 2 * pot + 1;
       ShowPotInPlay(first);
       _potRank[pot].Hide();
-      _cardController.AnimSplitCard(pot, first, first + 1);
+      _cardController.AnimSplitCard(pot, first, first + 1, 0.2 * _speed);
       Chips().MoveBet(Spanish21Spot::BetOf(pot), Spanish21Spot::BetOf(first));
       _chipController.MoveFreeTokens(_chipController[Spanish21Spot::BetOf(pot)].Place(),
                                      _chipController[Spanish21Spot::BetOf(first)].Place());
@@ -496,10 +538,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       break;
     }
     case Switch:
-      _cardController.SwapLastCards(1, 2);
-      co_await Beat(0.8);
+      co_await _cardController.AnimSwapLastCards(1, 2);
       ShowUserRank(1);
       ShowUserRank(2);
+      co_await Beat(0.75);
+      co_await Beat(_server.GetStage() == Stage::Over ? 0.65 : 0.5);
       break;
     case Surrender:
     case Rescue:
@@ -508,21 +551,33 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       co_await Beat(1);
       break;
-    case Hit:
     case Stand:
+      toNextHand = 0.3;
+      break;
+    case Hit:
       break;
   }
   if (move.cardID && move.action != Split && move.action != FreeSplit) {
-    co_await _cardController.DealUserCard(pot, *move.cardID);
+    _cardController.DealUserCard(pot, *move.cardID);
+    co_await Beat(1.35);
+    co_await AnimCutCardOut();
     ShowUserRank(pot);
+    co_await Beat(move.action == Hit ? 0.65 : 0.75);
     if (move.isSecondChance) {
+      co_await Beat(1.2);
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom("Second Chance");
+      co_await Beat(0.85);
     }
-    co_await Beat(0.4);
+  } else {
+    co_await AnimCutCardOut();
   }
-  co_await AnimCutCardOut();
-  if (_server.GetStage() == Stage::Playing) co_await Beat(0.25);
+  // After a switch play starts again, at the first hand that can take a card.
+  if (_server.GetStage() == Stage::Playing &&
+      (_server.GetCurrentPot() != pot || move.action == Switch)) {
+    ShowPotInPlay(_server.GetCurrentPot());
+    co_await Beat(toNextHand);
+  }
   Proceed();
 }
 

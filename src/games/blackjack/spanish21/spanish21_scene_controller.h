@@ -46,7 +46,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
     SpotId spot;
     Decimal amount;
   };
-  void AskBetTheBust();
+  Sequence AskBetTheBust();
   void EnterLateBet(SpotId spot);
   void ShowLateBetButtons();
   void SetLateBet(Decimal amount);

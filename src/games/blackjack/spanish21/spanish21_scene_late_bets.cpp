@@ -13,6 +13,8 @@ using enum Spanish21BetingPhase;
 
 // A second tap that comes late finds no button in the place of the one tapped.
 constexpr double AFTER_LATE_BET = 0.4;
+// Plain seconds from Cancel to the next step.
+constexpr double CANCEL_PAUSE = 0.2;
 
 // The wallet keeps the last Bet the Bust between visits; it reads the default bet until one is
 // laid.
@@ -24,7 +26,8 @@ Decimal LastBetTheBust() {
 
 }  // namespace
 
-void Spanish21SceneController::AskBetTheBust() {
+Sequence Spanish21SceneController::AskBetTheBust() {
+  co_await Beat(0.5);
   // The spot shows while it is asked for, so that a chip laid on it lies on its ring.
   ShowSideSpots();
   MoveTrailTo(BetTheBust);
@@ -50,7 +53,8 @@ void Spanish21SceneController::ShowLateBetButtons() {
   if (bet.amount > 0) {
     choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
   } else if (isBust) {
-    choices.push_back({"cancelbet", "Cancel", [this] { FinishLateBet(); }});
+    choices.push_back(
+        {"cancelbet", "Cancel", [this] { After(CANCEL_PAUSE, [this] { FinishLateBet(); }); }});
   }
   if (bet.amount == 0 && isBust) {
     Choice last = Choice::Bet("lastbet", "Last Bet", LastBetTheBust(), [this] {
@@ -120,8 +124,9 @@ Sequence Spanish21SceneController::FinishLateBet() {
     UpdateBettingUI();
     ShowPotInPlay(_server.GetCurrentPot());
     co_await Beat(AFTER_LATE_BET);
-    // Blackjack Switch asks before the dealer's look, which comes now.
+    // Blackjack Switch asks before its hands' values have stood their while and the dealer looks.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
+      co_await Beat(0.75);
       co_await AnimOpeningLook();
     } else {
       Proceed();

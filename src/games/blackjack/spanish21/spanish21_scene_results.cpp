@@ -185,7 +185,6 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
   for (const BlackjackPotResult& pot : result.pots) {
     ReportHandResult(stats, variant, ResultOf(pot));
     if (pot.pot >= firstSplitPot) stats.ReportHandsAfterSplit(variant);
-    if (pot.isSurrender) continue;
     const bool isDoubled = _server.IsThisPotDoubled(pot.pot);
     if (pot.isBust) {
       stats.ReportBusted(variant);
@@ -195,7 +194,8 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
     } else {
       stats.ReportHandPoint(variant, pot.handPoint);
     }
-    if (isDoubled) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
+    // A hand given up was counted as such when it was; it has no result after its double.
+    if (isDoubled && !pot.isSurrender) (stats.*AFTER_DOUBLE.at(pot.compareResult))(variant);
   }
   if (result.dealerHand.isBlackjack) stats.ReportDealerBlackjack(variant);
 }
@@ -283,10 +283,12 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await Beat(1.3);
   }
   co_await marking;
+  // A loss names the ante and the raise that it cost.
+  const Decimal staked = GetRound().StakeOn(bets[0]) + GetRound().StakeOn(bets[1]);
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,
-                      Returned(bets));
+                      Returned(bets), 0, staked);
   PayWins(bets);
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);

@@ -1,6 +1,7 @@
 // The end of a round: the dealer plays out, and every hand and the bets that wait for the dealer
 // are settled before the table hears of it.
 #include <algorithm>
+#include <utility>
 
 #include "cards/card_lists.h"
 #include "games/blackjack/shared/aces_jackpot.h"
@@ -49,13 +50,25 @@ void Spanish21Server::PlayDealer() {
   }
 }
 
-// Settles a hand's own spots so that they return `returned` between them.
+// Settles a hand's own spots so that they return `returned` between them. Winnings lie beside each
+// stake in its share of the hand's; a hand that gets back less than it staked keeps its bet and
+// loses its doubles, after a double up, and otherwise keeps its doubles, the house having staked
+// the bet of a free split.
 void Spanish21Server::Pay(int pot, Decimal returned) {
-  const SpotId doubles = Spanish21Spot::DoubleOf(pot);
-  const Decimal onDoubles = std::min(returned, _round.StakeOn(doubles));
-  _round.Settle(doubles, onDoubles - _round.StakeOn(doubles));
   const SpotId bet = Spanish21Spot::BetOf(pot);
-  _round.Settle(bet, returned - onDoubles - _round.StakeOn(bet));
+  const SpotId doubles = Spanish21Spot::DoubleOf(pot);
+  const Decimal staked = _round.StakeOn(bet) + _round.StakeOn(doubles);
+  if (returned > staked && _round.StakeOn(bet) > 0 && _round.StakeOn(doubles) > 0) {
+    const Decimal onDoubles = (returned - staked) * _round.StakeOn(doubles) / staked;
+    _round.Settle(doubles, onDoubles);
+    _round.Settle(bet, returned - staked - onDoubles);
+    return;
+  }
+  const auto [first, second] =
+      _pots[pot].isDoubledUp ? std::pair(bet, doubles) : std::pair(doubles, bet);
+  const Decimal onFirst = std::min(returned, _round.StakeOn(first));
+  _round.Settle(first, onFirst - _round.StakeOn(first));
+  _round.Settle(second, returned - onFirst - _round.StakeOn(second));
 }
 
 void Spanish21Server::EndGame() {

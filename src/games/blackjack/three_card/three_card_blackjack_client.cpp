@@ -40,6 +40,9 @@ BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
   return {.phases =
               {{Ante, "Ante", 0},
                {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+          // Clear and Last Bet take the buttons away a moment.
+          .clearPause = 1,
+          .lastBetPause = 0.5,
           .rebetSpot = PLAY};
 }
 
@@ -147,15 +150,15 @@ Sequence ThreeCardBlackjackClient::AnimFold() {
   co_await Beat(2);
 }
 
+// The banner and the labels stand until the cards have gone.
 Sequence ThreeCardBlackjackClient::CleanUp() {
+  Collect(MAIN_BETS);
+  co_await _cardController.AnimMoveAllCardToPot();
   _userHandRankItem.Dissmiss();
   _dealerHandRankItem.Dissmiss();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
-  Collect(MAIN_BETS);
-  Sequence sweep = _cardController.AnimMoveAllCardToPot();
   co_await Beat(0.2);
-  co_await sweep;
   CloseRound();
 }
 

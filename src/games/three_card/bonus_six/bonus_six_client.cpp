@@ -67,21 +67,22 @@ void BonusSixClient::OfferBet() {
   static const ButtonSlots SLOTS{"fold", "bet"};
   _buttons.Show(SLOTS, {Choice::Fold([this] { _server.RequestFold(); }),
                         Untested(Choice::Bet("bet", "Bet", _server.GetAnte(), [this] {
-                          _trail.Dissmiss();
                           _server.RequestBet();
                           BetJackPot();
                         }))});
 }
 
+// The marker moves on with the chips, and the card is dealt; a second later, once it is up, the
+// player decides again.
 Sequence BonusSixClient::HandleBet(BonusSixCardModel model) {
-  ShowRaise(model.cardIndex == BonusSixServer::SHOWN_AT_DEAL ? FourthCard : FifthCard);
+  const bool isFourth = model.cardIndex == BonusSixServer::SHOWN_AT_DEAL;
+  ShowRaise(isFourth ? FourthCard : FifthCard);
+  if (isFourth) MoveTrailTo(FifthCard);
   const CardIds card{model.cardId};
-  co_await _cardController.DealCards(card);
+  Sequence dealing = _cardController.DealCards(card);
   co_await Beat(1);
-  if (model.cardIndex + 1 < BonusSixServer::HAND_CARDS) {
-    MoveTrailTo(FifthCard);
-    co_return OfferBet();
-  }
+  co_await dealing;
+  if (model.cardIndex + 1 < BonusSixServer::HAND_CARDS) co_return OfferBet();
   co_await ShowHand(model.hand);
   if (model.result) co_return co_await AnimEndGame(*model.result);
   MoveTrailTo(SixthCard);
@@ -90,10 +91,8 @@ Sequence BonusSixClient::HandleBet(BonusSixCardModel model) {
 
 void BonusSixClient::OfferSixthCard(const CardHand& hand) {
   static const ButtonSlots SLOTS{"fold stand", "buy"};
-  Choice buy = Untested(Choice::Bet("buy", "Buy Sixth Card", _server.GetAnte(), [this] {
-    _trail.Dissmiss();
-    _server.RequestBuy6Card();
-  }));
+  Choice buy = Untested(Choice::Bet("buy", "Buy Sixth Card", _server.GetAnte(),
+                                    [this] { _server.RequestBuy6Card(); }));
   if (BONUS_SIX_PAYS.RowOf(hand.HandRank())) {
     return _buttons.Show(SLOTS, {{"stand", "Stand",
                                   [this] {
@@ -111,8 +110,9 @@ Sequence BonusSixClient::HandleBuySixCard(BonusSixCardModel model) {
   ShowRaise(SixthCard);
   co_await Beat(0.5);
   const CardIds card{model.cardId};
-  co_await _cardController.DealCards(card);
+  Sequence dealing = _cardController.DealCards(card);
   co_await Beat(1.5);
+  co_await dealing;
   co_await ShowHand(model.hand, 1, 0, 0.75);
   co_await AnimEndGame(*model.result);
 }
@@ -160,20 +160,20 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
   co_await CleanUp();
 }
 
-// The player gives up the hand; what was staked is lost.
+// The player gives up the hand; what was staked is lost. The marker stays until betting opens.
 Sequence BonusSixClient::HandleFold() {
-  _trail.Dissmiss();
   StatController::BonusSix().ReportLose(0, 1);
   ReportFold();
   co_await CleanUp();
 }
 
+// The hand keeps its name until its cards are gone.
 Sequence BonusSixClient::CleanUp() {
   _gameResultPanel.HideAll();
   Collect(ALL_BETS);
   _payoutPanel.ResetHightLight();
-  _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
+  _userHandRankItem.Dissmiss();
   CloseRound();
 }
 

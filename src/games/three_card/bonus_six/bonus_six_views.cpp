@@ -5,22 +5,29 @@ namespace {
 
 using enum BonusSixBettingPhase;
 
-constexpr double TIME_BETWEEN_CARDS = 0.2;
+constexpr double TURN_AFTER_LANDING = 0.1;
 
 }  // namespace
 
 BonusSixCardController::BonusSixCardController(Node scene)
     : BaseCardControllerPoker(scene), _row(scene.Find("userCards")) {}
 
+// Each card turns a tenth of a second after it lands; the next sets off halfway through its
+// flight. Ends as the last turns.
 Sequence BonusSixCardController::DealCards(CardIds ids) {
-  const size_t first = _listUserCard.size();
-  co_await DealRow(_listUserCard, std::move(ids), _row, 0.5 * _timeCardMove);
-  co_await Wait(0.1 * _speed);
-  co_await FlipCards(Slice(_listUserCard, first, _listUserCard.size() - first), TIME_BETWEEN_CARDS);
+  const std::vector<Node> places = PlacesOf(_row);
+  for (const int id : ids) {
+    CardView& card = DealCard(id, places.at(_listUserCard.size()));
+    _listUserCard.push_back(&card);
+    After((_timeCardMove + TURN_AFTER_LANDING) * _speed, [&card] { card.AnimFlipCard(); });
+    co_await Wait(0.5 * _timeCardMove * _speed);
+  }
+  co_await Wait((0.5 * _timeCardMove + TURN_AFTER_LANDING) * _speed);
 }
 
 Sequence BonusSixCardController::ShowHighestCardPlayer(CardHand hand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
+  // The cards go dark a tenth apart, and those of the hand light a fifth apart after a pause.
+  return DimThenFrame(_listUserCard, MakingCards(hand), isWin, 0.1, 0.2, 0.2);
 }
 
 BonusSixChipController::BonusSixChipController(Node scene)

@@ -13,8 +13,8 @@ const Spots SECOND_WAGER{SecondWager1, SecondWager2};
 // A bonus's winnings stay beside it until the hand's chips go.
 const Spots ALL_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2, Bonus, AnteBonus};
 
-// A lost bonus goes to the dealer as soon as it is known.
-const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep, 0.75}}};
+// A lost bonus goes to the dealer as soon as it is known, while the second wager is asked for.
+const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep}}};
 
 }  // namespace
 
@@ -40,9 +40,10 @@ void Boston5Client::RequestStartGame(const Stakes& stakes) {
 }
 
 Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
+  _speedPanel.Dissmiss();
   co_await _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
   if (deal.bonus.winMoney > 0) {
-    co_await AnimBonusWin(Bonus, deal.bonus.winMoney, 0.2);
+    co_await AnimBonusWin(Bonus, deal.bonus.payOut, 0.2);
   } else if (deal.bonus.betMoney > 0) {
     const SideBetReveal reveal{Bonus, "", ""};
     co_await RevealSideBet(reveal, LOST_BONUS);
@@ -68,10 +69,10 @@ Sequence Boston5Client::AnimSecondWager() {
   _server.RequestBet();
 }
 
-// The winnings are laid beside the bonus and float up.
-Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal winMoney, double wait) {
-  co_await Wait(Chips().AddChipWin(spot, GetRound()[spot].Net()));
-  _miscController.ShowTempWinObject(winMoney);
+// The winnings are laid beside the bonus, a pile of an ante for each ante won, and float up.
+Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal pay, double wait) {
+  co_await LayWinnings(spot, static_cast<int>(pay.ToInt64()));
+  _miscController.ShowTempWinObject(GetRound()[spot].Net());
   co_await Beat(wait);
 }
 
@@ -93,7 +94,7 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
-  if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusWin, 1.2);
+  if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusPay, 1.2);
 }
 
 // A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips

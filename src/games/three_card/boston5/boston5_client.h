@@ -1,5 +1,6 @@
 // The Boston 5 table: three antes and the bonus in, the second wager, and the showdown of five
-// cards against the dealer's five, with the ante bonus whatever the outcome.
+// cards against the dealer's five, with the ante bonus whatever the outcome. Its waits are fixed:
+// the table has no speed.
 #pragma once
 
 #include "games/three_card/boston5/boston5_server.h"
@@ -13,6 +14,8 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
  public:
   explicit Boston5Client(Node node);
 
+  double GetGameSpeed() const override { return 1; }
+
  private:
   BettingPlan GetBettingPlan() const override;
   bool OffersJackpot() const override { return false; }
@@ -22,7 +25,7 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   Sequence HandleBet(Boston5Showdown showdown) override;
 
   Sequence AnimSecondWager();
-  Sequence AnimBonusWin(SpotId spot, Decimal winMoney, double wait);
+  Sequence AnimBonusWin(SpotId spot, Decimal pay, double wait);
   // The second wager counts in the panels from its tap, before the engine takes it.
   Decimal GetLaidBet() const override { return DealerPokerScene::GetLaidBet() + _secondWagerLaid; }
   Sequence AnimAnteBonus(Boston5Showdown showdown);

@@ -32,14 +32,14 @@ Sequence Boston5CardController::AnimShow2CardUser(CardIds lastUserCards, CardHan
     _listUserCard.at(DEALT_USER_CARDS + i)->SetID(lastUserCards[i]);
   }
   co_await FlipCards(_listUserCard, TIME_BETWEEN_CARDS);
-  co_await Wait(0.3 * _speed);
-  co_await AnimShowHighestCardStandardPoker(std::move(userHand), true, _listUserCard);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
+  co_await DimThenFrame(_listUserCard, MakingCards(userHand), true, TIME_BETWEEN_CARDS);
 }
 
 Sequence Boston5CardController::AnimShowDealerCard(CardHand dealerHand, bool isWin) {
   co_await FlipCards(_listDealerCard, TIME_BETWEEN_CARDS);
-  co_await Wait(0.3 * _speed);
-  co_await AnimShowHighestCardStandardPoker(std::move(dealerHand), isWin, _listDealerCard);
+  co_await Wait(TIME_BETWEEN_CARDS * _speed);
+  co_await DimThenFrame(_listDealerCard, MakingCards(dealerHand), isWin, TIME_BETWEEN_CARDS);
 }
 
 Boston5ChipController::Boston5ChipController(Node scene)

@@ -1,6 +1,7 @@
 #include "games/three_card/three_card_poker/three_card_poker_client.h"
 
 #include "app/catalogue/game_type.h"
+#include "app/text/money_text.h"
 #include "cards/card_utils.h"
 #include "cards/three_card_poker_hand_ranker.h"
 
@@ -36,9 +37,10 @@ const RevealScript ANTE_BONUS_REVEAL{
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
     .lost = {}};
 const RevealScript BLIND_REVEAL{
-    .won = {{CountText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
-    .lost = {{ShowText, 1.15}, {Sweep, 0.65}},
-    .pushed = {{ShowText, 1.15}, {Sweep, 0.65}}};
+    .won = {{ShowText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
+    // A lost Blind's chips take half a second to reach the dealer before the hand goes on.
+    .lost = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85 + 0.5}},
+    .pushed = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85}}};
 // clang-format on
 
 }  // namespace
@@ -87,8 +89,11 @@ void ThreeCardPokerClient::ExecuteChangeVariant() {
   GetNode().Set("motto", texts.motto);
   GetNode().Set("holdem", Variant() == Holdem3Card);
   GetNode().Set("ultimate", Variant() == Ultimate);
-  _payoutTable.ChangeVariant(Variant());
-  _payoutPanel.ScrollToTop();
+  // The pay table follows a fifth of a second later, whatever the speed.
+  _payTableChange = After(0.2, [this] {
+    _payoutTable.ChangeVariant(Variant());
+    _payoutPanel.ScrollToTop();
+  });
   // Both hold'em tables play for one pool.
   _jackPotPanel.SetGameType(Variant() == Holdem3Card ? GameType::THREE_CARD_HOLDEM
                                                      : GameType::THREE_CARD_POKER);
@@ -167,7 +172,8 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
   }
   _isDealing = false;
   if (IsSideBetOnlyHand()) co_return;
-  _cardController.ShowHighestCard(userHand, true);
+  // At hold'em the hand is told in full before the table goes on.
+  co_await _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.75);
   MoveTrailTo(FirstRaise);
   ShowUserHandName(userHand);
@@ -176,9 +182,9 @@ Sequence ThreeCardPokerClient::AnimStartGame3CardHoldem(PokerVMStartGameModel mo
 
 Sequence ThreeCardPokerClient::AnimFirstRaiseThreeCardHoldem(CardHand userHand) {
   ShowRaise(FirstRaise);
-  co_await _cardController.ShowBoard(2);
+  co_await _cardController.TurnBoard(2);
   co_await Beat(0.5);
-  _cardController.ShowHighestCard(userHand, true);
+  co_await _cardController.ShowHighestCard(userHand, true);
   co_await Beat(0.5);
   ShowUserHandName(userHand);
   co_await Beat(1.05);
@@ -214,7 +220,7 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
   if (played) {
     ShowRaise(FirstRaise, showdown.raiseCount);
     co_await Beat(1);
-    co_await _cardController.ShowDealerCard();
+    co_await _cardController.TurnDealerCards();
     co_await Beat(1.35);
     co_await AnimWinJackpot();
     co_await AnimDealerHand(showdown);
@@ -226,12 +232,12 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     Collect({Ante, Blind});
     co_await Beat(0.6);
     if (IsStaked(SixCard)) {
-      co_await _cardController.ShowDealerCard();
+      co_await _cardController.TurnDealerCards();
       co_await Beat(0.65);
     }
     co_await Beat(0.25);
     if (!IsStaked(SixCard) && _settingPanel.EnableShowCardAfterFold()) {
-      co_await _cardController.ShowDealerCard();
+      co_await _cardController.TurnDealerCards();
       co_await Beat(2.05);
     }
   }
@@ -257,11 +263,11 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   const bool turnsBoard = !end.isFold || IsStaked(SixCard) || IsStaked(StraightUp) ||
                           HasJackpotToShow() || _settingPanel.EnableShowCardAfterFold();
   if (turnsBoard) {
-    co_await _cardController.ShowBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS, 0.2);
+    co_await _cardController.TurnBoard(BaseGameServerThreeCardHoldem::BOARD_CARDS);
     co_await Beat(1.05);
   }
   if (!end.isFold) {
-    _cardController.ShowHighestCard(game.userHandRank, true);
+    co_await _cardController.ShowHighestCard(game.userHandRank, true);
     co_await Beat(0.5);
     ShowUserHandName(game.userHandRank);
     ReportHand3Card(game.userHandRank);
@@ -272,11 +278,11 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   const bool showsDealer =
       !end.isFold || IsStaked(SixCard) || _settingPanel.EnableShowCardAfterFold();
   if (showsDealer) {
-    co_await _cardController.ShowDealerCard();
+    co_await _cardController.TurnDealerCards();
     co_await Beat(1.05);
     _cardController.ResetHightLight();
     co_await Beat(0.5);
-    _cardController.ShowHighestCard(game.dealerHandRank, false);
+    co_await _cardController.ShowHighestCard(game.dealerHandRank, false);
     co_await Beat(1.25);
     // Turned over, the dealer's hand is named, folded or not.
     _dealerHandRankItem.ShowPokerHandRank(game.dealerHandRank, true);
@@ -286,6 +292,8 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     const bool isTie = game.userHandRank.HandRank() == game.dealerHandRank.HandRank();
     co_await Beat(isTie ? 1.75 : 0.75);
     co_await AnimMainBets(game.userHandRank, game.compareResult);
+  } else {
+    co_await Beat(0.25);
   }
   co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
@@ -308,7 +316,8 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
     _dealerHandRankItem.ShowPokerHandRank(dealerHand, true);
     if (isTie) co_await Beat(KICKER_TIME);
   } else {
-    co_await _qualifiedText.ShowCustomTextAnim1("Dealer not qualified", 2);
+    // The words are typed while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     if (Variant() == FaceUp) {
       co_await Beat(2.3);
       _qualifiedText.Dissmiss();
@@ -324,9 +333,6 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
 // beside their bets a second before the banner, or at hold'em follow it, and the chips go once the
 // banner has.
 Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
-  if (result == Result::Win && (HasWon(FirstRaise) || HasWon(SecondRaise))) {
-    _cardController.ShowHighestCard(userHand, true);
-  }
   // The Blind is shown by itself after the banner.
   const bool blindApart = IsStaked(Blind);
   const Spots onBanner = EVEN_MONEY_BETS;
@@ -351,8 +357,9 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
 Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   co_await Beat(1.25);
   if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand, false);
-  // The count shows the Blind's winnings with its stake.
-  const SideBetReveal reveal{Blind, "Blind Win +", "No Blind Win", {}, "Blind push"};
+  // The words give the Blind's winnings with its stake, in short.
+  const std::string won = "Blind Win +" + Utility::ConvertToKM(GetRound()[Blind].returned);
+  const SideBetReveal reveal{Blind, won, "No Blind Win", {}, "Blind push"};
   co_await RevealSideBet(reveal, BLIND_REVEAL);
 }
 
@@ -361,17 +368,21 @@ Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
 }
 
-// After a played hand its names and banner make way first.
+// After a played hand its names and banner make way first; outside hold'em the names stand a while
+// before they go.
 Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool played,
                                            double nameTime) {
   if (!IsStaked(SixCard)) co_return;
-  HideHandRanks();
   if (Variant() == Holdem3Card) {
+    HideHandRanks();
     co_await Beat(1.5);
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
-  } else if (played) {
+  } else if (!played) {
+    _userHandRankItem.Dissmiss();
+  } else {
     co_await Beat(1.5);
+    HideHandRanks();
     _qualifiedText.Dissmiss();
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
@@ -391,6 +402,8 @@ Sequence ThreeCardPokerClient::AnimCleanUp() {
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
+  MoveTrailTo(Ante);
+  co_await Beat(0.2);
   CloseRound();
 }
 
@@ -409,7 +422,7 @@ void ThreeCardPokerClient::LightDealtHand(const CardHand& hand, bool withPairPlu
   if (Variant() == Standard && THREE_CARD_ANTE_BONUS_PAYS.Pay(anteBonusRow) > 0) {
     _payoutTable.anteBonus.ShowHightLight(anteBonusRow, false);
   }
-  if (withPairPlus) _payoutTable.pairPlus.HightLight(hand, false);
+  if (withPairPlus) _payoutTable.pairPlus.HightLightIfListed(hand, false);
 }
 
 }  // namespace quenby

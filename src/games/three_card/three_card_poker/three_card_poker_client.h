@@ -56,6 +56,7 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
 
   // From the deal until its side bets are shown.
   bool _isDealing = false;
+  Task _payTableChange;
 };
 
 }  // namespace quenby

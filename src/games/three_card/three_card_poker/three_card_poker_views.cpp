@@ -1,5 +1,6 @@
 #include "games/three_card/three_card_poker/three_card_poker_views.h"
 
+#include <algorithm>
 #include <span>
 
 #include "cards/card_utils.h"
@@ -27,6 +28,8 @@ std::string TextOf(std::span<const char* const> texts, WinType winType) {
   return index < texts.size() ? texts[index] : "";
 }
 
+constexpr double TIME_AFTER_TURN = 0.2;
+
 }  // namespace
 
 ThreeCardPokerChipController::ThreeCardPokerChipController(Node scene)
@@ -42,7 +45,9 @@ ThreeCardPokerChipController::ThreeCardPokerChipController(Node scene)
                                  {AnteBonus, "anteSpot"}}) {}
 
 ThreeCardPokerCardController::ThreeCardPokerCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.3, .board = 0.1}) {}
+    : HoldemCardController(
+          scene,
+          {.hole = 0.1, .beforeBoard = 0.3, .board = 0.1, .afterBoard = 0.3, .beforeFlip = 0.3}) {}
 
 Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel model,
                                                         bool isFaceUp) {
@@ -50,9 +55,29 @@ Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel mo
   if (isFaceUp) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }
 
-void ThreeCardPokerCardController::ShowHighestCard(const CardHand& hand, bool isUser) {
-  MarkCards((isUser ? _listUserCard : _listDealerCard) + _listCommunityCard, MakingThreeCards(hand),
-            isUser);
+Sequence ThreeCardPokerCardController::TurnDealerCards() {
+  co_await ShowDealerCard();
+  co_await Wait(TIME_AFTER_TURN * _speed);
+}
+
+Sequence ThreeCardPokerCardController::TurnBoard(int count) {
+  co_await ShowBoard(count, TIME_AFTER_TURN);
+  co_await Wait(TIME_AFTER_TURN * _speed);
+}
+
+Sequence ThreeCardPokerCardController::ShowHighestCard(CardHand hand, bool isUser) {
+  CardViews cards = (isUser ? _listUserCard : _listDealerCard) + _listCommunityCard;
+  std::erase_if(cards, [](const CardView* card) { return card->IsCardBack(); });
+  const CardIds making = MakingThreeCards(hand);
+  // At hold'em the cards outside the hand go dark at once; the others are told one by one.
+  if (!_listCommunityCard.empty()) {
+    std::erase_if(cards, [&making](CardView* card) {
+      if (std::ranges::count(making, card->ID()) > 0) return false;
+      card->DoBlackoutEffect(false);
+      return true;
+    });
+  }
+  co_await AnimShowHighestCardFromListID(making, isUser, std::move(cards), false, 0.2);
 }
 
 void ThreeCardPokerCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {

@@ -21,8 +21,13 @@ class ThreeCardPokerCardController : public HoldemCardController {
 
   // Deals, turns the player's cards, and at Face Up the dealer's first.
   Sequence AnimateStartGame(PokerVMStartGameModel model, bool isFaceUp);
-  // Frames the cards of one side and the board that make a three-card hand, and dims the others.
-  void ShowHighestCard(const CardHand& hand, bool isUser);
+  // Turns the dealer's cards still face down, or the board's first `count`, a fifth of a second
+  // after each.
+  Sequence TurnDealerCards();
+  Sequence TurnBoard(int count);
+  // Frames the cards of one side and the board that make a three-card hand, and dims the others,
+  // a fifth of a second apart.
+  Sequence ShowHighestCard(CardHand hand, bool isUser);
   // Frames the player's six-card hand among every card.
   void ShowSixCardHand(const CardHand& hand, bool isWin);
 };

@@ -69,7 +69,7 @@ Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   co_await Beat(0.55);
   _userHandRankItem.ShowPokerHandRank(deal.userPairPlusHand, true);
   co_await Beat(0.55);
-  _payoutTable.pairPlus.HightLight(deal.userPairPlusHand);
+  _payoutTable.pairPlus.HightLightIfListed(deal.userPairPlusHand);
   co_await Beat(1);
   const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
   co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
@@ -137,7 +137,8 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   co_await AnimWinJackpot();
   co_await Beat(0.95);
   if (!showdown.isDealerQualified) {
-    co_await _qualifiedText.ShowNotQualified(2);
+    // The words are typed while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     co_await Beat(0.95);
   } else if (showdown.result == CardHandCompareResult::Draw) {
     co_await Beat(0.55);

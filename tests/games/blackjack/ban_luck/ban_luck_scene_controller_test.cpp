@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -11,6 +12,8 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
+#include "table/cards/base_card_controller.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -51,6 +54,89 @@ TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
     EXPECT_TRUE(shows("Point: 18"));
     EXPECT_TRUE(shows("Five Dragon"));
     EXPECT_TRUE(shows("Card: 5"));
+  });
+}
+
+// How a seat's cards lie, a letter a card, "U" face up and "D" face down: those on the felt, then
+// the seat's own pictures of them. A card in flight lies nowhere.
+std::string Faces(int seat) {
+  const Node node = BaseGameScene::Instance->Find("seat" + std::to_string(seat));
+  const auto facesOn = [](const std::vector<Node>& places) {
+    std::string faces;
+    for (const Node& place : places) {
+      if (!place.IsShown()) continue;
+      for (const CardView* card : CardsOnScreen()) {
+        const Vec2 off = card->GetNode().WorldPosition() - place.WorldPosition();
+        if (std::abs(off.x) < 1 && std::abs(off.y) < 1) faces += card->IsCardBack() ? 'D' : 'U';
+      }
+    }
+    return faces;
+  };
+  std::vector<Node> pictures;
+  for (int i = 0; i < 5; ++i) pictures.push_back(node.Find("image" + std::to_string(i)));
+  return facesOn(PlacesOf(node.Find("seat" + std::to_string(seat) + "Cards"))) + "|" +
+         facesOn(pictures);
+}
+
+// The seats' cards lie face down on the felt from the deal on, while each seat's pictures show its
+// first card. A seat's cards turn only as it is settled: the Ban Luck as it is dealt, the others as
+// they are revealed, the felt's cards before the pictures.
+TEST(BanLuckSceneController, LaysTheSeatsCardsFaceDownUntilEachIsRevealed) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    for (int beat = 0; beat < 400 && Faces(4) != "DD|UD"; ++beat) app.Wait(0.05);
+    for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(Faces(seat), "DD|UD") << seat;
+    app.Settle();
+    const std::vector<std::string> dealt{"DD|UD", "UU|UU", "DD|UD", "DDDD|UDDD", "DDDDD|UDDDD"};
+    for (int seat = 0; seat < 5; ++seat) EXPECT_EQ(Faces(seat), dealt[seat]) << seat;
+
+    app.Tap("reveal0");
+    std::string felt;
+    for (int frame = 0; frame < 120 && Faces(0).ends_with("|UD"); ++frame) {
+      felt = Faces(0).substr(0, 2);
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(felt, "UU");
+    EXPECT_EQ(Faces(0), "UU|UU");
+    app.Settle();
+    EXPECT_EQ(Faces(3), dealt[3]);
+    app.Play({"revealAll"});
+    app.Settle();
+    for (int seat = 0; seat < 5; ++seat) {
+      EXPECT_THAT(Faces(seat), testing::Not(testing::HasSubstr("D"))) << seat;
+    }
+    // Until the cards are collected, the banker's hand keeps its name too.
+    EXPECT_TRUE(app.CanTap("newBet"));
+    EXPECT_TRUE(BaseGameScene::Instance->Find("userHand").IsShown());
+  });
+}
+
+// While the seats take their turns, a seat counts only the cards that have come to it. As the
+// banker's turn is told, the seats still open are lit and the settled one dimmed.
+TEST(BanLuckSceneController, CountsTheCardsThatHaveComeAndLightsTheOpenSeats) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    const Node riley = BaseGameScene::Instance->Find("seat4").Find("seatInfo");
+    std::set<char> counts;
+    for (int frame = 0; frame < 3000 && !app.Shows("Your turn"); ++frame) {
+      app.Wait(1.0 / 60);
+      const std::string turn = BaseGameScene::Instance->Find("indicator").Get("text").AsString();
+      if (!turn.ends_with("'s turn")) continue;
+      const std::string info = riley.Get("text").AsString();
+      const char count = info.back();
+      const size_t landed = Faces(4).find('|');
+      counts.insert(count);
+      EXPECT_LE(count - '0', static_cast<int>(landed)) << info;
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({'2', '3', '4', '5'}));
+    app.Wait(0.5);
+    for (int seat = 0; seat < 5; ++seat) {
+      EXPECT_DOUBLE_EQ(BaseGameScene::Instance->Find("seat" + std::to_string(seat)).Alpha(),
+                       seat == 1 ? 0.5 : 1)
+          << seat;
+    }
   });
 }
 
@@ -121,6 +207,49 @@ void PlayTheRoundToThePause(lab::Driver& app) {
   app.Settle();
 }
 
+// The wager reopens where the player last moved the slider, as a share of the new range but never
+// below its middle; a slider he never moved reopens at the last wager.
+TEST(BanLuckSceneController, ReopensTheWagerWhereThePlayerLeftIt) {
+  struct Case {
+    std::optional<double> moved;
+    std::string reopens;
+  };
+  for (const auto& [moved, reopens] : {Case{std::nullopt, "50"}, Case{0.8, "160"}, {0.3, "100"}}) {
+    AtTable([&](lab::Driver& app) {
+      if (moved) app.Slide("slider", *moved);
+      PlayTheRoundToThePause(app);
+      app.SetBankroll(2400);
+      app.Play({"newBet"});
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find<Text>("sliderAmount").GetText(), reopens)
+          << moved.value_or(0);
+    });
+  }
+}
+
+// A wager is written whole up to 99,999, not in the short form of larger amounts.
+TEST(BanLuckSceneController, WritesTheWagerWhole) {
+  RunApp({.table = "BanLuck"}, [](lab::Driver& app) {
+    app.SetBankroll(240'000);
+    app.Settle();
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("sliderAmount").GetText(), "10000");
+  });
+}
+
+// A seat stacks its bet in the table's own denominations, six chips at most: a bet of 100,000 to
+// 200,000 stands as six chips of 1,000.
+TEST(BanLuckSceneController, StacksEachBetInSixChipsAtMost) {
+  RunApp({.table = "BanLuck"}, [](lab::Driver& app) {
+    app.SetBankroll(2'400'000);
+    app.Settle();
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    // The seat with Ban Luck has been paid, and its chips are gone.
+    EXPECT_EQ(lab::ChipsShown(), 4 * 6);
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
@@ -138,6 +267,17 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
     EXPECT_FALSE(app.CanTap("revealAll"));
     EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
     EXPECT_TRUE(app.Shows("select min wager"));
+  });
+}
+
+// Falling below the least bankroll in the pause between hands offers chips, and the pause stays.
+TEST(BanLuckSceneController, OffersChipsWhenTheBankrollFallsShortBetweenHands) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    app.SetBankroll(19);
+    app.Wait(1);
+    EXPECT_TRUE(app.Shows("You received"));
+    EXPECT_TRUE(app.Shows("New Bet"));
   });
 }
 
@@ -166,9 +306,9 @@ TEST(BanLuckSceneController, TheBankersSpecialHandMultipliesEverySeatsBet) {
     EXPECT_TRUE(app.Shows("Free Hand"));
     int seats = 0;
     for (const std::string& text : app.Texts()) {
-      if (!text.starts_with("Bet: ")) continue;
+      if (!text.starts_with("\nBet: ")) continue;
       ++seats;
-      EXPECT_TRUE(text.starts_with("Bet: 3\n") || text.starts_with("Bet: 6\n")) << text;
+      EXPECT_TRUE(text.starts_with("\nBet: 3\n") || text.starts_with("\nBet: 6\n")) << text;
     }
     EXPECT_EQ(seats, 5);
   });

@@ -9,6 +9,7 @@
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -39,6 +40,47 @@ TEST(CaribbeanBlackjackClient, TheTrailIsForTheHandInPlay) {
     const Vec2 hand = Scenes::Root().Find("hand1Spot").WorldPosition();
     EXPECT_NEAR(trail.WorldPosition().x, hand.x, 1);
     EXPECT_NEAR(trail.WorldPosition().y, hand.y, 1);
+  });
+}
+
+// A split moves the pair's second card a fifth of a second after the first, whatever the speed.
+TEST(CaribbeanBlackjackClient, ASplitMovesThePairApartOneCardAfterTheOther) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3h 8s 9c 8h 7d Ks 6s"));
+    app.Play({"chip2", "ok", "noBet"});
+    const Vec2 second = *CardPlace(Ids("8h")[0]);
+    app.Tap("split");
+    app.Wait(0.15);
+    EXPECT_EQ(*CardPlace(Ids("8h")[0]), second);
+    app.Wait(0.1);
+    EXPECT_NE(*CardPlace(Ids("8h")[0]), second);
+  });
+}
+
+// The poker bet's slider comes 0.15 s after OK, set at half the bet on a hand.
+TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "chip0"});
+    app.Tap("ok");
+    EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.15));
+    EXPECT_TRUE(app.Shows("13"));
+  });
+}
+
+// Insurance costs half a bet on a hand and needs a whole one in the bankroll: with 10 on each hand,
+// 7 left is refused and the player is offered chips.
+TEST(CaribbeanBlackjackClient, InsuranceNeedsAWholeBetInTheBankroll) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("As Ts 5c 6d 8h 9c"));
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("insure"));
+    app.SetBankroll(7);
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("You received"));
   });
 }
 
@@ -196,7 +238,8 @@ TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
   });
 }
 
-// A poker bet that does not win shows the hand's name alone first, and what came of it later.
+// The poker hand's cards are dimmed and framed one by one before its name shows. A poker bet that
+// does not win shows the hand's name alone first, and what came of it later.
 TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -219,6 +262,9 @@ TEST(CaribbeanBlackjackClient, ALostPokerBetNamesTheHandBeforeItsLoss) {
     const double nameAt = 0.05 * static_cast<double>(named - seen.begin());
     const double lossAt = 0.05 * static_cast<double>(seen.size() - 1);
     ASSERT_GE(nameAt, 0);
+    // Half a second from the tap to the deal, the deal's own time, the five cards dimmed a tenth
+    // of a second apart, a pause, and the one card that makes a high card framed.
+    EXPECT_NEAR(nameAt, 0.5 + 1.856 + 5 * 0.1 + 0.65 + 0.1, 0.06);
     EXPECT_NEAR(lossAt - nameAt, 1.95, 0.1);
   });
 }

@@ -28,6 +28,16 @@ void AtTable(BlackjackVariant variant, const std::function<void(lab::Driver&)>& 
   });
 }
 
+// How many shown chips lie on the named spot.
+long ChipsOn(const char* spot) {
+  const Vec2 place = Scenes::Root().Find(spot).WorldPosition();
+  const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+  return std::ranges::count_if(chips, [&](const Node& chip) {
+    const Vec2 off = chip.WorldPosition() - place;
+    return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+  });
+}
+
 // Two antes of 10, and a jackpot bet of 2 for each hand.
 TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
@@ -50,21 +60,13 @@ TEST(Spanish21SceneController, PlaysBlackjackSwitchOnTwoHands) {
 // The ante goes over to the first hand of Blackjack Switch once both hands lie dealt.
 TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
-    const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
-    const auto chipsOnAnte = [&] {
-      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-      return std::ranges::count_if(chips, [&](const Node& chip) {
-        const Vec2 off = chip.WorldPosition() - ante;
-        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
-      });
-    };
     app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
     app.Tap("noBet");
     app.Wait(1);
-    EXPECT_GT(chipsOnAnte(), 0);
+    EXPECT_GT(ChipsOn("anteSpot"), 0);
     app.WaitFor([&] { return app.CanTap("nobust"); });
-    EXPECT_EQ(chipsOnAnte(), 0);
+    EXPECT_EQ(ChipsOn("anteSpot"), 0);
   });
 }
 
@@ -184,6 +186,26 @@ TEST(Spanish21SceneController, RemembersBetTheBustAcrossVisits) {
   visit("lastbet");
 }
 
+// Push 22 reads its last stake from the wallet but leaves it there as it was: a table opened afresh
+// offers the stored stake again, not the one laid on the last visit.
+TEST(Spanish21SceneController, LeavesPush22sStoredLastBetAsItWas) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(BlackjackVariant::Standard));
+  });
+  const auto visit = [&](const std::string& bet, Decimal staked) {
+    RunApp({.table = "Spanish21", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("9s 8s Ts 9c"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", bet});
+      app.Play({"deal", "nobust", "stand"});
+      EXPECT_EQ(app.Bankroll(), 1000 + 10 - 2 - staked);
+    });
+  };
+  visit("chip2", 10);
+  visit("lastBet", 44);
+}
+
 // A natural, or a lone 21 that wins whatever the dealer holds, leaves the dealer nothing to play
 // against: with no bet that needs the hole card, it stays face down and the dealer's total is never
 // shown.
@@ -254,6 +276,73 @@ TEST(Spanish21SceneController, CountsABustedDouble) {
 const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
                                        "noBet", "noBet", "noBet", "noBet"};
 
+// The deal's pause runs from its first card and does not wait for the last to land: the light
+// comes to the first hand that long after the last bet, once the pause before the deal is over.
+// Blackjack Switch first moves its ante to the first hand.
+TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
+  struct Case {
+    BlackjackVariant variant;
+    size_t bets;
+    const char* hand;
+    double seconds;
+  };
+  const Case cases[] = {
+      {BlackjackVariant::Standard, OPENING.size(), "anteSpot", 0.15 + 1.4},
+      {BlackjackVariant::DoubleExposure, OPENING.size(), "anteSpot", 0.15 + 1.4},
+      {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
+      // The second hand's ante is a bet beyond the ante, for which the side bets wait a second.
+      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7 + 1}};
+  for (const Case& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
+      for (size_t i = 0; i + 1 < c.bets; ++i) app.Play({OPENING[i]});
+      app.Tap(OPENING[c.bets - 1]);
+      app.Wait(c.seconds - 0.05);
+      EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      app.Wait(0.1);
+      EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      // The hand's value stands its while, play waits half a second under a low card, and Bet
+      // the Bust is asked half a second later.
+      if (c.variant == BlackjackVariant::Standard) {
+        EXPECT_TRUE(OfferedAfter(app, "betthebust", 0.75 + 0.5 + 0.5 - 0.05));
+      }
+      // Both of the dealer's cards lie face up, and their value stands its while too.
+      if (c.variant == BlackjackVariant::DoubleExposure) {
+        EXPECT_TRUE(OfferedAfter(app, "hit", 0.75 + 0.9 + 0.5 - 0.05));
+      }
+    });
+  }
+}
+
+// With a bet beyond the ante, the side bets wait a second before they are shown, and the light
+// comes to the hand a second later too.
+TEST(Spanish21SceneController, ABetBeyondTheAnteGivesTheSideBetsASecond) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Play({"enterBet", "chip2"});
+    app.Tap("deal");
+    app.Wait(0.15 + 1.4 + 1 - 0.05);
+    EXPECT_FALSE(TrailCircles("anteSpot"));
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+  });
+}
+
+// Insurance costs half the ante and needs a whole one in the bankroll: with an ante of 10, 7 left
+// is refused and the player is offered chips.
+TEST(Spanish21SceneController, InsuranceNeedsAWholeAnteInTheBankroll) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    for (const std::string& step : OPENING) app.Play({step});
+    ASSERT_TRUE(app.CanTap("insure"));
+    app.SetBankroll(7);
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
 // Each hand is a round of its own, won, lost or pushed, and one given up is lost: no figure of the
 // page can then count more hands after a split than hands. A Three Card fold is a lost round.
 TEST(Spanish21SceneController, CountsEachHandAsARound) {
@@ -265,10 +354,24 @@ TEST(Spanish21SceneController, CountsEachHandAsARound) {
     std::vector<std::pair<Stat, int>> counts;
   };
   const Case cases[] = {
+      // A hand given up counts its point; one rescued after its double is given up too.
       {Standard,
        "9s 8d Ks 6c",
        {"nobust", "surrender"},
-       {{Stats::ROUND, 1}, {Stats::LOSE, 1}, {Stats::DRAW, 0}, {Stats::SURRENDER, 1}}},
+       {{Stats::ROUND, 1},
+        {Stats::LOSE, 1},
+        {Stats::DRAW, 0},
+        {Stats::SURRENDER, 1},
+        {Stats::HAND_POINTS.At(16), 1}}},
+      {Standard,
+       "9s 8d Ks 6c 2s",
+       {"nobust", "double", "rescue"},
+       {{Stats::ROUND, 1},
+        {Stats::LOSE, 1},
+        {Stats::DOUBLE_RESCUE, 1},
+        {Stats::SURRENDER, 1},
+        {Stats::HAND_POINTS.At(18), 1},
+        {Stats::LOSE_AFTER_DOUBLE, 0}}},
       {Standard,
        "6d Qc 8s 8h 3c Kh Js 2s",
        {"nobust", "split", "hit", "stand"},
@@ -329,15 +432,49 @@ TEST(Spanish21SceneController, DimsTheLabelOfTheHandNotInPlay) {
   });
 }
 
-// A split gives its two new hands three seconds before the first of them is played.
+// A split moves the pair's second card a fifth of a second after the first, and gives its two new
+// hands three seconds before the first of them is played.
 TEST(Spanish21SceneController, ASplitTakesItsOwnTime) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
     app.Cards(Ids("9d 8c 8s 8h Ks 7s"));
     for (const std::string& step : OPENING) app.Play({step});
     app.Play({"nobust"});
+    const Vec2 first = *CardPlace(Ids("8s")[0]);
+    const Vec2 second = *CardPlace(Ids("8h")[0]);
     app.Tap("split");
-    EXPECT_TRUE(IsAwayFor(app, "stand", 3.1, 3.6));
+    app.Wait(0.15);
+    EXPECT_NE(*CardPlace(Ids("8s")[0]), first);
+    EXPECT_EQ(*CardPlace(Ids("8h")[0]), second);
+    app.Wait(0.15);
+    EXPECT_NE(*CardPlace(Ids("8h")[0]), second);
+    EXPECT_TRUE(IsAwayFor(app, "stand", 2.8, 3.3));
   });
+}
+
+// A hit's card lands and its value shows 1.35 s later, the next decision 0.65 s after that, and a
+// quarter of a second more once the light has moved on to the next hand; a stand moves it on and
+// waits 0.3 s.
+TEST(Spanish21SceneController, PacesEachDecision) {
+  struct Case {
+    const char* cards;
+    std::vector<std::string> steps;
+    const char* decision;
+    const char* next;
+    double seconds;
+  };
+  const Case cases[] = {{"9d 8c 4s 3h 2s", {}, "hit", "hit", 1.35 + 0.65},
+                        {"9d 8c 8s 8h Ks 7s Ts", {"split"}, "hit", "stand", 1.35 + 0.65 + 0.25},
+                        {"9d 8c 8s 8h Ks 7s", {"split"}, "stand", "stand", 0.3}};
+  for (const Case& c : cases) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (const std::string& step : OPENING) app.Play({step});
+      app.Play({"nobust"});
+      for (const std::string& step : c.steps) app.Play({step});
+      app.Tap(c.decision);
+      EXPECT_TRUE(OfferedAfter(app, c.next, c.seconds)) << c.cards << " " << c.decision;
+    });
+  }
 }
 
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
@@ -590,6 +727,16 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
     EXPECT_FALSE(app.CanTap("stand"));
     app.Play({"play"});
     EXPECT_EQ(app.Bankroll(), 1000 + 10);
+    // A loss names the ante and the raise.
+    app.Cards(Ids("Th 7h 2s 5c 9d 7d"));
+    app.Play({"rebet"});
+    app.Tap("play");
+    bool namesLoss = false;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.05);
+      namesLoss |= app.Shows("-20");
+    }
+    EXPECT_TRUE(namesLoss);
   });
 }
 
@@ -711,6 +858,28 @@ TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
       EXPECT_EQ(app.CanTap("hit"), c.offersHit);
     });
   }
+}
+
+// A side bet entered and then skipped hands its turn on a fifth of a second later, whatever the
+// speed, and the next bet is asked after the usual pause before a question.
+TEST(Spanish21SceneController, ASkippedSideBetPassesItsTurnOnAMomentLater) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet"});
+    app.Tap("noBet");
+    EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.2 + 0.25));
+    EXPECT_TRUE(app.Shows("Bet Match Down"));
+  });
+}
+
+// Double Up never asks for Match the Dealer, but a rebet lays it again: on a fresh install, the
+// wallet's default bet on each of its spots.
+TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
+  AtTable(BlackjackVariant::DoubleUp, [](lab::Driver& app) {
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_GT(ChipsOn("matchUpSpot"), 0);
+    EXPECT_GT(ChipsOn("matchDownSpot"), 0);
+  });
 }
 
 // Ace Plus and Bonus 16 are asked first where they are played, and Double Up never asks for Match

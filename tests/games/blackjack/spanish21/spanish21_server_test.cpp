@@ -366,6 +366,34 @@ TEST(Spanish21Server, PlaysOnASplit21ByRuleSet) {
   }
 }
 
+// A doubled hand's winnings lie beside each of its stakes in its share; a doubled-up tie keeps its
+// bet and loses the double, and a push on 16 keeps both.
+TEST(Spanish21Server, SettlesADoubledHandOnEachOfItsStakes) {
+  using Spanish21Action::Double;
+  constexpr Spanish21Action DOUBLE_UP = Spanish21Action::DoubleUp;
+  const struct {
+    const char* what;
+    BlackjackVariant variant;
+    const char* cards;
+    std::vector<Spanish21Action> play;
+    Decimal onBet;
+    Decimal onDoubles;
+  } cases[] = {{"a doubled 20", Standard, "9s 8s 5s 5c Ks", {Double, Stand}, 10, 10},
+               {"a redoubled 20", Standard, "9s 8s 2s 3s 5c Ks", {Double, Double, Stand}, 10, 30},
+               {"a doubled-up tie", DoubleUp, "8s Ks 9s 9c", {DOUBLE_UP}, 0, -10},
+               {"a doubled-up push on 16", DoubleUp, "6s Ks 9s 8c", {DOUBLE_UP}, 0, 0}};
+  for (const auto& c : cases) {
+    Table table(c.variant);
+    table.server.SetSettings(
+        {.gameVariant = c.variant, .redoubleCount = 1, .enableBetTheBust = false});
+    table.Deal(c.cards);
+    for (const Spanish21Action action : c.play) table.server.RequestAction(action);
+    const Round& round = table.server.GetRound();
+    EXPECT_EQ(round[Spanish21Spot::BetOf(0)].Net(), c.onBet) << c.what;
+    EXPECT_EQ(round[Spanish21Spot::DoubleOf(0)].Net(), c.onDoubles) << c.what;
+  }
+}
+
 TEST(Spanish21Server, TakesOnlyTheBetsThatTheRuleSetOffers) {
   Table table(DoubleMadness);
   table.Deal("9s 8s As", {{Spanish21BetingPhase::Ante, 10}, {Spanish21BetingPhase::Hot3, 5}});

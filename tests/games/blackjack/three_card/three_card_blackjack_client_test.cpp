@@ -83,6 +83,17 @@ TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
   });
 }
 
+// Clear takes the buttons away for a second, Last Bet for half a second.
+TEST(ThreeCardBlackjackClient, ClearAndLastBetTakeTheButtonsAwayAMoment) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"chip3"});
+    app.Tap("clear");
+    EXPECT_TRUE(OfferedAfter(app, "lastBet", 1));
+    app.Tap("lastBet");
+    EXPECT_TRUE(OfferedAfter(app, "ok", 0.5));
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("As Ks 2c  Th 6h 6d"));
