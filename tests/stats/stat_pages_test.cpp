@@ -273,6 +273,8 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
                          Detail(ULTIMATE_TEXAS_HOLDEM, 6)};
     };
     PlaySpanish21(0, 1, 0);
+    // The hands on record are no part of a reset.
+    store.SetInt("Omaha PokerPokerLowestHandRank", 7);
     const auto blank = pages();
     for (const GameType game :
          {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild})
@@ -281,7 +283,6 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
     BanLuck().ReportBanBan();
     CasinoWar().ReportTie();
     StatController::DjWild().ReportWildHand();
-    store.SetInt("Omaha PokerPokerLowestHandRank", 7);
     const auto played = pages();
     for (size_t i = 0; i < blank.size(); ++i) EXPECT_NE(played[i], blank[i]);
 
@@ -301,8 +302,21 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
     UserController::GetInstance().LogHighestHand({0, 1, 2, 3, 4}, 805, ULTIMATE_TEXAS_HOLDEM);
     for (const int variant : {6, 0}) {
       StatPages::ResetDetail(ULTIMATE_TEXAS_HOLDEM, variant);
-      EXPECT_EQ(StatPages::MultiGame(ULTIMATE_TEXAS_HOLDEM).back().cards.empty(), variant == 0);
+      EXPECT_EQ(StatPages::MultiGame(ULTIMATE_TEXAS_HOLDEM).back().cards.size(), 5);
     }
+
+    // Records that are no share of the hands stay as they were.
+    HighLow().ReportHighestStreak(5);
+    Sicbo().ReportBiggestBet(300);
+    LuckyLadyBlackjack().ReportMatch20();
+    Play(HIGH_LOW, 0, 1, 0);
+    for (BaseStatReporter* reporter :
+         std::initializer_list<BaseStatReporter*>{&HighLow(), &Sicbo(), &LuckyLadyBlackjack()})
+      reporter->Reset();
+    EXPECT_EQ(HighLow().GetHighestStreak(), 5);
+    EXPECT_EQ(Sicbo().Get(Stats::BIGGEST_BET), 300);
+    EXPECT_EQ(LuckyLadyBlackjack().Get(Stats::MATCH_20), 1);
+    EXPECT_EQ(HighLow().Get(Stats::ROUND), 0);
   });
 }
 

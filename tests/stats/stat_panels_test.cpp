@@ -159,7 +159,8 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
     EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("1/1", "100.0%"));
     EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
     app.Play({"resetStats", "dialogOk"});
-    EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("0"));
+    EXPECT_THAT(Row(app, "Losses: ", 2), ElementsAre("0/0", "0%"));
+    EXPECT_THAT(Row(app, "Highest Streak: "), ElementsAre("6")) << "a record, kept through a reset";
   });
 }
 

@@ -188,7 +188,7 @@ void ResetDetail(GameType game, int variant) {
   if (game == FOUR_CARD_POKER) sources.push_back({&StatController::CrazyFour()});
   // Ban Luck's hands go with the other variants, and its special hands are shares of them.
   if (game == SPANISH21) sources.push_back({&StatController::BanLuck()});
-  StatSheet(game, std::move(sources)).Reset(!djWild);
+  StatSheet(game, std::move(sources)).Reset();
 }
 
 }  // namespace quenby::StatPages

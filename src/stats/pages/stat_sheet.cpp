@@ -3,7 +3,6 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/text/hand_text.h"
-#include "engine/core/store.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -91,12 +90,8 @@ void StatSheet::StoredHand(std::string label, std::string_view cardKey) {
   _rows.push_back(std::move(row));
 }
 
-void StatSheet::Reset(bool handsOnRecordToo) const {
+void StatSheet::Reset() const {
   for (const auto& [reporter, variants] : _sources) reporter->Reset(variants);
-  if (handsOnRecordToo) {
-    Store::GetInstance().DeleteKey(KeyOfGame(PlayerPrefKey::PokerHighestHandRank));
-    Store::GetInstance().DeleteKey(KeyOfGame(PlayerPrefKey::PokerLowestHandRank));
-  }
   MyPlayerDataSaver::Save();
 }
 

@@ -57,8 +57,8 @@ class StatSheet {
   void BestHand();
   void LowestHand();
 
-  // Zeroes everything that the sources hold, and may forget the game's best and lowest hands.
-  void Reset(bool handsOnRecordToo = true) const;
+  // Zeroes what the sources hold. The best and lowest hands stay on record.
+  void Reset() const;
 
   const StatRows& Rows() const { return _rows; }
 

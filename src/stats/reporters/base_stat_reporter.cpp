@@ -53,8 +53,11 @@ BaseStatReporter::BaseStatReporter(Identity identity) : _identity(identity) {
         CHIP_FROM_ADS});
 }
 
-void BaseStatReporter::Keep(std::span<const Stat> stats) {
+void BaseStatReporter::Keep(std::span<const Stat> stats, OnReset onReset) {
   _kept.insert(_kept.end(), stats.begin(), stats.end());
+  if (onReset == OnReset::Untouched) {
+    _keptThroughReset.insert(_keptThroughReset.end(), stats.begin(), stats.end());
+  }
 }
 
 std::string BaseStatReporter::Key(const Stat& stat, int variant) const {
@@ -98,6 +101,7 @@ void BaseStatReporter::Reset(Variants variants) {
   for (int variant = 0; variant < _identity.variantCount; ++variant) {
     if (!variants.Has(variant)) continue;
     for (const Stat& stat : _kept) {
+      if (std::ranges::count(_keptThroughReset, stat.suffix, &Stat::suffix) > 0) continue;
       for (int number = stat.first; number <= stat.last; ++number) {
         const std::string key = Key(stat.At(number), variant);
         if (Read(stat, key) != 0) Write(stat, key, 0);

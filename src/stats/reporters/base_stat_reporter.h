@@ -76,15 +76,19 @@ class BaseStatReporter {
   Decimal Get(const Stat& stat, Variants variants = Variants::All(),
               StatReporterTimeRange range = StatReporterTimeRange::AllTime) const;
 
-  // Zeroes every figure of the variants, for all time and for this run.
+  // Zeroes every figure of the variants, for all time and for this run, but those kept through a
+  // reset.
   void Reset(Variants variants = Variants::All());
 
   // Once for each install, wipes what earlier versions stored for a game of the second layout.
   void CheckResetOldValue();
 
  protected:
-  void Keep(std::initializer_list<Stat> stats) { Keep(std::span(stats)); }
-  void Keep(std::span<const Stat> stats);
+  enum class OnReset { Zeroed, Untouched };
+  void Keep(std::initializer_list<Stat> stats, OnReset onReset = OnReset::Zeroed) {
+    Keep(std::span(stats), onReset);
+  }
+  void Keep(std::span<const Stat> stats, OnReset onReset = OnReset::Zeroed);
   // A further line for the log at a reset, followed by the reporter's name.
   void NoteReset(std::string_view note) { _resetNote = note; }
 
@@ -93,6 +97,7 @@ class BaseStatReporter {
 
   Identity _identity;
   std::vector<Stat> _kept;
+  std::vector<Stat> _keptThroughReset;
   std::string_view _resetNote;
   std::unordered_map<std::string, Decimal> _session;
 };

@@ -87,7 +87,7 @@ class StatReportLuckyLadyBlackjack : public StatReportBlackjack {
  public:
   explicit StatReportLuckyLadyBlackjack(Identity identity) : StatReportBlackjack(identity) {
     using namespace Stats;
-    Keep({Q_HEART_DEALER_BJ, Q_HEART, MATCH_20, SUIT_20, UNSUIT_20});
+    Keep({Q_HEART_DEALER_BJ, Q_HEART, MATCH_20, SUIT_20, UNSUIT_20}, OnReset::Untouched);
   }
 
   void ReportQheartDealerBJ() { Report(Stats::Q_HEART_DEALER_BJ, 0); }

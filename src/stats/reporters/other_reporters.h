@@ -34,7 +34,7 @@ class StatReporterRedDog : public BaseStatReporter {
 class StatReportSicbo : public BaseStatReporter {
  public:
   explicit StatReportSicbo(Identity identity) : BaseStatReporter(identity) {
-    Keep({Stats::BIGGEST_BET});
+    Keep({Stats::BIGGEST_BET}, OnReset::Untouched);
   }
 
   void ReportBiggestBet(Decimal bet) { Report(Stats::BIGGEST_BET, 0, bet); }
@@ -43,7 +43,7 @@ class StatReportSicbo : public BaseStatReporter {
 class StatReporterHighLow : public BaseStatReporter {
  public:
   explicit StatReporterHighLow(Identity identity) : BaseStatReporter(identity) {
-    Keep({Stats::HIGHEST_STREAK});
+    Keep({Stats::HIGHEST_STREAK}, OnReset::Untouched);
   }
 
   void ReportHighestStreak(int streak) { Report(Stats::HIGHEST_STREAK, 0, streak); }
