@@ -32,6 +32,9 @@ struct RevealBeat {
   // Where set, the text that the beat shows leaves by itself, at once, this many seconds at normal
   // speed after it shows, whether the reveal is over by then or not; the reveal leaves it be.
   std::optional<double> textLife = {};
+  // Where set, the seconds at normal speed over which a ShowText fades its text in, or a HideText
+  // fades the texts out.
+  std::optional<double> textFade = {};
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the

@@ -156,6 +156,8 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
     co_await Play(beat, reveal);
     using enum RevealStep;
     if (beat.step == ShowText || beat.step == CountText) keepsText = beat.textLife.has_value();
+    // Texts that the script has hidden already finish their own fade.
+    if (beat.step == HideText || beat.step == ClearText) keepsText = true;
     if (beat.wait > 0) co_await Beat(beat.wait);
   }
   if (!keepsText) HideTexts();
@@ -170,7 +172,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
   double extra = 0;
   switch (beat.step) {
     case ShowText:
-      ShowRevealText(reveal);
+      ShowRevealText(reveal, beat.textFade.value_or(BaseMiscController::TIME_FADE));
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case CountText:
@@ -178,7 +180,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case HideText:
-      HideTexts();
+      HideTexts(beat.textFade);
       break;
     case ClearText:
       _miscController.ClearCaptions();
@@ -212,7 +214,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
 }
 
 // A bet whose result has no words shows no caption.
-void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
+void SpotTableScene::ShowRevealText(const SideBetReveal& reveal, double fade) {
   const Decimal net = GetRound()[reveal.spot].Net();
   _miscController.ResetResult();
   const std::string& text = net > 0   ? reveal.wonText
@@ -220,19 +222,19 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
                                       : reveal.pushedText;
   if (text.empty()) return;
   if (net > 0) {
-    _miscController.ShowTextWin(text);
+    _miscController.ShowTextWin(text, 0, fade);
   } else if (net < 0) {
-    _miscController.ShowNoWinObject(text);
+    _miscController.ShowNoWinObject(text, fade);
   } else {
-    _miscController.ShowPushObject(text);
+    _miscController.ShowPushObject(text, false, fade);
   }
 }
 
-void SpotTableScene::HideTexts() {
+void SpotTableScene::HideTexts(std::optional<double> fade) {
   _miscController.HideHandName();
   _miscController.HideTextWin();
-  _miscController.HideNoWinObject();
-  _miscController.HidePushObject();
+  _miscController.HideNoWinObject(fade.value_or(BaseMiscController::TIME_FADE));
+  _miscController.HidePushObject(fade);
 }
 
 void SpotTableScene::CloseRound(RoundEnd how) {

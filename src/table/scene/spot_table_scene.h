@@ -86,8 +86,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
   // The caption of a bet's result, in the look of a win, a loss or a push, as a reveal shows it.
-  void ShowRevealText(const SideBetReveal& reveal);
-  void HideTexts();
+  void ShowRevealText(const SideBetReveal& reveal, double fade = BaseMiscController::TIME_FADE);
+  void HideTexts(std::optional<double> fade = {});
 
   // Clears the table of all but its cards and labels, ends the hand and returns to betting.
   void CloseRound(RoundEnd how);
