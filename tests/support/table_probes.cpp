@@ -50,6 +50,21 @@ std::map<long, int> StacksWithin(const std::string& name) {
   return stacks;
 }
 
+int ChipsGoneBefore(lab::Driver& app, const std::string& control) {
+  const auto shown = [] {
+    const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+    return static_cast<int>(std::ranges::count_if(
+        chips, [](const Node& chip) { return chip.IsShown() && chip.FindOptional("chipFace"); }));
+  };
+  int most = 0;
+  for (int step = 0; step < 400; ++step) {
+    if (app.CanTap(control)) return most - shown();
+    most = std::max(most, shown());
+    app.Wait(0.05);
+  }
+  return -1;
+}
+
 std::string MarkedSpot(const std::vector<std::string>& spots) {
   const Node trail = Scenes::Root().Find("trail");
   if (!trail.IsShown()) return "none";
@@ -108,6 +123,13 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   const double start = Clock::Time();
   for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
   return Clock::Time() - start;
+}
+
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
+  SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
+  return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
 size_t EffectsHeard::Count(std::string_view audioName) const {

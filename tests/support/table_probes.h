@@ -34,6 +34,10 @@ int LitPayRows();
 // pixels from its middle, as the number of its chips.
 std::map<long, int> StacksWithin(const std::string& name);
 
+// Lets time pass, 0.05 s at a time, until `control` is offered, and tells by how many the chips
+// shown at once at the most on the way outnumber those shown then; -1 if it is not offered in 20 s.
+int ChipsGoneBefore(lab::Driver& app, const std::string& control);
+
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
@@ -47,6 +51,11 @@ std::function<bool()> CardsMoved();
 
 // Lets time pass a hundredth at a time until `done` holds, or 30 s, and tells how long it took.
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& done);
+
+// Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
+// text at full strength, and then for it to go: the seconds from the start of its fading out to
+// its end, 0 where it goes at once.
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
 
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {

@@ -352,14 +352,18 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
   co_await AnimEndGame();
 }
 
-// The hands' own labels and the win counter tell the round; no banner follows them.
+// The hands' own labels and the win counter tell the round; no banner follows them. The round
+// closes as the entry buttons return, so that they take taps; its advert and rate prompt wait a
+// moment after them.
 Sequence VideoPokerClient::AnimEndGame() {
   co_await Beat(0.1);
-  EndRound();
+  EndRound(false, true, false);
+  const Decimal net = GetRound().Net();
   SyncCredits();
   _isDrawing = false;
   ShowEntryButtons();
   co_await Beat(0.5);
+  ShowAdsAfter(net);
   AnalManager::GetInstance().LogRoundEnd();
 }
 

@@ -127,6 +127,7 @@ std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
 }
 
 void BettingPhases::Restart() {
+  _cleared = false;
   Lay({});
   if (const std::optional<size_t> first = EnabledFrom(ANTE)) return Ask(*first);
   if (_state != State::Idle) AskForABet();
@@ -206,12 +207,20 @@ void BettingPhases::Enter(size_t phase) {
     return Become(
         State::Entering,
         {{"clear", "Clear",
-          [this] { TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause)); }},
+          [this] {
+            _cleared = _phase == ANTE;
+            TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause));
+          }},
          isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
   }
   const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
-    std::vector<Choice> choices{{"lastBet", "Last Bet", lastBet}};
+    std::vector<Choice> choices;
+    if (_cleared && _plan.clearStaysAfterClear) {
+      // Nothing to take back: the same buttons stay.
+      choices.push_back({"clear", "Clear", [this] { Enter(_phase); }});
+    }
+    choices.push_back({"lastBet", "Last Bet", lastBet});
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {

@@ -101,6 +101,8 @@ class BettingPhases : public Owner {
   size_t _phase = 0;
   // From Rebet to the deal, or until the rebet falls back to asking.
   bool _rebetting = false;
+  // The ante was cleared since betting opened.
+  bool _cleared = false;
 };
 
 }  // namespace quenby

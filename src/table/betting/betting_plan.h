@@ -90,6 +90,8 @@ struct BettingPlan {
   // Rebet stands beside Last Bet while the first bet is asked for. Tables that take an ante alone
   // may offer Last Bet by itself.
   bool offersRebet = true;
+  // Once the ante is cleared, Clear stays beside Last Bet, and does nothing while nothing is laid.
+  bool clearStaysAfterClear = false;
   // A side bet that is no longer offered while it is asked for gives its turn to the first side
   // bet that is, rather than back to the ante.
   bool deadSideBetPassesOn = false;

@@ -268,6 +268,11 @@ void BaseGameScene::ReportFold() {
   StatController::ReportFoldedHand(_gameType, GetGameVariant());
 }
 
+void BaseGameScene::ShowAdsAfter(Decimal net) {
+  AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
+  RequestShowRatePanel(net >= 0);
+}
+
 void BaseGameScene::RequestShowRatePanel(bool didWin) {
   RatePanel::IncreaseCounter();
   if (didWin) RatePanel::RequestShow();
@@ -279,10 +284,7 @@ bool BaseGameScene::EndRound(bool showAds, bool appliesChanges, bool logsRoundTi
   const Decimal net = GetRound().Net();
   StatController::ReportWinLoseMoney(_gameType, GetGameVariant(), net);
   if (logsRoundTime) AnalManager::GetInstance().LogRoundEnd();
-  if (showAds) {
-    AdsManager::GetInstance().CheckAndShowInterstitialAds(net < 0);
-    RequestShowRatePanel(net >= 0);
-  }
+  if (showAds) ShowAdsAfter(net);
   _isGamePlaying = false;
   _endedAHand = true;
   Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");

@@ -131,6 +131,9 @@ class BaseGameScene : public View, private RoundListener {
   // Counts a round and a fold, for a hand that gets no result banner.
   void ReportFold();
   void RequestShowRatePanel(bool didWin);
+  // The advert and the rate prompt after a hand that ended with `net`, for a table that shows
+  // them a while after EndRound(false).
+  void ShowAdsAfter(Decimal net);
   // Ends the hand, once: reports its money, then with `showAds` the advert and the rate prompt,
   // then applies a variant or options that were chosen meanwhile, unless `appliesChanges` is false
   // for a table that leaves the hand on the felt: it calls ApplyWaitingChanges when it clears the

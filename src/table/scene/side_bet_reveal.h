@@ -32,6 +32,9 @@ struct RevealBeat {
   // Where set, the text that the beat shows leaves by itself, at once, this many seconds at normal
   // speed after it shows, whether the reveal is over by then or not; the reveal leaves it be.
   std::optional<double> textLife = {};
+  // Where set, the seconds at normal speed over which a ShowText fades its text in, or a HideText
+  // fades the texts out.
+  std::optional<double> textFade = {};
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the
@@ -54,6 +57,8 @@ struct SideBetReveal {
   // Seconds at normal speed for which laying the winnings holds the next beat, where the table
   // paces it by the rate paid rather than by the flight of the last pile.
   std::optional<double> payTime = {};
+  // Seconds at normal speed from one pile to the next, where they differ from the usual.
+  std::optional<double> pileGap = {};
 };
 
 }  // namespace quenby

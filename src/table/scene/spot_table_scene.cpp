@@ -48,12 +48,13 @@ Sequence SpotTableScene::PayWins(Spots spots) {
   }
 }
 
-Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<double> payTime) {
+Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<double> payTime,
+                                     std::optional<double> gap) {
   const Decimal winMoney = GetRound()[spot].Net();
   // Piles past those that fit are left out: the chips are a picture of the win.
   for (int pile = 1; pile < std::min(piles, MOST_WIN_PILES); ++pile) {
     Chips().AddChipWin(spot, winMoney / piles);
-    co_await Beat(TIME_BETWEEN_WINS);
+    co_await Beat(gap.value_or(TIME_BETWEEN_WINS));
   }
   const double flight = Chips().AddChipWin(spot, winMoney / piles);
   if (payTime) {
@@ -155,6 +156,8 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
     co_await Play(beat, reveal);
     using enum RevealStep;
     if (beat.step == ShowText || beat.step == CountText) keepsText = beat.textLife.has_value();
+    // Texts that the script has hidden already finish their own fade.
+    if (beat.step == HideText || beat.step == ClearText) keepsText = true;
     if (beat.wait > 0) co_await Beat(beat.wait);
   }
   if (!keepsText) HideTexts();
@@ -169,7 +172,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
   double extra = 0;
   switch (beat.step) {
     case ShowText:
-      ShowRevealText(reveal);
+      ShowRevealText(reveal, beat.textFade.value_or(BaseMiscController::TIME_FADE));
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case CountText:
@@ -177,14 +180,14 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case HideText:
-      HideTexts();
+      HideTexts(beat.textFade);
       break;
     case ClearText:
       _miscController.ClearCaptions();
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
-      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime);
+      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);
@@ -211,7 +214,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
 }
 
 // A bet whose result has no words shows no caption.
-void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
+void SpotTableScene::ShowRevealText(const SideBetReveal& reveal, double fade) {
   const Decimal net = GetRound()[reveal.spot].Net();
   _miscController.ResetResult();
   const std::string& text = net > 0   ? reveal.wonText
@@ -219,19 +222,19 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal) {
                                       : reveal.pushedText;
   if (text.empty()) return;
   if (net > 0) {
-    _miscController.ShowTextWin(text);
+    _miscController.ShowTextWin(text, 0, fade);
   } else if (net < 0) {
-    _miscController.ShowNoWinObject(text);
+    _miscController.ShowNoWinObject(text, fade);
   } else {
-    _miscController.ShowPushObject(text);
+    _miscController.ShowPushObject(text, false, fade);
   }
 }
 
-void SpotTableScene::HideTexts() {
+void SpotTableScene::HideTexts(std::optional<double> fade) {
   _miscController.HideHandName();
   _miscController.HideTextWin();
-  _miscController.HideNoWinObject();
-  _miscController.HidePushObject();
+  _miscController.HideNoWinObject(fade.value_or(BaseMiscController::TIME_FADE));
+  _miscController.HidePushObject(fade);
 }
 
 void SpotTableScene::CloseRound(RoundEnd how) {

@@ -8,7 +8,8 @@ namespace {
 
 constexpr double TIME_FADE = BaseMiscController::TIME_FADE;
 constexpr double TIME_COUNT = 0.35;
-constexpr double PUSH_LIFE = TIME_FADE + 1.95;
+// How long an auto-dismissed push caption stays once it has faded in.
+constexpr double PUSH_STAY = 1.95;
 constexpr double FLOATING_LIFE = TIME_FADE + 1.75;
 constexpr Vec2 FLOATING_START{0, -70};
 
@@ -33,8 +34,8 @@ void BaseMiscController::ResetResult() {
   }
 }
 
-void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismiss) {
-  Show(_winText, text, timeAutoDismiss);
+void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismiss, double fade) {
+  Show(_winText, text, timeAutoDismiss, fade, true);
 }
 
 void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
@@ -43,8 +44,12 @@ void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
   Utility::RunAnimMoney(*this, _winText.text, 0, money, std::string(prefix), "", TIME_COUNT);
 }
 
-void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss) {
-  Show(_pushText, text, autoDismiss ? PUSH_LIFE : 0);
+void BaseMiscController::HideTextWin() {
+  _fadeOuts.win > 0 ? Hide(_winText, _fadeOuts.win) : Vanish(_winText);
+}
+
+void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss, double fade) {
+  Show(_pushText, text, autoDismiss ? fade + PUSH_STAY : 0, fade);
 }
 
 void BaseMiscController::EndCaptionsAfter(double seconds) {
@@ -87,15 +92,16 @@ void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign)
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
 }
 
-void BaseMiscController::Show(Caption& caption, std::string_view text, double lifeTime) {
+void BaseMiscController::Show(Caption& caption, std::string_view text, double lifeTime, double fade,
+                              bool vanishes) {
   caption.text.SetText(text);
-  FadeIn(caption, lifeTime);
+  FadeIn(caption, lifeTime, vanishes, fade);
 }
 
-void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes) {
+void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes, double fade) {
   if (!caption.text.IsActive()) caption.text.SetAlpha(0);
   caption.text.SetActive(true);
-  Fade(caption.text, 1, TIME_FADE * _speed);
+  Fade(caption.text, 1, fade * _speed);
   caption.dismissal.Stop();
   if (lifeTime > 0) {
     caption.dismissal =
@@ -103,8 +109,8 @@ void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes
   }
 }
 
-void BaseMiscController::Hide(Caption& caption) {
-  Fade(caption.text, 0, TIME_FADE * _speed).Then([&caption] { caption.text.SetActive(false); });
+void BaseMiscController::Hide(Caption& caption, double fade) {
+  Fade(caption.text, 0, fade * _speed).Then([&caption] { caption.text.SetActive(false); });
 }
 
 void BaseMiscController::Vanish(Caption& caption) {

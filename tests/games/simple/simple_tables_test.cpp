@@ -40,18 +40,36 @@ TEST(SimpleTables, OpenAsTheirGameInTheirOwnEdition) {
 }
 
 // The tables that take an ante alone offer Last Bet by itself, before a hand and after Clear; the
-// war tables, with their side bet, keep Rebet beside it.
+// war tables, with their side bet, keep Rebet beside it. Hi-Lo keeps Clear beside Last Bet once
+// cleared, where a second tap changes nothing.
 TEST(SimpleTables, EntryButtonsFollowTheirTable) {
-  for (const auto& [table, offersRebet] :
-       {std::pair{"HiLo", false}, std::pair{"RedDog", false}, std::pair{"CasinoWar", true}}) {
+  for (const auto& [table, offersRebet, keepsClear] :
+       {std::tuple{"HiLo", false, true}, std::tuple{"RedDog", false, false},
+        std::tuple{"CasinoWar", true, false}}) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.Settle();
       EXPECT_TRUE(app.CanTap("lastBet")) << table;
       EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+      EXPECT_FALSE(app.CanTap("clear")) << table;
+      const Decimal bankroll = app.Bankroll();
       app.Play({"chip2", "clear"});
       app.Settle();
       EXPECT_TRUE(app.CanTap("lastBet")) << table;
       EXPECT_EQ(app.CanTap("rebet"), offersRebet) << table;
+      EXPECT_EQ(app.CanTap("clear"), keepsClear) << table;
+      if (!keepsClear) return;
+      app.Play({"clear"});
+      EXPECT_EQ(app.Bankroll(), bankroll) << table;
+      EXPECT_TRUE(app.CanTap("clear")) << table;
+      EXPECT_TRUE(app.CanTap("lastBet")) << table;
+      EXPECT_FALSE(app.CanTap("deal")) << table;
+      // A chip brings Deal back beside it; the next hand opens without it.
+      app.Cards(Ids("Ks 2h"));
+      app.Play({"chip2"});
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+      app.Play({"deal", "higher"});
+      app.Settle();
+      EXPECT_FALSE(app.CanTap("clear")) << table;
     });
   }
 }
@@ -482,6 +500,59 @@ TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
     EXPECT_EQ(app.Bankroll(), after - laid);
     EXPECT_TRUE(app.CanTap("raise"));
   });
+}
+
+// A win is paid a stack of each bet for each time it pays, each bet's in its own row, at every
+// shape of screen: a raised spread of one five times, three of a kind eleven times.
+TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    for (const auto& [cards, raises, stacks] :
+         {std::tuple{"4s 6h 5d", true, 5}, std::tuple{"Ks Kh Kd", false, 11}}) {
+      RunApp({.table = "RedDog", .width = width, .height = height}, [&](lab::Driver& app) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " " + cards);
+        app.SetBankroll(1000);
+        app.Cards(Ids(cards));
+        app.Play({"chip2", "chip2"});
+        app.Tap("deal");
+        if (raises) {
+          app.WaitFor([&app] { return app.CanTap("raise"); });
+          app.Slide("slider", 1);
+          app.Tap("raise");
+        }
+        app.WaitFor([&app] {
+          return std::ranges::any_of(
+              app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+        });
+        // Each bet's stake and its stacks of two tens, once the last of them has landed. The
+        // chips of one small stack may stand a few pixels apart.
+        const size_t expected = (raises ? 2 : 1) * (stacks + 1);
+        const auto allLaid = [expected] {
+          std::map<long, int> laid;
+          for (const auto& [x, chips] : StacksWithin("chipLayer")) {
+            if (!laid.empty() && x - laid.rbegin()->first <= 4) {
+              laid.rbegin()->second += chips;
+            } else {
+              laid[x] = chips;
+            }
+          }
+          return laid.size() == expected &&
+                 std::ranges::all_of(laid, [](const auto& column) { return column.second == 2; });
+        };
+        bool landed = false;
+        for (double waited = 0; waited < 4 && !landed; waited += 0.05) {
+          app.Wait(0.05);
+          landed = allLaid();
+        }
+        EXPECT_TRUE(landed) << testing::PrintToString(StacksWithin("chipLayer"));
+        EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
+        // Eleven stacks are swept soon after the last lands; five stand a while, still.
+        if (!raises) return;
+        app.Wait(0.3);
+        EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
+        EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
+      });
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -107,6 +108,34 @@ TEST(BonusSixClient, ClearsTheTableAsTheWonChipsGoHome) {
     for (; waited < 5 && LitPayRows() > 0; waited += 0.05) app.Wait(0.05);
     EXPECT_NEAR(waited, 1.25 + 1.15, 0.1);
   });
+}
+
+// The columns of the small chips that a win is laid in, by where they stand.
+std::set<std::pair<long, long>> WinColumns() {
+  std::set<std::pair<long, long>> columns;
+  for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+    if (!chip.IsShown() || !chip.FindOptional("chipFace") || chip.Scale() > 0.5) continue;
+    // A pile's chips climb; its foot is where the lowest stands, within a chip's rise.
+    columns.emplace(std::lround(chip.WorldPosition().x), std::lround(chip.WorldPosition().y / 40));
+  }
+  return columns;
+}
+
+// Each bet's ante comes back beside it, and the rest of the win follows in as many groups as the
+// hand pays to one, a stack beside each bet.
+TEST(BonusSixClient, LaysTheWinAnAnteABetAndAGroupForEachTimeItPays) {
+  for (const auto& [cards, piles] : {std::pair{"6s 6c 9d  2h Jd Kc", 3},
+                                     {"7s 7c 9d  9h Jd Kc", 9},
+                                     {"7s 7c 7d  2h Jd 3c", 12}}) {
+    AtTable(1000, [cards, piles](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "deal", "noBet", "bet"});
+      app.Tap("bet");
+      for (double waited = 0; waited < 20 && !app.Shows("You win"); waited += 0.05) app.Wait(0.05);
+      ASSERT_TRUE(app.Shows("You win"));
+      EXPECT_EQ(WinColumns().size(), piles) << cards;
+    });
+  }
 }
 
 TEST(BonusSixClient, TestsTheInsuranceWithTheAnteButTakesTheCardBetsUntested) {

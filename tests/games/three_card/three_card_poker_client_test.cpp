@@ -406,6 +406,25 @@ TEST(ThreeCardPokerClient, AHoldemFoldNamesTheDealersTurnedHand) {
       stored);
 }
 
+// A folded hand is a round and a fold, and no loss, at every variant.
+TEST(ThreeCardPokerClient, AFoldCountsARoundAndAFoldButNoLoss) {
+  for (const auto& [variant, deal] :
+       {std::pair{Standard, std::vector<std::string>{"chip3", "ok", "noBet", "noBet"}},
+        {Holdem3Card, {"chip3", "ok", "noBet", "noBet", "noBet"}}}) {
+    AtTable(variant, [variant, deal](lab::Driver& app) {
+      app.Cards(Ids("9s 5c 2d  Js 7h 3c 4d"));
+      for (const std::string& tap : deal) app.Play({tap});
+      app.Tap("fold");
+      app.Settle();
+      const int v = static_cast<int>(variant);
+      auto& stats = StatController::ThreeCardPoker();
+      EXPECT_EQ(stats.Get(Stats::ROUND, v), 1) << v;
+      EXPECT_EQ(stats.Get(Stats::FOLD, v), 1) << v;
+      EXPECT_EQ(stats.Get(Stats::LOSE, v), 0) << v;
+    });
+  }
+}
+
 // A folded hand shows the dealer's cards when asked to, without naming his hand.
 TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
   const std::vector<std::pair<std::string, int>> stored{

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/constants/messenger_define.h"
+#include "app/constants/url_define.h"
+#include "app/info/rate_panel.h"
 #include "app/sound/audio_name.h"
 #include "app/wallet/bankroll_option.h"
 #include "app/wallet/user_controller.h"
@@ -115,6 +117,23 @@ TEST(VideoPokerClient, TapsOnceForEachButtonAndPaysWithoutASound) {
     EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps.size());
     EXPECT_EQ(ear.Count(AudioName::DING), 0U);
     EXPECT_TRUE(app.Shows("Jacks or better"));
+  });
+}
+
+// The entry buttons come back as the round ends, and the rate prompt half a second after them.
+TEST(VideoPokerClient, TheRatePromptComesAMomentAfterTheEntryButtons) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    UrlDefine::APP_PAGE = "https://store.test/maker";
+    for (int i = 0; i < 50; ++i) RatePanel::IncreaseCounter();
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 40);
+    app.Cards(Ids("As Ks Qs Js 9s"));
+    app.Play({"betMax", "deal"});
+    Hold(app, {0, 1, 2, 3, 4});
+    app.Tap("draw");
+    SecondsUntil(app, [&app] { return app.CanTap("deal"); });
+    EXPECT_NEAR(SecondsUntil(app, [&app] { return app.CanTap("later"); }), 0.5, 0.05);
   });
 }
 

@@ -201,6 +201,12 @@ const ResultRound ROUNDS[] = {
       "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet", "settle", "tap ride",
       "settle", "tap ride"},
      8},
+    // A stack of each bet for each time it pays, in a row beside it.
+    {"RedDogRaisedSpreadOfOne",
+     "RedDog",
+     {"settle", "cards 8 17 14", "tap chip2", "tap chip2", "tap deal", "settle", "tap raise"},
+     8},
+    {"RedDogThreeOfAKind", "RedDog", {"settle", "cards 44 45 46", "tap chip2", "tap deal"}, 14},
     {"BaccaratTie", "Baccarat", {"settle", "cards 8 9 10 11 20 21", "tap tieBet", "tap deal"}, 11},
     // What three guesses have won stands in two stacks once the next guess is asked for. Each win
     // stops on the dealer's side on its way.

@@ -55,5 +55,32 @@ TEST(SideBetTexts, ACaptionWithALifeAndAClearedOneGoAtOnce) {
   });
 }
 
+// A win caption that dismisses itself goes at once; a caption given a fade of its own takes that
+// long to come and to go.
+TEST(SideBetTexts, OwnFadesAndAnAutoDismissedWin) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    misc.ShowTextWin("Won", 2);
+    app.Wait(1.95);
+    EXPECT_EQ(stage.Find("winCaption").Alpha(), 1);
+    app.Wait(0.1);
+    EXPECT_FALSE(stage.Find("winCaption").IsShown());
+
+    misc.ShowNoWinObject("Lost", 0.75);
+    app.Wait(0.65);
+    EXPECT_LT(stage.Find("loseCaption").Alpha(), 1);
+    app.Wait(0.15);
+    EXPECT_EQ(stage.Find("loseCaption").Alpha(), 1);
+
+    misc.ShowPushObject("Push");
+    app.Settle();
+    misc.HidePushObject(0.7);
+    app.Wait(0.65);
+    EXPECT_TRUE(stage.Find("pushCaption").IsShown());
+    app.Wait(0.1);
+    EXPECT_FALSE(stage.Find("pushCaption").IsShown());
+  });
+}
+
 }  // namespace
 }  // namespace quenby

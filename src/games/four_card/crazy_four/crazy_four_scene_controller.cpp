@@ -22,12 +22,12 @@ const RevealScript QUEEN_UP_REVEAL{
     .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
     .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep, 0.85}}};
-// The Super Bonus's loss and push follow a pause of their own.
+// The Super Bonus's loss and push follow a pause of their own; the push's words fade slowly out.
 const RevealScript SUPER_BONUS_REVEAL{
     .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.25}, {Sweep, 2}, {ShowBalance, 1},
             {HideWinPanel, 1.05}},
     .lost = {LOST_TEXT, {Sweep, 0.5}},
-    .pushed = {{ShowText}, {Sweep, 2.35}, {HideText, 0.5}}};
+    .pushed = {{ShowText}, {Sweep, 2.35}, {HideText, 0.5, {}, {}, 0.7}}};
 const RevealScript SIX_CARD_REVEAL{
     .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},

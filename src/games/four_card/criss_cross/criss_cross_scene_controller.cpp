@@ -14,9 +14,11 @@ const Spots LINE_BETS{Ante, AnteDown, Across, Down, Middle};
 const std::vector<int> TURNED_BY[] = {{3, 4}, {0, 2}, {1}};
 
 // A won bonus says nothing of its own: the result panel names it at a showdown, and after a fold
-// the win panel holds its winnings while its chips go. A lost one's words go once its chips have.
+// the win panel holds its winnings while its chips go. A lost one's words fade slowly in and go at
+// once when its chips have.
 // clang-format off
-const std::vector<RevealBeat> BONUS_LOST{{ShowText, 1}, {Sweep, 0.25}, {ClearText}};
+const std::vector<RevealBeat> BONUS_LOST{
+    {ShowText, 1, {}, {}, 0.75}, {Sweep, 0.25}, {ClearText}};
 const RevealScript BONUS_REVEAL{
     .won = {{PayBeside, 1}, {Sweep, 0.25}, {ShowBalance}}, .lost = BONUS_LOST};
 const RevealScript FOLDED_BONUS_REVEAL{

@@ -44,7 +44,14 @@ TableFrame {
     HandRankLabel { id: bankerPoint; x: 1220 - width / 2; y: 574; z: 4; slideY: -24; minimumWidth: 112 }
 
     BetSpot { id: playerSpot; at: Qt.point(840, 742); text: "Player"; winSide: -1 }
-    BetSpot { id: tieSpot; at: Qt.point(1080, 742); text: "Tie"; winSide: 1 }
+    BetSpot {
+        id: tieSpot
+        at: Qt.point(1080, 742)
+        text: "Tie"
+        winRoom: 420
+        winDx: 70 + winRoom / 2
+        winChipScale: 0.6
+    }
 
     Plate {
         id: wagerPanel

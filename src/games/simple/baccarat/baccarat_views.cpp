@@ -37,11 +37,17 @@ void BaccaratChipController::AddChipBet(Decimal money, bool isTieBet) {
 }
 
 Sequence BaccaratChipController::AnimAddChipWin(Decimal ante, bool isTieWin) {
-  if (!isTieWin) {
-    AddChipWin(Player, ante);
-    co_return;
+  // Half a chip's flight between one pile and the next.
+  constexpr double BETWEEN_PILES = 0.15;
+  constexpr double AFTER_TIE = 0.5;
+  AddChipWin(Player, ante);
+  co_await Wait(BETWEEN_PILES * _speed);
+  if (!isTieWin) co_return;
+  for (int pile = 0; pile < BACCARAT_TIE_PAYS.Pay(BaccaratOutcome::Tie); ++pile) {
+    AddChipWinStack(Tie, ante);
+    co_await Wait(BETWEEN_PILES * _speed);
   }
-  co_await Wait(AddChipWin(Tie, ante * BACCARAT_TIE_PAYS.Pay(BaccaratOutcome::Tie)));
+  co_await Wait(AFTER_TIE * _speed);
 }
 
 }  // namespace quenby

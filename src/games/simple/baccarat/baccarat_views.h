@@ -35,7 +35,8 @@ class BaccaratChipController : public BaseChipController {
 
   // The stake, and the Tie stake of the same size beside it.
   void AddChipBet(Decimal money, bool isTieBet);
-  // A Player win is paid beside its stake; a Tie win in piles of one stake on the open felt.
+  // A Player win is paid beside its stake. A Tie win adds a pile of one stake there too, and one
+  // for each time the Tie pays in a row beside the Tie stake.
   Sequence AnimAddChipWin(Decimal ante, bool isTieWin);
 };
 

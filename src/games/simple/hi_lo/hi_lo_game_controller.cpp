@@ -19,7 +19,10 @@ HiLoGameController::HiLoGameController(Node node) : SpotTableScene(node) {
 }
 
 BettingPlan HiLoGameController::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0}}, .dealDelay = 0, .offersRebet = false};
+  return {.phases = {{Ante, "Ante", 0}},
+          .dealDelay = 0,
+          .offersRebet = false,
+          .clearStaysAfterClear = true};
 }
 
 void HiLoGameController::ShowHandFigures(bool visible) {

@@ -28,8 +28,27 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 960 - width / 2; y: 622; z: 4; slideX: 0; slideY: -24 }
 
-    BetSpot { id: anteSpot; at: Qt.point(860, 740); text: "Ante" }
-    BetSpot { id: raiseSpot; at: Qt.point(1060, 740); text: "Raise" }
+    // A bet's winnings stand as a stack of it for each time it is paid, in a row on the open felt
+    // outside it: the ante's to the left, the raise's to the right.
+    readonly property real winRoom: 360
+    readonly property real winGap: 70 + winRoom / 2
+
+    BetSpot {
+        id: anteSpot
+        at: Qt.point(860, 740)
+        text: "Ante"
+        winRoom: table.winRoom
+        winDx: -table.winGap
+        winChipScale: 0.6
+    }
+    BetSpot {
+        id: raiseSpot
+        at: Qt.point(1060, 740)
+        text: "Raise"
+        winRoom: table.winRoom
+        winDx: table.winGap
+        winChipScale: 0.6
+    }
 
     Plate {
         id: raisePanel

@@ -155,9 +155,10 @@ Sequence RedDogSceneController::AnimThirdCard() {
     co_await ShowBanner(CardHandCompareResult::Win, Returned(BETS));
     co_await Beat(0.5);
     _outcomeLine.Dissmiss();
-    PayWins(BETS);
+    AnimAddChipWin(_third.winMoneyFactor);
     co_await Beat(3.5);
-    co_await Beat(0.3 + Collect(BETS));
+    Collect(BETS);
+    co_await Beat(0.3);
     co_await AnimRestart();
     co_return;
   }
@@ -171,6 +172,19 @@ Sequence RedDogSceneController::AnimThirdCard() {
   co_await AnimRestart();
 }
 
+// A stack of each bet for each time that it is paid, each in its own row beside the bet.
+Sequence RedDogSceneController::AnimAddChipWin(int factor) {
+  // Half a chip's flight between one stack and the next.
+  constexpr double BETWEEN_STACKS = 0.15;
+  for (int stack = 0; stack < factor; ++stack) {
+    for (const SpotId spot : BETS) {
+      if (GetRound()[spot].stake <= 0) continue;
+      Chips().AddChipWinStack(spot, GetRound()[spot].stake);
+      co_await Beat(BETWEEN_STACKS);
+    }
+  }
+}
+
 Sequence RedDogSceneController::AnimPair() {
   _cardController.DealCard(_third.card2, THIRD_PLACE);
   co_await Beat(2);
@@ -180,7 +194,8 @@ Sequence RedDogSceneController::AnimPair() {
     StatController::RedDog().Report3CardMatch();
     co_await Beat(2);
     _outcomeLine.Dissmiss();
-    co_await ShowOutcome(CardHandCompareResult::Win, BETS);
+    co_await ShowBanner(CardHandCompareResult::Win, Returned(BETS));
+    AnimAddChipWin(_third.winMoneyFactor);
     co_await Beat(3.5);
     Collect(BETS);
     co_await AnimRestart();

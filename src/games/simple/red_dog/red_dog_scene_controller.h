@@ -53,6 +53,7 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
 
   Sequence AnimDeal();
   Sequence AnimThirdCard();
+  Sequence AnimAddChipWin(int factor);
   Sequence AnimPair();
   Sequence AnimPush();
   Sequence AnimRestart();

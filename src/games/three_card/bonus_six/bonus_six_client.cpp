@@ -13,6 +13,9 @@ using enum BonusSixBettingPhase;
 const Spots HAND_BETS{Ante, FourthCard, FifthCard};
 const Spots BOUGHT{Insurance, SixthCard};
 const Spots ALL_BETS{Ante, FourthCard, FifthCard, Insurance, SixthCard};
+constexpr double TIME_BETWEEN_WIN_PILES = 0.2;
+// Groups past these have no room beside the bets: the chips are a picture of the win.
+constexpr int MOST_WIN_GROUPS = 3;
 
 Choice Untested(Choice choice) {
   choice.cost = 0;
@@ -143,10 +146,8 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
   }
   if (result.row) {
     // The winnings are laid first; a larger win stands a little longer before its banner.
-    co_await PayWins(HAND_BETS);
-    Decimal winMoney;
-    for (const SpotId spot : HAND_BETS) winMoney += GetRound()[spot].Net();
-    const double longer = std::min(4.0, 0.1 * (winMoney / _server.GetAnte()).ToDouble());
+    co_await LayWin(result);
+    const double longer = std::min(4.0, 0.1 * (result.winMoney / _server.GetAnte()).ToDouble());
     co_await Beat(0.35 + longer);
     co_await ShowBanner(CardHandCompareResult::Win, Returned(HAND_BETS));
     co_await Beat(1.25);
@@ -158,6 +159,26 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
   Collect(HAND_BETS);
   co_await Beat(1.15);
   co_await CleanUp();
+}
+
+// An ante comes back beside each bet, and the rest of the win follows in groups, one stack beside
+// each bet, as long as the rows have room.
+Sequence BonusSixClient::LayWin(LoneHandResult result) {
+  const Decimal ante = _server.GetAnte();
+  const int factor = static_cast<int>(result.payOut.ToInt64());
+  double landing = 0;
+  for (const SpotId spot : HAND_BETS) {
+    if (landing > 0) co_await Beat(TIME_BETWEEN_WIN_PILES);
+    landing = Chips().AddChipWin(spot, ante);
+  }
+  if (factor > 1) {
+    const Decimal group = (result.winMoney - 3 * ante) / factor;
+    for (int i = 0; i < factor && i < MOST_WIN_GROUPS; ++i) {
+      co_await Beat(TIME_BETWEEN_WIN_PILES);
+      for (const SpotId spot : HAND_BETS) landing = Chips().AddChipWinStack(spot, group / 3);
+    }
+  }
+  co_await Wait(landing);
 }
 
 // The player gives up the hand; what was staked is lost. The marker stays until betting opens.

@@ -35,6 +35,7 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   Sequence ShowHand(CardHand hand, double nameAfter = 0.5, double rowAfter = 0.5,
                     double rowFor = 1.5);
   Sequence AnimEndGame(LoneHandResult result);
+  Sequence LayWin(LoneHandResult result);
   Sequence CleanUp();
 
   BaseSettingPanel _settingPanel;
