@@ -56,14 +56,15 @@ void LogJoker(const CardIds& others, int card, bool fourAces) {
             " ID:" + std::to_string(card));
 }
 
-// The rules that set the hand, the first as the primary rule when a second follows it.
+// The rules that set the hand, on the error log, the first as the primary rule when a second
+// follows it.
 void LogRules(const std::vector<std::string>& headings, const std::vector<std::string>& sentences) {
   if (headings.empty() || sentences.empty()) return;
   if (headings.size() >= 2 && sentences.size() >= 2) {
-    Log::Info("Primary rule: " + headings[0] + "\n" + sentences[0] + "\nSub rule: " + headings[1] +
-              "\n" + sentences[1]);
+    Log::Error("Primary rule: " + headings[0] + "\n" + sentences[0] + "\nSub rule: " + headings[1] +
+               "\n" + sentences[1]);
   } else {
-    Log::Info(headings[0] + "\n" + sentences[0] + "\n");
+    Log::Error(headings[0] + "\n" + sentences[0] + "\n");
   }
 }
 
