@@ -135,8 +135,17 @@ SpotTable {
 
     // The house way's setting of a side's seven, with the rules that set it.
     PaiGowHouseWayPanel { id: houseWayPanel; x: 1552; y: 318; z: 4 }
-    // Below it, above the buttons, so that both may stand at once.
-    PaiGowSideBetOverlay { id: sideBetOverlay; x: 1552; y: 940 - height; z: 4; width: 350 }
+    // Below it, above the buttons. Once the tip comes the deal's own spots have left the felt, and
+    // the overlay moves to the left of where they stood, under the player's front hand and its name
+    // and clear of the ante in every row, so that a long rule has the whole column.
+    PaiGowSideBetOverlay {
+        id: sideBetOverlay
+        readonly property bool besideTip: houseWayPanel.visible
+        x: besideTip ? 420 : 1552
+        y: besideTip ? 662 : 940 - height
+        z: 4
+        width: 350
+    }
     PaiGowTrainVerdict { id: trainVerdict; x: 380; y: 100; z: 6 }
 
     // The bets this rule set takes, left to right: those settled at the deal, then the ante and the

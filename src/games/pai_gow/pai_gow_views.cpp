@@ -240,8 +240,7 @@ Sequence PaiGowCardController::TurnDealer(CardIds dealtFront, CardIds dealtBack)
   const CardViews faceDown = DealerViews(dealtBack) + DealerViews(dealtFront);
   if (std::ranges::any_of(faceDown, &CardView::IsCardBack)) {
     co_await FlipCards(faceDown, DEALER_FLIP_GAP);
-    // The last card is still turning: the moves wait until all lie face up.
-    co_await Wait(CardView::TIME_CARD_FLIP * _speed);
+    co_await Wait(DEALER_FLIP_GAP * _speed);
   }
 }
 

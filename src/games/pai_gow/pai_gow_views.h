@@ -38,7 +38,8 @@ class PaiGowCardController : public BaseCardController {
   // Plays the house way's moves on the player's cards, one trade of places after another, from
   // the arrangement they stand in.
   Sequence AnimUserHouseWay(std::vector<PaiGowMove> moves, CardIds front, CardIds back);
-  // Turns the dealer's cards face up where they were dealt, the back hand's first.
+  // Turns the dealer's cards face up where they were dealt, the back hand's first, a tenth of a
+  // second apart; it ends a tenth after the last has begun to turn.
   Sequence TurnDealer(CardIds dealtFront, CardIds dealtBack);
   // Turns the dealer's cards over if they still lie face down, and sets them as the house way
   // does, move by move; `inTheOpen` while the player still sets his own. Once a hand.

@@ -11,6 +11,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_text.h"
 #include "cards/joker.h"
+#include "engine/core/log.h"
 #include "golden_hands.h"
 
 namespace quenby {
@@ -74,6 +75,51 @@ TEST(HouseWay, ShowsTheFirstTwoRulesAsRichText) {
             "<b><font color=\"#ffa500\">Four Of A Kind:</font></b><br>Apply the two pair rule.<br>"
             "<b><font color=\"#ffa500\">Two Pair::</font></b><br>Medium/Medium or Low/High - Split "
             "unless there is an Ace and a Face (a ten is not a face).");
+}
+
+// The setter tells the log what the joker plays as and why, the rules it applied and its swaps.
+TEST(HouseWay, LogsTheJokerTheRulesAndTheSwaps) {
+  struct Case {
+    const char* dealt;
+    std::vector<std::string> lines;
+  };
+  const Case cases[]{
+      // The heart ace is held, so the flush takes the highest heart missing, the king.
+      {"Jo Ah 9h 5h 2h Ks 7c",
+       {"Possible Flush, Joker play as: " + CardUtils::GetCardRankNameAndSuit(51) + " ID:51"}},
+      {"Jo As Ac Ad Ah 9s 3c",
+       {"Possible 5 ace, Joker play as: " + CardUtils::GetCardRankNameAndSuit(0) + " ID:0"}},
+      // Dealt as the house sets it: no swap.
+      {"Kc 9d Ah 7s 5h 4c 2d",
+       {"High card\nThe second and the third high card will be placed in the Low Hand; the "
+        "highest and all remaining cards will be played in the High Hand.\n",
+        "List Move: "}},
+      {"Ah 2d Kc 9d 7s 5h 4c", {"List Move: 3:49\t6:34\t"}},
+      {"8s 8c 8d 8h As 7c 3d",
+       {"Primary rule: Four Of A Kind\nApply the two pair rule.\nSub rule: Two Pair:\n"
+        "Medium/Medium or Low/High - Split unless there is an Ace and a Face (a ten is not a "
+        "face)."}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> logged;
+    const Log::Listener listener(
+        [&logged](Log::Level, const std::string& line) { logged.push_back(line); });
+    Set(PaiGowAiType::SantaAna, Ids(c.dealt));
+    for (const std::string& line : c.lines) {
+      EXPECT_NE(std::ranges::find(logged, line), logged.end())
+          << c.dealt << " lacks " << line << " in " << testing::PrintToString(logged);
+    }
+  }
+  // Three aces beside it: an ace for four of a kind, without a line of its own.
+  std::vector<std::string> logged;
+  const Log::Listener listener(
+      [&logged](Log::Level, const std::string& line) { logged.push_back(line); });
+  Set(PaiGowAiType::Canterbury, Ids("Jo Ac Ad Ah 9s 3c 6d"));
+  EXPECT_EQ(std::ranges::count_if(logged,
+                                  [](const std::string& line) {
+                                    return line.find("Joker play as") != std::string::npos;
+                                  }),
+            0);
 }
 
 // What holds for every way on any seven: a legal setting of the dealt cards, reached by the

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -20,6 +21,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -184,7 +186,8 @@ TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
   });
 }
 
-// The dealer turns his back hand over before his front hand.
+// The dealer turns his back hand over before his front hand, a tenth of a second apart, and his
+// rule is explained a tenth after the last card has begun to turn, as it still turns.
 TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -196,6 +199,10 @@ TEST(PaiGowSceneController, TheDealerTurnsHisBackHandFirst) {
     for (int i = 0; i < 400 && shown(FOUL_DEALER_BACK) == 0; ++i) app.Wait(0.02);
     ASSERT_GT(shown(FOUL_DEALER_BACK), 0);
     EXPECT_EQ(shown(FOUL_DEALER_FRONT), 0);
+    double waited = 0;
+    for (; waited < 3 && !app.Shows("Dealer's 7 cards hand:"); waited += 0.02) app.Wait(0.02);
+    // Seven turns begun 0.1 s apart; the first is seen once it is half over.
+    EXPECT_LT(waited, 0.9);
     app.Settle();
   });
 }
@@ -368,6 +375,42 @@ TEST(PaiGowSceneController, TheTipComesWhileTheSideBetsOverlayStands) {
     EXPECT_TRUE(tip.IsActive());
     EXPECT_TRUE(Scenes::Root().Find("sideBetOverlay").IsActive());
   });
+}
+
+// With every side bet of the deal placed and a hand set by two rules, the tip and the overlay
+// that tells the side bets stand apart at every shape of screen.
+TEST(PaiGowSceneController, TheTipAndTheSideBetsOverlayStandApart) {
+  // The player's four eights, ace, seven and three beside the dealer's seven.
+  const CardIds dealt{28, 5, 29, 15, 30, 20, 31, 35, 0, 40, 25, 45, 10, 9};
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    RunApp({.table = "PaiGowPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Cards(dealt);
+      app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok",
+                "enterBet", "chip2", "ok", "enterBet", "chip2"});
+      app.Tap("deal");
+      const Node tip = Scenes::Root().Find("houseWayPanel");
+      const Node overlay = Scenes::Root().Find("sideBetOverlay");
+      for (int step = 0; step < 900 && !tip.IsActive(); ++step) app.Wait(0.05);
+      // Once the tip's rules have faded in it stands at its tallest.
+      app.Wait(3);
+      ASSERT_TRUE(tip.IsActive() && overlay.IsActive()) << width;
+      ASSERT_TRUE(app.Shows("Two Pair:")) << width;
+      const auto box = [](const Node& node) {
+        const Vec2 middle = node.Position();
+        const Vec2 size = node.Size();
+        return std::tuple(middle.x - size.x / 2, middle.x + size.x / 2, middle.y - size.y / 2,
+                          middle.y + size.y / 2);
+      };
+      const auto [tipLeft, tipRight, tipLow, tipHigh] = box(tip);
+      const auto [left, right, low, high] = box(overlay);
+      EXPECT_TRUE(right <= tipLeft || left >= tipRight || high <= tipLow || low >= tipHigh)
+          << width;
+      EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << width;
+      EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << width;
+    });
+  }
 }
 
 // A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
@@ -735,6 +778,20 @@ TEST(PaiGowSceneController, TellsTheHandBetsBeforeTheAnte) {
     EXPECT_TRUE(WaitFor(app, "You win 20"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1030);
+  });
+}
+
+// Last Bet sweeps the last hand's fourteen cards to the holder, each heard as it leaves.
+TEST(PaiGowSceneController, EachCardSweptIsHeard) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    const EffectsHeard ear;
+    app.Tap("lastBet");
+    app.Wait(5);
+    EXPECT_EQ(CardsOnTable().shown, 0);
+    EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 14U);
   });
 }
 

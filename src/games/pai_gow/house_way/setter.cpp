@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string>
+#include <vector>
 
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
@@ -9,6 +11,7 @@
 #include "cards/card_pickers.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "engine/core/log.h"
 
 namespace quenby::house_way {
 namespace {
@@ -25,6 +28,52 @@ bool IsMadeHand(PokerHandType type) {
 
 bool Beats(const CardHand& first, const CardHand& second) {
   return CardHandComparer::ComparePokerRank(first, second) == CardHandCompareResult::Win;
+}
+
+// Says in the log why the joker plays as `card` beside `others`.
+void LogJoker(const CardIds& others, int card, bool fourAces) {
+  CardIds hand = others;
+  hand.push_back(card);
+  const int value = CardHandRanker::CalculateBestValue(hand);
+  std::string why;
+  if (fourAces) {
+    why = "Possible 5 ace";
+  } else if (value >= STRAIGHT_FLUSH_RANK && value < FIVE_ACES_RANK) {
+    why = "Possible Straight Flush";
+  } else {
+    const int aces = CardUtils::CountRank(others, ACE);
+    int pairs = 0;
+    for (int rank = 2; rank <= ACE; ++rank) pairs += CardUtils::CountRank(others, rank) == 2;
+    // Played as an ace for the hand it already holds: not worth a line.
+    if (aces == 3 || CardHandRanker::CalculateBestValue(others) > FULL_HOUSE_RANK ||
+        (pairs >= 2 && aces == 2))
+      return;
+    why = value >= FLUSH_RANK      ? "Possible Flush"
+          : value >= STRAIGHT_RANK ? "Possible Straight"
+                                   : "No special hand";
+  }
+  Log::Info(why + ", Joker play as: " + CardUtils::GetCardRankNameAndSuit(card) +
+            " ID:" + std::to_string(card));
+}
+
+// The rules that set the hand, on the error log, the first as the primary rule when a second
+// follows it.
+void LogRules(const std::vector<std::string>& headings, const std::vector<std::string>& sentences) {
+  if (headings.empty() || sentences.empty()) return;
+  if (headings.size() >= 2 && sentences.size() >= 2) {
+    Log::Error("Primary rule: " + headings[0] + "\n" + sentences[0] + "\nSub rule: " + headings[1] +
+               "\n" + sentences[1]);
+  } else {
+    Log::Error(headings[0] + "\n" + sentences[0] + "\n");
+  }
+}
+
+void LogMoves(const std::vector<PaiGowMove>& moves) {
+  std::string line = "List Move: ";
+  for (const PaiGowMove& move : moves) {
+    line += std::to_string(move.originCard) + ":" + std::to_string(move.destinationCard) + "\t";
+  }
+  Log::Info(line);
 }
 
 bool SameCards(Tokens first, Tokens second) {
@@ -54,7 +103,9 @@ void Setter::Prepare() {
   _jokerAce = Without(_dealt, {JOKER});
   if (hasJoker) {
     const CardIds others = _work;
-    _workJoker = Joker::PlayAs(others, CardUtils::CountRank(others, ACE) >= 4);
+    const bool fourAces = CardUtils::CountRank(others, ACE) >= 4;
+    _workJoker = Joker::PlayAs(others, fourAces);
+    LogJoker(others, _workJoker, fourAces);
     _reportedJoker = _workJoker;
     _aceJoker = Holds(_dealt, 0) ? ACE_OF_CLUBS : 0;
     _work.push_back(JOKER);
@@ -196,6 +247,7 @@ std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) const {
       int backJoker = -1;
       if (Holds(back, JOKER)) {
         backJoker = Joker::PlayAs(backIds, fourAces);
+        LogJoker(backIds, backJoker, fourAces);
         backIds.push_back(backJoker);
       }
       if (CardHandRanker::CalculateBestValue(backIds) < STRAIGHT_RANK) {
@@ -392,12 +444,14 @@ HouseWaySetting Setter::Run() {
     Routine(type);
   }
   assert(_front.size() == 2 && _back.size() == 5);
+  LogRules(_headings, _sentences);
   HouseWaySetting setting;
   setting.front = _front;
   setting.back = _back;
   setting.jokerPlayAsID = _reportedJoker;
   setting.highest = _best;
   setting.moves = Moves();
+  LogMoves(setting.moves);
   setting.headings = _headings;
   setting.sentences = _sentences;
   return setting;
