@@ -549,6 +549,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      FadeHandSpot(pot, 0);
       co_await Beat(1);
       break;
     case Stand:

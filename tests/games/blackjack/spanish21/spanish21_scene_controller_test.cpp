@@ -927,6 +927,26 @@ TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
   });
 }
 
+// Once its chips are gone, a busted hand's spot fades from the felt; it is back for the next bet.
+TEST(Spanish21SceneController, FadesABustedHandsSpot) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 5c Kc 5h"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    const Node ante = BaseGameScene::Instance->Find("anteSpot");
+    EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
+    app.Tap("hit");
+    double faintest = 1;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      faintest = std::min(faintest, ante.Get("opacity").AsDouble());
+    }
+    EXPECT_EQ(faintest, 0);
+    app.Wait(1.5);
+    EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
+  });
+}
+
 // Two decks cut at a twentieth: the opening deal reaches the cut card, which is laid out beside the
 // shoe under a passing notice before the player is asked.
 TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
