@@ -244,7 +244,7 @@ void BettingPhases::Finish(std::optional<double> dealDelay) {
 
 void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
-  if (stakes.Total() == 0 || !_table.CanBet(stakes)) return Restart();
+  if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) return Restart();
   Lay(stakes);
   _rebetting = true;
   DealAfter(_plan.rebetDelay);

@@ -32,6 +32,8 @@ struct BetPhase {
   bool firstRebetFollowsAnte = false;
   // Not asked for, it is still laid again by Rebet.
   bool rebetsUnasked = false;
+  // Switched off, it is not laid by Rebet, but its last stake must still be in the bankroll.
+  bool rebetNeedsWhenOff = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going

@@ -118,7 +118,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   // Ace Plus and Bonus 16 are the first asked where they are played, and take Match the Dealer's
   // turn: Double Up does not ask for it.
   const bool asksMatch = settings.gameVariant != BlackjackVariant::DoubleUp;
-  return {
+  BettingPlan plan{
       .phases = {{Ante, "Ante", 0, true, antes},
                  {AcePlus, "Ace Plus", 6, offers(AcePlus)},
                  {Bonus16, "Bonus 16", 7, offers(Bonus16)},
@@ -148,6 +148,15 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
   };
+  // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
+  // the bankroll.
+  for (BetPhase& phase : plan.phases) {
+    phase.rebetNeedsWhenOff =
+        &phase != &plan.phases.front() &&
+        Spanish21Server::IsBetPlayedIn(static_cast<Spanish21BetingPhase>(phase.spot.index),
+                                       settings.gameVariant);
+  }
+  return plan;
 }
 
 void Spanish21SceneController::ApplyOptions() {
