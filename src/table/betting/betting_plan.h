@@ -98,6 +98,9 @@ struct BettingPlan {
   // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
   // is on follows them, though that OK then deals.
   bool dealReadsLastListed = false;
+  // Once chips lie on a side bet, Cancel stands beside Clear: it takes them back and passes the
+  // turn on as a skip does.
+  bool cancelsLaidSideBet = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
 

@@ -147,6 +147,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.5,
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
+      .cancelsLaidSideBet = true,
   };
   // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
   // the bankroll.
