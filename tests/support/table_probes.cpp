@@ -50,6 +50,21 @@ std::map<long, int> StacksWithin(const std::string& name) {
   return stacks;
 }
 
+int ChipsGoneBefore(lab::Driver& app, const std::string& control) {
+  const auto shown = [] {
+    const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+    return static_cast<int>(std::ranges::count_if(
+        chips, [](const Node& chip) { return chip.IsShown() && chip.FindOptional("chipFace"); }));
+  };
+  int most = 0;
+  for (int step = 0; step < 400; ++step) {
+    if (app.CanTap(control)) return most - shown();
+    most = std::max(most, shown());
+    app.Wait(0.05);
+  }
+  return -1;
+}
+
 std::string MarkedSpot(const std::vector<std::string>& spots) {
   const Node trail = Scenes::Root().Find("trail");
   if (!trail.IsShown()) return "none";

@@ -34,6 +34,10 @@ int LitPayRows();
 // pixels from its middle, as the number of its chips.
 std::map<long, int> StacksWithin(const std::string& name);
 
+// Lets time pass, 0.05 s at a time, until `control` is offered, and tells by how many the chips
+// shown at once at the most on the way outnumber those shown then; -1 if it is not offered in 20 s.
+int ChipsGoneBefore(lab::Driver& app, const std::string& control);
+
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);

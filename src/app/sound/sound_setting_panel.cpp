@@ -35,9 +35,10 @@ SoundSettingPanel::SoundSettingPanel(Node node) : View(node) {
   _sfx.toggle.OnChanged(*this, ByPlayer([](bool on) { Sound().SetSoundPlaying(on); }));
   _bgMusic.toggle.OnChanged(*this,
                             ByPlayer([](bool on) { Sound().SetBackgroundSoundPlaying(on); }));
+  // The tap sounds at the volume that was set before, so the next move is heard at this one.
   _sfx.slider.OnChanged(*this, ByPlayer([](double percent) {
-    Sound().UpdateSFXVolume(percent / 100);
     Sound().PlaySoundTap(SLIDER_QUIET_SECONDS);
+    Sound().UpdateSFXVolume(percent / 100);
   }));
   _bgMusic.slider.OnChanged(
       *this, ByPlayer([](double percent) { Sound().UpdateBgMusicVolume(percent / 100); }));

@@ -1,5 +1,6 @@
 #include "table/cards/base_card_controller_poker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "cards/card_hand_ranker.h"
@@ -66,7 +67,14 @@ Sequence BaseCardControllerPoker::AnimShowHighestThreeCard(CardHand threeCardHan
                                                            CardViews listThreeCard) {
   const CardIds making = MakingThreeCards(threeCardHand);
   co_await DimOneByOne(listAllCard);
-  co_await AnimShowHighestCardFromListID(making, isWin, listThreeCard, false, TIME_BETWEEN_CARDS);
+  // Only the cards that make the hand take a beat, in the order the hand ranks them.
+  for (const int id : making) {
+    const auto card = std::ranges::find(listThreeCard, id, &CardView::ID);
+    if (card == listThreeCard.end()) continue;
+    (*card)->DoHightLightEffect(isWin);
+    listThreeCard.erase(card);
+    co_await Wait(TIME_BETWEEN_CARDS * _speed);
+  }
 }
 
 Sequence BaseCardControllerPoker::DimOneByOne(CardViews cards) {

@@ -54,6 +54,8 @@ struct SideBetReveal {
   // Seconds at normal speed for which laying the winnings holds the next beat, where the table
   // paces it by the rate paid rather than by the flight of the last pile.
   std::optional<double> payTime = {};
+  // Seconds at normal speed from one pile to the next, where they differ from the usual.
+  std::optional<double> pileGap = {};
 };
 
 }  // namespace quenby

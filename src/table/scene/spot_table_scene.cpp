@@ -48,12 +48,13 @@ Sequence SpotTableScene::PayWins(Spots spots) {
   }
 }
 
-Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<double> payTime) {
+Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<double> payTime,
+                                     std::optional<double> gap) {
   const Decimal winMoney = GetRound()[spot].Net();
   // Piles past those that fit are left out: the chips are a picture of the win.
   for (int pile = 1; pile < std::min(piles, MOST_WIN_PILES); ++pile) {
     Chips().AddChipWin(spot, winMoney / piles);
-    co_await Beat(TIME_BETWEEN_WINS);
+    co_await Beat(gap.value_or(TIME_BETWEEN_WINS));
   }
   const double flight = Chips().AddChipWin(spot, winMoney / piles);
   if (payTime) {
@@ -184,7 +185,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
-      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime);
+      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

@@ -54,10 +54,11 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ShowRaise(SpotId spot, int stackCount = 1);
   // Lays each bet's winnings beside it.
   Sequence PayWins(Spots spots);
-  // Lays a bet's winnings beside it as `piles` equal piles, a fifth of a second apart, leaving out
-  // those that do not fit. Ends as the last lands, or `payTime` seconds at normal speed after it
-  // sets off.
-  Sequence LayWinnings(SpotId spot, int piles, std::optional<double> payTime = std::nullopt);
+  // Lays a bet's winnings beside it as `piles` equal piles, a fifth of a second apart unless `gap`
+  // says otherwise, leaving out those that do not fit. Ends as the last lands, or `payTime` seconds
+  // at normal speed after it sets off.
+  Sequence LayWinnings(SpotId spot, int piles, std::optional<double> payTime = std::nullopt,
+                       std::optional<double> gap = std::nullopt);
   // A win that stands: the winnings laid, the banner with what came back and its amount for half
   // of `standing` seconds, then the chips home once it has stood.
   Sequence AnimStandingWin(Spots spots, Decimal returned, double standing);

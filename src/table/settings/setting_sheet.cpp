@@ -56,7 +56,11 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
   node.Set("hasVariants", tabs.size() > 1 || (tabs.size() == 1 && tabs[0].pages.size() > 1));
   _chooser.SetGroups(std::move(tabs));
 
-  OnClick("settingPanel/close", [this] { Dismiss(); });
+  // The close button sounds its own tap before the one of closing.
+  OnClick("settingPanel/close", [this] {
+    PlayTap();
+    Dismiss();
+  });
   node.Set("confirmable", static_cast<bool>(_listener.onConfirm));
   if (_listener.onConfirm) {
     OnClick("confirmSettings", [this] {

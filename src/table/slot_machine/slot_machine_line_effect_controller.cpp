@@ -10,6 +10,8 @@ namespace {
 constexpr double TIME_FIRE_MOVE = 0.25;
 constexpr double TIME_SPLASH_MOVE = 0.25;
 constexpr double TIME_SPLASH_FALL = 0.9;
+// A splash is put out this long after its last burst, whatever is still in the air.
+constexpr double SPLASH_LINGER = 0.5;
 constexpr double TIME_JUMP = 0.3;
 constexpr Vec2 JUMP{40, 50};
 
@@ -50,11 +52,16 @@ Sequence SlotMachineLineEffectController::AnimLineWin(SlotMachineLineType line,
   }).SetEase(Ease::Linear);
   if (fanfare.fire) co_await AnimFire(places);
   if (fanfare.splashes > 0) co_await NextFrame();
-  if (fanfare.splashes == 1) co_await AnimSplash(places, _splash1);
+  if (fanfare.splashes == 1) {
+    co_await AnimSplash(places, _splash1);
+    AfterRealtime(SPLASH_LINGER, [this] { HideSplash(_splash1); });
+  }
   if (fanfare.splashes == 2) {
     AnimSplash(places, _splash1);
     co_await Wait(TIME_SPLASH_MOVE);
     co_await AnimSplash(places, _splash2);
+    HideSplash(_splash1);
+    AfterRealtime(SPLASH_LINGER, [this] { HideSplash(_splash2); });
   }
 
   const Text amount(_listWinMoney[index]);
@@ -67,9 +74,13 @@ void SlotMachineLineEffectController::Dismiss() {
   _fire.SetActive(false);
   for (const Node& beam : _lines) beam.Set("lit", 0);
   for (const Node& amount : _listWinMoney) amount.SetActive(false);
-  for (const Node& splash : {_splash1, _splash2}) {
-    for (const Node& burst : splash.Children()) burst.Set("progress", 0);
-  }
+  for (const Node& splash : {_splash1, _splash2}) HideSplash(splash);
+}
+
+void SlotMachineLineEffectController::HideSplash(Node splash) {
+  for (const Tween& flight : _flights[splash == _splash2]) flight.Stop();
+  _flights[splash == _splash2].clear();
+  for (const Node& burst : splash.Children()) burst.Set("progress", 0);
 }
 
 SlotMachineLineEffectController::Places SlotMachineLineEffectController::GetPosFromLineWin(
@@ -99,9 +110,10 @@ Sequence SlotMachineLineEffectController::AnimSplash(Places places, Node splash)
     if (reel > 0) co_await Wait(TIME_SPLASH_MOVE);
     const Node burst = bursts[reel];
     burst.SetPosition(places[reel]);
-    Animate(0, 1, TIME_SPLASH_FALL, [burst](double progress) {
-      burst.Set("progress", progress);
-    }).SetEase(Ease::Linear);
+    _flights[splash == _splash2].push_back(
+        Animate(0, 1, TIME_SPLASH_FALL, [burst](double progress) {
+          burst.Set("progress", progress);
+        }).SetEase(Ease::Linear));
   }
 }
 

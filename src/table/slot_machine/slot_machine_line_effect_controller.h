@@ -27,6 +27,7 @@ class SlotMachineLineEffectController : public View {
   Places GetPosFromLineWin(int line) const;
   Sequence AnimFire(Places places);
   Sequence AnimSplash(Places places, Node splash);
+  void HideSplash(Node splash);
   Sequence AnimWinMoneyJump(Text amount, Vec2 from, double factor);
 
   Node _fire = Find("fire");
@@ -35,6 +36,8 @@ class SlotMachineLineEffectController : public View {
   // One of each for every line.
   std::vector<Node> _lines = Find("lines").Children();
   std::vector<Node> _listWinMoney = Find("amounts").Children();
+  // The bursts in the air, of the first splash and of the second.
+  std::array<std::vector<Tween>, 2> _flights;
 };
 
 }  // namespace quenby

@@ -78,7 +78,7 @@ void SlotMachineRoller::Roll(int reel) {
 void SlotMachineRoller::Shake(Node arrow) {
   Animate(1, 0, TIME_SPIN,
           [arrow](double left) { arrow.SetRotation(50 * left * std::sin(150 * left * left)); })
-      .SetEase(Ease::Linear)
+      .SetEase(Ease::InOutCirc)
       .Delay(0.2);
 }
 

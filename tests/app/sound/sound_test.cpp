@@ -213,7 +213,7 @@ TEST(SoundPage, ASoundRaisedWithTheSoundOffIsHeardAlone) {
 }
 
 // The effects slider sounds its tap once nine seconds of the run have passed, a second before the
-// other controls do; sooner it is silent.
+// other controls do; sooner it is silent. The tap is heard at the volume it moves from.
 TEST(SoundPage, TheEffectsSliderIsHeardAfterNineSeconds) {
   RunApp(TallWindow(), [](lab::Driver& app) {
     Ear ear;
@@ -223,7 +223,7 @@ TEST(SoundPage, TheEffectsSliderIsHeardAfterNineSeconds) {
     EXPECT_THAT(ear.effects, IsEmpty());
     app.Wait(9.5 - Clock::RealTime());
     app.Slide("effectsVolume", 50);
-    EXPECT_THAT(ear.effects, ElementsAre(0.5 * 0.35));
+    EXPECT_THAT(ear.effects, ElementsAre(0.6 * 0.35));
     ear.effects.clear();
     app.Tap("track3");
     EXPECT_THAT(ear.effects, IsEmpty());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cards/card_text.h"
+#include "cards/three_card_poker_hand_ranker.h"
 #include "support/stage.h"
 #include "table/cards/base_card_controller_poker.h"
 #include "table/rules/poker_bonuses.h"
@@ -27,6 +28,13 @@ struct Cards : BaseCardControllerPoker {
       if (card->Find("userFrame").IsShown()) ids.push_back(card->ID());
     }
     return ids;
+  }
+
+  Sequence LightThree(Node row, CardIds three) {
+    co_await DealRow(_listUserCard, three, row, 0);
+    for (CardView* card : _listUserCard) card->ShowNoAnim();
+    co_await AnimShowHighestThreeCard(ThreeCardPokerHandRanker::CalculateHandRank(CardHand(three)),
+                                      true, _listUserCard, _listUserCard);
   }
 
   double X(int index) const { return _listUserCard[index]->GetNode().Position().x; }
@@ -60,6 +68,22 @@ TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
                app.Settle();
                EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
                EXPECT_EQ(cards.GetNode().Children().size(), nodes);
+             });
+}
+
+// A three-card hand dims every card a beat apart, then lights only the cards that make it, a beat
+// apart: the odd card takes no beat of its own.
+TEST(CardController, AThreeCardHandLightsItsMakingCardsOneBeatEach) {
+  RunOnStage(R"(Item { width: 1920; height: 1080
+                       CardRow { id: row; at: Qt.point(960, 600); count: 3 }
+                       CardLayer { id: cardLayer } })",
+             [](lab::Driver& app, Node stage) {
+               Cards cards(stage);
+               const Sequence lighting = cards.LightThree(stage.Find("row"), Ids("4c Qs Qd"));
+               app.Wait(0.45);
+               EXPECT_EQ(cards.Lit().size(), 2U);
+               app.Wait(0.1);
+               EXPECT_FALSE(lighting.IsRunning());
              });
 }
 

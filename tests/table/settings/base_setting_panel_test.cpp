@@ -3,10 +3,12 @@
 #include <optional>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -62,6 +64,20 @@ TEST(Settings, StoresEachKindOfOptionAndTellsTheTable) {
     EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(900), 2000);
     MyPlayerDataSaver::SetInt("SixCardPayTableTexas Hold'em Bonus", 4);
     EXPECT_EQ(SharedOptions::SixCardPays().Chosen().Pay(1900), 20'000) << "out of range";
+  });
+}
+
+// Close taps once for the button and once more as the panel closes.
+TEST(Settings, CloseSoundsTwoTaps) {
+  RunApp({}, [](lab::Driver& app) {
+    BaseSettingPanel settings;
+    settings.Add(SharedOptions::AutoRebet());
+    app.Wait(12);
+    settings.Show();
+    app.Settle();
+    const EffectsHeard ear;
+    app.Play({"close"});
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 2U);
   });
 }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/slot_machine/slot_machine_line_effect_controller.h"
 #include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
@@ -156,6 +157,34 @@ TEST(SlotMachine, OffersThreeSpinsForAnAdvertWhenNoneIsLeft) {
     app.Play({"dialogOk"});
     EXPECT_EQ(Display("spinsLeft"), "02");
     EXPECT_TRUE(app.CanTap("lever"));
+  });
+}
+
+// A splash is put out half a second after its last burst, whatever is still in the air; of a
+// double splash the first goes as the second throws its last.
+TEST(SlotMachine, ASplashGoesOutHalfASecondAfterItsLastBurst) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    const Node canvas = Scenes::FunctionCanvas().Find("lineEffect");
+    const auto inTheAir = [&](const char* splash, size_t burst) {
+      const double progress = canvas.Find(splash).Children().at(burst).Get("progress").AsDouble();
+      return progress > 0 && progress < 1;
+    };
+    using enum SlotMachineLineWinType;
+    for (const SlotMachineLineWinType winType : {THREE_3_SEVEN, THREE_3_BELL}) {
+      SlotMachineLineEffectController effects(canvas);
+      const char* const last = winType == THREE_3_SEVEN ? "splash1" : "splash2";
+      effects.AnimLineWin(SlotMachineLineType::LINE_1, winType, 100);
+      for (int frame = 0; !inTheAir(last, 2); ++frame) {
+        ASSERT_LT(frame, 200) << static_cast<int>(winType);
+        app.Wait(0.01);
+      }
+      EXPECT_EQ(inTheAir("splash1", 2), winType == THREE_3_SEVEN);
+      app.Wait(0.45);
+      EXPECT_TRUE(inTheAir(last, 2));
+      app.Wait(0.1);
+      for (size_t burst = 0; burst < 3; ++burst) EXPECT_FALSE(inTheAir(last, burst));
+    }
   });
 }
 

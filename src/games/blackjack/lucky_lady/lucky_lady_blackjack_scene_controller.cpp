@@ -1,5 +1,7 @@
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_scene_controller.h"
 
+#include <algorithm>
+
 #include "services/cloud/server_data_key.h"
 #include "stats/stat_controller.h"
 
@@ -22,6 +24,8 @@ constexpr Win WINS[] = {
     {"Suited 20", "Suited 20", &Reporter::ReportSuit20},
     {"Unsuited 20", "Unsuited 20", &Reporter::ReportUnSuit20},
 };
+
+constexpr double TIME_BETWEEN_PILES = 0.15;
 
 const Win& WinOf(LuckyLadyWinType winType) {
   return WINS[static_cast<int>(winType)];
@@ -103,7 +107,13 @@ Sequence LuckyLadyBlackjackSceneController::AnimOpening(BlackjackDealCardRespons
 }
 
 Sequence LuckyLadyBlackjackSceneController::AnimLuckyLady(LuckyLadyResult result) {
-  SideBetReveal reveal{BlackjackSpot::LuckyLady, "", "Lost Lucky Lady"};
+  // A pile of the bet for each time it pays, as far as there is room, one every 0.15 s.
+  SideBetReveal reveal{
+      .spot = BlackjackSpot::LuckyLady,
+      .lostText = "Lost Lucky Lady",
+      .piles = std::max(1, static_cast<int>(LUCKY_LADY_PAYS.Pay(result.winType).ToInt64())),
+      .payTime = TIME_BETWEEN_PILES,
+      .pileGap = TIME_BETWEEN_PILES};
   if (result.winMoney > 0) {
     const Win& win = WinOf(result.winType);
     reveal.wonText = win.caption;

@@ -1,5 +1,6 @@
 #include "games/blackjack/shared/base_blackjack_scene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "games/blackjack/shared/aces_jackpot.h"
@@ -7,6 +8,11 @@
 
 namespace quenby {
 namespace {
+
+// A side bet's winnings are laid a pile of the stake for each time it pays, on as many places
+// beside it as there are; past that, the winnings are shared out over them all.
+constexpr int WIN_PLACES = 10;
+constexpr double TIME_BETWEEN_PILES = 0.15;
 
 // The caption stays `shown` seconds before a win is paid or a loss swept.
 RevealScript RevealFor(double shown) {
@@ -65,7 +71,13 @@ Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish
   co_await Beat(pace.before);
   After(pace.rowLit * _speed, lightRow);
   const std::string caption = GetSideBetCaption(bet, winType);
-  const SideBetReveal reveal{bet, caption, caption};
+  const Round::Bet stakes = GetRound()[bet];
+  const int64_t rate = stakes.Net() > 0 ? (stakes.Net() / stakes.stake).ToInt64() : 0;
+  const SideBetReveal reveal{.spot = bet,
+                             .wonText = caption,
+                             .lostText = caption,
+                             .piles = static_cast<int>(std::clamp<int64_t>(rate, 1, WIN_PLACES)),
+                             .pileGap = TIME_BETWEEN_PILES};
   co_await RevealSideBet(reveal, RevealFor(pace.shown));
   if (!pace.trailVisitsBet) MoveTrailTo(Spanish21BetingPhase::Ante);
   co_await Beat(pace.after);

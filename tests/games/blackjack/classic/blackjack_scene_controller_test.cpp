@@ -5,6 +5,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -223,6 +224,17 @@ TEST(BlackjackSceneController, AnOptionChangedDuringAHandLeavesItsButtonsWorking
     app.Play({"double"});
     EXPECT_EQ(app.Bankroll(), 1098);
     EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+// A flush pays 21+3 five times over, laid as five piles of the stake: with a stake of 5, five
+// chips of 5 beside it, where one pile of the winnings would be one chip of 25.
+TEST(BlackjackSceneController, LaysASideBetWinAPileForEachTimeItPays) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("2h 5h 9h Tc"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip1", "ok", "noBet"});
+    app.Tap("noBet");
+    EXPECT_EQ(ChipsGoneBefore(app, "hit"), 1 + 5);
   });
 }
 

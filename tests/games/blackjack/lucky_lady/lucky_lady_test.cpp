@@ -172,5 +172,16 @@ TEST(LuckyLady, APlayerWithNoChipsLeftCanStillDecline) {
   });
 }
 
+// Two unsuited tens pay the Lucky Lady bet four times over, laid as four piles of the bet: with a
+// bet of 5, four chips of 5 beside it, where one pile of the winnings would be two chips of 10.
+TEST(LuckyLady, LaysItsWinAPileForEachTimeItPays) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Ks Qh 5d 6c"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    EXPECT_EQ(ChipsGoneBefore(app, "hit"), 1 + 4);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
