@@ -125,6 +125,13 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   return Clock::Time() - start;
 }
 
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
+  const Node node = BaseGameScene::Instance->GetNode().Find(caption);
+  SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
+  SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
+  return SecondsUntil(app, [&] { return node.Alpha() == 0; });
+}
+
 size_t EffectsHeard::Count(std::string_view audioName) const {
   std::string file(audioName);
   std::ranges::replace(file, '\\', '/');

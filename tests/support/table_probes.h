@@ -52,6 +52,11 @@ std::function<bool()> CardsMoved();
 // Lets time pass a hundredth at a time until `done` holds, or 30 s, and tells how long it took.
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& done);
 
+// Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
+// text at full strength, and then for it to go: the seconds from the start of its fading out to
+// its end, 0 where it goes at once.
+double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {
   EffectsHeard() { Audio::SetOutput(this); }

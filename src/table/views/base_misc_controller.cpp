@@ -43,6 +43,10 @@ void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
   Utility::RunAnimMoney(*this, _winText.text, 0, money, std::string(prefix), "", TIME_COUNT);
 }
 
+void BaseMiscController::HideTextWin() {
+  _fadeOuts.win > 0 ? Hide(_winText, _fadeOuts.win) : Vanish(_winText);
+}
+
 void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss) {
   Show(_pushText, text, autoDismiss ? PUSH_LIFE : 0);
 }
@@ -103,8 +107,8 @@ void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes
   }
 }
 
-void BaseMiscController::Hide(Caption& caption) {
-  Fade(caption.text, 0, TIME_FADE * _speed).Then([&caption] { caption.text.SetActive(false); });
+void BaseMiscController::Hide(Caption& caption, double fade) {
+  Fade(caption.text, 0, fade * _speed).Then([&caption] { caption.text.SetActive(false); });
 }
 
 void BaseMiscController::Vanish(Caption& caption) {

@@ -26,12 +26,19 @@ class BaseMiscController : public BaseUiController {
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0);
   // Takes the place of every caption, with `money` counting up after `prefix`.
   void CountTextWin(std::string_view prefix, Decimal money);
-  // The win caption and the win panel go at once.
-  void HideTextWin() { Vanish(_winText); }
+  // How long the captions take to fade out as they are hidden, where a table's differ; a win
+  // caption with none goes at once.
+  struct FadeOuts {
+    double win = 0;
+    double push = TIME_FADE;
+  };
+  void SetFadeOuts(FadeOuts fadeOuts) { _fadeOuts = fadeOuts; }
+
+  void HideTextWin();
   void ShowNoWinObject(std::string_view text) { Show(_loseText, text); }
   void HideNoWinObject() { Hide(_loseText); }
   void ShowPushObject(std::string_view text, bool autoDismiss = false);
-  void HidePushObject() { Hide(_pushText); }
+  void HidePushObject() { Hide(_pushText, _fadeOuts.push); }
   // The win or lose caption now shown goes at once `seconds` from now.
   void EndCaptionsAfter(double seconds);
   // They go at once now.
@@ -55,7 +62,7 @@ class BaseMiscController : public BaseUiController {
 
   void Show(Caption& caption, std::string_view text, double lifeTime = 0);
   void FadeIn(Caption& caption, double lifeTime, bool vanishes = false);
-  void Hide(Caption& caption);
+  void Hide(Caption& caption, double fade = TIME_FADE);
   void Vanish(Caption& caption);
 
   Caption _handText{Find<Text>("handCaption")};
@@ -66,6 +73,7 @@ class BaseMiscController : public BaseUiController {
   Caption _winPanel{Find<Text>("winPanel")};
   Caption _moneyWinTmp{Find<Text>("floatingWin")};
   MoneyRunAnimation _moneyWinText{Find("winAmount")};
+  FadeOuts _fadeOuts;
 };
 
 }  // namespace quenby

@@ -32,6 +32,8 @@ const RevealScript C5_REVEAL{
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
+  // A side bet's won words fade as they go.
+  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
 }
 
 BettingPlan MvSceneController::GetBettingPlan() const {

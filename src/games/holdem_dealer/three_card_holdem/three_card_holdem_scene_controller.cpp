@@ -30,8 +30,9 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
   // A lost ante and the pair bet leave as one pile.
   _chipController.SetPileMoves({.toDealer = {Ante, Pair}, .toPlayer = {Pair}});
   Pace({&_cardController, &_qualifiedText});
-  // The pair's banners fade at one pace at every speed.
+  // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);
+  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
   _trailStaysAtDeal = true;
 }
 

@@ -18,6 +18,8 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   _chipController.SetPileMoves(
       {.clears = {Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise}});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
+  // The ante's push notice takes a little longer to leave than it took to come.
+  _miscController.SetFadeOuts({.push = 0.7});
   StatController::DjWild().CheckResetOldValue();
   _trailStaysAtDeal = true;
 }

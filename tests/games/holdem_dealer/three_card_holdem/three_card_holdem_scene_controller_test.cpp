@@ -80,6 +80,15 @@ TEST(ThreeCardHoldemSceneController, APairWinHoldsTheFlopByTheTimesItPays) {
   });
 }
 
+TEST(ThreeCardHoldemSceneController, APairWinsWordsFadeAsTheyGo) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(KINGS_BEAT_THREES);
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    EXPECT_NEAR(FadeOutTime(app, "winCaption", "Pair of King"), 0.5, 0.05);
+  });
+}
+
 // The light waits on the last bet asked for while the cards come, Rebet puts it on the pair, and
 // a check leaves it on its spot through the showdown, where a last bet takes it away.
 TEST(ThreeCardHoldemSceneController, TheLightStaysOnItsSpotThroughTheDealAndACheck) {

@@ -5,6 +5,7 @@
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -123,6 +124,17 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
   });
 }
 
+// Against a dealer without a pair the ante's push notice leaves over 0.7 s.
+TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Tap("bet4");
+    EXPECT_NEAR(FadeOutTime(app, "pushCaption", "Ante push"), 0.7, 0.05);
+  });
+}
+
 // The player's flush loses to the dealer's full house and wins 8 to 1 on the odds, which are
 // told while the ante and the play bet still lie on the felt.
 TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
@@ -149,6 +161,35 @@ TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
     EXPECT_TRUE(ComesToShow(app, "Trips Win +90"));
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 50 + 80);  // a fold wins no jackpot
   });
+}
+
+// A side bet's words slide in and leave by themselves: the won ones 2.15 s after arriving, the
+// lost ones 2.05 s after, however long the rest of the reveal takes.
+TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
+  const struct {
+    const char* words;
+    CardIds cards;
+    bool betsTrips;
+    double life;
+  } cases[] = {{"Player has AA", Ids("As Ah  2c 3d Qh 9s 7h  5s 4d"), false, 0.5 + 2.15},
+               {"Trips Win +", RIVER_FLUSH, true, 0.5 + 2.15},
+               {"Lose Trips bet", Ids("Ah 9s  9h 2c Tc 4d 7s  Qd 8c"), true, 0.5 + 2.05}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    AtTable(Standard, [&](lab::Driver& app) {
+      app.Cards(c.cards);
+      app.Play({"chip3", "ok"});
+      // Trips are asked first and the hole card last.
+      if (c.betsTrips) BetTen(app);
+      while (app.CanTap("noBet") && !app.CanTap("Bet Hole Card")) app.Play({"noBet"});
+      c.betsTrips ? app.Play({"noBet"}) : BetTen(app);
+      app.Tap("bet4");
+      SecondsUntil(app, [&] { return app.Shows(c.words); });
+      ASSERT_TRUE(app.Shows(c.words));
+      const double seconds = SecondsUntil(app, [&] { return !app.Shows(c.words); });
+      EXPECT_NEAR(seconds, c.life, 0.06);
+    });
+  }
 }
 
 TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSpots) {
