@@ -37,6 +37,11 @@ Item {
 
     readonly property real leftEdge: Device.safeLeft + 20
     readonly property real rightEdge: width - Device.safeRight - 20
+    // How wide the buttons may stand at the right: clear of the chips while they show, though
+    // always two buttons wide, which the chips leave them.
+    readonly property real actionRoom: chipBar.visible
+                                       ? Math.max(572, rightEdge - chipBar.x - chipBar.width - Theme.gap)
+                                       : actionSlot.width
 
     // Without types: with them, the linter of Qt 6.4 crashes on the chained call.
     function printed(words) {

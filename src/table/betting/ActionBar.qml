@@ -17,7 +17,9 @@ Item {
     property string blink
     // The buttons named here come up from clear, each as its level rises, beside the others.
     property var fadeLevels: ({})
-    readonly property real pitch: Math.min(276, (width - 20) / Math.max(1, choices.length))
+    // How much of the width, from the right, the buttons may take.
+    property real room: width
+    readonly property real pitch: Math.min(276, (room - 20) / Math.max(1, choices.length))
     // The longest caption sets the size and the wrapping of every caption, so that buttons side by
     // side match.
     readonly property SecondaryButton widest: {

@@ -56,6 +56,12 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
   return stakes;
 }
 
+Stakes BetMemory::RebetNeeds(const BettingPlan& plan) const {
+  BettingPlan needs = plan;
+  for (BetPhase& phase : needs.phases) phase.rebetsUnasked |= phase.rebetNeedsWhenOff;
+  return Rebet(needs);
+}
+
 void SetStake(Stakes& stakes, const BetPhase& phase, Decimal amount) {
   stakes.Set(phase.spot, amount);
   for (const SpotId copy : phase.copies) stakes.Set(copy, amount);

@@ -18,6 +18,8 @@ class BetMemory {
   // The last ante with exactly the side bets of the last hand, or before the first hand with every
   // side bet's last stake. Bets that are disabled are left out.
   Stakes Rebet(const BettingPlan& plan) const;
+  // What the bankroll must hold for Rebet: the above, and the bets that need it although off.
+  Stakes RebetNeeds(const BettingPlan& plan) const;
 
  private:
   Stakes _lastBets;

@@ -204,14 +204,21 @@ void BettingPhases::Enter(size_t phase) {
     if (caption.empty()) caption = readsDeal ? "Deal" : "OK";
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
-    return Become(
-        State::Entering,
-        {{"clear", "Clear",
-          [this] {
-            _cleared = _phase == ANTE;
-            TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause));
-          }},
-         isLast ? Choice::Main("deal", caption, deal) : Choice::Main("ok", caption, finish)});
+    std::vector<Choice> choices{{"clear", "Clear", [this] {
+                                   _cleared = _phase == ANTE;
+                                   TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause));
+                                 }}};
+    if (_plan.cancelsLaidSideBet && phase > ANTE) {
+      choices.push_back({"cancelbet", "Cancel", [this] {
+                           Stakes stakes = _stakes;
+                           SetStake(stakes, Phase(), 0);
+                           Lay(stakes);
+                           PassOn();
+                         }});
+    }
+    choices.push_back(isLast ? Choice::Main("deal", caption, deal)
+                             : Choice::Main("ok", caption, finish));
+    return Become(State::Entering, std::move(choices));
   }
   const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
@@ -225,15 +232,17 @@ void BettingPhases::Enter(size_t phase) {
     Become(State::Entering, std::move(choices));
   } else {
     Choice skip = SkipChoice();
-    if (_plan.skipPause > 0) skip.action = [this] { Wait(_plan.skipPause, [this] { Finish(); }); };
-    if (_plan.fixedSkipPause > 0) {
-      skip.action = [this] {
-        Wait(
-            _plan.fixedSkipPause, [this] { Finish(); }, false);
-      };
-    }
+    skip.action = [this] { PassOn(); };
     Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
   }
+}
+
+void BettingPhases::PassOn() {
+  if (_plan.fixedSkipPause > 0)
+    return Wait(
+        _plan.fixedSkipPause, [this] { Finish(); }, false);
+  if (_plan.skipPause > 0) return Wait(_plan.skipPause, [this] { Finish(); });
+  Finish();
 }
 
 void BettingPhases::Finish(std::optional<double> dealDelay) {
@@ -253,7 +262,7 @@ void BettingPhases::Finish(std::optional<double> dealDelay) {
 
 void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
-  if (stakes.Total() == 0 || !_table.CanBet(stakes)) return Restart();
+  if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) return Restart();
   Lay(stakes);
   _rebetting = true;
   DealAfter(_plan.rebetDelay);

@@ -32,6 +32,8 @@ struct BetPhase {
   bool firstRebetFollowsAnte = false;
   // Not asked for, it is still laid again by Rebet.
   bool rebetsUnasked = false;
+  // Switched off, it is not laid by Rebet, but its last stake must still be in the bankroll.
+  bool rebetNeedsWhenOff = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
@@ -98,6 +100,9 @@ struct BettingPlan {
   // Only the last bet of the list reads Deal once laid. The others read OK, also when no bet that
   // is on follows them, though that OK then deals.
   bool dealReadsLastListed = false;
+  // Once chips lie on a side bet, Cancel stands beside Clear: it takes them back and passes the
+  // turn on as a skip does.
+  bool cancelsLaidSideBet = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
 

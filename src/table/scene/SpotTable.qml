@@ -13,7 +13,7 @@ TableFrame {
     property alias dealerChipsY: chipLayer.dealerY
 
     actions: [
-        ActionBar { id: actionBar },
+        ActionBar { id: actionBar; room: table.actionRoom },
         SideBetTexts {
             id: sideBetTexts
             x: table.width / 2 - parent.x

@@ -95,6 +95,22 @@ TEST(BettingPhases, RebetLeavesOutWhatIsOffAndARefusalReturnsToBetting) {
   });
 }
 
+// A bet switched off is not laid, but its stake may still be asked of the bankroll.
+TEST(BettingPhases, RebetCanNeedTheStakeOfABetThatIsOff) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.plan.phases[1].enabled = false;
+    table.plan.phases[1].rebetNeedsWhenOff = true;
+    betting.Revise();
+    app.Play({"rebet"});
+    EXPECT_THAT(table.refused, ElementsAre(4 * 44));
+    EXPECT_THAT(table.dealt, IsEmpty());
+    app.SetBankroll(4 * 44);
+    app.Play({"rebet"});
+    app.Settle();
+    EXPECT_THAT(table.dealt, ElementsAre(Hand{44, 44, 0, 44}));
+  });
+}
+
 TEST(BettingPhases, AChangeOfOptionReturnsDeadStakesAndCancelsAPendingDeal) {
   WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
     betting.AddChip(10);

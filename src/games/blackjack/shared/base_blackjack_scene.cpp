@@ -1,6 +1,7 @@
 #include "games/blackjack/shared/base_blackjack_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "games/blackjack/shared/aces_jackpot.h"
 #include "games/blackjack/shared/blackjack_side_bet_texts.h"
@@ -60,10 +61,15 @@ Sequence BaseBlackjackScene::AnimSideBet(BlackjackPayoutPanelController& pays,
 
 Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet,
                                          int winType) {
+  return AnimSideBet(std::move(lightRow), bet, winType, _sideBetPace);
+}
+
+Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet,
+                                         int winType, SideBetPace pace) {
   if (GetRound().StakeOn(bet) == 0) co_return;
-  if (_sideBetPace.trailVisitsBet) MoveTrailTo(bet);
-  co_await Beat(0.77);
-  After(_sideBetPace.rowLit * _speed, lightRow);
+  if (pace.trailVisitsBet) MoveTrailTo(bet);
+  co_await Beat(pace.before);
+  After(pace.rowLit * _speed, lightRow);
   const std::string caption = GetSideBetCaption(bet, winType);
   const Round::Bet stakes = GetRound()[bet];
   const int64_t rate = stakes.Net() > 0 ? (stakes.Net() / stakes.stake).ToInt64() : 0;
@@ -72,9 +78,9 @@ Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish
                              .lostText = caption,
                              .piles = static_cast<int>(std::clamp<int64_t>(rate, 1, WIN_PLACES)),
                              .pileGap = TIME_BETWEEN_PILES};
-  co_await RevealSideBet(reveal, RevealFor(_sideBetPace.shown));
-  if (!_sideBetPace.trailVisitsBet) MoveTrailTo(Spanish21BetingPhase::Ante);
-  co_await Beat(_sideBetPace.after);
+  co_await RevealSideBet(reveal, RevealFor(pace.shown));
+  if (!pace.trailVisitsBet) MoveTrailTo(Spanish21BetingPhase::Ante);
+  co_await Beat(pace.after);
 }
 
 void BaseBlackjackScene::ShowDealerRank(const BlackjackHandRank& rank) {

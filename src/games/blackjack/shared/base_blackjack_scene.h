@@ -34,16 +34,20 @@ class BaseBlackjackScene : public SpotTableScene {
   Sequence AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet, int winType);
   void ShowDealerRank(const BlackjackHandRank& rank);
 
-  // The waits of a side bet's reveal, in seconds at normal speed: from the caption to its pay row,
-  // from the caption to the chips, and after the chips. The trail circles the bet while it is
-  // shown, or else stays with the ante.
+  // The waits of a side bet's reveal, in seconds at normal speed: before the caption, from the
+  // caption to its pay row, from the caption to the chips, and after the chips. The trail circles
+  // the bet while it is shown, or else stays with the ante.
   struct SideBetPace {
+    double before = 0.77;
     double rowLit = 0.65;
     double shown = 1.7;
     double after = 0.57;
     bool trailVisitsBet = false;
   };
   SideBetPace _sideBetPace;
+  // One bet that keeps a pace of its own.
+  Sequence AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet, int winType,
+                       SideBetPace pace);
 
   Spanish21SettingPanel _settingPanel;
   BlackjackJackpotController _jackPotController;

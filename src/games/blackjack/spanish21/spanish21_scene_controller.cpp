@@ -118,7 +118,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   // Ace Plus and Bonus 16 are the first asked where they are played, and take Match the Dealer's
   // turn: Double Up does not ask for it.
   const bool asksMatch = settings.gameVariant != BlackjackVariant::DoubleUp;
-  return {
+  BettingPlan plan{
       .phases = {{Ante, "Ante", 0, true, antes},
                  {AcePlus, "Ace Plus", 6, offers(AcePlus)},
                  {Bonus16, "Bonus 16", 7, offers(Bonus16)},
@@ -147,7 +147,17 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.5,
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
+      .cancelsLaidSideBet = true,
   };
+  // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
+  // the bankroll.
+  for (BetPhase& phase : plan.phases) {
+    phase.rebetNeedsWhenOff =
+        &phase != &plan.phases.front() &&
+        Spanish21Server::IsBetPlayedIn(static_cast<Spanish21BetingPhase>(phase.spot.index),
+                                       settings.gameVariant);
+  }
+  return plan;
 }
 
 void Spanish21SceneController::ApplyOptions() {
@@ -549,6 +559,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
       Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      FadeHandSpot(pot, 0);
       co_await Beat(1);
       break;
     case Stand:

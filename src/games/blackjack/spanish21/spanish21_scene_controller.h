@@ -67,6 +67,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence AnimDealerDraws(CardIds dealerCards, bool isForceShowPoint);
   // A bet whose row only this table has: `row` as for Spanish21PayRows.
   Sequence AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won);
+  void FadeHandSpot(int pot, double alpha);
   void ReportHands(const Spanish21Result& result) const;
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);

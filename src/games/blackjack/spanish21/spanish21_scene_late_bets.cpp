@@ -45,16 +45,17 @@ void Spanish21SceneController::EnterLateBet(SpotId spot) {
 }
 
 void Spanish21SceneController::ShowLateBetButtons() {
-  // The chip bar is up, and leaves the buttons the two places at the right: Clear takes Cancel's
-  // turn once chips lie on the spot, as on the betting phases.
+  // Cancel stands beside Clear once chips lie on the spot, as on the betting phases.
   const LateBet& bet = *_lateBet;
   const bool isBust = bet.spot == SpotId(BetTheBust);
   std::vector<Choice> choices;
-  if (bet.amount > 0) {
-    choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
-  } else if (isBust) {
-    choices.push_back(
-        {"cancelbet", "Cancel", [this] { After(CANCEL_PAUSE, [this] { FinishLateBet(); }); }});
+  if (bet.amount > 0) choices.push_back({"clearbet", "Clear", [this] { SetLateBet(0); }});
+  if (isBust) {
+    choices.push_back({"cancelbet", "Cancel", [this] {
+                         if (_lateBet->amount > 0) SetLateBet(0);
+                         _buttons.HideAll();
+                         After(CANCEL_PAUSE, [this] { FinishLateBet(); });
+                       }});
   }
   if (bet.amount == 0 && isBust) {
     Choice last = Choice::Bet("lastbet", "Last Bet", LastBetTheBust(), [this] {

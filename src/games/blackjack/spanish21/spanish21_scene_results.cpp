@@ -53,7 +53,9 @@ Sequence Spanish21SceneController::AnimEndGame() {
   for (const BlackjackPotResult& pot : result.pots) {
     if (!pot.isBust || pot.isSurrender || result.secondChance.contains(pot.pot)) continue;
     Collect({Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)});
-    co_await Beat(1);
+    co_await Beat(0.5);
+    FadeHandSpot(pot.pot, 0);
+    co_await Beat(0.5);
   }
   ReportHands(result);
   co_await AnimDealerTurn();
@@ -235,8 +237,14 @@ bool Spanish21SceneController::IsAnnouncedSuited(const BlackjackPotResult& pot) 
 
 Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won) {
   const int caption = bet == AcePlus ? row : static_cast<int>(won);
-  return AnimSideBet([this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); }, bet,
-                     caption);
+  auto lightRow = [this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); };
+  if (bet != Caribbean21Insurance) return AnimSideBet(lightRow, bet, caption);
+  // The insurance has no pay row, and is read longer before its chips move; a loss a little
+  // longer still.
+  SideBetPace pace = _sideBetPace;
+  pace.before = 0.97;
+  pace.shown = won ? 0.95 : 0.95 + 0.25;
+  return AnimSideBet(lightRow, bet, caption, pace);
 }
 
 bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
@@ -296,8 +304,17 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
   co_await CleanUp();
 }
 
+// A hand that is out leaves its spot faded from the felt until the next hand is bet.
+void Spanish21SceneController::FadeHandSpot(int pot, double alpha) {
+  Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), alpha, _speed);
+}
+
 Sequence Spanish21SceneController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  // The spots come back at their own pace, whatever the speed.
+  for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
+    Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), 1, 1);
+  }
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
   _server.ShuffleIfDue();

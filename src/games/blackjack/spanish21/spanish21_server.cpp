@@ -127,6 +127,10 @@ bool Spanish21Server::IsBetOffered(Spanish21BetingPhase spot, const BlackjackSet
          (settings.*(row->isOn) && IsOfferedIn(spot, settings.gameVariant));
 }
 
+bool Spanish21Server::IsBetPlayedIn(Spanish21BetingPhase spot, BlackjackVariant variant) {
+  return IsOfferedIn(spot, variant);
+}
+
 Stakes Spanish21Server::OfferedStakes(const Stakes& stakes) const {
   Stakes offered{{Ante, stakes[Ante]}};
   for (const auto& [spot, isOn] : SIDE_BETS) {

@@ -41,6 +41,8 @@ class Spanish21Server : public BaseGameServerBlackjack {
 
   // Whether a bet before the deal is taken under these rules.
   static bool IsBetOffered(Spanish21BetingPhase spot, const BlackjackSettings& settings);
+  // Whether the rule set has the bet at all, whatever the settings say.
+  static bool IsBetPlayedIn(Spanish21BetingPhase spot, BlackjackVariant variant);
   // Stakes of bets that the rule set does not offer are not taken.
   void RequestDeal(const Stakes& stakes);
   void RequestInsurranceBet(bool isBet);

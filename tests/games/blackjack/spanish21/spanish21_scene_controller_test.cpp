@@ -862,12 +862,38 @@ TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
 
 // A side bet entered and then skipped hands its turn on a fifth of a second later, whatever the
 // speed, and the next bet is asked after the usual pause before a question.
+// Skipped before chips are laid, or cancelled after, which takes them back.
 TEST(Spanish21SceneController, ASkippedSideBetPassesItsTurnOnAMomentLater) {
+  for (const bool laysChips : {false, true}) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      app.Play({"chip2", "ok", "enterBet"});
+      if (laysChips) {
+        app.Play({"chip2"});
+        EXPECT_TRUE(app.CanTap("clear"));
+        EXPECT_TRUE(app.CanTap("ok"));
+      }
+      app.Tap(laysChips ? "cancelbet" : "noBet");
+      EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.2 + 0.25)) << laysChips;
+      EXPECT_TRUE(app.Shows("Bet Match Down"));
+      EXPECT_EQ(ChipsOn("matchUpSpot"), 0);
+      EXPECT_EQ(app.Bankroll(), 1000);
+    });
+  }
+}
+
+// Bet the Bust keeps Cancel beside Clear once chips lie on it; Cancel gives them back.
+TEST(Spanish21SceneController, CancelsALaidBetTheBust) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    app.Play({"chip2", "ok", "enterBet"});
-    app.Tap("noBet");
-    EXPECT_TRUE(OfferedAfter(app, "enterBet", 0.2 + 0.25));
-    EXPECT_TRUE(app.Shows("Bet Match Down"));
+    app.Cards(Ids("9s 8d Ks 6c"));
+    for (const std::string& step : OPENING) app.Play({step});
+    const Decimal before = app.Bankroll();
+    app.Play({"betthebust", "chip2"});
+    EXPECT_TRUE(app.CanTap("clearbet"));
+    EXPECT_TRUE(app.CanTap("betdone"));
+    app.Play({"cancelbet"});
+    EXPECT_EQ(ChipsOn("betTheBustSpot"), 0);
+    EXPECT_EQ(app.Bankroll(), before);
+    EXPECT_TRUE(app.CanTap("stand"));
   });
 }
 
@@ -924,6 +950,26 @@ TEST(Spanish21SceneController, TakesABustedHandBeforeTheDealerPlays) {
       isTakenFirst |= ante.Get("amount").AsString().empty();
     }
     EXPECT_TRUE(isTakenFirst);
+  });
+}
+
+// Once its chips are gone, a busted hand's spot fades from the felt; it is back for the next bet.
+TEST(Spanish21SceneController, FadesABustedHandsSpot) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 5c Kc 5h"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    const Node ante = BaseGameScene::Instance->Find("anteSpot");
+    EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
+    app.Tap("hit");
+    double faintest = 1;
+    for (int i = 0; i < 200 && !app.CanTap("rebet"); ++i) {
+      app.Wait(0.1);
+      faintest = std::min(faintest, ante.Get("opacity").AsDouble());
+    }
+    EXPECT_EQ(faintest, 0);
+    app.Wait(1.5);
+    EXPECT_EQ(ante.Get("opacity").AsDouble(), 1);
   });
 }
 
