@@ -49,59 +49,59 @@ struct Cards : BaseCardControllerPoker {
   }
 };
 
-TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
-  RunOnStage(R"(Item { width: 1920; height: 1080
-                       CardRow { id: row; at: Qt.point(960, 600); count: 5 }
-                       CardLayer { id: cardLayer } })",
-             [](lab::Driver& app, Node stage) {
-               Cards cards(stage);
-               cards.Play(stage.Find("row"), Ids("As Ks Qs Js Ts"), Ids("9s")[0]);
-               app.Settle();
-               EXPECT_EQ(cards.Lit(), Ids("As Ks Qs Js Ts 9s"));
-               EXPECT_NEAR(cards.X(0), -cards.X(5), 0.01);
-               EXPECT_NEAR(cards.X(5) - cards.X(4), cards.X(1) - cards.X(0), 0.01);
-               const size_t nodes = cards.GetNode().Children().size();
+// A stage with a card row of `count` places at its middle, and the layer the cards fly on.
+std::string RowStage(int count) {
+  return "Item { width: 1920; height: 1080\n"
+         "  CardRow { id: row; at: Qt.point(960, 600); count: " +
+         std::to_string(count) +
+         " }\n"
+         "  CardLayer { id: cardLayer } }";
+}
 
-               cards.AnimMoveAllCardToPot();
-               app.Settle();
-               cards.Play(stage.Find("row"), Ids("7s 2d Kc 7h 4s"), Ids("7d")[0]);
-               app.Settle();
-               EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
-               EXPECT_EQ(cards.GetNode().Children().size(), nodes);
-             });
+TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
+  RunOnStage(RowStage(5), [](lab::Driver& app, Node stage) {
+    Cards cards(stage);
+    cards.Play(stage.Find("row"), Ids("As Ks Qs Js Ts"), Ids("9s")[0]);
+    app.Settle();
+    EXPECT_EQ(cards.Lit(), Ids("As Ks Qs Js Ts 9s"));
+    EXPECT_NEAR(cards.X(0), -cards.X(5), 0.01);
+    EXPECT_NEAR(cards.X(5) - cards.X(4), cards.X(1) - cards.X(0), 0.01);
+    const size_t nodes = cards.GetNode().Children().size();
+
+    cards.AnimMoveAllCardToPot();
+    app.Settle();
+    cards.Play(stage.Find("row"), Ids("7s 2d Kc 7h 4s"), Ids("7d")[0]);
+    app.Settle();
+    EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
+    EXPECT_EQ(cards.GetNode().Children().size(), nodes);
+  });
 }
 
 // A three-card hand dims every card a beat apart, then lights only the cards that make it, a beat
 // apart: the odd card takes no beat of its own.
 TEST(CardController, AThreeCardHandLightsItsMakingCardsOneBeatEach) {
-  RunOnStage(R"(Item { width: 1920; height: 1080
-                       CardRow { id: row; at: Qt.point(960, 600); count: 3 }
-                       CardLayer { id: cardLayer } })",
-             [](lab::Driver& app, Node stage) {
-               Cards cards(stage);
-               const Sequence lighting = cards.LightThree(stage.Find("row"), Ids("4c Qs Qd"));
-               app.Wait(0.45);
-               EXPECT_EQ(cards.Lit().size(), 2U);
-               app.Wait(0.1);
-               EXPECT_FALSE(lighting.IsRunning());
-             });
+  RunOnStage(RowStage(3), [](lab::Driver& app, Node stage) {
+    Cards cards(stage);
+    const Sequence lighting = cards.LightThree(stage.Find("row"), Ids("4c Qs Qd"));
+    app.Wait(0.45);
+    EXPECT_EQ(cards.Lit().size(), 2U);
+    app.Wait(0.1);
+    EXPECT_FALSE(lighting.IsRunning());
+  });
 }
 
 // At half the pace a row dealt at the table's pace takes twice as long to land; one dealt off it
 // lands as it would at the normal pace, though its cards still leave at the table's pace.
 TEST(CardController, ARowDealtOffThePaceLandsInTheSameTimeAtAnySpeed) {
   for (const bool atPace : {true, false}) {
-    RunOnStage(R"(Item { width: 1920; height: 1080
-                         CardRow { id: row; at: Qt.point(960, 600); count: 2 }
-                         CardLayer { id: cardLayer } })",
-               [&](lab::Driver& app, Node stage) {
-                 Cards cards(stage);
-                 cards.SetSpeed(2);
-                 cards.Deal(stage.Find("row"), Ids("As Ks"), atPace);
-                 app.Wait(0.4);
-                 EXPECT_EQ(cards.Landed(0, stage.Find("row")), !atPace) << atPace;
-                 EXPECT_FALSE(cards.Landed(1, stage.Find("row"))) << atPace;
-               });
+    RunOnStage(RowStage(2), [&](lab::Driver& app, Node stage) {
+      Cards cards(stage);
+      cards.SetSpeed(2);
+      cards.Deal(stage.Find("row"), Ids("As Ks"), atPace);
+      app.Wait(0.4);
+      EXPECT_EQ(cards.Landed(0, stage.Find("row")), !atPace) << atPace;
+      EXPECT_FALSE(cards.Landed(1, stage.Find("row"))) << atPace;
+    });
   }
 }
 

@@ -13,6 +13,15 @@
 namespace quenby {
 namespace {
 
+Node Slot(const char* name) {
+  return BaseGameScene::Instance->GetNode().Find<Node>(name);
+}
+
+// What a slot's tag reads now.
+std::string TagOf(Node slot) {
+  return slot.Get("tagText").AsString();
+}
+
 TEST(PokerBoClient, DealsTheBuiltInLastBetAndCountsEachSlot) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     UserController::GetInstance().SetDidPlayOtherGame();
@@ -86,8 +95,7 @@ TEST(PokerBoClient, PaysAStackForEachTimeASlotPaysAndCountsTheWinUp) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
-    const Node straight = BaseGameScene::Instance->GetNode().Find<Node>("straightup");
-    const auto tag = [&] { return straight.Get("tagText").AsString(); };
+    const auto tag = [straight = Slot("straightup")] { return TagOf(straight); };
     // A straight with three hearts: 2 to 1 on Hearts, 25 to 1 on Straight or Better.
     app.Play({"chip3", "hearts", "straightup"});
     app.Cards(Ids("3h 4h 5h 6s 7c"));
@@ -165,8 +173,8 @@ TEST(PokerBoClient, ATagCountsUpAndFadesOutWithItsBet) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
-    const Node hearts = BaseGameScene::Instance->GetNode().Find<Node>("hearts");
-    const auto tag = [&] { return hearts.Get("tagText").AsString(); };
+    const Node hearts = Slot("hearts");
+    const auto tag = [hearts] { return TagOf(hearts); };
     app.Play({"chip3"});
     app.Tap("hearts");
     app.Wait(0.15);
