@@ -110,6 +110,8 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
     EXPECT_GT(app.Bankroll(), 5000);
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
+    // His biggest win is what the hand won him, not the two halves that he took.
+    EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), app.Bankroll() - 5000);
   });
 }
 
@@ -170,6 +172,7 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     EXPECT_FALSE(app.Shows("You lose"));
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
+    EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
               Ids("As 2h 3c 4d 7s"));

@@ -43,6 +43,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
+  // Only what the hand won him in all counts as his biggest win.
+  bool CountsPotsAsBiggestWins() const override { return false; }
   double HandAutoStartDelay() const override { return AUTO_START_DELAY; }
   PokerCardController::ShowcasePace Showcase() const override {
     return {.fades = true, .pause = 0.3, .pauseFollowsSpeed = false};
