@@ -36,6 +36,9 @@ struct BetPhase {
   bool rebetNeedsWhenOff = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
+  // Once its stake is cleared, Rebet stands beside Last Bet. It lays the last hand's bets over what
+  // is laid, the ante included, and deals; refused, the table stays as it was.
+  bool offersRebetOnceCleared = false;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
