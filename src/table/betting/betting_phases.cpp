@@ -259,7 +259,7 @@ void BettingPhases::Finish(std::optional<double> dealDelay) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(left + dealDelay.value_or(_plan.dealDelay), scaled);
+    DealAfter(left + dealDelay.value_or(Phase().dealDelay.value_or(_plan.dealDelay)), scaled);
   }
 }
 

@@ -56,6 +56,9 @@ struct BetPhase {
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
   double leaveDelay = 0;
+  // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
+  // from the plan's.
+  std::optional<double> dealDelay = std::nullopt;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
   // Seconds at normal speed for which Clear and Last Bet take its buttons away, where they differ

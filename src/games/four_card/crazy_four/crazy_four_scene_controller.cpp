@@ -45,13 +45,15 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
-// the buttons away for a moment, and so does Clear, but only the ante's.
+// the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
+// ante's OK deals at once.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
                   .name = "Ante",
                   .lastBetSlot = 0,
                   .copies = {SuperBonus},
+                  .dealDelay = 0,
                   .pauses = {.clear = 0.25}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
