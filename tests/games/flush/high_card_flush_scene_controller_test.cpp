@@ -7,6 +7,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -342,6 +343,7 @@ TEST(HighCardFlushSceneController, PacesEachSideBetOfferByTheOneBefore) {
 
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
 // plain game's bankroll need not cover the All Or Nothing, Second Chance and Same Suit of another.
+// It deals at once.
 TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
   const lab::TempFolder data;
   RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
@@ -352,6 +354,8 @@ TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
   RunApp({.table = "HighCardFlush", .dataFolder = data.Path()}, [](lab::Driver& app) {
     app.SetBankroll(20);
     app.Tap("rebet");
+    app.Wait(0.05);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 0);
     EXPECT_TRUE(app.CanTap("fold"));

@@ -101,7 +101,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
            done(SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet(), "Deal")},
       .askDelay = 0,
       .dealDelay = 0,
-      .rebetDelay = 0.1,
+      .rebetDelay = 0,
       .autoRebetDelay = 0.5,
       .clearPause = 1,
       .lastBetPause = 0.5,
