@@ -90,6 +90,23 @@ TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
   }
 }
 
+// A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
+// more before the cards go, at Crazy Four after its Super Bonus too.
+TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
+  for (const auto& [table, bannerToCards] :
+       {std::pair{"FourCardPoker", 0.95 + 1}, {"CrazyFourPoker", 0.95 + 1 + 1.25 + 0.5}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("As Ah Ad 9c 2h 4d")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap(std::string(table) == "FourCardPoker" ? "raise1" : "play1");
+      SecondsUntil(app, [&] { return app.Shows("You lose"); });
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table;
+    });
+  }
+}
+
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
