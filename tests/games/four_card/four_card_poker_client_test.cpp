@@ -107,6 +107,26 @@ TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
   }
 }
 
+// A folded hand's chips go to the dealer at once, and the table stands a second before the cards
+// go when the dealer's stay down.
+TEST(BestFourTables, AFoldedHandsTableStandsASecondAfterItsChips) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      const std::string name =
+          std::string(table) == "FourCardPoker" ? "Four Card Poker" : "Crazy Four";
+      store.SetInt(PlayerPrefKey::ShowCardAfterFoldOption + name, 0);
+    });
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap("fold");
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1, 0.1) << table;
+    });
+  }
+}
+
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {

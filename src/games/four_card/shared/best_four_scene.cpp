@@ -22,8 +22,8 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
     co_return;
   }
   ReportFold();
-  Collect(lost);
-  co_await Beat(0.6);
+  const double flight = CHIPS_HOME + Collect(lost);
+  co_await Beat(std::max(1.0, flight));
 }
 
 Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
