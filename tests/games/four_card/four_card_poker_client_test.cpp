@@ -90,6 +90,22 @@ TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
   }
 }
 
+// Four Card Poker offers its entry buttons with its variant, as it opens, and takes chips once they
+// are built; Crazy Four once its chips and money are shown.
+TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
+  for (const auto& [table, opensAfter] :
+       {std::pair{"FourCardPoker", 0.0}, {"CrazyFourPoker", 1.7}}) {
+    RunApp({}, [&](lab::Driver& app) {
+      app.Open(table);
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), opensAfter, 0.05)
+          << table;
+      app.WaitFor([&] { return app.CanTap("chip1"); });
+      app.Tap("chip1");
+      EXPECT_TRUE(app.CanTap("clear")) << table;
+    });
+  }
+}
+
 // A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
 // more before the cards go, at Crazy Four after its Super Bonus too.
 TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
