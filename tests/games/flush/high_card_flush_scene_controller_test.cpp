@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -338,6 +340,19 @@ TEST(HighCardFlushSceneController, PacesEachSideBetOfferByTheOneBefore) {
           }
         },
         variantTab);
+  }
+}
+
+// High Card Flush offers its ante 1.25 s after its chips and money, which come 0.2 s in; Nine Card
+// Fortune Flush its colours 0.25 s after them.
+TEST(HighCardFlushSceneController, FlushTablesOpenAtTheirOwnPace) {
+  for (const auto& [table, control, opensAt] : {std::tuple{"HighCardFlush", "lastBet", 0.2 + 1.25},
+                                                {"NineCardFortuneFlush", "red", 0.2 + 0.25}}) {
+    const lab::TempFolder data;
+    RunApp({.dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Open(table);
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap(control); }), opensAt, 0.05) << table;
+    });
   }
 }
 

@@ -76,6 +76,8 @@ std::string Cards(size_t count, std::string_view what) {
 HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  // The chip bar and the money come together, a moment after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.

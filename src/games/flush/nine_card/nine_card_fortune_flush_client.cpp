@@ -40,6 +40,8 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});
+  // The chips and the money come together, and the colours a moment after.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25};
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {
       if (!_isAskingColour) return;
