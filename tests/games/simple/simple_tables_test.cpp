@@ -143,15 +143,17 @@ TEST(WarTables, TestTheSideBetWithTheAnte) {
   }
 }
 
-// Clear while the side bet is asked keeps that bet's own Last Bet: the ante is neither laid again
-// nor reset, and the felt shows what is staked. A chip brings Last Bet's buttons back at once, and
-// a deal then leaves none of them on the table.
+// Clear while the side bet is asked keeps that bet's own Last Bet, with Rebet beside it: the ante
+// is neither laid again nor reset, and the felt shows what is staked. A chip brings Last Bet's
+// buttons back at once, and a deal then leaves none of them on the table.
 TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   for (const std::string& table : WAR_TABLES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
-      app.Play({"chip2", "ok", "enterBet", "chip1", "clear"});
+      app.Play({"chip2", "ok", "enterBet", "chip1"});
       EXPECT_FALSE(app.CanTap("rebet")) << table;
+      app.Play({"clear"});
+      EXPECT_TRUE(app.CanTap("rebet")) << table;
       EXPECT_EQ(Laid(), 10);
       app.Tap("lastBet");
       app.Wait(0.1);
@@ -168,6 +170,27 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
       for (const char* name : {"lastBet", "clear", "deal", "rebet"}) {
         EXPECT_FALSE(app.CanTap(name)) << table << ": " << name;
       }
+    });
+  }
+}
+
+// Rebet after a cleared side bet lays the last hand's bets in place of the laid ante, once, and
+// deals. One the bankroll cannot cover leaves the ante laid and the side bet's turn open.
+TEST(WarTables, ARebetAfterAClearedSideBetTakesThePlaceOfTheLaidAnte) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(LOW_CARD);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear", "rebet"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 44 - 44) << table;
+    });
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(60);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear", "rebet"});
+      EXPECT_FALSE(IsPlaying()) << table;
+      app.Play({"dialogOk"});
+      EXPECT_EQ(Laid(), 10) << table;
+      EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("noBet")) << table;
     });
   }
 }
