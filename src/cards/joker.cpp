@@ -1,15 +1,17 @@
 #include "cards/joker.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_runs.h"
 #include "cards/card_utils.h"
+#include "engine/core/log.h"
 
 namespace quenby::Joker {
 namespace {
@@ -127,57 +129,37 @@ int FillFlush(const CardIds& list) {
   return NONE;
 }
 
-// The card that the first fitting rule names.
-int RuleCard(const CardIds& list, bool fourAces) {
-  if (fourAces) return 0;
-  if (const int filler = FillStraight(list, true); filler != NONE) return filler;
+// The card that the first fitting rule names, and what the log says of it; no words for the ace
+// that a made hand takes.
+std::pair<int, const char*> RuleCard(const CardIds& list, bool fourAces) {
+  if (fourAces) return {0, "Possible 5 ace"};
+  if (const int filler = FillStraight(list, true); filler != NONE) {
+    return {filler, "Possible Straight Flush"};
+  }
   const int aces = CardUtils::CountRank(list, ACE);
   if (aces == 3 || CardHandRanker::CalculateBestValue(list) > FULL_HOUSE_RANK ||
       (CardUtils::CountPair(list) >= 2 && aces == 2)) {
-    return 0;
+    return {0, nullptr};
   }
-  if (const int filler = FillFlush(list); filler != NONE) return filler;
-  if (const int filler = FillStraight(list, false); filler != NONE) return filler;
+  if (const int filler = FillFlush(list); filler != NONE) return {filler, "Possible Flush"};
+  if (const int filler = FillStraight(list, false); filler != NONE) {
+    return {filler, "Possible Straight"};
+  }
   for (int ace = 0; ace < 4; ++ace) {
-    if (!CardUtils::HasCardID(ace, list)) return ace;
+    if (!CardUtils::HasCardID(ace, list)) return {ace, "No special hand"};
   }
-  return 0;
-}
-
-struct Score {
-  bool isSevenCardStraightFlush;
-  int value;
-  auto operator<=>(const Score&) const = default;
-};
-
-// `hand` holds the others and, last, the card tried.
-Score ScoreOf(const CardIds& hand) {
-  return {IsSevenCardStraightFlush(hand), CardHandRanker::CalculateBestValue(hand)};
-}
-
-// A card other than an ace counts only where it makes a straight or a flush.
-bool MakesRun(int value) {
-  const int bare = CardUtils::GetBareRank(value);
-  return bare == STRAIGHT_RANK || bare == FLUSH_RANK || bare == STRAIGHT_FLUSH_RANK ||
-         bare == ROYAL_FLUSH_RANK;
+  return {0, "No special hand"};
 }
 
 }  // namespace
 
 int PlayAs(const CardIds& others, bool fourAces) {
-  int best = RuleCard(others, fourAces);
-  CardIds hand = others;
-  hand.push_back(best);
-  Score bestScore = ScoreOf(hand);
-  for (int id = 0; id < Card::DECK_SIZE; ++id) {
-    const bool isAce = GetCardRankNumber(id) == ACE;
-    if (!isAce && CardUtils::HasCardID(id, others)) continue;
-    hand.back() = id;
-    const Score score = ScoreOf(hand);
-    if (!isAce && !MakesRun(score.value)) continue;
-    if (score > bestScore) std::tie(best, bestScore) = std::pair(id, score);
+  const auto [card, why] = RuleCard(others, fourAces);
+  if (why) {
+    Log::Info(std::string(why) + ", Joker play as: " + CardUtils::GetCardRankNameAndSuit(card) +
+              " ID:" + std::to_string(card));
   }
-  return best;
+  return card;
 }
 
 CardIds Transform(CardIds listCard, int* playedAs) {
@@ -195,7 +177,6 @@ CardHand Rank(const CardIds& listCard) {
 }
 
 bool IsSevenCardStraightFlush(const CardIds& listCard) {
-  // The joker tries every card, and seldom are all seven of one suit: that is cheap to rule out.
   if (listCard.size() != 7) return false;
   const CardSuit suit = GetCardSuit(listCard.front());
   if (!std::ranges::all_of(listCard, [&](int id) { return GetCardSuit(id) == suit; })) return false;

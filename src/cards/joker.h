@@ -7,9 +7,11 @@
 
 namespace quenby::Joker {
 
-// The card the joker plays as beside `others` (which hold no joker). `fourAces` makes it the ace
-// of spades for five aces. The first rule that fits names a card; any card that makes a better
-// hand replaces it, and a seven-card straight flush beats every other hand.
+// The card the joker plays as beside `others` (which hold no joker), named by the first rule that
+// fits, in this order: the ace of spades for five aces when `fourAces`; the card that completes a
+// straight flush; the ace of spades where three aces, two aces and two pairs or a full house are
+// held; the card that completes a flush, then a straight; else the first ace not held. The
+// choice goes to the information log.
 int PlayAs(const CardIds& others, bool fourAces);
 
 // The list with its joker replaced by the card it plays as, which stands last; the list itself

@@ -4,18 +4,26 @@
 
 #include "cards/card_lists.h"
 #include "cards/card_text.h"
+#include "cards/card_utils.h"
+#include "engine/core/log.h"
 
 namespace quenby {
 namespace {
 
-TEST(Joker, PlaysAsTheCardThatMakesTheBestHand) {
+// The rules are tried in a fixed order and the first that names a card decides, even where a later
+// run or another card would make more.
+TEST(Joker, PlaysAsTheCardOfTheFirstRuleThatFits) {
   const std::tuple<const char*, const char*, int> cases[]{
-      // A straight that a gap of one rank hides from the runs.
-      {"3s 4c 6d 8h 9s Tc", "7s", 410},
-      // A straight flush inside a flush.
-      {"6h 8h Th Jh Qh 2c", "9h", 812},
+      // Two runs of two joined over the gap between them.
+      {"3s 4c 6d 7h 9s Tc", "8h", 410},
+      // A gap of one rank inside a run that steps over it.
+      {"5s 7c 8d 9h Ks 2d", "6s", 409},
+      // A straight flush is looked for before the flush.
+      {"6h 7h 8h 9h Kh 2c", "Th", 810},
       // The highest heart that is missing when the ace is held.
       {"Ah 9h 5h 2h Ks 7c", "Kh", 514},
+      // A flush before a straight.
+      {"4h 5c 6h 7h Qh 2s", "Ah", 514},
       // Nothing to complete: the first ace that is not held.
       {"As 3c 5d 8h Ts Qc", "Ac", 114},
       // Three aces become four, even with the ace of spades among them.
@@ -25,6 +33,11 @@ TEST(Joker, PlaysAsTheCardThatMakesTheBestHand) {
       {"As Ad 7h 7c 9s 3c", "As", 614},
       // Four aces make five.
       {"As Ac Ad Ah 7c 3d", "As", 10000},
+      // The runs are read from the lowest card up, so a gap that the lower cards have used is not
+      // seen again: 6 7 9 is one run and 9 J Q K never forms.
+      {"6d 7s 9h Jc Qh Kd", "As", 14},
+      // And a straight flush read lowest first wins over the royal flush the king would make.
+      {"Tc Qc Js Jc Ac 8c", "9c", 812},
   };
   for (const auto& [others, card, value] : cases) {
     CardIds hand = Ids(others);
@@ -36,10 +49,36 @@ TEST(Joker, PlaysAsTheCardThatMakesTheBestHand) {
   }
 }
 
-TEST(Joker, PrefersASevenCardStraightFlushToAHigherFive) {
-  const CardIds played = Joker::Transform(Ids("Jo 2h 4h 5h 6h 7h 8h"));
-  EXPECT_EQ(played.back(), Ids("3h")[0]);
-  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(played));
+// Every hand valued with the joker tells the log what it plays as and why, as the house setting
+// does: a back or front valued at the table as much as the seven at the deal.
+TEST(Joker, TellsTheLogWhatItPlaysAs) {
+  const std::pair<const char*, std::vector<std::string>> cases[]{
+      {"Jo 5s 6c 7d 8h",
+       {"Possible Straight, Joker play as: " + CardUtils::GetCardRankNameAndSuit(Ids("9h")[0]) +
+        " ID:35"}},
+      {"Jo Kd",
+       {"No special hand, Joker play as: " + CardUtils::GetCardRankNameAndSuit(0) + " ID:0"}},
+      // An ace for the aces already held goes without a word.
+      {"Jo As Ad Ah 9c", {}},
+  };
+  for (const auto& [cards, lines] : cases) {
+    std::vector<std::string> logged;
+    const Log::Listener listener(
+        [&logged](Log::Level, const std::string& line) { logged.push_back(line); });
+    Joker::Rank(Ids(cards));
+    EXPECT_EQ(logged, lines) << cards;
+  }
+}
+
+// Six of a suit in a row make seven with the joker at either end; with a gap, only where the
+// higher five the joker could make first does not come before it.
+TEST(Joker, MakesASevenCardStraightFlushWhereTheRulesReachIt) {
+  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 3h 4h 5h 6h 7h 8h"))));
+  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 9d Td Jd Qd Kd Ad"))));
+  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 2h 3h 4h 6h 7h 8h"))));
+  const CardIds higher = Joker::Transform(Ids("Jo 2h 4h 5h 6h 7h 8h"));
+  EXPECT_EQ(higher.back(), Ids("9h")[0]);
+  EXPECT_FALSE(Joker::IsSevenCardStraightFlush(higher));
   EXPECT_FALSE(Joker::IsSevenCardStraightFlush(Ids("2h 3h 4h 5h 6h 7h 9h")));
   EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Ids("As 2s 3s 4s 5s 6s 7s")));
 }
@@ -69,7 +108,8 @@ TEST(Joker, CountsTheSevenCardStraightFlushes) {
         }
       },
       13);
-  EXPECT_EQ(wild, 196);
+  // 196 sets of six fit a run of seven; the rules reach 168 of them.
+  EXPECT_EQ(wild, 168);
   EXPECT_EQ(natural, 32);
 }
 
