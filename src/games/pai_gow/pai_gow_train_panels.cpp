@@ -81,10 +81,15 @@ void PaiGowPokerStatPanel::Open(const PaiGowPokerStatsController& statController
 
 void PaiGowPokerStatPanel::Show() {
   Utility::AnimShow(*this);
-  // The first look after a hand of this visit is at this visit; later ones keep the choice.
+  // The first look after a hand of this visit turns to this visit a moment after the page opens;
+  // later ones keep the choice.
   if (_isFirstShow && _statController.CurrentSession().TotalHand() > 0) {
     _isFirstShow = false;
-    _period.SetIndex(CurrentSession);
+    After(0.05, [this] {
+      _period.SetIndex(CurrentSession);
+      OnToggleChanged();
+    });
+    return;
   }
   OnToggleChanged();
 }

@@ -881,6 +881,27 @@ TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
       data.Path());
 }
 
+// Train mode's statistics, opened after the first hand of a visit, turn to this visit a moment
+// after the page opens; opened again, they keep the period chosen.
+TEST(PaiGowSceneController, TrainStatsTurnToThisVisitAMomentAfterOpening) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Tap("finish");
+        for (int i = 0; i < 600 && !app.CanTap("trainStats"); ++i) app.Wait(0.05);
+        ASSERT_TRUE(app.CanTap("trainStats"));
+        app.Tap("trainStats");
+        const Dropdown period(Scenes::FunctionCanvas().Find("statPeriod"));
+        EXPECT_EQ(period.Index(), 1);
+        app.Wait(0.06);
+        EXPECT_EQ(period.Index(), 0);
+        EXPECT_TRUE(app.Shows("Hands played: "));
+      },
+      data.Path());
+}
+
 // Face Up deals the dealer's seven open, each card turning as it lands, and he sets them by his
 // house way once the player may set his own.
 TEST(PaiGowSceneController, FaceUpSetsTheDealersOpenCardsWhileThePlayerSetsHis) {
