@@ -329,10 +329,11 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
-  _sideBetPanelDismissal.Stop();
   const int placed = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
                      int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
+  // An overlay still standing from the hand before leaves when its time is up.
   if (placed == 0) co_return;
+  _sideBetPanelDismissal.Stop();
   co_await Beat(0.5);
   _sideBetPanel.Show(deal);
   if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
@@ -669,8 +670,6 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
-  _sideBetPanelDismissal.Stop();
-  _sideBetPanel.Dismiss(false);
   _isGameWaitingNewHand = true;
   // The tip keeps its heading alone; the dealer's rule takes its place once his cards are shown.
   _houseWayPanel.ClearData();

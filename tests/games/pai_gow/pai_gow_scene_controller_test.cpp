@@ -413,6 +413,57 @@ TEST(PaiGowSceneController, TheTipAndTheSideBetsOverlayStandApart) {
   }
 }
 
+// Face Up: a hand finished as soon as it may be keeps the side bets' overlay its full time, and
+// beside the tip the overlay stands apart from Push Ace High's spot, where its winnings pile, and
+// from the open felt where winnings heap.
+TEST(PaiGowSceneController, TheSideBetsOverlayStandsApartFromPushAceHigh) {
+  // The player's pair of kings, set as dealt; the dealer's ace high, which pays Push Ace High.
+  const CardIds dealt{19, 0, 24, 41, 48, 30, 51, 23, 46, 12, 33, 9, 38, 6};
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption +
+                       Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                   static_cast<int>(PaiGowPokerVariant::FaceUp));
+    });
+    RunApp({.table = "PaiGowPoker", .dataFolder = data.Path(), .width = width, .height = height},
+           [&](lab::Driver& app) {
+             UserController::GetInstance().SetDidPlayOtherGame();
+             app.SetBankroll(1000);
+             app.Cards(dealt);
+             app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok",
+                       "noBet", "noBet"});
+             app.Tap("noBet");
+             for (int i = 0; i < 600 && !app.CanTap("finish"); ++i) app.Wait(0.05);
+             ASSERT_TRUE(app.Shows("Side bets at the deal")) << width;
+             app.Tap("finish");
+             app.Wait(1);
+             const Node table = Scenes::Root();
+             const Node overlay = table.Find("sideBetOverlay");
+             ASSERT_TRUE(overlay.IsActive()) << width;
+             ASSERT_TRUE(table.Find("houseWayPanel").IsActive()) << width;
+             const auto box = [&table](const Node& node) {
+               const Vec2 middle = table.PositionOf(node);
+               const Vec2 size = node.Size();
+               return std::tuple(middle.x - size.x / 2, middle.x + size.x / 2,
+                                 middle.y - size.y / 2, middle.y + size.y / 2);
+             };
+             const auto [left, right, low, high] = box(overlay);
+             for (const char* other : {"aceHighSpot", "winChips"}) {
+               const auto [otherLeft, otherRight, otherLow, otherHigh] = box(table.Find(other));
+               EXPECT_TRUE(right <= otherLeft || left >= otherRight || high <= otherLow ||
+                           low >= otherHigh)
+                   << width << " " << other;
+             }
+             // The dealer's ace high pushes the ante; Push Ace High pays 5 to 1, the Emperor loses.
+             app.Settle();
+             app.Play({"dialogOk"});
+             app.Settle();
+             EXPECT_EQ(app.Bankroll(), 1040) << width;
+           });
+  }
+}
+
 // A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
 TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
   AtPaiGow([](lab::Driver& app) {
