@@ -369,8 +369,8 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
     _miscController.ShowTempWinObject(bet.returned, WIN_SIGN);
     _sideBetPanel.ShowResult(spot, bet.Net());
     co_await Beat(1.5 + 0.5);
-    // The chips fly to the player in a second, longer for a large pile.
-    co_await Beat(1 + SweepChips(spots));
+    // A second after the chips set off for the player, longer for a large pile, they are home.
+    co_await Beat(SweepChips(spots));
     co_await Beat(1);
   } else {
     _sideBetPanel.ShowResult(spot, 0);

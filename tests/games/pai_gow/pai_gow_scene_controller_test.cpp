@@ -473,6 +473,10 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
     app.Tap("deal");
     EXPECT_TRUE(WaitFor(app, "+60", 30));
+    // Two seconds later the chips set off home, and a second after that, as they land, the
+    // bet's result goes.
+    const double shown = SecondsUntil(app, [&app] { return !app.Shows("Any hand with joker"); });
+    EXPECT_NEAR(shown, 3, 0.15);
   });
 }
 
