@@ -124,7 +124,7 @@ void CountRareFortune(PaigowFortuneWinType winType, int variant) {
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
-        &_dealerFrontHand, &_dealerBackHand});
+        &_dealerFrontHand, &_dealerBackHand, &_trainVerdict});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });

@@ -14,6 +14,9 @@ namespace {
 
 enum Period { CurrentSession, AllTime };
 
+// How long the verdict takes to come and to go, at the middle speed.
+constexpr double VERDICT_FADE = 0.5;
+
 // The pictures of the cards, the joker's its own.
 Value Cards(const CardIds& front, const CardIds& back = {}) {
   Value::List cards;
@@ -33,7 +36,7 @@ std::string Supposed(const PaiGowTrainVerdict& verdict) {
 
 }  // namespace
 
-PaiGowTrainModeCardSubmitPanel::PaiGowTrainModeCardSubmitPanel(Node node) : View(node) {
+PaiGowTrainModeCardSubmitPanel::PaiGowTrainModeCardSubmitPanel(Node node) : BaseUiController(node) {
   SetActive(false);
 }
 
@@ -48,12 +51,12 @@ void PaiGowTrainModeCardSubmitPanel::Show(const PaiGowTrainVerdict& verdict, Pai
   node.Set("dealt", Cards(dealt));
   node.Set("ruled", Cards(verdict.rule.front, verdict.rule.back));
   node.Set("yours", Cards(yourFront, yourBack));
-  Utility::AnimShowSimpleFade(*this, node);
+  Utility::AnimShowSimpleFade(*this, node, VERDICT_FADE * _speed);
 }
 
 void PaiGowTrainModeCardSubmitPanel::Dismiss(bool now) {
   if (!IsActive()) return;
-  now ? SetActive(false) : Utility::AnimHide(*this);
+  now ? SetActive(false) : Utility::AnimHide(*this, GetNode(), {}, VERDICT_FADE * _speed);
 }
 
 PaiGowPokerStatPanel::PaiGowPokerStatPanel(Node node,

@@ -936,8 +936,8 @@ TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
       data.Path());
 }
 
-// Train mode's statistics, opened after the first hand of a visit, turn to this visit a moment
-// after the page opens; opened again, they keep the period chosen.
+// Train mode's verdict fades in over half a second at the middle speed. Its statistics, opened
+// after the first hand of a visit, turn to this visit a moment after the page opens.
 TEST(PaiGowSceneController, TrainStatsTurnToThisVisitAMomentAfterOpening) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
@@ -945,6 +945,9 @@ TEST(PaiGowSceneController, TrainStatsTurnToThisVisitAMomentAfterOpening) {
       [](lab::Driver& app) {
         DealAnteOnly(app);
         app.Tap("finish");
+        const Node verdict = Scenes::Root().Find("trainVerdict");
+        SecondsUntil(app, [&verdict] { return verdict.IsActive(); });
+        EXPECT_NEAR(SecondsUntil(app, [&verdict] { return verdict.Alpha() >= 1; }), 0.5, 0.05);
         for (int i = 0; i < 600 && !app.CanTap("trainStats"); ++i) app.Wait(0.05);
         ASSERT_TRUE(app.CanTap("trainStats"));
         app.Tap("trainStats");
