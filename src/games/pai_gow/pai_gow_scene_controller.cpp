@@ -1,5 +1,6 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
@@ -315,13 +317,16 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   const CardIds front(seven.begin(), seven.begin() + 2);
   const CardIds back(seven.begin() + 2, seven.end());
   _server.RequestArrange(front, back);
+  // The shuffle starts a moment after the step, and the house way sets the cards a second after
+  // that, however long the shuffled deal takes.
+  const double stepped = Clock::Time();
   co_await Wait(0.15);
   co_await _cardController.RedealUser(front, back);
   ShowUserHandsWhileSetting();
   // Train mode leaves the setting to the player.
   const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
-    co_await Wait(1);
+    co_await Wait(std::max(0.0, 1.15 - (Clock::Time() - stepped)));
     co_await SetByHouseWay(moved);
   }
   if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());

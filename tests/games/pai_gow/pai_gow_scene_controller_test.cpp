@@ -11,6 +11,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
@@ -295,6 +296,8 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
 
     DealAnteOnly(app);
     app.Play({"settings"});
+    const EffectsHeard ear;
+    const double stepped = Clock::Time();
     app.Tap("optionDealersHouseWayNext");
     app.Tap("close");
     bool redealt = false;
@@ -308,6 +311,10 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
       });
     }
     EXPECT_TRUE(redealt);
+    // The house way sets the cards 1.15 s after the step, its first card sliding a quarter of a
+    // second later.
+    SecondsUntil(app, [&ear] { return ear.Count(AudioName::CARD_SLIDE) > 0; });
+    EXPECT_NEAR(Clock::Time() - stepped, 1.4, 0.05);
     app.Settle();
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
     EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
