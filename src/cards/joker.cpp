@@ -131,7 +131,12 @@ int FillFlush(const CardIds& list) {
 
 // The card that the first fitting rule names, and what the log says of it; no words for the ace
 // that a made hand takes.
-std::pair<int, const char*> RuleCard(const CardIds& list, bool fourAces) {
+struct Choice {
+  int card;
+  const char* why;
+};
+
+Choice RuleCard(const CardIds& list, bool fourAces) {
   if (fourAces) return {0, "Possible 5 ace"};
   if (const int filler = FillStraight(list, true); filler != NONE) {
     return {filler, "Possible Straight Flush"};
@@ -151,22 +156,75 @@ std::pair<int, const char*> RuleCard(const CardIds& list, bool fourAces) {
   return {0, "No special hand"};
 }
 
+void Tell(const Choice& choice) {
+  if (!choice.why) return;
+  Log::Info(std::string(choice.why) + ", Joker play as: " +
+            CardUtils::GetCardRankNameAndSuit(choice.card) + " ID:" + std::to_string(choice.card));
+}
+
+struct Score {
+  bool isSevenCardStraightFlush;
+  int value;
+  auto operator<=>(const Score&) const = default;
+};
+
+// `hand` holds the others and, last, the card tried.
+Score ScoreOf(const CardIds& hand) {
+  return {IsSevenCardStraightFlush(hand), CardHandRanker::CalculateBestValue(hand)};
+}
+
+// What a card other than an ace is for: a straight, a flush or a straight flush; else nothing.
+const char* RunOf(int value) {
+  switch (CardUtils::GetBareRank(value)) {
+    case STRAIGHT_FLUSH_RANK:
+    case ROYAL_FLUSH_RANK:
+      return "Possible Straight Flush";
+    case FLUSH_RANK:
+      return "Possible Flush";
+    case STRAIGHT_RANK:
+      return "Possible Straight";
+    default:
+      return nullptr;
+  }
+}
+
+// The rules read runs from the lowest card up and can miss a straight or a royal flush higher in
+// the hand; a hand is valued for what it holds, so any card that makes more takes the rules' place.
+Choice BestCard(const CardIds& others, bool fourAces) {
+  Choice best = RuleCard(others, fourAces);
+  CardIds hand = others;
+  hand.push_back(best.card);
+  Score bestScore = ScoreOf(hand);
+  for (int id = 0; id < Card::DECK_SIZE; ++id) {
+    const bool isAce = GetCardRankNumber(id) == ACE;
+    if (!isAce && CardUtils::HasCardID(id, others)) continue;
+    hand.back() = id;
+    const Score score = ScoreOf(hand);
+    const char* run = RunOf(score.value);
+    if (!isAce && !run) continue;
+    if (score > bestScore) {
+      best = {id, run ? run : "No special hand"};
+      bestScore = score;
+    }
+  }
+  return best;
+}
+
 }  // namespace
 
 int PlayAs(const CardIds& others, bool fourAces) {
-  const auto [card, why] = RuleCard(others, fourAces);
-  if (why) {
-    Log::Info(std::string(why) + ", Joker play as: " + CardUtils::GetCardRankNameAndSuit(card) +
-              " ID:" + std::to_string(card));
-  }
-  return card;
+  const Choice choice = RuleCard(others, fourAces);
+  Tell(choice);
+  return choice.card;
 }
 
 CardIds Transform(CardIds listCard, int* playedAs) {
   const auto joker = std::ranges::find(listCard, Card::JOKER_CARD_ID);
   if (joker == listCard.end()) return listCard;
   listCard.erase(joker);
-  const int card = PlayAs(listCard, CardUtils::CountRank(listCard, ACE) >= 4);
+  const Choice choice = BestCard(listCard, CardUtils::CountRank(listCard, ACE) >= 4);
+  Tell(choice);
+  const int card = choice.card;
   listCard.push_back(card);
   if (playedAs) *playedAs = card;
   return listCard;
@@ -177,6 +235,7 @@ CardHand Rank(const CardIds& listCard) {
 }
 
 bool IsSevenCardStraightFlush(const CardIds& listCard) {
+  // The joker tries every card, and seldom are all seven of one suit: that is cheap to rule out.
   if (listCard.size() != 7) return false;
   const CardSuit suit = GetCardSuit(listCard.front());
   if (!std::ranges::all_of(listCard, [&](int id) { return GetCardSuit(id) == suit; })) return false;

@@ -10,37 +10,46 @@
 namespace quenby {
 namespace {
 
-// The rules are tried in a fixed order and the first that names a card decides, even where a later
-// run or another card would make more.
-TEST(Joker, PlaysAsTheCardOfTheFirstRuleThatFits) {
-  const std::tuple<const char*, const char*, int> cases[]{
+// The house sets its cards by rules tried in a fixed order, the first that names a card deciding;
+// a hand is valued with the card that makes the most of it, which is mostly the same card. The
+// rules read runs from the lowest card up, so a gap that the lower cards have used is not seen
+// again.
+TEST(Joker, PlaysAsTheRulesCardForTheHouseAndTheBestCardForAHand) {
+  const std::tuple<const char*, const char*, const char*, int> cases[]{
       // Two runs of two joined over the gap between them.
-      {"3s 4c 6d 7h 9s Tc", "8h", 410},
+      {"3s 4c 6d 7h 9s Tc", "8h", "8h", 410},
       // A gap of one rank inside a run that steps over it.
-      {"5s 7c 8d 9h Ks 2d", "6s", 409},
+      {"5s 7c 8d 9h Ks 2d", "6s", "6s", 409},
       // A straight flush is looked for before the flush.
-      {"6h 7h 8h 9h Kh 2c", "Th", 810},
+      {"6h 7h 8h 9h Kh 2c", "Th", "Th", 810},
       // The highest heart that is missing when the ace is held.
-      {"Ah 9h 5h 2h Ks 7c", "Kh", 514},
+      {"Ah 9h 5h 2h Ks 7c", "Kh", "Kh", 514},
       // A flush before a straight.
-      {"4h 5c 6h 7h Qh 2s", "Ah", 514},
+      {"4h 5c 6h 7h Qh 2s", "Ah", "Ah", 514},
       // Nothing to complete: the first ace that is not held.
-      {"As 3c 5d 8h Ts Qc", "Ac", 114},
+      {"As 3c 5d 8h Ts Qc", "Ac", "Ac", 114},
       // Three aces become four, even with the ace of spades among them.
-      {"As Ac Ad 9h 7c 3d", "As", 714},
+      {"As Ac Ad 9h 7c 3d", "As", "As", 714},
       // With the ace of spades, one more ace and another pair it is the ace of spades again: a full
       // house.
-      {"As Ad 7h 7c 9s 3c", "As", 614},
+      {"As Ad 7h 7c 9s 3c", "As", "As", 614},
       // Four aces make five.
-      {"As Ac Ad Ah 7c 3d", "As", 10000},
-      // The runs are read from the lowest card up, so a gap that the lower cards have used is not
-      // seen again: 6 7 9 is one run and 9 J Q K never forms.
-      {"6d 7s 9h Jc Qh Kd", "As", 14},
-      // And a straight flush read lowest first wins over the royal flush the king would make.
-      {"Tc Qc Js Jc Ac 8c", "9c", 812},
+      {"As Ac Ad Ah 7c 3d", "As", "As", 10000},
+      // 6 7 9 is one run to the rules, and 9 J Q K never forms; the ten makes a straight.
+      {"6d 7s 9h Jc Qh Kd", "As", "Ts", 413},
+      // A straight that a gap of one rank hides from the runs.
+      {"3s 4c 6d 8h 9s Tc", "As", "7s", 410},
+      // A straight flush read lowest first, where the king would make a royal flush.
+      {"Tc Qc Js Jc Ac 8c", "9c", "Kc", 900},
+      // A flush, where the nine would make a straight flush.
+      {"6h 8h Th Jh Qh 2c", "Ah", "9h", 812},
   };
-  for (const auto& [others, card, value] : cases) {
-    CardIds hand = Ids(others);
+  for (const auto& [others, houseCard, card, value] : cases) {
+    const CardIds list = Ids(others);
+    EXPECT_EQ(Joker::PlayAs(list, CardUtils::CountRank(list, CardRankNumber::Ace) >= 4),
+              Ids(houseCard)[0])
+        << others;
+    CardIds hand = list;
     hand.push_back(Card::JOKER_CARD_ID);
     int playedAs = -1;
     Joker::Transform(hand, &playedAs);
@@ -70,15 +79,10 @@ TEST(Joker, TellsTheLogWhatItPlaysAs) {
   }
 }
 
-// Six of a suit in a row make seven with the joker at either end; with a gap, only where the
-// higher five the joker could make first does not come before it.
-TEST(Joker, MakesASevenCardStraightFlushWhereTheRulesReachIt) {
-  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 3h 4h 5h 6h 7h 8h"))));
-  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 9d Td Jd Qd Kd Ad"))));
-  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Joker::Transform(Ids("Jo 2h 3h 4h 6h 7h 8h"))));
-  const CardIds higher = Joker::Transform(Ids("Jo 2h 4h 5h 6h 7h 8h"));
-  EXPECT_EQ(higher.back(), Ids("9h")[0]);
-  EXPECT_FALSE(Joker::IsSevenCardStraightFlush(higher));
+TEST(Joker, PrefersASevenCardStraightFlushToAHigherFive) {
+  const CardIds played = Joker::Transform(Ids("Jo 2h 4h 5h 6h 7h 8h"));
+  EXPECT_EQ(played.back(), Ids("3h")[0]);
+  EXPECT_TRUE(Joker::IsSevenCardStraightFlush(played));
   EXPECT_FALSE(Joker::IsSevenCardStraightFlush(Ids("2h 3h 4h 5h 6h 7h 9h")));
   EXPECT_TRUE(Joker::IsSevenCardStraightFlush(Ids("As 2s 3s 4s 5s 6s 7s")));
 }
@@ -108,8 +112,7 @@ TEST(Joker, CountsTheSevenCardStraightFlushes) {
         }
       },
       13);
-  // 196 sets of six fit a run of seven; the rules reach 168 of them.
-  EXPECT_EQ(wild, 168);
+  EXPECT_EQ(wild, 196);
   EXPECT_EQ(natural, 32);
 }
 

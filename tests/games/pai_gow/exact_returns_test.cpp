@@ -2,8 +2,7 @@
 // the other bets see a suit only where it could make a flush, so each of those is counted over one
 // seven of every class that they cannot tell apart, weighted by how many sevens the class holds:
 // under half a million sevens in place of 154 million, shared out over the cores. The sevens are
-// judged by a model of their own here, and the engine must name every class as the model does, or
-// with the joker name a weaker hand.
+// judged by a model of their own here, and the engine must name every class as the model does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,7 +224,6 @@ struct Tally {
   int64_t royalMatch = 0;
   int64_t fourEights = 0;
   int64_t fourEightsJoker = 0;
-  int64_t belowBest = 0;      // sevens where the joker plays below the best card
   int64_t disagreements = 0;  // sevens the engine names otherwise
   CardIds firstDisagreement;
 };
@@ -236,16 +234,13 @@ int64_t Returned(const PayTable<Key>& pays, Key key) {
   return pay > 0 ? (pay + 1).ToInt64() : 0;
 }
 
-// Counts the engine's outcomes and holds them to the model. Without the joker they must agree;
-// with it the house's order of rules may play the joker below the best card, never above it.
+// Counts by the model, and holds the engine to it.
 void Count(const CardIds& seven, int64_t times, const FortuneTables& fortunePays, Tally& tally) {
   const Seen seen = See(seven);
-  const SevenRank rank = RankSeven(seven);
-  const SevenStraightFlush run = FindSevenStraightFlush(seven);
-  const PaigowEmperorChallengeWinType emperor = Emperor(rank, run);
-  const PaigowInsurranceWinType insurance = Insurance(rank);
-  const PaigowLucky8sWinType lucky8s = Lucky8s(rank, run, seen.joker);
-  const PaigowFortuneWinType fortune = Fortune(seven, rank, run);
+  const PaigowEmperorChallengeWinType emperor = EmperorOf(seen);
+  const PaigowInsurranceWinType insurance = InsuranceOf(seen);
+  const PaigowLucky8sWinType lucky8s = Lucky8sOf(seen);
+  const PaigowFortuneWinType fortune = FortuneOf(seen);
   tally.sevens += times;
   tally.emperor += times * Returned(PaiGowEmperorPays(), emperor);
   tally.insurance += times * Returned(PaiGowInsurancePays(), insurance);
@@ -253,25 +248,21 @@ void Count(const CardIds& seven, int64_t times, const FortuneTables& fortunePays
   for (size_t table = 0; table < fortunePays.size(); ++table) {
     tally.fortune[table] += times * Returned(fortunePays[table], fortune);
   }
-  tally.wild += times * (run == SevenStraightFlush::Wild);
-  tally.natural += times * (run == SevenStraightFlush::Natural);
-  tally.fiveAces += times * (emperor == PaigowEmperorChallengeWinType::FiveAce);
+  tally.wild += times * seen.wild;
+  tally.natural += times * seen.natural;
+  tally.fiveAces += times * (seen.best.category == hand::FiveAces);
   tally.royals += times * (fortune == PaigowFortuneWinType::RoyalFlush ||
                            fortune == PaigowFortuneWinType::RoyalRM);
   tally.royalMatch += times * (fortune == PaigowFortuneWinType::RoyalRM);
   tally.fourEights += times * (lucky8s == PaigowLucky8sWinType::Four8);
   tally.fourEightsJoker += times * (lucky8s == PaigowLucky8sWinType::Four8Joker);
 
-  const bool agrees = EmperorOf(seen) == emperor && InsuranceOf(seen) == insurance &&
-                      Lucky8sOf(seen) == lucky8s && FortuneOf(seen) == fortune;
-  const int value = rank.highest.HandRank();
-  const int category = value >= 10000 ? hand::FiveAces : value / 100;
-  if (agrees) return;
-  if (seen.joker && category <= seen.best.category) {
-    tally.belowBest += times;
-  } else if (tally.disagreements++ == 0) {
-    tally.firstDisagreement = seven;
-  }
+  const SevenRank rank = RankSeven(seven);
+  const SevenStraightFlush run = FindSevenStraightFlush(seven);
+  const bool agrees = Emperor(rank, run) == emperor && Insurance(rank) == insurance &&
+                      Lucky8s(rank, run, seen.joker) == lucky8s &&
+                      Fortune(seven, rank, run) == fortune;
+  if (!agrees && tally.disagreements++ == 0) tally.firstDisagreement = seven;
 }
 
 int64_t Choose(int n, int k) {
@@ -395,7 +386,6 @@ Tally& operator+=(Tally& a, const Tally& b) {
   a.royalMatch += b.royalMatch;
   a.fourEights += b.fourEights;
   a.fourEightsJoker += b.fourEightsJoker;
-  a.belowBest += b.belowBest;
   if (a.disagreements == 0) a.firstDisagreement = b.firstDisagreement;
   a.disagreements += b.disagreements;
   return a;
@@ -466,30 +456,29 @@ TEST(PaiGowSideBets, ExactReturns) {
   std::cout << "Fortune on the default table " << percent(all.fortune[2])
             << "%, Emperor's Challenge " << percent(all.emperor) << "%, Insurance "
             << percent(all.insurance) << "%, Lucky 8s " << percent(all.lucky8s) << "%, Jokolo "
-            << percent(all.jokolo) << "%, the joker below its best card in " << all.belowBest
-            << " sevens\n";
+            << percent(all.jokolo) << "%\n";
   EXPECT_EQ(all.disagreements, 0) << testing::PrintToString(all.firstDisagreement);
-  EXPECT_EQ(all.belowBest, 165768);
   EXPECT_EQ(all.sevens, 154143080);
   EXPECT_EQ(jokoloSevens, 154143080);
-  EXPECT_EQ(all.wild, 168);
+  EXPECT_EQ(all.wild, 196);
   EXPECT_EQ(all.natural, 32);
   EXPECT_EQ(all.fiveAces, 1128);
-  EXPECT_EQ(all.royals, 25920);
+  EXPECT_EQ(all.royals, 26092);
   EXPECT_EQ(all.royalMatch, 72);
   // Four eights beside any three of the other 48 cards, or beside the joker and two of them.
   EXPECT_EQ(all.fourEights, Choose(48, 3));
   EXPECT_EQ(all.fourEightsJoker, Choose(48, 2));
   // Fortune on every table, the third the default.
   ASSERT_EQ(fortuneOption.defaultValue, 2);
-  const double fortuneReturns[] = {91.67568, 91.73796, 91.02083, 91.36999};
+  const double fortuneReturns[] = {92.04121, 92.10349, 91.37904, 91.72644};
   for (size_t table = 0; table < fortunePays.size(); ++table) {
     EXPECT_NEAR(percent(all.fortune[table]), fortuneReturns[table], 5e-6) << table;
   }
-  EXPECT_NEAR(percent(all.emperor), 95.3321, 5e-5);
-  EXPECT_NEAR(percent(all.insurance), 92.8078, 5e-5);
+  EXPECT_NEAR(percent(all.emperor), 95.6977, 5e-5);
+  EXPECT_NEAR(percent(all.insurance), 92.6543, 5e-5);
   EXPECT_NEAR(percent(all.jokolo), 96.1018, 5e-5);
-  EXPECT_NEAR(percent(all.lucky8s), 66.53167, 5e-6);
+  // 102,659,964 units back over the 154,143,080 sevens.
+  EXPECT_NEAR(percent(all.lucky8s), 66.60044, 5e-6);
 }
 
 }  // namespace
