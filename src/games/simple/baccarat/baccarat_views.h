@@ -31,7 +31,11 @@ class BaccaratChipController : public BaseChipController {
  public:
   explicit BaccaratChipController(Node scene)
       : BaseChipController(scene, {{BaccaratBettingPhase::Player, "playerSpot"},
-                                   {BaccaratBettingPhase::Tie, "tieSpot"}}) {}
+                                   {BaccaratBettingPhase::Tie, "tieSpot"}}) {
+    // Each pile of winnings flies in as one, in one chip's flight, so that the last of a Tie
+    // win stands a while before the chips are gathered.
+    SetPace({.win = FlightPace{.before = 0, .between = 0}, .winWait = 0});
+  }
 
   // The stake, and the Tie stake of the same size beside it.
   void AddChipBet(Decimal money, bool isTieBet);
