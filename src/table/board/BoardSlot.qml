@@ -38,6 +38,13 @@ TapArea {
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
+    // Chips may lie strewn, each at a random point, rather than in piles: their middles then fall
+    // within this rectangle, in the slot's own units from its top left corner.
+    property bool strewsChips: false
+    property real strewLeft: 0
+    property real strewRight: 0
+    property real strewTop: 0
+    property real strewBottom: 0
     // Small chips keep to a full stack's foot, which the caption's place counts on.
     readonly property bool shrinkCentred: false
     property int captionSize: 26

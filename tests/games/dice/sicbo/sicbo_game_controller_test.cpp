@@ -211,8 +211,9 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
   });
 }
 
-// A bet's chips set off at once. They stay as they landed until a slot holds more than fifteen,
-// which then give way to the fewest chips of its bet, a moment after the last has landed.
+// A bet's chips set off at once, each to a point of its own in the slot. They stay as they landed
+// until a slot holds more than fifteen, which then give way to the fewest chips of its bet, a moment
+// after the last has landed, and never more than thirty.
 TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
   AtTable([](lab::Driver& app) {
     const auto chipsOnBig = [] {
@@ -232,6 +233,15 @@ TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
     EXPECT_EQ(chipsOnBig(), 16) << "the sixteenth chip lands first";
     app.Wait(0.1);
     EXPECT_EQ(chipsOnBig(), 3) << "10, 5 and 1";
+    // 31,016 in thirty chips of 1K, strewn over the slot and not stacked.
+    app.SetBankroll(100'000);
+    app.Tap("Bet a chip of 1K");
+    for (int bet = 0; bet < 31; ++bet) {
+      app.Tap("big");
+      app.Wait(0.5);
+    }
+    EXPECT_EQ(chipsOnBig(), 30);
+    EXPECT_GT(StacksWithin("big").size(), ChipMover::MAX_STACKS);
   });
 }
 
