@@ -206,6 +206,8 @@ void SlotBoard::Open() {
   const double tagFadeOut = _hooks.tagFadeOut * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
+    // A kept tag goes at once, with the win's beside it.
+    SlotNode(slot.spot).Set("holdsAmount", false);
     SlotNode(slot.spot).Set("win", "");
     if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
     if (tagFadeOut > 0) SlotNode(slot.spot).Set("tagFadeOut", tagFadeOut);
@@ -261,6 +263,12 @@ void SlotBoard::SetWinScale(SpotId spot, double scale) {
 
 void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
   SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
+}
+
+void SlotBoard::KeepTag(SpotId spot) {
+  const Node slot = SlotNode(spot);
+  slot.Set("heldAmount", slot.Get("tagAmount").AsString());
+  slot.Set("holdsAmount", true);
 }
 
 size_t SlotBoard::IndexOf(SpotId spot) const {

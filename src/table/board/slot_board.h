@@ -122,6 +122,8 @@ class SlotBoard : public View {
   void SetWinScale(SpotId spot, double scale);
   // In place of the bet, all that a won slot pays back, stake and winnings, in short.
   void ShowPaid(SpotId spot, Decimal paid);
+  // The slot's tag keeps reading what it reads now, as its chips leave, until the board opens.
+  void KeepTag(SpotId spot);
 
  private:
   // The slot's place in _slots, or the count of slots where it has none.
