@@ -141,7 +141,10 @@ Sequence HorseRaceCardController::AnimEndGame() {
 }
 
 HorseRaceChipController::HorseRaceChipController(Node scene)
-    : BaseChipController(scene, HorseSpots()) {}
+    : BaseChipController(scene, HorseSpots()) {
+  // Each stack of winnings flies in as one pile, in one chip's flight.
+  SetPace({.win = FlightPace{.before = 0, .between = 0}, .winWait = 0});
+}
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   if (betMoney >= 3) {
