@@ -232,6 +232,8 @@ void SlotBoard::CountTag(SpotId spot) {
 
 void SlotBoard::SetLook(SpotId spot, SlotLook look) {
   SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
+  // A slot left empty no longer shows what it won.
+  if (look == SlotLook::Empty) SlotNode(spot).Set("win", "");
 }
 
 void SlotBoard::BlinkWon(SpotId spot, double speed) {

@@ -113,6 +113,7 @@ class SlotBoard : public View {
   // An empty board for the next round, both modes off.
   void Open();
 
+  // An empty look takes the slot's win away too.
   void SetLook(SpotId spot, SlotLook look);
   // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
   void BlinkWon(SpotId spot, double speed);

@@ -130,6 +130,27 @@ TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
   });
 }
 
+// Once the round's win has shown, the won slots clear one after another, each taking its tag with
+// it.
+TEST(SicboGameController, ClearsTheWonSlotsOneAfterAnother) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small", "dice4"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node first = Scenes::Root().Find("small");
+    const Node last = Scenes::Root().Find("dice4");
+    int frames = 0;
+    while (first.Get("win").AsString().empty() && frames < 5000) app.Step(), ++frames;
+    while (!first.Get("win").AsString().empty() && frames < 5000) app.Step(), ++frames;
+    ASSERT_LT(frames, 5000);
+    EXPECT_EQ(first.Get("look").AsString(), "");
+    EXPECT_EQ(last.Get("win").AsString(), "20");
+    EXPECT_EQ(last.Get("look").AsString(), "won");
+    app.Settle();
+    EXPECT_EQ(last.Get("win").AsString(), "");
+  });
+}
+
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   AtTable([](lab::Driver& app) {
     // Removing is offered on an empty board too, where it changes nothing.
