@@ -142,8 +142,7 @@ Sequence HorseRaceCardController::AnimEndGame() {
 
 HorseRaceChipController::HorseRaceChipController(Node scene)
     : BaseChipController(scene, HorseSpots()) {
-  // Each stack of winnings flies in as one pile, in one chip's flight.
-  SetPace({.win = FlightPace{.before = 0, .between = 0}, .winWait = 0});
+  SetPace(Pace::WinsAsOnePile());
 }
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {

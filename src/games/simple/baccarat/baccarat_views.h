@@ -32,9 +32,8 @@ class BaccaratChipController : public BaseChipController {
   explicit BaccaratChipController(Node scene)
       : BaseChipController(scene, {{BaccaratBettingPhase::Player, "playerSpot"},
                                    {BaccaratBettingPhase::Tie, "tieSpot"}}) {
-    // Each pile of winnings flies in as one, in one chip's flight, so that the last of a Tie
-    // win stands a while before the chips are gathered.
-    SetPace({.win = FlightPace{.before = 0, .between = 0}, .winWait = 0});
+    // So that the last pile of a Tie win stands a while before the chips are gathered.
+    SetPace(Pace::WinsAsOnePile());
   }
 
   // The stake, and the Tie stake of the same size beside it.
