@@ -233,8 +233,8 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
 }
 
 // A bet's chips set off at once, each to a point of its own in the slot. They stay as they landed
-// until a slot holds more than fifteen, which then give way to the fewest chips of its bet, a moment
-// after the last has landed, and never more than thirty.
+// until a slot holds more than fifteen, which then give way to the fewest chips of its bet, a
+// moment after the last has landed, and never more than thirty.
 TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
   AtTable([](lab::Driver& app) {
     const auto chipsOnBig = [] {
