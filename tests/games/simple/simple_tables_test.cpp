@@ -546,31 +546,24 @@ TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
           return std::ranges::any_of(
               app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
         });
-        // Each bet's stake and its stacks of two tens, once the last of them has landed. The
-        // chips of one small stack may stand a few pixels apart.
+        // Each bet's stake and its stacks of two tens, at rest once the last has landed, the
+        // chips of each straight over one another. Each flies in as one pile in a chip's flight,
+        // so that the last stands a good while before the chips are gathered.
         const size_t expected = (raises ? 2 : 1) * (stacks + 1);
-        const auto allLaid = [expected] {
-          std::map<long, int> laid;
-          for (const auto& [x, chips] : StacksWithin("chipLayer")) {
-            if (!laid.empty() && x - laid.rbegin()->first <= 4) {
-              laid.rbegin()->second += chips;
-            } else {
-              laid[x] = chips;
-            }
-          }
+        const auto allLaid = [expected](const std::map<long, int>& laid) {
           return laid.size() == expected &&
                  std::ranges::all_of(laid, [](const auto& column) { return column.second == 2; });
         };
-        bool landed = false;
-        for (double waited = 0; waited < 4 && !landed; waited += 0.05) {
+        std::map<long, int> laid;
+        for (double waited = 0; waited < 2.5 && !allLaid(laid); waited += 0.05) {
+          const std::map<long, int> before = StacksWithin("chipLayer");
           app.Wait(0.05);
-          landed = allLaid();
+          if (StacksWithin("chipLayer") == before) laid = before;
         }
-        EXPECT_TRUE(landed) << testing::PrintToString(StacksWithin("chipLayer"));
+        EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
+        app.Wait(1);
+        EXPECT_EQ(StacksWithin("chipLayer"), laid) << "gathered too soon";
         EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
-        // Eleven stacks are swept soon after the last lands; five stand a while, still.
-        if (!raises) return;
-        app.Wait(0.3);
         EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
         EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
       });
