@@ -123,6 +123,14 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
   ShowRaise(SpotsOf(hit.pot).doubles);
   co_await Beat(_style.beforeDoubleCard);
   _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
+  if (const double settles = _style.settlesSplitDoubleAfter;
+      hit.isFinish && hit.pot == SPLIT1 && settles > 0) {
+    co_await Beat(settles);
+    Proceed();
+    co_await Beat(_style.doubleCardShown - settles);
+    ShowUserRank(hit.pot, hit.rank);
+    co_return;
+  }
   co_await Beat(_style.doubleCardShown);
   ShowUserRank(hit.pot, hit.rank);
   if (hit.isFinish) {

@@ -31,6 +31,9 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     double afterDoubleSplit1;
     // Whether a double that leaves the hand at 21 or more goes on at once.
     bool endsDoubleAtOnce;
+    // Where the second split hand's double settles the round this long after its card, before
+    // the hand's value shows; 0 where the round waits for the value and afterDoubleSplit1.
+    double settlesSplitDoubleAfter = 0;
     double resultShown;
     bool announcesNoBlackjack;  // Also after a look under a ten.
     bool bannerCountsStake;     // Of one hand that wins without a blackjack.

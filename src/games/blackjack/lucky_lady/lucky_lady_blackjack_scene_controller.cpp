@@ -56,6 +56,7 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                              .afterDoubleSplit0 = 0.65,
                              .afterDoubleSplit1 = 0,
                              .endsDoubleAtOnce = false,
+                             .settlesSplitDoubleAfter = 0.5,
                              .resultShown = 3,
                              .announcesNoBlackjack = true,
                              .bannerCountsStake = false},
