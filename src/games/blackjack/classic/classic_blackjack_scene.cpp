@@ -135,8 +135,12 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
   ShowUserRank(hit.pot, hit.rank);
   if (hit.isFinish) {
     const bool isOver = hit.rank.point >= BEST_TOTAL && _style.endsDoubleAtOnce;
-    if (hit.pot == SPLIT0) {
+    if (hit.pot == SPLIT0 && isOver) {
+      MoveTrailTo(SpotsOf(Server().GetCurrentPot()).bet);
+      co_await Beat(_style.afterDoubleSplit0Over);
+    } else if (hit.pot == SPLIT0) {
       co_await Beat(_style.afterDoubleSplit0);
+      co_await AnimNextSplitHand();
     } else if (!isOver) {
       co_await Beat(hit.pot == MAIN ? _style.afterDouble : _style.afterDoubleSplit1);
     }

@@ -53,7 +53,7 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                              .beforeDoubleCard = 0,
                              .doubleCardShown = 1,
                              .afterDouble = 2.5,
-                             .afterDoubleSplit0 = 0.65,
+                             .afterDoubleSplit0 = 0.5,
                              .afterDoubleSplit1 = 0,
                              .endsDoubleAtOnce = false,
                              .settlesSplitDoubleAfter = 0.5,
