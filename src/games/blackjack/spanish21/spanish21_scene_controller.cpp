@@ -200,10 +200,7 @@ void Spanish21SceneController::ShowSideSpots() {
   Find("betTheBustSpot")
       .Set("visible",
            isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
-  // Caribbean 21's insurance is there only against an ace, while it may be taken or once it is.
-  const bool isInsurable = !isBetting && (_server.CanInsureCaribbean21() ||
-                                          GetRound().StakeOn(Caribbean21Insurance) > 0);
-  Find("c21InsuranceSpot").Set("visible", isInsurable);
+  Find("c21InsuranceSpot").Set("visible", !isBetting && _showsCaribbean21Insurance);
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -262,6 +259,9 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
     co_return;
   }
   co_await Beat(0.75);
+  // Against an ace Caribbean 21's insurance spot comes once the hand's value has stood a while.
+  _showsCaribbean21Insurance = variant == Caribbean21 && IsAceCard(_server.GetListDealerCard()[0]);
+  ShowSideSpots();
   // Both of the dealer's cards lie face up: a blackjack is told a moment later, another hand's
   // value stands a while.
   if (variant == DoubleExposure) {

@@ -239,12 +239,30 @@ Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int 
   const int caption = bet == AcePlus ? row : static_cast<int>(won);
   auto lightRow = [this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); };
   if (bet != Caribbean21Insurance) return AnimSideBet(lightRow, bet, caption);
+  return AnimCaribbean21Insurance(won);
+}
+
+Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {
+  const bool isInsured = _server.GetVariant() == BlackjackVariant::Caribbean21 &&
+                         GetRound().StakeOn(Caribbean21Insurance) >= 1;
+  if (!isInsured) {
+    _showsCaribbean21Insurance = false;
+    ShowSideSpots();
+    co_return;
+  }
   // The insurance has no pay row, and is read longer before its chips move; a loss a little
   // longer still.
   SideBetPace pace = _sideBetPace;
   pace.before = 0.97;
   pace.shown = won ? 0.95 : 0.95 + 0.25;
-  return AnimSideBet(lightRow, bet, caption, pace);
+  pace.after = 0;
+  const auto lightRow = [this, won] {
+    _payRows.ShowHightLightSideBet(Caribbean21Insurance, 0, won);
+  };
+  co_await AnimSideBet(lightRow, Caribbean21Insurance, static_cast<int>(won), pace);
+  _showsCaribbean21Insurance = false;
+  ShowSideSpots();
+  co_await Beat(_sideBetPace.after);
 }
 
 bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
@@ -320,6 +338,7 @@ Sequence Spanish21SceneController::CleanUp() {
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();
+  _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }
 

@@ -995,5 +995,33 @@ TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
   });
 }
 
+// Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
+// is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
+// leaves it out. Its chips take the speed control's place until they are done.
+TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
+  for (const bool insures : {true, false}) {
+    AtTable(BlackjackVariant::Caribbean21, [&](lab::Driver& app) {
+      const auto isSpotShown = [] { return Scenes::Root().Find("c21InsuranceSpot").IsShown(); };
+      const auto betShown = [] {
+        return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
+      };
+      app.Cards(Ids("As 5s Ts 7s 9d"));
+      app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      EXPECT_TRUE(isSpotShown());
+      if (insures) {
+        app.Play({"c21insurance", "chip1"});
+        EXPECT_FALSE(app.CanTap("speedPanel"));
+        app.Wait(0.5);
+        EXPECT_EQ(betShown(), "20");
+        app.Play({"betdone"});
+        EXPECT_TRUE(app.CanTap("speedPanel"));
+      }
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return !isSpotShown(); });
+      EXPECT_FALSE(CardsOnScreen().empty()) << insures;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby
