@@ -17,6 +17,8 @@ using Stage = Spanish21Server::Stage;
 using namespace BlackjackHandRanker;
 
 constexpr int BEST_TOTAL = 21;
+// From the value of a doubled hand that may do no more to its stand.
+constexpr double STANDS_AFTER_DOUBLE = 0.23;
 
 const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
     "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
@@ -510,17 +512,18 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   const int pot = move.pot;
   // The pause before the next hand's buttons, once the light has moved on to it.
   double toNextHand = 0.25;
+  // A double that the hand stands on by itself stands a moment later, also where that ends the
+  // round.
+  bool standsAfterDouble = false;
   switch (move.action) {
     case Double:
     case FreeDouble:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
       co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
-      // A double that the hand stands on by itself stands a moment later.
-      toNextHand =
-          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness
-              ? 0.23 + 0.3
-              : 0.5;
+      standsAfterDouble =
+          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness;
+      toNextHand = standsAfterDouble ? STANDS_AFTER_DOUBLE + 0.3 : 0.5;
       break;
     case DoubleUp:
       co_await Beat(0.25);
@@ -588,6 +591,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       (_server.GetCurrentPot() != pot || move.action == Switch)) {
     ShowPotInPlay(_server.GetCurrentPot());
     co_await Beat(toNextHand);
+  } else if (_server.GetStage() == Stage::Over && standsAfterDouble) {
+    co_await Beat(STANDS_AFTER_DOUBLE);
   }
   Proceed();
 }

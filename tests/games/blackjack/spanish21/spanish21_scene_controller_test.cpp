@@ -1023,5 +1023,25 @@ TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
   }
 }
 
+// A double that leaves the last hand below 21, with nothing more to do, stands 0.23 s after its
+// value; the dealer's value then shows as it does 0.9 s after a stand.
+TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
+  for (const bool doubles : {false, true}) {
+    AtTable(BlackjackVariant::FreeBetBlackjack, [&](lab::Driver& app) {
+      app.Cards(Ids("8s 9d 5s 3h 2c"));
+      for (const std::string& step : OPENING) app.Play({step});
+      app.Play({"nobust"});
+      app.Tap(doubles ? "double" : "stand");
+      const double dealerShown = 0.9 + (doubles ? 0.75 + 1.35 + 0.75 + 0.23 : 0);
+      // The bet panel counts through 17 to the doubled bet.
+      const auto isDealerShown = [&] {
+        const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+        return std::ranges::count(app.Texts(), "17") > (bet.GetText() == "17" ? 1 : 0);
+      };
+      EXPECT_NEAR(SecondsUntil(app, isDealerShown), dealerShown, 0.03) << doubles;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby
