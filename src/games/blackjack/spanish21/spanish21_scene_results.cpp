@@ -35,7 +35,9 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
 
 constexpr double PUSH_SHOWN = 1.5;
 constexpr double BONUS_SHOWN = 1.18;
-constexpr double CAPTION_FADE = 0.5;
+// A suited natural's words stand this long, and the hand is paid this long after they come.
+constexpr double SUITED_SHOWN = 2;
+constexpr double SUITED_PAUSE = 1;
 
 }  // namespace
 
@@ -89,6 +91,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
     co_await Beat(0.5);
     if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
     co_await Beat(1.05);
+    if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) _miscController.HideTextWin();
   }
   if (result.isDealerPush22 || result.isDealerPush16) _miscController.HidePushObject();
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
@@ -218,11 +221,15 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
                                                          : "";
   if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
-  _miscController.ShowTextWin(text);
-  co_await Beat(BONUS_SHOWN);
-  // It stands where the result banner comes, so it leaves first.
-  _miscController.HideTextWin();
-  co_await Beat(CAPTION_FADE);
+  // A bonus's banner stands until the hand has been paid; a suited natural's words go by
+  // themselves.
+  if (banner != BONUS_BANNERS.end()) {
+    _miscController.ShowTextWin(text);
+    co_await Beat(BONUS_SHOWN);
+  } else {
+    _miscController.ShowTextWin(text, SUITED_SHOWN);
+    co_await Beat(SUITED_PAUSE);
+  }
 }
 
 Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {

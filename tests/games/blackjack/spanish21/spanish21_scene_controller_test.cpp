@@ -1043,5 +1043,21 @@ TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
   }
 }
 
+// A suited natural's words stand two seconds, and the hand's result comes one second after them.
+TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
+  AtTable(BlackjackVariant::DoubleMadness, [](lab::Driver& app) {
+    const std::string words = "Suited Blackjack \n20";
+    const auto says = [&](const std::string& text) {
+      return [&app, text] { return std::ranges::count(app.Texts(), text) > 0; };
+    };
+    app.Cards(Ids("9s 7d As Ks"));
+    for (size_t i = 0; i < 3; ++i) app.Play({OPENING[i]});
+    app.Tap("hit");
+    SecondsUntil(app, says(words));
+    EXPECT_NEAR(SecondsUntil(app, says("Win")), 1, 0.03);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !says(words)(); }), 1, 0.03);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
