@@ -306,6 +306,11 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
   } else if (_server.GetStage() != Stage::Over && _server.GetStage() != Stage::Insurrance) {
     co_await Beat(0.5);
   }
+  // Blackjack Switch's hand in play lights a moment before its buttons come.
+  if (variant == BlackjackSwitch && _server.GetStage() == Stage::Playing) {
+    ShowPotInPlay(_server.GetCurrentPot());
+    co_await Beat(0.25);
+  }
   Proceed();
 }
 

@@ -70,6 +70,17 @@ TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   });
 }
 
+// Past Bet the Bust the hands' values stand 0.75 s, the dealer's low card half a second, and the
+// first hand lights a quarter of a second before its buttons come.
+TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("nobust");
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25));
+  });
+}
+
 // Bet the Bust is laid chip by chip after the deal, and wins when the dealer busts.
 TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
