@@ -292,8 +292,14 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
   const int upCard = _server.GetListDealerCard()[0];
   const bool isDealerBlackjack =
       _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack;
-  const bool isNatural =
-      !IsOneOf(variant, {BlackjackSwitch, ThreeCardBlackjack}) && _server.RankOf(0).isBlackjack;
+  // Blackjack Switch's two hands end the round as a natural does when both stand at 21.
+  const auto is21 = [this](int pot) {
+    const BlackjackHandRank rank = _server.RankOf(pot);
+    return rank.isBlackjack || rank.point == BEST_TOTAL;
+  };
+  const bool isNatural = variant == BlackjackSwitch
+                             ? is21(1) && is21(2)
+                             : variant != ThreeCardBlackjack && _server.RankOf(0).isBlackjack;
   if (isNatural) {
     co_await Beat(0.65);
     if (variant != DoubleExposure && (IsAceCard(upCard) || IsTenCard(upCard))) {

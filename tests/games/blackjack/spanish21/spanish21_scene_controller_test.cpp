@@ -81,6 +81,26 @@ TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons
   });
 }
 
+// Two hands at 21 end the round as a natural does: 0.65 s after their values have stood, with a
+// look first under a ten. The hands are told half a second into the end.
+TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
+  const struct {
+    const char* cards;
+    const char* first;
+    double due;
+  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65}};
+  for (const auto& round : cases) {
+    AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
+      app.Cards(Ids(round.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("nobust");
+      const auto isShown = [&] { return std::ranges::count(app.Texts(), round.first) > 0; };
+      EXPECT_NEAR(SecondsUntil(app, isShown), round.due, 0.03) << round.cards;
+    });
+  }
+}
+
 // Bet the Bust is laid chip by chip after the deal, and wins when the dealer busts.
 TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
