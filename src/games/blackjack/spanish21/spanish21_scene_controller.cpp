@@ -254,12 +254,12 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   }
 
   ShowPotInPlay(pots.front().first);
-  for (const auto& [pot, cards] : pots) ShowUserRank(pot);
-  // Blackjack Switch asks for Bet the Bust before the dealer looks.
+  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   co_await Beat(0.75);
   // Against an ace Caribbean 21's insurance spot comes once the hand's value has stood a while.
   _showsCaribbean21Insurance = variant == Caribbean21 && IsAceCard(_server.GetListDealerCard()[0]);

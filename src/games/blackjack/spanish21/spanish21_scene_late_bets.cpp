@@ -135,6 +135,9 @@ Sequence Spanish21SceneController::FinishLateBet() {
     ShowSideSpots();
     UpdateBettingUI();
     ShowPotInPlay(_server.GetCurrentPot());
+    if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
+      for (const int pot : _server.GetListPlayingPot()) ShowUserRank(pot);
+    }
     co_await Beat(AFTER_LATE_BET);
     // Blackjack Switch asks before its hands' values have stood their while and the dealer looks.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {

@@ -70,14 +70,20 @@ TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   });
 }
 
-// Past Bet the Bust the hands' values stand 0.75 s, the dealer's low card half a second, and the
-// first hand lights a quarter of a second before its buttons come.
+// The hands are valued once Bet the Bust is settled; their values stand 0.75 s, the dealer's low
+// card half a second, and the first hand lights a quarter of a second before its buttons come.
 TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons) {
   AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    const auto valued = [&] {
+      return std::ranges::count(app.Texts(), "15") + std::ranges::count(app.Texts(), "16");
+    };
     app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(valued(), 0);
     app.Tap("nobust");
-    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25));
+    app.Wait(0.1);
+    EXPECT_EQ(valued(), 2);
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25 - 0.1));
   });
 }
 
