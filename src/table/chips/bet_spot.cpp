@@ -85,7 +85,8 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest) {
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());
   }
-  Relay();
+  // A spot with a pace of its own lays its further stacks at it too.
+  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt);
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney) {

@@ -104,6 +104,7 @@ class BaseGameScene : public View, private RoundListener {
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
+  bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }
