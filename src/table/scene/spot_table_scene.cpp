@@ -13,7 +13,6 @@ namespace {
 
 constexpr double TIME_BETWEEN_WINS = 0.2;
 constexpr int MOST_WIN_PILES = 10;
-constexpr double WON_AMOUNT_TIME = 2.5;
 
 }  // namespace
 
@@ -119,7 +118,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   if (result == CardHandCompareResult::Win) {
     const WinTier tier = GetWinTier(winMoney);
     SoundManager::PlayWinSoundEffect(tier);
-    _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME, tier);
+    _gameResultPanel.ShowWin(_gameType, winMoney, _wonAmountTime, tier);
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);

@@ -48,6 +48,7 @@ const RevealScript BLIND_REVEAL{
 ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  _wonAmountTime = 2;
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {

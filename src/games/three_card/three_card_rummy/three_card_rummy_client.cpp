@@ -29,6 +29,7 @@ const RevealScript SIX_CARD_REVEAL{
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  _wonAmountTime = 2;
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
