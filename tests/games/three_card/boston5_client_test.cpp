@@ -14,6 +14,7 @@
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -137,6 +138,21 @@ TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
     ASSERT_TRUE(named());
     SecondsUntil(app, CardsMoved());
     EXPECT_TRUE(named());
+  });
+}
+
+// The chips set off half a second after the banner, and the cards half a second after them,
+// whatever the chips' flight. The hand counts no hand of poker.
+TEST(Boston5Client, TheCardsGoASecondAfterTheBanner) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    SecondsUntil(app, [] { return Scenes::Root().Find("loseBanner").IsShown(); });
+    EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1, 0.03);
+    app.Settle();
+    EXPECT_EQ(StatController::Boston5().Get(Stats::HIGH_CARD, 0), 0);
   });
 }
 

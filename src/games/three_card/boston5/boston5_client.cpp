@@ -80,7 +80,6 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   for (const SpotId spot : SECOND_WAGER) ShowRaise(spot);
   co_await _cardController.AnimShow2CardUser(showdown.lastUserCards, showdown.userHand);
   _userHandRankItem.ShowPokerHandRank(showdown.userHand);
-  ReportHandPoker(showdown.userHand);
   co_await Beat(1);
   co_await AnimAnteBonus(showdown);
 
@@ -90,7 +89,8 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await Beat(1);
   co_await AnimResult(showdown.result);
 
-  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot());
+  // The hand ends with no advert and no count towards the rate prompt.
+  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot(), {.showAds = false});
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
@@ -98,7 +98,7 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
 }
 
 // A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
-// go half a second after the banner, and the table clears half a second after them.
+// set off half a second after the banner, and the cards half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
@@ -109,7 +109,8 @@ Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
     if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
   }
   co_await Beat(0.5);
-  co_await Beat(0.5 + Collect(ALL_BETS));
+  Collect(ALL_BETS);
+  co_await Beat(0.5);
 }
 
 }  // namespace quenby
