@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/game_setting.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
@@ -35,6 +37,8 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
     EXPECT_EQ(app.Bankroll(), 1100);
 
     app.Cards(SEVENS);
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), GameSetting::DEFAULT_BET_MONEY)
+        << "the wallet's last bet is only read";
     app.Play({"lastBet", "ok"});
     app.Tap("noBet");
     EXPECT_FALSE(app.CanTap("noBet")) << "the answer stays open to a second tap";

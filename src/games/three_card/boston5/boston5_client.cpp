@@ -24,7 +24,12 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
+  // The ante is read from the wallet's last bet as the table opens, and never written back.
+  return {.phases = {{.spot = Ante,
+                      .name = "Ante",
+                      .lastBetSlot = 0,
+                      .copies = {FirstWager1, FirstWager2},
+                      .storesLastBet = false},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
           // No bonus deals at once; the bonus lies half a second first.
