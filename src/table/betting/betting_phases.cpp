@@ -275,9 +275,9 @@ void BettingPhases::DealAfter(double seconds, bool scaled) {
         // Tested again, since the player can lower the bankroll while chips lie on the felt.
         if (!_table.CanBet(_stakes)) return RefuseDeal();
         Become(State::Closed);
-        _rebetting = false;
+        const bool isRebet = std::exchange(_rebetting, false);
         _memory.Remember(_plan, _stakes);
-        _table.Deal(std::exchange(_stakes, {}));
+        _table.Deal(std::exchange(_stakes, {}), isRebet);
       },
       scaled);
 }

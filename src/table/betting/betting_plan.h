@@ -105,6 +105,8 @@ struct BettingPlan {
   bool cancelsLaidSideBet = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
+  // Which deals the analytics hear of as a game started.
+  enum class StartLog { EveryDeal, AskedDealsOnly, Never } startLog = StartLog::EveryDeal;
 
   bool operator==(const BettingPlan&) const = default;
 };

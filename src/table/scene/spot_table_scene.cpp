@@ -261,8 +261,12 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
   takesChips ? _chipBetPanel.Show() : _chipBetPanel.Dissmiss();
 }
 
-void SpotTableScene::Deal(const Stakes& stakes) {
-  AnalManager::GetInstance().LogStartGame();
+void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
+  using enum BettingPlan::StartLog;
+  const BettingPlan::StartLog log = GetBettingPlan().startLog;
+  if (log == EveryDeal || (log == AskedDealsOnly && !isRebet)) {
+    AnalManager::GetInstance().LogStartGame();
+  }
   if (!_trailStaysAtDeal) _trail.Dissmiss();
   RequestStartGame(stakes);
 }

@@ -120,7 +120,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
-  void Deal(const Stakes& stakes) override;
+  void Deal(const Stakes& stakes, bool isRebet) override;
 
   Sequence Play(RevealBeat beat, SideBetReveal reveal);
 

@@ -37,7 +37,8 @@ BettingPlan Boston5Client::GetBettingPlan() const {
           .dealButtonDelay = 0.5,
           .clearPause = 1,
           .lastBetPause = 0.5,
-          .offersRebet = false};
+          .offersRebet = false,
+          .startLog = BettingPlan::StartLog::Never};
 }
 
 void Boston5Client::RequestStartGame(const Stakes& stakes) {

@@ -81,6 +81,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
       .rebetSpot = FirstRaise,
+      .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
 }
 

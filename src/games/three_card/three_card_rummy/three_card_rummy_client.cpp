@@ -43,7 +43,8 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .clearPause = 1,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true,
-          .rebetSpot = Raise};
+          .rebetSpot = Raise,
+          .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
