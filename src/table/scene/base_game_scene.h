@@ -101,6 +101,8 @@ class BaseGameScene : public View, private RoundListener {
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
+  // What the bet panel counts of this bet during a hand: its stake, until it has been shown.
+  Decimal StakeOnPanel(SpotId spot) const;
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }

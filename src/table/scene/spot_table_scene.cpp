@@ -262,6 +262,7 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
 }
 
 void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
+  _dealtByRebet = isRebet;
   using enum BettingPlan::StartLog;
   const BettingPlan::StartLog log = GetBettingPlan().startLog;
   if (log == EveryDeal || (log == AskedDealsOnly && !isRebet)) {

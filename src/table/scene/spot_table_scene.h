@@ -80,6 +80,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // Where a lost showdown's banner also names what the bets lost.
   bool _loseBannerNamesLoss = false;
+  // Whether Rebet laid the hand being played.
+  bool _dealtByRebet = false;
   // How much longer than its own rise the won amount stays up on the win banner.
   double _wonAmountTime = 2.5;
   // The sound and the banner alone. A loss names what it cost where the table gives that.
