@@ -294,6 +294,19 @@ TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   });
 }
 
+// A won 3x Play is paid a stack beside each of its three antes, as the ante is paid one.
+TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    app.Tap("raise3");
+    app.Wait(1.5);
+    const size_t staked = StacksWithin("chipLayer").size();  // ante, Blind and three Plays
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 1 + 3)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
 // A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay
 // open, the hand's name follows them.
 TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
