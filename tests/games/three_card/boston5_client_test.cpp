@@ -160,8 +160,9 @@ TEST(Boston5Client, TheCardsGoASecondAfterTheBanner) {
   });
 }
 
-// A flush pays the bonus four times over, laid as four piles of an ante each: with an ante of 5,
-// four chips of 5 beside the bonus's one, where one run of the winnings would be two of 10.
+// A flush pays the bonus four times over, laid as four stacks of an ante each, side by side: with
+// an ante of 5, four chips of 5 beside the bonus's one, where one run of the winnings would be two
+// of 10.
 TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -172,9 +173,11 @@ TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
     };
     app.Play({"chip1", "ok"});
     const auto antes = shown();
+    const size_t stacks = StacksWithin("chipLayer").size();
     app.Play({"enterBet"});
     ASSERT_TRUE(app.CanTap("raise"));
     EXPECT_EQ(shown() - antes, 1 + 4) << "the bonus and its winnings";
+    EXPECT_EQ(StacksWithin("chipLayer").size(), stacks + 1 + 4) << "each stack stands apart";
   });
 }
 

@@ -1,5 +1,7 @@
 #include "games/three_card/boston5/boston5_client.h"
 
+#include <algorithm>
+
 #include "app/sound/sound_manager.h"
 
 namespace quenby {
@@ -75,10 +77,20 @@ Sequence Boston5Client::AnimSecondWager() {
   _server.RequestBet();
 }
 
-// The winnings are laid beside the bonus, a pile of an ante for each ante won, and float up.
+// The winnings are laid beside the bonus, a stack of an ante apart for each ante won, as many as
+// have room, a fifth of a second after each other; then their amount floats up.
 Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal pay, double wait) {
-  co_await LayWinnings(spot, static_cast<int>(pay.ToInt64()));
-  _miscController.ShowTempWinObject(GetRound()[spot].Net());
+  constexpr int MOST_STACKS = 5;
+  constexpr double BETWEEN_STACKS = 0.2;
+  const Decimal winMoney = GetRound()[spot].Net();
+  const int stacks = static_cast<int>(std::min<int64_t>(pay.ToInt64(), MOST_STACKS));
+  double landing = 0;
+  for (int stack = 0; stack < stacks; ++stack) {
+    if (stack > 0) co_await Beat(BETWEEN_STACKS);
+    landing = Chips().AddChipWinStack(spot, winMoney / pay);
+  }
+  co_await Wait(landing);
+  _miscController.ShowTempWinObject(winMoney);
   co_await Beat(wait);
 }
 
