@@ -305,7 +305,10 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
 void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
+  if (amount == 0 || _table.CanBet(stakes)) {
+    Lay(stakes);
+    _memory.NoteLaid(Phase(), amount);
+  }
   if (pause <= 0) return Enter(_phase);
   // Chips are still taken while the buttons are away; one brings them back at once.
   Become(State::Entering, {});

@@ -26,6 +26,8 @@ struct BetPhase {
   bool followsAnteAcrossVisits = false;
   // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
   bool storesLastBet = true;
+  // Last Bet offers what was last laid here during the visit, also a stake cleared before a deal.
+  bool lastBetFollowsLaid = false;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.

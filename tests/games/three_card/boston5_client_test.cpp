@@ -50,6 +50,7 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
 }
 
 // The table has no Rebet: it offers Last Bet alone when it opens, after Clear and after a hand.
+// Last Bet lays the ante last laid, also one that was cleared.
 TEST(Boston5Client, OffersLastBetAlone) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -59,6 +60,10 @@ TEST(Boston5Client, OffersLastBetAlone) {
     app.Play({"chip2", "clear"});
     EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_FALSE(app.CanTap("rebet"));
+    app.Play({"lastBet"});
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "30")
+        << "Last Bet lays again the ante that was cleared";
+    app.Play({"clear"});
     app.Cards(SEVENS);
     app.Play({"chip2", "ok", "noBet", "raise"});
     EXPECT_TRUE(app.CanTap("lastBet"));

@@ -26,12 +26,14 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {
-  // The ante is read from the wallet's last bet as the table opens, and never written back.
+  // The ante is read from the wallet's last bet as the table opens, and never written back. Last
+  // Bet then offers the ante last laid, also one that was cleared.
   return {.phases = {{.spot = Ante,
                       .name = "Ante",
                       .lastBetSlot = 0,
                       .copies = {FirstWager1, FirstWager2},
-                      .storesLastBet = false},
+                      .storesLastBet = false,
+                      .lastBetFollowsLaid = true},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
           // No bonus deals at once; the bonus lies half a second first.
