@@ -165,22 +165,21 @@ TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
 }
 
 // A game whose statistics have a window of their own shows none in the side menu, nor anything
-// in their place; a game without a page of its own there shows an empty one. A filled page is
-// headed by its game's name.
+// in their place, and neither does a game without a page of its own there: no figures, and no
+// Reset to wipe them unseen. A filled page is headed by its game's name.
 TEST(StatPanels, TheSideMenuShowsOnlyThePagesOfItsOwnGames) {
   struct Case {
     const char* game;
-    bool placeholder, rows;
+    bool rows;
     GameType named;
   };
-  for (const auto [game, placeholder, rows, named] :
-       {Case{"Morvane", false, false, GameType::QUENBY_2},
-        Case{"Sicbo", true, false, GameType::QUENBY_2},
-        Case{"BlackJack", false, true, GameType::BLACKJACK},
-        Case{"PokerBo", false, true, GameType::POKER_Bo}}) {
+  for (const auto [game, rows, named] :
+       {Case{"Morvane", false, GameType::QUENBY_2}, Case{"Sicbo", false, GameType::QUENBY_2},
+        Case{"BlackJack", true, GameType::BLACKJACK}, Case{"PokerBo", true, GameType::POKER_Bo}}) {
     RunApp({.game = game}, [&](lab::Driver& app) {
       app.Play({"gameMenu"});
-      EXPECT_EQ(app.Shows("Your statistics"), placeholder) << game;
+      EXPECT_FALSE(app.Shows("Your statistics")) << game;
+      EXPECT_EQ(app.CanTap("resetStats"), rows) << game;
       if (named != GameType::QUENBY_2) {
         const Node heading = ChangeGamePanelIsolate::GetInstance().GetNode().Find("statHeading");
         EXPECT_EQ(heading.Get("text").AsString(), Utility::GetGameNameFromGameType(named));

@@ -25,6 +25,8 @@ constexpr GameType TOPPED_UP[] = {BLACKJACK, BAN_LUCK,          TEXAS_HOLDEM,   
 bool StatPanelIsolateController::ShowIn(Node place) {
   const GameType game = Utility::GetCurrentGameType();
   if (StatController::HasSecondLayout(game)) return false;
+  // A game without a page of its own shows no figures, so it offers nothing to reset either.
+  if (!StatPages::HasSingleGamePage(game)) return false;
   static Ref<StatPanelIsolateController> panel;
   if (!panel) {
     panel = &Template::Load("StatPanelIsolate").Create(place).Attach<StatPanelIsolateController>();

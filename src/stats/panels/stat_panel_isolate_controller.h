@@ -8,8 +8,9 @@ namespace quenby {
 
 class StatPanelIsolateController : public View {
  public:
-  // Makes the panel in `place`, unless it is there already, and fills it when the open game has
-  // a page of its own. False for a game whose statistics have a window of the second layout.
+  // Makes the panel in `place`, unless it is there already, and fills it with the open game's
+  // page. False, with nothing made, for a game whose statistics have a window of the second
+  // layout or that has no page.
   static bool ShowIn(Node place);
 
   explicit StatPanelIsolateController(Node node);

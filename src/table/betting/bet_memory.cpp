@@ -29,6 +29,10 @@ void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
   }
 }
 
+void BetMemory::NoteLaid(const BetPhase& phase, Decimal stake) {
+  if (phase.lastBetFollowsLaid && stake > 0) _lastBets.Set(phase.spot, stake);
+}
+
 Decimal BetMemory::LastBet(const BettingPlan& plan, const BetPhase& phase) const {
   const Decimal thisVisit = _lastBets[phase.spot];
   if (thisVisit > 0) return thisVisit;

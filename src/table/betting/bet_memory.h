@@ -12,6 +12,8 @@ class BetMemory {
  public:
   // Notes the stakes of a hand that is being dealt.
   void Remember(const BettingPlan& plan, const Stakes& stakes);
+  // Notes a stake just laid, for a bet whose Last Bet follows what is laid.
+  void NoteLaid(const BetPhase& phase, Decimal stake);
 
   // The last stake that this bet had; never 0.
   Decimal LastBet(const BettingPlan& plan, const BetPhase& phase) const;

@@ -282,9 +282,9 @@ void BettingPhases::DealAfter(double seconds, bool scaled) {
         // Tested again, since the player can lower the bankroll while chips lie on the felt.
         if (!_table.CanBet(_stakes)) return RefuseDeal();
         Become(State::Closed);
-        _rebetting = false;
+        const bool isRebet = std::exchange(_rebetting, false);
         _memory.Remember(_plan, _stakes);
-        _table.Deal(std::exchange(_stakes, {}));
+        _table.Deal(std::exchange(_stakes, {}), isRebet);
       },
       scaled);
 }
@@ -312,7 +312,10 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
 void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || _table.CanBet(stakes)) Lay(stakes);
+  if (amount == 0 || _table.CanBet(stakes)) {
+    Lay(stakes);
+    _memory.NoteLaid(Phase(), amount);
+  }
   if (pause <= 0) return Enter(_phase);
   // Chips are still taken while the buttons are away; one brings them back at once.
   Become(State::Entering, {});

@@ -22,8 +22,8 @@ class BettingPhases : public Owner {
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.
     virtual void ShowOptions() = 0;
-    // The stakes are above 0 and covered.
-    virtual void Deal(const Stakes& stakes) = 0;
+    // The stakes are above 0 and covered; `isRebet` where Rebet laid them.
+    virtual void Deal(const Stakes& stakes, bool isRebet) = 0;
     virtual double GetGameSpeed() const = 0;
     // The slider of a bet that takes no chips: shown from nothing up to `most`, standing at `value`
     // or else halfway, or hidden.

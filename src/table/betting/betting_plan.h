@@ -26,6 +26,8 @@ struct BetPhase {
   bool followsAnteAcrossVisits = false;
   // The wallet keeps its last stake for later visits; otherwise it only reads what others left.
   bool storesLastBet = true;
+  // Last Bet offers what was last laid here during the visit, also a stake cleared before a deal.
+  bool lastBetFollowsLaid = false;
   // After a hand without this bet, Rebet still lays the last stake that it had during this visit.
   bool rebetOutlastsSkip = false;
   // Before the first hand of a visit, Rebet lays the ante's last stake here too.
@@ -111,6 +113,8 @@ struct BettingPlan {
   bool cancelsLaidSideBet = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
+  // Which deals the analytics hear of as a game started.
+  enum class StartLog { EveryDeal, AskedDealsOnly, Never } startLog = StartLog::EveryDeal;
 
   bool operator==(const BettingPlan&) const = default;
 };

@@ -186,11 +186,13 @@ void BaseGameScene::RequestGetMoneyAfterWatchAds() {
 Decimal BaseGameScene::GetTotalBet() const {
   Decimal total = GetLaidBet();
   if (!_isGamePlaying) return total;
-  for (const SpotId spot : GetRound().Spots()) {
-    const Round::Bet bet = GetRound()[spot];
-    if (!_shownSpots.contains(spot) && !bet.charged) total += bet.stake;
-  }
+  for (const SpotId spot : GetRound().Spots()) total += StakeOnPanel(spot);
   return total;
+}
+
+Decimal BaseGameScene::StakeOnPanel(SpotId spot) const {
+  const Round::Bet bet = GetRound()[spot];
+  return !_isGamePlaying || _shownSpots.contains(spot) || bet.charged ? 0 : bet.stake;
 }
 
 bool BaseGameScene::CanAfford(Decimal amount) {

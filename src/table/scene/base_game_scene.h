@@ -105,6 +105,8 @@ class BaseGameScene : public View, private RoundListener {
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
   bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
+  // What the bet panel counts of this bet during a hand: its stake, until it has been shown.
+  Decimal StakeOnPanel(SpotId spot) const;
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }

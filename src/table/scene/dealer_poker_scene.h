@@ -25,7 +25,7 @@ class DealerPokerScene : public SpotTableScene {
   }
   // Once the cards are gone (`sweep` sends them to the pot), hides the names and the banner,
   // collects `spots`, and returns to betting a fifth of a second later.
-  Sequence CloseHand(Spots spots, Sequence sweep);
+  Sequence CloseHand(Spots spots, Sequence sweep, RoundEnd how = {});
 
   HandRankItem _userHandRankItem{Find("userHand")};
   HandRankItem _dealerHandRankItem{Find("dealerHand")};

@@ -13,7 +13,6 @@ namespace {
 
 constexpr double TIME_BETWEEN_WINS = 0.2;
 constexpr int MOST_WIN_PILES = 10;
-constexpr double WON_AMOUNT_TIME = 2.5;
 
 }  // namespace
 
@@ -119,7 +118,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   if (result == CardHandCompareResult::Win) {
     const WinTier tier = GetWinTier(winMoney);
     SoundManager::PlayWinSoundEffect(tier);
-    _gameResultPanel.ShowWin(_gameType, winMoney, WON_AMOUNT_TIME, tier);
+    _gameResultPanel.ShowWin(_gameType, winMoney, _wonAmountTime, tier);
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);
@@ -262,8 +261,13 @@ void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
   takesChips ? _chipBetPanel.Show() : _chipBetPanel.Dissmiss();
 }
 
-void SpotTableScene::Deal(const Stakes& stakes) {
-  AnalManager::GetInstance().LogStartGame();
+void SpotTableScene::Deal(const Stakes& stakes, bool isRebet) {
+  _dealtByRebet = isRebet;
+  using enum BettingPlan::StartLog;
+  const BettingPlan::StartLog log = GetBettingPlan().startLog;
+  if (log == EveryDeal || (log == AskedDealsOnly && !isRebet)) {
+    AnalManager::GetInstance().LogStartGame();
+  }
   if (!_trailStaysAtDeal) _trail.Dissmiss();
   RequestStartGame(stakes);
 }

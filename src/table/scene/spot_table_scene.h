@@ -80,6 +80,10 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // Where a lost showdown's banner also names what the bets lost.
   bool _loseBannerNamesLoss = false;
+  // Whether Rebet laid the hand being played.
+  bool _dealtByRebet = false;
+  // How much longer than its own rise the won amount stays up on the win banner.
+  double _wonAmountTime = 2.5;
   // The sound and the banner alone. A loss names what it cost where the table gives that.
   Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0,
                       std::optional<Decimal> lost = std::nullopt);
@@ -118,7 +122,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
-  void Deal(const Stakes& stakes) override;
+  void Deal(const Stakes& stakes, bool isRebet) override;
 
   Sequence Play(RevealBeat beat, SideBetReveal reveal);
 

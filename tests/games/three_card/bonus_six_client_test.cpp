@@ -9,6 +9,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -162,6 +163,33 @@ TEST(BonusSixClient, CountsAFoldAsALossAndRebetsTheInsurance) {
     app.Play({"rebet", "bet", "bet", "buy"});
     EXPECT_EQ(app.Bankroll(), 1000 - 29 - 45 - 2 - 2 - 2);
     EXPECT_EQ(BonusSix().Get(Stats::INSURANCE_COUNT, 0), 1);
+  });
+}
+
+// The bet panel counts the wagers on the hand, one ante at a time; the insurance beside them only
+// after a rebet, until the first card bet.
+TEST(BonusSixClient, TheBetPanelCountsTheWagers) {
+  const auto panel = [] {
+    return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
+  };
+  AtTable(1000, [&](lab::Driver& app) {
+    app.Cards(FIVES);
+    app.Play({"chip2", "deal", "enterBet"});
+    EXPECT_EQ(panel(), "10");
+    app.Play({"bet"});
+    EXPECT_EQ(panel(), "20");
+    app.Play({"bet"});
+    EXPECT_EQ(panel(), "30");
+    app.Tap("buy");
+    app.Wait(1);
+    EXPECT_EQ(panel(), "40");
+    app.Settle();
+
+    app.Cards(FIVES);
+    app.Play({"rebet"});
+    EXPECT_EQ(panel(), "15");
+    app.Play({"bet"});
+    EXPECT_EQ(panel(), "20");
   });
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/constants/game_setting.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
+#include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -34,6 +37,8 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
     EXPECT_EQ(app.Bankroll(), 1100);
 
     app.Cards(SEVENS);
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), GameSetting::DEFAULT_BET_MONEY)
+        << "the wallet's last bet is only read";
     app.Play({"lastBet", "ok"});
     app.Tap("noBet");
     EXPECT_FALSE(app.CanTap("noBet")) << "the answer stays open to a second tap";
@@ -45,6 +50,7 @@ TEST(Boston5Client, PlaysTheWorkedRoundAndDealsOnceWhateverIsTapped) {
 }
 
 // The table has no Rebet: it offers Last Bet alone when it opens, after Clear and after a hand.
+// Last Bet lays the ante last laid, also one that was cleared.
 TEST(Boston5Client, OffersLastBetAlone) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -54,6 +60,10 @@ TEST(Boston5Client, OffersLastBetAlone) {
     app.Play({"chip2", "clear"});
     EXPECT_TRUE(app.CanTap("lastBet"));
     EXPECT_FALSE(app.CanTap("rebet"));
+    app.Play({"lastBet"});
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "30")
+        << "Last Bet lays again the ante that was cleared";
+    app.Play({"clear"});
     app.Cards(SEVENS);
     app.Play({"chip2", "ok", "noBet", "raise"});
     EXPECT_TRUE(app.CanTap("lastBet"));
@@ -140,8 +150,24 @@ TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
   });
 }
 
-// A flush pays the bonus four times over, laid as four piles of an ante each: with an ante of 5,
-// four chips of 5 beside the bonus's one, where one run of the winnings would be two of 10.
+// The chips set off half a second after the banner, and the cards half a second after them,
+// whatever the chips' flight. The hand counts no hand of poker.
+TEST(Boston5Client, TheCardsGoASecondAfterTheBanner) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    SecondsUntil(app, [] { return Scenes::Root().Find("loseBanner").IsShown(); });
+    EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1, 0.03);
+    app.Settle();
+    EXPECT_EQ(StatController::Boston5().Get(Stats::HIGH_CARD, 0), 0);
+  });
+}
+
+// A flush pays the bonus four times over, laid as four stacks of an ante each, side by side: with
+// an ante of 5, four chips of 5 beside the bonus's one, where one run of the winnings would be two
+// of 10.
 TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -152,9 +178,11 @@ TEST(Boston5Client, PaysTheBonusAPileForEachAnteItWins) {
     };
     app.Play({"chip1", "ok"});
     const auto antes = shown();
+    const size_t stacks = StacksWithin("chipLayer").size();
     app.Play({"enterBet"});
     ASSERT_TRUE(app.CanTap("raise"));
     EXPECT_EQ(shown() - antes, 1 + 4) << "the bonus and its winnings";
+    EXPECT_EQ(StacksWithin("chipLayer").size(), stacks + 1 + 4) << "each stack stands apart";
   });
 }
 

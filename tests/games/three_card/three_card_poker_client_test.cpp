@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
@@ -10,6 +11,8 @@
 #include "engine/ui/scenes.h"
 #include "games/three_card/three_card_poker/three_card_poker_records.h"
 #include "lab/screen.h"
+#include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -291,6 +294,19 @@ TEST(ThreeCardPokerClient, PaysTheHandBeforeItsBanner) {
   });
 }
 
+// A won 3x Play is paid a stack beside each of its three antes, as the ante is paid one.
+TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    app.Tap("raise3");
+    app.Wait(1.5);
+    const size_t staked = StacksWithin("chipLayer").size();  // ante, Blind and three Plays
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 1 + 3)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
 // A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay
 // open, the hand's name follows them.
 TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
@@ -369,6 +385,40 @@ TEST(ThreeCardPokerClient, ARebetsMarkerWaitsOnThePlaySpot) {
       app.Tap("rebet");
       app.Wait(0.02);
       EXPECT_TRUE(MarkerOn(spot)) << table;
+    });
+  }
+}
+
+// A game is told to the analytics as started when it is dealt from the bets asked for, not when
+// Rebet lays them again, here and at Three Card Rummy; Boston 5 tells no start at all.
+TEST(ThreeCardPokerClient, TellsTheAnalyticsOfAGameStartedOnlyFromTheBetsAskedFor) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *starts += parameter == "StartGame";
+    }
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+  };
+  const struct {
+    const char* table;
+    std::initializer_list<std::string> deal, end;
+    int started;
+  } cases[] = {{TABLE, {"chip3", "ok", "noBet", "noBet"}, {"fold"}, 1},
+               {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, {"fold"}, 1},
+               {"Boston5", {"chip2", "ok", "noBet"}, {"raise"}, 0}};
+  for (const auto& [table, deal, end, started] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      auto heard = std::make_unique<Heard>();
+      const std::shared_ptr<int> starts = heard->starts;
+      AnalManager::GetInstance().SetClient(std::move(heard));
+      app.SetBankroll(1000);
+      app.Play(deal);
+      app.Play(end);
+      EXPECT_EQ(*starts, started) << table;
+      if (app.CanTap("rebet")) {
+        app.Play({"rebet"});
+        app.Play(end);
+      }
+      EXPECT_EQ(*starts, started) << table << " after a rebet";
     });
   }
 }

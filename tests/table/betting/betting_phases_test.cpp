@@ -27,7 +27,7 @@ struct FakeTable : BettingPhases::Table {
   void ShowStake(SpotId spot, Decimal stake) override { felt[spot.index] = stake; }
   void ShowPhase(SpotId spot, bool) override { shown = spot.index; }
   void ShowOptions() override {}
-  void Deal(const Stakes& stakes) override {
+  void Deal(const Stakes& stakes, bool) override {
     shownAtDeal.push_back(shown);
     dealt.push_back({stakes[Ante], stakes[Blind], stakes[Trips], stakes[Pair]});
     felt = Hand(4);

@@ -56,6 +56,13 @@ Decimal BonusSixClient::GetUntestedStakes() const {
   return total;
 }
 
+// The bet panel counts the wagers on the hand. The insurance is bought beside them: a rebet shows
+// it with the ante, until the first card bet.
+Decimal BonusSixClient::GetTotalBet() const {
+  const bool countsInsurance = _dealtByRebet && GetRound().StakeOn(FourthCard) == 0;
+  return SpotTableScene::GetTotalBet() - (countsInsurance ? 0 : StakeOnPanel(Insurance));
+}
+
 // The insurance's chips are on the felt half a second before the first card.
 Sequence BonusSixClient::HandleStartGame(CardIds listCard, bool isInsured) {
   if (isInsured) co_await Beat(0.5);

@@ -21,6 +21,7 @@ class BonusSixClient : public SpotTableScene, private BonusSixServer::Client {
   bool OffersJackpot() const override { return true; }
   void RequestStartGame(const Stakes& stakes) override;
   Decimal GetUntestedStakes() const override;
+  Decimal GetTotalBet() const override;
 
   Sequence HandleStartGame(CardIds listCard, bool isInsured) override;
   Sequence HandleBet(BonusSixCardModel model) override;

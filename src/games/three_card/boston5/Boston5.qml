@@ -24,8 +24,18 @@ SpotTable {
     HandRankLabel { id: dealerHand; x: 1290; y: 162; z: 4; slideX: -40; slideY: 0 }
     HandRankLabel { id: userHand; x: 1330; y: 480; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: bonusSpot; at: Qt.point(470, 670); text: "3 Card Bonus"; side: true }
-    BetSpot { id: anteBonusSpot; at: Qt.point(1450, 670); text: "Ante Bonus"; side: true }
+    readonly property real winChipScale: 0.42
+    readonly property real winRoom: 4 * Theme.chipSize * winChipScale
+
+    // A bonus is paid in a row of stacks of an ante each, above its spot.
+    BetSpot {
+        id: bonusSpot; at: Qt.point(470, 670); text: "3 Card Bonus"; side: true
+        winRoom: table.winRoom; winDy: -100; winChipScale: table.winChipScale
+    }
+    BetSpot {
+        id: anteBonusSpot; at: Qt.point(1450, 670); text: "Ante Bonus"; side: true
+        winRoom: table.winRoom; winDy: -100; winChipScale: table.winChipScale
+    }
 
     BetSpot { id: anteSpot; at: Qt.point(660, 732); text: "Ante" }
     BetSpot { id: firstWager1Spot; at: Qt.point(810, 732); text: "Wager" }

@@ -1,5 +1,7 @@
 #include "games/three_card/boston5/boston5_client.h"
 
+#include <algorithm>
+
 #include "app/sound/sound_manager.h"
 
 namespace quenby {
@@ -24,7 +26,14 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {
-  return {.phases = {{Ante, "Ante", 0, true, {FirstWager1, FirstWager2}},
+  // The ante is read from the wallet's last bet as the table opens, and never written back. Last
+  // Bet then offers the ante last laid, also one that was cleared.
+  return {.phases = {{.spot = Ante,
+                      .name = "Ante",
+                      .lastBetSlot = 0,
+                      .copies = {FirstWager1, FirstWager2},
+                      .storesLastBet = false,
+                      .lastBetFollowsLaid = true},
                      {.spot = Bonus, .name = "Bonus", .lastBetSlot = 1, .shareOfAnte = 1}},
           .askDelay = 0.2,
           // No bonus deals at once; the bonus lies half a second first.
@@ -32,7 +41,8 @@ BettingPlan Boston5Client::GetBettingPlan() const {
           .dealButtonDelay = 0.5,
           .clearPause = 1,
           .lastBetPause = 0.5,
-          .offersRebet = false};
+          .offersRebet = false,
+          .startLog = BettingPlan::StartLog::Never};
 }
 
 void Boston5Client::RequestStartGame(const Stakes& stakes) {
@@ -69,10 +79,20 @@ Sequence Boston5Client::AnimSecondWager() {
   _server.RequestBet();
 }
 
-// The winnings are laid beside the bonus, a pile of an ante for each ante won, and float up.
+// The winnings are laid beside the bonus, a stack of an ante apart for each ante won, as many as
+// have room, a fifth of a second after each other; then their amount floats up.
 Sequence Boston5Client::AnimBonusWin(SpotId spot, Decimal pay, double wait) {
-  co_await LayWinnings(spot, static_cast<int>(pay.ToInt64()));
-  _miscController.ShowTempWinObject(GetRound()[spot].Net());
+  constexpr int MOST_STACKS = 5;
+  constexpr double BETWEEN_STACKS = 0.2;
+  const Decimal winMoney = GetRound()[spot].Net();
+  const int stacks = static_cast<int>(std::min<int64_t>(pay.ToInt64(), MOST_STACKS));
+  double landing = 0;
+  for (int stack = 0; stack < stacks; ++stack) {
+    if (stack > 0) co_await Beat(BETWEEN_STACKS);
+    landing = Chips().AddChipWinStack(spot, winMoney / pay);
+  }
+  co_await Wait(landing);
+  _miscController.ShowTempWinObject(winMoney);
   co_await Beat(wait);
 }
 
@@ -80,7 +100,6 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   for (const SpotId spot : SECOND_WAGER) ShowRaise(spot);
   co_await _cardController.AnimShow2CardUser(showdown.lastUserCards, showdown.userHand);
   _userHandRankItem.ShowPokerHandRank(showdown.userHand);
-  ReportHandPoker(showdown.userHand);
   co_await Beat(1);
   co_await AnimAnteBonus(showdown);
 
@@ -90,7 +109,8 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await Beat(1);
   co_await AnimResult(showdown.result);
 
-  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot());
+  // The hand ends with no advert and no count towards the rate prompt.
+  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot(), {.showAds = false});
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
@@ -98,7 +118,7 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
 }
 
 // A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
-// go half a second after the banner, and the table clears half a second after them.
+// set off half a second after the banner, and the cards half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
@@ -109,7 +129,8 @@ Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
     if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
   }
   co_await Beat(0.5);
-  co_await Beat(0.5 + Collect(ALL_BETS));
+  Collect(ALL_BETS);
+  co_await Beat(0.5);
 }
 
 }  // namespace quenby

@@ -48,6 +48,7 @@ const RevealScript BLIND_REVEAL{
 ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  _wonAmountTime = 2;
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
@@ -80,6 +81,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
       .rebetSpot = FirstRaise,
+      .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
 }
 
@@ -225,7 +227,7 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
     co_await AnimWinJackpot();
     co_await AnimDealerHand(showdown);
     ReportHand3Card(showdown.userHandRank);
-    co_await AnimMainBets(showdown.userHandRank, showdown.handRankResult);
+    co_await AnimMainBets(showdown.userHandRank, showdown.handRankResult, showdown.raiseCount);
   } else {
     if (!IsSideBetOnlyHand()) ReportFold();
     _cardController.FadeOutUserCard(true);
@@ -332,7 +334,7 @@ Sequence ThreeCardPokerClient::AnimDealerHand(ThreeCardPokerShowdown showdown) {
 // Blind, and a losing hand may be paid its ante by a dealer who does not qualify. The winnings lie
 // beside their bets a second before the banner, or at hold'em follow it, and the chips go once the
 // banner has.
-Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
+Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result, int raiseCount) {
   // The Blind is shown by itself after the banner.
   const bool blindApart = IsStaked(Blind);
   const Spots onBanner = EVEN_MONEY_BETS;
@@ -340,10 +342,10 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
     co_await ShowBanner(result, Returned(onBanner));
     if (result == Result::Win) {
       co_await Beat(0.75);
-      co_await PayWins(onBanner);
+      co_await PayMainWins(raiseCount);
     }
   } else {
-    co_await PayWins(onBanner);
+    co_await PayMainWins(raiseCount);
     co_await Beat(1);
     co_await ShowBanner(result, Returned(onBanner));
   }
@@ -352,6 +354,23 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result) {
   co_await Beat(0.25);
   Collect(onBanner);
   if (blindApart) co_await AnimBlind(userHand);
+}
+
+Sequence ThreeCardPokerClient::PayMainWins(int raiseCount) {
+  constexpr double BETWEEN_STACKS = 0.2;
+  for (const SpotId spot : EVEN_MONEY_BETS) {
+    if (GetRound()[spot].Net() <= 0) continue;
+    const Decimal winMoney = GetRound()[spot].Net();
+    if (spot != FirstRaise || raiseCount < 2) {
+      Chips().AddChipWin(spot, winMoney);
+      co_await Beat(BETWEEN_STACKS);
+      continue;
+    }
+    for (int stack = 0; stack < raiseCount; ++stack) {
+      Chips().AddChipWinStack(spot, winMoney / raiseCount);
+      co_await Beat(BETWEEN_STACKS);
+    }
+  }
 }
 
 Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {

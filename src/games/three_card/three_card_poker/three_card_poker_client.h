@@ -32,7 +32,9 @@ class ThreeCardPokerClient : public BaseGameSceneUltimatePoker,
   void OfferPlay(int raiseCountAllow);
   void OfferRaise();
   Sequence AnimDealerHand(ThreeCardPokerShowdown showdown);
-  Sequence AnimMainBets(CardHand userHand, CardHandCompareResult result);
+  Sequence AnimMainBets(CardHand userHand, CardHandCompareResult result, int raiseCount = 1);
+  // A won Play pays a stack beside each ante that it stakes.
+  Sequence PayMainWins(int raiseCount);
   Sequence AnimBlind(CardHand userHand);
   Sequence AnimSideBet(SpotId spot, std::string winText, std::string phase);
   // `nameTime` is how long the six-card hand's name stands before its result.

@@ -29,6 +29,7 @@ const RevealScript SIX_CARD_REVEAL{
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  _wonAmountTime = 2;
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
@@ -42,7 +43,8 @@ BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
           .clearPause = 1,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true,
-          .rebetSpot = Raise};
+          .rebetSpot = Raise,
+          .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 void ThreeCardRummyClient::ApplyOptions() {
