@@ -288,8 +288,11 @@ bool BaseGameScene::EndRound(bool showAds, bool appliesChanges, bool logsRoundTi
   _isGamePlaying = false;
   _endedAHand = true;
   Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");
+  // A win that was paid is out of the jackpot, shown or not.
+  for (const JackpotWin& win : _jackpotWins) {
+    if (!win.isTaken) _baseJackPotPanel->DoReward(win.money);
+  }
   _jackpotWins.clear();
-  if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   if (!_speedAlwaysInReach) _speedPanel.Dissmiss();
   if (appliesChanges) ApplyWaitingChanges();
   UpdateBettingUI(true);

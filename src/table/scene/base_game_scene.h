@@ -159,6 +159,8 @@ class BaseGameScene : public View, private RoundListener {
     CardIds cards;
     Decimal money;
     std::string message;
+    // Out of the jackpot.
+    bool isTaken = false;
   };
 
   void OnStart() final;

@@ -268,10 +268,14 @@ TEST(SpotTableScene, TellsOfAJackpotOnlyOnceItsCardsLieFaceUp) {
         ASSERT_TRUE(app.Shows(news));
         EXPECT_TRUE(table.cards.AreShown(royal));
         EXPECT_FALSE(app.Shows("Push")) << "the hand's banner came before the jackpot's news";
+        // The jackpot gives the win up only once its chips are laid.
+        const Decimal whole = table.jackpot.GetPokerJackpotWinMoney(PokerJackpotType::RoyalFlush);
+        EXPECT_TRUE(app.Shows(news + " " + whole.ToString() + " chip"));
 
         // The jackpot had its grand moment; the hand's own small win is an ordinary one.
         app.Play({"dialogOk"});
         app.Settle();
+        EXPECT_LT(table.jackpot.GetPokerJackpotWinMoney(PokerJackpotType::RoyalFlush), whole);
         EXPECT_TRUE(app.Shows("You win"));
         EXPECT_EQ(table.Find("resultPanel").Get("tier").AsString(), "ordinary");
         table.CloseRound();
