@@ -239,13 +239,12 @@ void BaseGameScene::OnRoundBegun() {
   AfterRealtime(0, MyPlayerDataSaver::Save);
 }
 
-void BaseGameScene::ShowCanHaveHigherHandPanel(const CardIds& listCard,
-                                               const CardIds& listCardLeft) {
+Sequence BaseGameScene::ShowCanHaveHigherHandPanel(CardIds listCard, CardIds listCardLeft) {
   const auto [winMoney, loseMoney] = _baseServer->GetHigherHandRankWinMoney();
-  HigherHandRankPanel& panel = HigherHandRankPanel::GetInstance();
-  panel.SetInfo(GetHaveHigherRankThanStraight(listCard, listCardLeft), winMoney, loseMoney,
-                CardHandRanker::Sorted(listCard), listCardLeft);
-  panel.Show();
+  co_await HigherHandRankPanel::GetInstance().SetInfo(
+      GetHaveHigherRankThanStraight(listCard, listCardLeft), winMoney, loseMoney,
+      CardHandRanker::Sorted(listCard), listCardLeft);
+  HigherHandRankPanel::GetInstance().Show();
 }
 
 void BaseGameScene::ReportHandPoker(const CardHand& hand) {

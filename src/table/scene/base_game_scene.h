@@ -124,7 +124,7 @@ class BaseGameScene : public View, private RoundListener {
 
   // Offers one more card from those that are left. Yes ends in
   // OnSuccessWatchAdsHigherHandRankPanel.
-  void ShowCanHaveHigherHandPanel(const CardIds& listCard, const CardIds& listCardLeft);
+  Sequence ShowCanHaveHigherHandPanel(CardIds listCard, CardIds listCardLeft);
 
   void ReportHandPoker(const CardHand& hand);
   void ReportHand3Card(const CardHand& hand);
