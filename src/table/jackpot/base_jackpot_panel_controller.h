@@ -1,7 +1,6 @@
 // The jackpot in a table's top bar (QML: JackpotPanel).
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
