@@ -87,7 +87,8 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
 
 void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign) {
   _moneyWinTmp.text.SetText(std::string(sign) + money.ToString());
-  FadeIn(_moneyWinTmp, FLOATING_LIFE, true);
+  // It shows at once, and rises into place.
+  FadeIn(_moneyWinTmp, FLOATING_LIFE, true, 0);
   _moneyWinTmp.text.SetOffset(FLOATING_START);
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
 }

@@ -8,7 +8,7 @@ namespace quenby {
 namespace {
 
 // The win caption and the win panel leave at once; the lose caption fades out; the floating amount
-// stays its while after it has risen and then goes at once.
+// shows at once, stays its while after it has risen and then goes at once.
 TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
   RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
     BaseMiscController misc(stage);
@@ -27,6 +27,8 @@ TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
     EXPECT_FALSE(stage.Find("loseCaption").IsShown());
 
     misc.ShowTempWinObject(12);
+    app.Step();
+    EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
     app.Wait(0.5 + 1.75 - 0.05);
     EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
     app.Wait(0.1);
