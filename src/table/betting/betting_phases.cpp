@@ -305,8 +305,12 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
 void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || (isLastBet ? _table.CanLayLastBet(stakes) : _table.CanBet(stakes)))
+  if (amount == 0) {
     Lay(stakes);
+  } else if (isLastBet ? _table.CanLayLastBet(stakes) : _table.CanBet(stakes)) {
+    Lay(stakes);
+    if (isLastBet) _table.OnLastBetLaid();
+  }
   if (pause <= 0) return Enter(_phase);
   // Chips are still taken while the buttons are away; one brings them back at once.
   Become(State::Entering, {});

@@ -18,6 +18,8 @@ class BettingPhases : public Owner {
     virtual bool CanBet(const Stakes& stakes) = 0;
     // The same for a last bet laid again, which the deal tests again: by default, alike.
     virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
+    // A last bet has been laid again.
+    virtual void OnLastBetLaid() {}
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.

@@ -120,6 +120,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   }
   // A last bet is refused for what the bets cost, and names that alone.
   bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
+  // The chip bar turns to the chips that are left to bet.
+  void OnLastBetLaid() override { UpdateBettingUI(true); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes) override;

@@ -8,6 +8,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -299,6 +300,18 @@ TEST(SpotTableScene, OffersOneMoreCardAndOnlyYesTakesIt) {
     }
     EXPECT_EQ(table.extraCards, 1);
     EXPECT_FALSE(app.Shows("You canceled"));
+  });
+}
+
+// Last Bet turns the chip bar to the chips that are left to bet, as a cleared bet does.
+TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
+  RunApp({.table = "ThreeCardPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(60'000);
+    app.Settle();
+    const auto strip = Scenes::Root().Find<ScrollView>("chipStrip");
+    strip.SetFraction(0);
+    app.Play({"lastBet"});
+    EXPECT_GT(strip.Fraction(), 0.2);
   });
 }
 
