@@ -71,6 +71,8 @@ void BaseMiscController::ShowPokerHand(const CardHand& hand, bool isWin, bool is
                                : Utility::GetRankStringFromInt(hand.HandRank(), isFiveCard);
   _isHandShown = true;
   _handText.text.Set("won", isWin);
+  // Each hand's name fades in afresh, also over one that is showing.
+  _handText.text.SetAlpha(0);
   Show(_handText, prefix.empty() ? name : std::string(prefix) + "\n" + name);
 }
 

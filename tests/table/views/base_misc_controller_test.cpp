@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/card_text.h"
 #include "support/stage.h"
 
 namespace quenby {
@@ -33,6 +35,22 @@ TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
     EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
     app.Wait(0.1);
     EXPECT_FALSE(stage.Find("floatingWin").IsShown());
+  });
+}
+
+// A hand's name fades in over half a second, also where another hand's name stands.
+TEST(SideBetTexts, EachHandsNameFadesInAfresh) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    const Node caption = stage.Find("handCaption");
+    for (const char* hand : {"7h 7s 7d", "Ah Kh Qh Jh Th 9h"}) {
+      misc.ShowPokerHand(CardHandRanker::CalculateHandRankFromListCardID(Ids(hand)), true, true);
+      app.Wait(0.25);
+      EXPECT_GT(caption.Alpha(), 0.2) << hand;
+      EXPECT_LT(caption.Alpha(), 0.8) << hand;
+      app.Wait(0.3);
+      EXPECT_EQ(caption.Alpha(), 1) << hand;
+    }
   });
 }
 
