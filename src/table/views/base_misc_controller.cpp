@@ -71,8 +71,6 @@ void BaseMiscController::ShowPokerHand(const CardHand& hand, bool isWin, bool is
                                : Utility::GetRankStringFromInt(hand.HandRank(), isFiveCard);
   _isHandShown = true;
   _handText.text.Set("won", isWin);
-  // Each hand's name fades in afresh, also over one that is showing.
-  _handText.text.SetAlpha(0);
   Show(_handText, prefix.empty() ? name : std::string(prefix) + "\n" + name);
 }
 
@@ -95,8 +93,10 @@ void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign)
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
 }
 
+// A caption fades in afresh, also over one that is showing.
 void BaseMiscController::Show(Caption& caption, std::string_view text, double lifeTime, double fade,
                               bool vanishes) {
+  caption.text.SetAlpha(0);
   caption.text.SetText(text);
   FadeIn(caption, lifeTime, vanishes, fade);
 }
