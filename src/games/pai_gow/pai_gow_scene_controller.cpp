@@ -128,6 +128,8 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
         &_dealerFrontHand, &_dealerBackHand, &_trainVerdict});
   ShowOfferedPays();
+  // A tapped chip's spot writes its new total a moment after the chip.
+  _tapAmountLag = 0.25;
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
   _cardsArea.OnDrag(*this, [this](Vec2 finger) { OnCardDrag(finger); });

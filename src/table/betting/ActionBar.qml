@@ -19,7 +19,16 @@ Item {
     property var fadeLevels: ({})
     // How much of the width, from the right, the buttons may take.
     property real room: width
-    readonly property real pitch: Math.min(276, (room - 20) / Math.max(1, choices.length))
+    // Fold stands no nearer the right than the third place, so the places that it may take count
+    // in the width that each button gets: all of them stay within the room.
+    readonly property int places: {
+        let count = choices.length
+        for (let i = 0; i < choices.length; ++i) {
+            if (choices[i].fold) count = Math.max(count, Math.max(i, 2) + 1)
+        }
+        return Math.max(1, count)
+    }
+    readonly property real pitch: Math.min(276, (room - 20) / places)
     // The longest caption sets the size and the wrapping of every caption, so that buttons side by
     // side match.
     readonly property SecondaryButton widest: {

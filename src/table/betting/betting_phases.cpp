@@ -43,7 +43,7 @@ void BettingPhases::LastBetNow() {
 
 void BettingPhases::LayLastBet() {
   TrySetStake(_memory.LastBet(_plan, Phase()), Phase().pauses.lastBet.value_or(_plan.lastBetPause),
-              !_plan.fixedLastBetPause);
+              !_plan.fixedLastBetPause, true);
 }
 
 void BettingPhases::Revise() {
@@ -309,12 +309,16 @@ void BettingPhases::Become(State state, std::vector<Choice> choices) {
   _table.ShowPhase(atRebetSpot ? *_plan.rebetSpot : Phase().spot, state == State::Entering);
 }
 
-void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled) {
+void BettingPhases::TrySetStake(Decimal amount, double pause, bool scaled, bool isLastBet) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), amount);
-  if (amount == 0 || _table.CanBet(stakes)) {
+  if (amount == 0) {
     Lay(stakes);
     _memory.NoteLaid(Phase(), amount);
+  } else if (isLastBet ? _table.CanLayLastBet(stakes) : _table.CanBet(stakes)) {
+    Lay(stakes);
+    _memory.NoteLaid(Phase(), amount);
+    if (isLastBet) _table.OnLastBetLaid();
   }
   if (pause <= 0) return Enter(_phase);
   // Chips are still taken while the buttons are away; one brings them back at once.

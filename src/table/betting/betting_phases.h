@@ -18,6 +18,10 @@ class BettingPhases : public Owner {
     virtual BettingPlan GetBettingPlan() const = 0;
     // Whether the bankroll covers what a deal of these stakes costs. Tells the player if not.
     virtual bool CanBet(const Stakes& stakes) = 0;
+    // The same for a last bet laid again, which the deal tests again: by default, alike.
+    virtual bool CanLayLastBet(const Stakes& stakes) { return CanBet(stakes); }
+    // A last bet has been laid again.
+    virtual void OnLastBetLaid() {}
     virtual void ShowStake(SpotId spot, Decimal stake) = 0;
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.
@@ -88,7 +92,7 @@ class BettingPhases : public Owner {
   void Become(State state, std::vector<Choice> choices = {});
   // After `pause` seconds, at normal speed when `scaled`, the turn's buttons come back; meanwhile
   // chips are taken.
-  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true);
+  void TrySetStake(Decimal amount, double pause = 0, bool scaled = true, bool isLastBet = false);
   // As the Last Bet button does, pausing the buttons as the bet asks.
   void LayLastBet();
   void Lay(const Stakes& stakes);

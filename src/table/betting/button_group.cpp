@@ -143,7 +143,7 @@ bool ButtonGroup::Offers(std::string_view name) const {
 void ButtonGroup::OnTap(size_t place) {
   if (_isDeaf || place >= _choices.size()) return;
   const Choice choice = _choices[place];
-  SoundManager::PlayButtonTapSound();
+  if (!choice.silent) SoundManager::PlayButtonTapSound();
   if (choice.cost > 0 && !_canAfford(choice.cost)) return;
   HideAll();
   choice.action();

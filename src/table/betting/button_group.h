@@ -23,6 +23,8 @@ struct Choice {
   std::function<void()> action;
   Look look = Look::Plain;
   Decimal cost = 0;
+  // A tap on it makes no sound, where the table's own sound, or none, answers it.
+  bool silent = false;
 
   static Choice Main(std::string name, std::string caption, std::function<void()> action);
   // The main button of a bet, with its cost after the caption.

@@ -162,7 +162,18 @@ ChipList BetSpot::Take() {
 
 void BetSpot::SetMoney(Decimal money) {
   _money = money;
+  _amountLag.Stop();
+  ShowAmount(money);
+}
+
+void BetSpot::ShowAmount(Decimal money) {
   _place.Set("amount", money > 0 ? Utility::ConvertMoneyExact(money) : "");
+}
+
+void BetSpot::LagAmount(Decimal shown, double seconds) {
+  if (seconds <= 0 || shown == _money) return;
+  ShowAmount(shown);
+  _amountLag = After(seconds, [this] { ShowAmount(_money); });
 }
 
 double BetSpot::Room() const {

@@ -37,6 +37,9 @@ class BetSpot : public Owner {
   void Include(const ChipList& chips);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
   void Restack(bool oneByOne = false);
+  // The amount written under the spot stays at `shown` for this many seconds before it catches
+  // up with the stake, unless the stake changes again meanwhile.
+  void LagAmount(Decimal shown, double seconds);
 
   // Empties the spot and hands over all its chips.
   ChipList Take();
@@ -45,6 +48,7 @@ class BetSpot : public Owner {
 
  private:
   void SetMoney(Decimal money);
+  void ShowAmount(Decimal money);
   // Lays a bet at a pace whose bets land apart.
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
@@ -78,6 +82,7 @@ class BetSpot : public Owner {
   // Where strewn chips lie, from the middle of the spot.
   std::map<const ChipItem*, Vec2> _strewn;
   Task _restack;
+  Task _amountLag;
   // Chips of bets still on their way, laid at a pace whose bets land apart, and their landings.
   ChipList _landing;
   std::vector<Task> _landings;

@@ -22,8 +22,8 @@ HigherHandRankPanel::HigherHandRankPanel(Node node) : View(node) {
   });
 }
 
-void HigherHandRankPanel::SetInfo(const BetterHands& listType, Decimal winMoney, Decimal loseMoney,
-                                  const CardIds& listCard, const CardIds& listCardLeft) {
+Sequence HigherHandRankPanel::SetInfo(BetterHands listType, Decimal winMoney, Decimal loseMoney,
+                                      CardIds listCard, CardIds listCardLeft) {
   _detailPanel.SetActive(false);
   _box.SetOffset({});
 
@@ -43,6 +43,7 @@ void HigherHandRankPanel::SetInfo(const BetterHands& listType, Decimal winMoney,
     const Node item = Template::Load("HigherHandRankDetailItem").Create(Find("detailList/content"));
     item.Attach<HigherHandRankDetailItem>(handType, listCard, possibleCards, listCardLeft.size());
     _listDetailItem.push_back(item);
+    co_await NextFrame();
   }
 }
 

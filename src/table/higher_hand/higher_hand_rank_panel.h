@@ -20,8 +20,9 @@ class HigherHandRankPanel : public View {
 
   explicit HigherHandRankPanel(Node node);
 
-  void SetInfo(const BetterHands& listType, Decimal winMoney, Decimal loseMoney,
-               const CardIds& listCard, const CardIds& listCardLeft);
+  // Makes one detail item a frame.
+  Sequence SetInfo(BetterHands listType, Decimal winMoney, Decimal loseMoney, CardIds listCard,
+                   CardIds listCardLeft);
   // Yes broadcasts HigherHandRankPanelWatchResult.
   void Show();
 

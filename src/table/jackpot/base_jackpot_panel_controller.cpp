@@ -31,13 +31,7 @@ void BaseJackpotPanelController::BetJackpot() {
 }
 
 void BaseJackpotPanelController::DoReward(Decimal money) {
-  if (!_heldAmount) _heldAmount = _pool.Amount();
   _pool.ReduceBy(money.ToInt64());
-}
-
-void BaseJackpotPanelController::ShowReward() {
-  _heldAmount.reset();
-  Redraw();
 }
 
 Decimal BaseJackpotPanelController::GetPokerJackpotWinMoney(PokerJackpotType type) const {
@@ -67,7 +61,7 @@ std::string BaseJackpotPanelController::Describe(const JackpotPrize& prize) cons
 }
 
 void BaseJackpotPanelController::Redraw() {
-  const int64_t amount = _heldAmount.value_or(_pool.Amount());
+  const int64_t amount = _pool.Amount();
   _valueText.SetText(Utility::ConvertMoneyNormal(amount));
   if (_infoPanel) _infoPanel->GetNode().Set("amount", std::to_string(amount));
 }

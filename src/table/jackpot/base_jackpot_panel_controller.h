@@ -1,7 +1,6 @@
 // The jackpot in a table's top bar (QML: JackpotPanel).
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 
@@ -21,10 +20,8 @@ class BaseJackpotPanelController : public View {
 
   // Adds one bet to the jackpot. The caller looks at the option, debits it and flies the chip.
   void BetJackpot();
-  // Takes a paid win out of the jackpot. So as not to give the hand away, the amount on show stands
-  // still until ShowReward.
+  // Takes a paid win out of the jackpot.
   void DoReward(Decimal money);
-  void ShowReward();
 
   // What a hand wins at this moment, and what to tell the player.
   Decimal GetPokerJackpotWinMoney(PokerJackpotType type) const;
@@ -48,7 +45,6 @@ class BaseJackpotPanelController : public View {
   std::span<const JackpotPrize> _prizes = POKER_JACKPOT_PRIZES;
   std::string _ruleText;
   Ref<View> _infoPanel;
-  std::optional<int64_t> _heldAmount;
   JackpotPool _pool{[this] { Redraw(); }};
 };
 

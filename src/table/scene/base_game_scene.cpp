@@ -242,13 +242,12 @@ void BaseGameScene::OnRoundBegun() {
   AfterRealtime(0, MyPlayerDataSaver::Save);
 }
 
-void BaseGameScene::ShowCanHaveHigherHandPanel(const CardIds& listCard,
-                                               const CardIds& listCardLeft) {
+Sequence BaseGameScene::ShowCanHaveHigherHandPanel(CardIds listCard, CardIds listCardLeft) {
   const auto [winMoney, loseMoney] = _baseServer->GetHigherHandRankWinMoney();
-  HigherHandRankPanel& panel = HigherHandRankPanel::GetInstance();
-  panel.SetInfo(GetHaveHigherRankThanStraight(listCard, listCardLeft), winMoney, loseMoney,
-                CardHandRanker::Sorted(listCard), listCardLeft);
-  panel.Show();
+  co_await HigherHandRankPanel::GetInstance().SetInfo(
+      GetHaveHigherRankThanStraight(listCard, listCardLeft), winMoney, loseMoney,
+      CardHandRanker::Sorted(listCard), listCardLeft);
+  HigherHandRankPanel::GetInstance().Show();
 }
 
 void BaseGameScene::ReportHandPoker(const CardHand& hand) {
@@ -291,8 +290,11 @@ bool BaseGameScene::EndRound(bool showAds, bool appliesChanges, bool logsRoundTi
   _isGamePlaying = false;
   _endedAHand = true;
   Expect(_jackpotWins.empty(), "a jackpot was won on cards that were never shown");
+  // A win that was paid is out of the jackpot, shown or not.
+  for (const JackpotWin& win : _jackpotWins) {
+    if (!win.isTaken) _baseJackPotPanel->DoReward(win.money);
+  }
   _jackpotWins.clear();
-  if (_baseJackPotPanel) _baseJackPotPanel->ShowReward();
   if (!_speedAlwaysInReach) _speedPanel.Dissmiss();
   if (appliesChanges) ApplyWaitingChanges();
   UpdateBettingUI(true);

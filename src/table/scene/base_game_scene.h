@@ -130,7 +130,7 @@ class BaseGameScene : public View, private RoundListener {
 
   // Offers one more card from those that are left. Yes ends in
   // OnSuccessWatchAdsHigherHandRankPanel.
-  void ShowCanHaveHigherHandPanel(const CardIds& listCard, const CardIds& listCardLeft);
+  Sequence ShowCanHaveHigherHandPanel(CardIds listCard, CardIds listCardLeft);
 
   void ReportHandPoker(const CardHand& hand);
   void ReportHand3Card(const CardHand& hand);
@@ -165,6 +165,8 @@ class BaseGameScene : public View, private RoundListener {
     CardIds cards;
     Decimal money;
     std::string message;
+    // Out of the jackpot.
+    bool isTaken = false;
   };
 
   void OnStart() final;

@@ -47,7 +47,6 @@ void BaseGameScene::OnJackpotDecided(JackpotHand hand, CardIds cards) {
   }
   if (win.money <= 0) return;
   _baseServer->GetRound().Credit(win.money);
-  panel.DoReward(win.money);
   std::visit([](auto type) { AnalManager::GetInstance().LogJackPotWin(type); }, hand);
   _jackpotWins.push_back(win);
 }
@@ -75,7 +74,9 @@ Sequence BaseGameScene::AnimWinJackpot() {
   co_await closed;
 
   co_await _baseChipController->AddChipJackPot(win.hand, win.money);
-  _baseJackPotPanel->ShowReward();
+  // The jackpot gives up the win once its chips are laid.
+  _baseJackPotPanel->DoReward(win.money);
+  if (HasJackpotToShow()) _jackpotWins.front().isTaken = true;
   // The aces' chips keep their own pace; a poker hand's follow the table's speed.
   const double pace = std::holds_alternative<BlackjackJackPot>(win.hand) ? 1 : _speed;
   co_await Wait(show.pause * pace);

@@ -251,8 +251,16 @@ void SpotTableScene::OnOptionsChanged() {
   _betting.Revise();
 }
 
+void SpotTableScene::OnChipBetClick(Decimal chip) {
+  _isTapping = true;
+  _betting.AddChip(chip);
+  _isTapping = false;
+}
+
 void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
+  const Decimal shown = Chips()[spot].Money();
   Chips().SetBet(spot, stake);
+  if (_isTapping && stake > shown) Chips()[spot].LagAmount(shown, _tapAmountLag * _speed);
   UpdateBettingUI(stake == 0);
 }
 

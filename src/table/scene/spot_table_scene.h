@@ -98,7 +98,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void CloseRound() { CloseRound({}); }
 
   // A table that takes chips during the hand as well routes them itself, and adds them here.
-  void OnChipBetClick(Decimal chip) override { _betting.AddChip(chip); }
+  void OnChipBetClick(Decimal chip) override;
   Decimal GetLaidBet() const override { return _betting.LaidTotal(); }
 
   ButtonGroup _buttons;
@@ -106,6 +106,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   BaseTrailController _trail{Find("trail")};
   // The trail stays on the spot of the last bet through the deal, until the hand moves it.
   bool _trailStaysAtDeal = false;
+  // Seconds at normal speed after a chip is tapped before its spot writes the new total.
+  double _tapAmountLag = 0;
   PayoutPanelController _payoutPanel{Find("payoutPanel")};
 
  protected:
@@ -120,6 +122,10 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra());
   }
+  // A last bet is refused for what the bets cost, and names that alone.
+  bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }
+  // The chip bar turns to the chips that are left to bet.
+  void OnLastBetLaid() override { UpdateBettingUI(true); }
   void ShowStake(SpotId spot, Decimal stake) override;
   void ShowOptions() override { Settings().Show(); }
   void Deal(const Stakes& stakes, bool isRebet) override;
@@ -127,6 +133,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence Play(RevealBeat beat, SideBetReveal reveal);
 
   BettingPhases _betting{*this, _buttons};
+  // A chip from the chip bar is being laid.
+  bool _isTapping = false;
 };
 
 }  // namespace quenby

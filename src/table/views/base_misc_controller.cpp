@@ -87,13 +87,16 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
 
 void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign) {
   _moneyWinTmp.text.SetText(std::string(sign) + money.ToString());
-  FadeIn(_moneyWinTmp, FLOATING_LIFE, true);
+  // It shows at once, and rises into place.
+  FadeIn(_moneyWinTmp, FLOATING_LIFE, true, 0);
   _moneyWinTmp.text.SetOffset(FLOATING_START);
   Shift(_moneyWinTmp.text, {}, TIME_FADE * _speed).SetEase(Ease::OutBack);
 }
 
+// A caption fades in afresh, also over one that is showing.
 void BaseMiscController::Show(Caption& caption, std::string_view text, double lifeTime, double fade,
                               bool vanishes) {
+  caption.text.SetAlpha(0);
   caption.text.SetText(text);
   FadeIn(caption, lifeTime, vanishes, fade);
 }

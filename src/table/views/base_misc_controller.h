@@ -57,7 +57,8 @@ class BaseMiscController : public BaseUiController {
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
   void HideWinPanel() { Vanish(_winPanel); }
-  // Floats in, stays a while, and goes at once; `sign` goes before the amount.
+  // Shows at once and rises into place, stays a while, and goes at once; `sign` goes before the
+  // amount.
   void ShowTempWinObject(Decimal money, std::string_view sign = {});
 
  private:

@@ -113,6 +113,23 @@ void ClearLastHand(lab::Driver& app) {
   if (!app.CanTap("chip2")) app.Play({"lastBet", "clear"});
 }
 
+// A tapped chip's spot writes its new total a quarter of a second after the chip, at the table's
+// speed; Last Bet writes its amount at once.
+TEST(PaiGowSceneController, WritesATappedBetsAmountAMomentAfterTheChip) {
+  AtPaiGow([](lab::Driver& app) {
+    const Node ante = Scenes::Root().Find("anteSpot");
+    app.Tap("lastBet");
+    app.Step();
+    EXPECT_EQ(ante.Get("amount").AsString(), "44");
+    app.Play({"clear"});
+    app.Tap("chip2");
+    app.Wait(0.2);
+    EXPECT_EQ(ante.Get("amount").AsString(), "");
+    app.Wait(0.1);
+    EXPECT_EQ(ante.Get("amount").AsString(), "10");
+  });
+}
+
 // Stakes the ante alone and passes over the five side bets offered before the deal.
 void BetAnteOnly(lab::Driver& app) {
   ClearLastHand(app);

@@ -40,6 +40,23 @@ TEST(ButtonGroup, AButtonKeepsItsPlaceWhileOthersComeAndGo) {
       });
 }
 
+// Fold stands clear of the right-hand places, yet within the room that the bar is given, as
+// beside the chip bar: a tap on a chip never lands on it.
+TEST(ButtonGroup, FoldStaysWithinTheRoomBesideTheChips) {
+  RunOnStage("Item { width: 1500; height: 104; ActionBar { id: bar; room: 572 } }",
+             [](lab::Driver& app, Node stage) {
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               for (const size_t others : {0, 1, 2, 3}) {
+                 std::vector<Choice> choices{Choice::Fold([] {})};
+                 for (size_t i = 0; i < others; ++i)
+                   choices.push_back({"b" + std::to_string(i), "Play", [] {}});
+                 buttons.Show(choices);
+                 app.Wait(0.1);
+                 EXPECT_GE(stage.Find("fold").Get("x").AsDouble(), 1500 - 572) << others;
+               }
+             });
+}
+
 // A caption too long for one line does not leave its neighbour at another size.
 TEST(ButtonGroup, ButtonsSideBySideWriteAtOneSize) {
   RunOnStage(

@@ -8,6 +8,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -268,10 +269,14 @@ TEST(SpotTableScene, TellsOfAJackpotOnlyOnceItsCardsLieFaceUp) {
         ASSERT_TRUE(app.Shows(news));
         EXPECT_TRUE(table.cards.AreShown(royal));
         EXPECT_FALSE(app.Shows("Push")) << "the hand's banner came before the jackpot's news";
+        // The jackpot gives the win up only once its chips are laid.
+        const Decimal whole = table.jackpot.GetPokerJackpotWinMoney(PokerJackpotType::RoyalFlush);
+        EXPECT_TRUE(app.Shows(news + " " + whole.ToString() + " chip"));
 
         // The jackpot had its grand moment; the hand's own small win is an ordinary one.
         app.Play({"dialogOk"});
         app.Settle();
+        EXPECT_LT(table.jackpot.GetPokerJackpotWinMoney(PokerJackpotType::RoyalFlush), whole);
         EXPECT_TRUE(app.Shows("You win"));
         EXPECT_EQ(table.Find("resultPanel").Get("tier").AsString(), "ordinary");
         table.CloseRound();
@@ -295,6 +300,18 @@ TEST(SpotTableScene, OffersOneMoreCardAndOnlyYesTakesIt) {
     }
     EXPECT_EQ(table.extraCards, 1);
     EXPECT_FALSE(app.Shows("You canceled"));
+  });
+}
+
+// Last Bet turns the chip bar to the chips that are left to bet, as a cleared bet does.
+TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
+  RunApp({.table = "ThreeCardPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(60'000);
+    app.Settle();
+    const auto strip = Scenes::Root().Find<ScrollView>("chipStrip");
+    strip.SetFraction(0);
+    app.Play({"lastBet"});
+    EXPECT_GT(strip.Fraction(), 0.2);
   });
 }
 

@@ -2,13 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/card_text.h"
 #include "support/stage.h"
 
 namespace quenby {
 namespace {
 
 // The win caption and the win panel leave at once; the lose caption fades out; the floating amount
-// stays its while after it has risen and then goes at once.
+// shows at once, stays its while after it has risen and then goes at once.
 TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
   RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
     BaseMiscController misc(stage);
@@ -27,10 +29,28 @@ TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
     EXPECT_FALSE(stage.Find("loseCaption").IsShown());
 
     misc.ShowTempWinObject(12);
+    app.Step();
+    EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
     app.Wait(0.5 + 1.75 - 0.05);
     EXPECT_EQ(stage.Find("floatingWin").Alpha(), 1);
     app.Wait(0.1);
     EXPECT_FALSE(stage.Find("floatingWin").IsShown());
+  });
+}
+
+// A hand's name fades in over half a second, also where another hand's name stands.
+TEST(SideBetTexts, EachHandsNameFadesInAfresh) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    const Node caption = stage.Find("handCaption");
+    for (const char* hand : {"7h 7s 7d", "Ah Kh Qh Jh Th 9h"}) {
+      misc.ShowPokerHand(CardHandRanker::CalculateHandRankFromListCardID(Ids(hand)), true, true);
+      app.Wait(0.25);
+      EXPECT_GT(caption.Alpha(), 0.2) << hand;
+      EXPECT_LT(caption.Alpha(), 0.8) << hand;
+      app.Wait(0.3);
+      EXPECT_EQ(caption.Alpha(), 1) << hand;
+    }
   });
 }
 

@@ -466,6 +466,7 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
       _isWaitingStartHand = false;
     });
     rebet.cost = BanLuckServer::MIN_BANKROLL;
+    rebet.silent = true;
     _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }}, rebet});
     WaitUntil chosen([this] { return !_isWaitingStartHand; });
     co_await chosen;

@@ -10,6 +10,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/catalogue/game_type.h"
 #include "app/constants/game_setting.h"
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
@@ -277,6 +278,19 @@ TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
     EXPECT_TRUE(app.Shows("You received"));  // the chips offered for it, over the wager
     EXPECT_TRUE(app.Shows("select min wager"));
   });
+}
+
+// New Bet answers with a tap; Rebet starts the next round without a sound of its own.
+TEST(BanLuckSceneController, OnlyNewBetSoundsInThePauseBetweenHands) {
+  for (const char* answer : {"newBet", "rebet"}) {
+    AtTable([&](lab::Driver& app) {
+      PlayTheRoundToThePause(app);
+      const EffectsHeard heard;
+      app.Tap(answer);
+      EXPECT_EQ(heard.Count(AudioName::BUTTON_TAP), answer == std::string("newBet") ? 1 : 0)
+          << answer;
+    });
+  }
 }
 
 // Falling below the least bankroll in the pause between hands offers chips, and the pause stays.

@@ -26,6 +26,21 @@ TEST(CaribbeanBlackjackClient, LeavesRoomForTheJackpotBet) {
   });
 }
 
+// Last Bet asks the bankroll for the two hands' bets alone; the deal still counts the jackpot bet.
+TEST(CaribbeanBlackjackClient, LastBetNeedsItsOwnBetsAlone) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    UserController::GetInstance().SetLastBet(0, 50);
+    app.SetBankroll(100);
+    app.Play({"lastBet"});
+    EXPECT_FALSE(app.Shows("You received"));
+    EXPECT_TRUE(app.CanTap("ok"));
+    // A bankroll that no longer covers them takes them back.
+    app.SetBankroll(99);
+    app.Play({"lastBet"});
+    EXPECT_TRUE(app.Shows("You received"));
+  });
+}
+
 // The light circles only the hand in play: none while the bets are laid.
 TEST(CaribbeanBlackjackClient, TheTrailIsForTheHandInPlay) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
