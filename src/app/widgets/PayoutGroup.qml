@@ -4,6 +4,7 @@ import Quenby
 
 Column {
     property alias title: groupTitle.text
+    property alias rowsTitle: rowsTitle.text
 
     width: parent ? parent.width : 0
 
@@ -14,6 +15,16 @@ Column {
         height: 46
         topPadding: 8
         visible: text !== ""
+        fontSizeMode: Text.HorizontalFit
+    }
+    TextLabel {
+        id: rowsTitle
+        x: Theme.gapSmall
+        width: parent.width - 2 * x
+        height: 34
+        visible: text !== ""
+        color: Theme.brassLight
+        font.pixelSize: Theme.textSmall
         fontSizeMode: Text.HorizontalFit
     }
 }
