@@ -14,6 +14,7 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
+const ButtonSlots DECISION_SLOTS{"pull", "ride"};
 
 // clang-format off
 // A bonus that pays is told by its hand's name on the label and by the win panel.
@@ -101,20 +102,26 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   co_await Beat(0.85);
 }
 
-void LetItRideGameController::OfferDecision() {
-  static const ButtonSlots SLOTS{"pull", "ride"};
-  const SpotId spot = DecidedAt(_server.GetCurrentRound());
-  MoveTrailTo(spot);
-  _buttons.Show(SLOTS, {{"pull", "Take Back", [this] { _server.RequestWithdraw(); }},
-                        Choice::Main("ride", "Let It Ride", [this] { _server.RequestRide(); })});
+std::vector<Choice> LetItRideGameController::DecisionChoices() {
+  return {{"pull", "Take Back", [this] { _server.RequestWithdraw(); }},
+          Choice::Main("ride", "Let It Ride", [this] { _server.RequestRide(); })};
 }
 
-// At the last decision the end of the hand follows at once, and turns the last card itself.
+void LetItRideGameController::OfferDecision() {
+  const SpotId spot = DecidedAt(_server.GetCurrentRound());
+  MoveTrailTo(spot);
+  _buttons.Show(DECISION_SLOTS, DecisionChoices());
+}
+
+// The buttons stand dimmed while a decision is carried out. A bet taken back is home a moment
+// before the next card turns; letting it ride turns the card at once. At the last decision the end
+// of the hand turns the last card itself.
 Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
   _trail.Dissmiss();
+  _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices());
   if (isPulled) Collect({DecidedAt(cardIndex)});
   if (cardIndex + 1 == LetItRideServer::MAX_CARD_COUNT) co_return;
-  co_await Beat(0.15);
+  if (isPulled) co_await Beat(0.15);
   co_await _cardController.ShowCardAtIndex(cardIndex);
   co_await Beat(0.5);
   ShowShownHand();
@@ -122,6 +129,11 @@ Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
 }
 
 Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
+  if (end.lastTakenBack) {
+    co_await Beat(0.15);
+    _buttons.HideAll();
+    co_await Beat(0.5);
+  }
   _buttons.HideAll();
   // The name of four cards would stand through a jackpot won on the fifth.
   _userHandRankItem.Dissmiss();
