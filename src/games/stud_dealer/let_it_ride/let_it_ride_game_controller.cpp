@@ -144,7 +144,6 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   // The hand is named as its cards begin to light.
   _cardController.ShowHighestCardPlayer(end.hand, isWin);
   _userHandRankItem.ShowPokerHandRank(end.hand);
-  ReportHandPoker(end.hand);
   co_await Beat(1.5);
   _payoutTable.main.HightLight(end.hand.HandRank());
   co_await Beat(0.5);
