@@ -78,6 +78,8 @@ TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
     AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
       app.Cards(cards);
       app.Play({"chip2", "deal"});
+      // The hand is named only once it is whole.
+      EXPECT_FALSE(app.Shows("Pair of 9"));
       app.Tap(answer);
       EXPECT_THAT(app.Texts(), testing::IsSupersetOf({"Take Back", "Let It Ride"}));
       EXPECT_NEAR(turnsIn(app, cards[3]), first, 0.03) << answer;

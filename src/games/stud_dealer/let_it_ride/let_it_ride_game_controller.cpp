@@ -1,10 +1,8 @@
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 
-#include "app/sound/sound_manager.h"
-
 #include <algorithm>
 
-#include "cards/card_hand_ranker.h"
+#include "app/sound/sound_manager.h"
 
 namespace quenby {
 namespace {
@@ -78,7 +76,6 @@ Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
   _cardController.AnimStartGame(std::move(deal.cards));
   co_await Beat(2);
   co_await AnimThreeCardResult(std::move(deal.threeCard));
-  ShowShownHand();
   MoveTrailTo(Spot1);
   OfferDecision();
 }
@@ -124,7 +121,6 @@ Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
   if (isPulled) co_await Beat(0.15);
   co_await _cardController.ShowCardAtIndex(cardIndex);
   co_await Beat(0.5);
-  ShowShownHand();
   OfferDecision();
 }
 
@@ -135,8 +131,6 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
     co_await Beat(0.5);
   }
   _buttons.HideAll();
-  // The name of four cards would stand through a jackpot won on the fifth.
-  _userHandRankItem.Dissmiss();
   _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
   co_await Beat(1);
   co_await AnimWinJackpot();
@@ -222,13 +216,6 @@ Sequence LetItRideGameController::AnimCleanUp() {
   co_await _cardController.MoveSixCardToPot();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
-}
-
-void LetItRideGameController::ShowShownHand() {
-  if (!_settingPanel.EnableShowHandRank()) return;
-  const CardIds& cards = _server.GetCards();
-  const CardIds shown(cards.begin(), cards.begin() + _server.GetCurrentRound());
-  _userHandRankItem.ShowPokerHandRank(CardHandRanker::CalculateHandRankFromListCardID(shown));
 }
 
 void LetItRideGameController::HideHandLabel() {
