@@ -161,10 +161,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
     co_await ShowBanner(Result::Lose, Returned(riding));
     co_await Beat(0.95);
   }
-  _gameResultPanel.HideAll();
+  // The banner and the hand's name stand until a bonus is told, or until the table is cleared.
   Collect(riding);
-  HideHandLabel();
-  _payoutPanel.ResetHightLight();
   co_await Beat(0.75);
 
   co_await AnimFiveCardResult(std::move(end.fiveCard));
@@ -186,7 +184,6 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
 }
 
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
@@ -206,15 +203,15 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
 }
 
 Sequence LetItRideGameController::AnimCleanUp() {
   _trail.Dissmiss();
-  _gameResultPanel.HideAll();
-  HideHandLabel();
   co_await _cardController.MoveSixCardToPot();
   co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAll();
+  _payoutPanel.ResetHightLight();
+  HideHandLabel();
   CloseRound();
 }
 
