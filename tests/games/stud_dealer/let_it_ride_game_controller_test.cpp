@@ -90,6 +90,19 @@ TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
   }
 }
 
+// A lost three-card bonus is told from the moment its cards begin to light: 0.75 s, then the
+// highlight and 0.5 s, its name and 1 s, its pay row and 0.7 s, its words and 1 s, the chips going
+// and 0.85 s, then 0.85 s before the first decision.
+TEST(LetItRideGameController, TellsTheThreeCardBonusOnItsOwnBeats) {
+  AtTable({{PlayerPrefKey::LetItRideFiveCardOption, 0}, {"Let'em RideSixCardOption", 0}},
+          [](lab::Driver& app) {
+            app.Cards(Ids("9s 4c 2d 5h Kc"));
+            app.Play({"chip2", "ok", "enterBet", "chip1"});
+            app.Tap(app.CanTap("deal") ? "deal" : "ok");
+            EXPECT_TRUE(OfferedAfter(app, "ride", 2 + 0.75 + 0.5 + 1 + 0.7 + 1 + 0.85 + 0.85));
+          });
+}
+
 // A won hand is heard as its winnings are laid, half a second and more before its banner shows.
 TEST(LetItRideGameController, SoundsTheWinBeforeItsBanner) {
   AtTable(NO_SIDE_BETS, [](lab::Driver& app) {

@@ -84,7 +84,8 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   if (!IsStaked(ThreeCardBonus)) co_return;
   MoveTrailTo(ThreeCardBonus);
   co_await Beat(0.75);
-  co_await _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
+  // The pause runs from the moment the cards begin to light.
+  _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
   co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(result.hand, true);
   co_await Beat(1);
