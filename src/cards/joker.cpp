@@ -1,15 +1,17 @@
 #include "cards/joker.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 #include <set>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "cards/card_hand_ranker.h"
 #include "cards/card_lists.h"
 #include "cards/card_runs.h"
 #include "cards/card_utils.h"
+#include "engine/core/log.h"
 
 namespace quenby::Joker {
 namespace {
@@ -127,21 +129,37 @@ int FillFlush(const CardIds& list) {
   return NONE;
 }
 
-// The card that the first fitting rule names.
-int RuleCard(const CardIds& list, bool fourAces) {
-  if (fourAces) return 0;
-  if (const int filler = FillStraight(list, true); filler != NONE) return filler;
+// The card that the first fitting rule names, and what the log says of it; no words for the ace
+// that a made hand takes.
+struct Choice {
+  int card;
+  const char* why;
+};
+
+Choice RuleCard(const CardIds& list, bool fourAces) {
+  if (fourAces) return {0, "Possible 5 ace"};
+  if (const int filler = FillStraight(list, true); filler != NONE) {
+    return {filler, "Possible Straight Flush"};
+  }
   const int aces = CardUtils::CountRank(list, ACE);
   if (aces == 3 || CardHandRanker::CalculateBestValue(list) > FULL_HOUSE_RANK ||
       (CardUtils::CountPair(list) >= 2 && aces == 2)) {
-    return 0;
+    return {0, nullptr};
   }
-  if (const int filler = FillFlush(list); filler != NONE) return filler;
-  if (const int filler = FillStraight(list, false); filler != NONE) return filler;
+  if (const int filler = FillFlush(list); filler != NONE) return {filler, "Possible Flush"};
+  if (const int filler = FillStraight(list, false); filler != NONE) {
+    return {filler, "Possible Straight"};
+  }
   for (int ace = 0; ace < 4; ++ace) {
-    if (!CardUtils::HasCardID(ace, list)) return ace;
+    if (!CardUtils::HasCardID(ace, list)) return {ace, "No special hand"};
   }
-  return 0;
+  return {0, "No special hand"};
+}
+
+void Tell(const Choice& choice) {
+  if (!choice.why) return;
+  Log::Info(std::string(choice.why) + ", Joker play as: " +
+            CardUtils::GetCardRankNameAndSuit(choice.card) + " ID:" + std::to_string(choice.card));
 }
 
 struct Score {
@@ -155,36 +173,58 @@ Score ScoreOf(const CardIds& hand) {
   return {IsSevenCardStraightFlush(hand), CardHandRanker::CalculateBestValue(hand)};
 }
 
-// A card other than an ace counts only where it makes a straight or a flush.
-bool MakesRun(int value) {
-  const int bare = CardUtils::GetBareRank(value);
-  return bare == STRAIGHT_RANK || bare == FLUSH_RANK || bare == STRAIGHT_FLUSH_RANK ||
-         bare == ROYAL_FLUSH_RANK;
+// What a card other than an ace is for: a straight, a flush or a straight flush; else nothing.
+const char* RunOf(int value) {
+  switch (CardUtils::GetBareRank(value)) {
+    case STRAIGHT_FLUSH_RANK:
+    case ROYAL_FLUSH_RANK:
+      return "Possible Straight Flush";
+    case FLUSH_RANK:
+      return "Possible Flush";
+    case STRAIGHT_RANK:
+      return "Possible Straight";
+    default:
+      return nullptr;
+  }
 }
 
-}  // namespace
-
-int PlayAs(const CardIds& others, bool fourAces) {
-  int best = RuleCard(others, fourAces);
+// The rules read runs from the lowest card up and can miss a straight or a royal flush higher in
+// the hand; a hand is valued for what it holds, so any card that makes more takes the rules' place.
+Choice BestCard(const CardIds& others, bool fourAces) {
+  Choice best = RuleCard(others, fourAces);
   CardIds hand = others;
-  hand.push_back(best);
+  hand.push_back(best.card);
   Score bestScore = ScoreOf(hand);
   for (int id = 0; id < Card::DECK_SIZE; ++id) {
     const bool isAce = GetCardRankNumber(id) == ACE;
     if (!isAce && CardUtils::HasCardID(id, others)) continue;
     hand.back() = id;
     const Score score = ScoreOf(hand);
-    if (!isAce && !MakesRun(score.value)) continue;
-    if (score > bestScore) std::tie(best, bestScore) = std::pair(id, score);
+    const char* run = RunOf(score.value);
+    if (!isAce && !run) continue;
+    if (score > bestScore) {
+      best = {id, run ? run : "No special hand"};
+      bestScore = score;
+    }
   }
   return best;
+}
+
+}  // namespace
+
+int PlayAs(const CardIds& others, bool fourAces) {
+  const Choice choice = RuleCard(others, fourAces);
+  Tell(choice);
+  return choice.card;
 }
 
 CardIds Transform(CardIds listCard, int* playedAs) {
   const auto joker = std::ranges::find(listCard, Card::JOKER_CARD_ID);
   if (joker == listCard.end()) return listCard;
   listCard.erase(joker);
-  const int card = PlayAs(listCard, CardUtils::CountRank(listCard, ACE) >= 4);
+  const Choice choice = BestCard(listCard, CardUtils::CountRank(listCard, ACE) >= 4);
+  Tell(choice);
+  const int card = choice.card;
   listCard.push_back(card);
   if (playedAs) *playedAs = card;
   return listCard;

@@ -213,6 +213,33 @@ TEST(CardHandComparer, BreaksTiesByTheRightCards) {
   EXPECT_EQ(ComparePokerRank(CardHand(), CardHand()), Draw);
 }
 
+TEST(CardHandComparer, RoyalsTieUnseenExceptOnTheFourCardScales) {
+  const CardHand royal = Ranked("Ts Js Qs Ks As");
+  CardHand unseen(Ids("2c 3c 4c 5c 7c"));
+  unseen.SetHandRank(royal.HandRank());
+  CardHand miniRoyal(Ids("Ah Kh Qh"));
+  miniRoyal.SetHandRank(914);
+  EXPECT_EQ(ComparePokerRank(royal, unseen), Draw);
+  EXPECT_EQ(ComparePokerRank(unseen, royal), Draw);
+  EXPECT_EQ(ComparePokerRank(miniRoyal, royal), Draw);
+  EXPECT_EQ(CardHandComparer::CompareCrazyFourPokerRank(royal, unseen), Win);
+  EXPECT_EQ(CardHandComparer::CompareCrazyFourPokerRank(unseen, royal), Lose);
+}
+
+// Of equal values the first stays unless the cards beat it; a hand compared card by card comes back
+// in ascending order, a royal and a pair as they were dealt.
+TEST(CardHandRanker, TheBestOfEqualHandsIsTheFirst) {
+  const auto best = [](const char* first, const char* second) {
+    return FindHighestHandRankInListHandRank(
+               {CalculateHandRank(CardHand(Ids(first))), CalculateHandRank(CardHand(Ids(second)))})
+        .GetListCardID();
+  };
+  EXPECT_EQ(best("As Ks Qs Js Ts", "Th Jh Qh Kh Ah"), Ids("As Ks Qs Js Ts"));
+  EXPECT_EQ(best("Ks Qs Js Ts 9s", "9h Th Jh Qh Kh"), Ids("9s Ts Js Qs Ks"));
+  EXPECT_EQ(best("Ks Kc 9s 4d 2h", "Kd Kh 9c 4h 2s"), Ids("Ks Kc 9s 4d 2h"));
+  EXPECT_EQ(best("9s 2c 4d 7h Ks", "Kc Qd 2s 3h 4c"), Ids("2s 3h 4c Qd Kc"));
+}
+
 TEST(CardHandComparer, TheWheelCanBeTheSecondHighestStraight) {
   const CardHand wheel = Ranked("As 2c 3d 4h 5s");
   const auto against = [&](const char* cards) {

@@ -125,6 +125,16 @@ TEST(CardUtils, ListsTheCardsThatWouldBeatAStraight) {
   EXPECT_EQ(GetListHigherFullHouse(Ids("Ks 9c 9d Kc"), left),
             (ByRank<CardIds>{{13, Ids("Kh")}, {9, Ids("9s 9h")}}));
   EXPECT_EQ(GetListHigherFourOfKind(Ids("9c 9d Ks Kc Kd"), left), Ids("Kh"));
+
+  // Every suit of four or more is a draw, clubs first; a set alone draws to a full house, and a
+  // hand without a pair has no rank to draw to but is no single pair either.
+  const auto twoFlushes = GetListHigherFlush(Ids("2h 3h 4h 7h 2c 3c 4c 7c"), Ids("9h 5c 9d"));
+  ASSERT_EQ(twoFlushes.size(), 2u);
+  EXPECT_EQ(twoFlushes[0], std::pair(PokerHandType::FlushClub, Ids("5c")));
+  EXPECT_EQ(twoFlushes[1], std::pair(PokerHandType::FlushHeart, Ids("9h")));
+  EXPECT_FALSE(CanHaveHigherFlush(Ids("2h 3h 4h")));
+  EXPECT_EQ(GetListHigherFullHouse(Ids("2c 2s 2h Ks"), left), (ByRank<CardIds>{{2, Ids("2d")}}));
+  EXPECT_EQ(GetListHigherFullHouse(Ids("9c 2d 4h Ks"), left), ByRank<CardIds>{});
 }
 
 TEST(CardUtils, DrawsAHandOfTheWantedTypeOutOfTheDeck) {

@@ -31,6 +31,8 @@ TEST(HighCardFlushHandRanker, LengthComesBeforeHighCards) {
   EXPECT_EQ(CompareHand(Ids("8s Ks"), Ids("Kh 8h")), CardHandCompareResult::Draw);
   EXPECT_FALSE(IsNineHigh(Ranked("8s 5s 2s Ah")));
   EXPECT_TRUE(IsNineHigh(Ranked("9s 3s 2s")));
+  EXPECT_TRUE(IsNineHigh(Ranked("As 3s 2s")));
+  EXPECT_FALSE(IsNineHigh(Ranked("")));
 }
 
 TEST(HighCardFlushHandRanker, FindsTheLongestRunFromItsTop) {

@@ -392,6 +392,13 @@ std::vector<std::string> ChipsOverlapping(const Felt& felt) {
   }
   QQuickItem* root = Display::Window().contentItem();
   const QRectF heap = HeapArea(root);
+  // A slot that strews its chips lets them lie on one another.
+  static Mark strews("strewsChips");
+  std::vector<QRectF> strewn;
+  for (const Shown& slot :
+       Collect(root, [](const QQuickItem* item) { return strews.IsOn(item); })) {
+    if (slot.visible) strewn.push_back(slot.rect);
+  }
   std::vector<Disc> chips, heaped;
   for (const Shown& chip : felt.chips) {
     const QRectF face = chip.item->mapRectToScene(chip.item->boundingRect());
@@ -400,6 +407,10 @@ std::vector<std::string> ChipsOverlapping(const Felt& felt) {
     const QRectF area = heap.adjusted(-reach, -reach, reach, reach);
     if (!chip.visible) continue;
     const Disc disc{face.center(), face.width() / 2};
+    if (std::ranges::any_of(strewn,
+                            [&](const QRectF& slot) { return slot.contains(disc.centre); })) {
+      continue;
+    }
     if (heap.isNull() || !area.contains(disc.centre)) {
       chips.push_back(disc);
     } else if (heap.adjusted(-EDGE, -reach, EDGE, EDGE).contains(disc.centre)) {

@@ -27,20 +27,20 @@ void AnimShow(View& owner, Node panel, std::function<void()> callBack) {
   if (callBack) spring.Then(std::move(callBack));
 }
 
-void AnimShowSimpleFade(View& owner, Node panel) {
+void AnimShowSimpleFade(View& owner, Node panel, double seconds) {
   BoxOf(panel).Thaw();
   BoxOf(panel).SetEnabled(true);
   panel.SetAlpha(0);
   panel.SetActive(true);
-  owner.Fade(panel, 1, 0.35);
+  owner.Fade(panel, 1, seconds);
 }
 
-void AnimHide(View& owner, Node panel, std::function<void()> callback) {
+void AnimHide(View& owner, Node panel, std::function<void()> callback, double seconds) {
   const Node box = BoxOf(panel);
   box.SetEnabled(false);
   // A box that has sprung open fades out as a picture; one still springing is drawn as one already.
   if (box != panel && box.Scale() == 1) box.Freeze();
-  owner.Fade(panel, 0, 0.5).Then([panel, callback = std::move(callback)] {
+  owner.Fade(panel, 0, seconds).Then([panel, callback = std::move(callback)] {
     BoxOf(panel).Thaw();
     BoxOf(panel).SetEnabled(true);
     callback ? callback() : panel.SetActive(false);

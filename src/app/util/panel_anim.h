@@ -11,10 +11,11 @@ namespace quenby::Utility {
 // Fades in over 0.35 s and springs open over 0.6 s, after which `callBack` runs. A panel with a
 // child named "box" springs only that, so that its backdrop covers the screen from the start.
 void AnimShow(View& owner, Node panel, std::function<void()> callBack = {});
-void AnimShowSimpleFade(View& owner, Node panel);
-// Fades out over 0.5 s. Then it runs `callback`, or without one deactivates the panel. Showing the
-// panel again meanwhile calls both off.
-void AnimHide(View& owner, Node panel, std::function<void()> callback = {});
+// Only fades in, over 0.35 s unless told otherwise.
+void AnimShowSimpleFade(View& owner, Node panel, double seconds = 0.35);
+// Fades out over 0.5 s unless told otherwise. Then it runs `callback`, or without one deactivates
+// the panel. Showing the panel again meanwhile calls both off.
+void AnimHide(View& owner, Node panel, std::function<void()> callback = {}, double seconds = 0.5);
 
 // The same for a view's own node.
 inline void AnimShow(View& panel) {

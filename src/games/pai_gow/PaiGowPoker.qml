@@ -20,8 +20,9 @@ SpotTable {
     letteringOpacity: showdownMask.visible || dealerFrontResult.visible || dealerBackResult.visible ? 0 : 1
     // Right of the row of spots, below the house-way panel at its tallest, on the felt. Push Ace
     // High's spot takes the row that far right, where a long rule brings the panel down over the
-    // pile: the pile then lies left of the row, between the pay panel and the first spot.
-    winArea: spotRow.indexOf("aceHigh") >= 0 ? Qt.rect(436, 684, 48, 40) : Qt.rect(1610, 672, 80, 40)
+    // heap: the heap then lies left of the row, between the side bets' overlay, which stands under
+    // the front hand beside the tip, and the ante.
+    winArea: spotRow.indexOf("aceHigh") >= 0 ? Qt.rect(800, 690, 48, 40) : Qt.rect(1610, 672, 80, 40)
 
     // No Push Pai Gow deals each side an extra card, which stands apart between its side's two
     // hands, marked: the front hands move left and the back hands right to make room, so that the
@@ -141,7 +142,7 @@ SpotTable {
     PaiGowSideBetOverlay {
         id: sideBetOverlay
         readonly property bool besideTip: houseWayPanel.visible
-        x: besideTip ? 420 : 1552
+        x: besideTip ? 380 : 1552
         y: besideTip ? 662 : 940 - height
         z: 4
         width: 350

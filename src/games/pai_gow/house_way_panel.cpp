@@ -17,6 +17,7 @@ constexpr double APPEAR_GAP = 0.08;
 constexpr double LIGHT_GAP = 0.05;
 constexpr double AFTER_LIGHTS = 0.25;
 constexpr double AFTER_RULE = 0.5;
+constexpr double DISMISS_TIME = 0.5;
 
 }  // namespace
 
@@ -109,10 +110,13 @@ void PaigowPokerDealerHouseWayPanel::Dismiss(bool now) {
   if (!IsActive()) return;
   StopAll();
   if (now) return SetActive(false);
-  Utility::AnimHide(*this, GetNode(), [this] {
-    GetNode().SetAlpha(1);
-    SetActive(false);
-  });
+  Utility::AnimHide(
+      *this, GetNode(),
+      [this] {
+        GetNode().SetAlpha(1);
+        SetActive(false);
+      },
+      DISMISS_TIME * _speed);
 }
 
 }  // namespace quenby

@@ -1,5 +1,6 @@
 #include "games/pai_gow/pai_gow_scene_controller.h"
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -14,6 +15,7 @@
 #include "cards/card_lists.h"
 #include "cards/card_utils.h"
 #include "cards/joker.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "games/pai_gow/house_way_names.h"
 #include "games/pai_gow/pai_gow_texts.h"
@@ -124,7 +126,7 @@ void CountRareFortune(PaigowFortuneWinType winType, int variant) {
 PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_sideBetPanel, &_houseWayPanel, &_userFrontHand, &_userBackHand,
-        &_dealerFrontHand, &_dealerBackHand});
+        &_dealerFrontHand, &_dealerBackHand, &_trainVerdict});
   ShowOfferedPays();
   _cardsArea.SetActive(false);
   _cardsArea.OnPress(*this, [this](Vec2 finger) { OnCardPress(finger); });
@@ -315,13 +317,16 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   const CardIds front(seven.begin(), seven.begin() + 2);
   const CardIds back(seven.begin() + 2, seven.end());
   _server.RequestArrange(front, back);
+  // The shuffle starts a moment after the step, and the house way sets the cards a second after
+  // that, however long the shuffled deal takes.
+  const double stepped = Clock::Time();
   co_await Wait(0.15);
   co_await _cardController.RedealUser(front, back);
   ShowUserHandsWhileSetting();
   // Train mode leaves the setting to the player.
   const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
-    co_await Wait(1);
+    co_await Wait(std::max(0.0, 1.15 - (Clock::Time() - stepped)));
     co_await SetByHouseWay(moved);
   }
   if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());
@@ -329,10 +334,11 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
 
 Sequence PaiGowSceneController::AnimDealBets(PaiGowDeal deal) {
   PaiGowPayoutTable& rows = _payoutTable;
-  _sideBetPanelDismissal.Stop();
   const int placed = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
                      int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
+  // An overlay still standing from the hand before leaves when its time is up.
   if (placed == 0) co_return;
+  _sideBetPanelDismissal.Stop();
   co_await Beat(0.5);
   _sideBetPanel.Show(deal);
   if (deal.emperor) co_await RevealBet(EmperorChallenge, rows.emperor, *deal.emperor);
@@ -368,8 +374,8 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
     _miscController.ShowTempWinObject(bet.returned, WIN_SIGN);
     _sideBetPanel.ShowResult(spot, bet.Net());
     co_await Beat(1.5 + 0.5);
-    // The chips fly to the player in a second, longer for a large pile.
-    co_await Beat(1 + SweepChips(spots));
+    // A second after the chips set off for the player, longer for a large pile, they are home.
+    co_await Beat(SweepChips(spots));
     co_await Beat(1);
   } else {
     _sideBetPanel.ShowResult(spot, 0);
@@ -669,8 +675,6 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
-  _sideBetPanelDismissal.Stop();
-  _sideBetPanel.Dismiss(false);
   _isGameWaitingNewHand = true;
   // The tip keeps its heading alone; the dealer's rule takes its place once his cards are shown.
   _houseWayPanel.ClearData();

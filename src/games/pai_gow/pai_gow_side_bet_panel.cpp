@@ -10,6 +10,7 @@
 namespace quenby {
 namespace {
 
+// How long the overlay takes to come and to go, at the middle speed.
 constexpr double SHOW_TIME = 0.5;
 
 template <class WinType>
@@ -66,7 +67,7 @@ void PaiGowSidebetPanel::ShowResult(PaiGowSpot spot, Decimal winMoney) {
 
 void PaiGowSidebetPanel::Dismiss(bool now) {
   if (!IsActive()) return;
-  now ? SetActive(false) : Utility::AnimHide(*this);
+  now ? SetActive(false) : Utility::AnimHide(*this, GetNode(), {}, SHOW_TIME * _speed);
 }
 
 int PaiGowSidebetPanel::Count() const {

@@ -14,6 +14,9 @@ namespace {
 
 enum Period { CurrentSession, AllTime };
 
+// How long the verdict takes to come and to go, at the middle speed.
+constexpr double VERDICT_FADE = 0.5;
+
 // The pictures of the cards, the joker's its own.
 Value Cards(const CardIds& front, const CardIds& back = {}) {
   Value::List cards;
@@ -33,7 +36,7 @@ std::string Supposed(const PaiGowTrainVerdict& verdict) {
 
 }  // namespace
 
-PaiGowTrainModeCardSubmitPanel::PaiGowTrainModeCardSubmitPanel(Node node) : View(node) {
+PaiGowTrainModeCardSubmitPanel::PaiGowTrainModeCardSubmitPanel(Node node) : BaseUiController(node) {
   SetActive(false);
 }
 
@@ -48,12 +51,12 @@ void PaiGowTrainModeCardSubmitPanel::Show(const PaiGowTrainVerdict& verdict, Pai
   node.Set("dealt", Cards(dealt));
   node.Set("ruled", Cards(verdict.rule.front, verdict.rule.back));
   node.Set("yours", Cards(yourFront, yourBack));
-  Utility::AnimShowSimpleFade(*this, node);
+  Utility::AnimShowSimpleFade(*this, node, VERDICT_FADE * _speed);
 }
 
 void PaiGowTrainModeCardSubmitPanel::Dismiss(bool now) {
   if (!IsActive()) return;
-  now ? SetActive(false) : Utility::AnimHide(*this);
+  now ? SetActive(false) : Utility::AnimHide(*this, GetNode(), {}, VERDICT_FADE * _speed);
 }
 
 PaiGowPokerStatPanel::PaiGowPokerStatPanel(Node node,
@@ -81,10 +84,15 @@ void PaiGowPokerStatPanel::Open(const PaiGowPokerStatsController& statController
 
 void PaiGowPokerStatPanel::Show() {
   Utility::AnimShow(*this);
-  // The first look after a hand of this visit is at this visit; later ones keep the choice.
+  // The first look after a hand of this visit turns to this visit a moment after the page opens;
+  // later ones keep the choice.
   if (_isFirstShow && _statController.CurrentSession().TotalHand() > 0) {
     _isFirstShow = false;
-    _period.SetIndex(CurrentSession);
+    After(0.05, [this] {
+      _period.SetIndex(CurrentSession);
+      OnToggleChanged();
+    });
+    return;
   }
   OnToggleChanged();
 }

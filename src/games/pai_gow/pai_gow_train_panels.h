@@ -1,6 +1,7 @@
 // What train mode shows: its verdict on each hand the player set, and its statistics page.
 #pragma once
 
+#include "app/widgets/base_ui_controller.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/view.h"
 #include "games/pai_gow/pai_gow_records.h"
@@ -9,8 +10,8 @@
 
 namespace quenby {
 
-// Its node is a PaiGowTrainVerdict.qml.
-class PaiGowTrainModeCardSubmitPanel : public View {
+// Its node is a PaiGowTrainVerdict.qml. It comes and goes at the table's pace.
+class PaiGowTrainModeCardSubmitPanel : public BaseUiController {
  public:
   explicit PaiGowTrainModeCardSubmitPanel(Node node);
 

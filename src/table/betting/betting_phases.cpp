@@ -127,7 +127,7 @@ std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
 }
 
 void BettingPhases::Restart() {
-  _cleared = false;
+  _cleared.reset();
   Lay({});
   if (const std::optional<size_t> first = EnabledFrom(ANTE)) return Ask(*first);
   if (_state != State::Idle) AskForABet();
@@ -205,7 +205,7 @@ void BettingPhases::Enter(size_t phase) {
     const auto finish = [this] { Finish(); };
     const auto deal = [this] { Finish(_phase > ANTE ? _plan.dealButtonDelay : std::nullopt); };
     std::vector<Choice> choices{{"clear", "Clear", [this] {
-                                   _cleared = _phase == ANTE;
+                                   _cleared = _phase;
                                    TrySetStake(0, Phase().pauses.clear.value_or(_plan.clearPause));
                                  }}};
     if (_plan.cancelsLaidSideBet && phase > ANTE) {
@@ -223,7 +223,7 @@ void BettingPhases::Enter(size_t phase) {
   const auto lastBet = [this] { LayLastBet(); };
   if (phase == ANTE) {
     std::vector<Choice> choices;
-    if (_cleared && _plan.clearStaysAfterClear) {
+    if (_cleared == ANTE && _plan.clearStaysAfterClear) {
       // Nothing to take back: the same buttons stay.
       choices.push_back({"clear", "Clear", [this] { Enter(_phase); }});
     }
@@ -233,7 +233,10 @@ void BettingPhases::Enter(size_t phase) {
   } else {
     Choice skip = SkipChoice();
     skip.action = [this] { PassOn(); };
-    Become(State::Entering, {std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)});
+    std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
+    if (_cleared == phase && Phase().offersRebetOnceCleared && _plan.offersRebet)
+      choices.push_back(RebetChoice());
+    Become(State::Entering, std::move(choices));
   }
 }
 
@@ -256,13 +259,17 @@ void BettingPhases::Finish(std::optional<double> dealDelay) {
     AskForABet();
     Restart();
   } else {
-    DealAfter(left + dealDelay.value_or(_plan.dealDelay), scaled);
+    DealAfter(left + dealDelay.value_or(Phase().dealDelay.value_or(_plan.dealDelay)), scaled);
   }
 }
 
 void BettingPhases::Rebet() {
   const Stakes stakes = _memory.Rebet(_plan);
-  if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) return Restart();
+  if (stakes.Total() == 0 || !_table.CanBet(_memory.RebetNeeds(_plan))) {
+    // Refused beside a laid ante, the turn stands with its chips.
+    if (_state == State::Entering && _stakes.Total() > 0) return Enter(_phase);
+    return Restart();
+  }
   Lay(stakes);
   _rebetting = true;
   DealAfter(_plan.rebetDelay);

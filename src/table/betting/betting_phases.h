@@ -3,6 +3,8 @@
 // cancels it, so a hand is dealt once whatever is tapped.
 #pragma once
 
+#include <optional>
+
 #include "table/betting/bet_memory.h"
 #include "table/betting/button_group.h"
 
@@ -103,8 +105,8 @@ class BettingPhases : public Owner {
   size_t _phase = 0;
   // From Rebet to the deal, or until the rebet falls back to asking.
   bool _rebetting = false;
-  // The ante was cleared since betting opened.
-  bool _cleared = false;
+  // The turn whose stake was last cleared since betting opened.
+  std::optional<size_t> _cleared;
 };
 
 }  // namespace quenby

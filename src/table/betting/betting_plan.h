@@ -36,6 +36,9 @@ struct BetPhase {
   bool rebetNeedsWhenOff = false;
   // With the ante off, Rebet stands beside its question when it is the first bet asked.
   bool offersRebetWithoutAnte = true;
+  // Once its stake is cleared, Rebet stands beside Last Bet. It lays the last hand's bets over what
+  // is laid, the ante included, and deals; refused, the table stays as it was.
+  bool offersRebetOnceCleared = false;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;
@@ -53,6 +56,9 @@ struct BetPhase {
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
   double leaveDelay = 0;
+  // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
+  // from the plan's.
+  std::optional<double> dealDelay = std::nullopt;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
   // Seconds at normal speed for which Clear and Last Bet take its buttons away, where they differ

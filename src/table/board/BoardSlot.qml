@@ -16,7 +16,8 @@ TapArea {
     // Set where the tag counts its way to each new amount, which the table writes into `counted`.
     property bool countsAmount: false
     readonly property string tagAmount: holdsAmount ? heldAmount
-                                        : countsAmount && amount !== "" ? counted.text : amount
+                                        : countsAmount && amount !== "" && !showsWinApart
+                                          ? counted.text : amount
     // The seconds over which the tag comes up from clear as it appears; at once without them.
     property real tagFade: 0
     // The seconds over which a bet's tag fades out as the bet leaves; at once without them.
@@ -26,6 +27,10 @@ TapArea {
     property string win
     // A win can be written larger, as far as the slot has room.
     property real winScale: 1
+    // The win may have a tag of its own beside the bet's, which then keeps showing the bet. It
+    // comes up from clear over `tagFade` as it appears.
+    property bool winApart: false
+    readonly property bool showsWinApart: winApart && win !== ""
     // "", "bet", "double", "won", "open" (won without a bet) or "lost".
     property string look: ""
     property bool deleting: false
@@ -38,6 +43,13 @@ TapArea {
     property real chipRoom: 0
     // The largest that the chips are drawn, as a share of a full chip.
     property real chipScale: 1
+    // Chips may lie strewn, each at a random point, rather than in piles: their middles then fall
+    // within this rectangle, in the slot's own units from its top left corner.
+    property bool strewsChips: false
+    property real strewLeft: 0
+    property real strewRight: 0
+    property real strewTop: 0
+    property real strewBottom: 0
     // Small chips keep to a full stack's foot, which the caption's place counts on.
     readonly property bool shrinkCentred: false
     property int captionSize: 26
@@ -52,9 +64,10 @@ TapArea {
     // right, where a slot is wide and low, the caption making way to the left.
     property string chipsLie: "middle"
     readonly property bool holdsChips: amount !== "" || win !== ""
-    readonly property bool showsTag: tagAmount !== "" || win !== ""
+    readonly property bool showsTag: tagAmount !== "" || (win !== "" && !winApart)
     // A win counts too, where the tag does.
-    readonly property string tagText: win !== "" ? (countsAmount ? counted.text : win) : tagAmount
+    readonly property string winText: countsAmount ? counted.text : win
+    readonly property string tagText: win !== "" && !winApart ? winText : tagAmount
 
     onTagTextChanged: if (tagText !== "") lastTag = tagText
     onTagAmountChanged: {
@@ -63,7 +76,7 @@ TapArea {
                 tagGoing.stop()
                 if (pill.item) pill.item.opacity = 1
             }
-        } else if (win === "" && tagFadeOut > 0 && pill.item) {
+        } else if ((win === "" || winApart) && tagFadeOut > 0 && pill.item) {
             tagGoing.restart()
         }
     }
@@ -146,6 +159,8 @@ TapArea {
     Loader {
         id: pill
         anchors.horizontalCenter: parent.horizontalCenter
+        // Beside a win's own tag, the two share the top edge.
+        anchors.horizontalCenterOffset: slot.showsWinApart ? -parent.width / 4 : 0
         anchors.top: parent.top
         anchors.topMargin: -height / 2
         z: 2
@@ -155,6 +170,55 @@ TapArea {
             height: 34
         }
         onLoaded: if (slot.tagFade > 0) tagComing.restart()
+    }
+    Loader {
+        id: winPill
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: parent.width / 4
+        anchors.top: parent.top
+        anchors.topMargin: -height / 2
+        z: 2
+        active: slot.showsWinApart
+        sourceComponent: Pill {
+            objectName: "slotTag"
+            height: 34
+            textColor: Theme.good
+        }
+        onLoaded: if (slot.tagFade > 0) winComing.restart()
+    }
+    NumberAnimation {
+        id: winComing
+        target: winPill.item
+        property: "opacity"
+        from: 0
+        to: 1
+        duration: slot.tagFade * 1000
+    }
+    TextMetrics {
+        id: winWords
+        font.pixelSize: Theme.textSmall
+        font.weight: Font.DemiBold
+        text: slot.winText
+    }
+    Binding {
+        when: winPill.item
+        target: winPill.item
+        property: "minimumWidth"
+        value: Math.min(64, slot.width / 2 - 6)
+    }
+    Binding {
+        when: winPill.item
+        target: winPill.item
+        property: "textSize"
+        value: Math.max(12, Math.min(Theme.textSmall * slot.winScale,
+            Math.floor(Theme.textSmall * (slot.width / 2 - 6 - 34)
+                / Math.max(1, winWords.advanceWidth))))
+    }
+    Binding {
+        when: winPill.item
+        target: winPill.item
+        property: "text"
+        value: slot.winText
     }
     NumberAnimation {
         id: tagComing
@@ -184,18 +248,21 @@ TapArea {
         font.weight: Font.DemiBold
         text: slot.tagText !== "" ? slot.tagText : slot.lastTag
     }
+    // Beside a win's own tag, each has half the slot.
+    readonly property real tagRoom: showsWinApart ? width / 2 : width
     Binding {
         when: pill.item
         target: pill.item
         property: "minimumWidth"
-        value: Math.min(64, slot.width - 6)
+        value: Math.min(64, slot.tagRoom - 6)
     }
     Binding {
         when: pill.item
         target: pill.item
         property: "textSize"
-        value: Math.max(12, Math.min(Theme.textSmall * (slot.win !== "" ? slot.winScale : 1),
-            Math.floor(Theme.textSmall * (slot.width - 6 - 34)
+        value: Math.max(12, Math.min(Theme.textSmall
+                * (slot.win !== "" && !slot.winApart ? slot.winScale : 1),
+            Math.floor(Theme.textSmall * (slot.tagRoom - 6 - 34)
                 / Math.max(1, pillWords.advanceWidth))))
     }
     Binding {
@@ -208,7 +275,7 @@ TapArea {
         when: pill.item
         target: pill.item
         property: "textColor"
-        value: slot.win !== "" ? Theme.good : Theme.brassLight
+        value: slot.win !== "" && !slot.winApart ? Theme.good : Theme.brassLight
     }
     Loader {
         anchors.right: parent.right

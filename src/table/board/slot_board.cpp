@@ -206,6 +206,8 @@ void SlotBoard::Open() {
   const double tagFadeOut = _hooks.tagFadeOut * _hooks.speed();
   for (const BoardSlot& slot : _slots) {
     SetLook(slot.spot, SlotLook::Empty);
+    // A kept tag goes at once, with the win's beside it.
+    SlotNode(slot.spot).Set("holdsAmount", false);
     SlotNode(slot.spot).Set("win", "");
     if (tagFade > 0) SlotNode(slot.spot).Set("tagFade", tagFade);
     if (tagFadeOut > 0) SlotNode(slot.spot).Set("tagFadeOut", tagFadeOut);
@@ -230,6 +232,8 @@ void SlotBoard::CountTag(SpotId spot) {
 
 void SlotBoard::SetLook(SpotId spot, SlotLook look) {
   SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
+  // A slot left empty no longer shows what it won.
+  if (look == SlotLook::Empty) SlotNode(spot).Set("win", "");
 }
 
 void SlotBoard::BlinkWon(SpotId spot, double speed) {
@@ -261,6 +265,12 @@ void SlotBoard::SetWinScale(SpotId spot, double scale) {
 
 void SlotBoard::ShowPaid(SpotId spot, Decimal paid) {
   SlotNode(spot).Set("win", Utility::ConvertToKM(paid.Round()));
+}
+
+void SlotBoard::KeepTag(SpotId spot) {
+  const Node slot = SlotNode(spot);
+  slot.Set("heldAmount", slot.Get("tagAmount").AsString());
+  slot.Set("holdsAmount", true);
 }
 
 size_t SlotBoard::IndexOf(SpotId spot) const {

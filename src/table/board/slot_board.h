@@ -113,6 +113,7 @@ class SlotBoard : public View {
   // An empty board for the next round, both modes off.
   void Open();
 
+  // An empty look takes the slot's win away too.
   void SetLook(SpotId spot, SlotLook look);
   // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
   void BlinkWon(SpotId spot, double speed);
@@ -122,6 +123,8 @@ class SlotBoard : public View {
   void SetWinScale(SpotId spot, double scale);
   // In place of the bet, all that a won slot pays back, stake and winnings, in short.
   void ShowPaid(SpotId spot, Decimal paid);
+  // The slot's tag keeps reading what it reads now, as its chips leave, until the board opens.
+  void KeepTag(SpotId spot);
 
  private:
   // The slot's place in _slots, or the count of slots where it has none.

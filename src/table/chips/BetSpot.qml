@@ -23,6 +23,8 @@ SpotRing {
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1
+    // Its chips stand in piles, never strewn.
+    readonly property bool strewsChips: false
     // Piles that share the spot shrink, and stand in its middle as one full pile would. Spots that
     // climb close together in a row keep them on a full pile's foot, clear of the next spot's pile.
     property bool shrinkCentred: true

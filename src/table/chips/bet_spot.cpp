@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/text/money_text.h"
+#include "engine/core/random.h"
 
 namespace quenby {
 namespace {
@@ -84,7 +85,8 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest) {
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());
   }
-  Relay();
+  // A spot with a pace of its own lays its further stacks at it too.
+  Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt);
 }
 
 double BetSpot::Pay(Vec2 from, Decimal winMoney) {
@@ -114,9 +116,12 @@ void BetSpot::Include(const ChipList& chips) {
 void BetSpot::Restack(bool oneByOne) {
   _mover.Remove(std::exchange(_stake, {}));
   _stakeHeights.clear();
+  // Strewn chips are not piled, so as many lie as the table's chips allow.
+  const bool strews = _place.Get("strewsChips").AsBool();
   for (int i = 0; i < _stackCount; ++i) {
-    const size_t most =
-        _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS : ChipMover::MAX_CHIP_PER_PILE;
+    const size_t most = strews            ? std::numeric_limits<size_t>::max()
+                        : _stackCount > 1 ? ChipMover::MAX_CHIP_PER_POS
+                                          : ChipMover::MAX_CHIP_PER_PILE;
     const ChipList chips = _mover.GetListChipFromMoney(_money / _stackCount, most);
     Append(_stake, chips);
     if (_stackCount > 1) _stakeHeights.push_back(chips.size());
@@ -147,6 +152,7 @@ ChipList BetSpot::Take() {
   _stackCount = 1;
   _stakeHeights.clear();
   _poses.clear();
+  _strewn.clear();
   _paidHeights.clear();
   Append(_stake, std::exchange(_paid, {}));
   Append(_stake, std::exchange(_winnings, {}));
@@ -166,7 +172,12 @@ double BetSpot::Room() const {
   return room > 0 ? room : _place.Size().x;
 }
 
-std::vector<ChipPose> BetSpot::Poses() const {
+std::vector<ChipPose> BetSpot::Poses() {
+  if (_place.Get("strewsChips").AsBool()) {
+    ChipList all = _stake;
+    Append(all, _paid);
+    return Strewn(all);
+  }
   // The scene's offsets count downward.
   const Vec2 shift{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
   const Vec2 centre = _mover.PositionOf(_place) + shift;
@@ -195,6 +206,32 @@ std::vector<ChipPose> BetSpot::Poses() const {
   const std::vector<ChipPose> beside =
       ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid, Largest(paid), centred);
   poses.insert(poses.end(), beside.begin(), beside.end());
+  return poses;
+}
+
+std::vector<ChipPose> BetSpot::Strewn(const ChipList& chips) {
+  std::erase_if(_strewn, [&chips](const auto& strewn) {
+    return std::ranges::find(chips, strewn.first) == chips.end();
+  });
+  const Vec2 centre = _mover.PositionOf(_place);
+  const Vec2 half = _place.Size() * 0.5;
+  const double scale = std::min(_place.Get("chipScale").AsDouble(), 1.0);
+  std::vector<ChipPose> poses;
+  for (size_t i = 0; i < chips.size(); ++i) {
+    auto [at, fresh] = _strewn.try_emplace(chips[i]);
+    // The scene's area counts from the spot's top left corner, downward.
+    if (fresh) {
+      at->second = {
+          Random::Range(_place.Get("strewLeft").AsDouble(), _place.Get("strewRight").AsDouble()) -
+              half.x,
+          half.y - Random::Range(_place.Get("strewTop").AsDouble(),
+                                 _place.Get("strewBottom").AsDouble())};
+    }
+    // The later a chip came, the more it covers.
+    poses.push_back({.at = centre + at->second,
+                     .scale = scale,
+                     .layer = -centre.y + 0.01 * static_cast<double>(i)});
+  }
   return poses;
 }
 
@@ -233,6 +270,13 @@ double BetSpot::Largest(const std::vector<size_t>& heights) const {
 }
 
 void BetSpot::ShowPileHeight(const std::vector<ChipPose>& poses) {
+  // Strewn chips may lie anywhere in their area, so it stands as tall as that area reaches.
+  if (_place.Get("strewsChips").AsBool()) {
+    const double reach = _place.Get("strewBottom").AsDouble() - _place.Get("strewTop").AsDouble() +
+                         ChipMover::CHIP_SIZE * std::min(_place.Get("chipScale").AsDouble(), 1.0);
+    _place.Set("pileHeight", poses.empty() ? 0.0 : reach);
+    return;
+  }
   // The scene's places count upward.
   double foot = std::numeric_limits<double>::max(), top = -foot;
   for (const ChipPose& pose : poses) {

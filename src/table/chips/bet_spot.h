@@ -48,7 +48,10 @@ class BetSpot : public Owner {
   // Lays a bet at a pace whose bets land apart.
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
-  std::vector<ChipPose> Poses() const;
+  std::vector<ChipPose> Poses();
+  // The same where the spot strews its chips: each at a point of its own, at random within the
+  // spot's area, which it keeps while it lies here.
+  std::vector<ChipPose> Strewn(const ChipList& chips);
   // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
   // Sends every chip whose place has changed to its new one, at the usual pace or at `own`. Returns
   // the seconds that takes.
@@ -72,6 +75,8 @@ class BetSpot : public Owner {
   ChipList _winnings;
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
+  // Where strewn chips lie, from the middle of the spot.
+  std::map<const ChipItem*, Vec2> _strewn;
   Task _restack;
   // Chips of bets still on their way, laid at a pace whose bets land apart, and their landings.
   ChipList _landing;

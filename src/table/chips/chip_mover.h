@@ -79,6 +79,12 @@ class ChipMover : public BaseUiController {
     // A board cleared at once sends its chips off, the last laid first, evenly within this many
     // seconds whatever the pace, each on a flight twice as long.
     std::optional<double> clearSweep;
+
+    // The usual, but each stack of winnings flies in as one pile, in one chip's flight, as soon as
+    // it is paid.
+    static Pace WinsAsOnePile() {
+      return {.win = FlightPace{.before = 0, .between = 0}, .winWait = 0};
+    }
   };
 
   // Chips are made on `layer`, and every position here is on it.

@@ -134,12 +134,13 @@ void BaseGameScene::AddCommonListeners() {
 }
 
 Sequence BaseGameScene::AnimOpening() {
+  if (_opening.opensFirst) OnOpened();
   co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
   co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
   co_await Wait(_opening.beforeOpen);
-  OnOpened();
+  if (!_opening.opensFirst) OnOpened();
   AnalManager::GetInstance().LogRoundStart();
 }
 

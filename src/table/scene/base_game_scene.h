@@ -75,6 +75,9 @@ class BaseGameScene : public View, private RoundListener {
     double beforeMoney = 0.2;
     double beforeOpen = 1.25;
     bool buildsChips = true;
+    // The table takes bets as soon as it has applied its variant, and its chips and money follow
+    // at their pauses.
+    bool opensFirst = false;
   };
   Opening _opening;
   // At the opening, and between hands when the player has chosen another variant.
@@ -101,6 +104,7 @@ class BaseGameScene : public View, private RoundListener {
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
+  bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }

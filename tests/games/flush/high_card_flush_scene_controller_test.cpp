@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -340,8 +343,22 @@ TEST(HighCardFlushSceneController, PacesEachSideBetOfferByTheOneBefore) {
   }
 }
 
+// High Card Flush offers its ante 1.25 s after its chips and money, which come 0.2 s in; Nine Card
+// Fortune Flush its colours 0.25 s after them.
+TEST(HighCardFlushSceneController, FlushTablesOpenAtTheirOwnPace) {
+  for (const auto& [table, control, opensAt] : {std::tuple{"HighCardFlush", "lastBet", 0.2 + 1.25},
+                                                {"NineCardFortuneFlush", "red", 0.2 + 0.25}}) {
+    const lab::TempFolder data;
+    RunApp({.dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Open(table);
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap(control); }), opensAt, 0.05) << table;
+    });
+  }
+}
+
 // The first Rebet of a visit lays the stored last bets, but only those the variant offers: the
 // plain game's bankroll need not cover the All Or Nothing, Second Chance and Same Suit of another.
+// It deals at once.
 TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
   const lab::TempFolder data;
   RunApp({.dataFolder = data.Path()}, [](lab::Driver&) {
@@ -352,6 +369,8 @@ TEST(HighCardFlushSceneController, RebetTestsOnlyWhatItWillLay) {
   RunApp({.table = "HighCardFlush", .dataFolder = data.Path()}, [](lab::Driver& app) {
     app.SetBankroll(20);
     app.Tap("rebet");
+    app.Wait(0.05);
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 0);
     EXPECT_TRUE(app.CanTap("fold"));

@@ -6,6 +6,7 @@
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -45,6 +46,40 @@ TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsA
     app.Play({"raise"});
     EXPECT_EQ(app.Bankroll(), 1000 - 50 + 60 + 40 + 40 + 50'010);
   });
+}
+
+// The ante's OK waits a moment before the next offer and the Player's 6 a moment after its spot is
+// marked; the 9 Card Bonus follows at once. With no side bet, the hand is dealt a moment after OK.
+TEST(NineCardFortuneFlushClient, PacesEachSideBetOfferByTheOneBefore) {
+  const struct {
+    bool first3, player6, bonus9;
+    std::vector<double> gaps;  // after OK on the ante, then after each No
+  } cases[] = {
+      {true, true, true, {0.25, 0.25, 0}}, {false, true, true, {0.5, 0}},
+      {true, false, true, {0.25, 0}},      {false, false, true, {0.25}},
+      {false, false, false, {0.25}},
+  };
+  for (const auto& [first3, player6, bonus9, gaps] : cases) {
+    AtTable(1000,
+            [&](lab::Driver& app) {
+              app.Play({"red", "chip2"});
+              const bool deals = !bonus9;
+              for (size_t i = 0; i < gaps.size(); ++i) {
+                const bool offersAny = first3 || player6 || bonus9;
+                app.Tap(i > 0 ? "noBet" : offersAny ? "ok" : "deal");
+                const auto done = [&] {
+                  return deals ? BaseGameScene::Instance->IsGamePlaying() : app.CanTap("enterBet");
+                };
+                double waited = 0;
+                for (; waited < 1 && !done(); waited += 0.05) app.Wait(0.05);
+                EXPECT_NEAR(waited, gaps[i], 0.06)
+                    << first3 << player6 << bonus9 << ", offer " << i;
+              }
+            },
+            {{Key::NineCardBonusSettingFirst3, first3},
+             {Key::NineCardBonusSettingPlayer6, player6},
+             {Key::NineCardBonusSettingBonus9, bonus9}});
+  }
 }
 
 // Without a First 3 the decision comes 2 s after the deal begins, not once the cards are done.

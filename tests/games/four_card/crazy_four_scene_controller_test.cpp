@@ -4,6 +4,7 @@
 #include "cards/card_text.h"
 #include "four_card_deals.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -107,6 +108,29 @@ TEST(CrazyFourSceneController, AFoldKeepsTheDealersCardsDownWhenTheOptionSaysSo)
         EXPECT_FALSE(named);
       },
       hideAfterFold);
+}
+
+// With no side bet on, the ante's OK deals at once; the last side bet's answer deals a quarter of
+// a second later.
+TEST(CrazyFourSceneController, DealsAtOnceFromTheAnteAndAMomentAfterASideBet) {
+  for (const bool queenUp : {false, true}) {
+    const auto options = [&](Store& store) {
+      store.SetInt(PlayerPrefKey::CrazyFourPokerQueenUpOption, queenUp ? 1 : 0);
+      store.SetInt(std::string("Crazy Four") + PlayerPrefKey::SixCardOption, 0);
+    };
+    AtTable(
+        [&](lab::Driver& app) {
+          const auto playing = [] { return BaseGameScene::Instance->IsGamePlaying(); };
+          app.Play({"chip3"});
+          if (queenUp) app.Play({"ok"});
+          app.Tap(queenUp ? "noBet" : "deal");
+          app.Wait(0.05);
+          EXPECT_EQ(playing(), !queenUp) << queenUp;
+          app.Wait(0.25);
+          EXPECT_TRUE(playing()) << queenUp;
+        },
+        options);
+  }
 }
 
 }  // namespace

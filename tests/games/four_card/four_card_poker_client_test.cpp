@@ -90,6 +90,59 @@ TEST(BestFourTables, AFoldCountsTowardsTheRatePrompt) {
   }
 }
 
+// Four Card Poker offers its entry buttons with its variant, as it opens, and takes chips once they
+// are built; Crazy Four once its chips and money are shown.
+TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
+  for (const auto& [table, opensAfter] :
+       {std::pair{"FourCardPoker", 0.0}, {"CrazyFourPoker", 1.7}}) {
+    RunApp({}, [&](lab::Driver& app) {
+      app.Open(table);
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), opensAfter, 0.05)
+          << table;
+      app.WaitFor([&] { return app.CanTap("chip1"); });
+      app.Tap("chip1");
+      EXPECT_TRUE(app.CanTap("clear")) << table;
+    });
+  }
+}
+
+// A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
+// more before the cards go, at Crazy Four after its Super Bonus too.
+TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
+  for (const auto& [table, bannerToCards] :
+       {std::pair{"FourCardPoker", 0.95 + 1}, {"CrazyFourPoker", 0.95 + 1 + 1.25 + 0.5}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("As Ah Ad 9c 2h 4d")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap(std::string(table) == "FourCardPoker" ? "raise1" : "play1");
+      SecondsUntil(app, [&] { return app.Shows("You lose"); });
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table;
+    });
+  }
+}
+
+// A folded hand's chips go to the dealer at once, and the table stands a second before the cards
+// go when the dealer's stay down.
+TEST(BestFourTables, AFoldedHandsTableStandsASecondAfterItsChips) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      const std::string name =
+          std::string(table) == "FourCardPoker" ? "Four Card Poker" : "Crazy Four";
+      store.SetInt(PlayerPrefKey::ShowCardAfterFoldOption + name, 0);
+    });
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap("fold");
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1, 0.1) << table;
+    });
+  }
+}
+
 // Ace Up and Ace Baby share the wallet's second last bet, and Prime and the Six Card Bonus have
 // their own: the first Rebet of a visit to Four Card Prime lays each where it was.
 TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {

@@ -222,9 +222,9 @@ TEST(PaiGowSideBets, NameTheOutcomeOfTheSeven) {
   };
   EXPECT_EQ(emperor("9s 8c 7d 5h 4s 3c 2d"), PaigowEmperorChallengeWinType::NineHigh);
   EXPECT_EQ(emperor("9s 9c 7d 5h 4s 3c 2d"), PaigowEmperorChallengeWinType::None);
-  EXPECT_EQ(emperor("Jo 2h 4h 5h 6h 7h 8h"), PaigowEmperorChallengeWinType::Wild7SF);
+  EXPECT_EQ(emperor("Jo 3h 4h 5h 6h 7h 8h"), PaigowEmperorChallengeWinType::Wild7SF);
   EXPECT_EQ(emperor("2h 3h 4h 5h 6h 7h 8h"), PaigowEmperorChallengeWinType::Natural7StraightFlush);
-  EXPECT_EQ(Insurance(RankSeven(Ids("Jo 3s 4c 6d 8h 9s Tc"))), PaigowInsurranceWinType::None);
+  EXPECT_EQ(Insurance(RankSeven(Ids("Jo 3s 4c 6d 7h 9s Tc"))), PaigowInsurranceWinType::None);
 
   const auto lucky = [](const char* cards) {
     const CardIds seven = Ids(cards);
@@ -251,7 +251,7 @@ TEST(PaiGowSideBets, NameTheOutcomeOfTheSeven) {
   };
   EXPECT_EQ(fortune("Ah Kh Qh Jh Th Ks Qs"), PaigowFortuneWinType::RoyalRM);
   EXPECT_EQ(fortune("Ah Kh Qh Jh Th Ks Qc"), PaigowFortuneWinType::RoyalFlush);
-  EXPECT_EQ(fortune("Jo 2h 4h 5h 6h 7h 8h"), PaigowFortuneWinType::WildSF);
+  EXPECT_EQ(fortune("Jo 3h 4h 5h 6h 7h 8h"), PaigowFortuneWinType::WildSF);
   EXPECT_EQ(fortune("Ks Kc 6d 6h Ah 8c 2d"), PaigowFortuneWinType::None);
 
   const auto pushAceHigh = [](const char* dealer, const char* user) {

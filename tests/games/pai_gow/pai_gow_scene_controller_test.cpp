@@ -11,6 +11,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
@@ -295,6 +296,8 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
 
     DealAnteOnly(app);
     app.Play({"settings"});
+    const EffectsHeard ear;
+    const double stepped = Clock::Time();
     app.Tap("optionDealersHouseWayNext");
     app.Tap("close");
     bool redealt = false;
@@ -308,6 +311,10 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
       });
     }
     EXPECT_TRUE(redealt);
+    // The house way sets the cards 1.15 s after the step, its first card sliding a quarter of a
+    // second later.
+    SecondsUntil(app, [&ear] { return ear.Count(AudioName::CARD_SLIDE) > 0; });
+    EXPECT_NEAR(Clock::Time() - stepped, 1.4, 0.05);
     app.Settle();
     EXPECT_EQ(PaiGowSettings::HouseWay().Index(), 1);
     EXPECT_EQ(WayNamed(), PaiGowHouseWayNames::Get(1));
@@ -413,6 +420,57 @@ TEST(PaiGowSceneController, TheTipAndTheSideBetsOverlayStandApart) {
   }
 }
 
+// Face Up: a hand finished as soon as it may be keeps the side bets' overlay its full time, and
+// beside the tip the overlay stands apart from Push Ace High's spot, where its winnings pile, and
+// from the open felt where winnings heap.
+TEST(PaiGowSceneController, TheSideBetsOverlayStandsApartFromPushAceHigh) {
+  // The player's pair of kings, set as dealt; the dealer's ace high, which pays Push Ace High.
+  const CardIds dealt{19, 0, 24, 41, 48, 30, 51, 23, 46, 12, 33, 9, 38, 6};
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption +
+                       Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                   static_cast<int>(PaiGowPokerVariant::FaceUp));
+    });
+    RunApp({.table = "PaiGowPoker", .dataFolder = data.Path(), .width = width, .height = height},
+           [&](lab::Driver& app) {
+             UserController::GetInstance().SetDidPlayOtherGame();
+             app.SetBankroll(1000);
+             app.Cards(dealt);
+             app.Play({"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok",
+                       "noBet", "noBet"});
+             app.Tap("noBet");
+             for (int i = 0; i < 600 && !app.CanTap("finish"); ++i) app.Wait(0.05);
+             ASSERT_TRUE(app.Shows("Side bets at the deal")) << width;
+             app.Tap("finish");
+             app.Wait(1);
+             const Node table = Scenes::Root();
+             const Node overlay = table.Find("sideBetOverlay");
+             ASSERT_TRUE(overlay.IsActive()) << width;
+             ASSERT_TRUE(table.Find("houseWayPanel").IsActive()) << width;
+             const auto box = [&table](const Node& node) {
+               const Vec2 middle = table.PositionOf(node);
+               const Vec2 size = node.Size();
+               return std::tuple(middle.x - size.x / 2, middle.x + size.x / 2,
+                                 middle.y - size.y / 2, middle.y + size.y / 2);
+             };
+             const auto [left, right, low, high] = box(overlay);
+             for (const char* other : {"aceHighSpot", "winChips"}) {
+               const auto [otherLeft, otherRight, otherLow, otherHigh] = box(table.Find(other));
+               EXPECT_TRUE(right <= otherLeft || left >= otherRight || high <= otherLow ||
+                           low >= otherHigh)
+                   << width << " " << other;
+             }
+             // The dealer's ace high pushes the ante; Push Ace High pays 5 to 1, the Emperor loses.
+             app.Settle();
+             app.Play({"dialogOk"});
+             app.Settle();
+             EXPECT_EQ(app.Bankroll(), 1040) << width;
+           });
+  }
+}
+
 // A side bet won at the deal floats what it returns with a plus: Jokolo pays 5 to 1 on a joker.
 TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
   AtPaiGow([](lab::Driver& app) {
@@ -422,6 +480,10 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
     app.Tap("deal");
     EXPECT_TRUE(WaitFor(app, "+60", 30));
+    // Two seconds later the chips set off home, and a second after that, as they land, the
+    // bet's result goes.
+    const double shown = SecondsUntil(app, [&app] { return !app.Shows("Any hand with joker"); });
+    EXPECT_NEAR(shown, 3, 0.15);
   });
 }
 
@@ -877,6 +939,30 @@ TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
         EXPECT_TRUE(app.Shows("LOSE"));
         EXPECT_FALSE(app.Shows("Foul hand"));
         EXPECT_EQ(app.Bankroll(), 980);
+      },
+      data.Path());
+}
+
+// Train mode's verdict fades in over half a second at the middle speed. Its statistics, opened
+// after the first hand of a visit, turn to this visit a moment after the page opens.
+TEST(PaiGowSceneController, TrainStatsTurnToThisVisitAMomentAfterOpening) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Tap("finish");
+        const Node verdict = Scenes::Root().Find("trainVerdict");
+        SecondsUntil(app, [&verdict] { return verdict.IsActive(); });
+        EXPECT_NEAR(SecondsUntil(app, [&verdict] { return verdict.Alpha() >= 1; }), 0.5, 0.05);
+        for (int i = 0; i < 600 && !app.CanTap("trainStats"); ++i) app.Wait(0.05);
+        ASSERT_TRUE(app.CanTap("trainStats"));
+        app.Tap("trainStats");
+        const Dropdown period(Scenes::FunctionCanvas().Find("statPeriod"));
+        EXPECT_EQ(period.Index(), 1);
+        app.Wait(0.06);
+        EXPECT_EQ(period.Index(), 0);
+        EXPECT_TRUE(app.Shows("Hands played: "));
       },
       data.Path());
 }

@@ -12,6 +12,7 @@
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/ui/scenes.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
@@ -109,6 +110,8 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
     EXPECT_GT(app.Bankroll(), 5000);
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
+    // His biggest win is what the hand won him, not the two halves that he took.
+    EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), app.Bankroll() - 5000);
   });
 }
 
@@ -169,6 +172,7 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     EXPECT_FALSE(app.Shows("You lose"));
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
+    EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
               Ids("As 2h 3c 4d 7s"));
@@ -904,7 +908,13 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
 TEST(PokerTables, TheSliderKeepsTheFractionOfItsStep) {
   RunApp({.table = OMAHA, .seed = 2}, [](lab::Driver& app) {
     app.Play({"deal"});
+    // Omaha writes the levels that its panel opens on: before the flop the blinds'.
+    std::vector<std::string> levels;
+    const Log::Listener listener([&](Log::Level, const std::string& line) {
+      if (line.starts_with("_roundLastRaise")) levels.push_back(line);
+    });
     const RaisePanelSeen seen = OpenRaisePanel(app);
+    EXPECT_THAT(levels, testing::ElementsAre("_roundLastRaise 11 _roundCurrentRaise 22"));
     const Decimal step = Decimal::FromDouble(seen.to) / 20;
     ASSERT_NE(step, step.Floor()) << "this hand's most gives a whole step";
     for (int tap = 1; tap <= 4; ++tap) {

@@ -1,9 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
+#include "games/simple/baccarat/baccarat_server.h"
+#include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -144,6 +149,31 @@ TEST(BaccaratGameController, KeepsTheBiggestWinOfATieBetAndOtherwiseTheNet) {
       EXPECT_EQ(StatController::Baccarat().Get(Stats::BIGGEST_WIN), c.biggest);
     });
   }
+}
+
+// A won Tie bet is paid a pile of the wager beside the Player stake and one for each time it pays
+// in a row beside the Tie stake, each flying in as one in a chip's flight: the last stands a good
+// while before the chips are gathered.
+TEST(BaccaratGameController, LaysATieWinsPilesWellBeforeTheyAreGathered) {
+  AtTable(1200, [](lab::Driver& app) {
+    app.Play({"pace2", "tieBet"});
+    app.Slide("slider", 1);
+    app.Cards(Ids(TIE));
+    app.Tap("deal");
+    // Both stakes, the Player's win and the Tie's, a chip of 100 each, at rest.
+    const size_t piles =
+        3 + static_cast<size_t>(BACCARAT_TIE_PAYS.Pay(BaccaratOutcome::Tie).ToInt64());
+    std::map<long, int> laid;
+    for (double waited = 0; waited < 20 && laid.size() != piles; waited += 0.05) {
+      const std::map<long, int> before = StacksWithin("chipLayer");
+      app.Wait(0.05);
+      if (StacksWithin("chipLayer") == before) laid = before;
+    }
+    ASSERT_EQ(laid.size(), piles) << testing::PrintToString(StacksWithin("chipLayer"));
+    app.Wait(0.8);
+    EXPECT_EQ(StacksWithin("chipLayer"), laid) << "gathered too soon";
+    EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
+  });
 }
 
 }  // namespace

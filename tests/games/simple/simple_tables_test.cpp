@@ -143,15 +143,17 @@ TEST(WarTables, TestTheSideBetWithTheAnte) {
   }
 }
 
-// Clear while the side bet is asked keeps that bet's own Last Bet: the ante is neither laid again
-// nor reset, and the felt shows what is staked. A chip brings Last Bet's buttons back at once, and
-// a deal then leaves none of them on the table.
+// Clear while the side bet is asked keeps that bet's own Last Bet, with Rebet beside it: the ante
+// is neither laid again nor reset, and the felt shows what is staked. A chip brings Last Bet's
+// buttons back at once, and a deal then leaves none of them on the table.
 TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   for (const std::string& table : WAR_TABLES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
-      app.Play({"chip2", "ok", "enterBet", "chip1", "clear"});
+      app.Play({"chip2", "ok", "enterBet", "chip1"});
       EXPECT_FALSE(app.CanTap("rebet")) << table;
+      app.Play({"clear"});
+      EXPECT_TRUE(app.CanTap("rebet")) << table;
       EXPECT_EQ(Laid(), 10);
       app.Tap("lastBet");
       app.Wait(0.1);
@@ -168,6 +170,27 @@ TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
       for (const char* name : {"lastBet", "clear", "deal", "rebet"}) {
         EXPECT_FALSE(app.CanTap(name)) << table << ": " << name;
       }
+    });
+  }
+}
+
+// Rebet after a cleared side bet lays the last hand's bets in place of the laid ante, once, and
+// deals. One the bankroll cannot cover leaves the ante laid and the side bet's turn open.
+TEST(WarTables, ARebetAfterAClearedSideBetTakesThePlaceOfTheLaidAnte) {
+  for (const std::string& table : WAR_TABLES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(LOW_CARD);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear", "rebet"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 44 - 44) << table;
+    });
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(60);
+      app.Play({"chip2", "ok", "enterBet", "chip1", "clear", "rebet"});
+      EXPECT_FALSE(IsPlaying()) << table;
+      app.Play({"dialogOk"});
+      EXPECT_EQ(Laid(), 10) << table;
+      EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("noBet")) << table;
     });
   }
 }
@@ -523,31 +546,24 @@ TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
           return std::ranges::any_of(
               app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
         });
-        // Each bet's stake and its stacks of two tens, once the last of them has landed. The
-        // chips of one small stack may stand a few pixels apart.
+        // Each bet's stake and its stacks of two tens, at rest once the last has landed, the
+        // chips of each straight over one another. Each flies in as one pile in a chip's flight,
+        // so that the last stands a good while before the chips are gathered.
         const size_t expected = (raises ? 2 : 1) * (stacks + 1);
-        const auto allLaid = [expected] {
-          std::map<long, int> laid;
-          for (const auto& [x, chips] : StacksWithin("chipLayer")) {
-            if (!laid.empty() && x - laid.rbegin()->first <= 4) {
-              laid.rbegin()->second += chips;
-            } else {
-              laid[x] = chips;
-            }
-          }
+        const auto allLaid = [expected](const std::map<long, int>& laid) {
           return laid.size() == expected &&
                  std::ranges::all_of(laid, [](const auto& column) { return column.second == 2; });
         };
-        bool landed = false;
-        for (double waited = 0; waited < 4 && !landed; waited += 0.05) {
+        std::map<long, int> laid;
+        for (double waited = 0; waited < 2.5 && !allLaid(laid); waited += 0.05) {
+          const std::map<long, int> before = StacksWithin("chipLayer");
           app.Wait(0.05);
-          landed = allLaid();
+          if (StacksWithin("chipLayer") == before) laid = before;
         }
-        EXPECT_TRUE(landed) << testing::PrintToString(StacksWithin("chipLayer"));
+        EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
+        app.Wait(1);
+        EXPECT_EQ(StacksWithin("chipLayer"), laid) << "gathered too soon";
         EXPECT_THAT(lab::OffTheFelt(), testing::IsEmpty());
-        // Eleven stacks are swept soon after the last lands; five stand a while, still.
-        if (!raises) return;
-        app.Wait(0.3);
         EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty());
         EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty());
       });

@@ -5,6 +5,7 @@
 
 #include "app/constants/game_setting.h"
 #include "app/text/money_text.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 namespace {
@@ -196,6 +197,7 @@ Sequence BanLuckCardController::AnimShowComputerCard(int seat) {
 namespace {
 
 constexpr double TIME_SEAT_CHIP_MOVE = 0.3;
+constexpr double TIME_SEAT_CHIP_GAP = 0.07;
 constexpr size_t SEAT_PILE_CHIPS = 6;
 
 BaseChipController::SpotNames SeatSpots() {
@@ -217,6 +219,21 @@ BanLuckChipController::BanLuckChipController(Node scene) : BaseChipController(sc
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seatStacks.push_back(scene.Find(SeatName("seat", seat) + "Chips"));
   }
+  SetSpeed(1);
+}
+
+void BanLuckChipController::SetSpeed(double speed) {
+  BaseChipController::SetSpeed(speed);
+  _tableSpeed = _speed;
+  // The chips' own clock stays at normal speed, so that only these gaps follow the table.
+  BaseChipController::SetSpeed(1);
+  const FlightPace pile{.before = Clock::FRAME_TIME,
+                        .between = TIME_SEAT_CHIP_GAP * _tableSpeed,
+                        .after = TIME_SEAT_CHIP_MOVE};
+  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
+    (*this)[static_cast<BanLuckSpot>(seat)].SetPace({.flight = pile});
+  }
+  SetPace({.win = pile, .winWait = 0});
 }
 
 void BanLuckChipController::AddChipBetComputer(int seat, Decimal money) {
@@ -234,12 +251,12 @@ void BanLuckChipController::AddChipWinComputer(int seat, Decimal money) {
 // A seat's chips leave from the top, a third of a flight apart.
 void BanLuckChipController::MoveChipOfSeatToOwner(int seat) {
   LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false,
-                TIME_SEAT_CHIP_MOVE, TIME_SEAT_CHIP_MOVE / 3);
+                TIME_SEAT_CHIP_MOVE * _tableSpeed, TIME_SEAT_CHIP_MOVE * _tableSpeed / 3);
 }
 
 void BanLuckChipController::MoveChipOfSeatToUser(int seat) {
   LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true,
-                TIME_SEAT_CHIP_MOVE, TIME_SEAT_CHIP_MOVE / 3);
+                TIME_SEAT_CHIP_MOVE * _tableSpeed, TIME_SEAT_CHIP_MOVE * _tableSpeed / 3);
 }
 
 }  // namespace quenby

@@ -103,6 +103,10 @@ class BanLuckChipController : public BaseChipController {
  public:
   explicit BanLuckChipController(Node scene);
 
+  // A pile lands on flights of the same length whatever the table's speed, which sets only the
+  // gaps between its chips; a seat's chips leave at the table's speed.
+  void SetSpeed(double speed) override;
+
   void AddChipBetComputer(int seat, Decimal money);
   // One more bet beside it for a factor of 2, two more for 3.
   void AddChipBetAdditionalComputer(int seat, Decimal money, int factor);
@@ -114,6 +118,7 @@ class BanLuckChipController : public BaseChipController {
   Vec2 SeatPos(int seat) const { return PositionOf(_seatStacks.at(seat)); }
 
   std::vector<Node> _seatStacks;
+  double _tableSpeed = 1;
 };
 
 }  // namespace quenby

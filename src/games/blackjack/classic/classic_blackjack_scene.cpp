@@ -123,12 +123,24 @@ Sequence ClassicBlackjackScene::AnimDouble(BlackjackHitResponse hit) {
   ShowRaise(SpotsOf(hit.pot).doubles);
   co_await Beat(_style.beforeDoubleCard);
   _cardController.DealUserCard(static_cast<int>(hit.pot), hit.cardID);
+  if (const double settles = _style.settlesSplitDoubleAfter;
+      hit.isFinish && hit.pot == SPLIT1 && settles > 0) {
+    co_await Beat(settles);
+    Proceed();
+    co_await Beat(_style.doubleCardShown - settles);
+    ShowUserRank(hit.pot, hit.rank);
+    co_return;
+  }
   co_await Beat(_style.doubleCardShown);
   ShowUserRank(hit.pot, hit.rank);
   if (hit.isFinish) {
     const bool isOver = hit.rank.point >= BEST_TOTAL && _style.endsDoubleAtOnce;
-    if (hit.pot == SPLIT0) {
+    if (hit.pot == SPLIT0 && isOver) {
+      MoveTrailTo(SpotsOf(Server().GetCurrentPot()).bet);
+      co_await Beat(_style.afterDoubleSplit0Over);
+    } else if (hit.pot == SPLIT0) {
       co_await Beat(_style.afterDoubleSplit0);
+      co_await AnimNextSplitHand();
     } else if (!isOver) {
       co_await Beat(hit.pot == MAIN ? _style.afterDouble : _style.afterDoubleSplit1);
     }

@@ -25,12 +25,18 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     double beforeDoubleCard;
     double doubleCardShown;
     // From the doubled hand's value to the next step, by the hand that was doubled: the one hand,
-    // the first split hand, the second.
+    // the first split hand (to the light moving on to the second, whose buttons follow), the
+    // second.
     double afterDouble;
     double afterDoubleSplit0;
     double afterDoubleSplit1;
-    // Whether a double that leaves the hand at 21 or more goes on at once.
+    // Whether a double that leaves the hand at 21 or more goes on at once: on the first split hand
+    // the light moves on with its value, and the second hand's buttons follow this much later.
     bool endsDoubleAtOnce;
+    double afterDoubleSplit0Over = 0;
+    // Where the second split hand's double settles the round this long after its card, before
+    // the hand's value shows; 0 where the round waits for the value and afterDoubleSplit1.
+    double settlesSplitDoubleAfter = 0;
     double resultShown;
     bool announcesNoBlackjack;  // Also after a look under a ten.
     bool bannerCountsStake;     // Of one hand that wins without a blackjack.

@@ -17,6 +17,8 @@ using Stage = Spanish21Server::Stage;
 using namespace BlackjackHandRanker;
 
 constexpr int BEST_TOTAL = 21;
+// From the value of a doubled hand that may do no more to its stand.
+constexpr double STANDS_AFTER_DOUBLE = 0.23;
 
 const char* const POT_PLACES[SPANISH21_POT_COUNT] = {
     "userCards", "potCards1", "potCards2", "potCards3", "potCards4", "potCards5", "potCards6"};
@@ -200,10 +202,7 @@ void Spanish21SceneController::ShowSideSpots() {
   Find("betTheBustSpot")
       .Set("visible",
            isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
-  // Caribbean 21's insurance is there only against an ace, while it may be taken or once it is.
-  const bool isInsurable = !isBetting && (_server.CanInsureCaribbean21() ||
-                                          GetRound().StakeOn(Caribbean21Insurance) > 0);
-  Find("c21InsuranceSpot").Set("visible", isInsurable);
+  Find("c21InsuranceSpot").Set("visible", !isBetting && _showsCaribbean21Insurance);
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -255,13 +254,16 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
   }
 
   ShowPotInPlay(pots.front().first);
-  for (const auto& [pot, cards] : pots) ShowUserRank(pot);
-  // Blackjack Switch asks for Bet the Bust before the dealer looks.
+  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   co_await Beat(0.75);
+  // Against an ace Caribbean 21's insurance spot comes once the hand's value has stood a while.
+  _showsCaribbean21Insurance = variant == Caribbean21 && IsAceCard(_server.GetListDealerCard()[0]);
+  ShowSideSpots();
   // Both of the dealer's cards lie face up: a blackjack is told a moment later, another hand's
   // value stands a while.
   if (variant == DoubleExposure) {
@@ -290,8 +292,14 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
   const int upCard = _server.GetListDealerCard()[0];
   const bool isDealerBlackjack =
       _server.CalculateRank(_server.GetListDealerCard(), false, 0).isBlackjack;
-  const bool isNatural =
-      !IsOneOf(variant, {BlackjackSwitch, ThreeCardBlackjack}) && _server.RankOf(0).isBlackjack;
+  // Blackjack Switch's two hands end the round as a natural does when both stand at 21.
+  const auto is21 = [this](int pot) {
+    const BlackjackHandRank rank = _server.RankOf(pot);
+    return rank.isBlackjack || rank.point == BEST_TOTAL;
+  };
+  const bool isNatural = variant == BlackjackSwitch
+                             ? is21(1) && is21(2)
+                             : variant != ThreeCardBlackjack && _server.RankOf(0).isBlackjack;
   if (isNatural) {
     co_await Beat(0.65);
     if (variant != DoubleExposure && (IsAceCard(upCard) || IsTenCard(upCard))) {
@@ -303,6 +311,11 @@ Sequence Spanish21SceneController::AnimOpeningLook() {
     if (!isDealerBlackjack) co_await Beat(0.5);
   } else if (_server.GetStage() != Stage::Over && _server.GetStage() != Stage::Insurrance) {
     co_await Beat(0.5);
+  }
+  // Blackjack Switch's hand in play lights a moment before its buttons come.
+  if (variant == BlackjackSwitch && _server.GetStage() == Stage::Playing) {
+    ShowPotInPlay(_server.GetCurrentPot());
+    co_await Beat(0.25);
   }
   Proceed();
 }
@@ -510,17 +523,18 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
   const int pot = move.pot;
   // The pause before the next hand's buttons, once the light has moved on to it.
   double toNextHand = 0.25;
+  // A double that the hand stands on by itself stands a moment later, also where that ends the
+  // round.
+  bool standsAfterDouble = false;
   switch (move.action) {
     case Double:
     case FreeDouble:
       ShowRaise(Spanish21Spot::DoubleOf(pot));
       if (move.action == FreeDouble) ShowFreeToken(Spanish21Spot::DoubleOf(pot));
       co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
-      // A double that the hand stands on by itself stands a moment later.
-      toNextHand =
-          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness
-              ? 0.23 + 0.3
-              : 0.5;
+      standsAfterDouble =
+          move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness;
+      toNextHand = standsAfterDouble ? STANDS_AFTER_DOUBLE + 0.3 : 0.5;
       break;
     case DoubleUp:
       co_await Beat(0.25);
@@ -588,6 +602,8 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       (_server.GetCurrentPot() != pot || move.action == Switch)) {
     ShowPotInPlay(_server.GetCurrentPot());
     co_await Beat(toNextHand);
+  } else if (_server.GetStage() == Stage::Over && standsAfterDouble) {
+    co_await Beat(STANDS_AFTER_DOUBLE);
   }
   Proceed();
 }

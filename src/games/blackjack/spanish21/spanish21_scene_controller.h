@@ -53,6 +53,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence FinishLateBet();
   void OnChipBetClick(Decimal chip) override;
   Decimal GetLaidBet() const override;
+  Decimal GetTotalBet() const override;
   Decimal InsuranceCap() const;
   bool IsInsuring() const;
 
@@ -67,6 +68,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence AnimDealerDraws(CardIds dealerCards, bool isForceShowPoint);
   // A bet whose row only this table has: `row` as for Spanish21PayRows.
   Sequence AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won);
+  // Caribbean 21's insurance, told against the dealer's final hand. Its spot goes once its chips
+  // have gone, or at once where it was offered and not taken.
+  Sequence AnimCaribbean21Insurance(bool won);
   void FadeHandSpot(int pot, double alpha);
   void ReportHands(const Spanish21Result& result) const;
   Sequence AnimDealerPush(std::string text);
@@ -104,6 +108,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   int _shuffledNotices = 0;
   int _shownFills = -1;
   bool _isCutCardOut = false;
+  // Caribbean 21's insurance spot stands from the deal under an ace until the insurance is told.
+  bool _showsCaribbean21Insurance = false;
 };
 
 }  // namespace quenby

@@ -38,6 +38,8 @@ Sequence Spanish21SceneController::AskBetTheBust() {
 
 void Spanish21SceneController::EnterLateBet(SpotId spot) {
   _lateBet = LateBet{spot, 0};
+  // The chips of the insurance take the speed control's place until it is done.
+  if (IsInsuring()) _speedPanel.Dissmiss();
   MoveTrailTo(spot);
   _chipBetPanel.Show();
   UpdateBettingUI();
@@ -103,6 +105,15 @@ Decimal Spanish21SceneController::GetLaidBet() const {
   return SpotTableScene::GetLaidBet() + late;
 }
 
+// Caribbean 21's insurance is paid for chip by chip as it is laid, and stands beside its spot but
+// not in the bet.
+Decimal Spanish21SceneController::GetTotalBet() const {
+  const Decimal total = SpotTableScene::GetTotalBet();
+  const SpotId insurance = Caribbean21Insurance;
+  if (!IsGamePlaying() || IsMarkedShown(insurance)) return total;
+  return total - GetRound().StakeOn(insurance);
+}
+
 // Half of what the hand has staked so far, the insurance aside.
 Decimal Spanish21SceneController::InsuranceCap() const {
   const Round& round = GetRound();
@@ -124,6 +135,9 @@ Sequence Spanish21SceneController::FinishLateBet() {
     ShowSideSpots();
     UpdateBettingUI();
     ShowPotInPlay(_server.GetCurrentPot());
+    if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
+      for (const int pot : _server.GetListPlayingPot()) ShowUserRank(pot);
+    }
     co_await Beat(AFTER_LATE_BET);
     // Blackjack Switch asks before its hands' values have stood their while and the dealer looks.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
@@ -135,6 +149,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
     co_return;
   }
   _server.CloseCaribbean21Insurance();
+  _speedPanel.Show();
   UpdateBettingUI();
   co_await Beat(AFTER_LATE_BET);
   ShowDecisions();

@@ -35,7 +35,9 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
 
 constexpr double PUSH_SHOWN = 1.5;
 constexpr double BONUS_SHOWN = 1.18;
-constexpr double CAPTION_FADE = 0.5;
+// A suited natural's words stand this long, and the hand is paid this long after they come.
+constexpr double SUITED_SHOWN = 2;
+constexpr double SUITED_PAUSE = 1;
 
 }  // namespace
 
@@ -89,6 +91,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
     co_await Beat(0.5);
     if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
     co_await Beat(1.05);
+    if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) _miscController.HideTextWin();
   }
   if (result.isDealerPush22 || result.isDealerPush16) _miscController.HidePushObject();
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
@@ -218,11 +221,15 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
                                                          : "";
   if (pot.isSurrender || text.empty() || won <= 0) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
-  _miscController.ShowTextWin(text);
-  co_await Beat(BONUS_SHOWN);
-  // It stands where the result banner comes, so it leaves first.
-  _miscController.HideTextWin();
-  co_await Beat(CAPTION_FADE);
+  // A bonus's banner stands until the hand has been paid; a suited natural's words go by
+  // themselves.
+  if (banner != BONUS_BANNERS.end()) {
+    _miscController.ShowTextWin(text);
+    co_await Beat(BONUS_SHOWN);
+  } else {
+    _miscController.ShowTextWin(text, SUITED_SHOWN);
+    co_await Beat(SUITED_PAUSE);
+  }
 }
 
 Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {
@@ -239,12 +246,30 @@ Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int 
   const int caption = bet == AcePlus ? row : static_cast<int>(won);
   auto lightRow = [this, bet, row, won] { _payRows.ShowHightLightSideBet(bet, row, won); };
   if (bet != Caribbean21Insurance) return AnimSideBet(lightRow, bet, caption);
+  return AnimCaribbean21Insurance(won);
+}
+
+Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {
+  const bool isInsured = _server.GetVariant() == BlackjackVariant::Caribbean21 &&
+                         GetRound().StakeOn(Caribbean21Insurance) >= 1;
+  if (!isInsured) {
+    _showsCaribbean21Insurance = false;
+    ShowSideSpots();
+    co_return;
+  }
   // The insurance has no pay row, and is read longer before its chips move; a loss a little
   // longer still.
   SideBetPace pace = _sideBetPace;
   pace.before = 0.97;
   pace.shown = won ? 0.95 : 0.95 + 0.25;
-  return AnimSideBet(lightRow, bet, caption, pace);
+  pace.after = 0;
+  const auto lightRow = [this, won] {
+    _payRows.ShowHightLightSideBet(Caribbean21Insurance, 0, won);
+  };
+  co_await AnimSideBet(lightRow, Caribbean21Insurance, static_cast<int>(won), pace);
+  _showsCaribbean21Insurance = false;
+  ShowSideSpots();
+  co_await Beat(_sideBetPace.after);
 }
 
 bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
@@ -320,6 +345,7 @@ Sequence Spanish21SceneController::CleanUp() {
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();
+  _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }
 

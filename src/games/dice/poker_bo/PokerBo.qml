@@ -50,6 +50,8 @@ TableFrame {
                 pays: modelData.pays
                 showsCaption: modelData.suit < 0
                 captionSize: 28
+                // A win is written beside the bet, which stays.
+                winApart: true
                 // Piles keep clear of the next slot's, and of the caption above them.
                 chipsLie: "low"
                 chipRoom: 200

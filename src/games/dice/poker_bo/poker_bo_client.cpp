@@ -198,6 +198,8 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   const double settle = SettleTime(result);
   co_await Beat(settle);
 
+  // A won slot's bet and win stay written until the table is cleared.
+  for (const SpotId spot : won) _board.KeepTag(spot);
   _chipController.MoveChipToUser(won, true);
   for (const SpotId spot : won) MarkShown(spot);
   // The panel shows the winnings; the stakes come back with them.

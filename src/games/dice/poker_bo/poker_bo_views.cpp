@@ -27,7 +27,9 @@ PokerBoChipController::PokerBoChipController(Node scene)
         SpotNames names;
         for (const BoardSlot& slot : PokerBoBoardSlots()) names.emplace_back(slot.spot, slot.name);
         return names;
-      }()) {}
+      }()) {
+  SetPace(Pace::WinsAsOnePile());
+}
 
 Sequence PokerBoChipController::AnimAddChipWin(SpotId spot, Decimal winMoney, Decimal betMoney) {
   constexpr double AFTER_STACK = 0.2;

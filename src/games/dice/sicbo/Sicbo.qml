@@ -82,12 +82,23 @@ TableFrame {
                 caption: modelData.caption
                 pays: modelData.pays
                 showsCaption: modelData.dice.length === 0
-                // Small chips under the caption, or beside it in the low, wide slots of one die. A
-                // pile of several stacks spreads across the slot rather than shrink, or beside the
-                // caption as far as the bet's pill allows.
+                // Small chips strewn under the caption, or beside it in the low, wide slots of one
+                // die, each where it falls. Under the caption they are drawn as small as the room
+                // left below it needs, for they may lie a little higher or lower.
                 chipsLie: modelData.height < 100 ? "beside" : "under"
                 chipRoom: chipsLie === "beside" ? width / 4 : width - 12
-                chipScale: 44 / Theme.chipSize
+                chipScale: Math.min(44, chipsLie === "under" ? pileRoom - strewRise : 44)
+                           / Theme.chipSize
+                strewsChips: true
+                readonly property real chipWidth: Theme.chipSize * chipScale
+                readonly property real strewRise: chipsLie === "under" ? 6 : height - 8 - chipWidth
+                // Their middles fall a few units past the area's sides, but Big's a few units
+                // within them.
+                readonly property real strewSide: modelData.name === "big" ? 3 : -3
+                strewLeft: (chipsLie === "beside" ? width / 2 + 24 : 6) + chipWidth / 2 + strewSide
+                strewRight: width - 6 - chipWidth / 2 - strewSide
+                strewBottom: height - 4 - chipWidth / 2
+                strewTop: strewBottom - strewRise
                 // Chips under the face take the room that a smaller caption leaves them.
                 readonly property bool crowded: holdsChips && chipsLie === "under"
 

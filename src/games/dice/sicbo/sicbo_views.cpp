@@ -34,9 +34,12 @@ std::vector<Decimal> SicboChipLadder() {
 SicboChipController::SicboChipController(Node scene)
     : BaseChipController(scene, SpotNamesOf(SicboBoardSlots())) {
   SetLadder(SicboChipLadder());
-  // A bet's first seven chips fly together, at once; past fifteen chips a slot shows the pile of
-  // its bet instead, a little after the last has landed. Winnings come a chip at a time, at most
-  // seventeen; a slot's chips leave within 0.55 s in all, and a cleared board within half a second.
+  // No amount lies in more than thirty chips.
+  SetMostChips(30);
+  // A bet's first seven chips fly together, at once, each to a point of its own in the slot; past
+  // fifteen chips a slot shows the fewest chips of its bet instead, strewn afresh, a little after
+  // the last has landed. Winnings come a chip at a time, at most seventeen; a slot's chips leave
+  // within 0.55 s in all, and a cleared board within half a second.
   SetPace({.bet = BetPace{.flight = {.before = 0, .between = 0},
                           .restackAtOnce = true,
                           .restackPast = 15,

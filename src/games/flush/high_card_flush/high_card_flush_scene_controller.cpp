@@ -76,6 +76,8 @@ std::string Cards(size_t count, std::string_view what) {
 HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_qualifiedText});
+  // The chip bar and the money come together, a moment after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
@@ -101,7 +103,7 @@ BettingPlan HighCardFlushSceneController::GetBettingPlan() const {
            done(SameSuit, "Same Suit", 5, _settingPanel.EnableSameSuitBet(), "Deal")},
       .askDelay = 0,
       .dealDelay = 0,
-      .rebetDelay = 0.1,
+      .rebetDelay = 0,
       .autoRebetDelay = 0.5,
       .clearPause = 1,
       .lastBetPause = 0.5,

@@ -40,6 +40,8 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});
+  // The chips and the money come together, and the colours a moment after.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25};
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {
       if (!_isAskingColour) return;
@@ -70,10 +72,20 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                     .shareOfAnte = share,
                     .refusedShareSkips = true};
   };
-  return {.phases = {{Ante, "Ante", 0},
-                     side(First3, "First 3", 1, _settingPanel.EnableFirst3Bet()),
-                     side(Player6, "Player's 6", 2, _settingPanel.EnablePlayer6Bet()),
-                     side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet())},
+  // The ante's OK waits a moment before whatever follows it, and the Player's 6 is offered a
+  // moment after its spot is marked; the 9 Card Bonus follows at once.
+  constexpr double MOMENT = 0.25;
+  const bool first3 = _settingPanel.EnableFirst3Bet();
+  const bool player6 = _settingPanel.EnablePlayer6Bet();
+  BetPhase player6Phase = side(Player6, "Player's 6", 2, player6);
+  player6Phase.askDelay = first3 ? MOMENT : 2 * MOMENT;
+  BetPhase bonusPhase = side(NineCardBonus, "9 Card Bonus", 3, _settingPanel.EnableBonus9Bet());
+  bonusPhase.askDelay = first3 || player6 ? 0 : MOMENT;
+  return {.phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .dealDelay = MOMENT},
+                     side(First3, "First 3", 1, first3),
+                     std::move(player6Phase),
+                     std::move(bonusPhase)},
+          .askDelay = MOMENT,
           .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.5,

@@ -1,5 +1,7 @@
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 
+#include <algorithm>
+
 #include "cards/card_utils.h"
 
 namespace quenby {
@@ -45,13 +47,15 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
-// the buttons away for a moment, and so does Clear, but only the ante's.
+// the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
+// ante's OK deals at once.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
                   .name = "Ante",
                   .lastBetSlot = 0,
                   .copies = {SuperBonus},
+                  .dealDelay = 0,
                   .pauses = {.clear = 0.25}},
                  {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
@@ -175,9 +179,10 @@ Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
   }
   co_await ShowBanner(result, Returned(MAIN_BETS));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Draw ? 1 : 0.95);
-  const double extra = Collect(MAIN_BETS);
-  // The chips are waited for as they fly, and a draw stands a moment longer.
-  co_await Beat(CHIP_FLIGHT + extra + (result == Result::Draw ? 1 : 0));
+  const double flight = CHIP_FLIGHT + Collect(MAIN_BETS);
+  // The table stands a second once the chips have left, longer only while they are still on their
+  // way, and a draw stands a second more.
+  co_await Beat(std::max(1.0, flight) + (result == Result::Draw ? 1 : 0));
   _gameResultPanel.HideAll();
 }
 

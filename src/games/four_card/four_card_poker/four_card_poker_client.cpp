@@ -63,6 +63,8 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
        .toPlayer = sideBets,
        .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
+  // The entry buttons come with the variant, before the chips are built.
+  _opening.opensFirst = true;
   _discardPanel.SetActive(false);
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });
 }

@@ -7,6 +7,12 @@
 #include "stats/stat_controller.h"
 
 namespace quenby {
+namespace {
+
+// What a pile sent home takes before its chips start to land.
+constexpr double CHIPS_HOME = 0.25;
+
+}  // namespace
 
 Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
                                         double pause) {
@@ -16,8 +22,8 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
     co_return;
   }
   ReportFold();
-  Collect(lost);
-  co_await Beat(0.6);
+  const double flight = CHIPS_HOME + Collect(lost);
+  co_await Beat(std::max(1.0, flight));
 }
 
 Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
@@ -34,8 +40,14 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   }
   co_await ShowBanner(result, Returned(bets));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);
-  co_await Beat(0.25 + Collect(bets));
-  if (result == Result::Draw) co_await Beat(1);
+  const double flight = CHIPS_HOME + Collect(bets);
+  // Against five cards the table stands a second once the chips have left, longer only while they
+  // are still on their way; on the board only a push waits for them.
+  if (!withBoard) {
+    co_await Beat(std::max(1.0, flight));
+  } else if (result == Result::Draw) {
+    co_await Beat(1);
+  }
   _gameResultPanel.HideAll();
 }
 

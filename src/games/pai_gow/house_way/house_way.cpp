@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "cards/card_hand_ranker.h"
+#include "cards/joker.h"
 #include "games/pai_gow/house_way/setter.h"
 
 namespace quenby {
@@ -31,10 +33,12 @@ HouseWaySetting SetHouseWay(PaiGowAiType way, const CardIds& front, const CardId
   return house_way::Setter(way, front, back).Run();
 }
 
+// The seven is valued for what it holds, the joker as its best card, in the order the house
+// sorts its cards; the house's own rules for the joker only set its cards.
 SevenRank RankSeven(const CardIds& seven) {
-  return house_way::Setter(PaiGowAiType::Canterbury, CardIds(seven.begin(), seven.begin() + 2),
-                           CardIds(seven.begin() + 2, seven.end()))
-      .Rank();
+  int playedAs = -1;
+  const CardIds played = Joker::Transform(CardHandRanker::Sorted(seven, true), &playedAs);
+  return {CardHandRanker::CalculateHandRankFromListCardID(played), playedAs};
 }
 
 }  // namespace quenby

@@ -30,32 +30,6 @@ bool Beats(const CardHand& first, const CardHand& second) {
   return CardHandComparer::ComparePokerRank(first, second) == CardHandCompareResult::Win;
 }
 
-// Says in the log why the joker plays as `card` beside `others`.
-void LogJoker(const CardIds& others, int card, bool fourAces) {
-  CardIds hand = others;
-  hand.push_back(card);
-  const int value = CardHandRanker::CalculateBestValue(hand);
-  std::string why;
-  if (fourAces) {
-    why = "Possible 5 ace";
-  } else if (value >= STRAIGHT_FLUSH_RANK && value < FIVE_ACES_RANK) {
-    why = "Possible Straight Flush";
-  } else {
-    const int aces = CardUtils::CountRank(others, ACE);
-    int pairs = 0;
-    for (int rank = 2; rank <= ACE; ++rank) pairs += CardUtils::CountRank(others, rank) == 2;
-    // Played as an ace for the hand it already holds: not worth a line.
-    if (aces == 3 || CardHandRanker::CalculateBestValue(others) > FULL_HOUSE_RANK ||
-        (pairs >= 2 && aces == 2))
-      return;
-    why = value >= FLUSH_RANK      ? "Possible Flush"
-          : value >= STRAIGHT_RANK ? "Possible Straight"
-                                   : "No special hand";
-  }
-  Log::Info(why + ", Joker play as: " + CardUtils::GetCardRankNameAndSuit(card) +
-            " ID:" + std::to_string(card));
-}
-
 // The rules that set the hand, on the error log, the first as the primary rule when a second
 // follows it.
 void LogRules(const std::vector<std::string>& headings, const std::vector<std::string>& sentences) {
@@ -105,7 +79,6 @@ void Setter::Prepare() {
     const CardIds others = _work;
     const bool fourAces = CardUtils::CountRank(others, ACE) >= 4;
     _workJoker = Joker::PlayAs(others, fourAces);
-    LogJoker(others, _workJoker, fourAces);
     _reportedJoker = _workJoker;
     _aceJoker = Holds(_dealt, 0) ? ACE_OF_CLUBS : 0;
     _work.push_back(JOKER);
@@ -247,7 +220,6 @@ std::optional<Setter::Search> Setter::FrontSearch(int frontJoker) const {
       int backJoker = -1;
       if (Holds(back, JOKER)) {
         backJoker = Joker::PlayAs(backIds, fourAces);
-        LogJoker(backIds, backJoker, fourAces);
         backIds.push_back(backJoker);
       }
       if (CardHandRanker::CalculateBestValue(backIds) < STRAIGHT_RANK) {

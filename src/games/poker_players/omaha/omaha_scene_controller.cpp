@@ -6,6 +6,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_sprites.h"
 #include "cards/card_utils.h"
+#include "engine/core/log.h"
 #include "stats/stat_controller.h"
 #include "table/cards/base_card_controller_poker.h"
 
@@ -77,6 +78,14 @@ void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   const Badges badges = BadgedCards(hand);
   _cards.ShowBadges(HUMAN, badges.high, badges.low);
   ShowLowPanel(hand.low);
+}
+
+void OmahaPokerGameController::OnRaisePanelShown(bool shown) {
+  _lowPanel.SetActive(_hasLow && !shown);
+  if (shown) {
+    Log::Info("_roundLastRaise " + _roundLastRaise.ToString() + " _roundCurrentRaise " +
+              _roundCurrentRaise.ToString());
+  }
 }
 
 void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {

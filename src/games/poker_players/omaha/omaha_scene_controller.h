@@ -43,6 +43,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
+  // Only what the hand won him in all counts as his biggest win.
+  bool CountsPotsAsBiggestWins() const override { return false; }
   double HandAutoStartDelay() const override { return AUTO_START_DELAY; }
   PokerCardController::ShowcasePace Showcase() const override {
     return {.fades = true, .pause = 0.3, .pauseFollowsSpeed = false};
@@ -51,8 +53,9 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   // Lights the hand's cards, then badges them.
   Sequence AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges);
   void OnTableCleared() override { ShowLowPanel({}); }
-  // The panel gives way to the raise panel and comes back after it.
-  void OnRaisePanelShown(bool shown) override { _lowPanel.SetActive(_hasLow && !shown); }
+  // The panel gives way to the raise panel and comes back after it. The levels that the raise
+  // panel opens on are written to the log.
+  void OnRaisePanelShown(bool shown) override;
   PokerRaisePanel::Steps RaiseSteps() const override;
   // Each pot paid is given a longer look before the next.
   Stud5Constant NormalTiming() const override {

@@ -370,7 +370,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     const int winner = pot.winPlayerID;
     const Decimal amount = pot.GetWinPlayer().stack;
     if (winner == HUMAN) {
-      Reporter().ReportBiggestWin(amount, 0);
+      if (CountsPotsAsBiggestWins()) Reporter().ReportBiggestWin(amount, 0);
       _humanWon = true;
       _humanTook += amount;
     }

@@ -135,6 +135,8 @@ class ComputerPokerScene : public BaseGameScene {
   // Where a pot pays more than one hand, each winner is shown before his share flies; otherwise
   // the first winner is shown once, before all the pots.
   virtual bool ShowsEachPotWinner() const { return false; }
+  // Each pot the human takes stands for his biggest win, beside what the hand won him in all.
+  virtual bool CountsPotsAsBiggestWins() const { return true; }
   virtual Sequence AnimShowPotWinner(Stud5Pot pot);
   // Once the cards are swept and the seats emptied.
   virtual void OnTableCleared() {}

@@ -141,7 +141,9 @@ Sequence HorseRaceCardController::AnimEndGame() {
 }
 
 HorseRaceChipController::HorseRaceChipController(Node scene)
-    : BaseChipController(scene, HorseSpots()) {}
+    : BaseChipController(scene, HorseSpots()) {
+  SetPace(Pace::WinsAsOnePile());
+}
 
 void HorseRaceChipController::AddChipBet(CardSuit suit, Decimal betMoney) {
   if (betMoney >= 3) {

@@ -31,7 +31,10 @@ class BaccaratChipController : public BaseChipController {
  public:
   explicit BaccaratChipController(Node scene)
       : BaseChipController(scene, {{BaccaratBettingPhase::Player, "playerSpot"},
-                                   {BaccaratBettingPhase::Tie, "tieSpot"}}) {}
+                                   {BaccaratBettingPhase::Tie, "tieSpot"}}) {
+    // So that the last pile of a Tie win stands a while before the chips are gathered.
+    SetPace(Pace::WinsAsOnePile());
+  }
 
   // The stake, and the Tie stake of the same size beside it.
   void AddChipBet(Decimal money, bool isTieBet);

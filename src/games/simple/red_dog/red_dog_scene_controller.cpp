@@ -53,6 +53,8 @@ RedDogSceneController::RedDogSceneController(Node node)
   _pairPays.LostItem().SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_outcomeLine});
+  // So that the last of eleven stacks stands a while before the chips are gathered.
+  _chipController.SetPace(ChipMover::Pace::WinsAsOnePile());
   _raiseSlider.OnChange([this](Decimal raise) { ShowRaiseChoices(raise); });
   HideRaise();
   // The chip bar and the money come together, a moment after the felt.

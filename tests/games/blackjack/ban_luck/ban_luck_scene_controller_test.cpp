@@ -2,14 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <optional>
 #include <set>
 
+#include "app/catalogue/game_catalogue.h"
+#include "app/catalogue/game_type.h"
 #include "app/constants/game_setting.h"
+#include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
+#include "engine/ui/scenes.h"
 #include "lab/screen.h"
+#include "lab/temp_folder.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -385,6 +394,63 @@ TEST(BanLuckSceneController, CountsTheBankersLossAsTheRound) {
     EXPECT_EQ(StatController::Spanish21().Get(Stats::BIGGEST_LOSE, Variants::All()), net);
     EXPECT_EQ(StatController::Spanish21().Get(Stats::CHIP_LOSE, Variants::All()), net);
   });
+}
+
+// The seats' chips land on flights of the same length at any speed; only the gaps between the chips
+// of a pile follow the table's speed.
+TEST(BanLuckSceneController, LaysEachPileOnFlightsOfOneLengthAtAnySpeed) {
+  for (const int level : {SpeedPanelController::NORMAL_LEVEL, 0}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                       Utility::GetGameNameFromGameType(GameType::BAN_LUCK),
+                   level);
+    });
+    RunApp({.table = "BanLuck", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1200);
+      app.Settle();
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      struct Track {
+        Vec2 at;
+        double start = -1, stop = -1;
+      };
+      std::map<std::string, Track> chips;
+      app.Cards(Ids(ROUND));
+      app.Tap("ok");
+      // The seats' bets, until the last has landed.
+      double end = 20;
+      for (double t = 0; t < end; t += Clock::FRAME_TIME) {
+        if (end == 20 && app.Shows("Players finish Betting")) end = t + 0.5;
+        int index = 0;
+        for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+          const std::string key = std::to_string(index++);
+          if (!chip.FindOptional("chipFace")) continue;
+          const Vec2 at = chip.WorldPosition();
+          auto [track, isNew] = chips.try_emplace(key, Track{at});
+          Track& seen = track->second;
+          const bool moved = !isNew && std::hypot(at.x - seen.at.x, at.y - seen.at.y) > 0.01;
+          if (moved && seen.start < 0) seen.start = t - Clock::FRAME_TIME;
+          if (moved) seen.stop = t;
+          seen.at = at;
+        }
+        app.Wait(Clock::FRAME_TIME);
+      }
+      std::vector<double> starts;
+      for (const auto& [key, seen] : chips) {
+        if (seen.start < 0) continue;
+        EXPECT_NEAR(seen.stop - seen.start, 0.3, 0.04) << "at speed " << speed;
+        starts.push_back(seen.start);
+      }
+      ASSERT_GE(starts.size(), 5U);
+      EXPECT_EQ(speed == 1, level == SpeedPanelController::NORMAL_LEVEL);
+      std::ranges::sort(starts);
+      double gap = 1;
+      for (size_t i = 1; i < starts.size(); ++i) {
+        if (starts[i] - starts[i - 1] > 0.001) gap = std::min(gap, starts[i] - starts[i - 1]);
+      }
+      EXPECT_NEAR(gap, 0.07 * speed, 0.02) << "at speed " << speed;
+    });
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cards/card_text.h"
+#include "lab/temp_folder.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -236,6 +237,38 @@ TEST(BlackjackSceneController, LaysASideBetWinAPileForEachTimeItPays) {
     app.Tap("noBet");
     EXPECT_EQ(ChipsGoneBefore(app, "hit"), 1 + 5);
   });
+}
+
+// A first split hand doubled below 21 hands the light on 0.38 s after its value and the second
+// hand's buttons 0.15 s after that; doubled to 21, the light goes with its value and the buttons
+// follow 0.5 s later.
+TEST(BlackjackSceneController, PacesTheMoveToTheSecondSplitHandAfterADouble) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt("BlackjackDoubleAfterSplit", 1); });
+  const struct {
+    const char* cards;
+    double lightMoves, buttonsShow;
+  } cases[] = {{"8s 8h 5d 9c 2s 3h 4d", 0.38, 0.53}, {"8s 8h 5d 9c 2s 3h Ad", 0, 0.5}};
+  for (const auto& round : cases) {
+    RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      Deal(app, round.cards);
+      app.Play({"split"});
+      app.Tap("double");
+      // The card comes 0.75 s after the double, and its value 1.3 s after that.
+      const double value = 0.75 + 1.3;
+      double clock = 0;
+      if (round.lightMoves > 0) {
+        app.Wait(value + round.lightMoves - 0.05);
+        EXPECT_TRUE(TrailCircles("splitSpot0")) << round.cards;
+        clock = value + round.lightMoves - 0.05;
+      }
+      app.Wait(value + round.lightMoves + 0.05 - clock);
+      EXPECT_TRUE(TrailCircles("splitSpot1")) << round.cards;
+      EXPECT_TRUE(OfferedAfter(app, "hit", round.buttonsShow - round.lightMoves - 0.05))
+          << round.cards;
+    });
+  }
 }
 
 }  // namespace

@@ -183,5 +183,17 @@ TEST(LuckyLady, LaysItsWinAPileForEachTimeItPays) {
   });
 }
 
+// A double on the second split hand settles the round half a second after its card: the dealer's
+// card turns then, and its value shows 0.95 s later, while the doubled hand's value shows at 1 s.
+TEST(LuckyLady, ADoubleOnTheSecondSplitHandSettlesHalfASecondAfterItsCard) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("8s 8d 9c 7h 2h 3d Td 5c"));
+    app.Play({"chip3", "ok", "noBet", "split", "stand"});
+    app.Tap("double");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("16"); }), 0.5 + 0.95, 0.03);
+    EXPECT_TRUE(app.Shows("21"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -70,6 +70,43 @@ TEST(Spanish21SceneController, BlackjackSwitchMovesTheAnteAfterTheDeal) {
   });
 }
 
+// The hands are valued once Bet the Bust is settled; their values stand 0.75 s, the dealer's low
+// card half a second, and the first hand lights a quarter of a second before its buttons come.
+TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons) {
+  AtTable(BlackjackVariant::BlackjackSwitch, [](lab::Driver& app) {
+    const auto valued = [&] {
+      return std::ranges::count(app.Texts(), "15") + std::ranges::count(app.Texts(), "16");
+    };
+    app.Cards(Ids("9s 8s Ks 6s 5s Kc Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    EXPECT_EQ(valued(), 0);
+    app.Tap("nobust");
+    app.Wait(0.1);
+    EXPECT_EQ(valued(), 2);
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25 - 0.1));
+  });
+}
+
+// Two hands at 21 end the round as a natural does: 0.65 s after their values have stood, with a
+// look first under a ten. The hands are told half a second into the end.
+TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
+  const struct {
+    const char* cards;
+    const char* first;
+    double due;
+  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65}};
+  for (const auto& round : cases) {
+    AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
+      app.Cards(Ids(round.cards));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      app.Tap("nobust");
+      const auto isShown = [&] { return std::ranges::count(app.Texts(), round.first) > 0; };
+      EXPECT_NEAR(SecondsUntil(app, isShown), round.due, 0.03) << round.cards;
+    });
+  }
+}
+
 // Bet the Bust is laid chip by chip after the deal, and wins when the dealer busts.
 TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
@@ -992,6 +1029,70 @@ TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
     EXPECT_THAT(seen, testing::Contains("Shuffle after this hand"));
     EXPECT_TRUE(shoe.Get("isShuffleDue").AsBool());
     EXPECT_FALSE(shoe.Get("isWaitingShuffle").AsBool());
+  });
+}
+
+// Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
+// is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
+// leaves it out. Its chips take the speed control's place until they are done.
+TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
+  for (const bool insures : {true, false}) {
+    AtTable(BlackjackVariant::Caribbean21, [&](lab::Driver& app) {
+      const auto isSpotShown = [] { return Scenes::Root().Find("c21InsuranceSpot").IsShown(); };
+      const auto betShown = [] {
+        return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
+      };
+      app.Cards(Ids("As 5s Ts 7s 9d"));
+      app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+      EXPECT_TRUE(isSpotShown());
+      if (insures) {
+        app.Play({"c21insurance", "chip1"});
+        EXPECT_FALSE(app.CanTap("speedPanel"));
+        app.Wait(0.5);
+        EXPECT_EQ(betShown(), "20");
+        app.Play({"betdone"});
+        EXPECT_TRUE(app.CanTap("speedPanel"));
+      }
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return !isSpotShown(); });
+      EXPECT_FALSE(CardsOnScreen().empty()) << insures;
+    });
+  }
+}
+
+// A double that leaves the last hand below 21, with nothing more to do, stands 0.23 s after its
+// value; the dealer's value then shows as it does 0.9 s after a stand.
+TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
+  for (const bool doubles : {false, true}) {
+    AtTable(BlackjackVariant::FreeBetBlackjack, [&](lab::Driver& app) {
+      app.Cards(Ids("8s 9d 5s 3h 2c"));
+      for (const std::string& step : OPENING) app.Play({step});
+      app.Play({"nobust"});
+      app.Tap(doubles ? "double" : "stand");
+      const double dealerShown = 0.9 + (doubles ? 0.75 + 1.35 + 0.75 + 0.23 : 0);
+      // The bet panel counts through 17 to the doubled bet.
+      const auto isDealerShown = [&] {
+        const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+        return std::ranges::count(app.Texts(), "17") > (bet.GetText() == "17" ? 1 : 0);
+      };
+      EXPECT_NEAR(SecondsUntil(app, isDealerShown), dealerShown, 0.03) << doubles;
+    });
+  }
+}
+
+// A suited natural's words stand two seconds, and the hand's result comes one second after them.
+TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
+  AtTable(BlackjackVariant::DoubleMadness, [](lab::Driver& app) {
+    const std::string words = "Suited Blackjack \n20";
+    const auto says = [&](const std::string& text) {
+      return [&app, text] { return std::ranges::count(app.Texts(), text) > 0; };
+    };
+    app.Cards(Ids("9s 7d As Ks"));
+    for (size_t i = 0; i < 3; ++i) app.Play({OPENING[i]});
+    app.Tap("hit");
+    SecondsUntil(app, says(words));
+    EXPECT_NEAR(SecondsUntil(app, says("Win")), 1, 0.03);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !says(words)(); }), 1, 0.03);
   });
 }
 

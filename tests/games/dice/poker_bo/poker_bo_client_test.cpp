@@ -89,28 +89,52 @@ TEST(PokerBoClient, WritesAWinLargerTheMoreItPays) {
   });
 }
 
-// A won slot pays a stack for each time it pays, three at most, beside its stake, and its tag
-// counts its way up to the win.
+// A won slot pays a stack for each time it pays, three at most, beside its stake. Its win has a tag
+// of its own beside the bet's, which comes up from clear and counts its way up to the win, while
+// the bet's still reads the bet, until the table is cleared.
 TEST(PokerBoClient, PaysAStackForEachTimeASlotPaysAndCountsTheWinUp) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
-    const auto tag = [straight = Slot("straightup")] { return TagOf(straight); };
+    const Node straight = Slot("straightup");
+    // What its win's tag reads, once there is one.
+    const auto win = [straight] {
+      return straight.Get("win").AsString().empty() ? "" : straight.Get("winText").AsString();
+    };
     // A straight with three hearts: 2 to 1 on Hearts, 25 to 1 on Straight or Better.
     app.Play({"chip3", "hearts", "straightup"});
     app.Cards(Ids("3h 4h 5h 6s 7c"));
     app.Tap("deal");
+    app.WaitFor([&] { return !win().empty(); });
+    const auto tags = [straight] {
+      std::vector<double> shown;
+      for (const Node& tag : straight.Children()) {
+        if (const Node pill = tag.FindOptional("slotTag")) shown.push_back(pill.Alpha());
+      }
+      return shown;
+    };
+    EXPECT_EQ(tags().size(), 2);
+    EXPECT_LT(tags().back(), 0.5) << "the win's tag comes up from clear";
     bool counted = false;
     app.WaitFor([&] {
-      const std::string text = tag();
+      const std::string text = win();
       const int shown = text.empty() || !std::isdigit(text[0]) ? 0 : std::stoi(text);
       counted |= shown > 25 && shown < 625;
       return text == "625";
     });
     EXPECT_TRUE(counted);
+    EXPECT_EQ(TagOf(straight), "25");
     app.Wait(1);
     EXPECT_EQ(StacksWithin("hearts").size(), 1 + 2);
     EXPECT_EQ(StacksWithin("straightup").size(), 1 + 3);
+    // The chips go; both tags stay.
+    app.WaitFor([] { return StacksWithin("straightup").empty(); });
+    app.Wait(0.6);
+    EXPECT_EQ(TagOf(straight), "25");
+    EXPECT_EQ(win(), "625");
+    app.Settle();
+    EXPECT_EQ(TagOf(straight), "");
+    EXPECT_EQ(tags().size(), 0);
   });
 }
 

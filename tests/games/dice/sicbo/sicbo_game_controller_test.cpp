@@ -130,6 +130,27 @@ TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
   });
 }
 
+// Once the round's win has shown, the won slots clear one after another, each taking its tag with
+// it.
+TEST(SicboGameController, ClearsTheWonSlotsOneAfterAnother) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "small", "dice4"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    const Node first = Scenes::Root().Find("small");
+    const Node last = Scenes::Root().Find("dice4");
+    int frames = 0;
+    while (first.Get("win").AsString().empty() && frames < 5000) app.Step(), ++frames;
+    while (!first.Get("win").AsString().empty() && frames < 5000) app.Step(), ++frames;
+    ASSERT_LT(frames, 5000);
+    EXPECT_EQ(first.Get("look").AsString(), "");
+    EXPECT_EQ(last.Get("win").AsString(), "20");
+    EXPECT_EQ(last.Get("look").AsString(), "won");
+    app.Settle();
+    EXPECT_EQ(last.Get("win").AsString(), "");
+  });
+}
+
 TEST(SicboGameController, RemovesDoublesAndRestoresBets) {
   AtTable([](lab::Driver& app) {
     // Removing is offered on an empty board too, where it changes nothing.
@@ -211,8 +232,9 @@ TEST(SicboGameController, LaysAManySlottedLastBetInTurn) {
   });
 }
 
-// A bet's chips set off at once. They stay as they landed until a slot holds more than fifteen,
-// which then give way to the fewest chips of its bet, a moment after the last has landed.
+// A bet's chips set off at once, each to a point of its own in the slot. They stay as they landed
+// until a slot holds more than fifteen, which then give way to the fewest chips of its bet, a
+// moment after the last has landed, and never more than thirty.
 TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
   AtTable([](lab::Driver& app) {
     const auto chipsOnBig = [] {
@@ -232,6 +254,15 @@ TEST(SicboGameController, RebuildsASlotOnlyPastFifteenChips) {
     EXPECT_EQ(chipsOnBig(), 16) << "the sixteenth chip lands first";
     app.Wait(0.1);
     EXPECT_EQ(chipsOnBig(), 3) << "10, 5 and 1";
+    // 31,016 in thirty chips of 1K, strewn over the slot and not stacked.
+    app.SetBankroll(100'000);
+    app.Tap("Bet a chip of 1K");
+    for (int bet = 0; bet < 31; ++bet) {
+      app.Tap("big");
+      app.Wait(0.5);
+    }
+    EXPECT_EQ(chipsOnBig(), 30);
+    EXPECT_GT(StacksWithin("big").size(), ChipMover::MAX_STACKS);
   });
 }
 
