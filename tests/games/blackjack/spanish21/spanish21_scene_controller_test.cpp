@@ -276,11 +276,12 @@ TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
 }
 
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
-// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid.
+// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid. It is
+// offered again with every decision, opens on what lies on it, and may be cleared then.
 TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
   AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
     app.SetBankroll(20 + 2 + 10);
-    app.Cards(Ids("As 5s Ts 7s"));
+    app.Cards(Ids("As 5s Ts 7s 2d"));
     app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet",
               "c21insurance", "chip1"});
     EXPECT_EQ(app.Bankroll(), 5);
@@ -292,7 +293,15 @@ TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
     app.Wait(6);
     app.Play({"betdone"});
     EXPECT_EQ(app.Bankroll(), 0);
-    EXPECT_FALSE(app.CanTap("c21insurance"));
+    EXPECT_TRUE(app.CanTap("stand"));
+    app.Play({"hit"});
+    app.Play({"c21insurance"});
+    EXPECT_TRUE(app.CanTap("clearbet"));
+    app.Play({"clearbet"});
+    EXPECT_EQ(app.Bankroll(), 10);
+    app.Play({"chip1", "betdone"});
+    EXPECT_EQ(app.Bankroll(), 5);
+    EXPECT_TRUE(app.CanTap("c21insurance"));
     EXPECT_TRUE(app.CanTap("stand"));
   });
 }
