@@ -253,12 +253,13 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
 
-  ShowPotInPlay(pots.front().first);
-  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks.
+  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks; the
+  // light stays where it is until the ask takes it to the spot.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   co_await Beat(0.75);
   // Against an ace Caribbean 21's insurance spot comes once the hand's value has stood a while.

@@ -324,7 +324,8 @@ const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
 
 // The deal's pause runs from its first card and does not wait for the last to land: the light
 // comes to the first hand that long after the last bet, once the pause before the deal is over.
-// Blackjack Switch first moves its ante to the first hand.
+// Blackjack Switch first moves its ante to the first hand, and its light goes to Bet the Bust when
+// that is asked, half a second later.
 TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
   struct Case {
     BlackjackVariant variant;
@@ -337,7 +338,8 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       {BlackjackVariant::DoubleExposure, OPENING.size(), "anteSpot", 0.15 + 1.4},
       {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
       // The second hand's ante is a bet beyond the ante, for which the side bets wait a second.
-      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7 + 1}};
+      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "betTheBustSpot",
+       0.15 + 1.5 + 0.7 + 1 + 0.5}};
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
       app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
@@ -345,6 +347,9 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       app.Tap(OPENING[c.bets - 1]);
       app.Wait(c.seconds - 0.05);
       EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      if (c.variant == BlackjackVariant::BlackjackSwitch) {
+        EXPECT_FALSE(TrailCircles("potSpot1"));
+      }
       app.Wait(0.1);
       EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
       // The hand's value stands its while, play waits half a second under a low card, and Bet
