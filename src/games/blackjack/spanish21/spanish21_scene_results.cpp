@@ -312,7 +312,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     ShowDealerRank(showdown.dealerHandRank);
     co_await Beat(showdown.isDraw ? 2.65 : 1.3);
   } else {
-    _dealerHandRank.ShowCustom("Dealer not qualified");
+    _dealerMessageLine.ShowCustom("Dealer not qualified");
     co_await Beat(1.3);
   }
   co_await marking;
@@ -342,6 +342,7 @@ Sequence Spanish21SceneController::CleanUp() {
   }
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
+  _dealerMessageLine.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();

@@ -95,7 +95,8 @@ TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
     const char* first;
     double due;
   } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
-               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65}};
+               // Typed on the dealer's line at 40 letters a second.
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65 + 22 / 40.0}};
   for (const auto& round : cases) {
     AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
       app.Cards(Ids(round.cards));
@@ -870,6 +871,35 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       for (const std::string& text : c.said)
         EXPECT_TRUE(seen.contains(text)) << c.cards << ": " << text;
       for (const std::string& text : c.unsaid) EXPECT_FALSE(seen.contains(text)) << c.cards;
+    });
+  }
+}
+
+// The dealer's words are typed on a line of their own: a look for a blackjack at 40 letters a
+// second, a look for Burn 20 at 70, a burned hand at 80.
+TEST(Spanish21SceneController, TypesTheDealersWordsAtTheirPace) {
+  using enum BlackjackVariant;
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    std::string words;
+    double lettersPerSecond;
+  } cases[] = {{Standard, "Ks 7s 9c 8d", "Checking for blackjack", 40},
+               {Burn20, "Ks 7s 9c 8d", "Checking for Burn 20", 70},
+               {Burn20, "Ks Qs 9c 8d Kc 5h", "Dealer  have 20  or  suited Blackjack", 80}};
+  for (const auto& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+      app.Tap(OPENING.back());
+      const auto line = [] {
+        return BaseGameScene::Instance->Find<Text>("dealerMessage").GetText();
+      };
+      SecondsUntil(app, [&] { return !line().empty() && c.words.starts_with(line()); });
+      EXPECT_NE(line(), c.words) << c.words;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return line() == c.words; }),
+                  (c.words.size() - 1) / c.lettersPerSecond, 0.03)
+          << c.words;
     });
   }
 }
