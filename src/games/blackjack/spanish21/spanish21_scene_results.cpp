@@ -150,7 +150,9 @@ Sequence Spanish21SceneController::AnimDealerTurn() {
 
 Sequence Spanish21SceneController::AnimBustAndPush22() {
   const Spanish21Result& result = _server.GetResult();
-  co_await AnimOwnSideBet(BetTheBust, result.betTheBust.winType, result.betTheBust.winMoney > 0);
+  // A loss lights the row of the up card that the dealer stood on.
+  const int upCard = BlackjackHandRanker::GetPointOfCard(_server.GetListDealerCard()[0]) - 1;
+  co_await AnimOwnSideBet(BetTheBust, upCard, result.betTheBust.winMoney > 0);
   co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
 }
 

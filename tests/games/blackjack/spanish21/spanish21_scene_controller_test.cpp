@@ -134,27 +134,30 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   });
 }
 
-std::vector<std::string> WonPayRows() {
-  std::vector<std::string> won;
+// The pay rows lit as won, or as lost.
+std::vector<std::string> PayRowsLitAs(const char* look) {
+  std::vector<std::string> lit;
   for (const Node& group :
        BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
     const std::vector<Node> rows = group.Children();  // after the heading
     for (size_t i = 1; i < rows.size(); ++i) {
-      if (rows[i].Get("won").AsBool()) won.push_back(rows[i].Get("text").AsString());
+      if (rows[i].Get(look).AsBool()) lit.push_back(rows[i].Get("text").AsString());
     }
   }
-  return won;
+  return lit;
 }
 
 // The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
-// on the dealer's last card, Ace Plus on the deal. Push 22 has no rows to light.
+// on the dealer's last card, its up card's row as won or lost, Ace Plus on the deal. Push 22 has
+// no rows to light.
 TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
   struct Case {
     BlackjackVariant variant;
     const char* cards;
     std::vector<std::string> steps;
     const char* lastStep;
-    std::vector<std::string> lit;
+    std::vector<std::string> won;
+    std::vector<std::string> lost = {};
   };
   const Case cases[] = {
       {BlackjackVariant::Standard,
@@ -162,7 +165,14 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
         "betthebust", "chip2", "betdone"},
        "stand",
-       {"6 up"}},
+       {"4, 5 or 6 up"}},
+      {BlackjackVariant::Standard,
+       "7s Ks Ts 9s",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust", "chip2",
+        "betdone"},
+       "stand",
+       {},
+       {"7 up"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
@@ -174,12 +184,14 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
       app.Cards(Ids(c.cards));
       for (const std::string& step : c.steps) app.Play({step});
       app.Tap(c.lastStep);
-      std::set<std::string> lit;
+      std::set<std::string> won, lost;
       for (int i = 0; i < 100 && !app.CanTap("rebet") && !app.CanTap("play"); ++i) {
         app.Wait(0.2);
-        for (const std::string& row : WonPayRows()) lit.insert(row);
+        for (const std::string& row : PayRowsLitAs("won")) won.insert(row);
+        for (const std::string& row : PayRowsLitAs("lost")) lost.insert(row);
       }
-      EXPECT_THAT(lit, testing::UnorderedElementsAreArray(c.lit)) << c.cards;
+      EXPECT_THAT(won, testing::UnorderedElementsAreArray(c.won)) << c.cards;
+      EXPECT_THAT(lost, testing::UnorderedElementsAreArray(c.lost)) << c.cards;
     });
   }
 }
