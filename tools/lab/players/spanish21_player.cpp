@@ -61,8 +61,10 @@ class Spanish21Player : public Player {
           _server.RequestBetTheBust(_betTheBust);
           break;
         case Stage::Playing:
-          if (_server.CanInsureCaribbean21()) {
-            _server.RequestCaribbean21Insurance(_caribbean21Insurance);
+          // Laid once, with the first decision.
+          if (_server.CanInsureCaribbean21() &&
+              _server.GetRound().StakeOn(Spanish21BetingPhase::Caribbean21Insurance) == 0) {
+            _server.AddCaribbean21Insurance(_caribbean21Insurance);
           }
           isLeft ? Decide(*next++) : _server.RequestAction(ByDefault());
           break;

@@ -361,7 +361,9 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   CloseRound();
 }
 
+// A hand's win waits a frame before its piles leave the tray.
 Sequence CaribbeanBlackjackClient::PayHand(BlackjackPotResult hand) {
+  co_await NextFrame();
   const SpotId spot(hand.pot);
   const int piles = _doubledPots.contains(hand.pot) ? 3 : 1;
   for (int pile = 0; pile < piles; ++pile) {

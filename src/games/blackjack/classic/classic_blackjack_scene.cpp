@@ -9,6 +9,9 @@ using enum BlackjackSpot;
 
 constexpr SpotId ANTE = Spanish21BetingPhase::Ante;
 constexpr int BEST_TOTAL = 21;
+// After a stand on the first split hand, or a hit that finishes it, before play goes on to the
+// second.
+constexpr double HANDOVER_AFTER_STAND = 0.15;
 
 BaseChipController::SpotNames WithHandSpots(BaseChipController::SpotNames spots) {
   spots.insert(spots.end(), {{ANTE, "anteSpot"},
@@ -115,7 +118,10 @@ Sequence ClassicBlackjackScene::AnimHit(BlackjackHitResponse hit) {
   ShowUserRank(hit.pot, hit.rank);
   // The dealer plays the one hand only after a while; the second split hand goes on at once.
   if (hit.isFinish && hit.pot == MAIN) co_await Beat(2);
-  if (hit.isFinish && hit.pot == SPLIT0) co_await AnimNextSplitHand();
+  if (hit.isFinish && hit.pot == SPLIT0) {
+    co_await Beat(HANDOVER_AFTER_STAND);
+    co_await AnimNextSplitHand();
+  }
   Proceed();
 }
 
@@ -169,11 +175,14 @@ Sequence ClassicBlackjackScene::AnimSplit(BlackjackSplitResponse split) {
 }
 
 Sequence ClassicBlackjackScene::AnimStand() {
-  if (Server().GetStage() == BlackjackServer::Stage::Playing) co_await AnimNextSplitHand();
+  if (Server().GetStage() == BlackjackServer::Stage::Playing) {
+    co_await Beat(HANDOVER_AFTER_STAND);
+    co_await AnimNextSplitHand();
+  }
   Proceed();
 }
 
-// The light goes to the second hand at once and its buttons follow, so that a second tap on Stand
+// The light goes to the second hand first and its buttons follow, so that a second tap on Stand
 // does not fall on it.
 Sequence ClassicBlackjackScene::AnimNextSplitHand() {
   MoveTrailTo(SpotsOf(Server().GetCurrentPot()).bet);

@@ -36,6 +36,8 @@ SpotTable {
     SplitPlace { id: potCards6; at: Qt.point(1450, 566) }
 
     HandValue { id: dealerHand; hand: dealerCards }
+    // The dealer's words, typed to the left of his cards, above the insurance spots.
+    MessageLabel { id: dealerMessage; x: 606 - width / 2; y: 108; height: 50; z: 4; textSize: 22 }
     HandValue { id: userHand; hand: userCards }
     HandValue { id: potHand1; hand: potCards1; side: -1 }
     HandValue { id: potHand2; hand: potCards2 }

@@ -15,8 +15,6 @@ namespace {
 using enum BlackjackVariant;
 
 constexpr int LARGEST_DENOMINATOR = 10;
-// A key that no row has, for a bet's losing row.
-constexpr int NO_ROW = -1;
 
 const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
     {ThreeCardBlackjackAcePlusWinType::AAA, "Three aces"},
@@ -26,11 +24,27 @@ const std::map<ThreeCardBlackjackAcePlusWinType, std::string> ACE_PLUS_NAMES{
     {ThreeCardBlackjackAcePlusWinType::ATx, "Ace and a ten"},
     {ThreeCardBlackjackAcePlusWinType::Axx, "One ace"}};
 
-// Under the bet's own heading the up card says enough, and a row keeps to one line.
-std::string BustName(int upCard) {
-  if (upCard == 0) return "Ace up";
-  if (upCard == 9) return "Ten up";
-  return std::to_string(upCard + 1) + " up";
+// Bet the Bust's rows gather the up cards that pay alike: the ace; 2 or 3; 4, 5 or 6; 7; 8, 9 or a
+// ten. Each is named under the bet's own heading by its up cards alone, on one line.
+constexpr int BUST_ROW_FIRST_CARDS[] = {0, 1, 3, 6, 7};
+constexpr const char* BUST_ROW_NAMES[] = {"Ace up", "2 or 3 up", "4, 5 or 6 up", "7 up",
+                                          "8, 9 or ten up"};
+
+PayTable<int> BustRows() {
+  std::vector<PayTable<int>::Row> rows;
+  for (int row = 0; row < static_cast<int>(std::size(BUST_ROW_FIRST_CARDS)); ++row) {
+    rows.push_back({row, BlackjackPayTables::BET_THE_BUST.Pay(BUST_ROW_FIRST_CARDS[row])});
+  }
+  return PayTable<int>(std::move(rows));
+}
+
+int BustRowOf(int upCard) {
+  int row = 0;
+  while (row + 1 < static_cast<int>(std::size(BUST_ROW_FIRST_CARDS)) &&
+         BUST_ROW_FIRST_CARDS[row + 1] <= upCard) {
+    ++row;
+  }
+  return row;
 }
 
 }  // namespace
@@ -76,8 +90,8 @@ Spanish21PayRows::Spanish21PayRows(PayoutPanelController& panel)
     : _acePlus(
           panel, "Ace Plus", ACE_PLUS_PAYS,
           [](ThreeCardBlackjackAcePlusWinType kind) { return ACE_PLUS_NAMES.at(kind); }, "No ace"),
-      _betTheBust(panel, "Bet the Bust", BlackjackPayTables::BET_THE_BUST, BustName,
-                  "Dealer stands") {}
+      _betTheBust(
+          panel, "Bet the Bust", BustRows(), [](int row) { return BUST_ROW_NAMES[row]; }, "") {}
 
 void Spanish21PayRows::Update(const BlackjackSettings& settings) {
   const BlackjackVariant variant = settings.gameVariant;
@@ -90,7 +104,7 @@ void Spanish21PayRows::ShowHightLightSideBet(Spanish21BetingPhase bet, int row, 
   if (bet == Bet::AcePlus) {
     _acePlus.ShowHightLight(static_cast<ThreeCardBlackjackAcePlusWinType>(row), false);
   }
-  if (bet == Bet::BetTheBust) _betTheBust.ShowHightLight(won ? row : NO_ROW, false);
+  if (bet == Bet::BetTheBust) _betTheBust.ShowHightLightAs(BustRowOf(row), won, false);
 }
 
 }  // namespace quenby

@@ -25,7 +25,8 @@ class Spanish21PayRows {
 
   void Update(const BlackjackSettings& settings);
   // Lights the row of one of these bets as it is revealed, and keeps it lit until the hand ends:
-  // Bet the Bust's `row` is the dealer's up card, Ace Plus's the kind of hand.
+  // Bet the Bust's `row` is the dealer's up card, 0 for the ace to 9 for a ten, whose row is lit as
+  // won or lost; Ace Plus's is the kind of hand.
   void ShowHightLightSideBet(Spanish21BetingPhase bet, int row, bool won);
 
  private:

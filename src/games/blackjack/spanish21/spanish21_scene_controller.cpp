@@ -95,6 +95,7 @@ Spanish21SceneController::Spanish21SceneController(Node node)
           BlackjackBetInfoPanel(Find(POT_LABELS[4])), BlackjackBetInfoPanel(Find(POT_LABELS[5])),
           BlackjackBetInfoPanel(Find(POT_LABELS[6]))} {
   for (BlackjackBetInfoPanel& label : _potRank) Pace({&label});
+  Pace({&_dealerMessageLine});
   SetServer(_server);
   // A side bet's result stands a little longer here than at the plain blackjack table.
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
@@ -189,6 +190,10 @@ void Spanish21SceneController::ApplyOptions() {
 // Once the deal has settled its side bets only those still to come keep their spots. One of those
 // keeps its spot and chips even when the player turns it off during the hand, since the hand still
 // settles it.
+void Spanish21SceneController::ShowDealerMessage(std::string text, double pace) {
+  _dealerMessageLine.ShowCustomTextAnim1(std::move(text), pace * _speed);
+}
+
 void Spanish21SceneController::ShowSideSpots() {
   static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
   const bool isBetting = !IsGamePlaying();
@@ -253,12 +258,13 @@ Sequence Spanish21SceneController::AnimStartGame(Spanish21DealResponse response)
         0, ThreeCardBlackjackRanker::GetHandRank(_server.GetListUserCard(0)).listHighestCard);
   }
 
-  ShowPotInPlay(pots.front().first);
-  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks.
+  // Blackjack Switch asks for Bet the Bust before its hands are valued and the dealer looks; the
+  // light stays where it is until the ask takes it to the spot.
   if (variant == BlackjackSwitch && _server.GetStage() == Stage::BetTheBust) {
     Proceed();
     co_return;
   }
+  ShowPotInPlay(pots.front().first);
   for (const auto& [pot, cards] : pots) ShowUserRank(pot);
   co_await Beat(0.75);
   // Against an ace Caribbean 21's insurance spot comes once the hand's value has stood a while.
@@ -340,49 +346,51 @@ Sequence Spanish21SceneController::AnimBurn20(std::vector<CardIds> hands) {
       co_await Beat(0.25);
       co_return;
     }
-    _dealerHandRank.ShowCustom("Checking for Burn 20");
+    ShowDealerMessage("Checking for Burn 20", 3.5);
     co_await Beat(0.5);
     const bool isUnsuited =
         i == 0 && isLast && _server.CalculateRank(hands[0], false, 0).isBlackjack;
     _cardController.AnimateCheckBjDealer(isUnsuited, true);
     co_await Beat(1.85);
     if (isLast) {
-      _dealerHandRank.ShowCustom(i > 0        ? "No  20  or  Blackjack"
-                                 : isUnsuited ? "Unsuited  Blackjack"
-                                              : "No  20 or  suited  Blackjack");
+      ShowDealerMessage(i > 0        ? "No  20  or  Blackjack"
+                        : isUnsuited ? "Unsuited  Blackjack"
+                                     : "No  20 or  suited  Blackjack",
+                        3.5);
       co_await Beat(2.25);
-      _dealerHandRank.Dissmiss();
+      _dealerMessageLine.Dissmiss();
       co_return;
     }
-    _dealerHandRank.ShowCustom(i == 0 ? "Dealer  have 20  or  suited Blackjack"
-                                      : "Dealer  have 20  or  Blackjack");
+    ShowDealerMessage(
+        i == 0 ? "Dealer  have 20  or  suited Blackjack" : "Dealer  have 20  or  Blackjack", 4);
     co_await Beat(2.45);
     co_await _cardController.ReplaceDealerCards(hands[i + 1]);
     co_await Beat(0.35);
     co_await AnimCutCardOut();
-    _dealerHandRank.Dissmiss();
+    _dealerMessageLine.Dissmiss();
   }
 }
 
 // After the insurance a blackjack is told in words; at the deal, by the dealer's value.
 Sequence Spanish21SceneController::AnimDealerPeek(bool isBlackjack, bool isAfterInsurrance) {
-  _dealerHandRank.ShowCustom("Checking for blackjack");
+  ShowDealerMessage("Checking for blackjack");
   co_await Beat(0.5);
   if (_cardController.HasHoleCard()) _cardController.AnimateCheckBjDealer(isBlackjack);
   co_await Beat(1.85);
   if (isBlackjack) {
     co_await Beat(0.35);
     if (!isAfterInsurrance) {
+      _dealerMessageLine.Dissmiss();
       ShowDealerRank(_server.CalculateRank(_server.GetListDealerCard(), false, 0));
       co_return;
     }
-    _dealerHandRank.ShowCustom("Blacjack");
+    ShowDealerMessage("Blacjack");
     co_await Beat(0.5);
     co_return;
   }
-  _dealerHandRank.ShowCustom("No Blacjack");
+  ShowDealerMessage("No Blacjack");
   co_await Beat(isAfterInsurrance ? 0.5 : 0.85);
-  _dealerHandRank.Dissmiss();
+  _dealerMessageLine.Dissmiss();
 }
 
 Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse response) {
@@ -408,7 +416,7 @@ void Spanish21SceneController::Proceed() {
                                                                    : AnimEndGame();
       return;
     case Stage::Insurrance: {
-      _dealerHandRank.ShowCustom("Dealer have ace!");
+      ShowDealerMessage("Dealer have ace!");
       Choice insure = Choice::Bet("insure", "Insurance", _server.GetInsurranceMoney(), [this] {
         StatController::Spanish21().ReportInsurrance(static_cast<int>(_server.GetVariant()));
         _server.RequestInsurranceBet(true);

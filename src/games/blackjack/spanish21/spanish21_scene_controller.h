@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "app/widgets/rich_text_item.h"
 #include "games/blackjack/shared/base_blackjack_scene.h"
 #include "games/blackjack/shared/blackjack_bet_info_panel.h"
 #include "games/blackjack/spanish21/spanish21_felt.h"
@@ -79,6 +80,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence CleanUp();
 
   void ShowSideSpots();
+  // The dealer's words are typed on their own line, at twice the letters' pace unless told.
+  void ShowDealerMessage(std::string text, double pace = 2);
   Spots HandSpots() const;
   void ShowUserRank(int pot);
   void ShowBonusOf(const BlackjackPotResult& pot);
@@ -104,6 +107,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
   Spanish21PayRows _payRows{_payoutPanel};
   std::array<BlackjackBetInfoPanel, SPANISH21_POT_COUNT> _potRank;
+  RichTextItem _dealerMessageLine{Find("dealerMessage")};
   Node _shoe = Find("shoeGauge");
   int _shuffledNotices = 0;
   int _shownFills = -1;

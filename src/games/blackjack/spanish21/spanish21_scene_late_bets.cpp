@@ -1,5 +1,5 @@
 // The bets laid with chips once the cards are out: Bet the Bust, asked once a round, and Caribbean
-// 21's insurance against an ace, open beside the first decision.
+// 21's insurance against an ace, open beside every decision.
 #include <numeric>
 
 #include "app/dialogs/dialog_manager.h"
@@ -37,7 +37,9 @@ Sequence Spanish21SceneController::AskBetTheBust() {
 }
 
 void Spanish21SceneController::EnterLateBet(SpotId spot) {
-  _lateBet = LateBet{spot, 0};
+  // The insurance opens again on what lies on it already, and Clear takes it all back.
+  _lateBet =
+      LateBet{spot, spot == SpotId(Caribbean21Insurance) ? GetRound().StakeOn(spot) : Decimal()};
   // The chips of the insurance take the speed control's place until it is done.
   if (IsInsuring()) _speedPanel.Dissmiss();
   MoveTrailTo(spot);
@@ -148,7 +150,6 @@ Sequence Spanish21SceneController::FinishLateBet() {
     }
     co_return;
   }
-  _server.CloseCaribbean21Insurance();
   _speedPanel.Show();
   UpdateBettingUI();
   co_await Beat(AFTER_LATE_BET);

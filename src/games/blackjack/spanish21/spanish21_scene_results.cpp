@@ -150,7 +150,9 @@ Sequence Spanish21SceneController::AnimDealerTurn() {
 
 Sequence Spanish21SceneController::AnimBustAndPush22() {
   const Spanish21Result& result = _server.GetResult();
-  co_await AnimOwnSideBet(BetTheBust, result.betTheBust.winType, result.betTheBust.winMoney > 0);
+  // A loss lights the row of the up card that the dealer stood on.
+  const int upCard = BlackjackHandRanker::GetPointOfCard(_server.GetListDealerCard()[0]) - 1;
+  co_await AnimOwnSideBet(BetTheBust, upCard, result.betTheBust.winMoney > 0);
   co_await AnimOwnSideBet(Push22, 0, result.push22.winMoney > 0);
 }
 
@@ -312,7 +314,7 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     ShowDealerRank(showdown.dealerHandRank);
     co_await Beat(showdown.isDraw ? 2.65 : 1.3);
   } else {
-    _dealerHandRank.ShowCustom("Dealer not qualified");
+    _dealerMessageLine.ShowCustom("Dealer not qualified");
     co_await Beat(1.3);
   }
   co_await marking;
@@ -342,6 +344,7 @@ Sequence Spanish21SceneController::CleanUp() {
   }
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
+  _dealerMessageLine.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
   CloseRound();

@@ -147,7 +147,7 @@ void Spanish21Server::RequestDeal(const Stakes& stakes) {
   _listAction.clear();
   _result = {};
   _threeCardShowdown = {};
-  _didSwitch = _didAct = _isBetTheBustOffered = _isCaribbean21Insured = false;
+  _didSwitch = _didAct = _isBetTheBustOffered = false;
 
   Pot& hand = _pots[0];
   hand.isPlaying = true;
@@ -312,8 +312,7 @@ void Spanish21Server::RequestBetTheBust(Decimal betMoney) {
 }
 
 bool Spanish21Server::CanInsureCaribbean21() const {
-  return GetVariant() == Caribbean21 && IsAceCard(UpCard()) && _stage == Stage::Playing &&
-         !_didAct && !_isCaribbean21Insured;
+  return GetVariant() == Caribbean21 && IsAceCard(UpCard()) && _stage == Stage::Playing;
 }
 
 void Spanish21Server::AddCaribbean21Insurance(Decimal chip) {
@@ -322,16 +321,6 @@ void Spanish21Server::AddCaribbean21Insurance(Decimal chip) {
 
 void Spanish21Server::WithdrawCaribbean21Insurance() {
   if (CanInsureCaribbean21()) _round.Withdraw(Caribbean21Insurance);
-}
-
-// Closed with nothing on it, it can still be opened before the first decision.
-void Spanish21Server::CloseCaribbean21Insurance() {
-  if (CanInsureCaribbean21()) _isCaribbean21Insured = _round.StakeOn(Caribbean21Insurance) > 0;
-}
-
-void Spanish21Server::RequestCaribbean21Insurance(Decimal betMoney) {
-  AddCaribbean21Insurance(betMoney);
-  CloseCaribbean21Insurance();
 }
 
 void Spanish21Server::StartPlay() {

@@ -49,12 +49,9 @@ class Spanish21Server : public BaseGameServerBlackjack {
   // Placed, or passed over with 0, once a round after the deal.
   void RequestBetTheBust(Decimal betMoney);
   // Caribbean 21 against an ace, settled against the dealer's hand. It stays open to more chips,
-  // and to being taken back, until it is closed or the first decision is taken.
+  // and to being taken back, with every decision of the round.
   void AddCaribbean21Insurance(Decimal chip);
   void WithdrawCaribbean21Insurance();
-  void CloseCaribbean21Insurance();
-  // Lays it whole and closes it.
-  void RequestCaribbean21Insurance(Decimal betMoney);
   void RequestAction(Spanish21Action action);
   // The Three Card variant's raise, which equals the ante, or its fold, which loses the ante.
   void RequestThreeCardDecision(bool isRaise);
@@ -165,7 +162,6 @@ class Spanish21Server : public BaseGameServerBlackjack {
   bool _didSwitch = false;
   bool _didAct = false;
   bool _isBetTheBustOffered = false;
-  bool _isCaribbean21Insured = false;
   Spanish21DealSideBets _dealSideBets;
   Spanish21Result _result;
   ThreeCardBlackjackShowdown _threeCardShowdown;

@@ -124,9 +124,9 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
     _dealerHandRankItem.ShowBlackjackRank(showdown.dealerHandRank, false, _gameType);
     co_await Beat(showdown.isDraw ? 2.65 : 1.3);
   } else {
-    Sequence typing = _qualifiedText.ShowNotQualified();
+    // The words type on their own while the round goes on.
+    _qualifiedText.ShowNotQualified();
     co_await Beat(1.3);
-    co_await typing;
   }
   // The chips are settled before the banner tells the hand.
   const bool isAnteWon = GetRound()[Ante].Net() >= 1;

@@ -271,5 +271,20 @@ TEST(BlackjackSceneController, PacesTheMoveToTheSecondSplitHandAfterADouble) {
   }
 }
 
+// A hit that finishes the first split hand hands the light on 0.15 s after its value, and the
+// second hand's buttons follow 0.15 s after that.
+TEST(BlackjackSceneController, PacesTheMoveToTheSecondSplitHandAfterAFinishingHit) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "8s 8h 5d 9c 2s 3h Ad");
+    app.Play({"split"});
+    app.Tap("hit");
+    app.Wait(1 + 0.1);
+    EXPECT_TRUE(TrailCircles("splitSpot0"));
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("splitSpot1"));
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.1));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

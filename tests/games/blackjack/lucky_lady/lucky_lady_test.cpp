@@ -58,9 +58,11 @@ TEST(LuckyLady, TheTrailKeepsToTheHandInPlay) {
     EXPECT_TRUE(TrailCircles("anteSpot"));
     app.Play({"split"});
     EXPECT_TRUE(TrailCircles("splitSpot0"));
-    // The light moves on at once, and the second hand's buttons follow 0.15 s later.
+    // The light moves on 0.15 s after the stand, and the second hand's buttons 0.15 s later.
     app.Tap("stand");
-    app.Wait(0.05);
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("splitSpot0"));
+    app.Wait(0.1);
     EXPECT_TRUE(TrailCircles("splitSpot1"));
     EXPECT_FALSE(app.CanTap("stand"));
     app.Wait(0.15);

@@ -95,7 +95,8 @@ TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
     const char* first;
     double due;
   } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
-               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65}};
+               // Typed on the dealer's line at 40 letters a second.
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65 + 22 / 40.0}};
   for (const auto& round : cases) {
     AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
       app.Cards(Ids(round.cards));
@@ -133,27 +134,30 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   });
 }
 
-std::vector<std::string> WonPayRows() {
-  std::vector<std::string> won;
+// The pay rows lit as won, or as lost.
+std::vector<std::string> PayRowsLitAs(const char* look) {
+  std::vector<std::string> lit;
   for (const Node& group :
        BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
     const std::vector<Node> rows = group.Children();  // after the heading
     for (size_t i = 1; i < rows.size(); ++i) {
-      if (rows[i].Get("won").AsBool()) won.push_back(rows[i].Get("text").AsString());
+      if (rows[i].Get(look).AsBool()) lit.push_back(rows[i].Get("text").AsString());
     }
   }
-  return won;
+  return lit;
 }
 
 // The bets whose rows only these tables have light them as the shared side bets do: Bet the Bust
-// on the dealer's last card, Ace Plus on the deal. Push 22 has no rows to light.
+// on the dealer's last card, its up card's row as won or lost, Ace Plus on the deal. Push 22 has
+// no rows to light.
 TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
   struct Case {
     BlackjackVariant variant;
     const char* cards;
     std::vector<std::string> steps;
     const char* lastStep;
-    std::vector<std::string> lit;
+    std::vector<std::string> won;
+    std::vector<std::string> lost = {};
   };
   const Case cases[] = {
       {BlackjackVariant::Standard,
@@ -161,7 +165,14 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
        {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2", "deal",
         "betthebust", "chip2", "betdone"},
        "stand",
-       {"6 up"}},
+       {"4, 5 or 6 up"}},
+      {BlackjackVariant::Standard,
+       "7s Ks Ts 9s",
+       {"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "betthebust", "chip2",
+        "betdone"},
+       "stand",
+       {},
+       {"7 up"}},
       {BlackjackVariant::ThreeCardBlackjack,
        "Ks 6s As Kc 5d 6c",
        {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
@@ -173,12 +184,14 @@ TEST(Spanish21SceneController, LightsTheRowsOfItsOwnSideBets) {
       app.Cards(Ids(c.cards));
       for (const std::string& step : c.steps) app.Play({step});
       app.Tap(c.lastStep);
-      std::set<std::string> lit;
+      std::set<std::string> won, lost;
       for (int i = 0; i < 100 && !app.CanTap("rebet") && !app.CanTap("play"); ++i) {
         app.Wait(0.2);
-        for (const std::string& row : WonPayRows()) lit.insert(row);
+        for (const std::string& row : PayRowsLitAs("won")) won.insert(row);
+        for (const std::string& row : PayRowsLitAs("lost")) lost.insert(row);
       }
-      EXPECT_THAT(lit, testing::UnorderedElementsAreArray(c.lit)) << c.cards;
+      EXPECT_THAT(won, testing::UnorderedElementsAreArray(c.won)) << c.cards;
+      EXPECT_THAT(lost, testing::UnorderedElementsAreArray(c.lost)) << c.cards;
     });
   }
 }
@@ -276,11 +289,12 @@ TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
 }
 
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
-// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid.
+// Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid. It is
+// offered again with every decision, opens on what lies on it, and may be cleared then.
 TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
   AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
     app.SetBankroll(20 + 2 + 10);
-    app.Cards(Ids("As 5s Ts 7s"));
+    app.Cards(Ids("As 5s Ts 7s 2d"));
     app.Play({"chip2", "chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet",
               "c21insurance", "chip1"});
     EXPECT_EQ(app.Bankroll(), 5);
@@ -292,7 +306,15 @@ TEST(Spanish21SceneController, TakesTheCaribbean21InsuranceChipByChip) {
     app.Wait(6);
     app.Play({"betdone"});
     EXPECT_EQ(app.Bankroll(), 0);
-    EXPECT_FALSE(app.CanTap("c21insurance"));
+    EXPECT_TRUE(app.CanTap("stand"));
+    app.Play({"hit"});
+    app.Play({"c21insurance"});
+    EXPECT_TRUE(app.CanTap("clearbet"));
+    app.Play({"clearbet"});
+    EXPECT_EQ(app.Bankroll(), 10);
+    app.Play({"chip1", "betdone"});
+    EXPECT_EQ(app.Bankroll(), 5);
+    EXPECT_TRUE(app.CanTap("c21insurance"));
     EXPECT_TRUE(app.CanTap("stand"));
   });
 }
@@ -315,7 +337,8 @@ const std::vector<std::string> OPENING{"chip2", "ok",    "noBet", "noBet",
 
 // The deal's pause runs from its first card and does not wait for the last to land: the light
 // comes to the first hand that long after the last bet, once the pause before the deal is over.
-// Blackjack Switch first moves its ante to the first hand.
+// Blackjack Switch first moves its ante to the first hand, and its light goes to Bet the Bust when
+// that is asked, half a second later.
 TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
   struct Case {
     BlackjackVariant variant;
@@ -328,7 +351,8 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       {BlackjackVariant::DoubleExposure, OPENING.size(), "anteSpot", 0.15 + 1.4},
       {BlackjackVariant::ThreeCardBlackjack, 6, "anteSpot", 0.15 + 1.4 + 1.35},
       // The second hand's ante is a bet beyond the ante, for which the side bets wait a second.
-      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "potSpot1", 0.15 + 1.5 + 0.7 + 1}};
+      {BlackjackVariant::BlackjackSwitch, OPENING.size(), "betTheBustSpot",
+       0.15 + 1.5 + 0.7 + 1 + 0.5}};
   for (const Case& c : cases) {
     AtTable(c.variant, [&](lab::Driver& app) {
       app.Cards(Ids("9d 8c 7s 5h 4s 2d 3c"));
@@ -336,6 +360,9 @@ TEST(Spanish21SceneController, TheDealsPauseRunsFromItsFirstCard) {
       app.Tap(OPENING[c.bets - 1]);
       app.Wait(c.seconds - 0.05);
       EXPECT_FALSE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
+      if (c.variant == BlackjackVariant::BlackjackSwitch) {
+        EXPECT_FALSE(TrailCircles("potSpot1"));
+      }
       app.Wait(0.1);
       EXPECT_TRUE(TrailCircles(c.hand)) << static_cast<int>(c.variant);
       // The hand's value stands its while, play waits half a second under a low card, and Bet
@@ -856,6 +883,35 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       for (const std::string& text : c.said)
         EXPECT_TRUE(seen.contains(text)) << c.cards << ": " << text;
       for (const std::string& text : c.unsaid) EXPECT_FALSE(seen.contains(text)) << c.cards;
+    });
+  }
+}
+
+// The dealer's words are typed on a line of their own: a look for a blackjack at 40 letters a
+// second, a look for Burn 20 at 70, a burned hand at 80.
+TEST(Spanish21SceneController, TypesTheDealersWordsAtTheirPace) {
+  using enum BlackjackVariant;
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    std::string words;
+    double lettersPerSecond;
+  } cases[] = {{Standard, "Ks 7s 9c 8d", "Checking for blackjack", 40},
+               {Burn20, "Ks 7s 9c 8d", "Checking for Burn 20", 70},
+               {Burn20, "Ks Qs 9c 8d Kc 5h", "Dealer  have 20  or  suited Blackjack", 80}};
+  for (const auto& c : cases) {
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+      app.Tap(OPENING.back());
+      const auto line = [] {
+        return BaseGameScene::Instance->Find<Text>("dealerMessage").GetText();
+      };
+      SecondsUntil(app, [&] { return !line().empty() && c.words.starts_with(line()); });
+      EXPECT_NE(line(), c.words) << c.words;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return line() == c.words; }),
+                  (c.words.size() - 1) / c.lettersPerSecond, 0.03)
+          << c.words;
     });
   }
 }

@@ -319,8 +319,7 @@ TEST(Spanish21Server, SettlesTheCaribbeanInsuranceBeforeTheTableHears) {
   Table table(Caribbean21);
   table.Deal("As Ks 9s 9c Kc");
   ASSERT_TRUE(table.server.CanInsureCaribbean21());
-  table.server.RequestCaribbean21Insurance(2);
-  EXPECT_FALSE(table.server.CanInsureCaribbean21());
+  table.server.AddCaribbean21Insurance(2);
   table.server.RequestAction(Stand);
   ASSERT_EQ(table.moves.size(), 1u);
   EXPECT_EQ(table.server.GetStage(), Spanish21Server::Stage::Over);
