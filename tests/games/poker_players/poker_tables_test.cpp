@@ -1006,6 +1006,37 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   });
 }
 
+// A hand that leaves the bankroll short of the stake, played out or given up, ends with chips
+// offered for an advert; one that leaves enough offers nothing.
+TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
+  struct Case {
+    const char* table;
+    bool givesUp;
+    int left;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"Stud5", false, 0, true}, {HOLDEM, false, 0, true},    {HOLDEM, true, 0, true},
+      {OMAHA, true, 0, true},    {HOLDEM, false, 500, false},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      if (std::string_view(c.table) == "Stud5") app.Play({"showCard1"});
+      ASSERT_TRUE(app.CanTap("fold")) << c.table;
+      app.Tap("fold");
+      app.SetBankroll(c.left);
+      if (c.givesUp) app.Tap("restart");
+      for (int frames = 0; frames < 6000 && !app.CanTap("deal") && !app.CanTap("dialogOk");
+           ++frames) {
+        app.Step();
+      }
+      EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), c.offered)
+          << c.table << " " << c.givesUp << " " << c.left;
+    });
+  }
+}
+
 // Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.
 TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
