@@ -667,6 +667,35 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
   }
 }
 
+// The badges of a street stay on the human's cards while he bets on it, and go as soon as the next
+// street is dealt: the cards of the turn come in bare and are badged anew once they lie.
+TEST(PokerTables, OmahaTakesAStreetsBadgesOffAsTheNextIsDealt) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Slide("optionPlayers", 2);
+    app.Play({"close"});
+    // The human's, the computer's, then the board: he holds three kings from the flop on.
+    app.Cards(Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"));
+    app.Play({"deal"});
+    for (int turn = 0; turn < 6 && !app.Shows("HIGH"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    ASSERT_TRUE(app.Shows("HIGH"));
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+    app.Tap(app.CanTap("check") ? "check" : "call");
+    int bare = 0;
+    for (int frames = 0; frames < 1200 && !app.CanTap("check") && !app.CanTap("call"); ++frames) {
+      app.Step();
+      if (!app.Shows("HIGH")) ++bare;
+    }
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call")) << "the hand ended on the flop";
+    EXPECT_TRUE(app.Shows("HIGH"));
+    // The turn's card flies, lands and turns before the badges come back.
+    EXPECT_GT(bare, 20);
+  });
+}
+
 // The card shown on each card on the table that is framed as one that makes a hand.
 // With `humansOnly`, the cards lit as the human's alone.
 void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {

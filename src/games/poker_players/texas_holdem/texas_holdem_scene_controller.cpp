@@ -115,6 +115,8 @@ void TexasHoldemGameController::AnimDealCard(CardIds listCards) {
 Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank, bool runOut) {
   const double began = Clock::Time();
   const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
+  // What the human's cards made of the last street is taken off them as the next is dealt.
+  if (!runOut) _cards.ShowBadges(HUMAN, {}, {});
   for (const int card : listCards) {
     _cards.DealCommunityCard(card, from);
     co_await Wait(_constant.timeCardMove * 0.5);
