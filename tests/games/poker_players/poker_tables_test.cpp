@@ -696,6 +696,39 @@ TEST(PokerTables, OmahaTakesAStreetsBadgesOffAsTheNextIsDealt) {
   });
 }
 
+// Every hand shown down at Omaha keeps its name through the payout; a low that won is named in its
+// place only until the next pot is shown.
+TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
+  struct Case {
+    const char* what;
+    // The human's, the computer's, then the board.
+    const char* cards;
+    const char* humansName;
+  };
+  const Case cases[] = {
+      {"the computer's high alone", "2c 3d 7h 9s  As Ad Kc Kd  Ah Kh Qs Jc 8d", "Ace high"},
+      {"the human's low last", "Ac 2d 9h 9s  Ks Kd Qc Qd  3h 4s 7c Kh Qh", "Low Hand 74321"},
+  };
+  for (const Case& c : cases) {
+    AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 2);
+      PauseBetweenHands(app);
+      app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << c.what;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      const auto name = [&](int seat) {
+        const Node label = stage.Find("seat" + std::to_string(seat)).Find("handRank");
+        return label.IsActive() ? label.Get("text").AsString() : std::string();
+      };
+      EXPECT_THAT(name(0), testing::StartsWith(c.humansName)) << c.what;
+      EXPECT_FALSE(name(1).empty()) << c.what;
+    });
+  }
+}
+
 // The card shown on each card on the table that is framed as one that makes a hand.
 // With `humansOnly`, the cards lit as the human's alone.
 void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {
