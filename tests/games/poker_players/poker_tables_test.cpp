@@ -729,6 +729,32 @@ TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
   }
 }
 
+// The human who has folded still sees his hand named on every street dealt after his fold.
+TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 3);
+      app.Play({"close"});
+      // The human's, each computer's, then the board: the computers hold sets and play on.
+      app.Cards(Ids(table == HOLDEM ? "3c 4d  As Ad  Ks Kc  Ah Kd 7c 2s 9h"
+                                    : "3c 4d 5h 6s  As Ad Qc Jd  Ks Kc Qd Jc  Ah Kd 7c 2s 9h"));
+      const Node label = BaseGameScene::Instance->GetNode().Find("seat0").Find("handRank");
+      app.Play({"deal"});
+      for (int turn = 0; turn < 6 && !label.IsActive(); ++turn) {
+        ASSERT_TRUE(app.CanTap("check") || app.CanTap("call")) << table;
+        app.Play({app.CanTap("check") ? "check" : "call"});
+      }
+      ASSERT_TRUE(label.IsActive()) << table << ": no name on the flop";
+      app.Tap("fold");
+      int frames = 0;
+      while (frames < 1200 && label.IsActive()) ++frames, app.Step();
+      while (frames < 2400 && !label.IsActive() && !app.CanTap("deal")) ++frames, app.Step();
+      EXPECT_TRUE(label.IsActive()) << table << ": the turn came without his hand's name";
+    });
+  }
+}
+
 // The card shown on each card on the table that is framed as one that makes a hand.
 // With `humansOnly`, the cards lit as the human's alone.
 void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {

@@ -124,7 +124,8 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   if (!runOut || RunOutWaitsForCards()) {
     co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
   }
-  if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
+  // A hand he has folded is still named, street by street, as it would have stood.
+  if (myHandRank >= 0) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
   // The run-out looks for the street's end only every so often.
