@@ -667,6 +667,94 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
   }
 }
 
+// The badges of a street stay on the human's cards while he bets on it, and go as soon as the next
+// street is dealt: the cards of the turn come in bare and are badged anew once they lie.
+TEST(PokerTables, OmahaTakesAStreetsBadgesOffAsTheNextIsDealt) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Slide("optionPlayers", 2);
+    app.Play({"close"});
+    // The human's, the computer's, then the board: he holds three kings from the flop on.
+    app.Cards(Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"));
+    app.Play({"deal"});
+    for (int turn = 0; turn < 6 && !app.Shows("HIGH"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    ASSERT_TRUE(app.Shows("HIGH"));
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+    app.Tap(app.CanTap("check") ? "check" : "call");
+    int bare = 0;
+    for (int frames = 0; frames < 1200 && !app.CanTap("check") && !app.CanTap("call"); ++frames) {
+      app.Step();
+      if (!app.Shows("HIGH")) ++bare;
+    }
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call")) << "the hand ended on the flop";
+    EXPECT_TRUE(app.Shows("HIGH"));
+    // The turn's card flies, lands and turns before the badges come back.
+    EXPECT_GT(bare, 20);
+  });
+}
+
+// Every hand shown down at Omaha keeps its name through the payout; a low that won is named in its
+// place only until the next pot is shown.
+TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
+  struct Case {
+    const char* what;
+    // The human's, the computer's, then the board.
+    const char* cards;
+    const char* humansName;
+  };
+  const Case cases[] = {
+      {"the computer's high alone", "2c 3d 7h 9s  As Ad Kc Kd  Ah Kh Qs Jc 8d", "Ace high"},
+      {"the human's low last", "Ac 2d 9h 9s  Ks Kd Qc Qd  3h 4s 7c Kh Qh", "Low Hand 74321"},
+  };
+  for (const Case& c : cases) {
+    AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 2);
+      PauseBetweenHands(app);
+      app.Cards(Ids(c.cards));
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << c.what;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      const auto name = [&](int seat) {
+        const Node label = stage.Find("seat" + std::to_string(seat)).Find("handRank");
+        return label.IsActive() ? label.Get("text").AsString() : std::string();
+      };
+      EXPECT_THAT(name(0), testing::StartsWith(c.humansName)) << c.what;
+      EXPECT_FALSE(name(1).empty()) << c.what;
+    });
+  }
+}
+
+// The human who has folded still sees his hand named on every street dealt after his fold.
+TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionPlayers", 3);
+      app.Play({"close"});
+      // The human's, each computer's, then the board: the computers hold sets and play on.
+      app.Cards(Ids(table == HOLDEM ? "3c 4d  As Ad  Ks Kc  Ah Kd 7c 2s 9h"
+                                    : "3c 4d 5h 6s  As Ad Qc Jd  Ks Kc Qd Jc  Ah Kd 7c 2s 9h"));
+      const Node label = BaseGameScene::Instance->GetNode().Find("seat0").Find("handRank");
+      app.Play({"deal"});
+      for (int turn = 0; turn < 6 && !label.IsActive(); ++turn) {
+        ASSERT_TRUE(app.CanTap("check") || app.CanTap("call")) << table;
+        app.Play({app.CanTap("check") ? "check" : "call"});
+      }
+      ASSERT_TRUE(label.IsActive()) << table << ": no name on the flop";
+      app.Tap("fold");
+      int frames = 0;
+      while (frames < 1200 && label.IsActive()) ++frames, app.Step();
+      while (frames < 2400 && !label.IsActive() && !app.CanTap("deal")) ++frames, app.Step();
+      EXPECT_TRUE(label.IsActive()) << table << ": the turn came without his hand's name";
+    });
+  }
+}
+
 // The card shown on each card on the table that is framed as one that makes a hand.
 // With `humansOnly`, the cards lit as the human's alone.
 void CollectLit(Node node, CardIds& lit, bool humansOnly = false) {
@@ -1016,6 +1104,37 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     ASSERT_NE(found, controls.end());
     EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
   });
+}
+
+// A hand that leaves the bankroll short of the stake, played out or given up, ends with chips
+// offered for an advert; one that leaves enough offers nothing.
+TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
+  struct Case {
+    const char* table;
+    bool givesUp;
+    int left;
+    bool offered;
+  };
+  const Case cases[] = {
+      {"Stud5", false, 0, true}, {HOLDEM, false, 0, true},    {HOLDEM, true, 0, true},
+      {OMAHA, true, 0, true},    {HOLDEM, false, 500, false},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      if (std::string_view(c.table) == "Stud5") app.Play({"showCard1"});
+      ASSERT_TRUE(app.CanTap("fold")) << c.table;
+      app.Tap("fold");
+      app.SetBankroll(c.left);
+      if (c.givesUp) app.Tap("restart");
+      for (int frames = 0; frames < 6000 && !app.CanTap("deal") && !app.CanTap("dialogOk");
+           ++frames) {
+        app.Step();
+      }
+      EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), c.offered)
+          << c.table << " " << c.givesUp << " " << c.left;
+    });
+  }
 }
 
 // Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.

@@ -51,6 +51,7 @@ OmahaPokerGameController::Badges OmahaPokerGameController::BadgedCards(
 
 bool OmahaPokerGameController::RequestStart() {
   ShowLowPanel({});
+  _namedLows.clear();
   const int playerCount = PrepareStart();
   const OmahaPokerSettingPanel& settings = OmahaSettings();
   GetNode().Set("highLow", settings.GetHighLow());
@@ -108,7 +109,11 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
   _seats.ResetWinPlayer();
-  for (int seat = 0; seat < _seats.SeatCount(); ++seat) _seats[seat].DismissHandRank();
+  // A low named for the last pot gives way to the hand that was shown down; the other hands keep
+  // their names through the payout.
+  for (const int seat : _namedLows)
+    _seats[seat].ShowHandRank(Omaha().GetPlayer(seat).hand.HandRank());
+  _namedLows.clear();
   // The last pot's winner is let go for a frame before this pot's is lit.
   co_await NextFrame();
   _seats.ShowWinPlayer(winner);
@@ -129,6 +134,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
                                                   hand.HandRankLow(), _gameType);
     }
     _seats[winner].ShowHandText(LowHandLabel(hand));
+    _namedLows.push_back(winner);
   } else {
     _seats[winner].ShowHandRank(hand.HandRank());
   }

@@ -69,6 +69,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
 
   Node _lowPanel = Find("lowPanel");
   bool _hasLow = false;
+  // The seats whose name is the low they won, in place of the hand they showed down.
+  std::vector<int> _namedLows;
 };
 
 }  // namespace quenby

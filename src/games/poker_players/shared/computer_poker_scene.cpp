@@ -103,7 +103,14 @@ void ComputerPokerScene::OnOpened() {
 void ComputerPokerScene::FitStakeToBankroll() {
   const bool fits = FitStake();
   Settings().ShowStoredOptions();
-  if (fits) return;
+  if (!fits) OfferRefill();
+}
+
+void ComputerPokerScene::OfferRefillWhenShort() {
+  if (UserController::GetInstance().BankRoll() < Stake()) OfferRefill();
+}
+
+void ComputerPokerScene::OfferRefill() {
   DialogManager::Show("Not Enough Money, watch ads to receive some?",
                       GameSetting::DEFAULT_TIME_AUTO_HIDE_DIALOG, [this] {
                         AdsManager::GetInstance().CheckAndShowInterstitialAdsNotEnoughMoney();
@@ -436,7 +443,10 @@ Sequence ComputerPokerScene::AnimClearTable() {
 }
 
 Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {
-  if (!AutoStarts()) co_return _buttons.ShowStartButton();
+  if (!AutoStarts()) {
+    _buttons.ShowStartButton();
+    co_return OfferRefillWhenShort();
+  }
   if (autoStartDelay > 0) co_await WaitRealtime(autoStartDelay);
   OnStartGameClick();
 }

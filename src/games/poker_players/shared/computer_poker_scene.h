@@ -102,6 +102,8 @@ class ComputerPokerScene : public BaseGameScene {
   // The table's rules.
   // What the bankroll must hold for a hand to begin: the ante, or a big blind.
   virtual Decimal LeastToStart() const = 0;
+  // The stake on the settings page: the ante, or the small blind.
+  virtual Decimal Stake() const = 0;
   // Brings the stake on the settings page within what the bankroll can bring. False when not even
   // the least stake fits.
   virtual bool FitStake() = 0;
@@ -161,6 +163,9 @@ class ComputerPokerScene : public BaseGameScene {
   void OnRequestGetMoneyAfterWatchAds();
   // As the table opens and after a refill: the stake fits the bankroll, or chips are offered.
   void FitStakeToBankroll();
+  // Between hands, chips are offered for an advert once the bankroll is short of the stake.
+  void OfferRefillWhenShort();
+  void OfferRefill();
 
   void OnOpened() override;
   void ApplyOptions() override;

@@ -19,6 +19,7 @@ class Stud5GameController : public ComputerPokerScene,
 
  private:
   Decimal LeastToStart() const override { return _settings.GetStake(); }
+  Decimal Stake() const override { return _settings.GetStake(); }
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   NextHandNotice::Choices HandChoices() const override { return _settings.HandChoices(); }

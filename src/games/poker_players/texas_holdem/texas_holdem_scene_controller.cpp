@@ -115,6 +115,8 @@ void TexasHoldemGameController::AnimDealCard(CardIds listCards) {
 Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank, bool runOut) {
   const double began = Clock::Time();
   const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
+  // What the human's cards made of the last street is taken off them as the next is dealt.
+  if (!runOut) _cards.ShowBadges(HUMAN, {}, {});
   for (const int card : listCards) {
     _cards.DealCommunityCard(card, from);
     co_await Wait(_constant.timeCardMove * 0.5);
@@ -122,7 +124,8 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   if (!runOut || RunOutWaitsForCards()) {
     co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);
   }
-  if (myHandRank >= 0 && !_server->GetPlayer(HUMAN).HasFolded()) ShowHumanHand(myHandRank);
+  // A hand he has folded is still named, street by street, as it would have stood.
+  if (myHandRank >= 0) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
   // The run-out looks for the street's end only every so often.

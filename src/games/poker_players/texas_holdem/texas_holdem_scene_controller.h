@@ -46,6 +46,7 @@ class TexasHoldemGameController : public ComputerPokerScene,
 
  private:
   Decimal LeastToStart() const override { return 2 * _settings->GetStake(); }
+  Decimal Stake() const override { return _settings->GetStake(); }
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   NextHandNotice::Choices HandChoices() const override { return _settings->HandChoices(); }
