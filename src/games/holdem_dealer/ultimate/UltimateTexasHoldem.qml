@@ -49,6 +49,6 @@ HoldemTable {
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }
     BetSpot { id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild }
-    BetSpot { id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild }
+    BonusSpot { id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild; winFelt: winArea }
     BetSpot { id: holeCardSpot; at: Qt.point(706, 700); text: "Hole Card"; side: true; visible: !table.djWild }
 }
