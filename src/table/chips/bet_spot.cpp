@@ -105,8 +105,18 @@ double BetSpot::PayStack(Vec2 from, Decimal money) {
   const ChipList chips = Arriving(_mover, from, money, ChipMover::MAX_CHIP_PER_POS);
   if (_paidHeights.empty() && !_paid.empty()) _paidHeights = ChipMover::PileHeights(_paid.size());
   Append(_paid, chips);
-  _paidHeights.push_back(chips.size());
+  // The first place kept for it, else a new one.
+  if (const auto kept = std::ranges::find(_paidHeights, 0); kept != _paidHeights.end()) {
+    *kept = chips.size();
+  } else {
+    _paidHeights.push_back(chips.size());
+  }
   return Relay(pace.winWait, pace.win);
+}
+
+void BetSpot::KeepStackPlaces(size_t count) {
+  if (_paidHeights.empty() && !_paid.empty()) _paidHeights = ChipMover::PileHeights(_paid.size());
+  _paidHeights.insert(_paidHeights.end(), count, 0);
 }
 
 void BetSpot::Include(const ChipList& chips) {
@@ -181,6 +191,13 @@ double BetSpot::Room() const {
   const double room = _place.Get("chipRoom").AsDouble();
   // Its piles stay within its ring, so that they read as this bet's and no other's.
   return room > 0 ? room : _place.Size().x;
+}
+
+int BetSpot::WinStacks() const {
+  const double room = _place.Get("winRoom").AsDouble();
+  if (room <= 0) return 0;
+  const double scale = std::min(_place.Get("winChipScale").AsDouble(), Largest({1}));
+  return std::max(1, static_cast<int>(room / (ChipMover::CHIP_SIZE * scale)));
 }
 
 std::vector<ChipPose> BetSpot::Poses() {

@@ -33,6 +33,9 @@ class BetSpot : public Owner {
   // in: beside the stake, or in the row that the spot's `winRoom` gives. Returns the seconds until
   // it has landed.
   double PayStack(Vec2 from, Decimal money);
+  // Keeps places for this many more such stacks, so that each lands where it stays as the next
+  // come: the row no longer widens about its middle as it fills.
+  void KeepStackPlaces(size_t count);
   // Counts chips that lie elsewhere as this bet's, so that they leave with it.
   void Include(const ChipList& chips);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
@@ -45,6 +48,9 @@ class BetSpot : public Owner {
   ChipList Take();
   // The width that the spot's chips may take.
   double Room() const;
+  // How many stacks its row for winnings holds side by side at their full size; 0 where it has
+  // none.
+  int WinStacks() const;
 
  private:
   void SetMoney(Decimal money);

@@ -59,6 +59,16 @@ struct SideBetReveal {
   std::optional<double> payTime = {};
   // Seconds at normal speed from one pile to the next, where they differ from the usual.
   std::optional<double> pileGap = {};
+  // Each pile is a stack of the stake that stands apart in the spot's row for winnings, and
+  // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
+  // many as it can, which share the winnings evenly.
+  bool stacksOfStake = false;
 };
+
+// The same reveal, with its winnings laid as stacks of the stake.
+inline SideBetReveal InStacksOfStake(SideBetReveal reveal) {
+  reveal.stacksOfStake = true;
+  return reveal;
+}
 
 }  // namespace quenby

@@ -4,6 +4,7 @@
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
 #include "engine/core/log.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr double TIME_BETWEEN_WINS = 0.2;
 constexpr int MOST_WIN_PILES = 10;
+constexpr double TIME_BETWEEN_STAKE_STACKS = 0.15;
 
 }  // namespace
 
@@ -60,6 +62,24 @@ Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<doubl
     co_await Beat(*payTime);
   } else {
     co_await Wait(flight);
+  }
+}
+
+Sequence SpotTableScene::LayStacksOfStake(SpotId spot, std::optional<double> payTime,
+                                          std::optional<double> gap) {
+  const Round::Bet bet = GetRound()[spot];
+  if (bet.stake <= 0) co_return;
+  // A win smaller than the stake shows none.
+  const int64_t stacks = (bet.Net() / bet.stake).ToInt64();
+  if (stacks < 1) co_return;
+  const int room = Chips()[spot].WinStacks();
+  const int laid = static_cast<int>(std::min<int64_t>(stacks, room > 0 ? room : MOST_WIN_PILES));
+  const Decimal each = laid < stacks ? Utility::RoundDecial(bet.Net() / laid, 0) : bet.stake;
+  const double between = gap.value_or(TIME_BETWEEN_STAKE_STACKS);
+  Chips()[spot].KeepStackPlaces(laid);
+  for (int stack = 0; stack < laid; ++stack) {
+    Chips().AddChipWinStack(spot, each);
+    co_await Beat(stack + 1 < laid ? between : payTime.value_or(between));
   }
 }
 
@@ -186,7 +206,11 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       break;
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
-      co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
+      if (reveal.stacksOfStake) {
+        co_await LayStacksOfStake(reveal.spot, reveal.payTime, reveal.pileGap);
+      } else {
+        co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
+      }
       break;
     case FloatAmount:
       _miscController.ShowTempWinObject(amount);

@@ -59,6 +59,12 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // at normal speed after it sets off.
   Sequence LayWinnings(SpotId spot, int piles, std::optional<double> payTime = std::nullopt,
                        std::optional<double> gap = std::nullopt);
+  // Lays a bet's winnings as a stack of its stake for each whole stake that they hold, each
+  // standing apart in the spot's row for winnings, 0.15 s apart unless `gap` says otherwise. Where
+  // the row holds fewer, as many as it holds share the winnings evenly. Ends one gap after the last
+  // sets off, or `payTime` seconds at normal speed after it.
+  Sequence LayStacksOfStake(SpotId spot, std::optional<double> payTime = std::nullopt,
+                            std::optional<double> gap = std::nullopt);
   // A win that stands: the winnings laid, the banner with what came back and its amount for half
   // of `standing` seconds, then the chips home once it has stood.
   Sequence AnimStandingWin(Spots spots, Decimal returned, double standing);

@@ -249,6 +249,13 @@ const ResultRound ROUNDS[] = {
       "settle",    "tap freesplit"},
      3,
      1},
+    // A royal's six-card bonus stands in as many stacks of its stake as the open felt holds.
+    {"MorvaneSixCardRoyal",
+     "Morvane",
+     {"settle", "cards 0 48 5 9 44 40 36 13 17", "tap chip1", "tap ok", "settle", "tap noBet",
+      "settle", "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
+      "tap bet", "settle", "tap? dialogOk", "settle", "tap check", "settle", "tap check"},
+     30},
     {"UltimateBetsFour",
      "UltimateTexasHoldem",
      {"settle", "cards 0 1 36 41 4 17 22 27 46", "tap chip2", "tap ok", "settle", "tap noBet",

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <optional>
+#include <set>
 #include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
@@ -192,6 +194,54 @@ TEST(SpotTableScene, ARevealWaitsLongerOnlyForALargeWin) {
       app.Wait(3);
       EXPECT_TRUE(app.Shows("Side won")) << rate;
     });
+  }
+}
+
+// A bonus bet's winnings stand in a row of stacks, one of its stake for each time it pays, set off
+// 0.15 s apart. A row too short for them all holds as many as fit at their size.
+TEST(SpotTableScene, ABonusWinStandsAsAStackOfItsStakeForEachTimeItPays) {
+  const struct {
+    int rate;
+    size_t stacks;
+  } cases[] = {{3, 3}, {1000, 4}};
+  for (const auto [rate, stacks] : cases) {
+    AtTable<Table>(
+        R"(SpotTable { BetSpot { id: anteSpot; at: Qt.point(900, 700) }
+                       BonusSpot { id: sideSpot; at: Qt.point(1100, 700)
+                                   winFelt: Qt.rect(1300, 400, 176, 80) } })",
+        [&](lab::Driver& app, Table& table) {
+          app.Play({"rebet"});
+          Round& round = table.server.GetRound();
+          const Decimal stake = round.StakeOn(Side);
+          ASSERT_GT(stake, 0);
+          round.Settle(Side, stake * rate);
+          const size_t staked = table.chips.ChipsOnTable().size();
+          table.RevealSideBet(InStacksOfStake({Side, "Side won", "Side lost"}),
+                              {.won = {{PayBeside}, {Pause, 5}}, .lost = {}});
+          std::vector<size_t> paid;
+          for (int step = 0; step < 4; ++step) {
+            app.Wait(step == 0 ? 0.05 : 0.15);
+            paid.push_back(table.chips.ChipsOnTable().size() - staked);
+          }
+          const size_t each = paid[0];
+          ASSERT_GT(each, 0);
+          for (size_t i = 0; i < paid.size(); ++i)
+            EXPECT_EQ(paid[i], std::min(i + 1, stacks) * each) << rate << " at step " << i;
+          app.Wait(2);
+          const Vec2 spot = table.chips[Side].Place().WorldPosition();
+          std::set<double> across;
+          for (const ChipItem* chip : table.chips.ChipsOnTable()) {
+            const Vec2 at = chip->GetNode().WorldPosition();
+            if (at.x - spot.x < 100) continue;
+            across.insert(at.x);
+            EXPECT_NEAR(at.x - spot.x, 288, 88) << rate;
+          }
+          // A stack's chips stand within a few pixels of each other; stacks a chip's width apart.
+          size_t columns = across.empty() ? 0 : 1;
+          for (auto x = across.begin(); x != across.end() && std::next(x) != across.end(); ++x)
+            columns += *std::next(x) - *x > 15 ? 1 : 0;
+          EXPECT_EQ(columns, stacks) << rate;
+        });
   }
 }
 

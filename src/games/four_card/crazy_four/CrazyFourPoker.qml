@@ -3,6 +3,7 @@ import QtQuick
 import Quenby
 
 HoldemTable {
+    id: table
     title: "Crazy Four"
     motto: "Dealer qualifies with king high"
     holeCount: 5
@@ -18,7 +19,7 @@ HoldemTable {
 
     // A spot's stake is written under its name, and the spot below it stands clear of that line.
     BetSpot { id: queenUpSpot; at: Qt.point(450, 470); text: "Queen Up"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(450, 660); text: "Six Card"; side: true }
+    BonusSpot { id: sixCardSpot; at: Qt.point(450, 660); text: "Six Card"; side: true; winFelt: table.winArea }
 
     BetSpot { id: superBonusSpot; at: Qt.point(1460, 500); text: "Super Bonus" }
     BetSpot { id: anteSpot; at: Qt.point(1460, 695); text: "Ante" }

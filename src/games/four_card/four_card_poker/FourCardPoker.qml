@@ -30,7 +30,7 @@ HoldemTable {
     BetSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
     BetSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1 }
     BetSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1 }
-    BetSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple }
+    BonusSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple; winFelt: table.winArea }
     BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
 
     BetSpot { id: anteSpot; at: Qt.point(1500, 690); text: "Ante" }

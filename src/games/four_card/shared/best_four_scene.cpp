@@ -69,7 +69,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   co_await Beat(0.75);
   rows.HightLight(sixCard.hand, false);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
-  co_await RevealSideBet(reveal, script);
+  co_await RevealSideBet(InStacksOfStake(reveal), script);
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {

@@ -3,12 +3,13 @@ import QtQuick
 import Quenby
 
 HoldemTable {
+    id: table
     title: "Texas Hold'em Bonus"
     motto: "Ante pays on a straight or better"
     winArea: Qt.rect(1420, 416, 360, 66)
 
     BetSpot { id: bonusSpot; at: Qt.point(442, 636); text: "Bonus"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(584, 680); text: "Six Card"; side: true }
+    BonusSpot { id: sixCardSpot; at: Qt.point(584, 680); text: "Six Card"; side: true; winFelt: table.winArea }
     BetSpot { id: c5Spot; at: Qt.point(728, 706); text: "C5"; side: true }
 
     BetSpot { id: anteSpot; at: Qt.point(1192, 706); text: "Ante" }

@@ -173,7 +173,7 @@ Sequence MvSceneController::AnimSixCardBet(SixCardBonusResult sixCard) {
   co_await Beat(1.25);
   _payoutTable.sixCard.HightLight(sixCard.hand);
   const SideBetReveal reveal{SixCard, "Six Card Win", "No Six Card Win"};
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
 }

@@ -49,6 +49,10 @@ HoldemTable {
     }
     BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }
     BetSpot { id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild }
-    BetSpot { id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild }
+    // Its row of stacks stands at the top of the open felt, above the lettering's first letters.
+    BonusSpot {
+        id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild
+        winFelt: Qt.rect(440, 150, 300, 84)
+    }
     BetSpot { id: holeCardSpot; at: Qt.point(706, 700); text: "Hole Card"; side: true; visible: !table.djWild }
 }

@@ -284,7 +284,7 @@ Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
   co_await Beat(1.05);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   // The trail stays on the six card spot until the table is cleared.
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   _cardController.ResetHightLight();
   if (!game.isFold) co_await AnimUserHand(game.userHand);
 }

@@ -21,7 +21,7 @@ HoldemTable {
     // Under the dealer's cards; beside them it would run into the discard tray.
     MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 300; z: 4 }
 
-    BetSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true }
+    BonusSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true; winFelt: table.winArea }
     BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
     // Oasis Poker's fee, an ante a spot; shown in that variant only.
     BetSpot { id: switchFeeSpot1; at: Qt.point(1420, 505); width: 104; height: 96; text: "Fee"; visible: false }

@@ -116,7 +116,7 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(0.65);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   // Its pay row stays lit through the hand.
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();

@@ -94,7 +94,7 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   // The three-card win, stake and all, is kept as a biggest win of its own, beside the hand's.
   if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));
   const SideBetReveal reveal{ThreeCardBonus, "", "No three card bonus win"};
-  co_await RevealSideBet(reveal, THREE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
   co_await Beat(0.85);
@@ -201,7 +201,7 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   _payoutTable.sixCard.HightLight(result.hand);
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
 }

@@ -44,8 +44,8 @@ SpotTable {
     CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 462); count: 1 }
     HandRankLabel { id: userHand; x: 840; y: 586; z: 4 }
 
-    BetSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true }
+    BonusSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true; winFelt: table.winArea }
+    BonusSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true; winFelt: table.winArea }
     BetSpot { id: allOrNothingSpot; at: Qt.point(790, 740); text: "All Or Nothing"; side: true; visible: table.isFlushRush }
 
     BetSpot { id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante" }

@@ -348,7 +348,7 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   co_await Beat(0.7);
   const SideBetReveal reveal{
       ThreeCardBonus, {}, "No three card bonus win", GetRound()[ThreeCardBonus].Net()};
-  co_await RevealSideBet(reveal, THREE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
 }
@@ -372,7 +372,7 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   _payoutPanel.ResetHightLight();
   _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();

@@ -29,7 +29,7 @@ HoldemTable {
         textSize: table.holdem ? 26 : 32
     }
 
-    BetSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true }
+    BonusSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true; winFelt: table.winArea }
     BetSpot { id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem }
     BetSpot { id: pairSuitedSpot; at: Qt.point(620, 700); text: "Pair Suited"; side: true; visible: table.holdem }
     BetSpot { id: straightUpSpot; at: Qt.point(560, 470); text: "Straight Up"; side: true; visible: table.holdem }

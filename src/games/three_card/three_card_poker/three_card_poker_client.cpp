@@ -383,7 +383,9 @@ Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
 }
 
 Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std::string phase) {
-  const SideBetReveal reveal{spot, winText + "\n" + phase + " win", phase + " lose"};
+  SideBetReveal reveal{spot, winText + "\n" + phase + " win", phase + " lose"};
+  // The six-card bonus lays a stack of its stake for each time it pays.
+  reveal.stacksOfStake = spot == SixCard;
   co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
 }
 

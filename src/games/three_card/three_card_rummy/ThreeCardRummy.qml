@@ -27,7 +27,7 @@ SpotTable {
 
     BetSpot { id: pairPlusSpot; at: Qt.point(520, 640); text: "Pair Plus"; side: true }
     BetSpot { id: bonusSpot; at: Qt.point(660, 700); text: "Bonus"; side: true }
-    BetSpot { id: sixCardSpot; at: Qt.point(1400, 700); text: "Six Card"; side: true }
+    BonusSpot { id: sixCardSpot; at: Qt.point(1400, 700); text: "Six Card"; side: true; winFelt: table.winArea }
     BetSpot { id: anteSpot; at: Qt.point(880, 754); text: "Ante" }
     BetSpot { id: raiseSpot; at: Qt.point(1040, 754); text: "Raise" }
 }

@@ -219,7 +219,7 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
     After(SIX_CARD_LOSS_READ * _speed, lightRow);
   }
   const SideBetReveal reveal{SixCard, "Six Card Bonus Win", "No Six Card Bonus"};
-  co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
 }
 
 // The cards go first; the table is cleared behind them.
