@@ -489,17 +489,21 @@ TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
   });
 }
 
-// Half of an odd ante rounds down, and the slider's amount is what is raised.
+// The slider starts at half the ante, a half chip of an odd one too, and its amount is what is
+// raised.
 TEST(RedDogTable, RaisesWhatTheSliderShows) {
-  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("3s Qh 8d"));
-    app.Play({"chip3", "deal"});
-    EXPECT_TRUE(app.CanTap("Raise 12"));
-    app.Slide("slider", 1);
-    app.Play({"Raise 25"});
-    EXPECT_EQ(app.Bankroll(), 1000 + 50);
-  });
+  for (const bool toTheTop : {false, true}) {
+    RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("3s Qh 8d"));
+      app.Play({"chip3", "deal"});
+      EXPECT_TRUE(app.CanTap("Raise 12.5"));
+      EXPECT_TRUE(app.Shows("12.5"));
+      if (toTheTop) app.Slide("slider", 1);
+      app.Play({toTheTop ? "Raise 25" : "Raise 12.5"});
+      EXPECT_EQ(app.Bankroll(), toTheTop ? Decimal(1000 + 50) : Decimal(2075) / 2);
+    });
+  }
 }
 
 // A Last Bet, a chip that brings its buttons back at once, and a deal: one hand, dealt once, and no
