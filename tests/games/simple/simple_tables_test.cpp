@@ -332,6 +332,27 @@ TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
   }
 }
 
+// A lost Tie bet's notice shows a second, its chips go with it, and the bet panel drops to the
+// ante half a second later.
+TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 9h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    const auto betPanel = [] {
+      return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
+    };
+    app.WaitFor([&] { return app.Shows("No tie"); });
+    EXPECT_NEAR(SecondsUntil(app, [] { return ChipsAt("tieSpot") == 0; }), 1, 0.25);
+    EXPECT_EQ(betPanel(), "30");
+    // It counts down from there.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return betPanel() != "30"; }), 0.5, 0.25);
+    app.Wait(2);
+    EXPECT_EQ(betPanel(), "25");
+  });
+}
+
 // A won Tie bet shows its win panel, stake with winnings, and no words of its own.
 TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
