@@ -32,20 +32,21 @@ void CustomSlider::PlayTypingSound() {
 
 void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
                                 int stepParts) {
-  Show();
-  _min = minValue;
-  _stepParts = stepParts;
-  SetRange(maxValue);
+  Open(minValue, maxValue, stepParts);
   SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
 }
 
 void CustomSlider::InitThenShowAt(Decimal minValue, Decimal maxValue, Decimal value,
                                   int stepParts) {
+  Open(minValue, maxValue, stepParts);
+  SetValue(value, true, true);
+}
+
+void CustomSlider::Open(Decimal minValue, Decimal maxValue, int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
   SetRange(maxValue);
-  SetValue(value, true, true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {

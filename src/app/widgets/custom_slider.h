@@ -46,6 +46,8 @@ class CustomSlider : public View {
   }
 
  private:
+  // Shows it over the range, its amount yet to be set.
+  void Open(Decimal minValue, Decimal maxValue, int stepParts);
   void OnSliderValueChange(double position);
   void SetValue(Decimal value, bool tellAlways = false, bool isExact = false);
   void Step(int direction);
