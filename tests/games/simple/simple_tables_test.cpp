@@ -318,15 +318,20 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
 }
 
 // A Tie bet of 5 wins 50 on a pair of sevens, and the war then decides the ante of 25: the biggest
-// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost.
+// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost or
+// surrendered.
 TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
-  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}}) {
+  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}, {"", 55}}) {
     RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       app.Cards(Ids("7s 7h"));
       app.Play({"chip3", "ok", "enterBet", "chip1", "deal"});
-      app.Cards(Ids(war));
-      app.Play({"war"});
+      if (*war == '\0') {
+        app.Play({"surrender"});
+      } else {
+        app.Cards(Ids(war));
+        app.Play({"war"});
+      }
       EXPECT_EQ(StatController::CasinoWar().Get(Stats::BIGGEST_WIN), biggest) << war;
     });
   }
