@@ -56,6 +56,8 @@ class PayoutSection {
     addLost();
   }
   void SetTitle(std::string_view title) { _group.Set("title", title); }
+  // A smaller line under the title, naming the rows; none where empty.
+  void SetRowsTitle(std::string_view text) { _group.Set("rowsTitle", text); }
   void SetActive(bool active) { _group.SetActive(active); }
 
   // The outcome's own row, else the losing row.

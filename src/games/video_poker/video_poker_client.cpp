@@ -349,6 +349,9 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     ShowCredits(totalWin > 0);
   }
   MyPlayerDataSaver::Save();
+  // Settled, the round counts towards the rate prompt, and a won one asks for it; its close counts
+  // it once more.
+  RequestShowRatePanel(totalWin > 0);
   co_await AnimEndGame();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/owner.h"
+#include "services/jackpot/jackpot_controller.h"
 
 namespace quenby {
 
@@ -32,7 +33,9 @@ class JackpotPool : public Owner {
   std::function<void()> _onChanged;
   std::string _jackPotKey;
   int64_t _currentValue;
-  int64_t _maxValue = 999'999;
+  // Until the cloud gives its maximum, the one it gives when it has none; a stored amount is held
+  // to it.
+  int64_t _maxValue = JackpotController::DEFAULT_MAX;
   bool _isLiveJackpot = false;
 };
 

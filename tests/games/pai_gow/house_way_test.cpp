@@ -73,7 +73,7 @@ TEST(HouseWay, ShowsTheFirstTwoRulesAsRichText) {
   const HouseWaySetting setting = Set(PaiGowAiType::SantaAna, Ids("8s 8c 8d 8h As 7c 3d"));
   EXPECT_EQ(setting.ProcessRule(),
             "<b><font color=\"#ffa500\">Four Of A Kind:</font></b><br>Apply the two pair rule.<br>"
-            "<b><font color=\"#ffa500\">Two Pair::</font></b><br>Medium/Medium or Low/High - Split "
+            "<b><font color=\"#ffa500\">Two Pair:</font></b><br>Medium/Medium or Low/High - Split "
             "unless there is an Ace and a Face (a ten is not a face).");
 }
 

@@ -951,6 +951,18 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
   }
 }
 
+// A kept variant that is neither of Stud's two plays the first, and the store keeps it so.
+TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
+  for (const auto& [stored, kept] : {std::pair{7, 0}, {-1, 0}, {1, 1}}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5Variants, stored);
+      app.Open("Stud5");
+      app.Settle();
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, 5), kept) << stored;
+    });
+  }
+}
+
 // A player brings two hundred stakes: the page offers no more, and a stake above it comes down as
 // the table opens. With not even one fitting, chips are offered for an advert.
 TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -57,6 +59,48 @@ TEST(LetItRideGameController, OffersTheFirstDecisionTwoSecondsAfterTheDeal) {
     app.Tap("deal");
     EXPECT_TRUE(OfferedAfter(app, "ride", 2));
   });
+}
+
+// While a decision is carried out its buttons stand dimmed. Letting a bet ride turns the next card
+// at once; a bet taken back is home 0.15 s before it turns, and at the last decision the end of the
+// hand, which turns the last card, waits half a second more.
+TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
+  const CardIds cards = Ids("9s 9c 2d 5h Kc");
+  const auto turnsIn = [&](lab::Driver& app, int id) {
+    return SecondsUntil(app, [&] {
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+        return card->ID() == id && card->IsTurning();
+      });
+    });
+  };
+  for (const auto& [answer, first, last] :
+       {std::tuple{"ride", 0.0, 0.0}, std::tuple{"pull", 0.15, 0.65}}) {
+    AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
+      app.Cards(cards);
+      app.Play({"chip2", "deal"});
+      // The hand is named only once it is whole.
+      EXPECT_FALSE(app.Shows("Pair of 9"));
+      app.Tap(answer);
+      EXPECT_THAT(app.Texts(), testing::IsSupersetOf({"Take Back", "Let It Ride"}));
+      EXPECT_NEAR(turnsIn(app, cards[3]), first, 0.03) << answer;
+      app.Settle();
+      app.Tap(answer);
+      EXPECT_NEAR(turnsIn(app, cards[4]), last, 0.03) << answer;
+    });
+  }
+}
+
+// A lost three-card bonus is told from the moment its cards begin to light: 0.75 s, then the
+// highlight and 0.5 s, its name and 1 s, its pay row and 0.7 s, its words and 1 s, the chips going
+// and 0.85 s, then 0.85 s before the first decision.
+TEST(LetItRideGameController, TellsTheThreeCardBonusOnItsOwnBeats) {
+  AtTable({{PlayerPrefKey::LetItRideFiveCardOption, 0}, {"Let'em RideSixCardOption", 0}},
+          [](lab::Driver& app) {
+            app.Cards(Ids("9s 4c 2d 5h Kc"));
+            app.Play({"chip2", "ok", "enterBet", "chip1"});
+            app.Tap(app.CanTap("deal") ? "deal" : "ok");
+            EXPECT_TRUE(OfferedAfter(app, "ride", 2 + 0.75 + 0.5 + 1 + 0.7 + 1 + 0.85 + 0.85));
+          });
 }
 
 // A won hand is heard as its winnings are laid, half a second and more before its banner shows.

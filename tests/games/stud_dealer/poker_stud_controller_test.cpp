@@ -7,6 +7,7 @@
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -99,6 +100,12 @@ TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
     app.Tap("noBet");
     const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("bet"); });
     EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
+    // Its pay row stays lit through the hand, and goes out as the round ends.
+    EXPECT_EQ(LitPayRows(), 1);
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});  // the flush's jackpot
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(LitPayRows(), 0);
   });
 }
 

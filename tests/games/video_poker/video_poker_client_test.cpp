@@ -120,11 +120,13 @@ TEST(VideoPokerClient, TapsOnceForEachButtonAndPaysWithoutASound) {
   });
 }
 
-// The entry buttons come back as the round ends, and the rate prompt half a second after them.
+// The entry buttons come back as the round ends, and the rate prompt half a second after them. A
+// round counts twice towards it, as it is settled and as it closes: two short of the prompt, one
+// round brings it.
 TEST(VideoPokerClient, TheRatePromptComesAMomentAfterTheEntryButtons) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     UrlDefine::APP_PAGE = "https://store.test/maker";
-    for (int i = 0; i < 50; ++i) RatePanel::IncreaseCounter();
+    for (int i = 0; i < 49; ++i) RatePanel::IncreaseCounter();
     app.SetBankroll(5000);
     app.Play({"close", "rebuy"});
     BuyAtHundred(app, 40);

@@ -87,12 +87,14 @@ TEST(JackpotPool, FollowsTheSameRulesOfflineUntilTheCloudAnswers) {
     Scheduler::Advance(1);
     EXPECT_EQ(pool.Amount(), 5002);
     pool.ReduceBy(-2'000'000);
-    EXPECT_EQ(pool.Amount(), 999'999);
+    EXPECT_EQ(pool.Amount(), 2'005'002);
+    pool.ReduceBy(-4'000'000);
+    EXPECT_EQ(pool.Amount(), 5'000'000);
 
     cloud.network = TestCloud::Network::Up;
     Scheduler::Advance(6);
     EXPECT_EQ(pool.Amount(), 7'000'000);
-    EXPECT_EQ(MyPlayerDataSaver::GetLong("JackpotLocalValue"), 999'999);
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("JackpotLocalValue"), 5'000'000);
   });
 }
 

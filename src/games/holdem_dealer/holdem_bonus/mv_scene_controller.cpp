@@ -141,15 +141,16 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   ReportFold();
   const bool showsAll = sideBets.bonus.betMoney > 0 || sideBets.sixCard.betMoney > 0 ||
                         _settingPanel.EnableShowCardAfterFold();
-  if (showsAll || sideBets.c5.betMoney > 0) {
+  if (showsAll) {
     co_await _cardController.ShowBoard(RIVER_CARDS, 0.3);
     co_await Beat(0.3);
-    if (showsAll) co_await _cardController.ShowDealerCard();
-    co_await Beat(showsAll ? 1.75 : 1.5);
+    co_await _cardController.ShowDealerCard();
+    co_await Beat(1.75);
   }
   co_await AnimBonusBet(sideBets.bonus);
   co_await AnimSixCardBet(sideBets.sixCard);
-  co_await AnimC5Bet(sideBets.c5);
+  // With only the C5 to tell, it turns the board itself.
+  co_await AnimC5Bet(sideBets.c5, !showsAll);
   // The folded stakes stay on the felt while the side bets are told.
   Collect(MAIN_BETS);
   co_await _cardController.AnimMoveAllCardToPot();
@@ -177,9 +178,13 @@ Sequence MvSceneController::AnimSixCardBet(SixCardBonusResult sixCard) {
   _payoutPanel.ResetHightLight();
 }
 
-Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5) {
+Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) {
   co_await Beat(0.125);
   if (c5.betMoney == 0) co_return;
+  if (turnsBoard) {
+    co_await _cardController.ShowBoard(RIVER_CARDS, 0.3);
+    co_await Beat(0.3 + 1.5);
+  }
   _cardController.ShowHighestCardPlayer(c5.hand, c5.winMoney > 0);
   co_await Beat(0.75);
   _userHandRankItem.ShowPokerHandRank(c5.hand);

@@ -27,7 +27,7 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   Sequence AnimMainBets(CardHandCompareResult result);
   Sequence AnimBonusBet(MvSideBetResults::Bonus bonus);
   Sequence AnimSixCardBet(SixCardBonusResult sixCard);
-  Sequence AnimC5Bet(MvSideBetResults::C5 c5);
+  Sequence AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard = false);
 
   void OfferDecision();
   void ShowUserHand(const CardHand& hand);

@@ -46,7 +46,7 @@ BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {
                   .enabled = Variant() == Holdem88,
                   .swapsWithNext = true,
                   .doneCaption = FINISH},
-                 finishing(Trip, Texts().trips.name, 1, _settingPanel.EnableTrip()),
+                 finishing(Trip, Texts().trips.Asked(), 1, _settingPanel.EnableTrip()),
                  finishing(BadBeat, "Bad Beat", 2, playsHand && _settingPanel.EnableBadBeat()),
                  finishing(SixCard, "Six Card", 3, _settingPanel.EnableSixCardBet()),
                  {.spot = HoleCardBonus,

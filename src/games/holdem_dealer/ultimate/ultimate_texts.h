@@ -9,10 +9,16 @@ namespace quenby {
 
 struct UltimateVariantTexts {
   struct Bet {
-    std::string name;   // On its spot and its buttons.
+    std::string name;   // On its spot.
     std::string title;  // Over its pay rows.
     std::string won;
     std::string lost = {};
+    // What its question calls it, on its buttons, where that is not its spot's name.
+    std::string asked = {};
+    // Under its title, naming the rows that follow.
+    std::string rows = {};
+
+    const std::string& Asked() const { return asked.empty() ? name : asked; }
   };
 
   std::string playingName;
@@ -20,7 +26,7 @@ struct UltimateVariantTexts {
   std::string lettering;
   std::string motto;
   Bet blind{"BLIND", "BLIND BET", "Blind Win +"};
-  Bet trips{"Trips", "TRIPS BET", "Trips Win +", "Lose Trips bet"};
+  Bet trips{"Trips", "TRIPS", "Trips Win +", "Lose Trips bet", "Trips bet", "TRIPS BET"};
 };
 
 const UltimateVariantTexts& GetVariantTexts(UltimateTexasHoldemVariant variant);

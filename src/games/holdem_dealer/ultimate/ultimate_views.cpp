@@ -87,6 +87,7 @@ UltimateTexasHoldemPayout::UltimateTexasHoldemPayout(PayoutPanelController& pane
       wildTrips(panel, "Trips with wilds", {}, GetDjWildRankName),
       djWildBlind(panel, GetVariantTexts(DjWild).blind.title, DJ_WILD_BLIND_PAYS,
                   GetDjWildRankName) {
+  naturalTrips.SetRowsTitle(GetVariantTexts(DjWild).trips.rows);
   blind.LostItem().SetPayText("Push");
   djWildBlind.LostItem().SetPayText("Push");
 }
@@ -94,6 +95,7 @@ UltimateTexasHoldemPayout::UltimateTexasHoldemPayout(PayoutPanelController& pane
 void UltimateTexasHoldemPayout::UpdatePayoutTable(const UltimatePays& pays,
                                                   UltimateTexasHoldemVariant variant) {
   trips.SetTitle(GetVariantTexts(variant).trips.title);
+  trips.SetRowsTitle(GetVariantTexts(variant).trips.rows);
   blind.SetTitle(GetVariantTexts(variant).blind.title);
 
   trips.SetPays(pays.trips);

@@ -21,7 +21,10 @@ std::string HouseWaySetting::ProcessRule() const {
     std::string sentence;
     for (const char c : sentences[i])
       sentence += c == '\n' ? std::string("<br>") : std::string(1, c);
-    return "<b><font color=\"#ffa500\">" + headings[i] + ":</font></b><br>" + sentence;
+    // A heading that ends in its own colon takes no second one.
+    const std::string& heading = headings[i];
+    const char* colon = heading.ends_with(':') ? "" : ":";
+    return "<b><font color=\"#ffa500\">" + heading + colon + "</font></b><br>" + sentence;
   };
   if (headings.empty() || sentences.empty()) return {};
   std::string text = rule(0);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/constants/game_setting.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "games/poker_players/shared/poker_players_model.h"
@@ -18,6 +19,8 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
     Add(PLAYERS);
     Add(_stake);
     Add(TIME);
+    // Whatever was kept, the list shows one of its two, and the store keeps that one from now on.
+    MyPlayerDataSaver::SetInt(VARIANT.key, VARIANT.Value());
   }
 
   Stud5Variants GetVariant() const { return static_cast<Stud5Variants>(VARIANT.Index()); }

@@ -117,8 +117,8 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(0.65);
   const SideBetReveal reveal{SixCard, "", "No six card bonus win"};
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
+  // Its pay row stays lit through the hand.
   _userHandRankItem.Dissmiss();
-  _payoutPanel.ResetHightLight();
   _cardController.ResetHightLight();
   MoveTrailTo(Raise);
   co_await Beat(0.5);

@@ -1,10 +1,8 @@
 #include "games/stud_dealer/let_it_ride/let_it_ride_game_controller.h"
 
-#include "app/sound/sound_manager.h"
-
 #include <algorithm>
 
-#include "cards/card_hand_ranker.h"
+#include "app/sound/sound_manager.h"
 
 namespace quenby {
 namespace {
@@ -14,6 +12,7 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Spot1, Spot2, Spot3};
+const ButtonSlots DECISION_SLOTS{"pull", "ride"};
 
 // clang-format off
 // A bonus that pays is told by its hand's name on the label and by the win panel.
@@ -77,7 +76,6 @@ Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
   _cardController.AnimStartGame(std::move(deal.cards));
   co_await Beat(2);
   co_await AnimThreeCardResult(std::move(deal.threeCard));
-  ShowShownHand();
   MoveTrailTo(Spot1);
   OfferDecision();
 }
@@ -86,7 +84,8 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   if (!IsStaked(ThreeCardBonus)) co_return;
   MoveTrailTo(ThreeCardBonus);
   co_await Beat(0.75);
-  co_await _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
+  // The pause runs from the moment the cards begin to light.
+  _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
   co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(result.hand, true);
   co_await Beat(1);
@@ -101,30 +100,38 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   co_await Beat(0.85);
 }
 
-void LetItRideGameController::OfferDecision() {
-  static const ButtonSlots SLOTS{"pull", "ride"};
-  const SpotId spot = DecidedAt(_server.GetCurrentRound());
-  MoveTrailTo(spot);
-  _buttons.Show(SLOTS, {{"pull", "Take Back", [this] { _server.RequestWithdraw(); }},
-                        Choice::Main("ride", "Let It Ride", [this] { _server.RequestRide(); })});
+std::vector<Choice> LetItRideGameController::DecisionChoices() {
+  return {{"pull", "Take Back", [this] { _server.RequestWithdraw(); }},
+          Choice::Main("ride", "Let It Ride", [this] { _server.RequestRide(); })};
 }
 
-// At the last decision the end of the hand follows at once, and turns the last card itself.
+void LetItRideGameController::OfferDecision() {
+  const SpotId spot = DecidedAt(_server.GetCurrentRound());
+  MoveTrailTo(spot);
+  _buttons.Show(DECISION_SLOTS, DecisionChoices());
+}
+
+// The buttons stand dimmed while a decision is carried out. A bet taken back is home a moment
+// before the next card turns; letting it ride turns the card at once. At the last decision the end
+// of the hand turns the last card itself.
 Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
   _trail.Dissmiss();
+  _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices());
   if (isPulled) Collect({DecidedAt(cardIndex)});
   if (cardIndex + 1 == LetItRideServer::MAX_CARD_COUNT) co_return;
-  co_await Beat(0.15);
+  if (isPulled) co_await Beat(0.15);
   co_await _cardController.ShowCardAtIndex(cardIndex);
   co_await Beat(0.5);
-  ShowShownHand();
   OfferDecision();
 }
 
 Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
+  if (end.lastTakenBack) {
+    co_await Beat(0.15);
+    _buttons.HideAll();
+    co_await Beat(0.5);
+  }
   _buttons.HideAll();
-  // The name of four cards would stand through a jackpot won on the fifth.
-  _userHandRankItem.Dissmiss();
   _cardController.ShowCardAtIndex(LetItRideServer::MAX_CARD_COUNT - 1);
   co_await Beat(1);
   co_await AnimWinJackpot();
@@ -132,7 +139,6 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
   // The hand is named as its cards begin to light.
   _cardController.ShowHighestCardPlayer(end.hand, isWin);
   _userHandRankItem.ShowPokerHandRank(end.hand);
-  ReportHandPoker(end.hand);
   co_await Beat(1.5);
   _payoutTable.main.HightLight(end.hand.HandRank());
   co_await Beat(0.5);
@@ -156,10 +162,8 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
     co_await ShowBanner(Result::Lose, Returned(riding));
     co_await Beat(0.95);
   }
-  _gameResultPanel.HideAll();
+  // The banner and the hand's name stand until a bonus is told, or until the table is cleared.
   Collect(riding);
-  HideHandLabel();
-  _payoutPanel.ResetHightLight();
   co_await Beat(0.75);
 
   co_await AnimFiveCardResult(std::move(end.fiveCard));
@@ -181,7 +185,6 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
 }
 
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
@@ -201,23 +204,16 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   co_await RevealSideBet(reveal, SIX_CARD_REVEAL);
   HideHandLabel();
   _payoutPanel.ResetHightLight();
-  co_await Beat(0.5);
 }
 
 Sequence LetItRideGameController::AnimCleanUp() {
   _trail.Dissmiss();
-  _gameResultPanel.HideAll();
-  HideHandLabel();
   co_await _cardController.MoveSixCardToPot();
   co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAll();
+  _payoutPanel.ResetHightLight();
+  HideHandLabel();
   CloseRound();
-}
-
-void LetItRideGameController::ShowShownHand() {
-  if (!_settingPanel.EnableShowHandRank()) return;
-  const CardIds& cards = _server.GetCards();
-  const CardIds shown(cards.begin(), cards.begin() + _server.GetCurrentRound());
-  _userHandRankItem.ShowPokerHandRank(CardHandRanker::CalculateHandRankFromListCardID(shown));
 }
 
 void LetItRideGameController::HideHandLabel() {

@@ -29,8 +29,8 @@ class LetItRideGameController : public SpotTableScene, private LetItRideServer::
   Sequence AnimSixCardResult(SixCardBonusResult result);
   Sequence AnimCleanUp();
   void OfferDecision();
+  std::vector<Choice> DecisionChoices();
   // Names the best hand of the cards turned so far, if the player wants it named.
-  void ShowShownHand();
   void HideHandLabel();
   // The spots whose bets stayed on the table to the end.
   Spots Riding() const;

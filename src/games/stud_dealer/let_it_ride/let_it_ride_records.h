@@ -68,6 +68,8 @@ struct LetItRideEnd {
   Decimal payOut;          // -1 for a loss.
   Decimal winMoney;        // Of the spots still on the table, stakes left out.
   int spotsInPlay = 0;
+  // The last decision took its bet back, rather than letting it ride.
+  bool lastTakenBack = false;
   LetItRideFiveCardBonusResult fiveCard;
   SixCardBonusResult sixCard;
 };

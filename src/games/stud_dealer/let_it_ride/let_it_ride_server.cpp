@@ -31,7 +31,10 @@ void LetItRideServer::Decide(bool isPulled) {
   // A spot taken back is returned whole, as a push.
   if (isPulled) _round.Push(spot);
   _client.AnimDecision(_shown++, isPulled);
-  if (_shown == MAX_CARD_COUNT) _client.AnimEndGame(Settle());
+  if (_shown < MAX_CARD_COUNT) return;
+  LetItRideEnd end = Settle();
+  end.lastTakenBack = isPulled;
+  _client.AnimEndGame(std::move(end));
 }
 
 LetItRideEnd LetItRideServer::Settle() {

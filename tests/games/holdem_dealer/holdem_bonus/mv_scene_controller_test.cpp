@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/constants/messenger_define.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -234,6 +237,27 @@ TEST(MvSceneController, AFoldEndsTheHandAndIsRememberedForRebet) {
     app.Play({"rebet", "bet", "check", "check"});
     EXPECT_TRUE(app.CanTap("fold"));
     EXPECT_EQ(app.Bankroll(), 1000 - 27 - 77 - 27);
+  });
+}
+
+// A fold with only the C5 on the felt, and the cards not shown after a fold: its reveal takes its
+// moment before it turns the board.
+TEST(MvSceneController, AFoldWithOnlyTheC5TurnsTheBoardAfterItsMoment) {
+  AtTable([](lab::Driver& app) {
+    Store::GetInstance().SetInt(SharedOptions::ShowCardAfterFold().key, false);
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    const int firstOfBoard = RUBBISH[4];
+    const double turns = SecondsUntil(app, [&] {
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+        return card->ID() == firstOfBoard && card->IsTurning();
+      });
+    });
+    EXPECT_NEAR(turns, 0.125, 0.03);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 10);
   });
 }
 

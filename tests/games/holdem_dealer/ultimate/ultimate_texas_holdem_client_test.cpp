@@ -218,6 +218,35 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
   });
 }
 
+// The trips question and the trips pay rows go by the variant's name for the bet; the rows of
+// every variant but DJ Wild are the trips bet's.
+TEST(UltimateTexasHoldemClient, TheTripsQuestionAndPayRowsGoByTheVariantsName) {
+  struct Case {
+    UltimateTexasHoldemVariant variant;
+    const char* asked;
+    const char* title;
+    const char* rows;
+  };
+  for (const Case& c : {Case{Standard, "Trips bet", "TRIPS", "TRIPS BET"},
+                        Case{HeadUp, "Trips bet", "TRIPS", "TRIPS BET"},
+                        Case{JackPotHoldem, "Player bonus", "PLAYER BONUS", "TRIPS BET"},
+                        Case{Holdem88, "7 card bonus", "7 CARD BONUS", "TRIPS BET"},
+                        Case{DjWild, "Trips bet", "TRIPS", "TRIPS NATURAL"}}) {
+    SCOPED_TRACE(c.asked);
+    AtTable(c.variant, [&](lab::Driver& app) {
+      app.Play({"chip3", "ok"});
+      if (c.variant == Holdem88) app.Play({"noBet"});
+      EXPECT_TRUE(app.CanTap("Bet " + std::string(c.asked)));
+      EXPECT_TRUE(app.CanTap("No " + std::string(c.asked)));
+      const std::vector<std::string> texts = app.Texts();
+      const auto title = std::ranges::find(texts, std::string(c.title));
+      ASSERT_NE(title, texts.end());
+      ASSERT_NE(title + 1, texts.end());
+      EXPECT_EQ(title[1], c.rows);
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {
   AtTable(DjWild, [](lab::Driver& app) {
     app.Cards(Ids("Qh 5s  Qd 6d  Qs 7c  4c 8s  7h 2d"));
@@ -258,7 +287,7 @@ TEST(UltimateTexasHoldemClient, SideBetsAloneOfferRebetOnlyWithTripsOrThe88Bonus
     bool rebet;
   };
   for (const Case& c :
-       {Case{Standard, true, "Bet Trips", true}, Case{Standard, false, "Bet Six Card", false},
+       {Case{Standard, true, "Bet Trips bet", true}, Case{Standard, false, "Bet Six Card", false},
         Case{Holdem88, false, "Bet 88 Bonus", true}}) {
     SCOPED_TRACE(c.firstAsked);
     AtTable(c.variant, [&](lab::Driver& app) {
@@ -294,7 +323,7 @@ TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption)
     app.Play({"dialogOk", "chooseBets", "Auto rebet"});
     EXPECT_FALSE(app.Shows("You need to have at least 1 bet!"));
     app.Play({"Trips bet", "close"});
-    EXPECT_TRUE(app.CanTap("Bet Trips"));
+    EXPECT_TRUE(app.CanTap("Bet Trips bet"));
   });
 }
 
