@@ -9,7 +9,7 @@ namespace quenby {
 namespace {
 
 // Where a table keeps no win of its own, the biggest win is what the hand brought in all, the
-// stakes of the bets that won left out: Red Dog's ante and raise of 25 and 12 at 1 to 1, Three
+// stakes of the bets that won left out: Red Dog's ante and raise of 20 and 10 at 1 to 1, Three
 // Card Rummy's ante and raise of 25 at 1 to 1, Mississippi Stud's ante and raises of 25 on a pair
 // of jacks; the jackpot bet of 2 is part of the hand.
 TEST(BiggestWin, IsTheHandsNetWhereTheTableKeepsNoWinOfItsOwn) {
@@ -20,7 +20,7 @@ TEST(BiggestWin, IsTheHandsNetWhereTheTableKeepsNoWinOfItsOwn) {
     std::vector<std::string> taps;
     int net;
   } cases[] = {
-      {"RedDog", GameType::RED_DOG, "3s Qh 8d", {"chip3", "deal", "Raise 12"}, 37},
+      {"RedDog", GameType::RED_DOG, "3s Qh 8d", {"chip2", "chip2", "deal", "Raise 10"}, 30},
       {"ThreeCardRummy",
        GameType::THREE_CARD_RUMMY,
        "4c Kh Qh Ts Jc Kd",

@@ -21,6 +21,12 @@ void FindCards(const Node& node, std::vector<const CardView*>& found) {
   for (const Node& child : node.Children()) FindCards(child, found);
 }
 
+int ChipsShown() {
+  const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+  return static_cast<int>(std::ranges::count_if(
+      chips, [](const Node& chip) { return chip.IsShown() && chip.FindOptional("chipFace"); }));
+}
+
 }  // namespace
 
 std::vector<const CardView*> CardsOnScreen() {
@@ -51,15 +57,10 @@ std::map<long, int> StacksWithin(const std::string& name) {
 }
 
 int ChipsGoneBefore(lab::Driver& app, const std::string& control) {
-  const auto shown = [] {
-    const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
-    return static_cast<int>(std::ranges::count_if(
-        chips, [](const Node& chip) { return chip.IsShown() && chip.FindOptional("chipFace"); }));
-  };
   int most = 0;
   for (int step = 0; step < 400; ++step) {
-    if (app.CanTap(control)) return most - shown();
-    most = std::max(most, shown());
+    if (app.CanTap(control)) return most - ChipsShown();
+    most = std::max(most, ChipsShown());
     app.Wait(0.05);
   }
   return -1;
@@ -123,6 +124,19 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   const double start = Clock::Time();
   for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
   return Clock::Time() - start;
+}
+
+std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>& done) {
+  const double start = Clock::Time();
+  std::vector<double> times;
+  int before = ChipsShown();
+  for (int step = 0; step < 3000 && !done(); ++step) {
+    app.Wait(0.01);
+    const int now = ChipsShown();
+    if (now > before) times.push_back(Clock::Time() - start);
+    before = now;
+  }
+  return times;
 }
 
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {

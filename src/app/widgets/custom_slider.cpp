@@ -17,7 +17,9 @@ CustomSlider::CustomSlider(Node node) : View(node) {
 
 void CustomSlider::Step(int direction) {
   if (_limitsTyping) SoundManager::PlayButtonTapSound();
-  SetValue(_value + direction * _stepValue);
+  // From between two whole chips, the first step ends on the next one its way.
+  const Decimal from = direction > 0 ? _value.Floor() : _value.Ceiling();
+  SetValue(from == _value ? _value + direction * _stepValue : from + direction * _stepValue);
 }
 
 void CustomSlider::PlayTypingSound() {
@@ -30,11 +32,21 @@ void CustomSlider::PlayTypingSound() {
 
 void CustomSlider::InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue,
                                 int stepParts) {
+  Open(minValue, maxValue, stepParts);
+  SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
+}
+
+void CustomSlider::InitThenShowAt(Decimal minValue, Decimal maxValue, Decimal value,
+                                  int stepParts) {
+  Open(minValue, maxValue, stepParts);
+  SetValue(value, true, true);
+}
+
+void CustomSlider::Open(Decimal minValue, Decimal maxValue, int stepParts) {
   Show();
   _min = minValue;
   _stepParts = stepParts;
   SetRange(maxValue);
-  SetValue(defaultValue != 0 ? defaultValue : (_min + _max) / 2, true);
 }
 
 void CustomSlider::InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts) {
@@ -66,8 +78,9 @@ void CustomSlider::OnSliderValueChange(double position) {
   if (!_isPlacingHandle) SetValue(_min + (_max - _min) * Decimal::FromDouble(position));
 }
 
-void CustomSlider::SetValue(Decimal value, bool tellAlways) {
-  value = std::clamp(_isExactShare ? value.Truncate() : value.Round(), _min, _max);
+void CustomSlider::SetValue(Decimal value, bool tellAlways, bool isExact) {
+  if (!isExact) value = _isExactShare ? value.Truncate() : value.Round();
+  value = std::clamp(value, _min, _max);
   const bool changed = value != _value;
   if (changed) PlayTypingSound();
   _value = value;
@@ -78,7 +91,7 @@ void CustomSlider::SetValue(Decimal value, bool tellAlways) {
 
 void CustomSlider::ShowAmount() {
   _currentBetMoneyText.SetText(_isWholeAmount    ? _value.ToString()
-                               : _isNormalAmount ? Utility::ConvertMoneyNormal(_value)
+                               : _isNormalAmount ? Utility::ConvertMoneyExact(_value)
                                                  : Utility::ConvertToKM(_value));
 }
 

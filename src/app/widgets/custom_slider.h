@@ -18,6 +18,9 @@ class CustomSlider : public View {
   // amount, even when it is the one already shown.
   void InitThenShow(Decimal minValue, Decimal maxValue, Decimal defaultValue = Decimal(),
                     int stepParts = 20);
+  // Starts at `value` as it is, a half chip too; moving it gives whole chips again, minus and plus
+  // stepping from the whole chip below or above it.
+  void InitThenShowAt(Decimal minValue, Decimal maxValue, Decimal value, int stepParts = 20);
   // Starts at the minimum, and tells the change handler so.
   void InitAtMinimum(Decimal minValue, Decimal maxValue, int stepParts);
   void Show() { SetActive(true); }
@@ -33,7 +36,7 @@ class CustomSlider : public View {
   void StepByExactShare() { _isExactShare = true; }
   // The amount is then written in all its digits, not in short form.
   void ShowWholeAmount() { _isWholeAmount = true; }
-  // The amount is then written whole up to 99,999, and in short form only above.
+  // The amount is then written in full up to 99,999, a half chip too, and in short form only above.
   void ShowNormalAmount() { _isNormalAmount = true; }
   // A change then clicks at most once in this much game time, or never without one, and minus
   // and plus sound as any button does.
@@ -43,8 +46,10 @@ class CustomSlider : public View {
   }
 
  private:
+  // Shows it over the range, its amount yet to be set.
+  void Open(Decimal minValue, Decimal maxValue, int stepParts);
   void OnSliderValueChange(double position);
-  void SetValue(Decimal value, bool tellAlways = false);
+  void SetValue(Decimal value, bool tellAlways = false, bool isExact = false);
   void Step(int direction);
   void PlayTypingSound();
   void SetRange(Decimal maxValue);

@@ -214,6 +214,22 @@ TEST(CustomSlider, TellsItsHandlerOfAmountsSetInCode) {
   });
 }
 
+// A half chip to start with is kept, and shown; minus and plus then step from the whole chips on
+// either side of it.
+TEST(CustomSlider, StartsAtAHalfChipAndStepsFromTheWholeOnesBesideIt) {
+  RunOnStage("BetSlider {}", [](lab::Driver& app, Node node) {
+    CustomSlider slider(node);
+    slider.ShowNormalAmount();
+    for (const auto& [tap, after] : {std::pair{"plus", 3}, std::pair{"minus", 2}}) {
+      slider.InitThenShowAt(0, 5, Decimal(5) / 2);
+      EXPECT_EQ(slider.GetCurrentValue(), Decimal(5) / 2);
+      EXPECT_TRUE(app.Shows("2.5"));
+      app.Play({tap});
+      EXPECT_EQ(slider.GetCurrentValue(), after) << tap;
+    }
+  });
+}
+
 TEST(DropDown, AGreyedItemIsReportedButNotChosen) {
   RunOnStage(R"(DropList { model: ["1", "5", "25"] })", [](lab::Driver& app, Node node) {
     DropDownPanelController list(node);

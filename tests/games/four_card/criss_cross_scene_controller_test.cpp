@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -7,7 +8,9 @@
 #include <string>
 
 #include "app/text/money_text.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -124,6 +127,40 @@ TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
     EXPECT_EQ(stats.Get(Stats::ROUND, 0), 4 + 3);
     EXPECT_EQ(stats.Get(Stats::FOLD, 0), 3);
     EXPECT_EQ(stats.Get(Stats::WIN, 0), 4);
+  });
+}
+
+// A fold at once turns the cross in the order that its streets would have: Across, Down, then the
+// centre, a fifth of a second apart, and its chips leave a second and a fifth after the centre
+// card.
+TEST(CrissCrossSceneController, AFoldTurnsTheCrossStreetByStreet) {
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    std::vector<int> turned;
+    std::vector<double> at;
+    const double start = Clock::Time();
+    const std::map<long, int> laid = StacksWithin("chipLayer");
+    const auto chipsLeave = [&laid] { return StacksWithin("chipLayer") != laid; };
+    SecondsUntil(app, [&] {
+      for (const CardView* card : CardsOnScreen()) {
+        if ((card->IsTurning() || card->IsFaceShown()) &&
+            std::ranges::find(turned, card->ID()) == turned.end()) {
+          turned.push_back(card->ID());
+          at.push_back(Clock::Time() - start);
+        }
+      }
+      return turned.size() == 7 && chipsLeave();
+    });
+    const CardIds cross = Ids("9s Jc Tc 8s Qd");
+    // The player's two are up already.
+    ASSERT_EQ(turned.size(), 7U);
+    EXPECT_THAT(std::vector(turned.begin() + 2, turned.end()),
+                testing::ElementsAre(cross[3], cross[4], cross[0], cross[2], cross[1]));
+    for (size_t i = 3; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.2, 0.03) << i;
+    EXPECT_NEAR(Clock::Time() - start - at.back(), 1.2, 0.05);
   });
 }
 

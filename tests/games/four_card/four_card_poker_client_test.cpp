@@ -6,6 +6,7 @@
 #include "app/info/rate_panel.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -119,6 +120,31 @@ TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
       app.Tap(std::string(table) == "FourCardPoker" ? "raise1" : "play1");
       SecondsUntil(app, [&] { return app.Shows("You lose"); });
       EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table;
+    });
+  }
+}
+
+// A won hand lays the ante's winnings, a fifth of a second later the first of a pile for each ante
+// of the Play, the others 0.15 s apart, and its banner 1.2 s after the ante's.
+TEST(BestFourTables, LayTheAntesWinningsThenAPileForEachAnteOfThePlay) {
+  for (const auto& [table, play] :
+       {std::pair{"FourCardPoker", "raise3"}, std::pair{"CrazyFourPoker", "play3"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("As Ad Ac 7h 4s"), Ids("Ks Kh 8d 6c 2s 3d")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap(play);
+      app.Wait(1);  // the Play's own chips
+      const double start = Clock::Time();
+      const std::vector<double> laid = ChipsAppearing(app, [&] { return app.Shows("You win"); });
+      const double banner = Clock::Time() - start;
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      ASSERT_EQ(laid.size(), 4U) << table;
+      EXPECT_NEAR(laid[1] - laid[0], 0.2 * speed, 0.03) << table;
+      EXPECT_NEAR(laid[2] - laid[1], 0.15 * speed, 0.03) << table;
+      EXPECT_NEAR(laid[3] - laid[2], 0.15 * speed, 0.03) << table;
+      EXPECT_NEAR(banner - laid[0], 1.2 * speed, 0.05) << table;
     });
   }
 }

@@ -12,6 +12,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -96,6 +97,25 @@ TEST(BaccaratGameController, ArmsItsControlsInTurn) {
     app.Wait(0.1);
     app.Tap("deal");
     EXPECT_LT(app.Bankroll(), bankroll);
+  });
+}
+
+// The wager reads in plain digits up to 99,999, and the slider clicks at most every tenth of a
+// second however fast it moves.
+TEST(BaccaratGameController, ShowsTheWagerInFullAndClicksAtMostEveryTenth) {
+  AtTable(240000, [](lab::Driver& app) {
+    const auto wager = [] {
+      return BaseGameScene::Instance->Find<Text>("wagerSlider/sliderAmount").GetText();
+    };
+    app.Slide("slider", 1);
+    EXPECT_EQ(wager(), "20000");
+    EffectsHeard ear;
+    for (int step = 1; step <= 10; ++step) {
+      app.Slide("slider", 0.05 * step);
+      app.Wait(0.02);
+    }
+    EXPECT_LE(ear.Count(AudioName::KEYBOARD_TYPING2), 3U);
+    EXPECT_GE(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
   });
 }
 

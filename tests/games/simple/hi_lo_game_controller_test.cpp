@@ -39,7 +39,8 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
-// The guess stays lit and the other dimmed while the card turns; then the right answer flashes.
+// The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
+// both stand until betting opens again.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
   RunApp({.table = "HiLo"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -68,6 +69,13 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
     }
     EXPECT_GT(seen.size(), 3U) << "the right answer does not flash";
     app.Tap("lower");  // too late: the round is lost
+    // The guesses stand, deaf, while the chips and the cards go, until betting opens again.
+    bool stood = true;
+    for (int step = 0; step < 200 && !app.CanTap("lastBet"); ++step) {
+      stood = stood && opacity("higher") >= 0;
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(stood);
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 900);
     EXPECT_EQ(StatController::HighLow().Get(Stats::LOSE), 1);

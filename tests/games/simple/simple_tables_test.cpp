@@ -318,18 +318,44 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
 }
 
 // A Tie bet of 5 wins 50 on a pair of sevens, and the war then decides the ante of 25: the biggest
-// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost.
+// win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost or
+// surrendered.
 TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
-  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}}) {
+  for (const auto& [war, biggest] : {std::pair("Ks 5h", 55 + 25), {"5s Kh", 55}, {"", 55}}) {
     RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       app.Cards(Ids("7s 7h"));
       app.Play({"chip3", "ok", "enterBet", "chip1", "deal"});
-      app.Cards(Ids(war));
-      app.Play({"war"});
+      if (*war == '\0') {
+        app.Play({"surrender"});
+      } else {
+        app.Cards(Ids(war));
+        app.Play({"war"});
+      }
       EXPECT_EQ(StatController::CasinoWar().Get(Stats::BIGGEST_WIN), biggest) << war;
     });
   }
+}
+
+// A lost Tie bet's notice shows a second, its chips go with it, and the bet panel drops to the
+// ante half a second later.
+TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 9h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    const auto betPanel = [] {
+      return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
+    };
+    app.WaitFor([&] { return app.Shows("No tie"); });
+    EXPECT_NEAR(SecondsUntil(app, [] { return ChipsAt("tieSpot") == 0; }), 1, 0.25);
+    EXPECT_EQ(betPanel(), "30");
+    // It counts down from there.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return betPanel() != "30"; }), 0.5, 0.25);
+    app.Wait(2);
+    EXPECT_EQ(betPanel(), "25");
+  });
 }
 
 // A won Tie bet shows its win panel, stake with winnings, and no words of its own.
@@ -489,17 +515,21 @@ TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
   });
 }
 
-// Half of an odd ante rounds down, and the slider's amount is what is raised.
+// The slider starts at half the ante, a half chip of an odd one too, and its amount is what is
+// raised.
 TEST(RedDogTable, RaisesWhatTheSliderShows) {
-  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("3s Qh 8d"));
-    app.Play({"chip3", "deal"});
-    EXPECT_TRUE(app.CanTap("Raise 12"));
-    app.Slide("slider", 1);
-    app.Play({"Raise 25"});
-    EXPECT_EQ(app.Bankroll(), 1000 + 50);
-  });
+  for (const bool toTheTop : {false, true}) {
+    RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("3s Qh 8d"));
+      app.Play({"chip3", "deal"});
+      EXPECT_TRUE(app.CanTap("Raise 12.5"));
+      EXPECT_TRUE(app.Shows("12.5"));
+      if (toTheTop) app.Slide("slider", 1);
+      app.Play({toTheTop ? "Raise 25" : "Raise 12.5"});
+      EXPECT_EQ(app.Bankroll(), toTheTop ? Decimal(1000 + 50) : Decimal(2075) / 2);
+    });
+  }
 }
 
 // A Last Bet, a chip that brings its buttons back at once, and a deal: one hand, dealt once, and no

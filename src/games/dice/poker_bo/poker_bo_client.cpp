@@ -179,7 +179,6 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
     StatController::PokerBo().ReportLose(0);
     StatController::PokerBo().ReportRound(0);
     _chipController.MoveChipToDealer({spot});
-    MarkShown(spot);
     // Its chips go and its tag with them; the slot stands as it did before the bet.
     _board.SetLook(spot, SlotLook::Empty);
     co_await Beat(0.2);
@@ -201,7 +200,6 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
   // A won slot's bet and win stay written until the table is cleared.
   for (const SpotId spot : won) _board.KeepTag(spot);
   _chipController.MoveChipToUser(won, true);
-  for (const SpotId spot : won) MarkShown(spot);
   // The panel shows the winnings; the stakes come back with them.
   if (totalWin > 0) {
     SoundManager::PlayWinSoundEffect(GetWinTier(totalWin));
@@ -211,6 +209,7 @@ Sequence PokerBoClient::PlayHand(PokerBoResult result) {
 
   StatController::PokerBo().ReportBiggestWin(totalWin, 0);
   co_await _cardController.AnimMoveAllCardToPot();
+  // The panels keep the round's bets and the money as it was dealt until the table is cleared.
   EndRound();
   _userHandRankItem.Dissmiss();
   _board.Open();

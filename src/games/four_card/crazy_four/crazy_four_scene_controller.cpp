@@ -174,8 +174,8 @@ Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
   const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
   if (result == Result::Win) {
     _cardController.ShowBestFour(userHand, true);
-    PayWins(MAIN_BETS);
-    co_await Beat(HasWon(Ante) ? 1.2 : 1);
+    co_await PayAnteAndPlay(Ante, PlayBet);
+    co_await Beat(1);
   }
   co_await ShowBanner(result, Returned(MAIN_BETS));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Draw ? 1 : 0.95);

@@ -104,9 +104,8 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   _trail.Dissmiss();
   co_await Beat(0.2);
   while (_isTurning) co_await NextFrame();
-  std::vector<int> centre{1};
-  co_await _cardController.ShowCommunity(std::move(centre));
-  co_await Beat(1.2);
+  co_await _cardController.ShowCommunity(TURNED_BY[2]);
+  co_await Beat(1);
   co_await AnimResult(showdown);
   co_await Beat(0.55);
   _payoutTable.ShowIndicators(showdown);
@@ -139,8 +138,11 @@ Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult 
   _trail.Dissmiss();
   while (_isTurning) co_await NextFrame();
   if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
-    std::vector<int> all{0, 1, 2, 3, 4};
-    co_await _cardController.ShowCommunity(std::move(all));
+    // The streets' cards that are still down, in the order that the streets would have turned them.
+    std::vector<int> down;
+    for (const std::vector<int>& street : TURNED_BY)
+      down.insert(down.end(), street.begin(), street.end());
+    co_await _cardController.ShowCommunity(std::move(down));
     co_await Beat(1);
   }
   // The hand and each line already bet are counted as folded.

@@ -49,9 +49,11 @@ Sequence CrissCrossCardController::AnimateStartGame(CardIds community, CardIds u
 }
 
 Sequence CrissCrossCardController::ShowCommunity(std::vector<int> positions) {
+  constexpr double GAP = 0.2;
   CardViews cards;
   for (const int position : positions) cards.push_back(_community.at(position));
-  co_await FlipCards(cards, 0.2);
+  co_await FlipCards(cards, GAP);
+  co_await Wait(GAP * _speed);
 }
 
 void CrissCrossCardController::ShowLine(const CardHand& hand, bool isWin) {

@@ -22,7 +22,8 @@ class CrissCrossCardController : public BaseCardController {
   explicit CrissCrossCardController(Node scene);
 
   Sequence AnimateStartGame(CardIds community, CardIds user);
-  // Turns the cross's cards at these positions.
+  // Turns the cross's cards at these positions that are still down, a fifth of a second apart, and
+  // stands a fifth of a second after the last.
   Sequence ShowCommunity(std::vector<int> positions);
   void ShowLine(const CardHand& hand, bool isWin);
 

@@ -26,6 +26,18 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
   co_await Beat(std::max(1.0, flight));
 }
 
+Sequence BestFourScene::PayAnteAndPlay(SpotId ante, SpotId play) {
+  constexpr double AFTER_ANTE = 0.2, BETWEEN_PILES = 0.15;
+  if (HasWon(ante)) {
+    Chips().AddChipWin(ante, GetRound()[ante].Net());
+    co_await Beat(AFTER_ANTE);
+  }
+  if (!HasWon(play)) co_return;
+  const int piles = std::max(
+      1, static_cast<int>((GetRound().StakeOn(play) / GetRound().StakeOn(ante)).ToInt64()));
+  LayWinnings(play, piles, 0, BETWEEN_PILES);
+}
+
 Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
                                      bool withBoard) {
   using Result = CardHandCompareResult;
@@ -35,8 +47,8 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   // A win is laid beside its bets before its banner; a loss or a push has its banner first.
   if (result == Result::Win) {
     cards.ShowBestFour(userHand, true, withBoard);
-    co_await PayWins(bets);
-    co_await Beat(0.8);
+    co_await PayAnteAndPlay(bets.at(0), bets.at(1));
+    co_await Beat(1);
   }
   co_await ShowBanner(result, Returned(bets));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);

@@ -22,6 +22,9 @@ class BestFourScene : public DealerPokerScene {
   // Lays the raise that the engine has taken in `stacks` and lets it stand `pause`, or after a fold
   // counts it and sweeps what it lost.
   Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1);
+  // The ante's winnings, and a fifth of a second later those of the Play, a pile for each ante it
+  // holds, 0.15 s apart; the Play's piles are not waited for.
+  Sequence PayAnteAndPlay(SpotId ante, SpotId play);
   // The main bets against the dealer, their banner following their money. A hand that goes to its
   // kickers waits for them before it comes here.
   Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,

@@ -65,6 +65,8 @@ BaccaratGameController::BaccaratGameController(Node node)
   _tieBetToggle.SetOn(false);
   _tieBetToggle.OnChanged(*this, [this](bool) { UpdateBettingUI(); });
   _wagerSlider.OnChange([this](Decimal) { UpdateBettingUI(); });
+  _wagerSlider.ShowNormalAmount();
+  _wagerSlider.LimitTypingSound(0.1);
   for (const Event<> event :
        {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
     Listen(event, [this] {
@@ -228,9 +230,10 @@ Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
     co_await Beat(0.5);
     _chipController.MoveAllChipToDealer();
   }
+  // The money shows the credit once the chips have reached the player.
+  co_await Beat(0.25);
   MarkShown(Player);
   MarkShown(Tie);
-  co_await Beat(0.25);
 
   co_await _cardController.AnimMoveAllCardToPot();
   _gameResultPanel.HideAllImmediately();

@@ -126,7 +126,7 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   co_await Beat(0.77);
   _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
   co_await Beat(2.5);
-  _buttons.HideAll();
+  // The guesses stand, deaf, until betting opens again.
   _chipController.MoveAllChipToDealer();
   MarkShown(Ante);
   _wonSpot.Set("amount", "");
@@ -147,6 +147,7 @@ Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
 Sequence HiLoGameController::AnimEndGame() {
   StatController::HighLow().ReportHighestStreak(_server.GetStreak());
   _multiplierPanel.SetActive(false);
+  _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   ShowHandFigures(false);

@@ -56,6 +56,8 @@ RedDogSceneController::RedDogSceneController(Node node)
   // So that the last of eleven stacks stands a while before the chips are gathered.
   _chipController.SetPace(ChipMover::Pace::WinsAsOnePile());
   _raiseSlider.OnChange([this](Decimal raise) { ShowRaiseChoices(raise); });
+  _raiseSlider.ShowNormalAmount();
+  _raiseSlider.LimitTypingSound(0.1);
   HideRaise();
   // The chip bar and the money come together, a moment after the felt.
   _opening = {.beforeChips = 0.2, .beforeMoney = 0};
@@ -120,8 +122,9 @@ void RedDogSceneController::OfferRaise() {
   const Decimal ante = _server.GetAnte();
   _mask.SetActive(true);
   _raisePanel.SetActive(true);
-  // Whole chips from nothing to the ante, starting at half of it; the handler shows the buttons.
-  _raiseSlider.InitThenShow(0, ante, (ante / 2).Truncate());
+  // From nothing to the ante, starting at half of it, a half chip too, and moving in whole chips;
+  // the handler shows the buttons.
+  _raiseSlider.InitThenShowAt(0, ante, ante / 2);
 }
 
 void RedDogSceneController::ShowRaiseChoices(Decimal raise) {
@@ -131,7 +134,7 @@ void RedDogSceneController::ShowRaiseChoices(Decimal raise) {
   const Decimal cost = _server.GetAnte();
   _buttons.Show(SLOTS,
                 {{"noRaise", "No Raise", [this] { Decide(0); }},
-                 {"raise", "Raise " + Utility::ConvertMoneyNormal(raise),
+                 {"raise", "Raise " + Utility::ConvertMoneyExact(raise),
                   [this] { Decide(_raiseSlider.GetCurrentValue()); }, Choice::Look::Main, cost}});
 }
 

@@ -9,11 +9,12 @@ namespace {
 using enum CasinoWarBettingPhase;
 using enum RevealStep;
 
-// A won Tie bet shows its win panel alone; a lost one's notice goes with its chips.
+// A won Tie bet shows its win panel alone; a lost one's notice goes with its chips, and the bet
+// panel lets it go half a second later.
 // clang-format off
 const RevealScript TIE_REVEAL{
     .won = {{ShowWinPanel, 0.65}, {PayBeside, 2.85}, {Sweep, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 1}, {Sweep}, {HideText, 1.5}}};
+    .lost = {{ShowText, 1}, {Sweep}, {HideText, 0.5}, {ShowBalance, 1}}};
 // clang-format on
 
 std::string MainRowName(WarEndGameType type) {
@@ -167,6 +168,8 @@ Sequence CasinoWarSceneController::AnimSurrender() {
   UpdateBettingUI();
   co_await Beat(0.75);
   _outcomeLine.Dissmiss();
+  // A Tie bet won before the surrender is still the hand's win.
+  ReportBiggestWin(Returned({Tie}));
   StatController::CasinoWar().ReportSurrender();
   StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);
   co_await _cardController.AnimMoveAllCardToPot();
