@@ -8,6 +8,8 @@ Item {
     property string text
     property string note
     default property alias controls: rowControls.data
+    // The name and note alone, as where the controls show a moment before their name.
+    property alias wordsOpacity: rowWords.opacity
 
     width: parent ? parent.width : 0
     implicitHeight: Math.max(96, rowWords.height + Theme.gap)

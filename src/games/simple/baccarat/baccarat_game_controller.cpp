@@ -123,13 +123,14 @@ Choice BaccaratGameController::DealChoice() {
   return Choice::Main("deal", "Deal", [this] { OnClickDeal(); });
 }
 
-// The wager comes first; then, a tenth of a second apart, Deal, the Tie bet and the pace, and Deal
-// takes taps from the last of them on.
+// The wager comes first; then, a tenth of a second apart, Deal, the Tie bet, the pace and the
+// pace's name, and Deal takes taps from the last of them on.
 Sequence BaccaratGameController::AnimArmControls() {
   for (const Node& row : {Node(_tieBetToggle), _paceRow}) {
     row.SetAlpha(0);
     row.SetEnabled(false);
   }
+  _paceRow.Set("wordsOpacity", 0);
   _buttons.HideAll();
   co_await Wait(0.2);
   _buttons.ShowDimmed({"deal"}, {DealChoice()}, "deal");
@@ -139,6 +140,7 @@ Sequence BaccaratGameController::AnimArmControls() {
     row.SetEnabled(true);
   }
   co_await Wait(0.1);
+  _paceRow.Set("wordsOpacity", 1);
   _buttons.Show({DealChoice()});
 }
 
