@@ -31,18 +31,18 @@ HoldemTable {
 
     BonusSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true; winFelt: table.winArea }
     // Each side bet's winnings have a row of their own: Pair Plus's above the spots at the left,
-    // Straight Up's above its spot, Pair Suited's between the dealer's cards and the discards.
+    // Straight Up's above its spot, Pair Suited's beside the discards, clear of the dealer's name.
     BonusSpot {
         id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem
         winFelt: Qt.rect(395, 420, 225, 100)
     }
     BonusSpot {
         id: pairSuitedSpot; at: Qt.point(620, 700); text: "Pair Suited"; side: true; visible: table.holdem
-        winFelt: Qt.rect(1180, 150, 330, 110)
+        winFelt: Qt.rect(1340, 150, 190, 100)
     }
     BonusSpot {
         id: straightUpSpot; at: Qt.point(560, 470); text: "Straight Up"; side: true; visible: table.holdem
-        winFelt: Qt.rect(380, 290, 230, 90)
+        winFelt: Qt.rect(380, 290, 210, 90)
     }
 
     BetSpot { id: anteSpot; at: Qt.point(1310, 706); text: "Ante" }
