@@ -94,7 +94,7 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
-    co_await RevealSideBet(reveal, QUEEN_UP_REVEAL);
+    co_await RevealSideBet(InStacksOfStake(reveal), QUEEN_UP_REVEAL);
   }
   _cardController.ShowBestFour(deal.userHand, true);
   MoveTrailTo(PlayBet);
@@ -196,7 +196,7 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
   }
   const SideBetReveal reveal{
       SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
-  co_await RevealSideBet(reveal, SUPER_BONUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), SUPER_BONUS_REVEAL);
 }
 
 }  // namespace quenby

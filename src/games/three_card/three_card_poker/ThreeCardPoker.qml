@@ -30,12 +30,27 @@ HoldemTable {
     }
 
     BonusSpot { id: sixCardSpot; at: Qt.point(480, 640); text: "Six Card"; side: true; winFelt: table.winArea }
-    BetSpot { id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem }
-    BetSpot { id: pairSuitedSpot; at: Qt.point(620, 700); text: "Pair Suited"; side: true; visible: table.holdem }
-    BetSpot { id: straightUpSpot; at: Qt.point(560, 470); text: "Straight Up"; side: true; visible: table.holdem }
+    // Each side bet's winnings have a row of their own: Pair Plus's above the spots at the left,
+    // Straight Up's above its spot, Pair Suited's beside the discards, clear of the dealer's name.
+    BonusSpot {
+        id: pairPlusSpot; at: Qt.point(620, 700); text: "Pair Plus"; side: true; visible: !table.holdem
+        winFelt: Qt.rect(395, 420, 225, 100)
+    }
+    BonusSpot {
+        id: pairSuitedSpot; at: Qt.point(620, 700); text: "Pair Suited"; side: true; visible: table.holdem
+        winFelt: Qt.rect(1340, 150, 190, 100)
+    }
+    BonusSpot {
+        id: straightUpSpot; at: Qt.point(560, 470); text: "Straight Up"; side: true; visible: table.holdem
+        winFelt: Qt.rect(380, 290, 210, 90)
+    }
 
     BetSpot { id: anteSpot; at: Qt.point(1310, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: Qt.point(1460, 690); text: "Blind"; visible: table.ultimate }
+    // The Blind's winnings stand below the six-card bonus's.
+    BonusSpot {
+        id: blindSpot; at: Qt.point(1460, 690); text: "Blind"; visible: table.ultimate
+        winFelt: Qt.rect(1380, 520, 380, 60)
+    }
     BetSpot {
         id: playSpot
         at: table.ultimate ? Qt.point(1640, 650) : Qt.point(1460, 690)

@@ -379,14 +379,13 @@ Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   // The words give the Blind's winnings with its stake, in short.
   const std::string won = "Blind Win +" + Utility::ConvertToKM(GetRound()[Blind].returned);
   const SideBetReveal reveal{Blind, won, "No Blind Win", {}, "Blind push"};
-  co_await RevealSideBet(reveal, BLIND_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), BLIND_REVEAL);
 }
 
 Sequence ThreeCardPokerClient::AnimSideBet(SpotId spot, std::string winText, std::string phase) {
-  SideBetReveal reveal{spot, winText + "\n" + phase + " win", phase + " lose"};
-  // The six-card bonus lays a stack of its stake for each time it pays.
-  reveal.stacksOfStake = spot == SixCard;
-  co_await RevealSideBet(reveal, SIDE_BET_REVEAL);
+  // Each side bet lays a stack of its stake for each time it pays.
+  const SideBetReveal reveal{spot, winText + "\n" + phase + " win", phase + " lose"};
+  co_await RevealSideBet(InStacksOfStake(reveal), SIDE_BET_REVEAL);
 }
 
 // After a played hand its names and banner make way first; outside hold'em the names stand a while

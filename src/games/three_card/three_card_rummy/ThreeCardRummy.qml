@@ -25,8 +25,10 @@ SpotTable {
     // At the left of the dealer's cards, clear of the lettering below and the discards at the right.
     MessageLabel { id: qualifiedText; x: 760 - width / 2 - 200; y: 158; z: 4 }
 
-    BetSpot { id: pairPlusSpot; at: Qt.point(520, 640); text: "Pair Plus"; side: true }
-    BetSpot { id: bonusSpot; at: Qt.point(660, 700); text: "Bonus"; side: true }
+    // Each side bet's winnings have a row of their own: Pair Plus's above its spot, the Bonus's
+    // above the six-card bonus's at the right.
+    BonusSpot { id: pairPlusSpot; at: Qt.point(520, 640); text: "Pair Plus"; side: true; winFelt: Qt.rect(400, 460, 240, 90) }
+    BonusSpot { id: bonusSpot; at: Qt.point(660, 700); text: "Bonus"; side: true; winFelt: Qt.rect(1506, 410, 240, 90) }
     BonusSpot { id: sixCardSpot; at: Qt.point(1400, 700); text: "Six Card"; side: true; winFelt: table.winArea }
     BetSpot { id: anteSpot; at: Qt.point(880, 754); text: "Ante" }
     BetSpot { id: raiseSpot; at: Qt.point(1040, 754); text: "Raise" }

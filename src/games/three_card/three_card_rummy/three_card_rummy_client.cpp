@@ -74,7 +74,7 @@ Sequence ThreeCardRummyClient::AnimPairPlus(ThreeCardRummyDeal deal) {
   _payoutTable.pairPlus.HightLightIfListed(deal.userPairPlusHand);
   co_await Beat(1);
   const SideBetReveal reveal{PairPlus, "Pair Plus Win", "No Pair Plus"};
-  co_await RevealSideBet(reveal, PAIR_PLUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), PAIR_PLUS_REVEAL);
 }
 
 // A won Bonus lights its row after its text, and its floating winnings take the points' place for
@@ -90,8 +90,7 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   _miscController.ShowTextWin(GetBonusWinText(winType));
   co_await Beat(0.5);
   _payoutTable.bonus.ShowHightLight(winType);
-  co_await Wait(Chips().AddChipWin(Bonus, bet.Net()));
-  co_await Beat(1);
+  co_await LayStacksOfStake(Bonus, 1);
   _userHandRankItem.Dissmiss();
   _miscController.ShowTempWinObject(bet.Net());
   co_await Beat(1);
