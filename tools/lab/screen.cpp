@@ -542,6 +542,24 @@ std::vector<std::string> ChipsOnText(std::string_view name) {
   return found;
 }
 
+std::vector<std::string> ChipsOn(std::string_view name) {
+  QQuickItem* root = Display::Window().contentItem();
+  const QLatin1String wanted(name.data(), static_cast<qsizetype>(name.size()));
+  const auto isNamed = [](const QQuickItem* item) { return !item->objectName().isEmpty(); };
+  const std::vector<Shown> chips = Collect(root, IsChip);
+  std::vector<std::string> found;
+  for (const Shown& item : Collect(root, isNamed)) {
+    if (!item.visible || item.item->objectName() != wanted) continue;
+    for (const Shown& chip : chips) {
+      const QRectF shared = chip.rect & item.rect;
+      if (chip.visible && shared.width() > EDGE && shared.height() > EDGE) {
+        found.push_back("chip at " + Describe(chip.rect));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> CardsOnStakes() {
   QQuickItem* root = Display::Window().contentItem();
   const auto isStake = [](const QQuickItem* item) {

@@ -141,6 +141,7 @@ SpotTable {
     // and clear of the ante in every row, so that a long rule has the whole column.
     PaiGowSideBetOverlay {
         id: sideBetOverlay
+        objectName: "sideBetOverlay"
         readonly property bool besideTip: houseWayPanel.visible
         x: besideTip ? 380 : 1552
         y: besideTip ? 662 : 940 - height
@@ -167,10 +168,14 @@ SpotTable {
         return Qt.point(x, Math.floor(edge - 136));
     }
 
-    BetSpot { id: emperorSpot; at: table.spotAt("emperor"); visible: table.spotRow.indexOf("emperor") >= 0; text: "Emperor"; side: true }
-    BetSpot { id: lucky8sSpot; at: table.spotAt("lucky8s"); visible: table.spotRow.indexOf("lucky8s") >= 0; text: "Lucky 8s"; side: true }
-    BetSpot { id: jokoloSpot; at: table.spotAt("jokolo"); visible: table.spotRow.indexOf("jokolo") >= 0; text: "Jokolo"; side: true }
-    BetSpot { id: insuranceSpot; at: table.spotAt("insurance"); visible: table.spotRow.indexOf("insurance") >= 0; text: "Insurance"; side: true }
+    // The winnings of the side bets told at the deal stand as a row of stacks of the stake on the
+    // open felt right of the hands, above the overlay that lists them and before the tip comes.
+    readonly property rect dealWinFelt: Qt.rect(1560, 470, 300, 80)
+
+    BonusSpot { id: emperorSpot; winFelt: table.dealWinFelt; at: table.spotAt("emperor"); visible: table.spotRow.indexOf("emperor") >= 0; text: "Emperor"; side: true }
+    BonusSpot { id: lucky8sSpot; winFelt: table.dealWinFelt; at: table.spotAt("lucky8s"); visible: table.spotRow.indexOf("lucky8s") >= 0; text: "Lucky 8s"; side: true }
+    BonusSpot { id: jokoloSpot; winFelt: table.dealWinFelt; at: table.spotAt("jokolo"); visible: table.spotRow.indexOf("jokolo") >= 0; text: "Jokolo"; side: true }
+    BonusSpot { id: insuranceSpot; winFelt: table.dealWinFelt; at: table.spotAt("insurance"); visible: table.spotRow.indexOf("insurance") >= 0; text: "Insurance"; side: true }
     BetSpot { id: anteSpot; at: table.spotAt("ante"); text: "Ante" }
     BetSpot { id: fortuneSpot; at: table.spotAt("fortune"); visible: table.spotRow.indexOf("fortune") >= 0; text: "Fortune"; side: true }
     BetSpot { id: aceHighSpot; at: table.spotAt("aceHigh"); visible: table.spotRow.indexOf("aceHigh") >= 0; text: "Ace High"; side: true }

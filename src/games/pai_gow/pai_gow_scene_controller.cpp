@@ -372,7 +372,7 @@ Sequence PaiGowSceneController::AnimMoneySideBet(PaiGowSpot spot) {
   co_await Beat(1);
   if (bet.Net() > 0) {
     co_await Beat(0.5);
-    co_await Wait(Chips().AddChipWin(spot, bet.Net()));
+    co_await LayStacksOfStake(spot);
     _miscController.ShowTempWinObject(bet.returned, WIN_SIGN);
     _sideBetPanel.ShowResult(spot, bet.Net());
     co_await Beat(1.5 + 0.5);

@@ -504,6 +504,31 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealFloatsItsReturnWithAPlus) {
   });
 }
 
+// Jokolo's 5 to 1 stands as five stacks of its stake, apart, on open felt clear of the cards, the
+// lettering and the overlay that lists the side bets, at every shape of screen.
+TEST(PaiGowSceneController, ASideBetWonAtTheDealStandsAsAStackOfItsStakeForEachTimeItPays) {
+  CardIds cards = FOUL_DEALT;
+  cards[12] = Card::JOKER_CARD_ID;
+  for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+    RunApp({.table = "PaiGowPoker", .width = width, .height = height}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Cards(cards);
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "enterBet", "chip2"});
+      app.Tap("deal");
+      app.Wait(1);
+      const int before = lab::ChipsShown();
+      ASSERT_TRUE(WaitFor(app, "+60", 30)) << width;
+      app.Wait(0.4);
+      EXPECT_EQ(lab::ChipsShown(), before + 5) << width;
+      EXPECT_THAT(lab::ChipsOn("sideBetOverlay"), testing::IsEmpty()) << width;
+      EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty()) << width;
+      EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << width;
+      EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << width;
+    });
+  }
+}
+
 // Plays a dealt hand out by the house way and waits for the next.
 void FinishByHouseWay(lab::Driver& app) {
   app.Play({"houseWay", "finish"});

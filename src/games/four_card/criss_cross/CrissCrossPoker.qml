@@ -31,7 +31,9 @@ SpotTable {
 
     HandRankLabel { id: bonusHand; x: 1020; y: 830; z: 4 }
 
-    BetSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true }
+    // The bonus's winnings stand as a row of stacks of its stake, above the hand's heap and left
+    // of the cross.
+    BonusSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true; winFelt: Qt.rect(380, 330, 260, 80) }
     BetSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across" }
     BetSpot { id: anteDownSpot; at: Qt.point(1790, 420); text: "Ante Down" }
     // Each line and the Middle take one to three antes, laid as that many piles: room for three.

@@ -184,7 +184,7 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "5 Cards Bonus lost", bonus.winMoney};
-  co_await RevealSideBet(reveal, isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);
 }
 
 // The bonus has figures of its own, beside the hand's.
