@@ -279,6 +279,13 @@ const ResultRound ROUNDS[] = {
       "settle", "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal",
       "settle", "tap? dialogOk", "settle", "tap bet"},
      50},
+    // Flush Rush's All Or Nothing pays on four cards of one suit, in a row apart from the others'.
+    {"FlushRushAllOrNothingWins",
+     "MisStud",
+     {"settle", "cards 0 4 8 12 17 22 27", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet"},
+     30,
+     1},
     {"UltimateBetsFour",
      "UltimateTexasHoldem",
      {"settle", "cards 0 1 36 41 4 17 22 27 46", "tap chip2", "tap ok", "settle", "tap noBet",
