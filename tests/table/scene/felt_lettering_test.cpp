@@ -169,6 +169,20 @@ void Play(lab::Driver& app, const std::string& command) {
   }
 }
 
+// A flush with ace-king suited at Ultimate, the trips, six card and hole card staked, the play bet
+// made: the trips and six card pay, then the jackpot's news waits to be read, then the hole card.
+const std::vector<std::string> ULTIMATE_FLUSH_AK = {
+    "settle", "cards 0 48 40 20 28 9 13 45 50", "tap chip2", "tap ok", "settle", "tap enterBet",
+    "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap enterBet", "settle",
+    "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal", "settle",
+    "tap bet4"};
+
+std::vector<std::string> ThenPlay(std::vector<std::string> commands,
+                                  const std::vector<std::string>& more) {
+  commands.insert(commands.end(), more.begin(), more.end());
+  return commands;
+}
+
 // The rounds in which a dealer's message, a tie's win, a raise's payout or a jackpot's heading once
 // lay where it hid or strayed.
 const ResultRound ROUNDS[] = {
@@ -258,19 +272,10 @@ const ResultRound ROUNDS[] = {
      30},
     // Trips and six card both win, then the hole card once the jackpot's news is read: each
     // bonus's stacks stand in open felt of their own.
-    {"UltimateTripsAndSixCardWin",
-     "UltimateTexasHoldem",
-     {"settle", "cards 0 48 40 20 28 9 13 45 50", "tap chip2", "tap ok", "settle", "tap enterBet",
-      "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap enterBet", "settle",
-      "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal", "settle",
-      "tap bet4"},
-     80},
+    {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},
     {"UltimateHoleCardWins",
      "UltimateTexasHoldem",
-     {"settle", "cards 0 48 40 20 28 9 13 45 50", "tap chip2", "tap ok", "settle", "tap enterBet",
-      "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap enterBet", "settle",
-      "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal", "settle",
-      "tap bet4", "settle", "tap dialogOk"},
+     ThenPlay(ULTIMATE_FLUSH_AK, {"settle", "tap dialogOk"}),
      30},
     // The six card and the Power Play both win, each in a row of its own.
     {"CaribbeanPowerPlayWins",
