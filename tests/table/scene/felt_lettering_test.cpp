@@ -169,6 +169,20 @@ void Play(lab::Driver& app, const std::string& command) {
   }
 }
 
+// A flush with ace-king suited at Ultimate, the trips, six card and hole card staked, the play bet
+// made: the trips and six card pay, then the jackpot's news waits to be read, then the hole card.
+const std::vector<std::string> ULTIMATE_FLUSH_AK = {
+    "settle", "cards 0 48 40 20 28 9 13 45 50", "tap chip2", "tap ok", "settle", "tap enterBet",
+    "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap enterBet", "settle",
+    "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal", "settle",
+    "tap bet4"};
+
+std::vector<std::string> ThenPlay(std::vector<std::string> commands,
+                                  const std::vector<std::string>& more) {
+  commands.insert(commands.end(), more.begin(), more.end());
+  return commands;
+}
+
 // The rounds in which a dealer's message, a tie's win, a raise's payout or a jackpot's heading once
 // lay where it hid or strayed.
 const ResultRound ROUNDS[] = {
@@ -281,6 +295,27 @@ const ResultRound ROUNDS[] = {
       "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
       "tap play1"},
      18},
+    // Trips and six card both win, then the hole card once the jackpot's news is read: each
+    // bonus's stacks stand in open felt of their own.
+    {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},
+    {"UltimateHoleCardWins",
+     "UltimateTexasHoldem",
+     ThenPlay(ULTIMATE_FLUSH_AK, {"settle", "tap dialogOk"}),
+     30},
+    // The six card and the Power Play both win, each in a row of its own.
+    {"CaribbeanPowerPlayWins",
+     "StudPoker",
+     {"settle", "cards 0 1 2 3 48 44 45 20 24 28", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal",
+      "settle", "tap? dialogOk", "settle", "tap bet"},
+     50},
+    // Flush Rush's All Or Nothing pays on four cards of one suit, in a row apart from the others'.
+    {"FlushRushAllOrNothingWins",
+     "MisStud",
+     {"settle", "cards 0 4 8 12 17 22 27", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet"},
+     30,
+     1},
     {"UltimateBetsFour",
      "UltimateTexasHoldem",
      {"settle", "cards 0 1 36 41 4 17 22 27 46", "tap chip2", "tap ok", "settle", "tap noBet",

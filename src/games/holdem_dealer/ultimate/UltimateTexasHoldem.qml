@@ -42,17 +42,31 @@ HoldemTable {
         text: "Play"
     }
 
-    BetSpot {
+    // Each side bet's row of stacks has open felt of its own, so that no two lie together: the
+    // trips and the hole card's at the right, one above the other, the 88's and the bad beat's
+    // above their spots, clear of the lettering.
+    BonusSpot {
         id: tripsSpot
         at: table.djWild ? Qt.point(640, 462) : Qt.point(table.has88 ? 1670 : 1586, 420)
         side: true
+        winFelt: table.djWild ? table.winArea
+               : table.has88 ? Qt.rect(1740, 380, 150, 84) : Qt.rect(1690, 380, 200, 84)
     }
-    BetSpot { id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88 }
-    BetSpot { id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild }
+    BonusSpot {
+        id: bonus88Spot; at: Qt.point(1466, 420); text: "88 Bonus"; side: true; visible: table.has88
+        winFelt: Qt.rect(1300, 262, 220, 76)
+    }
+    BonusSpot {
+        id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild
+        winFelt: Qt.rect(380, 262, 230, 76)
+    }
     // Its row of stacks stands at the top of the open felt, above the lettering's first letters.
     BonusSpot {
         id: sixCardSpot; at: Qt.point(520, 660); text: "Six Card"; side: true; visible: !table.djWild
         winFelt: Qt.rect(440, 150, 300, 84)
     }
-    BetSpot { id: holeCardSpot; at: Qt.point(706, 700); text: "Hole Card"; side: true; visible: !table.djWild }
+    BonusSpot {
+        id: holeCardSpot; at: Qt.point(706, 700); text: "Hole Card"; side: true; visible: !table.djWild
+        winFelt: Qt.rect(1700, 500, 190, 84)
+    }
 }

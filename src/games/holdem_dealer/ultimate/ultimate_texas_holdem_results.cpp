@@ -264,12 +264,14 @@ Sequence UltimateTexasHoldemClient::AnimBlind() {
 }
 
 Sequence UltimateTexasHoldemClient::AnimTrips() {
-  return RevealSideBet({Trip, Texts().trips.won, Texts().trips.lost}, TRIPS_REVEAL);
+  return RevealSideBet(InStacksOfStake({Trip, Texts().trips.won, Texts().trips.lost}),
+                       TRIPS_REVEAL);
 }
 
 Sequence UltimateTexasHoldemClient::AnimBadBeat(CardHand beatenHand) {
   LightRow(_payoutTable.badBeat, BadBeat, beatenHand);
-  return RevealSideBet({BadBeat, "Bad Beat Win +", "Lose Bad Beat"}, BAD_BEAT_REVEAL);
+  return RevealSideBet(InStacksOfStake({BadBeat, "Bad Beat Win +", "Lose Bad Beat"}),
+                       BAD_BEAT_REVEAL);
 }
 
 Sequence UltimateTexasHoldemClient::AnimSixCardResult(UltimateGameResult game) {
@@ -296,7 +298,7 @@ Sequence UltimateTexasHoldemClient::AnimHoleCardBonus(HoleCardWinType winType) {
   const SideBetReveal reveal{HoleCardBonus,
                              GetHoleCardWinText(winType, _server.GetListUserCard()) + " ",
                              "Lose Hole Card Bonus"};
-  co_await RevealSideBet(reveal, HOLE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
 }
 
 Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinType winType) {
@@ -304,7 +306,7 @@ Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinTyp
   co_await Beat(0.27);
   _payoutTable.bonus88.ShowHightLight(winType, false);
   const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus"};
-  co_await RevealSideBet(reveal, HOLE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
   co_await Beat(IsStaked(HoleCardBonus) ? 1.87 : 1.1);
 }
 

@@ -22,7 +22,11 @@ HoldemTable {
     MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 300; z: 4 }
 
     BonusSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true; winFelt: table.winArea }
-    BetSpot { id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true }
+    // Its row of stacks stands apart from the six card's, above the lettering at the dealer's left.
+    BonusSpot {
+        id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true
+        winFelt: Qt.rect(372, 170, 268, 84)
+    }
     // Oasis Poker's fee, an ante a spot; shown in that variant only.
     BetSpot { id: switchFeeSpot1; at: Qt.point(1420, 505); width: 104; height: 96; text: "Fee"; visible: false }
     BetSpot { id: switchFeeSpot2; at: Qt.point(1550, 505); width: 104; height: 96; text: "Fee"; visible: false }

@@ -223,7 +223,7 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   co_await Beat(0.5 + 2.05);
   const SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
-  co_await RevealSideBet(reveal, POWER_PLAY_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), POWER_PLAY_REVEAL);
   co_await Beat(0.5);
 }
 

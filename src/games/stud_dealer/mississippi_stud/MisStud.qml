@@ -46,7 +46,11 @@ SpotTable {
 
     BonusSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true; winFelt: table.winArea }
-    BetSpot { id: allOrNothingSpot; at: Qt.point(790, 740); text: "All Or Nothing"; side: true; visible: table.isFlushRush }
+    // Its row of stacks stands apart from the other bonuses', above the lettering at the left.
+    BonusSpot {
+        id: allOrNothingSpot; at: Qt.point(790, 740); text: "All Or Nothing"; side: true; visible: table.isFlushRush
+        winFelt: Qt.rect(380, 128, 260, 84)
+    }
 
     BetSpot { id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante" }
 

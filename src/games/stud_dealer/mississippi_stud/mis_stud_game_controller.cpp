@@ -110,7 +110,7 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
         [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
   const std::string text = GetAllOrNothingText(result.winType);
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
-  co_await RevealSideBet(reveal, ALL_OR_NOTHING_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);
   _payoutPanel.ResetHightLight();
   _cardController.ResetHightLight();
   MoveTrailTo(DecisionPhase());
