@@ -172,9 +172,17 @@ void Play(lab::Driver& app, const std::string& command) {
 // A flush with ace-king suited at Ultimate, the trips, six card and hole card staked, the play bet
 // made: the trips and six card pay, then the jackpot's news waits to be read, then the hole card.
 const std::vector<std::string> ULTIMATE_FLUSH_AK = {
-    "settle", "cards 0 48 40 20 28 9 13 45 50", "tap chip2", "tap ok", "settle", "tap enterBet",
-    "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap enterBet", "settle",
-    "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal", "settle",
+    "settle",       "cards 0 48 40 20 28 9 13 45 50",
+    "tap chip2",    "tap ok",
+    "settle",       "tap enterBet",
+    "settle",       "tap chip1",
+    "tap ok",       "settle",
+    "tap noBet",    "settle",
+    "tap enterBet", "settle",
+    "tap chip1",    "tap ok",
+    "settle",       "tap enterBet",
+    "settle",       "tap chip1",
+    "tap deal",     "settle",
     "tap bet4"};
 
 std::vector<std::string> ThenPlay(std::vector<std::string> commands,
@@ -266,9 +274,17 @@ const ResultRound ROUNDS[] = {
     // A royal's six-card bonus stands in as many stacks of its stake as the open felt holds.
     {"MorvaneSixCardRoyal",
      "Morvane",
-     {"settle", "cards 0 48 5 9 44 40 36 13 17", "tap chip1", "tap ok", "settle", "tap noBet",
-      "settle", "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
-      "tap bet", "settle", "tap? dialogOk", "settle", "tap check", "settle", "tap check"},
+     {"settle",        "cards 0 48 5 9 44 40 36 13 17",
+      "tap chip1",     "tap ok",
+      "settle",        "tap noBet",
+      "settle",        "tap enterBet",
+      "settle",        "tap chip1",
+      "tap ok",        "settle",
+      "tap noBet",     "settle",
+      "tap bet",       "settle",
+      "tap? dialogOk", "settle",
+      "tap check",     "settle",
+      "tap check"},
      30},
     // Side bets that win in one hand each stand in a row of their own, clear of the cards, the
     // names and the lettering.
@@ -298,10 +314,8 @@ const ResultRound ROUNDS[] = {
     // Trips and six card both win, then the hole card once the jackpot's news is read: each
     // bonus's stacks stand in open felt of their own.
     {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},
-    {"UltimateHoleCardWins",
-     "UltimateTexasHoldem",
-     ThenPlay(ULTIMATE_FLUSH_AK, {"settle", "tap dialogOk"}),
-     30},
+    {"UltimateHoleCardWins", "UltimateTexasHoldem",
+     ThenPlay(ULTIMATE_FLUSH_AK, {"settle", "tap dialogOk"}), 30},
     // The six card and the Power Play both win, each in a row of its own.
     {"CaribbeanPowerPlayWins",
      "StudPoker",
