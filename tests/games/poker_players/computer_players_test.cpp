@@ -263,7 +263,14 @@ bool IsGodTier(Stud5AiCharacterType type) {
   return type == ExtremeHacker || type == Hacker || type == Smart;
 }
 
+// A draw at a level shifts the first seat of the draw after it too. Tests that draw at a level
+// hold one of these, so that the tables which open after them draw as a new app does.
+struct LevelsForgotten {
+  ~LevelsForgotten() { TexasHoldemAI::GetRandomCharacter(1, 0); }
+};
+
 TEST(ComputerPlayers, AreDrawnInTheirShares) {
+  const LevelsForgotten forgotten;
   constexpr int DRAWS = 100'000;
   const auto share = [&](auto draw) {
     int hits = 0;
@@ -293,6 +300,7 @@ TEST(ComputerPlayers, AreDrawnInTheirShares) {
 }
 
 TEST(ComputerPlayers, DrawIqsInTheirRangesShiftedByTheLevel) {
+  const LevelsForgotten forgotten;
   const std::map<Stud5AiCharacterType, std::pair<int, int>> holdem{
       {ExtremeHacker, {69, 96}},       {Hacker, {50, 80}}, {Smart, {69, 96}},   {Normal, {40, 80}},
       {NormalSeeOnlyFaceUp, {20, 80}}, {Stupid, {10, 40}}, {Reckless, {30, 70}}};

@@ -13,6 +13,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/ui/scenes.h"
 #include "games/poker_players/omaha/omaha_scene_controller.h"
 #include "games/poker_players/shared/emoticons.h"
@@ -732,11 +733,14 @@ TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
 // The human who has folded still sees his hand named on every street dealt after his fold.
 TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
   for (const char* table : {HOLDEM, OMAHA}) {
+    // The computers are drawn at random as the table opens, and one who reads the others' cards
+    // may lay down a beaten set: a fixed draw keeps both playing on.
+    Random::Seed(1);
     AtTable(table, 5000, [&](lab::Driver& app) {
       app.Play({"settings"});
       app.Slide("optionPlayers", 3);
       app.Play({"close"});
-      // The human's, each computer's, then the board: the computers hold sets and play on.
+      // The human's, each computer's, then the board: the computers hold sets.
       app.Cards(Ids(table == HOLDEM ? "3c 4d  As Ad  Ks Kc  Ah Kd 7c 2s 9h"
                                     : "3c 4d 5h 6s  As Ad Qc Jd  Ks Kc Qd Jc  Ah Kd 7c 2s 9h"));
       const Node label = BaseGameScene::Instance->GetNode().Find("seat0").Find("handRank");
