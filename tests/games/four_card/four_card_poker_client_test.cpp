@@ -5,6 +5,7 @@
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "four_card_deals.h"
@@ -103,6 +104,48 @@ TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
       app.WaitFor([&] { return app.CanTap("chip1"); });
       app.Tap("chip1");
       EXPECT_TRUE(app.CanTap("clear")) << table;
+    });
+  }
+}
+
+// Each card sets off half a card's flight after the one before, the player's, the board's and the
+// dealer's row after row; half a second after the last has set off, the player's cards turn 0.3 s
+// apart, and at Four Card Poker the dealer's first card 0.3 s after them.
+TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
+  constexpr double HALF_A_FLIGHT = 0.35 / 2;
+  for (const auto& [table, variant, dealt, turned] :
+       {std::tuple{"CrazyFourPoker", 0, 10, 5}, {"FourCardPoker", 0, 11, 6}, {TABLE, 2, 9, 3}}) {
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, variant); });
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("rebet");
+      std::vector<double> setOff;
+      std::vector<int> up;
+      std::vector<double> turnedAt;
+      const auto dealtAndTurned = [&] {
+        const std::vector<const CardView*> cards = CardsOnScreen();
+        while (setOff.size() < cards.size()) setOff.push_back(Clock::Time());
+        for (const CardView* card : cards) {
+          if ((card->IsTurning() || card->IsFaceShown()) &&
+              std::ranges::count(up, card->ID()) == 0) {
+            up.push_back(card->ID());
+            turnedAt.push_back(Clock::Time());
+          }
+        }
+        return static_cast<int>(up.size()) == turned;
+      };
+      SecondsUntil(app, dealtAndTurned);
+      ASSERT_EQ(static_cast<int>(setOff.size()), dealt) << table << variant;
+      ASSERT_EQ(static_cast<int>(up.size()), turned) << table << variant;
+      for (size_t i = 1; i < setOff.size(); ++i) {
+        EXPECT_NEAR(setOff[i] - setOff[i - 1], HALF_A_FLIGHT, 0.03) << table << variant << i;
+      }
+      EXPECT_NEAR(turnedAt[0] - setOff.back(), HALF_A_FLIGHT + 0.5, 0.03) << table << variant;
+      for (size_t i = 1; i < turnedAt.size(); ++i) {
+        EXPECT_NEAR(turnedAt[i] - turnedAt[i - 1], 0.3, 0.03) << table << variant << i;
+      }
     });
   }
 }

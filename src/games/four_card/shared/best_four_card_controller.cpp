@@ -4,9 +4,20 @@
 #include <utility>
 
 namespace quenby {
+namespace {
 
+// Half a card's flight: each card sets off this long after the one before, row after row.
+constexpr double HALF_A_FLIGHT = 0.35 / 2;
+
+}  // namespace
+
+// The player's cards turn half a second after the last card has landed, 0.3 s apart.
 BestFourCardController::BestFourCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.2, .board = 0.1}),
+    : HoldemCardController(scene, {.hole = HALF_A_FLIGHT,
+                                   .beforeBoard = 0,
+                                   .board = HALF_A_FLIGHT,
+                                   .beforeFlip = 0.5,
+                                   .flip = FLIP_GAP}),
       _sixthRow(scene.FindOptional<Node>("sixthCard")) {}
 
 void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {

@@ -13,6 +13,9 @@ class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
 
+  // Between the turns of the player's cards.
+  static constexpr double FLIP_GAP = 0.3;
+
   // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
   // on the table, for a hand that holds board cards.
   void ShowBestFour(const CardHand& hand, bool isUser, bool withBoard = false);
