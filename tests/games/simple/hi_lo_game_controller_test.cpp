@@ -3,7 +3,10 @@
 #include <set>
 
 #include "app/sound/audio_name.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -36,6 +39,49 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
     // The biggest win is what the hand gained, not the collected stake with it.
     EXPECT_EQ(StatController::HighLow().Get(Stats::BIGGEST_WIN), 102);
     EXPECT_TRUE(app.CanTap("deal") || app.CanTap("rebet") || app.CanTap("lastBet"));
+  });
+}
+
+// Every card stays in sight 1.02 s from its turn before the next thing moves: a burnt king before
+// the face-up card, that card before the next is laid down, and a burnt tie before the deciding
+// card. Cards travel 0.35 s, and the deciding card is named 0.64 s after it has begun to turn.
+TEST(HiLoGameController, EachCardIsInSightASecondFromItsTurn) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 9c"));
+    std::vector<int> turned;
+    std::vector<double> at;
+    double start = 0;
+    const auto turnsUntil = [&](const std::function<bool()>& done) {
+      return [&, done] {
+        for (const CardView* card : CardsOnScreen()) {
+          if ((card->IsTurning() || card->IsFaceShown()) &&
+              std::ranges::count(turned, card->ID()) == 0) {
+            turned.push_back(card->ID());
+            at.push_back(Clock::Time() - start);
+          }
+        }
+        return done();
+      };
+    };
+    constexpr double SEEN = 1.02, FLIGHT = 0.35;
+    start = Clock::Time();
+    app.Tap("deal");
+    const double offered = SecondsUntil(app, turnsUntil([&] { return app.CanTap("higher"); }));
+    ASSERT_EQ(turned, Ids("Kh 5h"));
+    EXPECT_NEAR(at[1] - at[0], SEEN + FLIGHT + FLIGHT, 0.03);
+    EXPECT_NEAR(offered - at[1], SEEN + FLIGHT, 0.05);
+
+    const Node named = Scenes::Root().Find("guessText");
+    start = Clock::Time();
+    app.Tap("higher");
+    const double namedAt = SecondsUntil(app, turnsUntil([&] { return named.IsShown(); }));
+    ASSERT_EQ(turned, Ids("Kh 5h 5d 9c"));
+    EXPECT_NEAR(at[2], 0, 0.05);
+    EXPECT_NEAR(at[3] - at[2], SEEN + FLIGHT + FLIGHT, 0.03);
+    EXPECT_NEAR(namedAt - at[3], 0.64, 0.05);
   });
 }
 
