@@ -150,6 +150,30 @@ TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
   }
 }
 
+// 0.85 s after the Six Card Bonus's card turns, the six cards dim one by one and those that make
+// the hand are framed, a tenth of a second a card; the hand is named half a second later.
+TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
+  for (const auto& [table, dealer] :
+       {std::pair{"FourCardPoker", WEAK_DEALER}, {"CrazyFourPoker", "Qs Jh 8d 6c 2s"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      const int sixth = Ids("2d")[0];
+      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
+      app.Tap("rebet");
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, [&] {
+        return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+          return card->ID() == sixth && (card->IsTurning() || card->IsFaceShown());
+        });
+      });
+      const Node name = BaseGameScene::Instance->Find("userHand");
+      EXPECT_NEAR(SecondsUntil(app, [&] { return name.IsShown(); }), 0.85 + 12 * 0.1 + 0.5, 0.05)
+          << table;
+    });
+  }
+}
+
 // A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
 // more before the cards go, at Crazy Four after its Super Bonus too.
 TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {

@@ -46,8 +46,8 @@ Sequence BestFourCardController::DealSixthCard(int cardID) {
   co_await FlipCards(_sixthCard, 0);
 }
 
-void BestFourCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
+Sequence BestFourCardController::ShowSixCardHand(CardHand hand, bool isWin) {
+  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard + _sixthCard);
 }
 
 }  // namespace quenby

@@ -23,7 +23,9 @@ class BestFourCardController : public HoldemCardController {
   // among them, in the player's frame whichever side holds the hand.
   Sequence ShowBestFourOnBoard(CardHand hand);
   Sequence DealSixthCard(int cardID);
-  void ShowSixCardHand(const CardHand& hand, bool isWin);
+  // Dims the six cards one by one, then frames those that decide the bet's hand, a tenth of a
+  // second a card.
+  Sequence ShowSixCardHand(CardHand hand, bool isWin);
 
  private:
   CardViews _sixthCard;

@@ -75,7 +75,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
   co_await Beat(0.85);
-  cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
+  co_await cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
   co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);
