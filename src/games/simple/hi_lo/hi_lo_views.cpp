@@ -104,6 +104,8 @@ HiLoChipController::HiLoChipController(Node scene)
       _userWinPos(scene.Find("userWinPile")),
       _wonSpot(scene.Find("wonSpot")) {
   SetLadder(HiLoChipLadder());
+  // The ante's chips set off a tenth of a second apart, and give way to one pile as they land.
+  (*this)[HiLoBettingPhase::Ante].SetPace(BetPace::TenthApart());
 }
 
 Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMoneyOfUser) {
