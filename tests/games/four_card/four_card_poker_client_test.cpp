@@ -310,6 +310,20 @@ TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
   });
 }
 
+// A side bet's winnings stand as a row of stacks of its stake: a flush pays the Ace Up five times.
+TEST(FourCardPokerClient, PaysASideBetAStackOfItsStakeForEachTimeItPays) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("As Ac 9s 7s 3s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return app.Shows("Ace Up Win +30"); });
+    const size_t staked = StacksWithin("chipLayer").size();  // the ante and the Ace Up
+    app.Wait(2.9);
+    EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 5)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
 // A variant chosen during a side bet's turn returns that bet's chips and asks for the new variant's
 // first side bet; the ante stays.
 TEST(FourCardPokerClient, ANewVariantAsksForItsOwnFirstSideBet) {

@@ -27,11 +27,15 @@ HoldemTable {
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
     CardRow { id: dealerKept; at: Qt.point(960, table.dealerCardsY); count: 2; cardScale: table.dealerScale }
 
-    BetSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0 }
-    BetSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1 }
-    BetSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1 }
+    // The side bets at the left lay their winnings as a row of stacks of their stake on the felt
+    // above them; Ace Baby and Prime are paid one after the other, in the same row.
+    readonly property rect leftWinFelt: variant === 1 ? Qt.rect(372, 320, 236, 100) : Qt.rect(372, 420, 236, 100)
+
+    BonusSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0; winFelt: table.leftWinFelt }
+    BonusSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1; winFelt: table.leftWinFelt }
+    BonusSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1; winFelt: table.leftWinFelt }
     BonusSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple; winFelt: table.winArea }
-    BetSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple }
+    BonusSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple; winFelt: table.leftWinFelt }
 
     BetSpot { id: anteSpot; at: Qt.point(1500, 690); text: "Ante" }
     BetSpot {

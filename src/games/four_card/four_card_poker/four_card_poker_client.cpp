@@ -287,7 +287,7 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
 
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
-  co_await RevealSideBet(reveal, SideBetScript(spot));
+  co_await RevealSideBet(InStacksOfStake(reveal), SideBetScript(spot));
 }
 
 Sequence FourCardPokerClient::AnimCleanUp() {
