@@ -150,23 +150,28 @@ TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
   }
 }
 
-// 0.85 s after the Six Card Bonus's card turns, the six cards dim one by one and those that make
-// the hand are framed, a tenth of a second a card; the hand is named half a second later.
+// The dealer's cards are swept before the Six Card Bonus's card comes. 0.85 s after it turns, the
+// six cards dim one by one and those that make the hand are framed, a tenth of a second a card;
+// the hand is named half a second later.
 TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   for (const auto& [table, dealer] :
-       {std::pair{"FourCardPoker", WEAK_DEALER}, {"CrazyFourPoker", "Qs Jh 8d 6c 2s"}}) {
+       {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
       const int sixth = Ids("2d")[0];
       app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
       app.Tap("rebet");
       app.Settle();
+      std::map<int, Vec2> dealt;
+      for (const int id : Ids(dealer)) dealt[id] = CardPlace(id).value();
       app.Tap("fold");
       SecondsUntil(app, [&] {
         return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
           return card->ID() == sixth && (card->IsTurning() || card->IsFaceShown());
         });
       });
+      // The dealer's cards have gone to the discards by then.
+      for (const auto& [id, place] : dealt) EXPECT_NE(CardPlace(id), place) << table << id;
       const Node name = BaseGameScene::Instance->Find("userHand");
       EXPECT_NEAR(SecondsUntil(app, [&] { return name.IsShown(); }), 0.85 + 12 * 0.1 + 0.5, 0.05)
           << table;

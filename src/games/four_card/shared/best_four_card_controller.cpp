@@ -35,14 +35,18 @@ Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {
   }
 }
 
+// The dealer's cards go to the discards first, one after another; the sixth card lands, and turns
+// a moment later.
 Sequence BestFourCardController::DealSixthCard(int cardID) {
   _sixthCard.clear();  // the last hand's went to the pot with the rest
   if (!_sixthRow) {
     co_await AnimSixCard(std::exchange(_listDealerCard, {}), _listUserCard, cardID, _timeCardMove);
     co_return;
   }
+  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
+  co_await Wait(_timeCardMove * _speed);
   CardIds ids(1, cardID);
-  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 0);
+  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 1.2 * _timeCardMove);
   co_await FlipCards(_sixthCard, 0);
 }
 

@@ -7,8 +7,8 @@
 namespace quenby {
 
 // On the CardRows `userCards`, `dealerCards` and `boardCards`. The Six Card Bonus's card goes to a
-// CardRow `sixthCard` where the scene has one; elsewhere the dealer's cards are swept and the
-// player's slide aside for it.
+// CardRow `sixthCard` where the scene has one; elsewhere the player's slide aside for it. The
+// dealer's cards are swept first in either case.
 class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
