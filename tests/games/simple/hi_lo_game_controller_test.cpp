@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/sound/audio_name.h"
@@ -14,10 +15,17 @@
 namespace quenby {
 namespace {
 
-TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+// The table open and at rest, with 1000 in the bankroll.
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
+    body(app);
+  });
+}
+
+TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
+  AtTable([](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
     app.Play({"chip4"});               // 100
     // A king burnt and a 5 up; a 5 burnt and a 9; a 4; then a queen over the 4.
@@ -46,9 +54,7 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
 // the face-up card, that card before the next is laid down, and a burnt tie before the deciding
 // card. Cards travel 0.35 s, and the deciding card is named 0.64 s after it has begun to turn.
 TEST(HiLoGameController, EachCardIsInSightASecondFromItsTurn) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Settle();
+  AtTable([](lab::Driver& app) {
     app.Play({"chip4"});
     app.Cards(Ids("Kh 5h 5d 9c"));
     std::vector<int> turned;
@@ -87,9 +93,7 @@ TEST(HiLoGameController, EachCardIsInSightASecondFromItsTurn) {
 
 // The ante's chips set off a frame after the tap, a tenth of a second apart.
 TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Settle();
+  AtTable([](lab::Driver& app) {
     app.Play({"chip4", "chip3", "chip2"});  // 135, laid again below as 100, 25 and 10
     app.Cards(Ids("9h 3c"));
     app.Play({"deal"});
@@ -131,9 +135,7 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
 // The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
 // both stand until betting opens again.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Settle();
+  AtTable([](lab::Driver& app) {
     app.Play({"chip4"});
     app.Cards(Ids("9h 3c"));
     app.Play({"deal"});
