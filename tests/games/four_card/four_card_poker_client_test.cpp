@@ -179,6 +179,27 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   }
 }
 
+// A raise of three antes is laid a stack at a time, a fifth of a second apart.
+TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
+  for (const auto& [table, raise] :
+       {std::pair{"FourCardPoker", "raise3"}, {"CrazyFourPoker", "play3"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
+      app.Settle();
+      const double start = Clock::Time();
+      app.Tap(raise);  // the first stack sets off with the tap
+      const double tapped = Clock::Time() - start;
+      const std::vector<double> more =
+          ChipsAppearing(app, [&] { return Clock::Time() - start > 0.6; });
+      ASSERT_EQ(more.size(), 2U) << table;
+      EXPECT_NEAR(tapped + more[0], 0.2, 0.03) << table;
+      EXPECT_NEAR(more[1] - more[0], 0.2, 0.03) << table;
+    });
+  }
+}
+
 // A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
 // more before the cards go, at Crazy Four after its Super Bonus too.
 TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
