@@ -40,6 +40,10 @@ BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
   return {.phases =
               {{Ante, "Ante", 0},
                {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
+          // The Ace Plus question and the deal follow their answers at once.
+          .askDelay = 0,
+          .dealDelay = 0,
+          .rebetDelay = 0,
           // Clear and Last Bet take the buttons away a moment.
           .clearPause = 1,
           .lastBetPause = 0.5,

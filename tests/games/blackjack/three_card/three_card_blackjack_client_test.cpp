@@ -94,6 +94,38 @@ TEST(ThreeCardBlackjackClient, ClearAndLastBetTakeTheButtonsAwayAMoment) {
   });
 }
 
+// The Ace Plus question follows OK at once, and the cards follow the last answer or Rebet at once;
+// an Ace Plus stake holds them half a second.
+TEST(ThreeCardBlackjackClient, AsksAndDealsWithoutAPause) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.02);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    struct Case {
+      std::vector<std::string> before;
+      const char* deal;
+      double seconds;
+    };
+    const Case cases[] = {{{}, "noBet", 0},
+                          {{"chip3", "ok", "enterBet", "chip2"}, "deal", 0.5},
+                          {{}, "rebet", 0.5},
+                          {{"chip3", "ok", "noBet", "fold"}, "rebet", 0}};
+    for (const Case& c : cases) {
+      for (const std::string& name : c.before) {
+        app.Tap(name);
+        app.Settle();
+      }
+      app.Cards(BEATEN);
+      app.Tap(c.deal);
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), c.seconds, 0.03) << c.deal;
+      app.Settle();
+      app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlaysANaturalWithoutAskingAndCountsAFold) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("As Ks 2c  Th 6h 6d"));
