@@ -79,7 +79,8 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
                       .onSlider = true}},
           .askDelay = 0.15,
           .dealDelay = 0.5,
-          .rebetDelay = 0.5};
+          // Rebet deals at once.
+          .rebetDelay = 0};
 }
 
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,

@@ -84,6 +84,26 @@ TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
   });
 }
 
+// The cards come half a second after the poker bet's answer, and at once after Rebet.
+TEST(CaribbeanBlackjackClient, DealsAMomentAfterThePokerBetAndAtOnceOnRebet) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const std::pair<std::vector<std::string>, double> cases[] = {
+        {{"chip3", "ok", "noBet"}, 0.5}, {{"chip3", "ok", "enterBet"}, 0.5}, {{"rebet"}, 0}};
+    for (const auto& [taps, seconds] : cases) {
+      app.Cards(Ids("2c 9d 3h 4s 8d Jc"));
+      for (const std::string& name : taps) {
+        app.Settle();
+        app.Tap(name);
+      }
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), seconds, 0.03) << taps.back();
+      app.Settle();
+      app.Play({"stand", "stand"});
+      app.Settle();
+    }
+  });
+}
+
 // Insurance costs half a bet on a hand and needs a whole one in the bankroll: with 10 on each hand,
 // 7 left is refused and the player is offered chips.
 TEST(CaribbeanBlackjackClient, InsuranceNeedsAWholeBetInTheBankroll) {
