@@ -75,6 +75,9 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
                      {.spot = Poker,
                       .name = "Poker",
                       .lastBetSlot = 1,
+                      // The wallet keeps the bet on a hand alone; the poker bet's last stake
+                      // lasts the visit.
+                      .storesLastBet = false,
                       .firstRebetFollowsAnte = true,
                       .onSlider = true}},
           .askDelay = 0.15,

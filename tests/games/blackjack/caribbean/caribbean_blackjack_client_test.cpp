@@ -270,6 +270,9 @@ TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
     app.Settle();
     EXPECT_TRUE(app.CanTap("hit"));
     EXPECT_EQ(app.Bankroll(), 1000 - 2 * 20 - 20 - 2);
+    // The wallet keeps the bet on a hand alone; its other last bets are other tables' own.
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 20);
+    EXPECT_EQ(UserController::GetInstance().LastBet(1), 3);
   });
 }
 
