@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -121,6 +122,22 @@ TEST(ThreeCardBlackjackClient, AsksAndDealsWithoutAPause) {
       EXPECT_NEAR(SecondsUntil(app, CardsMoved()), c.seconds, 0.03) << c.deal;
       app.Settle();
       app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
+// Last Bet on Ace Plus lays the ante on the table, whatever Ace Plus staked before.
+TEST(ThreeCardBlackjackClient, LastBetOnAcePlusLaysTheAnte) {
+  AtTable(1000, [](lab::Driver& app) {
+    UserController::GetInstance().SetLastBet(1, 5);
+    for (const char* ante : {"chip3", "chip2"}) {
+      app.Cards(BEATEN);
+      app.Play({ante, "ok", "enterBet", "lastBet"});
+      const Decimal before = app.Bankroll();
+      app.Play({"deal", "fold"});
+      const Decimal staked = std::string(ante) == "chip3" ? 25 : 10;
+      EXPECT_EQ(app.Bankroll(), before - 2 * staked) << ante;
       app.Settle();
     }
   });
