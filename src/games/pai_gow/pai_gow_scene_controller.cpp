@@ -407,7 +407,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   co_await Beat(1);
   if (stake.Net() > 0) {
     co_await Beat(1);
-    co_await Wait(Chips().AddChipWin(spot, stake.Net()));
+    co_await LayStacksOfStake(spot);
     co_await Beat(1.5);
     const double d = 1 + SweepChips(spots);
     MarkShown(spot);
@@ -593,8 +593,8 @@ Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
   HideUserHands();
-  co_await RevealSideBet(HandBetTexts(LowHand, "Low Hand "), HandBetReveal(0.51));
-  co_await RevealSideBet(HandBetTexts(HighHand, "High Hand "), HandBetReveal(0.3));
+  co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
+  co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
   ShowUserHands();
 }
 

@@ -529,6 +529,88 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealStandsAsAStackOfItsStakeForEachT
   }
 }
 
+// The bets told at the hand's end stand as a stack of their stake for each time they pay, on felt
+// clear of the cards, the names, the lit pay rows, the lettering and the deal's overlay, at every
+// shape of screen: Fortune's full house 5 to 1 while the overlay of four deal bets still stands
+// beside the tip, Push Ace High's 5 to 1 beside the dealer's rule, and Hi-Lo's Low Hand at even
+// money.
+TEST(PaiGowSceneController, ABetToldAtTheHandsEndStandsAsAStackOfItsStakeForEachTimeItPays) {
+  struct Case {
+    PaiGowPokerVariant variant;
+    CardIds cards;
+    std::vector<std::string> bets;
+    std::string caption;
+    int stacks;
+    bool withOverlay = false;
+  };
+  const Case cases[] = {
+      // Aces full of kings, the kings dealt in front.
+      {PaiGowPokerVariant::Standard,
+       {51, 5, 50, 10, 0, 15, 1, 20, 2, 25, 44, 30, 17, 35},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2",
+        "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"},
+       "Fortune:\nFull House",
+       5,
+       true},
+      // No Push's extra cards stand between the hands.
+      {PaiGowPokerVariant::NoPush,
+       {51, 5, 50, 10, 0, 15, 1, 20, 2, 25, 44, 30, 17, 35},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"},
+       "Fortune:\nFull House",
+       5},
+      {PaiGowPokerVariant::FaceUp,
+       {19, 0, 24, 41, 48, 30, 51, 23, 46, 12, 33, 9, 38, 6},
+       {"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"},
+       "Push Ace High:\nDealer Ace High no Joker",
+       5},
+      {PaiGowPokerVariant::HiLo,
+       {49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+        "noBet", "noBet"},
+       "Low Hand Win",
+       1},
+  };
+  for (const Case& each : cases) {
+    for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+      const std::string where =
+          std::to_string(static_cast<int>(each.variant)) + " at " + std::to_string(width);
+      const lab::TempFolder data;
+      PrepareStore(data, [&each](Store& store) {
+        store.SetInt(PlayerPrefKey::GameVariantOption +
+                         Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                     static_cast<int>(each.variant));
+      });
+      RunApp({.table = "PaiGowPoker", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               UserController::GetInstance().SetDidPlayOtherGame();
+               app.SetBankroll(1000);
+               app.Cards(each.cards);
+               // The last bet's answer is not waited for, so that the overlay's time runs on.
+               for (size_t i = 0; i + 1 < each.bets.size(); ++i) app.Play({each.bets[i]});
+               app.Tap(each.bets.back());
+               for (int i = 0; i < 900 && !app.CanTap("finish"); ++i) app.Wait(0.05);
+               app.Tap("finish");
+               ASSERT_TRUE(WaitFor(app, each.caption, 40)) << where;
+               const int before = lab::ChipsShown();
+               for (int i = 0; i < 100 && lab::ChipsShown() < before + each.stacks; ++i) {
+                 app.Wait(0.05);
+               }
+               app.Wait(0.4);
+               EXPECT_EQ(lab::ChipsShown(), before + each.stacks) << where;
+               EXPECT_EQ(Scenes::Root().Find("sideBetOverlay").IsActive(), each.withOverlay)
+                   << where;
+               EXPECT_THAT(lab::ChipsOn("sideBetOverlay"), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOn("houseWayPanel"), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOn("payList"), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << where;
+             });
+    }
+  }
+}
+
 // Plays a dealt hand out by the house way and waits for the next.
 void FinishByHouseWay(lab::Driver& app) {
   app.Play({"houseWay", "finish"});
