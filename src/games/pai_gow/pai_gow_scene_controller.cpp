@@ -329,7 +329,7 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
     co_await Wait(std::max(0.0, 1.15 - (Clock::Time() - stepped)));
-    co_await SetByHouseWay(moved);
+    co_await TakeHouseWayOrSaySo(moved);
   }
   if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());
 }
@@ -503,9 +503,14 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
 // hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
   const auto moved = std::make_shared<bool>(false);
+  co_await TakeHouseWayOrSaySo(moved);
+  OfferSetting(!*moved && !_server.Options().trainMode);
+}
+
+// A hand that the house way would leave as it lies is told so, however it came to lie so.
+Sequence PaiGowSceneController::TakeHouseWayOrSaySo(std::shared_ptr<bool> moved) {
   if (_server.IsSetting()) co_await SetByHouseWay(moved);
   if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
-  OfferSetting(!*moved && !_server.Options().trainMode);
 }
 
 // A foul refused keeps its grey cards.

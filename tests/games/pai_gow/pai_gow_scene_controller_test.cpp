@@ -12,6 +12,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
@@ -338,6 +339,36 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, {2, 51, 50, 44, 17});
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
     EXPECT_FALSE(app.CanTap("houseWay"));
+    EXPECT_TRUE(app.CanTap("finish"));
+  });
+}
+
+// A step whose shuffled deal happens to lay the hand as the new house way sets it says so, as House
+// Way does, and leaves House Way offered beside Finish.
+TEST(PaiGowSceneController, AStepDealtAsTheHouseWaySetsItSaysSo) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"settings"});
+    // A draw whose shuffle of the seven as they lie puts the next way's front in front.
+    const CardIds back{2, 51, 50, 44, 17};
+    const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, back);
+    uint64_t seed = 1;
+    for (;; ++seed) {
+      CardIds seven{0, 1};
+      seven.insert(seven.end(), back.begin(), back.end());
+      Random::Seed(seed);
+      Random::Shuffle(seven);
+      if (std::ranges::is_permutation(CardIds(seven.begin(), seven.begin() + 2), way.front)) break;
+    }
+    Random::Seed(seed);
+    app.Tap("optionDealersHouseWayNext");
+    app.Tap("close");
+    const EffectsHeard ear;
+    ASSERT_TRUE(WaitFor(app, "Already using house way!", 3));
+    EXPECT_EQ(ear.Count(AudioName::CARD_SLIDE), 0);
+    for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("houseWay"));
     EXPECT_TRUE(app.CanTap("finish"));
   });
 }
