@@ -580,12 +580,13 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    // The winner's extra card framed, the loser's left dark.
+    // A moment after the sign, the winner's extra card is framed and the loser's left dark.
+    co_await Beat(0.7);
     const bool won = result.winMoney > 0;
     const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
     _cardController.Brighten(winner);
     _cardController.MarkExtraCards(won);
-    co_await Beat(1.55);
+    co_await Beat(0.85);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);

@@ -1225,6 +1225,14 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
     EXPECT_TRUE(WaitFor(app, "Tie Break"));
+    // The player's extra card, an ace against a seven, is framed 1.2 s after the sign has gone:
+    // half a second's pause, and 0.7 s for the extra cards to be brought up.
+    const Node sign = Scenes::Root().Find("tieBreakSign");
+    while (sign.IsActive()) app.Wait(0.01);
+    const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
+    const Color dark = face();
+    EXPECT_NEAR(SecondsUntil(app, [&] { return face() != dark; }), 1.2, 0.05);
+    EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);
