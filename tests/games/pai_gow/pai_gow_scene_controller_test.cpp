@@ -632,7 +632,10 @@ TEST(PaiGowSceneController, ABetToldAtTheHandsEndStandsAsAStackOfItsStakeForEach
                    << where;
                EXPECT_THAT(lab::ChipsOn("sideBetOverlay"), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::ChipsOn("houseWayPanel"), testing::IsEmpty()) << where;
-               EXPECT_THAT(lab::ChipsOn("payList"), testing::IsEmpty()) << where;
+               for (const char* clear : {"payList", "userFrontHand", "userBackHand",
+                                         "userFrontResult", "userBackResult", "userExtraMark"}) {
+                 EXPECT_THAT(lab::ChipsOn(clear), testing::IsEmpty()) << where << " " << clear;
+               }
                EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << where;
                EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << where;
