@@ -24,6 +24,14 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
   });
 }
 
+// How clear a button stands, or -1 while it is not on the screen.
+double Opacity(lab::Driver& app, const std::string& name) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == name) return control.node.Get("opacity").AsDouble();
+  }
+  return -1;
+}
+
 TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   AtTable([](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
@@ -132,6 +140,26 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
   });
 }
 
+// A right guess stays lit and the other dimmed while its card turns; once it is paid both stand
+// half-dimmed until the next card is up.
+TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip4"});
+    app.Cards(Ids("5h 9c 4s"));
+    app.Play({"deal"});
+    app.Settle();
+    app.Tap("higher");
+    app.Wait(0.1);
+    EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 1);
+    EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
+    app.WaitFor([&] { return Opacity(app, "higher") != 1; });
+    EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.5);
+    EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.5);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("collect"));
+  });
+}
+
 // The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
 // both stand until betting opens again.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
@@ -141,12 +169,7 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
     app.Play({"deal"});
     app.Settle();
     app.Tap("higher");
-    const auto opacity = [&](const std::string& name) {
-      for (const lab::Control& control : app.Controls()) {
-        if (control.name == name) return control.node.Get("opacity").AsDouble();
-      }
-      return -1.0;
-    };
+    const auto opacity = [&](const std::string& name) { return Opacity(app, name); };
     app.Wait(0.1);
     EXPECT_DOUBLE_EQ(opacity("higher"), 1);
     EXPECT_DOUBLE_EQ(opacity("lower"), 0.35);
