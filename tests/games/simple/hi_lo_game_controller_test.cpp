@@ -32,6 +32,19 @@ double Opacity(lab::Driver& app, const std::string& name) {
   return -1;
 }
 
+// An ante of 100 on these cards, then Higher, which stays lit and Lower dimmed while its card
+// turns.
+void GuessHigher(lab::Driver& app, const char* cards) {
+  app.Play({"chip4"});
+  app.Cards(Ids(cards));
+  app.Play({"deal"});
+  app.Settle();
+  app.Tap("higher");
+  app.Wait(0.1);
+  EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 1);
+  EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
+}
+
 TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   AtTable([](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
@@ -140,18 +153,10 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
   });
 }
 
-// A right guess stays lit and the other dimmed while its card turns; once it is paid both stand
-// half-dimmed until the next card is up.
+// Once a right guess is paid, both stand half-dimmed until the next card is up.
 TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip4"});
-    app.Cards(Ids("5h 9c 4s"));
-    app.Play({"deal"});
-    app.Settle();
-    app.Tap("higher");
-    app.Wait(0.1);
-    EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 1);
-    EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
+    GuessHigher(app, "5h 9c 4s");
     app.WaitFor([&] { return Opacity(app, "higher") != 1; });
     EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.5);
     EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.5);
@@ -164,15 +169,8 @@ TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
 // both stand until betting opens again.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
   AtTable([](lab::Driver& app) {
-    app.Play({"chip4"});
-    app.Cards(Ids("9h 3c"));
-    app.Play({"deal"});
-    app.Settle();
-    app.Tap("higher");
+    GuessHigher(app, "9h 3c");
     const auto opacity = [&](const std::string& name) { return Opacity(app, name); };
-    app.Wait(0.1);
-    EXPECT_DOUBLE_EQ(opacity("higher"), 1);
-    EXPECT_DOUBLE_EQ(opacity("lower"), 0.35);
     app.Tap("lower");  // deaf while the card turns
     app.WaitFor([&] { return opacity("higher") == 0.35; });
     std::set<double> seen;
