@@ -192,6 +192,56 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
   });
 }
 
+// The showdown values the hands still in one after another, in seat order, each a step a frame: 22
+// frames apiece on the river, and the hands are shown only once the last one is valued.
+TEST(OmahaPokerServer, ValuesTheShowdownsHandsFrameByFrameInSeatOrder) {
+  InOwnProcess([] {
+    const char* holes[] = {"As 2s Kc Kd", "Qh Qd Jh Jc", "Kh Tc Ts 9s", "6c 7c 8h 8d"};
+    const char* board = "3h 4h 5c Qs 5d";
+    Table table;
+    ASSERT_TRUE(table.Start(
+        4, false, true,
+        std::string(holes[0]) + " " + holes[1] + " " + holes[2] + " " + holes[3] + " " + board));
+    OmahaPokerServer& server = table.server;
+    for (int step = 0; step < 1000 && server.GetAwaiting() != Awaiting::Ranking; ++step) {
+      if (server.GetAwaiting() != Awaiting::Action) {
+        server.Continue();
+        continue;
+      }
+      const int seat = server.GetCurrentTurnIndex();
+      if (seat == 2 && server.RequestFold(seat)) continue;
+      CheckOrCall(server, seat);
+    }
+    ASSERT_EQ(server.GetAwaiting(), Awaiting::Ranking);
+    ASSERT_TRUE(table.watcher.Results().empty());
+    const auto valued = [&] {
+      std::vector<int> seats;
+      for (const Stud5Player& player : server.GetListPlayer()) {
+        if (player.hand.GetListCardID().size() == 5) seats.push_back(player.id);
+      }
+      return seats;
+    };
+    std::vector<std::pair<int, std::vector<int>>> changes;
+    int frames = 0;
+    for (std::vector<int> before; server.GetAwaiting() == Awaiting::Ranking && frames < 500;) {
+      server.Continue();
+      ++frames;
+      if (valued() != before) changes.emplace_back(frames, before = valued());
+    }
+    EXPECT_EQ(server.GetAwaiting(), Awaiting::EndGame);
+    EXPECT_EQ(changes, (std::vector<std::pair<int, std::vector<int>>>{
+                           {22, {0}}, {44, {0, 1}}, {66, {0, 1, 3}}}));
+    // The hands valued so are those a valuation at once gives.
+    for (const int seat : {0, 1, 3}) {
+      const OmahaHandRanker::OmahaHand atOnce =
+          OmahaHandRanker::Rank(Ids(holes[seat]), Ids(board), true);
+      EXPECT_EQ(server.GetPlayer(seat).hand.GetListCardID(), atOnce.high.GetListCardID());
+      EXPECT_EQ(server.GetPlayer(seat).hand.HandRank(), atOnce.high.HandRank());
+      EXPECT_EQ(server.GetLowHand(seat).GetListCardID(), atOnce.low.GetListCardID());
+    }
+  });
+}
+
 TEST(OmahaPokerServer, EndsTheHandWhenAllFoldToTheBigBlind) {
   InOwnProcess([] {
     Table table;

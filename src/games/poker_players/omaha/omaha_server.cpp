@@ -57,11 +57,33 @@ CardHand OmahaPokerServer::BestHand(int seat, int boardCount) const {
   return OmahaHandRanker::Rank(GetPlayer(seat).hand.GetListCardID(), dealt, false).high;
 }
 
-void OmahaPokerServer::RankShowdownHand(int seat) {
-  OmahaHandRanker::OmahaHand best = OmahaHandRanker::Rank(GetPlayer(seat).hand.GetListCardID(),
-                                                          GetCommunityCards(), _mode.highLow);
-  PlayerAt(seat).hand = std::move(best.high);
-  _lowHands.at(seat) = std::move(best.low);
+void OmahaPokerServer::HandleShowDown() {
+  _showdownSeats.clear();
+  for (const Stud5Player& player : GetListPlayer()) {
+    if (!player.HasFolded()) _showdownSeats.push_back(player.id);
+  }
+  _evaluation.reset();
+  AwaitRanking();
+  StepShowdown();
+}
+
+void OmahaPokerServer::ContinueRanking() {
+  if (!_showdownSeats.empty()) StepShowdown();
+}
+
+void OmahaPokerServer::StepShowdown() {
+  for (;;) {
+    const int seat = _showdownSeats.front();
+    if (!_evaluation) {
+      _evaluation.emplace(GetPlayer(seat).hand.GetListCardID(), GetCommunityCards(), _mode.highLow);
+    }
+    if (!_evaluation->Step()) return;
+    PlayerAt(seat).hand = _evaluation->Result().high;
+    _lowHands.at(seat) = _evaluation->Result().low;
+    _evaluation.reset();
+    _showdownSeats.erase(_showdownSeats.begin());
+    if (_showdownSeats.empty()) return ShowDown();
+  }
 }
 
 Decimal OmahaPokerServer::MaxRaiseTotal(int seat) const {

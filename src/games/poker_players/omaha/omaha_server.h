@@ -4,6 +4,8 @@
 // bet or raise brings a round past the pot, this round's bets and the level together.
 #pragma once
 
+#include <optional>
+
 #include "cards/omaha_hand_ranker.h"
 #include "games/poker_players/omaha/omaha_ai.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
@@ -37,7 +39,9 @@ class OmahaPokerServer : public TexasHoldemServer {
     return OmahaPokerAI::GetRandomCharacter(playerCount);
   }
   CardHand BestHand(int seat, int boardCount) const override;
-  void RankShowdownHand(int seat) override;
+  // The hands still in are valued one after another, each a step a frame, and then shown down.
+  void HandleShowDown() override;
+  void ContinueRanking() override;
   Decimal MaxRaiseTotal(int seat) const override;
   bool OffersAllInBesideRaise() const override { return !_mode.potLimit; }
   bool RollsStickerForEachComputer() const override { return true; }
@@ -46,9 +50,15 @@ class OmahaPokerServer : public TexasHoldemServer {
 
  private:
   int BoardDealt() const;
+  // Takes the next step of the showdown's valuations; the next seat's first step follows the
+  // last of the one before in the same frame.
+  void StepShowdown();
 
   OmahaPokerAI::TableMode _mode;
   std::vector<CardHand> _lowHands;
+  // The seats still to be valued for the showdown, the one being valued first.
+  std::vector<int> _showdownSeats;
+  std::optional<OmahaHandRanker::Evaluation> _evaluation;
 };
 
 }  // namespace quenby

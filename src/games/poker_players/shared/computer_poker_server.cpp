@@ -556,6 +556,8 @@ void ComputerPokerServer::Continue() {
       return ContinueRunOut();
     case Awaiting::EndGame:
       return HandleEndGame();
+    case Awaiting::Ranking:
+      return ContinueRanking();
     default:
       return;
   }

@@ -48,10 +48,22 @@ class ComputerPokerServer : public BaseGameServer {
     // The pots merged by winner; the winner's record holds what he won.
     virtual void HandleEndGame(std::vector<Stud5Pot> /*listPotWin*/, bool /*isAllFold*/) {}
     virtual void HandleOnEmoticon(int /*seatPos*/, EmoticonType /*type*/) {}
+    // The engine values hands over the coming frames: call Continue once a frame while it waits
+    // for that.
+    virtual void HandleRanking() {}
   };
 
   // What the engine is waiting for.
-  enum class Awaiting { Nothing, OpenCard, Action, NextTurn, NextRound, DealtCard, EndGame };
+  enum class Awaiting {
+    Nothing,
+    OpenCard,
+    Action,
+    NextTurn,
+    NextRound,
+    DealtCard,
+    EndGame,
+    Ranking
+  };
 
   // A computer's decision, fixed when its turn starts.
   struct ComputerMove {
@@ -172,6 +184,12 @@ class ComputerPokerServer : public BaseGameServer {
   void AwaitShowdown() { Await(Awaiting::EndGame); }
   // The rest of a hand that nobody can bet on any more; the game deals it out.
   virtual void ContinueRunOut() = 0;
+  // Hands valued a step a frame: the table calls this once a frame while the engine waits for it.
+  void AwaitRanking() {
+    Await(Awaiting::Ranking);
+    _listener.HandleRanking();
+  }
+  virtual void ContinueRanking() {}
 
   // Moves chips between a seat's money left and the table. The human's move through the ledger.
   void ChangeMoneyLeft(int seat, Decimal change);

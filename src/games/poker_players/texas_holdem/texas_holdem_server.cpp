@@ -129,6 +129,10 @@ void TexasHoldemServer::HandleShowDown() {
   for (const Stud5Player& player : GetListPlayer()) {
     if (!player.HasFolded()) RankShowdownHand(player.id);
   }
+  ShowDown();
+}
+
+void TexasHoldemServer::ShowDown() {
   AwaitShowdown();
   _client.AnimShowdown(GetListPlayingPlayer(), _listCommunityCards);
 }

@@ -77,6 +77,10 @@ class TexasHoldemServer : public ComputerPokerServer {
   virtual void RankShowdownHand(int seat) { PlayerAt(seat).hand = BestHand(seat, 5); }
   const CardIds& GetCommunityCards() const { return _listCommunityCards; }
   double GetSpeed() const { return _currentSpeed; }
+  // Values every hand still in and then shows them down; a game that values them over frames
+  // shows them itself once they are valued.
+  virtual void HandleShowDown();
+  void ShowDown();
 
   bool RoundAllowsRaise() const override;
   bool RoundAllowsBet() const override { return _round != TexasHoldemRound::PRE_FLOP; }
@@ -87,7 +91,6 @@ class TexasHoldemServer : public ComputerPokerServer {
 
  private:
   CardIds StreetCards(TexasHoldemRound round) const;
-  void HandleShowDown();
   void Advance() {
     _round = static_cast<TexasHoldemRound>(std::min(4, static_cast<int>(_round) + 1));
   }
