@@ -149,6 +149,12 @@ class ComputerPokerServer : public BaseGameServer {
   // The turn index from which a new round's first turn is sought.
   virtual int RoundFirstTurnIndex() const { return -1; }
   virtual ComputerMove DecideComputerMove(int seat) = 0;
+  // A computer's turn: its move, and then its think time. A game whose computers take frames to
+  // decide waits for them and then starts the move itself.
+  virtual void DecideComputerTurn(int seat) { StartComputerMove(seat, DecideComputerMove(seat)); }
+  void StartComputerMove(int seat, ComputerMove move);
+  // The computer whose turn it is has decided, after frames of valuing.
+  void ResumeComputerTurn() { Await(Awaiting::Action); }
   // The most that a raise may bring the seat's round total to: everything, unless a limit holds.
   virtual Decimal MaxRaiseTotal(int seat) const;
   // Whether a seat that may call and raise is offered all in beside them; not under a pot limit.

@@ -81,6 +81,12 @@ class TexasHoldemServer : public ComputerPokerServer {
   // shows them itself once they are valued.
   virtual void HandleShowDown();
   void ShowDown();
+  // Opens a betting street on the first `boardCount` cards of the board, with the human's hand
+  // on them named; a game that values it over frames sends the street itself once it is valued.
+  virtual void AnnounceStreet(int boardCount) {
+    SendStreet(BestHand(HUMAN, boardCount).HandRank());
+  }
+  void SendStreet(int myHandRank);
 
   bool RoundAllowsRaise() const override;
   bool RoundAllowsBet() const override { return _round != TexasHoldemRound::PRE_FLOP; }
