@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
@@ -26,6 +27,7 @@
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -993,6 +995,28 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     EXPECT_FALSE(seen.steps);
     EXPECT_FALSE(app.CanTap("potFull"));
   });
+}
+
+// A share of the pot moves the slider with the chips' sound alone, without a tap, at both tables
+// that offer them.
+TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    SCOPED_TRACE(table);
+    AtTable(table, 5000, [](lab::Driver& app) {
+      // Taps sound only once the run is ten seconds old.
+      app.Wait(std::max(0.0, 11 - Clock::RealTime()));
+      RaiseAtFirstChance(app);
+      const char* share = nullptr;
+      for (const char* name : {"potFull", "potThreeQuarters", "potHalf", "potQuarter"}) {
+        if (app.CanTap(name)) share = name;
+      }
+      ASSERT_NE(share, nullptr) << "no share of the pot offered";
+      EffectsHeard ear;
+      app.Tap(share);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u);
+      EXPECT_GT(ear.Count(AudioName::CHIP_MOVE), 0u);
+    });
+  }
 }
 
 // Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the

@@ -29,10 +29,8 @@ PokerRaisePanel::PokerRaisePanel(Node node) : View(node) {
   OnClick("raiseMinus", [this] { ChangeSliderValue(SliderValue() - _step); });
   OnClick("raisePlus", [this] { ChangeSliderValue(SliderValue() + _step); });
   for (int share = 0; share < POT_SHARES; ++share) {
-    _shares[share].OnClick(*this, [this, share] {
-      SoundManager::PlayButtonTapSound();
-      ChangeSliderValue(PotShare(_pot, share));
-    });
+    // The slider's own sound is all a share makes.
+    _shares[share].OnClick(*this, [this, share] { ChangeSliderValue(PotShare(_pot, share)); });
   }
 }
 
