@@ -997,6 +997,38 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
   });
 }
 
+// Raise taps once as it opens the raise panel, Bet twice, and Cancel closes it without a sound, at
+// every table against computer players.
+TEST(PokerTables, BetTapsTwiceRaiseOnceAndCancelNotAtAll) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    SCOPED_TRACE(table);
+    AtTable(table, 5000, [](lab::Driver& app) {
+      // Taps sound only once the run is ten seconds old.
+      app.Wait(std::max(0.0, 11 - Clock::RealTime()));
+      std::set<std::string> opened;
+      app.Play({"deal"});
+      for (int turn = 0; turn < 12 && opened.size() < 2; ++turn) {
+        if (app.CanTap("showCard0")) app.Play({"showCard0"});
+        for (const char* open : {"bet", "raise"}) {
+          if (!app.CanTap(open) || opened.contains(open)) continue;
+          EffectsHeard ear;
+          app.Tap(open);
+          EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), std::string_view(open) == "bet" ? 2u : 1u)
+              << open;
+          ear.heard.clear();
+          app.Tap("cancelRaise");
+          EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u) << "cancel after " << open;
+          opened.insert(open);
+        }
+        if (app.CanTap("deal")) app.Play({"deal"});
+        if (app.CanTap("check") || app.CanTap("call"))
+          app.Play({app.CanTap("check") ? "check" : "call"});
+      }
+      EXPECT_FALSE(opened.empty()) << "neither a bet nor a raise was offered";
+    });
+  }
+}
+
 // A share of the pot moves the slider with the chips' sound alone, without a tap, at both tables
 // that offer them.
 TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
