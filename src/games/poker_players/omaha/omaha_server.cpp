@@ -88,6 +88,7 @@ void OmahaPokerServer::DecideComputerTurn(int seat) {
 
 void OmahaPokerServer::ValueOverFrames(std::vector<Valuation> valuations,
                                        std::function<void()> then) {
+  if (valuations.empty()) return then();
   _valuations = std::move(valuations);
   _afterValuations = std::move(then);
   _evaluation.reset();
