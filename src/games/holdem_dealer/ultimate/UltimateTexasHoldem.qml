@@ -32,7 +32,12 @@ HoldemTable {
     }
 
     BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 462) : Qt.point(1192, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690) }
+    // The blind pays a stack of its stake for each time it wins, in the felt between the board and
+    // the trips.
+    BonusSpot {
+        id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690)
+        winFelt: table.djWild ? table.winArea : Qt.rect(1352, 440, 170, 84)
+    }
     BetSpot {
         id: playSpot
         at: table.djWild ? Qt.point(1204, 462) : Qt.point(1586, 650)

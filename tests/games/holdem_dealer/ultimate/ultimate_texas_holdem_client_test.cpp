@@ -151,6 +151,33 @@ TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
   });
 }
 
+// A full house pays the blind three times its stake: three stacks of 25, each standing apart,
+// once the jackpot's news is read.
+TEST(UltimateTexasHoldemClient, TheBlindPaysAStackOfItsStakeForEachTime) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("Ah Kd  Ac Ad Ks 2c 3d  Qd 9c"));
+    app.Play({"chip3", "ok"});
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Tap("bet4");
+    for (int beat = 0; beat < 200 && !app.Shows("Blind Win +"); ++beat) {
+      if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+      app.Wait(0.1);
+    }
+    ASSERT_TRUE(app.Shows("Blind Win +"));
+    const std::map<long, int> staked = StacksWithin("chipLayer");
+    std::map<long, int> paid;
+    for (double seconds = 0; seconds < 4 && paid.size() < staked.size() + 3; seconds += 0.1) {
+      app.Wait(0.1);
+      paid = StacksWithin("chipLayer");
+    }
+    std::vector<int> laid;
+    for (const auto& [x, chips] : paid) {
+      if (!staked.contains(x)) laid.push_back(chips);
+    }
+    EXPECT_EQ(laid, std::vector<int>(3, 1)) << testing::PrintToString(paid);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, FloridaShowsTheWinningTripsOfAFoldedHand) {
   AtTable(Florida, [](lab::Driver& app) {
     app.Cards(FLOPPED_FLUSH);
