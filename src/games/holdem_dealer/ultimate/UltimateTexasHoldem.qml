@@ -18,7 +18,9 @@ HoldemTable {
     // In DJ Wild the dealer's five cards leave room for the name only at the row's left, where the
     // lettering and the stakes are clear of it.
     dealerHandAt: djWild ? Qt.point(380, 184) : Qt.point(1130, 162)
-    winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
+    // Without DJ Wild, the jackpot's heap: at the left of the lettering, clear of its first letter
+    // whichever name the felt bears.
+    winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(410, 204, 130, 84)
 
     CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
