@@ -65,7 +65,7 @@ HoldemTable {
     }
     BonusSpot {
         id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild
-        winFelt: Qt.rect(380, 262, 230, 76)
+        winFelt: Qt.rect(388, 262, 222, 76)
     }
     // Its row of stacks stands at the top of the open felt, above the lettering's first letters.
     BonusSpot {
