@@ -31,6 +31,13 @@ void AtTable(UltimateTexasHoldemVariant variant, const std::function<void(lab::D
   });
 }
 
+// Deals the cards on an ante of 25 and no side bet.
+void DealWithoutSideBets(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok"});
+  while (app.CanTap("noBet")) app.Play({"noBet"});
+}
+
 // Stakes 10 on the side bet that is being asked.
 void BetTen(lab::Driver& app) {
   app.Play({"enterBet", "chip2"});
@@ -89,9 +96,7 @@ TEST(UltimateTexasHoldemClient, PrintsTheTablesNameOnTheFeltUnlessTheRulesHaveTh
 
 TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(RIVER_FLUSH);
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, RIVER_FLUSH);
     app.Tap("check");
     const Node bar = BaseGameScene::Instance->Find("actionBar");
     while (!app.CanTap("bet2")) app.Wait(1.0 / 60);
@@ -109,9 +114,7 @@ TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
 // second of the clock later.
 TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
     while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
     app.Play({"check", "check"});
     app.Tap("bet1");
@@ -127,9 +130,7 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
 // Against a dealer without a pair the ante's push notice leaves over 0.7 s.
 TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
     app.Tap("bet4");
     EXPECT_NEAR(FadeOutTime(app, "pushCaption", "Ante push"), 0.7, 0.05);
   });
@@ -139,9 +140,7 @@ TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
 // told while the ante and the play bet still lie on the felt.
 TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
   AtTable(HeadUp, [](lab::Driver& app) {
-    app.Cards(Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
     app.Play({"check", "check"});
     app.Tap("bet1");
     EXPECT_TRUE(ComesToShow(app, "Odds Win +"));
@@ -155,9 +154,7 @@ TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
 // once the jackpot's news is read.
 TEST(UltimateTexasHoldemClient, TheBlindPaysAStackOfItsStakeForEachTime) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("Ah Kd  Ac Ad Ks 2c 3d  Qd 9c"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("Ah Kd  Ac Ad Ks 2c 3d  Qd 9c"));
     app.Tap("bet4");
     for (int beat = 0; beat < 200 && !app.Shows("Blind Win +"); ++beat) {
       if (app.CanTap("dialogOk")) app.Tap("dialogOk");
