@@ -162,6 +162,40 @@ TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {
   }
 }
 
+// Once the hands have made way, the six cards go dark a tenth of a second apart, and then those of
+// the six-card hand are framed a tenth apart; the hand is named 0.55 s after the last card. At
+// hold'em the dealer's second card is none of the six, and keeps its frame.
+TEST(ThreeCardPokerClient, TellsTheSixCardHandCardByCard) {
+  const auto isFramed = [](const CardView* card) {
+    return card->GetNode().Find("userFrame").IsActive() ||
+           card->GetNode().Find("enemyFrame").IsActive();
+  };
+  const auto framed = [&] { return std::ranges::count_if(CardsOnScreen(), isFramed); };
+  const auto named = [] { return Scenes::Root().Find("userHand").IsShown(); };
+  AtTable(Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c 6d  Qs 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("play");
+    // The frames of the hands fade over half a second of the 1.05 s rest that follows.
+    SecondsUntil(app, [&] { return framed() == 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 0; }), 1.05 - 0.5 + 6 * 0.1, 0.03);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 1; }), 0.1, 0.03);
+    EXPECT_FALSE(named());
+    EXPECT_NEAR(SecondsUntil(app, named), 5 * 0.1 + 0.55, 0.03);
+  });
+  AtTable(Holdem3Card, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs Kh  6d 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal", "raise"});
+    app.Tap("check");
+    SecondsUntil(app, [&] { return app.Shows("Six Card win"); });
+    ASSERT_TRUE(app.Shows("Six Card win"));
+    const std::vector<const CardView*> cards = CardsOnScreen();
+    const auto second = std::ranges::find(cards, Ids("Kh")[0], &CardView::ID);
+    ASSERT_NE(second, cards.end());
+    EXPECT_TRUE(isFramed(*second));
+  });
+}
+
 // Betting opens as long after the cards set off for the pot as at Three Card Rummy, which rests a
 // fifth of a second once they are swept.
 TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {

@@ -409,7 +409,7 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
     _cardController.ResetHightLight();
     co_await Beat(1.05);
   }
-  _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
+  co_await _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
   co_await Beat(0.55);
   _payoutTable.sixCard.HightLight(sixCard.hand, false);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);

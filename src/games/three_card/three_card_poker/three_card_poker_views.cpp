@@ -80,8 +80,12 @@ Sequence ThreeCardPokerCardController::ShowHighestCard(CardHand hand, bool isUse
   co_await AnimShowHighestCardFromListID(making, isUser, std::move(cards), false, 0.2);
 }
 
-void ThreeCardPokerCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(CardsOnTable(), MakingCards(hand), isWin);
+Sequence ThreeCardPokerCardController::ShowSixCardHand(CardHand hand, bool isWin) {
+  // At hold'em the six are the player's two, the board and the dealer's first card.
+  CardViews six = _listCommunityCard.empty()
+                      ? _listUserCard + _listDealerCard
+                      : _listUserCard + _listCommunityCard + Slice(_listDealerCard, 0, 1);
+  return ShowHighestCardSixCard(std::move(hand), isWin, std::move(six));
 }
 
 ThreeCardPokerPayoutTable::ThreeCardPokerPayoutTable(PayoutPanelController& panel)
