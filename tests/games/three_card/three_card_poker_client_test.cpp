@@ -509,6 +509,27 @@ TEST(ThreeCardPokerClient, AFoldCountsARoundAndAFoldButNoLoss) {
   }
 }
 
+// The hands keep their names, and a dealer who does not qualify his words, until the cards have
+// gone to the pot.
+TEST(ThreeCardPokerClient, NamesTheHandsUntilTheCardsAreSwept) {
+  for (const char* dealer : {"Js 7h 3c", "Ks 7h 3c"}) {
+    AtTable(Standard, [dealer](lab::Driver& app) {
+      const bool qualifies = dealer[0] == 'K';
+      DealAnte(app, Ids(std::string("4s 5c 6d  ") + dealer));
+      app.Tap("play");
+      const auto named = [qualifies, &app] {
+        return Scenes::Root().Find("userHand").IsShown() &&
+               (qualifies ? Scenes::Root().Find("dealerHand").IsShown()
+                          : app.Shows("Dealer not qualified"));
+      };
+      SecondsUntil(app, [&app] { return app.Shows("You win"); });
+      ASSERT_TRUE(named()) << dealer;
+      SecondsUntil(app, CardsMoved());
+      EXPECT_TRUE(named()) << dealer;
+    });
+  }
+}
+
 // A folded hand shows the dealer's cards when asked to, without naming his hand.
 TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
   const std::vector<std::pair<std::string, int>> stored{

@@ -417,11 +417,12 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
 }
 
+// The hands keep their names while their cards go; the table is cleared behind them.
 Sequence ThreeCardPokerClient::AnimCleanUp() {
+  co_await _cardController.AnimMoveAllCardToPot();
   HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAllImmediately();
   MoveTrailTo(Ante);
   co_await Beat(0.2);
   CloseRound();
