@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
-
 namespace quenby {
 namespace {
 
@@ -117,16 +115,18 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusPay, 1.2);
 }
 
-// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
-// set off half a second after the banner, and the cards half a second after them.
+// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The banner
+// alone tells the result, with no sound of its own. The chips set off half a second after it, and
+// the cards half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
-    SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
+  } else if (result == CardHandCompareResult::Win) {
+    _gameResultPanel.ShowWin(_gameType, 4 * ante, _wonAmountTime, GetWinTier(4 * ante));
+    co_await PayWins(MAIN_BETS);
   } else {
-    co_await ShowBanner(result, 4 * ante);
-    if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
+    _gameResultPanel.ShowDraw(_gameType);
   }
   co_await Beat(0.5);
   Collect(ALL_BETS);
