@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -505,6 +506,24 @@ TEST(ThreeCardPokerClient, AFoldCountsARoundAndAFoldButNoLoss) {
       EXPECT_EQ(stats.Get(Stats::ROUND, v), 1) << v;
       EXPECT_EQ(stats.Get(Stats::FOLD, v), 1) << v;
       EXPECT_EQ(stats.Get(Stats::LOSE, v), 0) << v;
+    });
+  }
+}
+
+// Passing the Pair Plus on to the six-card bonus, by its No or its Finish, is not heard; the tap
+// that deals is.
+TEST(ThreeCardPokerClient, PassesASideBetOnQuietly) {
+  for (const bool laysChips : {false, true}) {
+    AtTable(Standard, [laysChips](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      app.Play({"chip3", "ok"});
+      if (laysChips) app.Play({"enterBet", "chip2"});
+      const EffectsHeard ear;
+      app.Play({laysChips ? "ok" : "noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U) << laysChips;
+      app.Play({"noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U) << laysChips;
     });
   }
 }

@@ -80,6 +80,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
+      .passesOnQuietly = true,
       .rebetSpot = FirstRaise,
       .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
