@@ -215,7 +215,9 @@ bool MarkerOn(const char* spot) {
 }
 
 // The marker stays on the bonus while the second wager is asked for. The wager's chips and the
-// panels follow the tap, and half a second later the marker moves to it as the engine takes it.
+// panels follow the tap: the bet panel shows the five antes of the hand, the won bonus no longer,
+// and the balance the bankroll less the wager. Half a second later the marker moves to the wager
+// as the engine takes it.
 TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -235,6 +237,9 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
     app.Wait(0.3);
     EXPECT_NE(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("secondWager1Spot"));
+    app.Wait(0.5);  // once the panels have counted
+    EXPECT_EQ(panel("userMoneyPanel"), (before - 20).ToString());
+    EXPECT_EQ(panel("currentBetPanel"), "50");
   });
 }
 

@@ -65,11 +65,13 @@ Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
 }
 
 // The wager's chips are laid, and the panels count it, as it is tapped; the engine takes it half a
-// second later.
+// second later. From the tap the bet panel holds the hand's five antes alone: a won bonus's money
+// joins the balance, though its chips stay beside it.
 Sequence Boston5Client::AnimSecondWager() {
   const Decimal ante = _server.GetAnte();
   for (const SpotId spot : SECOND_WAGER) Chips().AddChipBet(spot, ante);
   _secondWagerLaid = Boston5Server::SECOND_WAGER_ANTES * ante;
+  MarkShown(Bonus);
   UpdateBettingUI();
   co_await Beat(0.5);
   _secondWagerLaid = 0;
