@@ -80,6 +80,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
+      .passesOnQuietly = true,
       .rebetSpot = FirstRaise,
       .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
@@ -409,7 +410,7 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
     _cardController.ResetHightLight();
     co_await Beat(1.05);
   }
-  _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
+  co_await _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
   co_await Beat(0.55);
   _payoutTable.sixCard.HightLight(sixCard.hand, false);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
@@ -417,11 +418,12 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
 }
 
+// The hands keep their names while their cards go; the table is cleared behind them.
 Sequence ThreeCardPokerClient::AnimCleanUp() {
+  co_await _cardController.AnimMoveAllCardToPot();
   HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAllImmediately();
   MoveTrailTo(Ante);
   co_await Beat(0.2);
   CloseRound();
