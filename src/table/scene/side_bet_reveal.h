@@ -63,6 +63,12 @@ struct SideBetReveal {
   // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
   // many as it can, which share the winnings evenly.
   bool stacksOfStake = false;
+  // The bet whose stake each stack is, where it is another's: a bonus paid on a bet, which has no
+  // stake of its own, stands in stacks of that bet's.
+  std::optional<SpotId> stakeOf = {};
+  // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
+  // times the stake stands as two.
+  bool partStackCounts = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

@@ -245,6 +245,47 @@ TEST(SpotTableScene, ABonusWinStandsAsAStackOfItsStakeForEachTimeItPays) {
   }
 }
 
+// A part of a stake left over stands as a stack of the stake only where the table says so, and a
+// row too short for every stack shares the winnings out so that its chips come to all of them.
+TEST(SpotTableScene, ABonusWinsStacksComeToWhatTheTableLays) {
+  const struct {
+    Decimal win;
+    bool partCounts;
+    size_t stacks;
+    Decimal shown;
+  } cases[] = {{66, false, 1, 44}, {66, true, 2, 88}, {222, false, 4, 222}, {222, true, 4, 222}};
+  for (const auto& [win, partCounts, stacks, shown] : cases) {
+    AtTable<Table>(
+        R"(SpotTable { BetSpot { id: anteSpot; at: Qt.point(900, 700) }
+                       BonusSpot { id: sideSpot; at: Qt.point(1100, 700)
+                                   winFelt: Qt.rect(1300, 400, 176, 80) } })",
+        [&](lab::Driver& app, Table& table) {
+          app.Play({"rebet"});
+          Round& round = table.server.GetRound();
+          ASSERT_EQ(round.StakeOn(Side), 44);
+          round.Settle(Side, win);
+          SideBetReveal reveal = InStacksOfStake({Side, "Side won", "Side lost"});
+          reveal.partStackCounts = partCounts;
+          table.RevealSideBet(reveal, {.won = {{PayBeside}, {Pause, 5}}, .lost = {}});
+          app.Wait(2);
+          const Vec2 spot = table.chips[Side].Place().WorldPosition();
+          std::set<double> across;
+          Decimal inRow;
+          for (const ChipItem* chip : table.chips.ChipsOnTable()) {
+            const Vec2 at = chip->GetNode().WorldPosition();
+            if (at.x - spot.x < 100) continue;
+            across.insert(std::round(at.x));
+            inRow += chip->GetMoney();
+          }
+          EXPECT_EQ(inRow, shown) << win << (partCounts ? " with parts" : "");
+          size_t columns = across.empty() ? 0 : 1;
+          for (auto x = across.begin(); x != across.end() && std::next(x) != across.end(); ++x)
+            columns += *std::next(x) - *x > 15 ? 1 : 0;
+          EXPECT_EQ(columns, stacks) << win << (partCounts ? " with parts" : "");
+        });
+  }
+}
+
 // A banner that compares the hands may say they lost while a bet won, as an ante does against a
 // dealer who does not qualify: that bet is paid beside it all the same.
 TEST(SpotTableScene, AShowdownPaysEveryBetThatWonWhateverItsBanner) {
