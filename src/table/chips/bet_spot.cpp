@@ -217,8 +217,10 @@ std::vector<ChipPose> BetSpot::Poses() {
   // A row of its own for the winnings, where the spot gives one: for all of them, or only for
   // those paid in stacks that stand apart.
   const double room = _place.Get("winRoom").AsDouble();
-  const bool rowed = !_paidHeights.empty() || !_place.Get("winRoomForStacksOnly").AsBool();
-  if (room > 0 && rowed && !paid.empty()) {
+  const auto rowed = [&] {
+    return !_paidHeights.empty() || !_place.Get("winRoomForStacksOnly").AsBool();
+  };
+  if (room > 0 && !paid.empty() && rowed()) {
     std::vector<ChipPose> poses =
         ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
     const Vec2 at = _mover.PositionOf(_place) +
