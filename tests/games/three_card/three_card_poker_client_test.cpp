@@ -584,6 +584,29 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
   });
 }
 
+// The Ante Bonus, paid on the ante and not beside it, stands as a stack of the ante for each time
+// it pays, in the table's open felt for winnings; the ante's stake stays written under it
+// throughout.
+TEST(ThreeCardPokerClient, LaysTheAnteBonusAsStacksOfTheAnteInTheOpenFelt) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks Qs  2c 4h 7d"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    ASSERT_TRUE(ComesToShow(app, "Ante Bonus Win"));
+    const Node ante = Scenes::Root().Find("anteSpot");
+    app.Wait(2);
+    EXPECT_EQ(StacksWithin("winChips").size(), 5U)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_EQ(StacksWithin("anteSpot").size(), 1U);
+    for (int step = 0; step < 60 && !app.CanTap("play"); ++step) {
+      EXPECT_EQ(ante.Get("amount").AsString(), "25") << step;
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(StacksWithin("winChips").empty());
+    EXPECT_EQ(ante.Get("amount").AsString(), "25");
+  });
+}
+
 // The rows that the dealt hand lights, its Ante Bonus and its Pair Plus, stay lit while the player
 // decides; at hold'em the Pair Suited's row does too. A high card has no Pair Plus row, and lights
 // none.

@@ -318,6 +318,25 @@ const ResultRound ROUNDS[] = {
       "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
       "tap play1"},
      18},
+    // Three sevens win the Ace Up at the deal, then the bonus paid on the ante at the showdown.
+    {"FourCardPokerAceUp",
+     "FourCardPoker",
+     {"settle", "cards 24 44 26 43 25 30 7 21 32 4 15", "tap chip2", "tap ok", "settle",
+      "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet"},
+     10},
+    {"FourCardPokerBonus",
+     "FourCardPoker",
+     {"settle", "cards 24 44 26 43 25 30 7 21 32 4 15", "tap chip2", "tap ok", "settle",
+      "tap noBet", "settle", "tap noBet", "settle", "tap raise1"},
+     16},
+    // No Flop Pineapple's straight flush pays the pocket pair's bet and the ante bonus.
+    {"NoFlopPineappleAnteBonus",
+     "FourCardPoker",
+     {"settle", "cards 40 2 44 43 33 48 14 7 36", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap deal", "settle", "tap discardCard2", "tap discardCard2",
+      "tap discardConfirm"},
+     14,
+     2},
     // Trips and six card both win, then the hole card once the jackpot's news is read: each
     // bonus's stacks stand in open felt of their own.
     {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},

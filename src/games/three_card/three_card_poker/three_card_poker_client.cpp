@@ -151,8 +151,10 @@ Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
     co_await Beat(0.5);
   }
   // The rows that the dealt hand has lit stay lit until the round ends.
+  // The Ante Bonus stands as stacks of the ante, in the table's open felt for winnings.
   if (HasWon(AnteBonus)) {
-    const SideBetReveal reveal{AnteBonus, "Ante Bonus Win", ""};
+    SideBetReveal reveal = InStacksOfStake({AnteBonus, "Ante Bonus Win", ""});
+    reveal.stakeOf = Ante;
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
   _isDealing = false;
