@@ -186,6 +186,27 @@ TEST(MisStudGameController, ALostBonusKeepsItsHandNamed) {
   });
 }
 
+// A Flush Rush hand folded at the deal turns all seven cards and is named on its first six: three
+// hearts, not the four that the seventh card would make.
+TEST(MisStudGameController, AFoldedFlushRushIsNamedOnItsFirstSixCards) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5c 6c 9d Qh"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    bool namedSix = false, namedSeven = false;
+    for (double waited = 0; waited < 20 && !app.Shows("No three card bonus win"); waited += 0.05) {
+      namedSix = namedSix || app.Shows("3 cards flush");
+      namedSeven = namedSeven || app.Shows("4 cards flush");
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(namedSix);
+    EXPECT_FALSE(namedSeven);
+    app.Settle();
+  });
+}
+
 // All Or Nothing is told in the words of its result, and its win panel shows the winnings alone.
 // A raise lays its chips for a second, turns the street's card and offers the next decision half a
 // second later.

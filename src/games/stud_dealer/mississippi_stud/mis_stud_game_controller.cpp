@@ -315,10 +315,11 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
     co_await Beat(0.25);
     const int cardCount = static_cast<int>(_server.GetCards().size());
     co_await _cardController.ShowCards(end.firstUnturned, cardCount);
-    // What the hand would have been.
+    // What the hand would have been; Flush Rush names its first six cards, where its last street
+    // would have begun.
     if (_server.GetVariant() == FlushRush) {
       co_await Beat(0.2);
-      co_await ShowFlushRushHand(cardCount, true, 0.2);
+      co_await ShowFlushRushHand(6, true, 0.2);
     } else {
       const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
       _cardController.AnimShowHighestCArd(hand, false);
