@@ -64,6 +64,25 @@ TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   });
 }
 
+// The count clicks as it is set for a price, and at most every tenth of a second as it slides.
+TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Play({"close"});
+    app.Wait(1);
+    EffectsHeard ear;
+    app.Tap("rebuy");
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
+    for (int step = 1; step <= 10; ++step) {
+      app.Slide("slider", 0.05 * step);
+      app.Wait(0.02);
+    }
+    EXPECT_LE(ear.Count(AudioName::KEYBOARD_TYPING2), 4U);
+    EXPECT_GE(ear.Count(AudioName::KEYBOARD_TYPING2), 2U);
+  });
+}
+
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
 // chips that arrive after the purchase, such as a slot win, stay.
 TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
