@@ -75,13 +75,17 @@ Sequence HighCardFlushCardController::DealRound(CardIds user, CardIds dealer, Ca
     }
   }
   co_await ShowUserCards(shownCount, FLIP_GAP);
+  // The last card turned at the deal is given its moment too.
+  co_await Wait(FLIP_GAP * _speed);
 }
 
 Sequence HighCardFlushCardController::ShowUserCards(int count, double gap) {
+  bool isFirst = true;
   for (CardView* card : Slice(_listUserCard, 0, static_cast<size_t>(count))) {
     if (!card->IsCardBack()) continue;
+    if (!isFirst) co_await Wait(gap * _speed);
+    isFirst = false;
     card->AnimFlipCard();
-    co_await Wait(gap * _speed);
   }
 }
 

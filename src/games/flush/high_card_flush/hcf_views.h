@@ -23,7 +23,7 @@ class HighCardFlushCardController : public BaseCardController {
   // `waitsForStreets` stays off the table until ShowBoard brings it.
   Sequence DealRound(CardIds user, CardIds dealer, CardIds board, int shownCount,
                      bool waitsForStreets);
-  // Turns the player's cards up to the `count`th, `gap` apart.
+  // Turns the player's cards up to the `count`th, `gap` apart; nothing waits after the last.
   Sequence ShowUserCards(int count, double gap);
   // Brings and turns the board up to its `count`th card.
   Sequence ShowBoard(int count);
