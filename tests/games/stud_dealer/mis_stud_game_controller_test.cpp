@@ -5,6 +5,7 @@
 
 #include "cards/card_text.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -121,6 +122,21 @@ TEST(MisStudGameController, LightsTheHandCardByCard) {
       app.Wait(0.05);
     }
     EXPECT_THAT(counts, testing::IsSupersetOf({1, 3, 5}));
+    app.Settle();
+  });
+  // A pair's two cards light a tenth apart, though others lie between them.
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("Js 2c 5d Jh 9c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    for (int street = 0; street < 3; ++street) {
+      app.Settle();
+      app.Tap("raise1");
+    }
+    const auto framed = [](int count) {
+      return [count] { return FramedCards(BaseGameScene::Instance->GetNode()) >= count; };
+    };
+    SecondsUntil(app, framed(1));
+    EXPECT_NEAR(SecondsUntil(app, framed(2)), 0.1, 0.02);
     app.Settle();
   });
 }
