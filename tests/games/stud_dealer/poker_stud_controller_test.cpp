@@ -4,6 +4,7 @@
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -88,6 +89,26 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
     app.Tap("bet");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3, 0.1);
+  });
+}
+
+// The player's five cards turn 0.15 s apart, and the dealer's first card with the fifth.
+TEST(PokerStudController, TurnsTheDealersCardWithThePlayersLast) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    const auto faceUp = [](int count) {
+      return [count] {
+        return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+                 return !card->IsCardBack();
+               }) >= count;
+      };
+    };
+    SecondsUntil(app, faceUp(4));
+    EXPECT_NEAR(SecondsUntil(app, faceUp(5)), 0.15, 0.02);
+    EXPECT_NEAR(SecondsUntil(app, faceUp(6)), 0, 0.02);
+    app.Settle();
   });
 }
 
