@@ -76,8 +76,8 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
 }
 
 // The deal takes three and a half seconds before the decision; the showdown lays the raise, turns
-// the dealer's cards for three, names his hand after half a second more, and tells the outcome
-// three seconds later.
+// the dealer's cards for three, names his hand after half a second more, and three seconds later
+// lays out the winnings before it tells them.
 TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -88,7 +88,8 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("bet"); }), 0, 0.1);
     app.Tap("bet");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3, 0.1);
+    // Its winnings are laid out first: the ante's, a fifth later the raise's, and a second more.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3 + 0.4 + 1, 0.1);
   });
 }
 

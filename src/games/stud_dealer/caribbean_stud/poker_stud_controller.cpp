@@ -206,7 +206,14 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   }
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
-  co_await ShowOutcome(outcome, MAIN_BETS);
+  if (result.isQualified && outcome == Result::Win) {
+    // A hand that beats a qualified dealer has its winnings laid out before its banner.
+    co_await PayWins(MAIN_BETS);
+    co_await Beat(1);
+    co_await ShowBanner(outcome, Returned(MAIN_BETS));
+  } else {
+    co_await ShowOutcome(outcome, MAIN_BETS);
+  }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
   // The banner stands through the Power Play's result; the hands' names go.
