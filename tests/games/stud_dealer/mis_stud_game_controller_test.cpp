@@ -107,15 +107,20 @@ int FramedCards(const Node& node) {
   return framed;
 }
 
+// Deals these cards to an ante of 25 and raises one ante on each street.
+void PlayRaisingOnce(lab::Driver& app, const std::string& cards) {
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "noBet", "noBet"});
+  for (int street = 0; street < 3; ++street) {
+    app.Settle();
+    app.Tap("raise1");
+  }
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids("As 2s 3s 4s 5s"));
-    app.Play({"chip3", "ok", "noBet", "noBet"});
-    for (int street = 0; street < 3; ++street) {
-      app.Settle();
-      app.Tap("raise1");
-    }
+    PlayRaisingOnce(app, "As 2s 3s 4s 5s");
     std::set<int> counts;
     for (int step = 0; step < 120 && counts.count(5) == 0; ++step) {
       counts.insert(FramedCards(BaseGameScene::Instance->GetNode()));
@@ -126,12 +131,7 @@ TEST(MisStudGameController, LightsTheHandCardByCard) {
   });
   // A pair's two cards light a tenth apart, though others lie between them.
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids("Js 2c 5d Jh 9c"));
-    app.Play({"chip3", "ok", "noBet", "noBet"});
-    for (int street = 0; street < 3; ++street) {
-      app.Settle();
-      app.Tap("raise1");
-    }
+    PlayRaisingOnce(app, "Js 2c 5d Jh 9c");
     const auto framed = [](int count) {
       return [count] { return FramedCards(BaseGameScene::Instance->GetNode()) >= count; };
     };

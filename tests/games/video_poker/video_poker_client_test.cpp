@@ -74,12 +74,9 @@ TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
     app.Tap("rebuy");
     app.Settle();
     EXPECT_EQ(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
-    for (int step = 1; step <= 10; ++step) {
-      app.Slide("slider", 0.05 * step);
-      app.Wait(0.02);
-    }
-    EXPECT_LE(ear.Count(AudioName::KEYBOARD_TYPING2), 4U);
-    EXPECT_GE(ear.Count(AudioName::KEYBOARD_TYPING2), 2U);
+    const size_t heard = TypingHeardOverAQuickSlide(app, "slider");
+    EXPECT_LE(heard, 3U);
+    EXPECT_GE(heard, 1U);
   });
 }
 
