@@ -93,6 +93,23 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   });
 }
 
+// Each stud table opens at its own pace: Caribbean Stud shows its chips and money together and
+// offers its bets 1.25 s later; Mississippi Stud offers them with the money, a fifth after the
+// chips; Let'em Ride 1.25 s after the money.
+TEST(PokerStudController, StudTablesOpenAtTheirOwnPace) {
+  for (const auto& [table, opensAt] : {std::pair{"StudPoker", 0.25 + 1.25},
+                                       {"MisStud", 0.25 + 0.2},
+                                       {"LetItRide", 0.25 + 0.2 + 1.25}}) {
+    const lab::TempFolder data;
+    RunApp({.dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Open(table);
+      // A frame or three of the opening go before its pauses.
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), opensAt + 0.03, 0.04)
+          << table;
+    });
+  }
+}
+
 // The player's five cards turn 0.15 s apart, and the dealer's first card with the fifth.
 TEST(PokerStudController, TurnsTheDealersCardWithThePlayersLast) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

@@ -53,6 +53,8 @@ CardIds FirstCards(const CardIds& cards, int count) {
 MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  // The bets are taken as the money shows, a moment after the chips.
+  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
 }
 
 BettingPlan MisStudGameController::GetBettingPlan() const {
