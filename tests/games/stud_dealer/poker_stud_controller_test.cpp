@@ -130,6 +130,20 @@ TEST(PokerStudController, TurnsTheDealersCardWithThePlayersLast) {
   });
 }
 
+// The six-card bonus is looked at 0.75 s after the deal's 3.5: its six cards dim a tenth apart and
+// then light a tenth apart, and its hand is named 0.15 s later.
+TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    const double named = SecondsUntil(app, [&] { return app.Shows("Pair of King"); });
+    EXPECT_NEAR(named, 3.5 + 0.75 + 6 * 0.1 + 6 * 0.1 + 0.15, 0.05);
+    app.Settle();
+  });
+}
+
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

@@ -107,7 +107,7 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(0.75);
   _userHandRankItem.Dissmiss();
   const bool isWin = sixCard.winMoney > 0;
-  _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
+  co_await _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
   co_await Beat(0.15);
   const std::string name = Utility::GetRankStringFromInt(sixCard.hand.HandRank(), true);
   if (isWin) {

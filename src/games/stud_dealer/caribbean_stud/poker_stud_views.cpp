@@ -83,8 +83,9 @@ Sequence PokerStudCardViewController::ShowHighestCardDealer(CardHand hand) {
   return DimThenFrame(_listDealerCard, MakingCards(hand), false);
 }
 
-void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + Slice(_listDealerCard, 0, 1), MakingCards(hand), isWin);
+Sequence PokerStudCardViewController::ShowHighestCardSixCard(CardHand hand, bool isWin) {
+  return BaseCardControllerPoker::ShowHighestCardSixCard(
+      std::move(hand), isWin, _listUserCard + Slice(_listDealerCard, 0, 1));
 }
 
 PokerStudSwitchCardPanel::PokerStudSwitchCardPanel(Node node) : View(node) {
