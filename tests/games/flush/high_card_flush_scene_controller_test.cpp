@@ -135,6 +135,23 @@ TEST(HighCardFlushSceneController, FlushRushTurnsItsCardsAtTheirPace) {
   }
 }
 
+// The Straight variant lights the player's straight over his seven cards alone, the community
+// cards lying face down aside: dealt and turned, a second, the seven a beat apart, and 0.75 s later
+// the straight is named.
+TEST(HighCardFlushSceneController, TheStraightVariantLightsThePlayersCardsAlone) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("2h 3c 4d 5s 9c Jd Ks", "9s 5h 2s Td Js 3d 4s", "7h 8c Qc"));
+        app.Play({"chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        constexpr double DEAL = 7 * 0.1 + 0.3 + 7 * 0.1 + 0.3 + 3 * 0.1 + 0.3;
+        constexpr double TURNED = 7 * 0.2;
+        const double named = SecondsUntil(app, [&] { return app.Shows("4 cards straight"); });
+        EXPECT_NEAR(named, DEAL + TURNED + 1 + 7 * 0.15 + 0.75, 0.06);
+      },
+      STRAIGHT_TAB);
+}
+
 // A dealer who does not qualify pays the ante: the win box tells it, with no banner, and the
 // hand counts as won.
 TEST(HighCardFlushSceneController, ADealerWhoDoesNotQualifyIsToldByTheWinBox) {

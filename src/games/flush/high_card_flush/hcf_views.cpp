@@ -117,16 +117,26 @@ Sequence HighCardFlushCardController::ClearDealerCards() {
   co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
 }
 
+// The board joins a hand's marks once it is turned: the Straight variant's lies face down aside
+// until the second chance.
+CardViews HighCardFlushCardController::TurnedBoard() const {
+  CardViews turned;
+  for (CardView* card : _board) {
+    if (!card->IsCardBack()) turned.push_back(card);
+  }
+  return turned;
+}
+
 void HighCardFlushCardController::MarkUser(const CardIds& ids, bool isWin) {
-  MarkCards(_listUserCard + _board, ids, isWin);
+  MarkCards(_listUserCard + TurnedBoard(), ids, isWin);
 }
 
 Sequence HighCardFlushCardController::AnimMarkUser(CardIds ids, bool isWin) {
-  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + _board);
+  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + TurnedBoard());
 }
 
 Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {
-  return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + _board);
+  return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + TurnedBoard());
 }
 
 Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
