@@ -14,6 +14,14 @@
 namespace quenby {
 namespace {
 
+// Caribbean Stud, an ante of 25 and a six-card bonus of 10, dealt these cards.
+void DealWithSixCard(lab::Driver& app, const std::string& cards) {
+  app.SetBankroll(1000);
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+  app.Tap("noBet");
+}
+
 // Oasis Poker, an ante of 25 and no side bet.
 void DealAtOasis(lab::Driver& app, const std::string& cards) {
   app.SetBankroll(1000);
@@ -134,10 +142,7 @@ TEST(PokerStudController, TurnsTheDealersCardWithThePlayersLast) {
 // then light a tenth apart, and its hand is named 0.15 s later.
 TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c"));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c");
     const double named = SecondsUntil(app, [&] { return app.Shows("Pair of King"); });
     EXPECT_NEAR(named, 3.5 + 0.75 + 6 * 0.1 + 6 * 0.1 + 0.15, 0.05);
     app.Settle();
@@ -147,10 +152,7 @@ TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
+    DealWithSixCard(app, "2s 5s 8s Js Ks  As Kd 9h 7s 4c");
     const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("bet"); });
     EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
     // Its pay row stays lit through the hand, and goes out as the round ends.
