@@ -1,5 +1,6 @@
 #include "support/table_probes.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
@@ -119,6 +120,18 @@ std::function<bool()> CardsMoved() {
     }
     return false;
   };
+}
+
+bool ShownOnEachOther(const std::string& one, const std::string& other) {
+  const auto shownRect = [](const std::string& name) -> std::optional<QRectF> {
+    const Node node = BaseGameScene::Instance->GetNode().Find(name);
+    const auto* item = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(node));
+    if (!item || !item->isVisible() || item->opacity() == 0) return std::nullopt;
+    return item->mapRectToScene(item->boundingRect());
+  };
+  const auto first = shownRect(one);
+  const auto second = shownRect(other);
+  return first && second && first->intersects(*second);
 }
 
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {

@@ -38,6 +38,9 @@ std::map<long, int> StacksWithin(const std::string& name);
 // shown at once at the most on the way outnumber those shown then; -1 if it is not offered in 20 s.
 int ChipsGoneBefore(lab::Driver& app, const std::string& control);
 
+// Whether the named items are both shown and any part of one lies on the other, on the screen.
+bool ShownOnEachOther(const std::string& one, const std::string& other);
+
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);

@@ -544,12 +544,16 @@ std::vector<std::string> ChipsOnText(std::string_view name) {
 
 std::vector<std::string> ChipsOn(std::string_view name) {
   QQuickItem* root = Display::Window().contentItem();
-  const QLatin1String wanted(name.data(), static_cast<qsizetype>(name.size()));
-  const auto isNamed = [](const QQuickItem* item) { return !item->objectName().isEmpty(); };
+  // The walk takes a plain function, so the name it looks for waits here.
+  static QString wanted;
+  wanted = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const auto isNamed = [](const QQuickItem* item) {
+    return NodeState::HasName(const_cast<QQuickItem*>(item), wanted);
+  };
   const std::vector<Shown> chips = Collect(root, IsChip);
   std::vector<std::string> found;
   for (const Shown& item : Collect(root, isNamed)) {
-    if (!item.visible || item.item->objectName() != wanted) continue;
+    if (!item.visible) continue;
     for (const Shown& chip : chips) {
       const QRectF shared = chip.rect & item.rect;
       if (chip.visible && shared.width() > EDGE && shared.height() > EDGE) {

@@ -96,7 +96,8 @@ std::vector<std::string> WordsOnTheTable();
 std::vector<std::string> ChipsOffTheirSpots();
 // Each visible chip that lies on the visible words of a text of that object name, as where.
 std::vector<std::string> ChipsOnText(std::string_view name);
-// Each visible chip that lies on a visible item of that object name, a panel as a whole, as where.
+// Each visible chip that lies on a visible item of that object name or id, a panel as a whole, as
+// where.
 std::vector<std::string> ChipsOn(std::string_view name);
 // Every item in the window, shown or not.
 int CountNodes();

@@ -176,9 +176,15 @@ SpotTable {
     BonusSpot { id: lucky8sSpot; winFelt: table.dealWinFelt; at: table.spotAt("lucky8s"); visible: table.spotRow.indexOf("lucky8s") >= 0; text: "Lucky 8s"; side: true }
     BonusSpot { id: jokoloSpot; winFelt: table.dealWinFelt; at: table.spotAt("jokolo"); visible: table.spotRow.indexOf("jokolo") >= 0; text: "Jokolo"; side: true }
     BonusSpot { id: insuranceSpot; winFelt: table.dealWinFelt; at: table.spotAt("insurance"); visible: table.spotRow.indexOf("insurance") >= 0; text: "Insurance"; side: true }
+    // The winnings of the bets told at the hand's end stand as a row of stacks of the stake on the
+    // felt below the player's names, where the deal's spots stood before they made way: clear of the
+    // overlay beside the tip, of the tip itself, which the dealer's rule draws down the right, and
+    // of the ante in every row.
+    readonly property rect handWinFelt: Qt.rect(750, 665, 360, 90)
+
     BetSpot { id: anteSpot; at: table.spotAt("ante"); text: "Ante" }
-    BetSpot { id: fortuneSpot; at: table.spotAt("fortune"); visible: table.spotRow.indexOf("fortune") >= 0; text: "Fortune"; side: true }
-    BetSpot { id: aceHighSpot; at: table.spotAt("aceHigh"); visible: table.spotRow.indexOf("aceHigh") >= 0; text: "Ace High"; side: true }
-    BetSpot { id: highSpot; at: table.spotAt("high"); visible: table.spotRow.indexOf("high") >= 0; text: "High Hand"; side: true }
-    BetSpot { id: lowSpot; at: table.spotAt("low"); visible: table.spotRow.indexOf("low") >= 0; text: "Low Hand"; side: true }
+    BonusSpot { id: fortuneSpot; winFelt: table.handWinFelt; at: table.spotAt("fortune"); visible: table.spotRow.indexOf("fortune") >= 0; text: "Fortune"; side: true }
+    BonusSpot { id: aceHighSpot; winFelt: table.handWinFelt; at: table.spotAt("aceHigh"); visible: table.spotRow.indexOf("aceHigh") >= 0; text: "Ace High"; side: true }
+    BonusSpot { id: highSpot; winFelt: table.handWinFelt; at: table.spotAt("high"); visible: table.spotRow.indexOf("high") >= 0; text: "High Hand"; side: true }
+    BonusSpot { id: lowSpot; winFelt: table.handWinFelt; at: table.spotAt("low"); visible: table.spotRow.indexOf("low") >= 0; text: "Low Hand"; side: true }
 }

@@ -72,6 +72,14 @@ class Script {
 
 constexpr auto EVERY = [](int) { return true; };
 
+// The grey-out that opens a deal bet's showing: the player's seven, and No Push's extra card of
+// his, which lies open beside them; then the pause.
+Script& GreyOut(Script& script, const PaiGowDeal& deal, double pause) {
+  CardIds cards = deal.listUserCard;
+  if (deal.userNoPushCard >= 0) cards.push_back(deal.userNoPushCard);
+  return script.GreyAll(cards, false, pause);
+}
+
 // The winning cards lit after the grey-out, then a short pause.
 HighlightScript LightWinners(Script& script, const PaiGowDeal& deal) {
   const CardIds winners = WinningCards(deal);
@@ -108,7 +116,7 @@ HighlightScript Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType
   using enum PaigowEmperorChallengeWinType;
   const CardIds& cards = deal.listUserCard;
   Script script;
-  script.GreyAll(cards, false, GREY_PAUSE);
+  GreyOut(script, deal, GREY_PAUSE);
   if (winType == Natural7StraightFlush || winType == Wild7SF) {
     return script.Light(cards, EVERY).Take();
   }
@@ -120,7 +128,7 @@ HighlightScript Of(const PaiGowDeal& deal, PaigowEmperorChallengeWinType winType
 
 HighlightScript Of(const PaiGowDeal& deal, PaigowInsurranceWinType winType) {
   Script script;
-  script.GreyAll(deal.listUserCard, false, GREY_PAUSE);
+  GreyOut(script, deal, GREY_PAUSE);
   if (winType == PaigowInsurranceWinType::None || HandValue(deal) >= 100) return script.Take();
   return LightWinners(script, deal);
 }
@@ -129,7 +137,7 @@ HighlightScript Of(const PaiGowDeal& deal, PaigowLucky8sWinType winType) {
   using enum PaigowLucky8sWinType;
   const CardIds& cards = deal.listUserCard;
   Script script;
-  script.GreyAll(cards, false, GREY_PAUSE);
+  GreyOut(script, deal, GREY_PAUSE);
   if (winType == Natural7StraightFlush || winType == Wild7SF) {
     return script.Light(cards, EVERY).Take();
   }
@@ -147,7 +155,7 @@ HighlightScript Of(const PaiGowDeal& deal, PaigowJokoloWinType winType) {
   using enum PaigowJokoloWinType;
   const CardIds& cards = deal.listUserCard;
   Script script;
-  script.GreyAll(cards, false, JOKOLO_GREY_PAUSE);
+  GreyOut(script, deal, JOKOLO_GREY_PAUSE);
   if (winType == SixCardPlusJoker || winType == SevenCards) script.Light(cards, EVERY);
   if (winType == AnyWithJoker) script.Light(cards, [](int id) { return id == JOKER; });
   return script.Take();

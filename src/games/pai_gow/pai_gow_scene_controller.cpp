@@ -329,7 +329,7 @@ Sequence PaiGowSceneController::RedealAndSetByHouseWay() {
   const auto moved = std::make_shared<bool>(false);
   if (!_server.Options().trainMode) {
     co_await Wait(std::max(0.0, 1.15 - (Clock::Time() - stepped)));
-    co_await SetByHouseWay(moved);
+    co_await TakeHouseWayOrSaySo(moved);
   }
   if (_server.IsSetting()) OfferSetting(!*moved && OffersHouseWay());
 }
@@ -407,7 +407,7 @@ Sequence PaiGowSceneController::RevealHandSideBet(PaiGowSpot spot, PayoutSection
   co_await Beat(1);
   if (stake.Net() > 0) {
     co_await Beat(1);
-    co_await Wait(Chips().AddChipWin(spot, stake.Net()));
+    co_await LayStacksOfStake(spot);
     co_await Beat(1.5);
     const double d = 1 + SweepChips(spots);
     MarkShown(spot);
@@ -503,9 +503,14 @@ Sequence PaiGowSceneController::SetByHouseWayAndFinish() {
 // hand.
 Sequence PaiGowSceneController::TakeHouseWay() {
   const auto moved = std::make_shared<bool>(false);
+  co_await TakeHouseWayOrSaySo(moved);
+  OfferSetting(!*moved && !_server.Options().trainMode);
+}
+
+// A hand that the house way would leave as it lies is told so, however it came to lie so.
+Sequence PaiGowSceneController::TakeHouseWayOrSaySo(std::shared_ptr<bool> moved) {
   if (_server.IsSetting()) co_await SetByHouseWay(moved);
   if (_server.IsSetting() && !*moved) DialogManager::Show("Already using house way!", 5);
-  OfferSetting(!*moved && !_server.Options().trainMode);
 }
 
 // A foul refused keeps its grey cards.
@@ -575,12 +580,13 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    // The winner's extra card framed, the loser's left dark.
+    // A moment after the sign, the winner's extra card is framed and the loser's left dark.
+    co_await Beat(0.7);
     const bool won = result.winMoney > 0;
     const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
     _cardController.Brighten(winner);
     _cardController.MarkExtraCards(won);
-    co_await Beat(1.55);
+    co_await Beat(0.85);
   }
 
   Fade(_showdownMask, 0, SHOWDOWN_MASK_TIME * _speed);
@@ -593,8 +599,8 @@ Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
   HideUserHands();
-  co_await RevealSideBet(HandBetTexts(LowHand, "Low Hand "), HandBetReveal(0.51));
-  co_await RevealSideBet(HandBetTexts(HighHand, "High Hand "), HandBetReveal(0.3));
+  co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
+  co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
   ShowUserHands();
 }
 

@@ -73,6 +73,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Sequence SetByHouseWayAndFinish();
   // The House Way button: says so when the hand already stands as the house way sets it.
   Sequence TakeHouseWay();
+  // Sets the hand by the house way, or says that it already stands so.
+  Sequence TakeHouseWayOrSaySo(std::shared_ptr<bool> moved);
   void Finish();
   // The pay rows of the bets that the table takes now.
   void ShowOfferedPays();

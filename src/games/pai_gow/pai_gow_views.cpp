@@ -367,20 +367,30 @@ void PaiGowCardController::MarkExtraCards(bool isUserWin) {
   _extraCards[isUserWin ? 1 : 0]->DoBlackoutEffect(true);
 }
 
+namespace {
+
+CardView* FindById(const CardViews& cards, int id) {
+  const auto card = std::ranges::find(cards, id, &CardView::ID);
+  return card == cards.end() ? nullptr : *card;
+}
+
+}  // namespace
+
 Sequence PaiGowCardController::AnimSideBetResult(HighlightScript script) {
   for (const HighlightStep& step : script) {
-    const CardViews& side = step.isDealer ? _listDealerCard : _listUserCard;
-    const auto card = std::ranges::find(side, step.card, &CardView::ID);
-    if (card != side.end()) {
+    // No Push's extra cards lie apart from the seven.
+    CardView* card = FindById(step.isDealer ? _listDealerCard : _listUserCard, step.card);
+    if (!card) card = FindById(_extraCards, step.card);
+    if (card) {
       switch (step.look) {
         case CardLook::Grey:
-          (*card)->DoBlackoutEffect(true);
+          card->DoBlackoutEffect(true);
           break;
         case CardLook::Light:
-          (*card)->DoHightLightEffect(true);
+          card->DoHightLightEffect(true);
           break;
         case CardLook::DealerFrame:
-          (*card)->DoHightLightEffect(false);
+          card->DoHightLightEffect(false);
           break;
         case CardLook::Keep:
           break;

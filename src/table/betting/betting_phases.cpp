@@ -42,8 +42,10 @@ void BettingPhases::LastBetNow() {
 }
 
 void BettingPhases::LayLastBet() {
-  TrySetStake(_memory.LastBet(_plan, Phase()), Phase().pauses.lastBet.value_or(_plan.lastBetPause),
-              !_plan.fixedLastBetPause, true);
+  const Decimal amount =
+      Phase().lastBetLaysAnte ? _stakes[_plan.phases[ANTE].spot] : _memory.LastBet(_plan, Phase());
+  TrySetStake(amount, Phase().pauses.lastBet.value_or(_plan.lastBetPause), !_plan.fixedLastBetPause,
+              true);
 }
 
 void BettingPhases::Revise() {

@@ -20,6 +20,8 @@ struct BetPhase {
   std::vector<SpotId> copies = {};
   // After a hand without this bet, Last Bet offers that hand's ante.
   bool lastBetFollowsAnte = false;
+  // Last Bet lays the ante that lies on the table now, whatever this bet staked before.
+  bool lastBetLaysAnte = false;
   // Until a hand is dealt in a visit, Last Bet offers the ante's last stake. After every hand, with
   // this bet or without, the wallet keeps what Last Bet then offers as this bet's last stake: with
   // the above, a hand without it leaves that hand's ante; else the stake that Last Bet offered.

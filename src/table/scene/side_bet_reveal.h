@@ -63,6 +63,9 @@ struct SideBetReveal {
   // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
   // many as it can, which share the winnings evenly.
   bool stacksOfStake = false;
+  // The captions and the win panel stand in a row above their usual place while the bet is told,
+  // clear of a result banner that stands through it.
+  bool aboveBanner = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

@@ -169,6 +169,7 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
   if (bet.stake == 0 && bet.returned == 0) co_return;
   Expect(bet.settled, "a bet was revealed before it was settled");
   const auto& beats = bet.Net() > 0 ? script.won : bet.Net() < 0 ? script.lost : script.pushed;
+  _miscController.SetAboveBanner(reveal.aboveBanner);
   bool keepsText = false;
   for (const RevealBeat beat : beats) {
     if (beat.aboveRate && bet.Net() <= bet.stake * *beat.aboveRate) continue;

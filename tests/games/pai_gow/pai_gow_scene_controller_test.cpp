@@ -12,6 +12,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
@@ -342,6 +343,36 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
   });
 }
 
+// A step whose shuffled deal happens to lay the hand as the new house way sets it says so, as House
+// Way does, and leaves House Way offered beside Finish.
+TEST(PaiGowSceneController, AStepDealtAsTheHouseWaySetsItSaysSo) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    app.Play({"settings"});
+    // A draw whose shuffle of the seven as they lie puts the next way's front in front.
+    const CardIds back{2, 51, 50, 44, 17};
+    const HouseWaySetting way = SetHouseWay(PaiGowAiType::Foxwoods, {0, 1}, back);
+    uint64_t seed = 1;
+    for (;; ++seed) {
+      CardIds seven{0, 1};
+      seven.insert(seven.end(), back.begin(), back.end());
+      Random::Seed(seed);
+      Random::Shuffle(seven);
+      if (std::ranges::is_permutation(CardIds(seven.begin(), seven.begin() + 2), way.front)) break;
+    }
+    Random::Seed(seed);
+    app.Tap("optionDealersHouseWayNext");
+    app.Tap("close");
+    const EffectsHeard ear;
+    ASSERT_TRUE(WaitFor(app, "Already using house way!", 3));
+    EXPECT_EQ(ear.Count(AudioName::CARD_SLIDE), 0);
+    for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("houseWay"));
+    EXPECT_TRUE(app.CanTap("finish"));
+  });
+}
+
 // With the house-way tips off the table offers no House Way, and Hi-Lo's unequal bets are no
 // longer set for the player, though the house way of his hand is still explained.
 TEST(PaiGowSceneController, WithoutTheTipsOffersNoHouseWay) {
@@ -526,6 +557,91 @@ TEST(PaiGowSceneController, ASideBetWonAtTheDealStandsAsAStackOfItsStakeForEachT
       EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << width;
       EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << width;
     });
+  }
+}
+
+// The bets told at the hand's end stand as a stack of their stake for each time they pay, on felt
+// clear of the cards, the names, the lit pay rows, the lettering and the deal's overlay, at every
+// shape of screen: Fortune's full house 5 to 1 while the overlay of four deal bets still stands
+// beside the tip, Push Ace High's 5 to 1 beside the dealer's rule, and Hi-Lo's Low Hand at even
+// money.
+TEST(PaiGowSceneController, ABetToldAtTheHandsEndStandsAsAStackOfItsStakeForEachTimeItPays) {
+  struct Case {
+    PaiGowPokerVariant variant;
+    CardIds cards;
+    std::vector<std::string> bets;
+    std::string caption;
+    int stacks;
+    bool withOverlay = false;
+  };
+  const Case cases[] = {
+      // Aces full of kings, the kings dealt in front.
+      {PaiGowPokerVariant::Standard,
+       {51, 5, 50, 10, 0, 15, 1, 20, 2, 25, 44, 30, 17, 35},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2",
+        "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "deal"},
+       "Fortune:\nFull House",
+       5,
+       true},
+      // No Push's extra cards stand between the hands.
+      {PaiGowPokerVariant::NoPush,
+       {51, 5, 50, 10, 0, 15, 1, 20, 2, 25, 44, 30, 17, 35},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"},
+       "Fortune:\nFull House",
+       5},
+      {PaiGowPokerVariant::FaceUp,
+       {19, 0, 24, 41, 48, 30, 51, 23, 46, 12, 33, 9, 38, 6},
+       {"chip2", "ok", "noBet", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet", "noBet"},
+       "Push Ace High:\nDealer Ace High no Joker",
+       5},
+      {PaiGowPokerVariant::HiLo,
+       {49, 40, 46, 43, 32, 29, 35, 26, 34, 16, 13, 11, 7, 5},
+       {"chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "noBet", "noBet",
+        "noBet", "noBet"},
+       "Low Hand Win",
+       1},
+  };
+  for (const Case& each : cases) {
+    for (const auto& [width, height] : {std::pair(1920, 1080), {2340, 1080}, {1440, 1080}}) {
+      const std::string where =
+          std::to_string(static_cast<int>(each.variant)) + " at " + std::to_string(width);
+      const lab::TempFolder data;
+      PrepareStore(data, [&each](Store& store) {
+        store.SetInt(PlayerPrefKey::GameVariantOption +
+                         Utility::GetGameNameFromGameType(GameType::PAI_GOW_POKER),
+                     static_cast<int>(each.variant));
+      });
+      RunApp({.table = "PaiGowPoker", .dataFolder = data.Path(), .width = width, .height = height},
+             [&](lab::Driver& app) {
+               UserController::GetInstance().SetDidPlayOtherGame();
+               app.SetBankroll(1000);
+               app.Cards(each.cards);
+               // The last bet's answer is not waited for, so that the overlay's time runs on.
+               for (size_t i = 0; i + 1 < each.bets.size(); ++i) app.Play({each.bets[i]});
+               app.Tap(each.bets.back());
+               for (int i = 0; i < 900 && !app.CanTap("finish"); ++i) app.Wait(0.05);
+               app.Tap("finish");
+               ASSERT_TRUE(WaitFor(app, each.caption, 40)) << where;
+               const int before = lab::ChipsShown();
+               for (int i = 0; i < 100 && lab::ChipsShown() < before + each.stacks; ++i) {
+                 app.Wait(0.05);
+               }
+               app.Wait(0.4);
+               EXPECT_EQ(lab::ChipsShown(), before + each.stacks) << where;
+               EXPECT_EQ(Scenes::Root().Find("sideBetOverlay").IsActive(), each.withOverlay)
+                   << where;
+               EXPECT_THAT(lab::ChipsOn("sideBetOverlay"), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOn("houseWayPanel"), testing::IsEmpty()) << where;
+               for (const char* clear : {"payList", "userFrontHand", "userBackHand",
+                                         "userFrontResult", "userBackResult", "userExtraMark"}) {
+                 EXPECT_THAT(lab::ChipsOn(clear), testing::IsEmpty()) << where << " " << clear;
+               }
+               EXPECT_THAT(lab::ChipsOverlapping(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << where;
+               EXPECT_THAT(lab::CaptionsOnSpots(), testing::IsEmpty()) << where;
+             });
+    }
   }
 }
 
@@ -1112,6 +1228,14 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
     EXPECT_TRUE(WaitFor(app, "Tie Break"));
+    // The player's extra card, an ace against a seven, is framed 1.2 s after the sign has gone:
+    // half a second's pause, and 0.7 s for the extra cards to be brought up.
+    const Node sign = Scenes::Root().Find("tieBreakSign");
+    while (sign.IsActive()) app.Wait(0.01);
+    const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
+    const Color dark = face();
+    EXPECT_NEAR(SecondsUntil(app, [&] { return face() != dark; }), 1.2, 0.05);
+    EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);

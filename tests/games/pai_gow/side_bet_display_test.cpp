@@ -91,6 +91,17 @@ TEST(PaiGowSideBetHighlights, LightTheCardsThatWon) {
     EXPECT_DOUBLE_EQ(Duration(dark), 0.75);
   }
   EXPECT_DOUBLE_EQ(Duration(PaiGowHighlights::Of(pair, PaigowJokoloWinType::None)), 0.5);
+  // No Push's extra card of the player's, open beside his seven, greys with them.
+  PaiGowDeal extra = pair;
+  extra.userNoPushCard = 51;
+  for (const HighlightScript& dark :
+       {PaiGowHighlights::Of(extra, PaigowInsurranceWinType::None),
+        PaiGowHighlights::Of(extra, PaigowEmperorChallengeWinType::None),
+        PaiGowHighlights::Of(extra, PaigowLucky8sWinType::None),
+        PaiGowHighlights::Of(extra, PaigowJokoloWinType::None)}) {
+    EXPECT_THAT(With(dark, CardLook::Grey), testing::Contains(51));
+    EXPECT_THAT(With(dark, CardLook::Grey), SizeIs(8));
+  }
 
   // The dealer's aces alone for his ace high without the joker; the player's cards all grey.
   const PaiGowDeal pushed = Dealt({4, 9, 14, 19, 24, 29, 34}, {0, 1, 52, 10, 20, 30, 40});

@@ -182,6 +182,30 @@ TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
   });
 }
 
+// The banner of the hand's result stands through the Power Play's, whose words and amount stand
+// above it, where both read.
+TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("As Ac Ad Ah Ks  Qs Qc 6s 7s 8s"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    // Four aces win the jackpot too, whose news is read first.
+    app.Settle();
+    app.Play({"dialogOk"});
+    app.Tap("bet");
+    int seen = 0;
+    while (BaseGameScene::Instance->IsGamePlaying()) {
+      if (app.Shows("Power Play win") && app.Shows("You win")) {
+        ++seen;
+        EXPECT_FALSE(ShownOnEachOther("winCaption", "resultPanel"));
+        EXPECT_FALSE(ShownOnEachOther("winPanel", "resultPanel"));
+      }
+      app.Wait(0.1);
+    }
+    EXPECT_GT(seen, 0);
+  });
+}
+
 // Ace-king high qualifies, but the Power Play wants a dealer pair.
 TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

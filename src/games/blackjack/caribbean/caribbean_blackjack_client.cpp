@@ -75,11 +75,15 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
                      {.spot = Poker,
                       .name = "Poker",
                       .lastBetSlot = 1,
+                      // The wallet keeps the bet on a hand alone; the poker bet's last stake
+                      // lasts the visit.
+                      .storesLastBet = false,
                       .firstRebetFollowsAnte = true,
                       .onSlider = true}},
           .askDelay = 0.15,
           .dealDelay = 0.5,
-          .rebetDelay = 0.5};
+          // Rebet deals at once.
+          .rebetDelay = 0};
 }
 
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,

@@ -37,13 +37,17 @@ ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(n
 }
 
 BettingPlan ThreeCardBlackjackClient::GetBettingPlan() const {
-  return {.phases =
-              {{Ante, "Ante", 0},
-               {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetFollowsAnte = true}},
-          // Clear and Last Bet take the buttons away a moment.
-          .clearPause = 1,
-          .lastBetPause = 0.5,
-          .rebetSpot = PLAY};
+  return {
+      .phases = {{Ante, "Ante", 0},
+                 {.spot = AcePlus, .name = "Ace Plus", .lastBetSlot = 1, .lastBetLaysAnte = true}},
+      // The Ace Plus question and the deal follow their answers at once.
+      .askDelay = 0,
+      .dealDelay = 0,
+      .rebetDelay = 0,
+      // Clear and Last Bet take the buttons away a moment.
+      .clearPause = 1,
+      .lastBetPause = 0.5,
+      .rebetSpot = PLAY};
 }
 
 Sequence ThreeCardBlackjackClient::AnimStartGame(ThreeCardBlackjackDeal deal) {

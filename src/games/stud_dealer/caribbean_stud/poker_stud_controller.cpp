@@ -230,8 +230,10 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
   MoveTrailTo(PowerPlay);
   co_await Beat(0.5 + 2.05);
-  const SideBetReveal reveal{
+  // The banner of the hand's result stands through it.
+  SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
+  reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStake(reveal), POWER_PLAY_REVEAL);
   co_await Beat(0.5);
 }

@@ -84,6 +84,26 @@ TEST(CaribbeanBlackjackClient, OffersThePokerBetAMomentAfterOk) {
   });
 }
 
+// The cards come half a second after the poker bet's answer, and at once after Rebet.
+TEST(CaribbeanBlackjackClient, DealsAMomentAfterThePokerBetAndAtOnceOnRebet) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const std::pair<std::vector<std::string>, double> cases[] = {
+        {{"chip3", "ok", "noBet"}, 0.5}, {{"chip3", "ok", "enterBet"}, 0.5}, {{"rebet"}, 0}};
+    for (const auto& [taps, seconds] : cases) {
+      app.Cards(Ids("2c 9d 3h 4s 8d Jc"));
+      for (const std::string& name : taps) {
+        app.Settle();
+        app.Tap(name);
+      }
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), seconds, 0.03) << taps.back();
+      app.Settle();
+      app.Play({"stand", "stand"});
+      app.Settle();
+    }
+  });
+}
+
 // Insurance costs half a bet on a hand and needs a whole one in the bankroll: with 10 on each hand,
 // 7 left is refused and the player is offered chips.
 TEST(CaribbeanBlackjackClient, InsuranceNeedsAWholeBetInTheBankroll) {
@@ -250,6 +270,9 @@ TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {
     app.Settle();
     EXPECT_TRUE(app.CanTap("hit"));
     EXPECT_EQ(app.Bankroll(), 1000 - 2 * 20 - 20 - 2);
+    // The wallet keeps the bet on a hand alone; its other last bets are other tables' own.
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 20);
+    EXPECT_EQ(UserController::GetInstance().LastBet(1), 3);
   });
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -91,6 +92,54 @@ TEST(ThreeCardBlackjackClient, ClearAndLastBetTakeTheButtonsAwayAMoment) {
     EXPECT_TRUE(OfferedAfter(app, "lastBet", 1));
     app.Tap("lastBet");
     EXPECT_TRUE(OfferedAfter(app, "ok", 0.5));
+  });
+}
+
+// The Ace Plus question follows OK at once, and the cards follow the last answer or Rebet at once;
+// an Ace Plus stake holds them half a second.
+TEST(ThreeCardBlackjackClient, AsksAndDealsWithoutAPause) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.02);
+    EXPECT_TRUE(app.CanTap("enterBet"));
+    struct Case {
+      std::vector<std::string> before;
+      const char* deal;
+      double seconds;
+    };
+    const Case cases[] = {{{}, "noBet", 0},
+                          {{"chip3", "ok", "enterBet", "chip2"}, "deal", 0.5},
+                          {{}, "rebet", 0.5},
+                          {{"chip3", "ok", "noBet", "fold"}, "rebet", 0}};
+    for (const Case& c : cases) {
+      for (const std::string& name : c.before) {
+        app.Tap(name);
+        app.Settle();
+      }
+      app.Cards(BEATEN);
+      app.Tap(c.deal);
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), c.seconds, 0.03) << c.deal;
+      app.Settle();
+      app.Play({"fold"});
+      app.Settle();
+    }
+  });
+}
+
+// Last Bet on Ace Plus lays the ante on the table, whatever Ace Plus staked before.
+TEST(ThreeCardBlackjackClient, LastBetOnAcePlusLaysTheAnte) {
+  AtTable(1000, [](lab::Driver& app) {
+    UserController::GetInstance().SetLastBet(1, 5);
+    for (const char* ante : {"chip3", "chip2"}) {
+      app.Cards(BEATEN);
+      app.Play({ante, "ok", "enterBet", "lastBet"});
+      const Decimal before = app.Bankroll();
+      app.Play({"deal", "fold"});
+      const Decimal staked = std::string(ante) == "chip3" ? 25 : 10;
+      EXPECT_EQ(app.Bankroll(), before - 2 * staked) << ante;
+      app.Settle();
+    }
   });
 }
 
