@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
@@ -157,6 +158,15 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
   SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
+}
+
+size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider) {
+  EffectsHeard ear;
+  for (int step = 1; step <= 10; ++step) {
+    app.Slide(slider, 0.05 * step);
+    app.Wait(0.02);
+  }
+  return ear.Count(AudioName::KEYBOARD_TYPING2);
 }
 
 size_t EffectsHeard::Count(std::string_view audioName) const {

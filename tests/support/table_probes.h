@@ -64,6 +64,10 @@ std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
 
+// Slides `slider` from its start across half its length in ten quick steps, 0.02 s apart, and
+// tells how often the typing sound was heard on the way.
+size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider);
+
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {
   EffectsHeard() { Audio::SetOutput(this); }
