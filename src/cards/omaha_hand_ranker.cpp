@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <functional>
+#include <utility>
 
 #include "cards/card_hand_comparer.h"
 #include "cards/card_hand_ranker.h"
@@ -70,30 +71,61 @@ OmahaValues Values(const CardIds& hole, const CardIds& board, bool withLow) {
 }
 
 OmahaHand Rank(const CardIds& hole, const CardIds& board, bool withLow) {
-  // Only the combinations of the best value need their kickers compared.
-  int bestValue = -1;
-  std::vector<Five> top;
-  CardHand low;
-  low.SetHandRankLow(NO_LOW);
-  ForEachCombination(hole, board, [&](const Five& five) {
-    const int value = CardHandRanker::CalculateValue(five);
-    if (value > bestValue) {
-      bestValue = value;
-      top.clear();
-    }
-    if (value == bestValue) top.push_back(five);
-    const int number = withLow ? LowOf(five) : NO_LOW;
-    if (number != NO_LOW && (low.HandRankLow() == NO_LOW || number < low.HandRankLow())) {
-      low = CardHand(CardIds(five.begin(), five.end()));
-      low.SetHandRankLow(number);
-    }
-  });
-  CardHand high;
-  for (const Five& five : top) {
-    CardHandComparer::KeepBetter(
-        high, CardHandRanker::CalculateHandRankFromListCardID(CardIds(five.begin(), five.end())));
+  Evaluation evaluation(hole, board, withLow);
+  while (!evaluation.Step()) {
   }
-  return {high, low};
+  return evaluation.Result();
+}
+
+Evaluation::Evaluation(CardIds hole, CardIds board, bool withLow)
+    : _hole(std::move(hole)), _board(std::move(board)), _withLow(withLow) {
+  _result.low.SetHandRankLow(NO_LOW);
+}
+
+bool Evaluation::Step() {
+  switch (_stage) {
+    case Stage::Begin:
+      _stage = Stage::Lay;
+      return false;
+    case Stage::Lay:
+      ForEachCombination(_hole, _board, [&](const Five& five) {
+        _combinations.emplace_back(five.begin(), five.end());
+      });
+      _stage = Stage::Value;
+      return false;
+    case Stage::Value:
+      break;
+    case Stage::Done:
+      return true;
+  }
+  if (_valued < _combinations.size()) {
+    const size_t end = std::min(_combinations.size(), _valued + COMBINATIONS_A_STEP);
+    for (; _valued < end; ++_valued) {
+      const CardIds& cards = _combinations[_valued];
+      const Five five{cards[0], cards[1], cards[2], cards[3], cards[4]};
+      // Only the combinations of the best value need their kickers compared at the end.
+      const int value = CardHandRanker::CalculateValue(five);
+      if (value > _bestValue) {
+        _bestValue = value;
+        _top.clear();
+      }
+      if (value == _bestValue) _top.push_back(_valued);
+      const int number = _withLow ? LowOf(five) : NO_LOW;
+      CardHand& low = _result.low;
+      if (number != NO_LOW && (low.HandRankLow() == NO_LOW || number < low.HandRankLow())) {
+        low = CardHand(cards);
+        low.SetHandRankLow(number);
+      }
+    }
+    return false;
+  }
+  for (const size_t index : _top) {
+    CardHandComparer::KeepBetter(
+        _result.high, CardHandRanker::CalculateHandRankFromListCardID(_combinations[index]));
+  }
+  _combinations.clear();
+  _stage = Stage::Done;
+  return true;
 }
 
 std::string LowText(const CardHand& low) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "cards/card_hand.h"
 
@@ -21,6 +22,34 @@ struct OmahaHand {
 // Every pair of the hole cards with every triple of the board (three to five cards); the earliest
 // combination wins among equals.
 OmahaHand Rank(const CardIds& hole, const CardIds& board, bool withLow);
+
+// The same search a step at a time, one step a frame, so that a table keeps moving while it runs:
+// a first step, one that lays out the combinations, one for each three of them, and a last that
+// picks the best. The river's sixty combinations take 23 steps, the flop's six take 5.
+class Evaluation {
+ public:
+  static constexpr int COMBINATIONS_A_STEP = 3;
+
+  Evaluation(CardIds hole, CardIds board, bool withLow);
+
+  // Takes the next step; true once the result stands. A step past the end does nothing.
+  bool Step();
+  bool IsDone() const { return _stage == Stage::Done; }
+  const OmahaHand& Result() const { return _result; }
+
+ private:
+  enum class Stage { Begin, Lay, Value, Done };
+
+  CardIds _hole;
+  CardIds _board;
+  bool _withLow;
+  Stage _stage = Stage::Begin;
+  std::vector<CardIds> _combinations;
+  size_t _valued = 0;
+  int _bestValue = -1;
+  std::vector<size_t> _top;  // the combinations of the best value so far
+  OmahaHand _result;
+};
 
 // The low number of five cards, or NO_LOW when one is above eight or two share a rank.
 int LowNumber(const CardIds& five);

@@ -50,6 +50,21 @@ TEST(OmahaHandRanker, PlaysExactlyTwoHoleCardsWithThreeOfTheBoard) {
   }
 }
 
+// A valuation a step a frame: two steps to set up, one for each three combinations, one to pick.
+TEST(OmahaHandRanker, SpreadsAValuationOverFrames) {
+  const struct {
+    const char* board;
+    int steps;
+  } cases[] = {{"3c 4d 5s", 5}, {"3c 4d 5s 9h", 11}, {"3c 4d 5s 9h Qc", 23}, {"3c 4d", 3}};
+  for (const auto& [board, steps] : cases) {
+    Evaluation evaluation(Ids("As 2h Kc Kd"), Ids(board), true);
+    int taken = 1;
+    while (!evaluation.Step()) ++taken;
+    EXPECT_EQ(taken, steps) << board;
+    EXPECT_TRUE(evaluation.Step()) << "a step past the end stays done";
+  }
+}
+
 TEST(OmahaHandRanker, MatchesTheOddsOfRandomDeals) {
   std::mt19937 random(18);
   CardIds deck(Card::DECK_SIZE);

@@ -1,8 +1,10 @@
 #include "support/table_probes.h"
 
+#include <QQuickItem>
 #include <algorithm>
 #include <cmath>
 
+#include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
@@ -120,6 +122,18 @@ std::function<bool()> CardsMoved() {
   };
 }
 
+bool ShownOnEachOther(const std::string& one, const std::string& other) {
+  const auto shownRect = [](const std::string& name) -> std::optional<QRectF> {
+    const Node node = BaseGameScene::Instance->GetNode().Find(name);
+    const auto* item = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(node));
+    if (!item || !item->isVisible() || item->opacity() == 0) return std::nullopt;
+    return item->mapRectToScene(item->boundingRect());
+  };
+  const auto first = shownRect(one);
+  const auto second = shownRect(other);
+  return first && second && first->intersects(*second);
+}
+
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   const double start = Clock::Time();
   for (int step = 0; step < 3000 && !done(); ++step) app.Wait(0.01);
@@ -144,6 +158,15 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });
   SecondsUntil(app, [&] { return !app.Shows(text) || node.Alpha() < 1; });
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
+}
+
+size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider) {
+  EffectsHeard ear;
+  for (int step = 1; step <= 10; ++step) {
+    app.Slide(slider, 0.05 * step);
+    app.Wait(0.02);
+  }
+  return ear.Count(AudioName::KEYBOARD_TYPING2);
 }
 
 size_t EffectsHeard::Count(std::string_view audioName) const {

@@ -38,6 +38,9 @@ std::map<long, int> StacksWithin(const std::string& name);
 // shown at once at the most on the way outnumber those shown then; -1 if it is not offered in 20 s.
 int ChipsGoneBefore(lab::Driver& app, const std::string& control);
 
+// Whether the named items are both shown and any part of one lies on the other, on the screen.
+bool ShownOnEachOther(const std::string& one, const std::string& other);
+
 // Lets time pass and tells whether `control` is offered only once `seconds` have passed: not
 // three frames before, and within a frame and a bit after.
 bool OfferedAfter(lab::Driver& app, const std::string& control, double seconds);
@@ -60,6 +63,10 @@ std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+
+// Slides `slider` from its start across half its length in ten quick steps, 0.02 s apart, and
+// tells how often the typing sound was heard on the way.
+size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider);
 
 // Hears the effects that play while it lives, by their names, and no music.
 struct EffectsHeard : AudioOutput {

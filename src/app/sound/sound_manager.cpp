@@ -12,6 +12,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lasting.h"
 #include "engine/core/random.h"
+#include "engine/core/store.h"
 #include "engine/ui/audio.h"
 
 namespace quenby {
@@ -19,6 +20,8 @@ namespace {
 
 constexpr double CASH_GAP_SECONDS = 0.02;
 constexpr double FULL_MUSIC_VOLUME = 1 / 1.6;
+// The music's level for a player who has never moved a volume slider.
+constexpr double FIXED_MUSIC_VOLUME = 0.4;
 constexpr double MUSIC_PAUSE_SECONDS = 5;
 constexpr int PASSES_OF_A_TRACK = 3;
 // A playlist longer than this never plays a track twice running.
@@ -167,9 +170,22 @@ double SoundManager::HeardSFXVolume() const {
   return IsOverallSoundPlaying() && IsSoundPlaying() ? SFXVolume() : 0;
 }
 
+// A volume is stored only when its slider moves, so a stored one, from this run or an earlier,
+// means a slider has been used. Until then the older music switch sets a fixed level.
+bool SoundManager::DidUseSlider() const {
+  const Store& store = Store::GetInstance();
+  return store.HasKey(PlayerPrefKey::SFXVolume) || store.HasKey(PlayerPrefKey::BGMusicVolume);
+}
+
+double SoundManager::HeardMusicVolume() const {
+  if (!IsOverallSoundPlaying() || !IsBackgroundSoundPlaying()) return 0;
+  if (DidUseSlider()) return BgMusicVolume() * FULL_MUSIC_VOLUME;
+  return IsOn(PlayerPrefKey::BackGroundSound) ? FIXED_MUSIC_VOLUME : 0;
+}
+
 void SoundManager::ApplyVolumes() {
   const double music = IsOverallSoundPlaying() && IsBackgroundSoundPlaying() ? BgMusicVolume() : 0;
-  if (AudioOutput* output = Audio::Output()) output->SetMusicVolume(music * FULL_MUSIC_VOLUME);
+  if (AudioOutput* output = Audio::Output()) output->SetMusicVolume(HeardMusicVolume());
   AdsPort::Get().SetAdsVolume(HeardSFXVolume(), music);
 }
 

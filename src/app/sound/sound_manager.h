@@ -1,5 +1,7 @@
 // Plays every sound of the app: effects by name, and the music as a random playlist.
 // What is heard is the volume of a slider, gated by that slider's switch and by the master switch.
+// The music of a player who has never moved a slider plays at a fixed level, or not at all when
+// the older music switch is off.
 // The switches, the volumes and the playlist live in the store.
 #pragma once
 
@@ -69,6 +71,8 @@ class SoundManager : public Owner {
   void ApplyVolumes();
   void HearAgain();
   double HeardSFXVolume() const;
+  bool DidUseSlider() const;
+  double HeardMusicVolume() const;
 
   double _lastTimePlayCash = -1;
   bool _didStartMusic = false;

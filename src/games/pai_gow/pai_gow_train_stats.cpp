@@ -121,6 +121,8 @@ StatRows PaiGowPokerStatReporter::Rows() const {
     rows.push_back({Ratio, name + " accuracy: ", _kinds[kind].correct, _kinds[kind].total});
   }
   rows.push_back({Ratio, "Foul hands: ", _totalFoulHand, _totalHand});
+  // A share of no hands is nothing, written like any other share.
+  for (StatRow& row : rows) row.noTotalIsZeroShare = true;
   return rows;
 }
 

@@ -56,6 +56,8 @@ VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     SoundManager::PlayButtonTapSound();
     OnPicked(arguments.at(0).AsInt());
   });
+  // However fast it moves, the count clicks at most every tenth of a second.
+  _slider.LimitTypingSound(0.1);
   _slider.OnChange([this](Decimal) { ShowChipsLeft(); });
   OnClick("okRebuy", [this] { OnClickFinishRebuy(); });
   OnClick("moreChip", [this] { OnClickMoreChip(); });

@@ -130,15 +130,18 @@ void VideoPokerCardHand::SetEnableTouch(bool active) {
   }
 }
 
+// The cards grey a tenth apart; what follows takes its own beat after the last.
 Sequence VideoPokerCardHand::ShowLose() {
   for (CardView* card : _cards) {
+    if (card != _cards.front()) co_await Wait(MARK_GAP * _speed);
     card->DoBlackoutEffect(true);
-    co_await Wait(MARK_GAP * _speed);
   }
 }
 
+// The cards that make the hand light and the others grey, a tenth apart.
 Sequence VideoPokerCardHand::ShowWin(CardIds highlighted) {
   for (CardView* card : _cards) {
+    if (card != _cards.front()) co_await Wait(MARK_GAP * _speed);
     const auto lit = std::ranges::find(highlighted, card->ID());
     if (lit != highlighted.end()) {
       highlighted.erase(lit);
@@ -146,7 +149,6 @@ Sequence VideoPokerCardHand::ShowWin(CardIds highlighted) {
     } else {
       card->DoBlackoutEffect(true);
     }
-    co_await Wait(MARK_GAP * _speed);
   }
 }
 

@@ -9,7 +9,7 @@ std::string StatRow::RatioText() const {
 }
 
 std::string StatRow::PercentText() const {
-  if (total <= 0) return "0%";
+  if (total <= 0) return noTotalIsZeroShare ? "0.0%" : "0%";
   const int64_t tenths = (value * 1000 / total + 0.5_m).ToInt64();
   return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + "%";
 }

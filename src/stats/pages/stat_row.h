@@ -23,10 +23,12 @@ struct StatRow {
   Decimal value = {};
   Decimal total = {};
   std::vector<int> cards = {};
+  // A ratio of no total reads "0.0%" rather than "0%".
+  bool noTotalIsZeroShare = false;
 
   // "30/100".
   std::string RatioText() const;
-  // "30.0%", or "0%" when there is no total to take a share of.
+  // "30.0%", or "0%" when there is no total to take a share of (see noTotalIsZeroShare).
   std::string PercentText() const;
   // From 0 to 1.
   double Share() const;

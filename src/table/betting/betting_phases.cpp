@@ -220,6 +220,7 @@ void BettingPhases::Enter(size_t phase) {
     }
     choices.push_back(isLast ? Choice::Main("deal", caption, deal)
                              : Choice::Main("ok", caption, finish));
+    choices.back().silent = !isLast && PassesOnQuietly();
     return Become(State::Entering, std::move(choices));
   }
   const auto lastBet = [this] { LayLastBet(); };
@@ -343,7 +344,13 @@ Choice BettingPhases::RebetChoice() {
 }
 
 Choice BettingPhases::SkipChoice() {
-  return {"noBet", "No " + Phase().name, [this] { Finish(); }};
+  Choice skip{"noBet", "No " + Phase().name, [this] { Finish(); }};
+  skip.silent = PassesOnQuietly();
+  return skip;
+}
+
+bool BettingPhases::PassesOnQuietly() const {
+  return _plan.passesOnQuietly && _phase > ANTE && EnabledFrom(_phase + 1).has_value();
 }
 
 }  // namespace quenby

@@ -99,6 +99,8 @@ class BettingPhases : public Owner {
 
   Choice RebetChoice();
   Choice SkipChoice();
+  // Whether leaving this side bet goes on to another rather than to the deal, and is not heard.
+  bool PassesOnQuietly() const;
 
   Table& _table;
   ButtonGroup& _buttons;

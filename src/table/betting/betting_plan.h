@@ -113,6 +113,9 @@ struct BettingPlan {
   // Once chips lie on a side bet, Cancel stands beside Clear: it takes them back and passes the
   // turn on as a skip does.
   bool cancelsLaidSideBet = false;
+  // Passing a side bet on to the next, by its No or its OK, makes no tap sound; only one that deals
+  // is heard.
+  bool passesOnQuietly = false;
   // Where the trail waits while a rebet is laid and dealt, where it is not the first bet's spot.
   std::optional<SpotId> rebetSpot = std::nullopt;
   // Which deals the analytics hear of as a game started.

@@ -18,6 +18,9 @@ SpotRing {
     property real winRoom: 0
     property real winDx: 0
     property real winDy: 0
+    // Where set, only winnings paid in stacks of their own stand in that row, as those of a bonus
+    // paid on this bet; the bet's own lie as `winSide` says.
+    property bool winRoomForStacksOnly: false
     // The largest that the chips of that row are drawn, as a share of a full chip.
     property real winChipScale: 1
     // The width that its piles may take; 0 for the spot's own.

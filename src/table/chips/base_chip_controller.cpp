@@ -19,7 +19,14 @@ BaseChipController::BaseChipController(Node scene, SpotNames spots)
   std::vector<std::string_view> names;
   for (const auto& spot : spots) names.push_back(spot.second);
   const std::vector<Node> nodes = scene.FindEach(names);
-  for (size_t i = 0; i < spots.size(); ++i) _spots.try_emplace(spots[i].first, nodes[i], *this);
+  for (size_t i = 0; i < spots.size(); ++i) {
+    BetSpot& spot = _spots.try_emplace(spots[i].first, nodes[i], *this).first->second;
+    // A bet that lies on the spot of one listed before it, as a bonus paid on that bet, leaves the
+    // amount written there to that one.
+    if (std::ranges::find(names.begin(), names.begin() + i, names[i]) != names.begin() + i) {
+      spot.LeaveAmount();
+    }
+  }
 }
 
 void BaseChipController::AddChipBet(SpotId spot, Decimal money) {

@@ -177,6 +177,7 @@ void BetSpot::SetMoney(Decimal money) {
 }
 
 void BetSpot::ShowAmount(Decimal money) {
+  if (!_writesAmount) return;
   _place.Set("amount", money > 0 ? Utility::ConvertMoneyExact(money) : "");
 }
 
@@ -213,8 +214,13 @@ std::vector<ChipPose> BetSpot::Poses() {
   const bool centred = _place.Get("shrinkCentred").AsBool();
   const std::vector<size_t> paid =
       _paidHeights.empty() ? ChipMover::PileHeights(_paid.size()) : _paidHeights;
-  // A row of its own for the winnings, where the spot gives one.
-  if (const double room = _place.Get("winRoom").AsDouble(); room > 0 && !paid.empty()) {
+  // A row of its own for the winnings, where the spot gives one: for all of them, or only for
+  // those paid in stacks that stand apart.
+  const double room = _place.Get("winRoom").AsDouble();
+  const auto rowed = [&] {
+    return !_paidHeights.empty() || !_place.Get("winRoomForStacksOnly").AsBool();
+  };
+  if (room > 0 && !paid.empty() && rowed()) {
     std::vector<ChipPose> poses =
         ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
     const Vec2 at = _mover.PositionOf(_place) +

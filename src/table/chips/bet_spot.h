@@ -40,6 +40,8 @@ class BetSpot : public Owner {
   void Include(const ChipList& chips);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
   void Restack(bool oneByOne = false);
+  // Writes no amount under the spot, whose amount is another bet's.
+  void LeaveAmount() { _writesAmount = false; }
   // The amount written under the spot stays at `shown` for this many seconds before it catches
   // up with the stake, unless the stake changes again meanwhile.
   void LagAmount(Decimal shown, double seconds);
@@ -93,6 +95,7 @@ class BetSpot : public Owner {
   ChipList _landing;
   std::vector<Task> _landings;
   std::optional<BetPace> _pace;
+  bool _writesAmount = true;
 };
 
 }  // namespace quenby

@@ -61,8 +61,17 @@ struct SideBetReveal {
   std::optional<double> pileGap = {};
   // Each pile is a stack of the stake that stands apart in the spot's row for winnings, and
   // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
-  // many as it can, which share the winnings evenly.
+  // many as it can, which share the winnings: an even share rounded down, and the last the rest.
   bool stacksOfStake = false;
+  // The captions and the win panel stand in a row above their usual place while the bet is told,
+  // clear of a result banner that stands through it.
+  bool aboveBanner = false;
+  // The bet whose stake each stack is, where it is another's: a bonus paid on a bet, which has no
+  // stake of its own, stands in stacks of that bet's.
+  std::optional<SpotId> stakeOf = {};
+  // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
+  // times the stake stands as two.
+  bool partStackCounts = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

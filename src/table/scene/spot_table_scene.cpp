@@ -67,19 +67,33 @@ Sequence SpotTableScene::LayWinnings(SpotId spot, int piles, std::optional<doubl
 
 Sequence SpotTableScene::LayStacksOfStake(SpotId spot, std::optional<double> payTime,
                                           std::optional<double> gap) {
+  return LayStacksOfStake(spot, {.payTime = payTime, .gap = gap});
+}
+
+Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
   const Round::Bet bet = GetRound()[spot];
-  if (bet.stake <= 0) co_return;
-  // A win smaller than the stake shows none.
-  const int64_t stacks = (bet.Net() / bet.stake).ToInt64();
+  const Decimal winMoney = how.winMoney.value_or(bet.Net());
+  const Decimal stake = how.stake.value_or(bet.stake);
+  if (stake <= 0 || winMoney <= 0) co_return;
+  // A win smaller than the stake shows none, unless a part of a stake counts as a stack.
+  const Decimal multiple = winMoney / stake;
+  int64_t stacks = multiple.ToInt64();
+  if (how.partCounts && Decimal(stacks) < multiple) ++stacks;
   if (stacks < 1) co_return;
   const int room = Chips()[spot].WinStacks();
   const int laid = static_cast<int>(std::min<int64_t>(stacks, room > 0 ? room : MOST_WIN_PILES));
-  const Decimal each = laid < stacks ? Utility::RoundDecial(bet.Net() / laid, 0) : bet.stake;
-  const double between = gap.value_or(TIME_BETWEEN_STAKE_STACKS);
+  // Shares in whole chips; the last stack takes what is left.
+  Decimal each = stake;
+  if (laid < stacks) {
+    const Decimal share = winMoney / laid;
+    each = share >= 1 ? share.Floor() : share;
+  }
+  const double between = how.gap.value_or(TIME_BETWEEN_STAKE_STACKS);
   Chips()[spot].KeepStackPlaces(laid);
   for (int stack = 0; stack < laid; ++stack) {
-    Chips().AddChipWinStack(spot, each);
-    co_await Beat(stack + 1 < laid ? between : payTime.value_or(between));
+    const bool last = stack + 1 == laid;
+    Chips().AddChipWinStack(spot, last && laid < stacks ? winMoney - each * (laid - 1) : each);
+    co_await Beat(last ? how.payTime.value_or(between) : between);
   }
 }
 
@@ -169,6 +183,7 @@ Sequence SpotTableScene::RevealSideBet(SideBetReveal reveal, RevealScript script
   if (bet.stake == 0 && bet.returned == 0) co_return;
   Expect(bet.settled, "a bet was revealed before it was settled");
   const auto& beats = bet.Net() > 0 ? script.won : bet.Net() < 0 ? script.lost : script.pushed;
+  _miscController.SetAboveBanner(reveal.aboveBanner);
   bool keepsText = false;
   for (const RevealBeat beat : beats) {
     if (beat.aboveRate && bet.Net() <= bet.stake * *beat.aboveRate) continue;
@@ -207,7 +222,11 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
       if (reveal.stacksOfStake) {
-        co_await LayStacksOfStake(reveal.spot, reveal.payTime, reveal.pileGap);
+        co_await LayStacksOfStake(reveal.spot,
+                                  {.stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake,
+                                   .partCounts = reveal.partStackCounts,
+                                   .payTime = reveal.payTime,
+                                   .gap = reveal.pileGap});
       } else {
         co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       }

@@ -59,10 +59,22 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // at normal speed after it sets off.
   Sequence LayWinnings(SpotId spot, int piles, std::optional<double> payTime = std::nullopt,
                        std::optional<double> gap = std::nullopt);
+  // How winnings stand as stacks of a stake.
+  struct StakeStacks {
+    // The winnings, and the stake of each stack; by default the bet's own.
+    std::optional<Decimal> winMoney = {};
+    std::optional<Decimal> stake = {};
+    // A part of a stake left over stands as one more stack of the stake.
+    bool partCounts = false;
+    std::optional<double> payTime = {};
+    std::optional<double> gap = {};
+  };
   // Lays a bet's winnings as a stack of its stake for each whole stake that they hold, each
   // standing apart in the spot's row for winnings, 0.15 s apart unless `gap` says otherwise. Where
-  // the row holds fewer, as many as it holds share the winnings evenly. Ends one gap after the last
-  // sets off, or `payTime` seconds at normal speed after it.
+  // the row holds fewer, as many as it holds share the winnings evenly, the last taking what is
+  // left over, so that the chips come to the winnings. Ends one gap after the last sets off, or
+  // `payTime` seconds at normal speed after it.
+  Sequence LayStacksOfStake(SpotId spot, StakeStacks how);
   Sequence LayStacksOfStake(SpotId spot, std::optional<double> payTime = std::nullopt,
                             std::optional<double> gap = std::nullopt);
   // A win that stands: the winnings laid, the banner with what came back and its amount for half

@@ -43,6 +43,10 @@ Item {
 
     height: 104
 
+    // While a result banner stands in the bottom bar, the row stands just above it.
+    property bool aboveBanner: false
+    transform: Translate { y: texts.aboveBanner ? -(texts.height + Theme.gap) : 0 }
+
     // A hand's name, in the look of its result, beside the words that follow it.
     Caption {
         id: handCaption

@@ -21,6 +21,7 @@ BaseMiscController::BaseMiscController(Node scene) : BaseUiController(scene.Find
 
 void BaseMiscController::Reset() {
   _isHandShown = false;
+  SetAboveBanner(false);
   ResetResult();
 }
 

@@ -20,6 +20,8 @@ class BaseMiscController : public BaseUiController {
 
   // Hides everything at once.
   void Reset();
+  // The captions' row stands above its usual place, clear of the result banner, or back in it.
+  void SetAboveBanner(bool above) { GetNode().Set("aboveBanner", above); }
   // The same but for the hand's name, which the words of its result join.
   void ResetResult();
 

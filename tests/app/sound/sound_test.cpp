@@ -117,7 +117,7 @@ TEST(SoundManager, PlaysALongPlaylistWithoutRepeatsAndStartsItOnce) {
     sound.StartBackgroundMusic();
     Scheduler::Advance(20);
     EXPECT_EQ(ear.tracks.size(), 1u);
-    EXPECT_EQ(ear.musicVolume, 0.625);
+    EXPECT_EQ(ear.musicVolume, 0.4);
 
     Scheduler::Advance(12'000);
     EXPECT_EQ(std::ranges::adjacent_find(ear.tracks), ear.tracks.end());
@@ -137,6 +137,58 @@ TEST(SoundManager, ReadsDamagedSettingsAsTheirDefaults) {
   });
 }
 
+// Until a volume slider has been used, in this run or an earlier one, the music plays at a fixed
+// level when the older music switch is on, and not at all when it is off.
+TEST(SoundManager, TheOlderMusicSwitchHoldsUntilASliderIsUsed) {
+  const struct {
+    const char* what;
+    void (*stored)(Store&);
+    void (*then)(SoundManager&);
+    double musicVolume;
+  } CASES[] = {
+      {"nothing stored", [](Store&) {}, [](SoundManager&) {}, 0.4},
+      {"older switch on", [](Store& s) { s.SetInt("BackGroundSound", 1); }, [](SoundManager&) {},
+       0.4},
+      {"older switch off", [](Store& s) { s.SetInt("BackGroundSound", 0); }, [](SoundManager&) {},
+       0},
+      {"older switch damaged", [](Store& s) { s.SetString("BackGroundSound", "0"); },
+       [](SoundManager&) {}, 0.4},
+      {"older switch out of range", [](Store& s) { s.SetInt("BackGroundSound", 7); },
+       [](SoundManager&) {}, 0.4},
+      {"master off", [](Store&) {},
+       [](SoundManager& sound) { sound.UpdateOverallSoundStatus(false); }, 0},
+      {"master off and on", [](Store& s) { s.SetInt("BackGroundSound", 1); },
+       [](SoundManager& sound) {
+         sound.UpdateOverallSoundStatus(false);
+         sound.UpdateOverallSoundStatus(true);
+       },
+       0.4},
+      {"effects slider moved", [](Store& s) { s.SetInt("BackGroundSound", 0); },
+       [](SoundManager& sound) { sound.UpdateSFXVolume(0.5); }, 0.625},
+      {"music slider moved", [](Store& s) { s.SetInt("BackGroundSound", 0); },
+       [](SoundManager& sound) { sound.UpdateBgMusicVolume(0.8); }, 0.5},
+      {"volume kept from before",
+       [](Store& s) {
+         s.SetInt("BackGroundSound", 0);
+         s.SetInt("BGMusicVolume", 80);
+       },
+       [](SoundManager&) {}, 0.5},
+  };
+  for (const auto& test : CASES) {
+    SCOPED_TRACE(test.what);
+    InOwnProcess([&] {
+      test.stored(Store::GetInstance());
+      Ear ear;
+      SoundManager& sound = SoundManager::GetInstance();
+      test.then(sound);
+      sound.StartBackgroundMusic();
+      Scheduler::Advance(6);
+      ASSERT_EQ(ear.tracks.size(), 1u);
+      EXPECT_DOUBLE_EQ(ear.musicVolume, test.musicVolume);
+    });
+  }
+}
+
 // The master switch outlasts a restart. The effects or the music switched off alone stay off
 // only until the next settings page has stood three seconds: then the master sets them again.
 TEST(SoundPage, TheMasterSwitchOutlastsARestartAndSetsTheOthersAgain) {
@@ -148,8 +200,8 @@ TEST(SoundPage, TheMasterSwitchOutlastsARestartAndSetsTheOthersAgain) {
     double musicVolume;
   } CASES[] = {
       {"master", [](lab::Driver& app) { app.Tap("overallSound"); }, 0, 0, 0},
-      {"effects", [](lab::Driver& app) { app.Tap("effectsSwitch"); }, 0, 1, 0.625},
-      {"music", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 1, 1, 0.625},
+      {"effects", [](lab::Driver& app) { app.Tap("effectsSwitch"); }, 0, 1, 0.4},
+      {"music", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 1, 1, 0.4},
       {"music slider",
        [](lab::Driver& app) {
          app.Slide("musicVolume", 0);
@@ -193,7 +245,7 @@ TEST(SoundPage, ASoundRaisedWithTheSoundOffIsHeardAlone) {
       {"effects slider", [](lab::Driver& app) { app.Slide("effectsVolume", 50); }, 1, 0},
       {"effects switch", [](lab::Driver& app) { app.Tap("effectsSwitch"); }, 1, 0},
       {"music slider", [](lab::Driver& app) { app.Slide("musicVolume", 80); }, 0, 0.5},
-      {"music switch", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 0, 0.625},
+      {"music switch", [](lab::Driver& app) { app.Tap("musicSwitch"); }, 0, 0.4},
   };
   for (const auto& test : CASES) {
     SCOPED_TRACE(test.what);

@@ -108,6 +108,50 @@ TEST(HighCardFlushSceneController, AFoldCountsAsALostRoundAndNotAsAHand) {
   }
 }
 
+// Flush Rush turns the cards of a street a moment apart and goes on a moment after the last: a
+// raise lights the six's rating 0.23 s after the sixth card, naming it once its cards are lit,
+// each a beat apart; a fold at four turns the last three half a second apart, and the loss is
+// told as the seventh turns.
+TEST(HighCardFlushSceneController, FlushRushTurnsItsCardsAtTheirPace) {
+  for (const bool raises : {true, false}) {
+    AtTable(
+        [raises](lab::Driver& app) {
+          app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+          app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+          app.Settle();
+          constexpr double LIGHT_BEAT = 0.15;
+          if (raises) {
+            app.Tap("raise");
+            const double named = SecondsUntil(app, [&] { return app.Shows("4 cards flush"); });
+            EXPECT_NEAR(named, 0.73 + 0.3 + 0.23 + 7 * LIGHT_BEAT, 0.04);
+          } else {
+            app.Tap("fold");
+            const double told = SecondsUntil(app, [&] { return app.Shows("You lose"); });
+            EXPECT_NEAR(told, 0.5 + 1 + 2 * 0.5, 0.04);
+          }
+          app.Settle();
+        },
+        FLUSH_RUSH_TAB);
+  }
+}
+
+// The Straight variant lights the player's straight over his seven cards alone, the community
+// cards lying face down aside: dealt and turned, a second, the seven a beat apart, and 0.75 s later
+// the straight is named.
+TEST(HighCardFlushSceneController, TheStraightVariantLightsThePlayersCardsAlone) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("2h 3c 4d 5s 9c Jd Ks", "9s 5h 2s Td Js 3d 4s", "7h 8c Qc"));
+        app.Play({"chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        constexpr double DEAL = 7 * 0.1 + 0.3 + 7 * 0.1 + 0.3 + 3 * 0.1 + 0.3;
+        constexpr double TURNED = 7 * 0.2;
+        const double named = SecondsUntil(app, [&] { return app.Shows("4 cards straight"); });
+        EXPECT_NEAR(named, DEAL + TURNED + 1 + 7 * 0.15 + 0.75, 0.06);
+      },
+      STRAIGHT_TAB);
+}
+
 // A dealer who does not qualify pays the ante: the win box tells it, with no banner, and the
 // hand counts as won.
 TEST(HighCardFlushSceneController, ADealerWhoDoesNotQualifyIsToldByTheWinBox) {

@@ -35,6 +35,23 @@ void AtTable(Decimal bankroll, const std::function<void(lab::Driver&)>& body,
   });
 }
 
+// The chips come with the colour at the first hand of a visit; after a hand they wait beside the
+// colours, and a chip tapped then plays the last colour.
+TEST(NineCardFortuneFlushClient, TheChipsComeWithTheFirstColour) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Settle();
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Play({"black"});
+    EXPECT_TRUE(app.CanTap("chip2"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("red"));
+    EXPECT_TRUE(app.CanTap("chip2"));
+  });
+}
+
 TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);

@@ -4,6 +4,7 @@
 #include "cards/card_text.h"
 #include "four_card_deals.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -53,6 +54,18 @@ TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
     EXPECT_TRUE(ComesToShow(app, "Super Bonus Win +50"));
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 25 + 25);  // the jackpot bet is 2
+  });
+}
+
+// A flush's Super Bonus, at one and a half times the ante, stands as two stacks of the ante beside
+// the Super Bonus's own.
+TEST(CrazyFourSceneController, LaysAFlushsSuperBonusAsTwoStacksOfTheAnte) {
+  AtTable([](lab::Driver& app) {
+    PlayOnce(app, "As 3s 6s Ts 2c", "4c 5c 7d 8h Qh");
+    ASSERT_TRUE(ComesToShow(app, "Super Bonus Win +"));
+    app.Wait(3);
+    EXPECT_EQ(StacksWithin("chipLayer").size(), 1U + 2)
+        << testing::PrintToString(StacksWithin("chipLayer"));
   });
 }
 

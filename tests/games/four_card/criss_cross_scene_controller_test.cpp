@@ -159,6 +159,33 @@ TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
   });
 }
 
+// What the lines win together stands as stacks of one ante, in a row of their own that holds
+// five, beside the stakes that stay on their spots until the felt is cleared.
+TEST(CrissCrossSceneController, LaysWhatTheLinesWinAsStacksOfTheAnte) {
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet"});
+    for (int street = 0; street < 3; ++street) {
+      app.Settle();
+      app.Tap("raise1");
+    }
+    // What stands still for most of a second, once something has joined the five stakes.
+    std::map<long, int> standing, last;
+    double since = Clock::Time();
+    while (BaseGameScene::Instance->IsGamePlaying()) {
+      app.Wait(0.1);
+      const std::map<long, int> now = StacksWithin("chipLayer");
+      if (now != last) {
+        last = now;
+        since = Clock::Time();
+      } else if (now.size() > 5 && Clock::Time() - since >= 0.8) {
+        standing = now;
+      }
+    }
+    EXPECT_EQ(standing.size(), 5U + 5) << testing::PrintToString(standing);
+  });
+}
+
 // A fold at once turns the cross in the order that its streets would have: Across, Down, then the
 // centre, a fifth of a second apart, and its chips leave a second and a fifth after the centre
 // card.

@@ -302,6 +302,28 @@ TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
   });
 }
 
+// A side bet's winnings stand as stacks of its stake, as many as their row holds, and the bonus
+// paid on the ante as stacks of the ante in the open felt for winnings.
+TEST(FourCardPokerClient, LaysSideBetAndBonusWinsAsStacksOfTheirStakes) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+    app.Tap("noBet");
+    app.Wait(0.5);
+    ASSERT_TRUE(ComesToShow(app, "Ace Up Win +"));
+    app.Wait(3.4);
+    // The ante's stake, the Ace Up's, and seven stakes' winnings in the five stacks that fit.
+    EXPECT_EQ(StacksWithin("chipLayer").size(), 2U + 5)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+    app.Settle();
+    app.Tap("raise1");
+    ASSERT_TRUE(ComesToShow(app, "Bonus Win +"));
+    app.Wait(3.4);
+    EXPECT_EQ(StacksWithin("winChips").size(), 2U)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
 // On the four-card scale three of a kind stands above a flush, and is counted as itself.
 TEST(FourCardPokerClient, CountsAFourCardHandUnderItsOwnName) {
   AtTable(0, [](lab::Driver& app) {
@@ -333,20 +355,6 @@ TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
     EXPECT_TRUE(app.Shows("High card"));
     app.Wait(0.25);
     EXPECT_FALSE(app.Shows("No Ace Up Win"));
-  });
-}
-
-// A side bet's winnings stand as a row of stacks of its stake: a flush pays the Ace Up five times.
-TEST(FourCardPokerClient, PaysASideBetAStackOfItsStakeForEachTimeItPays) {
-  AtTable(0, [](lab::Driver& app) {
-    app.Cards(Alternately(Ids("As Ac 9s 7s 3s"), Ids(WEAK_DEALER)));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
-    app.Tap("noBet");
-    SecondsUntil(app, [&] { return app.Shows("Ace Up Win +30"); });
-    const size_t staked = StacksWithin("chipLayer").size();  // the ante and the Ace Up
-    app.Wait(2.9);
-    EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 5)
-        << testing::PrintToString(StacksWithin("chipLayer"));
   });
 }
 

@@ -47,6 +47,7 @@ TEST(PaiGowTrainStats, CountsEachKindOfHandOnItsRows) {
       {"Three Pair accuracy: ", 0, 1, "0.0%"},
       {"Two Pair accuracy: ", 0, 1, "0.0%"},
       {"Full House hands: ", 0, 10, "0.0%"},
+      {"Full House accuracy: ", 0, 0, "0.0%"},
       {"Foul hands: ", 1, 10, "10.0%"},
   };
   for (const auto& row : expected) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "cards/card_text.h"
 #include "games/poker_players/table_watch.h"
@@ -192,6 +193,70 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
   });
 }
 
+// Hands are valued a step a frame, three combinations a step: a street opens once the human's hand
+// is valued with it (4 frames on the flop, 10 on the turn, 22 on the river), a computer decides
+// once it has valued its own hand and its opponent's on the whole board (44), and the showdown
+// values the hands still in one after another in seat order (22 each) before they are shown.
+TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
+  InOwnProcess([] {
+    const char* holes[] = {"As 2s Kc Kd", "Qh Qd Jh Jc", "Kh Tc Ts 9s", "6c 7c 8h 8d"};
+    const char* board = "3h 4h 5c Qs 5d";
+    Table table;
+    ASSERT_TRUE(table.Start(
+        4, false, true,
+        std::string(holes[0]) + " " + holes[1] + " " + holes[2] + " " + holes[3] + " " + board));
+    OmahaPokerServer& server = table.server;
+    const auto valued = [&] {
+      std::vector<int> seats;
+      for (const Stud5Player& player : server.GetListPlayer()) {
+        if (player.hand.GetListCardID().size() == 5) seats.push_back(player.id);
+      }
+      return seats;
+    };
+    std::vector<std::pair<TexasHoldemRound, int>> streets;
+    std::set<int> computerTurns;
+    std::vector<std::pair<int, std::vector<int>>> showdown;
+    for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
+      if (server.GetAwaiting() == Awaiting::Ranking) {
+        const TexasHoldemRound round = server.GetCurrentRound();
+        int frames = 0;
+        for (std::vector<int> before; server.GetAwaiting() == Awaiting::Ranking && frames < 500;) {
+          server.Continue();
+          ++frames;
+          if (valued() != before) showdown.emplace_back(frames, before = valued());
+        }
+        if (server.GetAwaiting() == Awaiting::Action) {
+          computerTurns.insert(frames);
+        } else if (server.GetAwaiting() == Awaiting::NextTurn) {
+          streets.emplace_back(round, frames);
+        } else {
+          EXPECT_EQ(server.GetAwaiting(), Awaiting::EndGame);
+          EXPECT_TRUE(table.watcher.Results().empty()) << "shown down before the last was valued";
+        }
+      } else if (server.GetAwaiting() != Awaiting::Action) {
+        server.Continue();
+      } else if (const int seat = server.GetCurrentTurnIndex();
+                 seat != 2 || !server.RequestFold(seat)) {
+        CheckOrCall(server, seat);
+      }
+    }
+    using enum TexasHoldemRound;
+    EXPECT_EQ(streets,
+              (std::vector<std::pair<TexasHoldemRound, int>>{{FLOP, 4}, {TURN, 10}, {RIVER, 22}}));
+    EXPECT_EQ(computerTurns, (std::set<int>{44}));
+    EXPECT_EQ(showdown, (std::vector<std::pair<int, std::vector<int>>>{
+                            {22, {0}}, {44, {0, 1}}, {66, {0, 1, 3}}}));
+    ASSERT_FALSE(table.watcher.Results().empty());
+    // The hands valued so are those that a valuation at once gives.
+    for (const int seat : {0, 1, 3}) {
+      const OmahaHandRanker::OmahaHand atOnce =
+          OmahaHandRanker::Rank(Ids(holes[seat]), Ids(board), true);
+      EXPECT_EQ(server.GetPlayer(seat).hand.GetListCardID(), atOnce.high.GetListCardID());
+      EXPECT_EQ(server.GetLowHand(seat).GetListCardID(), atOnce.low.GetListCardID());
+    }
+  });
+}
+
 TEST(OmahaPokerServer, EndsTheHandWhenAllFoldToTheBigBlind) {
   InOwnProcess([] {
     Table table;
@@ -226,7 +291,7 @@ TEST(OmahaPokerServer, GivesTheFirstButtonToEverySeatAlike) {
 void PlayWithComputers(Table& table, const Policy& human,
                        const std::function<void(int seat, double seconds)>& computerTurn) {
   OmahaPokerServer& server = table.server;
-  for (int step = 0; step < 1000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
+  for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
     if (server.GetAwaiting() != Awaiting::Action) {
       server.Continue();
       continue;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/sound/audio_name.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
@@ -26,6 +27,7 @@
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -993,6 +995,60 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     EXPECT_FALSE(seen.steps);
     EXPECT_FALSE(app.CanTap("potFull"));
   });
+}
+
+// Raise taps once as it opens the raise panel, Bet twice, and Cancel closes it without a sound, at
+// every table against computer players.
+TEST(PokerTables, BetTapsTwiceRaiseOnceAndCancelNotAtAll) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    SCOPED_TRACE(table);
+    AtTable(table, 5000, [](lab::Driver& app) {
+      // Taps sound only once the run is ten seconds old.
+      app.Wait(std::max(0.0, 11 - Clock::RealTime()));
+      std::set<std::string> opened;
+      app.Play({"deal"});
+      for (int turn = 0; turn < 12 && opened.size() < 2; ++turn) {
+        if (app.CanTap("showCard0")) app.Play({"showCard0"});
+        for (const char* open : {"bet", "raise"}) {
+          if (!app.CanTap(open) || opened.contains(open)) continue;
+          EffectsHeard ear;
+          app.Tap(open);
+          EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), std::string_view(open) == "bet" ? 2u : 1u)
+              << open;
+          ear.heard.clear();
+          app.Tap("cancelRaise");
+          EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u) << "cancel after " << open;
+          opened.insert(open);
+        }
+        if (app.CanTap("deal")) app.Play({"deal"});
+        if (app.CanTap("check") || app.CanTap("call"))
+          app.Play({app.CanTap("check") ? "check" : "call"});
+      }
+      EXPECT_FALSE(opened.empty()) << "neither a bet nor a raise was offered";
+    });
+  }
+}
+
+// A share of the pot moves the slider with the chips' sound alone, without a tap, at both tables
+// that offer them.
+TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    SCOPED_TRACE(table);
+    AtTable(table, 5000, [](lab::Driver& app) {
+      // Taps sound only once the run is ten seconds old.
+      app.Wait(std::max(0.0, 11 - Clock::RealTime()));
+      RaiseAtFirstChance(app);
+      const char* share = nullptr;
+      for (const char* name : {"potFull", "potThreeQuarters", "potHalf", "potQuarter"}) {
+        if (app.CanTap(name)) share = name;
+      }
+      ASSERT_NE(share, nullptr) << "no share of the pot offered";
+      EffectsHeard ear;
+      app.Tap(share);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u);
+      EXPECT_GT(ear.Count(AudioName::CHIP_MOVE), 0u);
+    });
+  }
 }
 
 // Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the

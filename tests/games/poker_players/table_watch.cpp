@@ -168,7 +168,7 @@ void PlayRandomTurn(ComputerPokerServer& server, Watch& watch) {
 void PlayHand(ComputerPokerServer& server, lab::WaitingTimer& timer,
               const std::function<void()>& human, const std::function<void()>& openCard) {
   using Awaiting = ComputerPokerServer::Awaiting;
-  for (int step = 0; step < 5000; ++step) {
+  for (int step = 0; step < 50000; ++step) {
     switch (server.GetAwaiting()) {
       case Awaiting::Nothing:
         return;

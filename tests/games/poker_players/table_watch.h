@@ -139,7 +139,7 @@ using Turns = std::vector<std::pair<int, Stud5Actions>>;
 // Plays the hand out with `policy` deciding for every seat, noting each turn offered.
 template <class Server>
 void PlayEverySeat(Server& server, Turns& turns, const std::function<void(Server&, int)>& policy) {
-  for (int step = 0; step < 1000 && server.GetAwaiting() != ComputerPokerServer::Awaiting::Nothing;
+  for (int step = 0; step < 20000 && server.GetAwaiting() != ComputerPokerServer::Awaiting::Nothing;
        ++step) {
     if (server.GetAwaiting() != ComputerPokerServer::Awaiting::Action) {
       server.Continue();

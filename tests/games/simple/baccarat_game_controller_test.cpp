@@ -109,13 +109,9 @@ TEST(BaccaratGameController, ShowsTheWagerInFullAndClicksAtMostEveryTenth) {
     };
     app.Slide("slider", 1);
     EXPECT_EQ(wager(), "20000");
-    EffectsHeard ear;
-    for (int step = 1; step <= 10; ++step) {
-      app.Slide("slider", 0.05 * step);
-      app.Wait(0.02);
-    }
-    EXPECT_LE(ear.Count(AudioName::KEYBOARD_TYPING2), 3U);
-    EXPECT_GE(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
+    const size_t heard = TypingHeardOverAQuickSlide(app, "slider");
+    EXPECT_LE(heard, 3U);
+    EXPECT_GE(heard, 1U);
   });
 }
 

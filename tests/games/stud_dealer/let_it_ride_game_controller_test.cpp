@@ -61,6 +61,21 @@ TEST(LetItRideGameController, OffersTheFirstDecisionTwoSecondsAfterTheDeal) {
   });
 }
 
+// The five cards go out half a card's move apart, the shared two straight after the player's.
+TEST(LetItRideGameController, DealsItsFiveCardsAtOnePace) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Play({"chip2"});
+    app.Tap("deal");
+    const auto dealt = [](size_t count) {
+      return [count] { return CardsOnScreen().size() >= count; };
+    };
+    SecondsUntil(app, dealt(1));
+    // Each wait ends on a frame.
+    EXPECT_NEAR(SecondsUntil(app, dealt(5)), 4 * 0.5 * 0.35, 0.06);
+    app.Settle();
+  });
+}
+
 // While a decision is carried out its buttons stand dimmed. Letting a bet ride turns the next card
 // at once; a bet taken back is home 0.15 s before it turns, and at the last decision the end of the
 // hand, which turns the last card, waits half a second more.

@@ -5,6 +5,7 @@
 
 #include "cards/card_text.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -106,21 +107,36 @@ int FramedCards(const Node& node) {
   return framed;
 }
 
+// Deals these cards to an ante of 25 and raises one ante on each street.
+void PlayRaisingOnce(lab::Driver& app, const std::string& cards) {
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "noBet", "noBet"});
+  for (int street = 0; street < 3; ++street) {
+    app.Settle();
+    app.Tap("raise1");
+  }
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {
-    app.Cards(Ids("As 2s 3s 4s 5s"));
-    app.Play({"chip3", "ok", "noBet", "noBet"});
-    for (int street = 0; street < 3; ++street) {
-      app.Settle();
-      app.Tap("raise1");
-    }
+    PlayRaisingOnce(app, "As 2s 3s 4s 5s");
     std::set<int> counts;
     for (int step = 0; step < 120 && counts.count(5) == 0; ++step) {
       counts.insert(FramedCards(BaseGameScene::Instance->GetNode()));
       app.Wait(0.05);
     }
     EXPECT_THAT(counts, testing::IsSupersetOf({1, 3, 5}));
+    app.Settle();
+  });
+  // A pair's two cards light a tenth apart, though others lie between them.
+  AtTable([](lab::Driver& app) {
+    PlayRaisingOnce(app, "Js 2c 5d Jh 9c");
+    const auto framed = [](int count) {
+      return [count] { return FramedCards(BaseGameScene::Instance->GetNode()) >= count; };
+    };
+    SecondsUntil(app, framed(1));
+    EXPECT_NEAR(SecondsUntil(app, framed(2)), 0.1, 0.02);
     app.Settle();
   });
 }
@@ -183,6 +199,27 @@ TEST(MisStudGameController, ALostBonusKeepsItsHandNamed) {
     EXPECT_TRUE(named());
     app.Settle();
     EXPECT_FALSE(named());
+  });
+}
+
+// A Flush Rush hand folded at the deal turns all seven cards and is named on its first six: three
+// hearts, not the four that the seventh card would make.
+TEST(MisStudGameController, AFoldedFlushRushIsNamedOnItsFirstSixCards) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5c 6c 9d Qh"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    bool namedSix = false, namedSeven = false;
+    for (double waited = 0; waited < 20 && !app.Shows("No three card bonus win"); waited += 0.05) {
+      namedSix = namedSix || app.Shows("3 cards flush");
+      namedSeven = namedSeven || app.Shows("4 cards flush");
+      app.Wait(0.05);
+    }
+    EXPECT_TRUE(namedSix);
+    EXPECT_FALSE(namedSeven);
+    app.Settle();
   });
 }
 

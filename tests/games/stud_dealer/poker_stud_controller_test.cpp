@@ -4,6 +4,7 @@
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -12,6 +13,14 @@
 
 namespace quenby {
 namespace {
+
+// Caribbean Stud, an ante of 25 and a six-card bonus of 10, dealt these cards.
+void DealWithSixCard(lab::Driver& app, const std::string& cards) {
+  app.SetBankroll(1000);
+  app.Cards(Ids(cards));
+  app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+  app.Tap("noBet");
+}
 
 // Oasis Poker, an ante of 25 and no side bet.
 void DealAtOasis(lab::Driver& app, const std::string& cards) {
@@ -75,8 +84,8 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
 }
 
 // The deal takes three and a half seconds before the decision; the showdown lays the raise, turns
-// the dealer's cards for three, names his hand after half a second more, and tells the outcome
-// three seconds later.
+// the dealer's cards for three, names his hand after half a second more, and three seconds later
+// lays out the winnings before it tells them.
 TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -87,17 +96,63 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("bet"); }), 0, 0.1);
     app.Tap("bet");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3, 0.1);
+    // Its winnings are laid out first: the ante's, a fifth later the raise's, and a second more.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3 + 0.4 + 1, 0.1);
+  });
+}
+
+// Each stud table opens at its own pace: Caribbean Stud shows its chips and money together and
+// offers its bets 1.25 s later; Mississippi Stud offers them with the money, a fifth after the
+// chips; Let'em Ride 1.25 s after the money.
+TEST(PokerStudController, StudTablesOpenAtTheirOwnPace) {
+  for (const auto& [table, opensAt] : {std::pair{"StudPoker", 0.25 + 1.25},
+                                       {"MisStud", 0.25 + 0.2},
+                                       {"LetItRide", 0.25 + 0.2 + 1.25}}) {
+    const lab::TempFolder data;
+    RunApp({.dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Open(table);
+      // A frame or three of the opening go before its pauses.
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), opensAt + 0.03, 0.04)
+          << table;
+    });
+  }
+}
+
+// The player's five cards turn 0.15 s apart, and the dealer's first card with the fifth.
+TEST(PokerStudController, TurnsTheDealersCardWithThePlayersLast) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    const auto faceUp = [](int count) {
+      return [count] {
+        return std::ranges::count_if(CardsOnScreen(), [](const CardView* card) {
+                 return !card->IsCardBack();
+               }) >= count;
+      };
+    };
+    SecondsUntil(app, faceUp(4));
+    EXPECT_NEAR(SecondsUntil(app, faceUp(5)), 0.15, 0.02);
+    EXPECT_NEAR(SecondsUntil(app, faceUp(6)), 0, 0.02);
+    app.Settle();
+  });
+}
+
+// The six-card bonus is looked at 0.75 s after the deal's 3.5: its six cards dim a tenth apart and
+// then light a tenth apart, and its hand is named 0.15 s later.
+TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c");
+    const double named = SecondsUntil(app, [&] { return app.Shows("Pair of King"); });
+    EXPECT_NEAR(named, 3.5 + 0.75 + 6 * 0.1 + 6 * 0.1 + 0.15, 0.05);
+    app.Settle();
   });
 }
 
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("2s 5s 8s Js Ks  As Kd 9h 7s 4c"));
-    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
-    app.Tap("noBet");
+    DealWithSixCard(app, "2s 5s 8s Js Ks  As Kd 9h 7s 4c");
     const std::vector<std::string> seen = TextsSeenUntil(app, [&] { return app.CanTap("bet"); });
     EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("bonus win"))));
     // Its pay row stays lit through the hand, and goes out as the round ends.
@@ -124,6 +179,30 @@ TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
     EXPECT_TRUE(said);
     EXPECT_TRUE(app.Shows("You win 100"));
     EXPECT_FALSE(app.Shows("Dealer not qualified"));
+  });
+}
+
+// The banner of the hand's result stands through the Power Play's, whose words and amount stand
+// above it, where both read.
+TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("As Ac Ad Ah Ks  Qs Qc 6s 7s 8s"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    // Four aces win the jackpot too, whose news is read first.
+    app.Settle();
+    app.Play({"dialogOk"});
+    app.Tap("bet");
+    int seen = 0;
+    while (BaseGameScene::Instance->IsGamePlaying()) {
+      if (app.Shows("Power Play win") && app.Shows("You win")) {
+        ++seen;
+        EXPECT_FALSE(ShownOnEachOther("winCaption", "resultPanel"));
+        EXPECT_FALSE(ShownOnEachOther("winPanel", "resultPanel"));
+      }
+      app.Wait(0.1);
+    }
+    EXPECT_GT(seen, 0);
   });
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/game_setting.h"
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -87,6 +88,26 @@ TEST(Boston5Client, ALostHandIsToldWithoutWordsOfItsOwn) {
     EXPECT_THAT(seen, testing::Not(testing::Contains(testing::HasSubstr("You lose "))));
     EXPECT_EQ(app.Bankroll(), 1000 - 60);
   });
+}
+
+// The banner alone tells how the hand ended: no sound goes with a win, a loss or a draw.
+TEST(Boston5Client, TellsTheResultWithoutASound) {
+  for (const char* cards : {"Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d", "2c 3d 5h 8s 9c  Ks Kd 5c  4c 7d",
+                            "2c 3d 5h 8s 9c  2d 3h 5s  8d 9h"}) {
+    RunApp({.table = "Boston5"}, [cards](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "ok", "noBet"});
+      const EffectsHeard ear;
+      app.Tap("raise");
+      SecondsUntil(app, [&app] { return app.CanTap("lastBet"); });
+      ASSERT_TRUE(app.CanTap("lastBet")) << cards;
+      for (const char* sound :
+           {AudioName::WIN, AudioName::BIG_WIN, AudioName::LOSE, AudioName::DRAW}) {
+        EXPECT_EQ(ear.Count(sound), 0U) << cards << " " << sound;
+      }
+    });
+  }
 }
 
 TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
@@ -194,7 +215,9 @@ bool MarkerOn(const char* spot) {
 }
 
 // The marker stays on the bonus while the second wager is asked for. The wager's chips and the
-// panels follow the tap, and half a second later the marker moves to it as the engine takes it.
+// panels follow the tap: the bet panel shows the five antes of the hand, the won bonus no longer,
+// and the balance the bankroll less the wager. Half a second later the marker moves to the wager
+// as the engine takes it.
 TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -214,6 +237,9 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
     app.Wait(0.3);
     EXPECT_NE(app.Bankroll(), before);
     EXPECT_TRUE(MarkerOn("secondWager1Spot"));
+    app.Wait(0.5);  // once the panels have counted
+    EXPECT_EQ(panel("userMoneyPanel"), (before - 20).ToString());
+    EXPECT_EQ(panel("currentBetPanel"), "50");
   });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -160,6 +161,40 @@ TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {
       EXPECT_EQ(Scenes::Root().Find("userHand").IsShown(), standing);
     });
   }
+}
+
+// Once the hands have made way, the six cards go dark a tenth of a second apart, and then those of
+// the six-card hand are framed a tenth apart; the hand is named 0.55 s after the last card. At
+// hold'em the dealer's second card is none of the six, and keeps its frame.
+TEST(ThreeCardPokerClient, TellsTheSixCardHandCardByCard) {
+  const auto isFramed = [](const CardView* card) {
+    return card->GetNode().Find("userFrame").IsActive() ||
+           card->GetNode().Find("enemyFrame").IsActive();
+  };
+  const auto framed = [&] { return std::ranges::count_if(CardsOnScreen(), isFramed); };
+  const auto named = [] { return Scenes::Root().Find("userHand").IsShown(); };
+  AtTable(Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c 6d  Qs 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Tap("play");
+    // The frames of the hands fade over half a second of the 1.05 s rest that follows.
+    SecondsUntil(app, [&] { return framed() == 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 0; }), 1.05 - 0.5 + 6 * 0.1, 0.03);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return framed() > 1; }), 0.1, 0.03);
+    EXPECT_FALSE(named());
+    EXPECT_NEAR(SecondsUntil(app, named), 5 * 0.1 + 0.55, 0.03);
+  });
+  AtTable(Holdem3Card, [&](lab::Driver& app) {
+    app.Cards(Ids("4s 5c  Qs Kh  6d 7h 3c"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal", "raise"});
+    app.Tap("check");
+    SecondsUntil(app, [&] { return app.Shows("Six Card win"); });
+    ASSERT_TRUE(app.Shows("Six Card win"));
+    const std::vector<const CardView*> cards = CardsOnScreen();
+    const auto second = std::ranges::find(cards, Ids("Kh")[0], &CardView::ID);
+    ASSERT_NE(second, cards.end());
+    EXPECT_TRUE(isFramed(*second));
+  });
 }
 
 // Betting opens as long after the cards set off for the pot as at Three Card Rummy, which rests a
@@ -475,6 +510,45 @@ TEST(ThreeCardPokerClient, AFoldCountsARoundAndAFoldButNoLoss) {
   }
 }
 
+// Passing the Pair Plus on to the six-card bonus, by its No or its Finish, is not heard; the tap
+// that deals is.
+TEST(ThreeCardPokerClient, PassesASideBetOnQuietly) {
+  for (const bool laysChips : {false, true}) {
+    AtTable(Standard, [laysChips](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Settle();
+      app.Play({"chip3", "ok"});
+      if (laysChips) app.Play({"enterBet", "chip2"});
+      const EffectsHeard ear;
+      app.Play({laysChips ? "ok" : "noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U) << laysChips;
+      app.Play({"noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U) << laysChips;
+    });
+  }
+}
+
+// The hands keep their names, and a dealer who does not qualify his words, until the cards have
+// gone to the pot.
+TEST(ThreeCardPokerClient, NamesTheHandsUntilTheCardsAreSwept) {
+  for (const char* dealer : {"Js 7h 3c", "Ks 7h 3c"}) {
+    AtTable(Standard, [dealer](lab::Driver& app) {
+      const bool qualifies = dealer[0] == 'K';
+      DealAnte(app, Ids(std::string("4s 5c 6d  ") + dealer));
+      app.Tap("play");
+      const auto named = [qualifies, &app] {
+        return Scenes::Root().Find("userHand").IsShown() &&
+               (qualifies ? Scenes::Root().Find("dealerHand").IsShown()
+                          : app.Shows("Dealer not qualified"));
+      };
+      SecondsUntil(app, [&app] { return app.Shows("You win"); });
+      ASSERT_TRUE(named()) << dealer;
+      SecondsUntil(app, CardsMoved());
+      EXPECT_TRUE(named()) << dealer;
+    });
+  }
+}
+
 // A folded hand shows the dealer's cards when asked to, without naming his hand.
 TEST(ThreeCardPokerClient, AFoldShowsTheDealersCardsUnnamed) {
   const std::vector<std::pair<std::string, int>> stored{
@@ -507,6 +581,29 @@ TEST(ThreeCardPokerClient, PaysTheSideBetsOfTheDealAndTheAnteBonusBeforeTheDecis
     app.Settle();
     // The dealer's straight beats A-2-3; the six cards make a straight.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 45 - 25 + 60 + 25 + 110);
+  });
+}
+
+// The Ante Bonus, paid on the ante and not beside it, stands as a stack of the ante for each time
+// it pays, in the table's open felt for winnings; the ante's stake stays written under it
+// throughout.
+TEST(ThreeCardPokerClient, LaysTheAnteBonusAsStacksOfTheAnteInTheOpenFelt) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks Qs  2c 4h 7d"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    ASSERT_TRUE(ComesToShow(app, "Ante Bonus Win"));
+    const Node ante = Scenes::Root().Find("anteSpot");
+    app.Wait(2);
+    EXPECT_EQ(StacksWithin("winChips").size(), 5U)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_EQ(StacksWithin("anteSpot").size(), 1U);
+    for (int step = 0; step < 60 && !app.CanTap("play"); ++step) {
+      EXPECT_EQ(ante.Get("amount").AsString(), "25") << step;
+      app.Wait(0.1);
+    }
+    EXPECT_TRUE(StacksWithin("winChips").empty());
+    EXPECT_EQ(ante.Get("amount").AsString(), "25");
   });
 }
 

@@ -64,6 +64,47 @@ TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   });
 }
 
+// The count clicks as it is set for a price, and at most every tenth of a second as it slides.
+TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Play({"close"});
+    app.Wait(1);
+    EffectsHeard ear;
+    app.Tap("rebuy");
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
+    const size_t heard = TypingHeardOverAQuickSlide(app, "slider");
+    EXPECT_LE(heard, 3U);
+    EXPECT_GE(heard, 1U);
+  });
+}
+
+// A hand's cards grey, or light, a tenth apart, and its next step follows a quarter after the last:
+// from the draw, the new cards and the hand's result take their beats, then a second, then the
+// entry buttons.
+TEST(VideoPokerClient, TellsAHandAtItsPace) {
+  const struct {
+    const char* cards;
+    double result;
+  } cases[] = {{"3s 8c Td Qh 5d", 0.4 + 0.25}, {"Js Jc 9d 4h 2c", 0.4 + 0.75 + 0.25 + 0.25}};
+  for (const auto& [cards, result] : cases) {
+    RunApp({.table = "VideoPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(5000);
+      app.Play({"okRebuy"});
+      app.Settle();
+      app.Cards(Ids(std::string("2s 7h 9c 4d Ks ") + cards));
+      app.Tap("deal");
+      app.Settle();
+      app.Tap("draw");
+      const double drawn = 0.1 + 0.2 + 5 * 0.1 + 0.25;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("deal"); }), drawn + result + 1 + 0.1,
+                  0.05)
+          << cards;
+    });
+  }
+}
+
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
 // chips that arrive after the purchase, such as a slot win, stay.
 TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {

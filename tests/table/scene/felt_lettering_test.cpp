@@ -185,6 +185,13 @@ const std::vector<std::string> ULTIMATE_FLUSH_AK = {
     "tap deal",     "settle",
     "tap bet4"};
 
+// Ultimate dealt these cards with no side bet, the play bet made at four times the ante.
+std::vector<std::string> UltimateBetsFourOn(const std::string& cards) {
+  return {"settle",    "cards " + cards, "tap chip2", "tap ok",  "settle",
+          "tap noBet", "settle",         "tap noBet", "settle",  "tap noBet",
+          "settle",    "tap noBet",      "settle",    "tap bet4"};
+}
+
 std::vector<std::string> ThenPlay(std::vector<std::string> commands,
                                   const std::vector<std::string>& more) {
   commands.insert(commands.end(), more.begin(), more.end());
@@ -311,6 +318,25 @@ const ResultRound ROUNDS[] = {
       "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
       "tap play1"},
      18},
+    // Three sevens win the Ace Up at the deal, then the bonus paid on the ante at the showdown.
+    {"FourCardPokerAceUp",
+     "FourCardPoker",
+     {"settle", "cards 24 44 26 43 25 30 7 21 32 4 15", "tap chip2", "tap ok", "settle",
+      "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet"},
+     10},
+    {"FourCardPokerBonus",
+     "FourCardPoker",
+     {"settle", "cards 24 44 26 43 25 30 7 21 32 4 15", "tap chip2", "tap ok", "settle",
+      "tap noBet", "settle", "tap noBet", "settle", "tap raise1"},
+     16},
+    // No Flop Pineapple's straight flush pays the pocket pair's bet and the ante bonus.
+    {"NoFlopPineappleAnteBonus",
+     "FourCardPoker",
+     {"settle", "cards 40 2 44 43 33 48 14 7 36", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "tap deal", "settle", "tap discardCard2", "tap discardCard2",
+      "tap discardConfirm"},
+     14,
+     2},
     // Trips and six card both win, then the hole card once the jackpot's news is read: each
     // bonus's stacks stand in open felt of their own.
     {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},
@@ -330,11 +356,35 @@ const ResultRound ROUNDS[] = {
       "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet"},
      30,
      1},
-    {"UltimateBetsFour",
+    // A royal's jackpot lies in its heap for a while before it goes to the player.
+    {"UltimateRoyalJackpot", "UltimateTexasHoldem",
+     ThenPlay(UltimateBetsFourOn("3 51 47 43 39 5 10 46 33"), {"settle", "tap dialogOk"}), 6},
+    // The blind's three stacks of a full house, in the felt between the board and the trips.
+    {"UltimateBlindFullHouse", "UltimateTexasHoldem",
+     ThenPlay(UltimateBetsFourOn("3 50 1 2 48 5 10 46 33"), {"settle", "tap dialogOk"}), 20},
+    // A full house beaten by four kings: the bad beat's stacks stand above its spot.
+    {"UltimateBadBeatWins",
      "UltimateTexasHoldem",
-     {"settle", "cards 0 1 36 41 4 17 22 27 46", "tap chip2", "tap ok", "settle", "tap noBet",
-      "settle", "tap noBet", "settle", "tap noBet", "settle", "tap noBet", "settle", "tap bet4"},
-     17},
+     {"settle", "cards 35 34 33 48 50 51 5 49 10", "tap chip2", "tap ok", "settle", "tap noBet",
+      "settle", "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap bet4", "settle", "tap dialogOk"},
+     30},
+    // Four aces at DJ Wild: the trips are told at the deal, their stacks at the right of the bets.
+    {"DjWildTripsWin",
+     "UltimateTexasHoldem",
+     {"settle", "cards 3 49 2 46 1 27 0 16 30 9", "tap chip2", "tap ok", "settle", "tap enterBet",
+      "settle", "tap chip1", "settle", "tap deal"},
+     14,
+     6},
+    // Ace-king of hearts and the queen on the board: Straight Up's stacks above its spot.
+    {"ThreeCardHoldemStraightUpWins",
+     "ThreeCardPoker",
+     {"settle", "cards 3 51 4 9 47 17 34", "tap chip2", "tap ok", "settle", "tap noBet", "settle",
+      "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap raise",
+      "settle", "tap raise"},
+     25,
+     3},
+    {"UltimateBetsFour", "UltimateTexasHoldem", UltimateBetsFourOn("0 1 36 41 4 17 22 27 46"), 17},
 };
 
 class ResultLayout : public testing::TestWithParam<ResultRound> {};

@@ -197,6 +197,35 @@ TEST(SpotTableScene, ARevealWaitsLongerOnlyForALargeWin) {
   }
 }
 
+// An ante, and a bonus whose row for winnings holds four stacks.
+constexpr char BONUS_TABLE[] = R"(SpotTable { BetSpot { id: anteSpot; at: Qt.point(900, 700) }
+                                 BonusSpot { id: sideSpot; at: Qt.point(1100, 700)
+                                             winFelt: Qt.rect(1300, 400, 176, 80) } })";
+
+// The chips that stand right of the bonus's spot, in its row: how far right each stack stands,
+// how many stacks, and what they come to.
+struct WinRow {
+  std::set<double> across;
+  size_t stacks = 0;
+  Decimal money;
+};
+
+WinRow RowOfSide(Table& table) {
+  WinRow row;
+  const Vec2 spot = table.chips[Side].Place().WorldPosition();
+  for (const ChipItem* chip : table.chips.ChipsOnTable()) {
+    const Vec2 at = chip->GetNode().WorldPosition();
+    if (at.x - spot.x < 100) continue;
+    row.across.insert(at.x - spot.x);
+    row.money += chip->GetMoney();
+  }
+  // A stack's chips stand within a few pixels of each other; stacks a chip's width apart.
+  row.stacks = row.across.empty() ? 0 : 1;
+  for (auto x = row.across.begin(); x != row.across.end() && std::next(x) != row.across.end(); ++x)
+    row.stacks += *std::next(x) - *x > 15 ? 1 : 0;
+  return row;
+}
+
 // A bonus bet's winnings stand in a row of stacks, one of its stake for each time it pays, set off
 // 0.15 s apart. A row too short for them all holds as many as fit at their size.
 TEST(SpotTableScene, ABonusWinStandsAsAStackOfItsStakeForEachTimeItPays) {
@@ -205,43 +234,57 @@ TEST(SpotTableScene, ABonusWinStandsAsAStackOfItsStakeForEachTimeItPays) {
     size_t stacks;
   } cases[] = {{3, 3}, {1000, 4}};
   for (const auto [rate, stacks] : cases) {
-    AtTable<Table>(
-        R"(SpotTable { BetSpot { id: anteSpot; at: Qt.point(900, 700) }
-                       BonusSpot { id: sideSpot; at: Qt.point(1100, 700)
-                                   winFelt: Qt.rect(1300, 400, 176, 80) } })",
-        [&](lab::Driver& app, Table& table) {
-          app.Play({"rebet"});
-          Round& round = table.server.GetRound();
-          const Decimal stake = round.StakeOn(Side);
-          ASSERT_GT(stake, 0);
-          round.Settle(Side, stake * rate);
-          const size_t staked = table.chips.ChipsOnTable().size();
-          table.RevealSideBet(InStacksOfStake({Side, "Side won", "Side lost"}),
-                              {.won = {{PayBeside}, {Pause, 5}}, .lost = {}});
-          std::vector<size_t> paid;
-          for (int step = 0; step < 4; ++step) {
-            app.Wait(step == 0 ? 0.05 : 0.15);
-            paid.push_back(table.chips.ChipsOnTable().size() - staked);
-          }
-          const size_t each = paid[0];
-          ASSERT_GT(each, 0);
-          for (size_t i = 0; i < paid.size(); ++i)
-            EXPECT_EQ(paid[i], std::min(i + 1, stacks) * each) << rate << " at step " << i;
-          app.Wait(2);
-          const Vec2 spot = table.chips[Side].Place().WorldPosition();
-          std::set<double> across;
-          for (const ChipItem* chip : table.chips.ChipsOnTable()) {
-            const Vec2 at = chip->GetNode().WorldPosition();
-            if (at.x - spot.x < 100) continue;
-            across.insert(at.x);
-            EXPECT_NEAR(at.x - spot.x, 288, 88) << rate;
-          }
-          // A stack's chips stand within a few pixels of each other; stacks a chip's width apart.
-          size_t columns = across.empty() ? 0 : 1;
-          for (auto x = across.begin(); x != across.end() && std::next(x) != across.end(); ++x)
-            columns += *std::next(x) - *x > 15 ? 1 : 0;
-          EXPECT_EQ(columns, stacks) << rate;
-        });
+    AtTable<Table>(BONUS_TABLE, [&](lab::Driver& app, Table& table) {
+      app.Play({"rebet"});
+      Round& round = table.server.GetRound();
+      const Decimal stake = round.StakeOn(Side);
+      ASSERT_GT(stake, 0);
+      round.Settle(Side, stake * rate);
+      const size_t staked = table.chips.ChipsOnTable().size();
+      table.RevealSideBet(InStacksOfStake({Side, "Side won", "Side lost"}),
+                          {.won = {{PayBeside}, {Pause, 5}}, .lost = {}});
+      std::vector<size_t> paid;
+      for (int step = 0; step < 4; ++step) {
+        app.Wait(step == 0 ? 0.05 : 0.15);
+        paid.push_back(table.chips.ChipsOnTable().size() - staked);
+      }
+      const size_t each = paid[0];
+      ASSERT_GT(each, 0);
+      for (size_t i = 0; i < paid.size(); ++i)
+        EXPECT_EQ(paid[i], std::min(i + 1, stacks) * each) << rate << " at step " << i;
+      app.Wait(2);
+      const WinRow row = RowOfSide(table);
+      ASSERT_FALSE(row.across.empty()) << rate;
+      EXPECT_NEAR(*row.across.begin(), 288, 88) << rate;
+      EXPECT_NEAR(*row.across.rbegin(), 288, 88) << rate;
+      EXPECT_EQ(row.stacks, stacks) << rate;
+    });
+  }
+}
+
+// A part of a stake left over stands as a stack of the stake only where the table says so, and a
+// row too short for every stack shares the winnings out so that its chips come to all of them.
+TEST(SpotTableScene, ABonusWinsStacksComeToWhatTheTableLays) {
+  const struct {
+    Decimal win;
+    bool partCounts;
+    size_t stacks;
+    Decimal shown;
+  } cases[] = {{66, false, 1, 44}, {66, true, 2, 88}, {222, false, 4, 222}, {222, true, 4, 222}};
+  for (const auto& [win, partCounts, stacks, shown] : cases) {
+    AtTable<Table>(BONUS_TABLE, [&](lab::Driver& app, Table& table) {
+      app.Play({"rebet"});
+      Round& round = table.server.GetRound();
+      ASSERT_EQ(round.StakeOn(Side), 44);
+      round.Settle(Side, win);
+      SideBetReveal reveal = InStacksOfStake({Side, "Side won", "Side lost"});
+      reveal.partStackCounts = partCounts;
+      table.RevealSideBet(reveal, {.won = {{PayBeside}, {Pause, 5}}, .lost = {}});
+      app.Wait(2);
+      const WinRow row = RowOfSide(table);
+      EXPECT_EQ(row.money, shown) << win << (partCounts ? " with parts" : "");
+      EXPECT_EQ(row.stacks, stacks) << win << (partCounts ? " with parts" : "");
+    });
   }
 }
 

@@ -14,8 +14,8 @@ bool Offered(const ComputerPokerServer& server, Stud5Action action) {
   return std::ranges::count(server.GetOfferedActions(), action) > 0;
 }
 
-// A hand of five streets never needs this many steps.
-constexpr int STEP_LIMIT = 5000;
+// A hand of five streets never needs this many steps, a frame of valuing counted as one.
+constexpr int STEP_LIMIT = 50000;
 
 }  // namespace
 

@@ -55,9 +55,11 @@ Sequence PokerBoCardController::AnimStartGame(CardIds ids) {
   }
 }
 
+// The cards dim a tenth apart; a moment later those that make the hand light a fifth apart.
 Sequence PokerBoCardController::ShowHighestCardPlayer(CardHand hand) {
+  constexpr double DIM_GAP = 0.1, BEFORE_LIGHT = 0.2, LIGHT_GAP = 0.2;
   const bool isWin = hand.HandRank() > WINNING_VALUE;
-  co_await AnimShowHighestCardStandardPoker(hand, isWin, _listUserCard);
+  co_await DimThenFrame(_listUserCard, MakingCards(hand), isWin, DIM_GAP, BEFORE_LIGHT, LIGHT_GAP);
 }
 
 }  // namespace quenby

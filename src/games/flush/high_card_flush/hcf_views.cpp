@@ -75,13 +75,17 @@ Sequence HighCardFlushCardController::DealRound(CardIds user, CardIds dealer, Ca
     }
   }
   co_await ShowUserCards(shownCount, FLIP_GAP);
+  // The last card turned at the deal is given its moment too.
+  co_await Wait(FLIP_GAP * _speed);
 }
 
 Sequence HighCardFlushCardController::ShowUserCards(int count, double gap) {
+  bool isFirst = true;
   for (CardView* card : Slice(_listUserCard, 0, static_cast<size_t>(count))) {
     if (!card->IsCardBack()) continue;
+    if (!isFirst) co_await Wait(gap * _speed);
+    isFirst = false;
     card->AnimFlipCard();
-    co_await Wait(gap * _speed);
   }
 }
 
@@ -113,16 +117,26 @@ Sequence HighCardFlushCardController::ClearDealerCards() {
   co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
 }
 
+// The board joins a hand's marks once it is turned: the Straight variant's lies face down aside
+// until the second chance.
+CardViews HighCardFlushCardController::TurnedBoard() const {
+  CardViews turned;
+  for (CardView* card : _board) {
+    if (!card->IsCardBack()) turned.push_back(card);
+  }
+  return turned;
+}
+
 void HighCardFlushCardController::MarkUser(const CardIds& ids, bool isWin) {
-  MarkCards(_listUserCard + _board, ids, isWin);
+  MarkCards(_listUserCard + TurnedBoard(), ids, isWin);
 }
 
 Sequence HighCardFlushCardController::AnimMarkUser(CardIds ids, bool isWin) {
-  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + _board);
+  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + TurnedBoard());
 }
 
 Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {
-  return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + _board);
+  return AnimShowHighestCardFromListID(std::move(ids), false, _listDealerCard + TurnedBoard());
 }
 
 Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {

@@ -23,7 +23,7 @@ class HighCardFlushCardController : public BaseCardController {
   // `waitsForStreets` stays off the table until ShowBoard brings it.
   Sequence DealRound(CardIds user, CardIds dealer, CardIds board, int shownCount,
                      bool waitsForStreets);
-  // Turns the player's cards up to the `count`th, `gap` apart.
+  // Turns the player's cards up to the `count`th, `gap` apart; nothing waits after the last.
   Sequence ShowUserCards(int count, double gap);
   // Brings and turns the board up to its `count`th card.
   Sequence ShowBoard(int count);
@@ -31,8 +31,8 @@ class HighCardFlushCardController : public BaseCardController {
   // The dealer's cards go to the discards, to make way for the board.
   Sequence ClearDealerCards();
 
-  // Frames the cards of a hand among the player's (with the board) and dims the rest: at once, or
-  // one card after another.
+  // Frames the cards of a hand among the player's (with the board once turned) and dims the rest:
+  // at once, or one card after another.
   void MarkUser(const CardIds& ids, bool isWin);
   Sequence AnimMarkUser(CardIds ids, bool isWin);
   Sequence AnimMarkDealer(CardIds ids);
@@ -43,6 +43,8 @@ class HighCardFlushCardController : public BaseCardController {
  private:
   Node _userRow;
   Node _dealerRow;
+  CardViews TurnedBoard() const;
+
   Node _boardRow;
   CardViews _board;
   CardIds _boardToCome;

@@ -103,8 +103,13 @@ void NineCardFortuneFlushClient::OpenBetting() {
   _isAskingColour = true;
   GetNode().Set("colourChosen", false);
   GetNode().Set("askingColour", true);
-  // The colours wait on the felt; a chip tapped meanwhile plays the last one.
-  _chipBetPanel.Show();
+  // The colours wait on the felt. Once a hand has been played the chips wait beside them, and a
+  // chip tapped meanwhile plays the last colour; before that, a colour brings the chips.
+  if (_hasDealt) {
+    _chipBetPanel.Show();
+  } else {
+    _chipBetPanel.Dissmiss();
+  }
   _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);
                     RebetNow();
@@ -128,6 +133,7 @@ void NineCardFortuneFlushClient::SetColour(bool isRed) {
 }
 
 Sequence NineCardFortuneFlushClient::AnimStartGame(NineCardStartModel model) {
+  _hasDealt = true;
   const CardIds first(model.listUserCard.begin(),
                       model.listUserCard.begin() + NINE_CARD_FIRST3_COUNT);
   // The three are looked at 2 s after the first leaves, whatever they still do.

@@ -38,6 +38,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
 
   bool _isRed = true;
   bool _isAskingColour = false;
+  // A hand has been dealt since the table opened.
+  bool _hasDealt = false;
   NineCardFortuneFlushSettingPanel _settingPanel;
   NineCardFortuneFlushServer _server{*this};
   NineCardFortuneFlushChipController _chipController{GetNode()};

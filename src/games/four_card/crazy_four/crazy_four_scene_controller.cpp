@@ -36,6 +36,14 @@ const RevealScript SIX_CARD_REVEAL{
     .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep, 0.85}}};
 // clang-format on
 
+// A side bet's winnings stand as stacks of its stake, and a part of a stake left over as one more:
+// a flush's Super Bonus at one and a half times the ante stands as two antes.
+SideBetReveal InStacksOfStakeOrPart(SideBetReveal reveal) {
+  reveal = InStacksOfStake(std::move(reveal));
+  reveal.partStackCounts = true;
+  return reveal;
+}
+
 }  // namespace
 
 CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
@@ -94,7 +102,7 @@ Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {
     const int category = CardUtils::GetBareRank(deal.userHand.HandRank());
     _payoutTable.queenUp.ShowHightLightAs(won ? category : UNLISTED, won, false);
     const SideBetReveal reveal{QueenUp, "Queen Up Win +", "Queen Up lost"};
-    co_await RevealSideBet(InStacksOfStake(reveal), QUEEN_UP_REVEAL);
+    co_await RevealSideBet(InStacksOfStakeOrPart(reveal), QUEEN_UP_REVEAL);
   }
   _cardController.ShowBestFour(deal.userHand, true);
   MoveTrailTo(PlayBet);
@@ -196,7 +204,7 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
   }
   const SideBetReveal reveal{
       SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
-  co_await RevealSideBet(InStacksOfStake(reveal), SUPER_BONUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStakeOrPart(reveal), SUPER_BONUS_REVEAL);
 }
 
 }  // namespace quenby

@@ -34,7 +34,8 @@ SpotTable {
     // The bonus's winnings stand as a row of stacks of its stake, above the hand's heap and left
     // of the cross.
     BonusSpot { id: fiveCardSpot; at: Qt.point(480, 700); text: "Five Card"; side: true; winFelt: Qt.rect(380, 330, 260, 80) }
-    BetSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across" }
+    // What the lines win together stands as a row of stacks of one ante, above the bonus's.
+    BonusSpot { id: anteAcrossSpot; at: Qt.point(1380, 420); text: "Ante Across"; winFelt: Qt.rect(380, 230, 260, 80) }
     BetSpot { id: anteDownSpot; at: Qt.point(1790, 420); text: "Ante Down" }
     // Each line and the Middle take one to three antes, laid as that many piles: room for three.
     BetSpot { id: acrossSpot; at: Qt.point(1410, 600); width: 200; text: "Across" }

@@ -111,11 +111,11 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   _payoutTable.ShowIndicators(showdown);
   co_await Beat(1.05);
   co_await AnimLostLines();
-  // What the lines won together is laid beside the Ante Across; the bonus is paid at its own spot.
-  const Decimal ante = GetRound().StakeOn(Ante);
+  // What the lines won together stands as stacks of one ante in the Ante Across's row; the bonus
+  // is paid at its own spot.
   Decimal won;
   for (const SpotId spot : LINE_BETS) won += GetRound()[spot].Net();
-  if (won >= ante / 100) co_await Wait(Chips().AddChipWin(Ante, won));
+  co_await LayStacksOfStake(Ante, {.winMoney = won, .stake = GetRound().StakeOn(Ante)});
   co_await AnimBonus(showdown.bonus, false);
   co_await Beat(1.55);
   for (const SpotId spot : LINE_BETS) MarkShown(spot);

@@ -27,17 +27,19 @@ HoldemTable {
     CardRow { id: userKept; at: Qt.point(960, 706); count: 2 }
     CardRow { id: dealerKept; at: Qt.point(960, table.dealerCardsY); count: 2; cardScale: table.dealerScale }
 
-    // The side bets at the left lay their winnings as a row of stacks of their stake on the felt
-    // above them; Ace Baby and Prime are paid one after the other, in the same row.
-    readonly property rect leftWinFelt: variant === 1 ? Qt.rect(372, 320, 236, 100) : Qt.rect(372, 420, 236, 100)
+    // The side bets at the left are told one after another, each gone before the next: their
+    // winnings share a row above them.
+    readonly property rect sideWinFelt: Qt.rect(385, 300, 220, 90)
 
-    BonusSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0; winFelt: table.leftWinFelt }
-    BonusSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1; winFelt: table.leftWinFelt }
-    BonusSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1; winFelt: table.leftWinFelt }
+    BonusSpot { id: aceUpSpot; at: Qt.point(430, 600); text: "Ace Up"; side: true; visible: table.variant === 0; winFelt: table.sideWinFelt }
+    BonusSpot { id: aceBabySpot; at: Qt.point(430, 500); text: "Ace Baby"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
+    BonusSpot { id: primeSpot; at: Qt.point(430, 690); text: "Prime"; side: true; visible: table.variant === 1; winFelt: table.sideWinFelt }
     BonusSpot { id: sixCardSpot; at: Qt.point(1500, 500); text: "Six Card"; side: true; visible: !table.pineapple; winFelt: table.winArea }
-    BonusSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple; winFelt: table.leftWinFelt }
+    BonusSpot { id: pocketPairSpot; at: Qt.point(500, 640); text: "Pocket Pair"; side: true; visible: table.pineapple; winFelt: table.sideWinFelt }
 
-    BetSpot { id: anteSpot; at: Qt.point(1500, 690); text: "Ante" }
+    // The bonuses paid on the ante stand in the open felt for winnings; the ante's own winnings
+    // lie beside it.
+    BonusSpot { id: anteSpot; at: Qt.point(1500, 690); text: "Ante"; winFelt: table.winArea; winRoomForStacksOnly: true }
     BetSpot {
         id: raiseSpot
         at: Qt.point(1725, 640)

@@ -52,6 +52,13 @@ RevealScript SideBetScript(SpotId spot) {
   return {.won = SIDE_BET_WON, .lost = {{ShowText, shown, {}, TEXT_LIFE}, {Sweep, gone}}};
 }
 
+// A bonus paid on the ante, which has no stake of its own, stands as stacks of the ante.
+SideBetReveal InStacksOfTheAnte(SideBetReveal reveal) {
+  reveal = InStacksOfStake(std::move(reveal));
+  reveal.stakeOf = Ante;
+  return reveal;
+}
+
 }  // namespace
 
 FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
@@ -199,7 +206,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
   co_await Beat(1.25);
   if (HasWon(AnteBonus)) {
     _payoutTable.pineappleBonus.ShowHightLight(discard->anteBonusType, false);
-    const SideBetReveal reveal{AnteBonus, "Ante Bonus Win +", ""};
+    const SideBetReveal reveal = InStacksOfTheAnte({AnteBonus, "Ante Bonus Win +", ""});
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
   if (IsStaked(PocketPair)) {
@@ -280,7 +287,7 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
                                                      : spot == BadBeat ? _payoutTable.badBeat
                                                                        : _payoutTable.copy;
     rows.ShowHightLight(type, false);
-    const SideBetReveal reveal{spot, wonText, ""};
+    const SideBetReveal reveal = InStacksOfTheAnte({spot, wonText, ""});
     co_await RevealSideBet(reveal, BONUS_REVEAL);
   }
 }

@@ -18,7 +18,9 @@ HoldemTable {
     // In DJ Wild the dealer's five cards leave room for the name only at the row's left, where the
     // lettering and the stakes are clear of it.
     dealerHandAt: djWild ? Qt.point(380, 184) : Qt.point(1130, 162)
-    winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(440, 204, 300, 84)
+    // Without DJ Wild, the jackpot's heap: at the left of the lettering, clear of its first letter
+    // whichever name the felt bears.
+    winArea: djWild ? Qt.rect(1450, 430, 320, 130) : Qt.rect(410, 204, 130, 84)
 
     CardRow { id: wildDealerCards; at: Qt.point(960, table.djWild ? 212 : table.dealerCardsY); count: 5; cardScale: table.dealerScale }
     CardRow { id: wildUserCards; at: Qt.point(960, 706); count: 5; outlined: table.djWild }
@@ -32,7 +34,12 @@ HoldemTable {
     }
 
     BetSpot { id: anteSpot; at: table.djWild ? Qt.point(808, 462) : Qt.point(1192, 706); text: "Ante" }
-    BetSpot { id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690) }
+    // The blind pays a stack of its stake for each time it wins, in the felt between the board and
+    // the trips.
+    BonusSpot {
+        id: blindSpot; at: table.djWild ? Qt.point(976, 462) : Qt.point(1338, 690)
+        winFelt: table.djWild ? table.winArea : Qt.rect(1352, 440, 170, 84)
+    }
     BetSpot {
         id: playSpot
         at: table.djWild ? Qt.point(1204, 462) : Qt.point(1586, 650)
@@ -58,7 +65,7 @@ HoldemTable {
     }
     BonusSpot {
         id: badBeatSpot; at: Qt.point(472, 420); text: "Bad Beat"; side: true; visible: !table.djWild
-        winFelt: Qt.rect(380, 262, 230, 76)
+        winFelt: Qt.rect(388, 262, 222, 76)
     }
     // Its row of stacks stands at the top of the open felt, above the lettering's first letters.
     BonusSpot {

@@ -260,7 +260,7 @@ Sequence UltimateTexasHoldemClient::AnimAntePush(CardHandCompareResult result) {
 }
 
 Sequence UltimateTexasHoldemClient::AnimBlind() {
-  return RevealSideBet({Blind, Texts().blind.won, ""}, BLIND_REVEAL);
+  return RevealSideBet(InStacksOfStake({Blind, Texts().blind.won, ""}), BLIND_REVEAL);
 }
 
 Sequence UltimateTexasHoldemClient::AnimTrips() {

@@ -184,14 +184,20 @@ Stud5Action DecideFrom(const Comparison& comparison, const Stud5AiCharacter& cha
   return action == FOLD && Offers(possibleActions, CHECK) ? CHECK : action;
 }
 
+Stud5AiCharacter CharacterOf(const Stud5Player& com) {
+  return com.comCharacterInfo ? *com.comCharacterInfo : Stud5AiCharacter{None, 0};
+}
+
+bool RanksNothing(const Stud5Player& com) {
+  return CharacterOf(com).Type == Reckless;
+}
+
 Stud5Action CalculateAction(const Stud5Player& player, const Stud5Player& com,
                             const CardIds& listCommCards, const Stud5Actions& possibleActions,
                             TexasHoldemRound currentRound, TableMode mode) {
-  const Stud5AiCharacter character =
-      com.comCharacterInfo ? *com.comCharacterInfo : Stud5AiCharacter{None, 0};
   const Comparison comparison =
-      character.Type == Reckless ? Comparison{} : Compare(player, com, listCommCards, mode.highLow);
-  return DecideFrom(comparison, character, possibleActions, currentRound, mode);
+      RanksNothing(com) ? Comparison{} : Compare(player, com, listCommCards, mode.highLow);
+  return DecideFrom(comparison, CharacterOf(com), possibleActions, currentRound, mode);
 }
 
 Decimal CalculateActionMoney(const Stud5Player& com, Stud5Action action, Decimal roundCurrentRaise,

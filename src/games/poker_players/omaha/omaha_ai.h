@@ -34,6 +34,10 @@ bool IsAhead(const Comparison& c, bool highLow);
 bool IsBehind(const Comparison& c, bool highLow);
 bool IsReversed(const Comparison& c, bool highLow);
 
+// The character that decides for a computer, and whether it decides without looking at any cards.
+Stud5AiCharacter CharacterOf(const Stud5Player& com);
+bool RanksNothing(const Stud5Player& com);
+
 // The decision, always one of `possibleActions`.
 Stud5Action CalculateAction(const Stud5Player& player, const Stud5Player& com,
                             const CardIds& listCommCards, const Stud5Actions& possibleActions,

@@ -1,6 +1,8 @@
 #include "games/poker_players/omaha/omaha_server.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace quenby {
 namespace {
@@ -25,26 +27,10 @@ bool OmahaPokerServer::RequestStartGame(int playerCount, Decimal stake, double t
     return false;
   }
   _lowHands.assign(GetListPlayer().size(), NoLow());
+  _humanHand = {.high = {}, .low = NoLow()};
+  _valuations.clear();
+  _evaluation.reset();
   return true;
-}
-
-int OmahaPokerServer::BoardDealt() const {
-  switch (GetCurrentRound()) {
-    case TexasHoldemRound::PRE_FLOP:
-      return 0;
-    case TexasHoldemRound::FLOP:
-      return 3;
-    case TexasHoldemRound::TURN:
-      return 4;
-    default:
-      return 5;
-  }
-}
-
-OmahaHandRanker::OmahaHand OmahaPokerServer::GetHumanHand() const {
-  const CardIds& board = GetCommunityCards();
-  const CardIds dealt(board.begin(), board.begin() + std::min<int>(BoardDealt(), board.size()));
-  return OmahaHandRanker::Rank(GetPlayer(HUMAN).hand.GetListCardID(), dealt, _mode.highLow);
 }
 
 CardHand OmahaPokerServer::GetLowHand(int seat) const {
@@ -57,11 +43,76 @@ CardHand OmahaPokerServer::BestHand(int seat, int boardCount) const {
   return OmahaHandRanker::Rank(GetPlayer(seat).hand.GetListCardID(), dealt, false).high;
 }
 
-void OmahaPokerServer::RankShowdownHand(int seat) {
-  OmahaHandRanker::OmahaHand best = OmahaHandRanker::Rank(GetPlayer(seat).hand.GetListCardID(),
-                                                          GetCommunityCards(), _mode.highLow);
-  PlayerAt(seat).hand = std::move(best.high);
-  _lowHands.at(seat) = std::move(best.low);
+void OmahaPokerServer::HandleShowDown() {
+  std::vector<Valuation> valuations;
+  for (const Stud5Player& player : GetListPlayer()) {
+    if (player.HasFolded()) continue;
+    valuations.push_back({player.id, GetCommunityCards(), _mode.highLow,
+                          [this, seat = player.id](const OmahaHandRanker::OmahaHand& best) {
+                            PlayerAt(seat).hand = best.high;
+                            _lowHands.at(seat) = best.low;
+                          }});
+  }
+  ValueOverFrames(std::move(valuations), [this] { ShowDown(); });
+}
+
+void OmahaPokerServer::AnnounceStreet(int boardCount) {
+  const CardIds& board = GetCommunityCards();
+  // Also when he has folded: his hand is still named as it would have stood.
+  ValueOverFrames({{HUMAN, CardIds(board.begin(), board.begin() + boardCount), _mode.highLow,
+                    [this](const OmahaHandRanker::OmahaHand& best) { _humanHand = best; }}},
+                  [this] { SendStreet(_humanHand.high.HandRank()); });
+}
+
+void OmahaPokerServer::DecideComputerTurn(int seat) {
+  // The reckless kind looks at no cards.
+  if (OmahaPokerAI::RanksNothing(GetPlayer(seat)))
+    return StartComputerMove(seat, MoveFrom(seat, {}));
+  const int opponent = OpponentOf(seat);
+  auto comparison = std::make_shared<OmahaPokerAI::Comparison>();
+  ValueOverFrames({{seat, GetCommunityCards(), _mode.highLow,
+                    [comparison](const OmahaHandRanker::OmahaHand& best) {
+                      comparison->ownHigh = best.high.HandRank();
+                      comparison->ownLow = best.low.HandRankLow();
+                    }},
+                   {opponent, GetCommunityCards(), _mode.highLow,
+                    [comparison](const OmahaHandRanker::OmahaHand& best) {
+                      comparison->opponentHigh = best.high.HandRank();
+                      comparison->opponentLow = best.low.HandRankLow();
+                    }}},
+                  [this, seat, comparison] {
+                    ResumeComputerTurn();
+                    StartComputerMove(seat, MoveFrom(seat, *comparison));
+                  });
+}
+
+void OmahaPokerServer::ValueOverFrames(std::vector<Valuation> valuations,
+                                       std::function<void()> then) {
+  if (valuations.empty()) return then();
+  _valuations = std::move(valuations);
+  _afterValuations = std::move(then);
+  _evaluation.reset();
+  AwaitRanking();
+  StepValuations();
+}
+
+void OmahaPokerServer::ContinueRanking() {
+  if (!_valuations.empty()) StepValuations();
+}
+
+void OmahaPokerServer::StepValuations() {
+  for (;;) {
+    const Valuation& valuation = _valuations.front();
+    if (!_evaluation) {
+      _evaluation.emplace(GetPlayer(valuation.seat).hand.GetListCardID(), valuation.board,
+                          valuation.withLow);
+    }
+    if (!_evaluation->Step()) return;
+    valuation.done(_evaluation->Result());
+    _evaluation.reset();
+    _valuations.erase(_valuations.begin());
+    if (_valuations.empty()) return std::exchange(_afterValuations, nullptr)();
+  }
 }
 
 Decimal OmahaPokerServer::MaxRaiseTotal(int seat) const {
@@ -92,9 +143,18 @@ std::vector<std::vector<int>> OmahaPokerServer::PotParts(const Stud5Pot& pot) co
 
 ComputerPokerServer::ComputerMove OmahaPokerServer::DecideComputerMove(int seat) {
   const Stud5Player& com = GetPlayer(seat);
+  return MoveFrom(seat, OmahaPokerAI::RanksNothing(com)
+                            ? OmahaPokerAI::Comparison{}
+                            : OmahaPokerAI::Compare(GetPlayer(OpponentOf(seat)), com,
+                                                    GetCommunityCards(), _mode.highLow));
+}
+
+ComputerPokerServer::ComputerMove OmahaPokerServer::MoveFrom(
+    int seat, const OmahaPokerAI::Comparison& comparison) const {
+  const Stud5Player& com = GetPlayer(seat);
   const TexasHoldemRound round = GetCurrentRound();
-  const Stud5Action action = OmahaPokerAI::CalculateAction(
-      GetPlayer(OpponentOf(seat)), com, GetCommunityCards(), GetOfferedActions(), round, _mode);
+  const Stud5Action action = OmahaPokerAI::DecideFrom(comparison, OmahaPokerAI::CharacterOf(com),
+                                                      GetOfferedActions(), round, _mode);
   const Decimal amount = OmahaPokerAI::CalculateActionMoney(
                              com, action, _roundCurrentRaise, _currentStake, round, GetPotMoney(),
                              GetCurrentRoundBettingMoney(), _mode.potLimit)

@@ -4,6 +4,10 @@
 // bet or raise brings a round past the pot, this round's bets and the level together.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
 #include "cards/omaha_hand_ranker.h"
 #include "games/poker_players/omaha/omaha_ai.h"
 #include "games/poker_players/texas_holdem/texas_holdem_server.h"
@@ -23,8 +27,8 @@ class OmahaPokerServer : public TexasHoldemServer {
 
   bool IsPotLimit() const { return _mode.potLimit; }
   bool IsHighLow() const { return _mode.highLow; }
-  // The human's best high and low with the board dealt so far.
-  OmahaHandRanker::OmahaHand GetHumanHand() const;
+  // The human's best high and low with the board dealt so far, as valued when the street opened.
+  const OmahaHandRanker::OmahaHand& GetHumanHand() const { return _humanHand; }
   // A seat's low as shown down; no cards and NO_LOW when he has none.
   CardHand GetLowHand(int seat) const;
 
@@ -37,7 +41,14 @@ class OmahaPokerServer : public TexasHoldemServer {
     return OmahaPokerAI::GetRandomCharacter(playerCount);
   }
   CardHand BestHand(int seat, int boardCount) const override;
-  void RankShowdownHand(int seat) override;
+  // The hands still in are valued one after another, each a step a frame, and then shown down.
+  void HandleShowDown() override;
+  // A street opens once the human's hand is valued with it, a step a frame.
+  void AnnounceStreet(int boardCount) override;
+  // A computer decides once it has valued its hand and its opponent's on the whole board, one
+  // after the other, a step a frame.
+  void DecideComputerTurn(int seat) override;
+  void ContinueRanking() override;
   Decimal MaxRaiseTotal(int seat) const override;
   bool OffersAllInBesideRaise() const override { return !_mode.potLimit; }
   bool RollsStickerForEachComputer() const override { return true; }
@@ -45,10 +56,27 @@ class OmahaPokerServer : public TexasHoldemServer {
   ComputerMove DecideComputerMove(int seat) override;
 
  private:
-  int BoardDealt() const;
+  struct Valuation {
+    int seat;
+    CardIds board;
+    bool withLow;
+    std::function<void(const OmahaHandRanker::OmahaHand&)> done;
+  };
+
+  ComputerMove MoveFrom(int seat, const OmahaPokerAI::Comparison& comparison) const;
+  // Values the seats' hands one after another, a step a frame, and then goes on with `then`.
+  void ValueOverFrames(std::vector<Valuation> valuations, std::function<void()> then);
+  // Takes the next step; the next hand's first step follows the last of the one before in the
+  // same frame.
+  void StepValuations();
 
   OmahaPokerAI::TableMode _mode;
   std::vector<CardHand> _lowHands;
+  OmahaHandRanker::OmahaHand _humanHand;
+  // The hands still to be valued, the one under way first, and what follows them.
+  std::vector<Valuation> _valuations;
+  std::optional<OmahaHandRanker::Evaluation> _evaluation;
+  std::function<void()> _afterValuations;
 };
 
 }  // namespace quenby

@@ -151,6 +151,18 @@ void ComputerPokerScene::Follow(Task step) {
   _step = std::move(step);
 }
 
+void ComputerPokerScene::HandleRanking() {
+  _ranking.Stop();
+  _ranking = AnimRanking();
+}
+
+Sequence ComputerPokerScene::AnimRanking() {
+  while (_engine->GetAwaiting() == ComputerPokerServer::Awaiting::Ranking) {
+    co_await NextFrame();
+    _engine->Continue();
+  }
+}
+
 void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
   _buttons.Dismiss(true);

@@ -88,6 +88,7 @@ class ComputerPokerScene : public BaseGameScene {
     void HandleOnEmoticon(int seatPos, EmoticonType type) override {
       _scene.HandleOnEmoticon(seatPos, type);
     }
+    void HandleRanking() override { _scene.HandleRanking(); }
     void OnRequestGetMoneyAfterWatchAds() override { _scene.OnRequestGetMoneyAfterWatchAds(); }
 
    private:
@@ -160,6 +161,8 @@ class ComputerPokerScene : public BaseGameScene {
                            std::vector<int> listPlayingPlayer);
   void HandleEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   void HandleOnEmoticon(int seatPos, EmoticonType type);
+  // The engine's valuing, a step each frame, beside whatever the table shows meanwhile.
+  void HandleRanking();
   void OnRequestGetMoneyAfterWatchAds();
   // As the table opens and after a refill: the stake fits the bankroll, or chips are offered.
   void FitStakeToBankroll();
@@ -214,6 +217,7 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimEndGame(std::vector<Stud5Pot> listPotWin, bool isAllFold);
   Sequence AnimClearTable();
   Sequence AnimStopNow();
+  Sequence AnimRanking();
   // Where the table goes between hands: the next hand, on real time this long after, or the Deal
   // button.
   Sequence AnimGoOn(double autoStartDelay);
@@ -224,6 +228,7 @@ class ComputerPokerScene : public BaseGameScene {
 
   ComputerPokerServer* _engine = nullptr;
   Task _step;
+  Task _ranking;
   NextHandNotice _notice;
   // The hand that is shown has been counted, won or lost, and ended.
   bool _handCounted = false;

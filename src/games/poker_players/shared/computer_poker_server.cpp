@@ -294,7 +294,10 @@ void ComputerPokerServer::Offer(int seat) {
     });
     return;
   }
-  const ComputerMove move = DecideComputerMove(seat);
+  DecideComputerTurn(seat);
+}
+
+void ComputerPokerServer::StartComputerMove(int seat, ComputerMove move) {
   _timer.Start(move.thinkTime, true, [this, seat, move] { CarryOut(seat, move); });
 }
 
@@ -556,6 +559,8 @@ void ComputerPokerServer::Continue() {
       return ContinueRunOut();
     case Awaiting::EndGame:
       return HandleEndGame();
+    case Awaiting::Ranking:
+      return ContinueRanking();
     default:
       return;
   }

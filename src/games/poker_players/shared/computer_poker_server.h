@@ -48,10 +48,22 @@ class ComputerPokerServer : public BaseGameServer {
     // The pots merged by winner; the winner's record holds what he won.
     virtual void HandleEndGame(std::vector<Stud5Pot> /*listPotWin*/, bool /*isAllFold*/) {}
     virtual void HandleOnEmoticon(int /*seatPos*/, EmoticonType /*type*/) {}
+    // The engine values hands over the coming frames: call Continue once a frame while it waits
+    // for that.
+    virtual void HandleRanking() {}
   };
 
   // What the engine is waiting for.
-  enum class Awaiting { Nothing, OpenCard, Action, NextTurn, NextRound, DealtCard, EndGame };
+  enum class Awaiting {
+    Nothing,
+    OpenCard,
+    Action,
+    NextTurn,
+    NextRound,
+    DealtCard,
+    EndGame,
+    Ranking
+  };
 
   // A computer's decision, fixed when its turn starts.
   struct ComputerMove {
@@ -137,6 +149,12 @@ class ComputerPokerServer : public BaseGameServer {
   // The turn index from which a new round's first turn is sought.
   virtual int RoundFirstTurnIndex() const { return -1; }
   virtual ComputerMove DecideComputerMove(int seat) = 0;
+  // A computer's turn: its move, and then its think time. A game whose computers take frames to
+  // decide waits for them and then starts the move itself.
+  virtual void DecideComputerTurn(int seat) { StartComputerMove(seat, DecideComputerMove(seat)); }
+  void StartComputerMove(int seat, ComputerMove move);
+  // The computer whose turn it is has decided, after frames of valuing.
+  void ResumeComputerTurn() { Await(Awaiting::Action); }
   // The most that a raise may bring the seat's round total to: everything, unless a limit holds.
   virtual Decimal MaxRaiseTotal(int seat) const;
   // Whether a seat that may call and raise is offered all in beside them; not under a pot limit.
@@ -172,6 +190,12 @@ class ComputerPokerServer : public BaseGameServer {
   void AwaitShowdown() { Await(Awaiting::EndGame); }
   // The rest of a hand that nobody can bet on any more; the game deals it out.
   virtual void ContinueRunOut() = 0;
+  // Hands valued a step a frame: the table calls this once a frame while the engine waits for it.
+  void AwaitRanking() {
+    Await(Awaiting::Ranking);
+    _listener.HandleRanking();
+  }
+  virtual void ContinueRanking() {}
 
   // Moves chips between a seat's money left and the table. The human's move through the ledger.
   void ChangeMoneyLeft(int seat, Decimal change);

@@ -29,10 +29,8 @@ PokerRaisePanel::PokerRaisePanel(Node node) : View(node) {
   OnClick("raiseMinus", [this] { ChangeSliderValue(SliderValue() - _step); });
   OnClick("raisePlus", [this] { ChangeSliderValue(SliderValue() + _step); });
   for (int share = 0; share < POT_SHARES; ++share) {
-    _shares[share].OnClick(*this, [this, share] {
-      SoundManager::PlayButtonTapSound();
-      ChangeSliderValue(PotShare(_pot, share));
-    });
+    // The slider's own sound is all a share makes.
+    _shares[share].OnClick(*this, [this, share] { ChangeSliderValue(PotShare(_pot, share)); });
   }
 }
 
@@ -117,7 +115,11 @@ Choice PokerButtonBar::ChoiceFor(Stud5Action action) const {
     case ALL_IN:
       return {"allIn", "All In", act};
     case BET:
-      return Choice::Main("bet", "Bet", _handlers.openRaise);
+      // A bet opens the raise panel as a raise does, with a tap of its own before the raise's.
+      return Choice::Main("bet", "Bet", [this] {
+        SoundManager::PlayButtonTapSound();
+        _handlers.openRaise();
+      });
     case RAISE:
       return Choice::Main("raise", "Raise", _handlers.openRaise);
     default:
@@ -141,7 +143,10 @@ void PokerButtonBar::ShowConfirmRaise() {
     if (action == BET || action == RAISE) continue;
     if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
   }
-  choices.push_back({"cancelRaise", "Cancel", _handlers.cancelRaise});
+  choices.push_back({.name = "cancelRaise",
+                     .caption = "Cancel",
+                     .action = _handlers.cancelRaise,
+                     .silent = true});
   const bool opening = std::ranges::find(_listCurrentActions, BET) != _listCurrentActions.end();
   choices.push_back(Choice::Main("confirmBet", opening ? "Confirm bet" : "Confirm raise",
                                  _handlers.confirmRaise));

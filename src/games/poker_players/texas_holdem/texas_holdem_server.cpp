@@ -111,9 +111,12 @@ void TexasHoldemServer::RequestNextRound() {
   if (CountPlayingPlayer() <= 1) return HandleAllFold();
   if (CountPlayerHaveMoneyLeftExceptMe(-1) < 2) return ContinueRunOut();
   ResetDataNextRound();
-  const int boardCount = _round == FLOP ? 3 : _round == TURN ? 4 : 5;
+  AnnounceStreet(_round == FLOP ? 3 : _round == TURN ? 4 : 5);
+}
+
+void TexasHoldemServer::SendStreet(int myHandRank) {
   AwaitTurn();
-  _client.AnimNextRound(StreetCards(_round), BestHand(HUMAN, boardCount).HandRank());
+  _client.AnimNextRound(StreetCards(_round), myHandRank);
 }
 
 void TexasHoldemServer::ContinueRunOut() {
@@ -129,6 +132,10 @@ void TexasHoldemServer::HandleShowDown() {
   for (const Stud5Player& player : GetListPlayer()) {
     if (!player.HasFolded()) RankShowdownHand(player.id);
   }
+  ShowDown();
+}
+
+void TexasHoldemServer::ShowDown() {
   AwaitShowdown();
   _client.AnimShowdown(GetListPlayingPlayer(), _listCommunityCards);
 }

@@ -77,6 +77,16 @@ class TexasHoldemServer : public ComputerPokerServer {
   virtual void RankShowdownHand(int seat) { PlayerAt(seat).hand = BestHand(seat, 5); }
   const CardIds& GetCommunityCards() const { return _listCommunityCards; }
   double GetSpeed() const { return _currentSpeed; }
+  // Values every hand still in and then shows them down; a game that values them over frames
+  // shows them itself once they are valued.
+  virtual void HandleShowDown();
+  void ShowDown();
+  // Opens a betting street on the first `boardCount` cards of the board, with the human's hand
+  // on them named; a game that values it over frames sends the street itself once it is valued.
+  virtual void AnnounceStreet(int boardCount) {
+    SendStreet(BestHand(HUMAN, boardCount).HandRank());
+  }
+  void SendStreet(int myHandRank);
 
   bool RoundAllowsRaise() const override;
   bool RoundAllowsBet() const override { return _round != TexasHoldemRound::PRE_FLOP; }
@@ -87,7 +97,6 @@ class TexasHoldemServer : public ComputerPokerServer {
 
  private:
   CardIds StreetCards(TexasHoldemRound round) const;
-  void HandleShowDown();
   void Advance() {
     _round = static_cast<TexasHoldemRound>(std::min(4, static_cast<int>(_round) + 1));
   }

@@ -102,12 +102,10 @@ Sequence HorseRaceCardController::AnimDealCardRace(int cardId, bool isCardwin) {
   const Vec2 target = shown >= HORSE_RACE_FINISH - 1
                           ? card.GetNode().PositionOf(_transWin[lane])
                           : card.GetNode().PositionOf(start) + Vec2{_raceSpacingX * shown, 0};
-  // It turns over on its way, by the docker, and lands on its step.
+  // It leaves the docker face down and turns over as it lands on its step.
   card.GetNode().PlaceAt(_dockerRaceTrans);
-  card.AnimFlipCard();
-  card.MoveToPos(target, _timeCardMove * _speed, start);
+  card.MoveToPos(target, _timeCardMove * _speed, start, [&card] { card.AnimFlipCard(); });
   co_await Wait(_timeCardMove * _speed);
-  card.ShowCard(false, false);
 
   CardView& horse = Horse(suit);
   horse.GetNode().BringToFront();

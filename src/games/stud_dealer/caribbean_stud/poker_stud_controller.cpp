@@ -52,6 +52,8 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
+  // The chips and the money come together, and the bets are taken a while after.
+  _opening = {.beforeChips = 0.25, .beforeMoney = 0, .beforeOpen = 1.25};
   _switchCardPanel.Dismiss();
   _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });
   _switchCardPanel.OnClick("switchCancel", [this] { OnClickDoneSwitchCard(false); });
@@ -105,7 +107,7 @@ Sequence PokerStudController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(0.75);
   _userHandRankItem.Dissmiss();
   const bool isWin = sixCard.winMoney > 0;
-  _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
+  co_await _cardController.ShowHighestCardSixCard(sixCard.hand, isWin);
   co_await Beat(0.15);
   const std::string name = Utility::GetRankStringFromInt(sixCard.hand.HandRank(), true);
   if (isWin) {
@@ -206,7 +208,14 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   }
   const Round& round = GetRound();
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
-  co_await ShowOutcome(outcome, MAIN_BETS);
+  if (result.isQualified && outcome == Result::Win) {
+    // A hand that beats a qualified dealer has its winnings laid out before its banner.
+    co_await PayWins(MAIN_BETS);
+    co_await Beat(1);
+    co_await ShowBanner(outcome, Returned(MAIN_BETS));
+  } else {
+    co_await ShowOutcome(outcome, MAIN_BETS);
+  }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
   // The banner stands through the Power Play's result; the hands' names go.
@@ -221,8 +230,10 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
   MoveTrailTo(PowerPlay);
   co_await Beat(0.5 + 2.05);
-  const SideBetReveal reveal{
+  // The banner of the hand's result stands through it.
+  SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
+  reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStake(reveal), POWER_PLAY_REVEAL);
   co_await Beat(0.5);
 }

@@ -43,10 +43,8 @@ Sequence PokerStudCardViewController::AnimateFlopRound(CardIds listUserCardID,
   co_await Wait(ROW_GAP * _speed);
   co_await DealRow(_listDealerCard, std::move(listDealerCardID), _dealerRow, DEAL_GAP);
   co_await Wait(BEFORE_FLIP * _speed);
-  for (CardView* card : _listUserCard) {
-    card->AnimFlipCard();
-    co_await Wait(FLIP_GAP * _speed);
-  }
+  // The dealer's first card turns with the player's last.
+  co_await FlipCards(_listUserCard, FLIP_GAP);
   co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }
 
@@ -85,8 +83,9 @@ Sequence PokerStudCardViewController::ShowHighestCardDealer(CardHand hand) {
   return DimThenFrame(_listDealerCard, MakingCards(hand), false);
 }
 
-void PokerStudCardViewController::ShowHighestCardSixCard(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + Slice(_listDealerCard, 0, 1), MakingCards(hand), isWin);
+Sequence PokerStudCardViewController::ShowHighestCardSixCard(CardHand hand, bool isWin) {
+  return BaseCardControllerPoker::ShowHighestCardSixCard(
+      std::move(hand), isWin, _listUserCard + Slice(_listDealerCard, 0, 1));
 }
 
 PokerStudSwitchCardPanel::PokerStudSwitchCardPanel(Node node) : View(node) {

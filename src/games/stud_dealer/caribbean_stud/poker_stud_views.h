@@ -30,8 +30,8 @@ class PokerStudCardViewController : public HoldemCardController {
   void ShowHighestCardPlayer(const CardHand& hand, bool isWin);
   // Dims the dealer's cards one by one, then frames those that make the hand.
   Sequence ShowHighestCardDealer(CardHand hand);
-  // The player's five and the dealer's up card.
-  void ShowHighestCardSixCard(const CardHand& hand, bool isWin);
+  // The player's five and the dealer's up card dim one by one, then those that make the hand light.
+  Sequence ShowHighestCardSixCard(CardHand hand, bool isWin);
 
  private:
   Node _userRow;

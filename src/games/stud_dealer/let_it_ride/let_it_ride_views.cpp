@@ -9,6 +9,8 @@ namespace {
 using enum LetItRideBettingPhase;
 
 constexpr double SIX_CARD_SLIDE = 0.3;
+// Seconds at normal speed that a card takes to fly to its place.
+constexpr double CARD_MOVE = 0.35;
 
 }  // namespace
 
@@ -20,8 +22,10 @@ LetItRideChipController::LetItRideChipController(Node scene)
                                  {FiveCardBonus, "fiveCardSpot"},
                                  {SixCardBonus, "sixCardSpot"}}) {}
 
+// The five go out half a card's move apart, the shared two straight after the player's three.
 LetItRideCardController::LetItRideCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.15, .beforeBoard = 0.2, .board = 0.15}) {}
+    : HoldemCardController(scene,
+                           {.hole = 0.5 * CARD_MOVE, .beforeBoard = 0, .board = 0.5 * CARD_MOVE}) {}
 
 Sequence LetItRideCardController::AnimStartGame(CardIds listCardID) {
   const auto shared = listCardID.begin() + LetItRideServer::OWN_CARDS;

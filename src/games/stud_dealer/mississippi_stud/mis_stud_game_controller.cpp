@@ -53,6 +53,8 @@ CardIds FirstCards(const CardIds& cards, int count) {
 MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  // The bets are taken as the money shows, a moment after the chips.
+  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
 }
 
 BettingPlan MisStudGameController::GetBettingPlan() const {
@@ -315,10 +317,11 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
     co_await Beat(0.25);
     const int cardCount = static_cast<int>(_server.GetCards().size());
     co_await _cardController.ShowCards(end.firstUnturned, cardCount);
-    // What the hand would have been.
+    // What the hand would have been; Flush Rush names its first six cards, where its last street
+    // would have begun.
     if (_server.GetVariant() == FlushRush) {
       co_await Beat(0.2);
-      co_await ShowFlushRushHand(cardCount, true, 0.2);
+      co_await ShowFlushRushHand(6, true, 0.2);
     } else {
       const CardHand hand = CardHandRanker::CalculateHandRankFromListCardID(_server.GetCards());
       _cardController.AnimShowHighestCArd(hand, false);

@@ -104,8 +104,9 @@ Sequence MisStudCardController::MoveSixthCardToPot() {
   return MoveListCardToPot(std::exchange(_sixthCard, {}));
 }
 
+// Every card dims, a tenth apart, and then the cards that make the hand light, a tenth apart.
 Sequence MisStudCardController::AnimShowHighestCArd(CardHand hand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
+  return DimThenFrame(_listUserCard, MakingCards(hand), isWin);
 }
 
 Sequence MisStudCardController::AnimShowHighestThreeCard(CardHand hand, bool isWin, int first) {

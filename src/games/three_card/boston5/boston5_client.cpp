@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "app/sound/sound_manager.h"
-
 namespace quenby {
 namespace {
 
@@ -67,11 +65,13 @@ Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
 }
 
 // The wager's chips are laid, and the panels count it, as it is tapped; the engine takes it half a
-// second later.
+// second later. From the tap the bet panel holds the hand's five antes alone: a won bonus's money
+// joins the balance, though its chips stay beside it.
 Sequence Boston5Client::AnimSecondWager() {
   const Decimal ante = _server.GetAnte();
   for (const SpotId spot : SECOND_WAGER) Chips().AddChipBet(spot, ante);
   _secondWagerLaid = Boston5Server::SECOND_WAGER_ANTES * ante;
+  MarkShown(Bonus);
   UpdateBettingUI();
   co_await Beat(0.5);
   _secondWagerLaid = 0;
@@ -117,16 +117,18 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusPay, 1.2);
 }
 
-// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The chips
-// set off half a second after the banner, and the cards half a second after them.
+// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The banner
+// alone tells the result, with no sound of its own. The chips set off half a second after it, and
+// the cards half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
-    SoundManager::PlayLostSound();
     _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
+  } else if (result == CardHandCompareResult::Win) {
+    _gameResultPanel.ShowWin(_gameType, 4 * ante, _wonAmountTime, GetWinTier(4 * ante));
+    co_await PayWins(MAIN_BETS);
   } else {
-    co_await ShowBanner(result, 4 * ante);
-    if (result == CardHandCompareResult::Win) co_await PayWins(MAIN_BETS);
+    _gameResultPanel.ShowDraw(_gameType);
   }
   co_await Beat(0.5);
   Collect(ALL_BETS);

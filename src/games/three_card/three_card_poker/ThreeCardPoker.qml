@@ -45,7 +45,9 @@ HoldemTable {
         winFelt: Qt.rect(380, 290, 210, 90)
     }
 
-    BetSpot { id: anteSpot; at: Qt.point(1310, 706); text: "Ante" }
+    // The Ante Bonus, paid on the ante at the deal, stands in the open felt for winnings; the
+    // ante's own winnings lie beside it.
+    BonusSpot { id: anteSpot; at: Qt.point(1310, 706); text: "Ante"; winFelt: table.winArea; winRoomForStacksOnly: true }
     // The Blind's winnings stand below the six-card bonus's.
     BonusSpot {
         id: blindSpot; at: Qt.point(1460, 690); text: "Blind"; visible: table.ultimate

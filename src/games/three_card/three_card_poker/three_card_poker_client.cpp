@@ -80,6 +80,7 @@ BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
       .clearPause = 0.5,
       .lastBetPause = 0.5,
       .dealReadsLastListed = true,
+      .passesOnQuietly = true,
       .rebetSpot = FirstRaise,
       .startLog = BettingPlan::StartLog::AskedDealsOnly,
   };
@@ -150,8 +151,10 @@ Sequence ThreeCardPokerClient::AnimStartGame(ThreeCardPokerDeal deal) {
     co_await Beat(0.5);
   }
   // The rows that the dealt hand has lit stay lit until the round ends.
+  // The Ante Bonus stands as stacks of the ante, in the table's open felt for winnings.
   if (HasWon(AnteBonus)) {
-    const SideBetReveal reveal{AnteBonus, "Ante Bonus Win", ""};
+    SideBetReveal reveal = InStacksOfStake({AnteBonus, "Ante Bonus Win", ""});
+    reveal.stakeOf = Ante;
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
   _isDealing = false;
@@ -409,7 +412,7 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
     _cardController.ResetHightLight();
     co_await Beat(1.05);
   }
-  _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
+  co_await _cardController.ShowSixCardHand(sixCard.hand, HasWon(SixCard));
   co_await Beat(0.55);
   _payoutTable.sixCard.HightLight(sixCard.hand, false);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
@@ -417,11 +420,12 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
 }
 
+// The hands keep their names while their cards go; the table is cleared behind them.
 Sequence ThreeCardPokerClient::AnimCleanUp() {
+  co_await _cardController.AnimMoveAllCardToPot();
   HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAllImmediately();
   MoveTrailTo(Ante);
   co_await Beat(0.2);
   CloseRound();

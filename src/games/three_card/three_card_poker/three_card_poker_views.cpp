@@ -21,6 +21,9 @@ constexpr const char* PAIR_SUITED_TEXTS[] = {"Ace King Suited", "Ace + Ace", "Ki
 constexpr const char* PAIR_SUITED_ROWS[] = {"A-K suited", "A-A", "K-K", "Q-Q to 2-2", "Two suited"};
 constexpr const char* STRAIGHT_UP_TEXTS[] = {"Mini Royal + Pair", "Mini Royal", "Straight Flush",
                                              "Three Of Kind", "Straight"};
+// Named as the other sections of the pay table name their hands.
+constexpr const char* STRAIGHT_UP_ROWS[] = {"Mini Royal + Pair", "Mini Royal", "Straight Flush",
+                                            "Three of Kind", "Straight"};
 
 template <class WinType>
 std::string TextOf(std::span<const char* const> texts, WinType winType) {
@@ -80,8 +83,12 @@ Sequence ThreeCardPokerCardController::ShowHighestCard(CardHand hand, bool isUse
   co_await AnimShowHighestCardFromListID(making, isUser, std::move(cards), false, 0.2);
 }
 
-void ThreeCardPokerCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(CardsOnTable(), MakingCards(hand), isWin);
+Sequence ThreeCardPokerCardController::ShowSixCardHand(CardHand hand, bool isWin) {
+  // At hold'em the six are the player's two, the board and the dealer's first card.
+  CardViews six = _listCommunityCard.empty()
+                      ? _listUserCard + _listDealerCard
+                      : _listUserCard + _listCommunityCard + Slice(_listDealerCard, 0, 1);
+  return ShowHighestCardSixCard(std::move(hand), isWin, std::move(six));
 }
 
 ThreeCardPokerPayoutTable::ThreeCardPokerPayoutTable(PayoutPanelController& panel)
@@ -96,7 +103,7 @@ ThreeCardPokerPayoutTable::ThreeCardPokerPayoutTable(PayoutPanelController& pane
           [](PairSuitedWinType winType) { return TextOf(PAIR_SUITED_ROWS, winType); }, "Other"),
       straightUp(
           panel, "Straight Up", STRAIGHT_UP_PAYS,
-          [](StraightUpWinType winType) { return TextOf(STRAIGHT_UP_TEXTS, winType); }, "Other"),
+          [](StraightUpWinType winType) { return TextOf(STRAIGHT_UP_ROWS, winType); }, "Other"),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
   // Below a flush a winning Blind is returned.
   blind.LostItem().SetPayText("Push");

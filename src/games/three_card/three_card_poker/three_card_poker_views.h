@@ -28,8 +28,8 @@ class ThreeCardPokerCardController : public HoldemCardController {
   // Frames the cards of one side and the board that make a three-card hand, and dims the others,
   // a fifth of a second apart.
   Sequence ShowHighestCard(CardHand hand, bool isUser);
-  // Frames the player's six-card hand among every card.
-  void ShowSixCardHand(const CardHand& hand, bool isWin);
+  // Dims the six cards of the six-card bonus one by one, then frames those of its hand one by one.
+  Sequence ShowSixCardHand(CardHand hand, bool isWin);
 };
 
 // Every variant's sections, in the order in which the panel lists them.

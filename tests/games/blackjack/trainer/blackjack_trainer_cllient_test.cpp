@@ -134,6 +134,17 @@ TEST(BlackjackTrainer, InterruptedDrillsKeepTheirRulesAndTheirCounts) {
   });
 }
 
+// A share of no hands reads as nothing with its decimal, like every other share of the trainer.
+TEST(BlackjackTrainer, StatisticsOfNoHandsReadZeroWithADecimal) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    app.Play({"startPractice", "confirmPractice", "stand", "stats"});
+    app.Wait(1.5);
+    EXPECT_THAT(app.Texts(), Contains("0/0"));
+    EXPECT_THAT(app.Texts(), Contains("0.0%"));
+    EXPECT_THAT(app.Texts(), testing::Not(Contains("0%")));
+  });
+}
+
 TEST(BlackjackTrainer, TheChartFollowsItsRulesFromWhereverTheyCome) {
   RunApp({.table = TRAINER}, [](lab::Driver& app) {
     const auto surrenders = [&] { return CountOf(app, "Rh") - 1; };  // one is in the legend

@@ -24,6 +24,29 @@ std::string TagOf(Node slot) {
   return slot.Get("tagText").AsString();
 }
 
+// The cards dim a tenth apart, and a moment later those that make the hand light a fifth apart;
+// the hand is named half a second after the last, so three of a kind takes longer than a pair.
+TEST(PokerBoClient, NamesTheHandOnceItsCardsAreLit) {
+  const struct {
+    const char* cards;
+    const char* name;
+    int making;
+  } cases[] = {{"3s 7s 7h Qd 2c", "Pair of 7", 2}, {"7s 7c 7h Qd 2c", "Three of 7", 3}};
+  for (const auto& [cards, name, making] : cases) {
+    RunApp({.table = "PokerBo"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Tap("lastBet");
+      app.Settle();
+      app.Cards(Ids(cards));
+      app.Tap("deal");
+      const double named = SecondsUntil(app, [&] { return app.Shows(name); });
+      EXPECT_NEAR(named, 2 + 5 * 0.1 + 0.2 + making * 0.2 + 0.5, 0.04) << name;
+      app.Settle();
+    });
+  }
+}
+
 TEST(PokerBoClient, DealsTheBuiltInLastBetAndCountsEachSlot) {
   RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
     UserController::GetInstance().SetDidPlayOtherGame();

@@ -31,6 +31,13 @@ void AtTable(UltimateTexasHoldemVariant variant, const std::function<void(lab::D
   });
 }
 
+// Deals the cards on an ante of 25 and no side bet.
+void DealWithoutSideBets(lab::Driver& app, const CardIds& cards) {
+  app.Cards(cards);
+  app.Play({"chip3", "ok"});
+  while (app.CanTap("noBet")) app.Play({"noBet"});
+}
+
 // Stakes 10 on the side bet that is being asked.
 void BetTen(lab::Driver& app) {
   app.Play({"enterBet", "chip2"});
@@ -89,9 +96,7 @@ TEST(UltimateTexasHoldemClient, PrintsTheTablesNameOnTheFeltUnlessTheRulesHaveTh
 
 TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(RIVER_FLUSH);
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, RIVER_FLUSH);
     app.Tap("check");
     const Node bar = BaseGameScene::Instance->Find("actionBar");
     while (!app.CanTap("bet2")) app.Wait(1.0 / 60);
@@ -109,9 +114,7 @@ TEST(UltimateTexasHoldemClient, FadesInTheDecisions) {
 // second of the clock later.
 TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
     while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
     app.Play({"check", "check"});
     app.Tap("bet1");
@@ -127,9 +130,7 @@ TEST(UltimateTexasHoldemClient, ALossAfterTheAntesPushWaitsHalfASecondAtAnyPace)
 // Against a dealer without a pair the ante's push notice leaves over 0.7 s.
 TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
   AtTable(Standard, [](lab::Driver& app) {
-    app.Cards(Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("7s 2d  3s 5d 9c Jh 4c  Kh Qc"));
     app.Tap("bet4");
     EXPECT_NEAR(FadeOutTime(app, "pushCaption", "Ante push"), 0.7, 0.05);
   });
@@ -139,15 +140,38 @@ TEST(UltimateTexasHoldemClient, TheAntesPushNoticeFadesOutSlowerThanIn) {
 // told while the ante and the play bet still lie on the felt.
 TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
   AtTable(HeadUp, [](lab::Driver& app) {
-    app.Cards(Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
-    app.Play({"chip3", "ok"});
-    while (app.CanTap("noBet")) app.Play({"noBet"});
+    DealWithoutSideBets(app, Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
     app.Play({"check", "check"});
     app.Tap("bet1");
     EXPECT_TRUE(ComesToShow(app, "Odds Win +"));
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 3) << testing::PrintToString(app.Texts());
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 75 + 25 + 8 * 25);
+  });
+}
+
+// A full house pays the blind three times its stake: three stacks of 25, each standing apart,
+// once the jackpot's news is read.
+TEST(UltimateTexasHoldemClient, TheBlindPaysAStackOfItsStakeForEachTime) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, Ids("Ah Kd  Ac Ad Ks 2c 3d  Qd 9c"));
+    app.Tap("bet4");
+    for (int beat = 0; beat < 200 && !app.Shows("Blind Win +"); ++beat) {
+      if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+      app.Wait(0.1);
+    }
+    ASSERT_TRUE(app.Shows("Blind Win +"));
+    const std::map<long, int> staked = StacksWithin("chipLayer");
+    std::map<long, int> paid;
+    for (double seconds = 0; seconds < 4 && paid.size() < staked.size() + 3; seconds += 0.1) {
+      app.Wait(0.1);
+      paid = StacksWithin("chipLayer");
+    }
+    std::vector<int> laid;
+    for (const auto& [x, chips] : paid) {
+      if (!staked.contains(x)) laid.push_back(chips);
+    }
+    EXPECT_EQ(laid, std::vector<int>(3, 1)) << testing::PrintToString(paid);
   });
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "app/widgets/card_view.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
@@ -205,6 +206,28 @@ TEST(HorseRaceClient, APauseStandsTheRaceStillUntilResumed) {
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 2500);
     EXPECT_TRUE(app.CanTap("deal"));
+  });
+}
+
+// A race card slides out face down and turns over as it lands on its step.
+TEST(HorseRaceClient, ARaceCardTurnsOverAsItLands) {
+  AtTable(1000, [](lab::Driver& app) {
+    const int firstRaceCard = HEARTS_WIN[7];
+    const auto card = [&]() -> const CardView* {
+      for (const CardView* shown : CardsOnScreen()) {
+        if (shown->ID() == firstRaceCard) return shown;
+      }
+      return nullptr;
+    };
+    OpenPanel(app);
+    app.Tap("okBet");
+    app.WaitFor([&] { return card() != nullptr; });
+    app.Wait(0.15);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(card()->IsCardBack() && !card()->IsTurning()) << "on its way";
+    app.Wait(0.35);
+    ASSERT_NE(card(), nullptr);
+    EXPECT_TRUE(card()->IsTurning() || card()->IsFaceShown()) << "landed";
   });
 }
 

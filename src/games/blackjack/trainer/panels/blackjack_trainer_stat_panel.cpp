@@ -22,6 +22,8 @@ void BlackjackTrainerStatResult::ShowResult(const BlackjackTrainerStatReporter& 
     const std::string name = BlackjackTrainerServer::GetActionString(action);
     addRows("Total " + name + ": ", name, stats.Of(action));
   }
+  // The trainer takes a share of no hands as nothing, and writes it like any other share.
+  for (StatRow& row : rows) row.noTotalIsZeroShare = true;
   _list.CountUp(rows);
   GetNode().Set("accuracy", stats.GetAccuracy());
   GetNode().Set("correct", stats.GetTotalCorrect());
