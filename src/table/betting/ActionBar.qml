@@ -15,6 +15,8 @@ Item {
     property bool deaf
     property string lit
     property string blink
+    // How far the dimmed buttons stand.
+    property real dimmed: 0.35
     // The buttons named here come up from clear, each as its level rises, beside the others.
     property var fadeLevels: ({})
     // How much of the width, from the right, the buttons may take.
@@ -85,7 +87,7 @@ Item {
             textColor: choice.main ? Theme.ink : Theme.ivory
             sharedTextSize: bar.widest ? fitting.fontInfo.pixelSize : 0
             sharedWrap: fitting.wrapMode === Text.WordWrap
-            opacity: (button.bright ? 1 : 0.35) * (bar.fadeLevels[choice.name] ?? 1)
+            opacity: (button.bright ? 1 : bar.dimmed) * (bar.fadeLevels[choice.name] ?? 1)
             onClicked: if (!bar.deaf) bar.tapped(index)
             // A press that began on one choice must not end on the next.
             onObjectNameChanged: {

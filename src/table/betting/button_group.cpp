@@ -92,12 +92,12 @@ void ButtonGroup::ShowHint(std::string_view names) {
 
 void ButtonGroup::ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices,
                              std::string_view names) {
-  ShowDeaf(slots, std::move(choices), "", names);
+  ShowDeaf(slots, std::move(choices), "", names, DIMMED);
 }
 
 void ButtonGroup::ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices,
-                             std::string_view lit) {
-  ShowDeaf(slots, std::move(choices), lit, "");
+                             std::string_view lit, double dimmed) {
+  ShowDeaf(slots, std::move(choices), lit, "", dimmed);
 }
 
 void ButtonGroup::FadeIn(double seconds) {
@@ -126,8 +126,9 @@ void ButtonGroup::ShowFadeLevels() {
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,
-                           std::string_view lit, std::string_view blink) {
+                           std::string_view lit, std::string_view blink, double dimmed) {
   Show(slots, std::move(choices));
+  GetNode().Set("dimmed", dimmed);
   GetNode().Set("deaf", true);
   GetNode().Set("lit", lit);
   GetNode().Set("blink", blink);

@@ -56,12 +56,16 @@ class ButtonGroup : public View {
   // Bounces a mark over each named button, such as "bet" or "bet3 bet4", until the group changes;
   // "" removes them.
   void ShowHint(std::string_view names);
+  // How far dimmed buttons stand, unless a table asks for another strength.
+  static constexpr double DIMMED = 0.35;
+
   // Shows these choices dimmed and deaf to taps, with the named ones flashing, until the group
   // changes: the answer the player missed.
   void ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view names);
   // Shows these choices dimmed and deaf to taps but for the named ones, which stay lit, until the
   // group changes: a guess standing while its card turns.
-  void ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit = "");
+  void ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit = "",
+                  double dimmed = DIMMED);
   // Lets the group that was just shown come up from clear over this time, whatever the table's
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
@@ -72,7 +76,7 @@ class ButtonGroup : public View {
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
-                std::string_view blink);
+                std::string_view blink, double dimmed);
   void OnTap(size_t place);
   void ShowFadeLevels();
 

@@ -180,7 +180,7 @@ Sequence BaseCardController::DimThenFrame(CardViews cards, CardIds ids, bool isW
                                           double pause, std::optional<double> frameGap) {
   for (CardView* card : cards) {
     card->DoBlackoutEffect(true);
-    co_await Wait(gap * _speed);
+    if (gap > 0) co_await Wait(gap * _speed);
   }
   if (pause > 0) co_await Wait(pause * _speed);
   for (CardView* card : cards) {

@@ -68,7 +68,8 @@ class BaseCardController : public BaseUiController {
   Sequence AnimShowHighestCardFromListID(CardIds listHighestID, bool isWin, CardViews listCard,
                                          bool willResetHightLight = false, double interval = 0.15);
   // Dims every card, one at a time, then after `pause` frames those that have these ids, one at a
-  // time: `gap` seconds at normal speed apart, or `frameGap` apart where it is given.
+  // time: `gap` seconds at normal speed apart, or `frameGap` apart where it is given. With no
+  // `gap` they all dim at once.
   Sequence DimThenFrame(CardViews cards, CardIds ids, bool isWin, double gap = 0.1,
                         double pause = 0, std::optional<double> frameGap = std::nullopt);
 

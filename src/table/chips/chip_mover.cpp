@@ -36,6 +36,13 @@ double SteppedStart(size_t index, size_t last, double time) {
 
 }  // namespace
 
+BetPace BetPace::TenthApart() {
+  constexpr double GAP = 0.1;
+  return {.flight = {.before = Clock::FRAME_TIME, .between = GAP, .after = TIME_CHIP_MOVE - GAP},
+          .restackAtOnce = true,
+          .landsApart = true};
+}
+
 bool ChipMover::Throttle::Passes() {
   if (Clock::RealTime() - lastTime <= gap - Random::Range(0.0, spread)) return false;
   lastTime = Clock::RealTime();

@@ -46,6 +46,11 @@ struct BetPace {
   // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
   // is still on its way.
   bool landsApart = false;
+
+  // The chips set off a frame after the tap, a tenth of a second apart, each to its own height
+  // over what lies there, and the pile of the spot's total shows a chip's flight after the last
+  // set off.
+  static BetPace TenthApart();
 };
 
 class ChipMover : public BaseUiController {

@@ -42,6 +42,35 @@ void DealAStraightAcross(lab::Driver& app) {
   app.Cards(cards);
 }
 
+// The cross and then the player's two set off half a card's flight apart; the player's cards turn
+// 0.3 s apart, and the Across bet is offered 0.3 s and a quarter second after the second.
+TEST(CrissCrossSceneController, DealsCardByCardThenTurnsThePlayersTwo) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    std::vector<double> setOff;
+    std::vector<double> turned;
+    const double start = Clock::Time();
+    const double offered = start + SecondsUntil(app, [&] {
+                             const std::vector<const CardView*> cards = CardsOnScreen();
+                             while (setOff.size() < cards.size()) setOff.push_back(Clock::Time());
+                             const auto up = std::ranges::count_if(cards, [](const CardView* card) {
+                               return card->IsTurning() || card->IsFaceShown();
+                             });
+                             while (static_cast<long>(turned.size()) < up)
+                               turned.push_back(Clock::Time());
+                             return app.CanTap("raise1");
+                           });
+    ASSERT_EQ(setOff.size(), 7U);
+    ASSERT_EQ(turned.size(), 2U);
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.35 / 2, 0.03) << i;
+    }
+    EXPECT_NEAR(turned[1] - turned[0], 0.3, 0.03);
+    EXPECT_NEAR(offered - turned[1], 0.3 + 0.25, 0.05);
+  });
+}
+
 // The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
 // buttons away for a second, Last Bet for half of one, at the antes and at the bonus alike.
 TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {

@@ -5,6 +5,7 @@
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "four_card_deals.h"
@@ -103,6 +104,98 @@ TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
       app.WaitFor([&] { return app.CanTap("chip1"); });
       app.Tap("chip1");
       EXPECT_TRUE(app.CanTap("clear")) << table;
+    });
+  }
+}
+
+// Each card sets off half a card's flight after the one before, the player's, the board's and the
+// dealer's row after row; half a second after the last has set off, the player's cards turn 0.3 s
+// apart, and at Four Card Poker the dealer's first card 0.3 s after them.
+TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
+  constexpr double HALF_A_FLIGHT = 0.35 / 2;
+  for (const auto& [table, variant, dealt, turned] :
+       {std::tuple{"CrazyFourPoker", 0, 10, 5}, {"FourCardPoker", 0, 11, 6}, {TABLE, 2, 9, 3}}) {
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::GameVariantOption, variant); });
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Tap("rebet");
+      std::vector<double> setOff;
+      std::vector<int> up;
+      std::vector<double> turnedAt;
+      const auto dealtAndTurned = [&] {
+        const std::vector<const CardView*> cards = CardsOnScreen();
+        while (setOff.size() < cards.size()) setOff.push_back(Clock::Time());
+        for (const CardView* card : cards) {
+          if ((card->IsTurning() || card->IsFaceShown()) &&
+              std::ranges::count(up, card->ID()) == 0) {
+            up.push_back(card->ID());
+            turnedAt.push_back(Clock::Time());
+          }
+        }
+        return static_cast<int>(up.size()) == turned;
+      };
+      SecondsUntil(app, dealtAndTurned);
+      ASSERT_EQ(static_cast<int>(setOff.size()), dealt) << table << variant;
+      ASSERT_EQ(static_cast<int>(up.size()), turned) << table << variant;
+      for (size_t i = 1; i < setOff.size(); ++i) {
+        EXPECT_NEAR(setOff[i] - setOff[i - 1], HALF_A_FLIGHT, 0.03) << table << variant << i;
+      }
+      EXPECT_NEAR(turnedAt[0] - setOff.back(), HALF_A_FLIGHT + 0.5, 0.03) << table << variant;
+      for (size_t i = 1; i < turnedAt.size(); ++i) {
+        EXPECT_NEAR(turnedAt[i] - turnedAt[i - 1], 0.3, 0.03) << table << variant << i;
+      }
+    });
+  }
+}
+
+// The dealer's cards are swept before the Six Card Bonus's card comes. 0.85 s after it turns, the
+// six cards dim one by one and those that make the hand are framed, a tenth of a second a card;
+// the hand is named half a second later.
+TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
+  for (const auto& [table, dealer] :
+       {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      const int sixth = Ids("2d")[0];
+      app.Cards(Alternately(Ids(NOTHING), Ids(dealer), {sixth}));
+      app.Tap("rebet");
+      app.Settle();
+      std::map<int, Vec2> dealt;
+      for (const int id : Ids(dealer)) dealt[id] = CardPlace(id).value();
+      app.Tap("fold");
+      SecondsUntil(app, [&] {
+        return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+          return card->ID() == sixth && (card->IsTurning() || card->IsFaceShown());
+        });
+      });
+      // The dealer's cards have gone to the discards by then.
+      for (const auto& [id, place] : dealt) EXPECT_NE(CardPlace(id), place) << table << id;
+      const Node name = BaseGameScene::Instance->Find("userHand");
+      EXPECT_NEAR(SecondsUntil(app, [&] { return name.IsShown(); }), 0.85 + 12 * 0.1 + 0.5, 0.05)
+          << table;
+    });
+  }
+}
+
+// A raise of three antes is laid a stack at a time, a fifth of a second apart.
+TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
+  for (const auto& [table, raise] :
+       {std::pair{"FourCardPoker", "raise3"}, {"CrazyFourPoker", "play3"}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
+      app.Settle();
+      const double start = Clock::Time();
+      app.Tap(raise);  // the first stack sets off with the tap
+      const double tapped = Clock::Time() - start;
+      const std::vector<double> more =
+          ChipsAppearing(app, [&] { return Clock::Time() - start > 0.6; });
+      ASSERT_EQ(more.size(), 2U) << table;
+      EXPECT_NEAR(tapped + more[0], 0.2, 0.03) << table;
+      EXPECT_NEAR(more[1] - more[0], 0.2, 0.03) << table;
     });
   }
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "app/sound/audio_name.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -11,10 +15,38 @@
 namespace quenby {
 namespace {
 
-TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+// The table open and at rest, with 1000 in the bankroll.
+void AtTable(const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Settle();
+    body(app);
+  });
+}
+
+// How clear a button stands, or -1 while it is not on the screen.
+double Opacity(lab::Driver& app, const std::string& name) {
+  for (const lab::Control& control : app.Controls()) {
+    if (control.name == name) return control.node.Get("opacity").AsDouble();
+  }
+  return -1;
+}
+
+// An ante of 100 on these cards, then Higher, which stays lit and Lower dimmed while its card
+// turns.
+void GuessHigher(lab::Driver& app, const char* cards) {
+  app.Play({"chip4"});
+  app.Cards(Ids(cards));
+  app.Play({"deal"});
+  app.Settle();
+  app.Tap("higher");
+  app.Wait(0.1);
+  EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 1);
+  EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
+}
+
+TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
+  AtTable([](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("deal"));  // nothing on the ante
     app.Play({"chip4"});               // 100
     // A king burnt and a 5 up; a 5 burnt and a 9; a 4; then a queen over the 4.
@@ -39,26 +71,106 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
-// The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
-// both stand until betting opens again.
-TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
-  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Settle();
+// Every card stays in sight 1.02 s from its turn before the next thing moves: a burnt king before
+// the face-up card, that card before the next is laid down, and a burnt tie before the deciding
+// card. Cards travel 0.35 s, and the deciding card is named 0.64 s after it has begun to turn.
+TEST(HiLoGameController, EachCardIsInSightASecondFromItsTurn) {
+  AtTable([](lab::Driver& app) {
     app.Play({"chip4"});
+    app.Cards(Ids("Kh 5h 5d 9c"));
+    std::vector<int> turned;
+    std::vector<double> at;
+    double start = 0;
+    const auto turnsUntil = [&](const std::function<bool()>& done) {
+      return [&, done] {
+        for (const CardView* card : CardsOnScreen()) {
+          if ((card->IsTurning() || card->IsFaceShown()) &&
+              std::ranges::count(turned, card->ID()) == 0) {
+            turned.push_back(card->ID());
+            at.push_back(Clock::Time() - start);
+          }
+        }
+        return done();
+      };
+    };
+    constexpr double SEEN = 1.02, FLIGHT = 0.35;
+    start = Clock::Time();
+    app.Tap("deal");
+    const double offered = SecondsUntil(app, turnsUntil([&] { return app.CanTap("higher"); }));
+    ASSERT_EQ(turned, Ids("Kh 5h"));
+    EXPECT_NEAR(at[1] - at[0], SEEN + FLIGHT + FLIGHT, 0.03);
+    EXPECT_NEAR(offered - at[1], SEEN + FLIGHT, 0.05);
+
+    const Node named = Scenes::Root().Find("guessText");
+    start = Clock::Time();
+    app.Tap("higher");
+    const double namedAt = SecondsUntil(app, turnsUntil([&] { return named.IsShown(); }));
+    ASSERT_EQ(turned, Ids("Kh 5h 5d 9c"));
+    EXPECT_NEAR(at[2], 0, 0.05);
+    EXPECT_NEAR(at[3] - at[2], SEEN + FLIGHT + FLIGHT, 0.03);
+    EXPECT_NEAR(namedAt - at[3], 0.64, 0.05);
+  });
+}
+
+// The ante's chips set off a frame after the tap, a tenth of a second apart.
+TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip4", "chip3", "chip2"});  // 135, laid again below as 100, 25 and 10
     app.Cards(Ids("9h 3c"));
     app.Play({"deal"});
     app.Settle();
-    app.Tap("higher");
-    const auto opacity = [&](const std::string& name) {
-      for (const lab::Control& control : app.Controls()) {
-        if (control.name == name) return control.node.Get("opacity").AsDouble();
+    app.Play({"higher"});
+    app.Settle();
+    const auto shownChips = [] {
+      std::vector<Node> chips;
+      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+        if (chip.IsShown() && chip.FindOptional("chipFace")) chips.push_back(chip);
       }
-      return -1.0;
+      return chips;
     };
-    app.Wait(0.1);
-    EXPECT_DOUBLE_EQ(opacity("higher"), 1);
-    EXPECT_DOUBLE_EQ(opacity("lower"), 0.35);
+    ASSERT_TRUE(shownChips().empty());
+    const double start = Clock::Time();
+    app.Tap("lastBet");
+    std::vector<Node> chips;
+    std::vector<Vec2> from;
+    std::vector<double> setOff;
+    SecondsUntil(app, [&] {
+      if (chips.empty()) {
+        chips = shownChips();
+        for (const Node& chip : chips) from.push_back(chip.Position());
+        setOff.assign(chips.size(), -1);
+      }
+      for (size_t i = 0; i < chips.size(); ++i) {
+        if (setOff[i] < 0 && chips[i].Position() != from[i]) setOff[i] = Clock::Time() - start;
+      }
+      return !chips.empty() && std::ranges::none_of(setOff, [](double at) { return at < 0; });
+    });
+    ASSERT_EQ(setOff.size(), 3U);
+    std::ranges::sort(setOff);
+    EXPECT_LT(setOff[0], 0.05);
+    EXPECT_NEAR(setOff[1] - setOff[0], 0.1, 0.02);
+    EXPECT_NEAR(setOff[2] - setOff[1], 0.1, 0.02);
+  });
+}
+
+// Once a right guess is paid, both stand half-dimmed until the next card is up.
+TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
+  AtTable([](lab::Driver& app) {
+    GuessHigher(app, "5h 9c 4s");
+    app.WaitFor([&] { return Opacity(app, "higher") != 1; });
+    EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.5);
+    EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.5);
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("collect"));
+  });
+}
+
+// The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
+// both stand until betting opens again.
+TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
+  AtTable([](lab::Driver& app) {
+    GuessHigher(app, "9h 3c");
+    const auto opacity = [&](const std::string& name) { return Opacity(app, name); };
     app.Tap("lower");  // deaf while the card turns
     app.WaitFor([&] { return opacity("higher") == 0.35; });
     std::set<double> seen;

@@ -431,11 +431,19 @@ TEST(PokerWarTable, TradesOnceThenRaises) {
   });
 }
 
+// The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("9h 9s 4c"));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "stand"});
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.Shows("Match one card"); });
+    const size_t staked = StacksWithin("chipLayer").size();
+    app.Wait(1.77 + 0.5);
+    EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 3)
+        << testing::PrintToString(StacksWithin("chipLayer"));
+    app.Settle();
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);
   });

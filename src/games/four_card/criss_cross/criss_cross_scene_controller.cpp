@@ -177,7 +177,7 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   if (!bonus.hand) co_return;
   ReportBonus(bonus);
   if (isFold) {
-    _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
+    co_await _cardController.ShowLine(*bonus.hand, bonus.payOut > 0);
     co_await Beat(0.5);
     _bonusHand.ShowPokerHandRank(*bonus.hand);
   }

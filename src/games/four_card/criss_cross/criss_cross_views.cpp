@@ -41,11 +41,15 @@ CrissCrossCardController::CrissCrossCardController(Node scene)
       _crossRow(scene.Find("crossCards")),
       _userRow(scene.Find("userCards")) {}
 
+// Each card sets off half a card's flight after the one before, the cross's first; the player's
+// two then turn 0.3 s apart, and the deal ends 0.3 s after the second.
 Sequence CrissCrossCardController::AnimateStartGame(CardIds community, CardIds user) {
+  constexpr double HALF_A_FLIGHT = 0.35 / 2, FLIP_GAP = 0.3;
   _community.clear();
-  co_await DealRow(_community, std::move(community), _crossRow, 0.1);
-  co_await DealRow(_listUserCard, std::move(user), _userRow, 0.15);
-  co_await FlipCards(_listUserCard, 0.2);
+  co_await DealRow(_community, std::move(community), _crossRow, HALF_A_FLIGHT);
+  co_await DealRow(_listUserCard, std::move(user), _userRow, HALF_A_FLIGHT);
+  co_await FlipCards(_listUserCard, FLIP_GAP);
+  co_await Wait(FLIP_GAP * _speed);
 }
 
 Sequence CrissCrossCardController::ShowCommunity(std::vector<int> positions) {
@@ -56,8 +60,9 @@ Sequence CrissCrossCardController::ShowCommunity(std::vector<int> positions) {
   co_await Wait(GAP * _speed);
 }
 
-void CrissCrossCardController::ShowLine(const CardHand& hand, bool isWin) {
-  MarkCards(CardsOnTable(), MakingCards(hand), isWin);
+Sequence CrissCrossCardController::ShowLine(CardHand hand, bool isWin) {
+  constexpr double GAP = 0.1;
+  return DimThenFrame(_community, MakingCards(hand), isWin, 0, GAP, GAP);
 }
 
 CrissCrossPayoutTable::CrissCrossPayoutTable(PayoutPanelController& panel)

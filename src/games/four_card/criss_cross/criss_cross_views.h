@@ -25,7 +25,9 @@ class CrissCrossCardController : public BaseCardController {
   // Turns the cross's cards at these positions that are still down, a fifth of a second apart, and
   // stands a fifth of a second after the last.
   Sequence ShowCommunity(std::vector<int> positions);
-  void ShowLine(const CardHand& hand, bool isWin);
+  // Dims the cross's cards together and, a tenth of a second later, frames those that make the
+  // hand, a tenth of a second apart; the player's cards stay as they are.
+  Sequence ShowLine(CardHand hand, bool isWin);
 
  private:
   CardViews _community;

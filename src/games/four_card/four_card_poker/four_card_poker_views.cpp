@@ -11,6 +11,9 @@ namespace {
 
 using enum FourCardBettingPhase;
 
+constexpr double COMMUNITY_GAP = 0.3;
+constexpr double DEALER_TURN_GAP = 0.2;
+
 constexpr const char* BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Three of a Kind"};
 constexpr const char* PINEAPPLE_BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Straight",
                                                 "Flush"};
@@ -56,7 +59,19 @@ Sequence FourCardPokerCardController::AnimateStartGame(FourCardDeal deal) {
   const bool isPineapple = !deal.listCommunityCard.empty();
   PokerVMStartGameModel cards{deal.listUserCard, deal.listDealerCard, deal.listCommunityCard};
   co_await HoldemCardController::AnimateStartGame(std::move(cards));
+  co_await Wait(FLIP_GAP * _speed);
   if (!isPineapple) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
+}
+
+Sequence FourCardPokerCardController::ShowCommunity() {
+  co_await ShowBoard(3, COMMUNITY_GAP);
+  co_await Wait(COMMUNITY_GAP * _speed);
+}
+
+// The dealer's cards that are still down; at Four Card Poker the first is already up.
+Sequence FourCardPokerCardController::ShowDealerCard() {
+  co_await HoldemCardController::ShowDealerCard();
+  co_await Wait(DEALER_TURN_GAP * _speed);
 }
 
 Sequence FourCardPokerCardController::Discard(int cardID, bool isUser) {

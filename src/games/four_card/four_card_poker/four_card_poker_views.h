@@ -27,7 +27,9 @@ class FourCardPokerCardController : public BestFourCardController {
   Sequence AnimateStartGame(FourCardDeal deal);
   // Sends a card to the discards and closes up the two that are left.
   Sequence Discard(int cardID, bool isUser);
-  Sequence ShowCommunity() { return ShowBoard(3, 0.3); }
+  // Each of these waits a gap after its last card too.
+  Sequence ShowCommunity();
+  Sequence ShowDealerCard();
 
  private:
   Node _userKept;

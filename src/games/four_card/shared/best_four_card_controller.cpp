@@ -4,9 +4,20 @@
 #include <utility>
 
 namespace quenby {
+namespace {
 
+// Half a card's flight: each card sets off this long after the one before, row after row.
+constexpr double HALF_A_FLIGHT = 0.35 / 2;
+
+}  // namespace
+
+// The player's cards turn half a second after the last card has landed, 0.3 s apart.
 BestFourCardController::BestFourCardController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.1, .beforeBoard = 0.2, .board = 0.1}),
+    : HoldemCardController(scene, {.hole = HALF_A_FLIGHT,
+                                   .beforeBoard = 0,
+                                   .board = HALF_A_FLIGHT,
+                                   .beforeFlip = 0.5,
+                                   .flip = FLIP_GAP}),
       _sixthRow(scene.FindOptional<Node>("sixthCard")) {}
 
 void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {
@@ -24,19 +35,23 @@ Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {
   }
 }
 
+// The dealer's cards go to the discards first, one after another; the sixth card lands, and turns
+// a moment later.
 Sequence BestFourCardController::DealSixthCard(int cardID) {
   _sixthCard.clear();  // the last hand's went to the pot with the rest
   if (!_sixthRow) {
     co_await AnimSixCard(std::exchange(_listDealerCard, {}), _listUserCard, cardID, _timeCardMove);
     co_return;
   }
+  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
+  co_await Wait(_timeCardMove * _speed);
   CardIds ids(1, cardID);
-  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 0);
+  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 1.2 * _timeCardMove);
   co_await FlipCards(_sixthCard, 0);
 }
 
-void BestFourCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
-  MarkCards(_listUserCard + _sixthCard, MakingCards(hand), isWin);
+Sequence BestFourCardController::ShowSixCardHand(CardHand hand, bool isWin) {
+  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard + _sixthCard);
 }
 
 }  // namespace quenby

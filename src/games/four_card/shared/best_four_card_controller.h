@@ -7,11 +7,14 @@
 namespace quenby {
 
 // On the CardRows `userCards`, `dealerCards` and `boardCards`. The Six Card Bonus's card goes to a
-// CardRow `sixthCard` where the scene has one; elsewhere the dealer's cards are swept and the
-// player's slide aside for it.
+// CardRow `sixthCard` where the scene has one; elsewhere the player's slide aside for it. The
+// dealer's cards are swept first in either case.
 class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
+
+  // Between the turns of the player's cards.
+  static constexpr double FLIP_GAP = 0.3;
 
   // Frames a side's best four and dims the rest of its cards, or with `withBoard` every other card
   // on the table, for a hand that holds board cards.
@@ -20,7 +23,9 @@ class BestFourCardController : public HoldemCardController {
   // among them, in the player's frame whichever side holds the hand.
   Sequence ShowBestFourOnBoard(CardHand hand);
   Sequence DealSixthCard(int cardID);
-  void ShowSixCardHand(const CardHand& hand, bool isWin);
+  // Dims the six cards one by one, then frames those that decide the bet's hand, a tenth of a
+  // second a card.
+  Sequence ShowSixCardHand(CardHand hand, bool isWin);
 
  private:
   CardViews _sixthCard;

@@ -17,8 +17,19 @@ constexpr double CHIPS_HOME = 0.25;
 Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
                                         double pause) {
   if (!isFold) {
-    ShowRaise(raise, stacks);
-    co_await Beat(pause);
+    // A stack for each ante raised, a fifth of a second apart.
+    constexpr double BETWEEN_STACKS = 0.2;
+    if (stacks <= 1) {
+      ShowRaise(raise);
+    } else {
+      const Decimal each = GetRound().StakeOn(raise) / stacks;
+      for (int stack = 0; stack < stacks; ++stack) {
+        if (stack > 0) co_await Beat(BETWEEN_STACKS);
+        Chips().AddChipStacks(raise, each, 1);
+        UpdateBettingUI();
+      }
+    }
+    co_await Beat(pause - BETWEEN_STACKS * std::max(0, stacks - 1));
     co_return;
   }
   ReportFold();
@@ -75,7 +86,7 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   MoveTrailTo(spot);
   co_await cards.DealSixthCard(*sixCard.sixCardId);
   co_await Beat(0.85);
-  cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
+  co_await cards.ShowSixCardHand(sixCard.hand, HasWon(spot));
   co_await Beat(0.5);
   _userHandRankItem.ShowPokerHandRank(sixCard.hand);
   co_await Beat(0.75);

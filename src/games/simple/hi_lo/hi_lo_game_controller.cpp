@@ -45,6 +45,8 @@ void HiLoGameController::ShowFaceUpCard() {
 namespace {
 
 const ButtonSlots GUESS_SLOTS{"lower", "higher", "collect"};
+// Once a right guess is paid, and while a stake comes home, both guesses stand half-dimmed.
+constexpr double BETWEEN_GUESSES = 0.5;
 
 }  // namespace
 
@@ -94,7 +96,7 @@ Sequence HiLoGameController::HandleWinBet(Decimal winMoney, CardIds listDealCard
   co_await _chipController.AnimAddChipWin(winMoney, wonSoFar);
   _wonSpot.Set("amount", Utility::ConvertMoneyNormal(wonSoFar));
   co_await Beat(0.5);
-  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices());
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), "", BETWEEN_GUESSES);
   _multiplierPanel.SetActive(false);
   _payoutPanel.ResetHightLight();
   _guessText.Dissmiss();
@@ -135,7 +137,7 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
 
 Sequence HiLoGameController::HandleCollect(Decimal currentBetMoney) {
   // The guesses stand dimmed while the stake comes home.
-  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices());
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), "", BETWEEN_GUESSES);
   _chipController.MoveAllChipToUser(true);
   MarkShown(Ante);
   _wonSpot.Set("amount", "");

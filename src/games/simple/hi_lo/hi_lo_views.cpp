@@ -37,24 +37,25 @@ HiLoCardController::HiLoCardController(Node scene)
 Sequence HiLoCardController::ShowAt(int id, Node place, CardView*& holder) {
   holder = &DealCard(id, place);
   co_await Wait(_timeCardMove * _speed);
-  co_await holder->AnimFlipCard();
+  holder->AnimFlipCard();
 }
 
 Sequence HiLoCardController::Burn(CardView& card) {
-  co_await Wait(_timeSeeCard * _speed);
   const CardViews burnt{&card};
-  co_await MoveListCardToPot(burnt);
+  MoveListCardToPot(burnt);
+  co_await Wait(_timeCardMove * _speed);
 }
 
 Sequence HiLoCardController::AnimStartGame(CardIds listCardFaceUp) {
   co_await AnimNewFaceUpCard(std::move(listCardFaceUp));
-  co_await Wait(_timeSeeCard * 0.5 * _speed);
   co_await DealCardFaceDown();
 }
 
+// Each card is in sight a while from its turn, the face-up card too.
 Sequence HiLoCardController::AnimNewFaceUpCard(CardIds listCardFaceUp) {
   for (size_t i = 0; i < listCardFaceUp.size(); ++i) {
     co_await ShowAt(listCardFaceUp[i], _faceUpCardPos, _faceUpCard);
+    co_await Wait(_timeSeeCard * _speed);
     if (i + 1 < listCardFaceUp.size()) co_await Burn(*std::exchange(_faceUpCard, nullptr));
   }
 }
@@ -65,13 +66,16 @@ Sequence HiLoCardController::DealCardFaceDown() {
   co_await Wait(_timeCardMove * _speed);
 }
 
+// The deciding card is left turning: the table names it while it turns.
 Sequence HiLoCardController::AnimDealListCardFaceDown(CardIds listCard) {
   if (listCard.empty() || !_faceDownCard) co_return;
   _faceDownCard->SetID(listCard[0]);
-  co_await _faceDownCard->AnimFlipCard();
+  _faceDownCard->AnimFlipCard();
+  co_await Wait(_timeSeeCard * _speed);
   for (size_t i = 1; i < listCard.size(); ++i) {
     co_await Burn(*_faceDownCard);
     co_await ShowAt(listCard[i], _faceDownCardPos, _faceDownCard);
+    if (i + 1 < listCard.size()) co_await Wait(_timeSeeCard * _speed);
   }
 }
 
@@ -100,6 +104,8 @@ HiLoChipController::HiLoChipController(Node scene)
       _userWinPos(scene.Find("userWinPile")),
       _wonSpot(scene.Find("wonSpot")) {
   SetLadder(HiLoChipLadder());
+  // The ante's chips set off a tenth of a second apart, and give way to one pile as they land.
+  (*this)[HiLoBettingPhase::Ante].SetPace(BetPace::TenthApart());
 }
 
 Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMoneyOfUser) {

@@ -27,15 +27,16 @@ class HiLoCardController : public BaseCardController {
   Sequence DealCardFaceDown();
 
  private:
-  // Deals a card onto a place and turns it over.
+  // Deals a card onto a place and, once it is there, sets it turning.
   Sequence ShowAt(int id, Node place, CardView*& holder);
+  // Sends a card to the discards, and waits its flight.
   Sequence Burn(CardView& card);
 
   Node _faceUpCardPos;
   Node _faceDownCardPos;
   CardView* _faceUpCard = nullptr;
   CardView* _faceDownCard = nullptr;
-  // How long a burnt card stays in sight.
+  // How long a card stays in sight from its turn before anything else moves.
   double _timeSeeCard = 1.02;
 };
 

@@ -18,10 +18,11 @@ WarCardController::WarCardController(Node scene)
       _userPlaces(PlacesOf(scene.Find("userCards"))),
       _dealerPlaces(PlacesOf(scene.Find("dealerCards"))) {}
 
-Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool isFaceUp) {
+Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool isFaceUp,
+                                    double landing) {
   CardView& view = DealCard(card, place);
   list.push_back(&view);
-  co_await Wait(_timeCardMove * 1.2 * _speed);
+  co_await Wait(_timeCardMove * landing * _speed);
   if (!isFaceUp) co_return;
   view.AnimFlipCard();
   co_await Wait(0.75 * _speed);
@@ -41,7 +42,8 @@ Sequence WarCardController::TradeUserCard(int card) {
   _listUserCard.clear();
   MoveListCardToPot(given);
   co_await Wait(_timeCardMove * 0.5 * _speed);
-  co_await DealOne(_listUserCard, card, _userPlaces.front(), true);
+  // The new card is given a little longer to land than a dealt one.
+  co_await DealOne(_listUserCard, card, _userPlaces.front(), true, 1.3);
 }
 
 Sequence WarCardController::TurnDealerCards() {

@@ -32,7 +32,8 @@ class WarCardController : public BaseCardController {
   Sequence LightHighest();
 
  private:
-  Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp);
+  // Waits `landing` card flights before it turns the card.
+  Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp, double landing = 1.2);
 
   std::vector<Node> _userPlaces;
   std::vector<Node> _dealerPlaces;

@@ -1,6 +1,5 @@
 #include "games/simple/war/casino_war/casino_war_scene_controller.h"
 
-#include "engine/core/clock.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -49,11 +48,8 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   // The chips of the ante and the Tie bet set off a frame after the tap, a tenth of a second
   // apart, and each bet gives way to one pile of the spot's total as soon as it has landed.
-  const BetPace pace{.flight = {.before = Clock::FRAME_TIME, .between = 0.1, .after = 0.2},
-                     .restackAtOnce = true,
-                     .landsApart = true};
-  _chipController[Ante].SetPace(pace);
-  _chipController[Tie].SetPace(pace);
+  _chipController[Ante].SetPace(BetPace::TenthApart());
+  _chipController[Tie].SetPace(BetPace::TenthApart());
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {

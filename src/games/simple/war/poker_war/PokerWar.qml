@@ -17,7 +17,8 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 1080; y: 510; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: perfectMatchSpot; at: Qt.point(580, 720); text: "Perfect Match"; side: true }
+    // Its winnings stand as a row of stacks of its stake on the felt above it, left of the cards.
+    BonusSpot { id: perfectMatchSpot; at: Qt.point(580, 720); text: "Perfect Match"; side: true; winFelt: Qt.rect(420, 570, 320, 90) }
     BetSpot { id: anteSpot; at: Qt.point(860, 740); text: "Ante" }
     BetSpot { id: tradeSpot; at: Qt.point(1010, 740); text: "Trade" }
     BetSpot { id: raiseSpot; at: Qt.point(1160, 740); text: "Raise" }

@@ -159,7 +159,7 @@ Sequence PokerWarSceneController::AnimPerfectMatch() {
   LightPerfectMatchRow(type);
   const SideBetReveal reveal{PerfectMatch, PERFECT_MATCH_NAMES[static_cast<int>(type)].winText,
                              "No matches", _showdown.perfectMatchWinMoney};
-  co_await RevealSideBet(reveal, PERFECT_MATCH_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), PERFECT_MATCH_REVEAL);
   co_await Beat(1);
 }
 
