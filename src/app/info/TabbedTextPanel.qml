@@ -52,9 +52,12 @@ ModalPanel {
 
             required property int index
             required property string modelData
+            readonly property bool marked: index === panel.markedGroup
 
             objectName: "group" + index
-            width: implicitWidth - 22
+            // The dot of the table being played stands in a margin of its own, clear of the name.
+            width: implicitWidth - 22 + (marked ? 20 : 0)
+            leftPadding: marked ? 36 : horizontalPadding
             text: modelData
             textSize: Theme.textNote
             checkable: false
@@ -67,7 +70,7 @@ ModalPanel {
                 width: 14
                 height: 14
                 radius: 7
-                visible: groupTab.index === panel.markedGroup
+                visible: groupTab.marked
                 color: Theme.felt
             }
         }

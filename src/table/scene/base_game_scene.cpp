@@ -192,7 +192,8 @@ Decimal BaseGameScene::GetTotalBet() const {
 
 Decimal BaseGameScene::StakeOnPanel(SpotId spot) const {
   const Round::Bet bet = GetRound()[spot];
-  return !_isGamePlaying || _shownSpots.contains(spot) || bet.charged ? 0 : bet.stake;
+  if (!_isGamePlaying || bet.charged || _droppedFromPanel.contains(spot)) return 0;
+  return _shownSpots.contains(spot) && !_heldOnPanel.contains(spot) ? 0 : bet.stake;
 }
 
 bool BaseGameScene::CanAfford(Decimal amount) {
@@ -231,11 +232,18 @@ void BaseGameScene::MarkShown(SpotId spot) {
   if (_shownSpots.insert(spot).second) UpdateBettingUI();
 }
 
+void BaseGameScene::DropFromPanel(SpotId spot) {
+  _droppedFromPanel.insert(spot);
+  MarkShown(spot);
+  UpdateBettingUI();
+}
+
 void BaseGameScene::OnRoundBegun() {
   Expect(!_isGamePlaying, "a hand began before the last one had ended");
   _isGamePlaying = true;
   _tookJackpotBet = false;
   _shownSpots.clear();
+  _droppedFromPanel.clear();
   _speedPanel.Show();
   BetJackPot();
   UpdateBettingUI();

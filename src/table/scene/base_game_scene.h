@@ -5,6 +5,7 @@
 #include <deque>
 #include <initializer_list>
 #include <set>
+#include <vector>
 
 #include "app/catalogue/game_type.h"
 #include "app/info/playing_panel.h"
@@ -95,7 +96,7 @@ class BaseGameScene : public View, private RoundListener {
   virtual void RequestGetMoneyAfterWatchAds();
 
   // What the bet panel shows: the laid chips, and the hand's stakes whose result has not been
-  // shown.
+  // shown or that the panel holds.
   virtual Decimal GetTotalBet() const;
   // Whether the bankroll covers a debit. If not, the player is offered chips.
   bool CanAfford(Decimal amount);
@@ -107,6 +108,13 @@ class BaseGameScene : public View, private RoundListener {
   bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
   // What the bet panel counts of this bet during a hand: its stake, until it has been shown.
   Decimal StakeOnPanel(SpotId spot) const;
+  // At a table whose bet panel keeps these bets' stakes until the hand ends, though their results
+  // have been shown and their chips collected. For the table's constructor.
+  void HoldOnPanel(const std::vector<SpotId>& spots) {
+    _heldOnPanel.insert(spots.begin(), spots.end());
+  }
+  // Shows that a held bet is lost, and takes its stake off the bet panel for the rest of the hand.
+  void DropFromPanel(SpotId spot);
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }
@@ -198,6 +206,8 @@ class BaseGameScene : public View, private RoundListener {
   bool _tookJackpotBet = false;
   bool _optionsAreWaiting = false;
   std::set<SpotId> _shownSpots;
+  std::set<SpotId> _heldOnPanel;
+  std::set<SpotId> _droppedFromPanel;
   std::deque<JackpotWin> _jackpotWins;
   Task _refresh;
   bool _willScrollChips = false;

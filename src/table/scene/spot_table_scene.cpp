@@ -151,7 +151,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   co_await AnimWaitingJackpots();
   if (result == CardHandCompareResult::Win) {
     const WinTier tier = GetWinTier(winMoney);
-    SoundManager::PlayWinSoundEffect(tier);
+    SoundManager::PlayWinSoundEffect(_winSoundBySize ? tier : WinTier::Ordinary);
     _gameResultPanel.ShowWin(_gameType, winMoney, _wonAmountTime, tier);
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();

@@ -102,6 +102,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   bool _dealtByRebet = false;
   // How much longer than its own rise the won amount stays up on the win banner.
   double _wonAmountTime = 2.5;
+  // A larger win has the larger win's sound, unless the table plays the plain win sound for all.
+  bool _winSoundBySize = true;
   // The sound and the banner alone. A loss names what it cost where the table gives that.
   Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0,
                       std::optional<Decimal> lost = std::nullopt);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
@@ -191,6 +192,28 @@ TEST(BonusSixClient, TheBetPanelCountsTheWagers) {
     app.Play({"bet"});
     EXPECT_EQ(panel(), "20");
   });
+}
+
+// A win has the plain win sound, however large: a pair of sixes and a full house alike, whose
+// jackpot has its own news first.
+TEST(BonusSixClient, AWinHasThePlainWinSound) {
+  for (const char* cards : {"6s 6c 9d  2h Jd Kc", "9s 9c 2d  9h 2s Kc"}) {
+    AtTable(1000, [cards](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip2", "deal", "noBet", "bet"});
+      const EffectsHeard ear;
+      app.Tap("bet");
+      SecondsUntil(app, [&app] {
+        for (const char* name : {"stand", "dialogOk"}) {
+          if (app.CanTap(name)) app.Tap(name);
+        }
+        return app.CanTap("lastBet");
+      });
+      EXPECT_GT(app.Bankroll(), 1000) << cards;
+      EXPECT_EQ(ear.Count(AudioName::WIN), 1U) << cards;
+      EXPECT_EQ(ear.Count(AudioName::BIG_WIN), 0U) << cards;
+    });
+  }
 }
 
 }  // namespace

@@ -12,12 +12,6 @@ constexpr double TIME_BETWEEN_CARDS = 0.175;
 constexpr double TIME_BEFORE_FLIP = 0.5;
 constexpr double TIME_BETWEEN_FLIPS = 0.3;
 
-// The whole name is too long for a row.
-std::string Bonus88RowName(UltimateTexasHoldemBonus88WinType kind) {
-  return kind == UltimateTexasHoldemBonus88WinType::Four8Poket8 ? "Four with pocket"
-                                                                : GetBonus88Name(kind);
-}
-
 }  // namespace
 
 UltimateTexasHoldemChipController::UltimateTexasHoldemChipController(Node scene)
@@ -76,7 +70,7 @@ void DjWildCardControllerInUltimateTexasHoldem::ShowHighestCardDjWild(
 }
 
 UltimateTexasHoldemPayout::UltimateTexasHoldemPayout(PayoutPanelController& panel)
-    : bonus88(panel, "88 Bonus", BONUS_88_PAYS, Bonus88RowName),
+    : bonus88(panel, "88 Bonus", BONUS_88_PAYS, GetBonus88Name),
       trips(panel, "", {}),
       blind(panel, "", BLIND_PAYS),
       losingOdds(panel, "Losing odds", LOSING_ODDS_PAYS),

@@ -27,6 +27,8 @@ Choice Untested(Choice choice) {
 BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
+  _winSoundBySize = false;
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {

@@ -6,21 +6,18 @@ namespace quenby {
 namespace {
 
 using enum Boston5BettingPhase;
-using enum RevealStep;
 
 const Spots MAIN_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2};
 const Spots SECOND_WAGER{SecondWager1, SecondWager2};
 // A bonus's winnings stay beside it until the hand's chips go.
 const Spots ALL_BETS{Ante, FirstWager1, FirstWager2, SecondWager1, SecondWager2, Bonus, AnteBonus};
 
-// A lost bonus goes to the dealer as soon as it is known, while the second wager is asked for.
-const RevealScript LOST_BONUS{.won = {}, .lost = {{Sweep}}};
-
 }  // namespace
 
 Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController});
+  HoldOnPanel(MAIN_BETS);
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {
@@ -53,8 +50,9 @@ Sequence Boston5Client::HandleStartGame(Boston5Deal deal) {
   if (deal.bonus.winMoney > 0) {
     co_await AnimBonusWin(Bonus, deal.bonus.payOut, 0.2);
   } else if (deal.bonus.betMoney > 0) {
-    const SideBetReveal reveal{Bonus, "", ""};
-    co_await RevealSideBet(reveal, LOST_BONUS);
+    // A lost bonus goes to the dealer as soon as it is known; the bet panel counts it until the
+    // second wager is laid.
+    if (const double longer = SweepChips({Bonus}); longer > 0) co_await Beat(longer);
   }
   // The marker stays on the bonus until the second wager is laid.
   MoveTrailTo(Bonus);

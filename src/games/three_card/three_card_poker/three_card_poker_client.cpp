@@ -49,6 +49,7 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
+  HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {
@@ -261,7 +262,8 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
   if (end.isFold) {
     if (!IsSideBetOnlyHand()) ReportFold();
     _cardController.ResetHightLight();
-    Collect({Ante});
+    SweepChips({Ante});
+    DropFromPanel(Ante);
     co_await Beat(0.6);
   }
   // A folded hand's jackpot is shown on its turned cards too.

@@ -30,6 +30,7 @@ ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
+  HoldOnPanel(MAIN_BETS);
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cards/card_text.h"
+#include "engine/ui/controls.h"
+#include "support/app_test.h"
+#include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
+
+namespace quenby {
+namespace {
+
+struct PanelCase {
+  const char* table;
+  const char* cards;
+  std::vector<std::string> deal;
+  // Tapped as each is offered, until betting opens again.
+  std::vector<std::string> decisions;
+};
+
+// What the bet panel shows from the deal until betting opens again.
+std::vector<int> PanelThroughHand(lab::Driver& app, const PanelCase& hand) {
+  app.SetBankroll(1000);
+  app.Cards(Ids(hand.cards));
+  for (const std::string& name : hand.deal) app.Play({name});
+  std::vector<int> shown;
+  SecondsUntil(app, [&] {
+    shown.push_back(
+        std::stoi(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText()));
+    for (const std::string& name : hand.decisions) {
+      if (app.CanTap(name)) app.Tap(name);
+    }
+    return app.CanTap("lastBet") || app.CanTap("rebet");
+  });
+  return shown;
+}
+
+// Once the main bets are laid the bet panel keeps their total while their chips are collected and
+// paid, and empties only as the table returns to betting. A lost bonus at Boston 5 counts until the
+// second wager is laid.
+TEST(ThreeCardTables, TheBetPanelKeepsTheMainBetsUntilTheHandEnds) {
+  const PanelCase hands[] = {
+      {"ThreeCardPoker", "4s 5c 6d  Qs 7h 3c", {"chip3", "ok", "noBet", "noBet"}, {"play"}},
+      {"ThreeCardPoker", "Qs 7h 3c  4s 5c 6d", {"chip3", "ok", "noBet", "noBet"}, {"play"}},
+      {"ThreeCardRummy",
+       "Ts Jc Kd  4c Kh Qh",
+       {"chip3", "ok", "noBet", "noBet", "noBet"},
+       {"raise"}},
+      {"BonusSix", "5s 5c 9d  2h Jd Kc", {"chip2", "deal", "noBet"}, {"bet", "stand", "surrender"}},
+      {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}},
+      {"Boston5", "Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d", {"chip2", "ok", "enterBet"}, {"raise"}},
+  };
+  for (const PanelCase& hand : hands) {
+    RunApp({.table = hand.table}, [&hand](lab::Driver& app) {
+      const std::vector<int> shown = PanelThroughHand(app, hand);
+      ASSERT_FALSE(shown.empty()) << hand.table;
+      std::string seen;
+      for (size_t i = 0; i < shown.size(); ++i) {
+        if (i == 0 || shown[i] != shown[i - 1]) seen += std::to_string(shown[i]) + " ";
+      }
+      // It grows while the bets are laid, and falls only as betting opens again.
+      size_t falls = 1;
+      while (falls < shown.size() && shown[falls] >= shown[falls - 1]) ++falls;
+      EXPECT_LT(shown.size() - falls, 30U) << hand.table << " " << hand.cards << ": " << seen;
+      for (size_t i = falls; i < shown.size(); ++i) {
+        ASSERT_LE(shown[i], shown[i - 1]) << hand.table << " " << hand.cards << ": " << seen;
+      }
+    });
+  }
+}
+
+}  // namespace
+}  // namespace quenby
