@@ -746,6 +746,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
     HideHands();
+    // A variant or options chosen during the hand take the felt before its cards are swept.
+    ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
     co_return CloseRound();

@@ -1068,6 +1068,29 @@ TEST(PaiGowSceneController, ARuleSetChosenDuringAHandWaitsForTheTableToClear) {
   });
 }
 
+// With automatic rebet the next hand follows by itself, and a rule set chosen during the hand takes
+// the felt while the hand's cards still lie there, before they are swept.
+TEST(PaiGowSceneController, ARuleSetChosenDuringAHandTakesTheFeltBeforeTheAutomaticSweep) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Play({"settings", "changeVariant", "tab3", "confirm"});
+        if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+        app.Play({"close", "houseWay"});
+        app.Tap("finish");
+        const Node root = Scenes::Root();
+        for (int i = 0; i < 600 && !root.Get("extraCards").AsBool(); ++i) app.Wait(0.05);
+        ASSERT_TRUE(root.Get("extraCards").AsBool());
+        // Both hands still lie open.
+        EXPECT_EQ(CardsOnTable().faceDown, 0);
+        app.Settle();
+        EXPECT_EQ(CardsOnTable().shown, 16);
+      },
+      data.Path());
+}
+
 // A foul is told by the banner before the dealer's cards are turned, and only once: the loss of
 // the ante that follows has its sound alone. A hand set validly that loses reads "LOSE".
 TEST(PaiGowSceneController, TellsAFoulByTheBannerOnce) {
