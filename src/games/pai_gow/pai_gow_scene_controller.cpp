@@ -679,7 +679,6 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
     verdict.isCorrect ? _trainStats.ReportCorrect(hand) : _trainStats.ReportWrong(hand);
   }
   if (verdict.chipsLost > 0) _trainStats.ReportChipLostWrongPlay(verdict.chipsLost);
-  _trainStats.SaveCurrentStat();
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
@@ -740,6 +739,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1);
   MyPlayerDataSaver::Save();
   Collect(MAIN_BETS);
+  // Train mode's all-time figures are written at the end of every hand, trained or not.
+  _trainStats.SaveCurrentStat();
 
   if (Settings().AutoRebet() && !_server.Options().trainMode) {
     _isGameWaitingNewHand = false;

@@ -8,6 +8,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/sound/audio_name.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -1047,6 +1048,18 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
         EXPECT_EQ(app.Bankroll(), 1000);
       },
       data.Path());
+}
+
+// Train mode's all-time figures are written at the end of every hand, one played without it too.
+TEST(PaiGowSceneController, WritesTheTrainingFiguresAtTheEndOfEveryHand) {
+  AtPaiGow([](lab::Driver& app) {
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_totalHand", -1), -1);
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_totalHand", -1), 0);
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_fourKindCorrent", -1), 0);
+  });
 }
 
 // A rule set chosen during a hand waits while the hand lies on the table, and takes the felt only
