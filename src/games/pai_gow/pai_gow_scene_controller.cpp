@@ -180,7 +180,7 @@ void PaiGowSceneController::ExecuteChangeVariant() {
 }
 
 // The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
-// changes during a hand.
+// changes during a hand. The notice stands, yet the rule settles the hand under way.
 void PaiGowSceneController::OnOptionsChanged() {
   const bool trainMode = PaiGowSettings::TrainMode().IsOn();
   const bool wheel = PaiGowSettings::Wheel12345().IsOn();
@@ -189,6 +189,7 @@ void PaiGowSceneController::OnOptionsChanged() {
   if (isWheelChanged || (isTrainModeChanged && IsGamePlaying())) {
     DialogManager::ShowChangeTakeEffectNextHand();
   }
+  if (isWheelChanged) _server.Set12345SecondHighest(wheel);
   SpotTableScene::OnOptionsChanged();
 }
 
