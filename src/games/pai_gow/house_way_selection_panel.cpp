@@ -94,8 +94,7 @@ void PaigowPokerHouseWaySelectionPanel::Open(const std::string& title, int way,
 
 void PaigowPokerHouseWaySelectionPanel::OnClickRuleMarkToggle(int index) {
   SoundManager::PlayButtonTapSound();
-  // A second tap on the checked mark takes it off.
-  _currentRuleMarkIndex = index == _currentRuleMarkIndex ? 0 : index;
+  _currentRuleMarkIndex = index;
   UpdateRuleMarkToggleGroup();
 }
 

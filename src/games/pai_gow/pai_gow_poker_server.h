@@ -42,6 +42,8 @@ class PaiGowPokerServer : public BaseGameServer {
   bool IsSetting() const { return _isSetting; }
   const PaiGowDeal& Deal() const { return _deal; }
   const PaiGowOptions& Options() const { return _options; }
+  // The 12345 rule holds from the moment it is switched: a hand under way is settled by it.
+  void Set12345SecondHighest(bool on) { _options.is12345SecondHighest = on; }
   // The house way that House Way and the tip set the player's cards by.
   PaiGowAiType UserWay() const { return _userWay; }
   const CardIds& UserFront() const { return _front; }

@@ -180,7 +180,7 @@ void PaiGowSceneController::ExecuteChangeVariant() {
 }
 
 // The 12345 rule is told to wait for the next hand whenever it changes, train mode only when it
-// changes during a hand.
+// changes during a hand. The notice stands, yet the rule settles the hand under way.
 void PaiGowSceneController::OnOptionsChanged() {
   const bool trainMode = PaiGowSettings::TrainMode().IsOn();
   const bool wheel = PaiGowSettings::Wheel12345().IsOn();
@@ -189,6 +189,7 @@ void PaiGowSceneController::OnOptionsChanged() {
   if (isWheelChanged || (isTrainModeChanged && IsGamePlaying())) {
     DialogManager::ShowChangeTakeEffectNextHand();
   }
+  if (isWheelChanged) _server.Set12345SecondHighest(wheel);
   SpotTableScene::OnOptionsChanged();
 }
 
@@ -679,7 +680,6 @@ void PaiGowSceneController::JudgeTraining(const PaiGowTrainVerdict& verdict) {
     verdict.isCorrect ? _trainStats.ReportCorrect(hand) : _trainStats.ReportWrong(hand);
   }
   if (verdict.chipsLost > 0) _trainStats.ReportChipLostWrongPlay(verdict.chipsLost);
-  _trainStats.SaveCurrentStat();
 }
 
 Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
@@ -740,12 +740,16 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await Beat(1);
   MyPlayerDataSaver::Save();
   Collect(MAIN_BETS);
+  // Train mode's all-time figures are written at the end of every hand, trained or not.
+  _trainStats.SaveCurrentStat();
 
   if (Settings().AutoRebet() && !_server.Options().trainMode) {
     _isGameWaitingNewHand = false;
     co_await Beat(1.234);
     _gameResultPanel.HideAll();
     HideHands();
+    // A variant or options chosen during the hand take the felt before its cards are swept.
+    ApplyWaitingChanges();
     co_await _cardController.SweepToHolder();
     ToggleShowSideBet(true);
     co_return CloseRound();

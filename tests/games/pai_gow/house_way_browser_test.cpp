@@ -10,8 +10,8 @@
 namespace quenby {
 namespace {
 
-// The marks scroll each way's rules to their kind of hand, a second tap goes back to the top, and
-// the way confirmed becomes the dealer's, named on its row of the settings.
+// The marks scroll each way's rules to their kind of hand, a second tap keeps the mark, and the way
+// confirmed becomes the dealer's, named on its row of the settings.
 TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
   RunApp({.table = "PaiGowPoker"}, [](lab::Driver& app) {
     app.Play({"settings"});
@@ -39,10 +39,10 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
     // Another way keeps the kind of hand in view.
     app.Play({"tab0"});
     EXPECT_EQ(panel.CurrentIndex(), 0);
-    EXPECT_GT(text.Fraction(), 0.5);
-    EXPECT_DOUBLE_EQ(scrolledTo("mark10"), 0);
-    EXPECT_TRUE(app.Shows("House Way for casinos in Minesota."));
-    EXPECT_EQ(panel.CurrentRuleMark(), 0);
+    const double minesota = text.Fraction();
+    EXPECT_GT(minesota, 0.5);
+    EXPECT_DOUBLE_EQ(scrolledTo("mark10"), minesota);
+    EXPECT_EQ(panel.CurrentRuleMark(), 10);
 
     app.Play({"tab6", "confirm"});
     EXPECT_FALSE(panel.IsShowing());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_lists.h"
@@ -181,6 +182,32 @@ TEST(PaiGowPokerServer, JudgesATrainingHandAgainstTheRule) {
     // The foul lost two antes' worth: the house way wins this hand.
     EXPECT_EQ(foul.antesLost, 2);
     EXPECT_EQ(foul.supposedResult, CardHandCompareResult::Win);
+    Random::ForceCards({});
+  });
+}
+
+// In Face Up the 12345 rule holds from the moment it is switched: a wheel behind against the
+// dealer's six-high straight loses as the lowest straight, and wins once the rule is switched on
+// during the hand.
+TEST(PaiGowPokerServer, SettlesByThe12345RuleAsItStandsAtTheEnd) {
+  InOwnProcess([] {
+    UserController::GetInstance().SetBankRoll(1000);
+    Recorder recorder;
+    PaiGowPokerServer server(recorder);
+    // The player A-2-3-4-5 with K-J, the dealer 2-3-4-5-6 with Q-10, dealt in turn.
+    const CardIds wheel{0, 6, 5, 11, 10, 12, 15, 18, 17, 22, 48, 46, 41, 38};
+    for (const auto& [atDeal, atEnd, high] : {std::tuple{false, false, CardHandCompareResult::Lose},
+                                              {false, true, CardHandCompareResult::Win},
+                                              {true, false, CardHandCompareResult::Lose}}) {
+      Random::ForceCards(wheel);
+      server.RequestStartGame({{PaiGowSpot::Ante, 10}}, {.variant = PaiGowPokerVariant::FaceUp,
+                                                         .is12345SecondHighest = atDeal});
+      ASSERT_TRUE(server.RequestSet({48, 41}));
+      server.Set12345SecondHighest(atEnd);
+      ASSERT_TRUE(server.RequestEndGame());
+      EXPECT_EQ(SortedIds(server.Deal().dealerSetting.back), SortedIds({6, 11, 12, 18, 22}));
+      EXPECT_EQ(recorder.last->resultHighHand, high) << atDeal << atEnd;
+    }
     Random::ForceCards({});
   });
 }

@@ -8,6 +8,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/sound/audio_name.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -1049,6 +1050,18 @@ TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
       data.Path());
 }
 
+// Train mode's all-time figures are written at the end of every hand, one played without it too.
+TEST(PaiGowSceneController, WritesTheTrainingFiguresAtTheEndOfEveryHand) {
+  AtPaiGow([](lab::Driver& app) {
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_totalHand", -1), -1);
+    DealAnteOnly(app);
+    app.Play({"houseWay", "finish"});
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_totalHand", -1), 0);
+    EXPECT_EQ(MyPlayerDataSaver::GetLong("All_fourKindCorrent", -1), 0);
+  });
+}
+
 // A rule set chosen during a hand waits while the hand lies on the table, and takes the felt only
 // as Last Bet clears it.
 TEST(PaiGowSceneController, ARuleSetChosenDuringAHandWaitsForTheTableToClear) {
@@ -1066,6 +1079,29 @@ TEST(PaiGowSceneController, ARuleSetChosenDuringAHandWaitsForTheTableToClear) {
     DealAnteOnly(app);
     EXPECT_EQ(CardsOnTable().shown, 16);
   });
+}
+
+// With automatic rebet the next hand follows by itself, and a rule set chosen during the hand takes
+// the felt while the hand's cards still lie there, before they are swept.
+TEST(PaiGowSceneController, ARuleSetChosenDuringAHandTakesTheFeltBeforeTheAutomaticSweep) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(SharedOptions::AutoRebet().key, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        DealAnteOnly(app);
+        app.Play({"settings", "changeVariant", "tab3", "confirm"});
+        if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+        app.Play({"close", "houseWay"});
+        app.Tap("finish");
+        const Node root = Scenes::Root();
+        for (int i = 0; i < 600 && !root.Get("extraCards").AsBool(); ++i) app.Wait(0.05);
+        ASSERT_TRUE(root.Get("extraCards").AsBool());
+        // Both hands still lie open.
+        EXPECT_EQ(CardsOnTable().faceDown, 0);
+        app.Settle();
+        EXPECT_EQ(CardsOnTable().shown, 16);
+      },
+      data.Path());
 }
 
 // A foul is told by the banner before the dealer's cards are turned, and only once: the loss of

@@ -107,6 +107,40 @@ TEST(OmahaComputers, FoldOrPlayOnByTheirTestsAfterTheFlop) {
   }
 }
 
+// The reckless kind, and the stupid one when it falls back to the second of the offered actions,
+// end their thinking a frame after choosing; every other choice ends at once. An IQ of 0 fails
+// every roll and one of 100 passes it, so no case depends on the draw.
+TEST(OmahaComputers, TheRecklessAndAStupidFallBackLingerAFrame) {
+  const Comparison worse{105, NO_LOW, 210, NO_LOW};
+  const Comparison better{210, NO_LOW, 105, NO_LOW};
+  const struct {
+    Stud5AiCharacterType type;
+    int iq;
+    Comparison comparison;
+    Stud5Actions offered;
+    Stud5Action action;
+    bool lingers;
+  } cases[] = {
+      {Reckless, 0, worse, FACING_A_BET, RAISE, true},
+      {Reckless, 0, worse, OPEN, BET, true},
+      {Reckless, 0, worse, FACING_AN_ALL_IN, ALL_IN, true},
+      // Stupid plays on when behind. Its roll failed, it checks, else takes the second offer.
+      {Stupid, 0, worse, FACING_A_BET, CALL, true},
+      {Stupid, 0, worse, OPEN, CHECK, false},
+      {Stupid, 100, worse, FACING_A_POT_LIMIT_BET, RAISE, false},
+      {Stupid, 100, worse, OPEN, BET, false},
+      {Stupid, 0, better, FACING_A_BET, FOLD, false},
+      {Smart, 100, better, FACING_AN_ALL_IN, ALL_IN, false},
+      {Normal, 0, better, FACING_A_BET, FOLD, false},
+  };
+  for (const auto& c : cases) {
+    const OmahaPokerAI::Decision decision =
+        OmahaPokerAI::Decide(c.comparison, {c.type, c.iq}, c.offered, FLOP, {});
+    EXPECT_EQ(decision.action, c.action) << "case " << (&c - cases);
+    EXPECT_EQ(decision.lingers, c.lingers) << "case " << (&c - cases);
+  }
+}
+
 TEST(OmahaComputers, WeighTheirCardsWithTheWholeBoard) {
   // Trip kings against a pair on this board; the ace-deuce also holds the only low.
   const CardIds board = Ids("Kd 3c 4h 8s Jc");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "cards/card_text.h"
@@ -254,6 +255,44 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
       EXPECT_EQ(server.GetPlayer(seat).hand.GetListCardID(), atOnce.high.GetListCardID());
       EXPECT_EQ(server.GetLowHand(seat).GetListCardID(), atOnce.low.GetListCardID());
     }
+  });
+}
+
+// A reckless computer looks at no cards and acts on the frame after its turn comes; one that
+// values the hands acts once they are valued.
+TEST(OmahaPokerServer, ARecklessComputerActsAFrameAfterItsTurnComes) {
+  InOwnProcess([] {
+    Table table;
+    ASSERT_TRUE(table.Start(3, false, false));
+    OmahaPokerServer& server = table.server;
+    table.server.SetCharacter(1, Stud5AiCharacterType::Reckless, 0);
+    table.server.SetCharacter(2, Stud5AiCharacterType::Smart, 50);
+    // The first turn was taken up before the characters were set.
+    bool drawnFirst = server.GetCurrentTurnIndex() != HUMAN;
+    std::map<int, std::set<int>> framesBySeat;
+    for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
+      if (server.GetAwaiting() == Awaiting::Ranking) {
+        const int seat = server.GetCurrentTurnIndex();
+        int frames = 0;
+        while (server.GetAwaiting() == Awaiting::Ranking && frames < 500) {
+          server.Continue();
+          ++frames;
+        }
+        if (server.GetAwaiting() == Awaiting::Action && !std::exchange(drawnFirst, false)) {
+          framesBySeat[seat].insert(frames);
+        }
+      } else if (server.GetAwaiting() != Awaiting::Action) {
+        server.Continue();
+      } else if (server.GetCurrentTurnIndex() == HUMAN) {
+        CheckOrCall(server, HUMAN);
+      } else if (!table.timer.Fire()) {
+        // A computer's move waits out its think time.
+        ADD_FAILURE() << "seat " << server.GetCurrentTurnIndex() << " has no move coming";
+        break;
+      }
+    }
+    EXPECT_EQ(framesBySeat[1], (std::set<int>{1}));
+    EXPECT_EQ(framesBySeat[2], (std::set<int>{44}));
   });
 }
 

@@ -1,6 +1,7 @@
 // The tables against computer players, played through the whole app.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <set>
@@ -1095,6 +1096,48 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
     RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
       app.Play({"settings"});
       EXPECT_TRUE(app.Shows("Disable")) << table;
+    });
+  }
+}
+
+// The table page writes all four of its values as a hand is dealt and as it closes, those never
+// moved too, each table under its own keys.
+TEST(PokerTables, TheTablePageStoresAllItsValues) {
+  struct Case {
+    const char* table;
+    std::array<const char*, 4> keys;  // Players, stake, time per turn, raises.
+  };
+  const Case cases[] = {
+      {HOLDEM,
+       {PlayerPrefKey::TexasHoldemPlayerCount, PlayerPrefKey::TexasHoldemStake,
+        PlayerPrefKey::TexasHoldemTimeDuration, PlayerPrefKey::TexasHoldemMaxRaise}},
+      {OMAHA,
+       {PlayerPrefKey::OmahaPokerPlayerCount, PlayerPrefKey::OmahaPokerStake,
+        PlayerPrefKey::OmahaPokerTimeDuration, PlayerPrefKey::OmahaPokerMaxRaise}},
+  };
+  const auto stored = [](const Case& c) {
+    std::array<int, 4> values{};
+    for (size_t i = 0; i < values.size(); ++i) {
+      values[i] = MyPlayerDataSaver::GetInt(c.keys[i], -1);
+    }
+    return values;
+  };
+  // The multi-game edition seats five at most; the stake is the one fitted to the bankroll.
+  for (const Case& c : cases) {
+    AtTable(c.table, 10000, [&](lab::Driver& app) {
+      app.Settle();
+      const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
+      EXPECT_EQ(stored(c), (std::array{-1, stake, -1, -1})) << c.table;
+      app.Play({"deal"});
+      EXPECT_EQ(stored(c), (std::array{5, stake, 15, 3})) << c.table;
+    });
+    AtTable(c.table, 10000, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Slide("optionTimePerTurn", 45);
+      MyPlayerDataSaver::SetInt(c.keys[3], -1);
+      app.Play({"close"});
+      const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
+      EXPECT_EQ(stored(c), (std::array{5, stake, 99999, 3})) << c.table;
     });
   }
 }

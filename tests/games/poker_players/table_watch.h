@@ -25,6 +25,9 @@ class Rigged : public Server {
   using Server::Server;
 
   void SetMoneyLeft(int seat, Decimal money) { this->PlayerAt(seat).moneyLeft = money; }
+  void SetCharacter(int seat, Stud5AiCharacterType type, int iq) {
+    this->PlayerAt(seat).comCharacterInfo = std::make_shared<Stud5AiCharacter>(type, iq);
+  }
 
   // Puts the seat's round where a case needs it, facing a raise, and hands him the turn.
   void RigTurn(int seat, Decimal bet, Decimal moneyLeft, Decimal currentRaise, Decimal lastRaise) {

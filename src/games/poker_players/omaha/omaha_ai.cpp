@@ -162,9 +162,9 @@ bool IsReversed(const Comparison& c, bool highLow) {
          (highLow && LowBeats(c.opponentLow, c.ownLow));
 }
 
-Stud5Action DecideFrom(const Comparison& comparison, const Stud5AiCharacter& character,
-                       const Stud5Actions& possibleActions, TexasHoldemRound currentRound,
-                       TableMode mode) {
+Decision Decide(const Comparison& comparison, const Stud5AiCharacter& character,
+                const Stud5Actions& possibleActions, TexasHoldemRound currentRound,
+                TableMode mode) {
   // A character that only dares on the early streets plays the turn and river as most do.
   const bool late = currentRound >= TURN;
   const Stud5AiCharacterType type =
@@ -175,13 +175,23 @@ Stud5Action DecideFrom(const Comparison& comparison, const Stud5AiCharacter& cha
                             .iq = character.IQ,
                             .k = ConfidenceOf(currentRound),
                             .backsOff = BacksOff(type, comparison, mode.highLow)};
-  Stud5Action action = Play(RoutineOf(type), situation);
+  const Routine& routine = RoutineOf(type);
+  const Choice choice = Choose(routine, situation);
+  Stud5Action action = choice.action;
   // Before the flop a fold is most often thought better of.
   if (action == FOLD && Random::Range(0, 10) <= 6 && currentRound == PRE_FLOP) {
     if (Offers(possibleActions, RAISE)) action = RAISE;
     if (Offers(possibleActions, CALL)) action = CALL;
   }
-  return action == FOLD && Offers(possibleActions, CHECK) ? CHECK : action;
+  // The reckless kind, and the stupid one falling back to the second offer, take a frame more.
+  const bool lingers = &routine == &RoutineOf(Reckless) || (type == Stupid && choice.isSecondEntry);
+  return {action == FOLD && Offers(possibleActions, CHECK) ? CHECK : action, lingers};
+}
+
+Stud5Action DecideFrom(const Comparison& comparison, const Stud5AiCharacter& character,
+                       const Stud5Actions& possibleActions, TexasHoldemRound currentRound,
+                       TableMode mode) {
+  return Decide(comparison, character, possibleActions, currentRound, mode).action;
 }
 
 Stud5AiCharacter CharacterOf(const Stud5Player& com) {

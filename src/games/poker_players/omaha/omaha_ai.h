@@ -46,6 +46,13 @@ Stud5Action CalculateAction(const Stud5Player& player, const Stud5Player& com,
 Stud5Action DecideFrom(const Comparison& comparison, const Stud5AiCharacter& character,
                        const Stud5Actions& possibleActions, TexasHoldemRound currentRound,
                        TableMode mode);
+// That decision, and whether the computer ends its thinking a frame after making it.
+struct Decision {
+  Stud5Action action;
+  bool lingers = false;
+};
+Decision Decide(const Comparison& comparison, const Stud5AiCharacter& character,
+                const Stud5Actions& possibleActions, TexasHoldemRound currentRound, TableMode mode);
 
 // The amount for `action`, not yet rounded: the new round total for a call and a raise. The pot is
 // what earlier streets collected; the total bet is this street's bets of all players.

@@ -30,6 +30,7 @@ bool OmahaPokerServer::RequestStartGame(int playerCount, Decimal stake, double t
   _humanHand = {.high = {}, .low = NoLow()};
   _valuations.clear();
   _evaluation.reset();
+  _afterValuations = nullptr;
   return true;
 }
 
@@ -66,8 +67,7 @@ void OmahaPokerServer::AnnounceStreet(int boardCount) {
 
 void OmahaPokerServer::DecideComputerTurn(int seat) {
   // The reckless kind looks at no cards.
-  if (OmahaPokerAI::RanksNothing(GetPlayer(seat)))
-    return StartComputerMove(seat, MoveFrom(seat, {}));
+  if (OmahaPokerAI::RanksNothing(GetPlayer(seat))) return Act(seat, {});
   const int opponent = OpponentOf(seat);
   auto comparison = std::make_shared<OmahaPokerAI::Comparison>();
   ValueOverFrames({{seat, GetCommunityCards(), _mode.highLow,
@@ -80,10 +80,20 @@ void OmahaPokerServer::DecideComputerTurn(int seat) {
                       comparison->opponentHigh = best.high.HandRank();
                       comparison->opponentLow = best.low.HandRankLow();
                     }}},
-                  [this, seat, comparison] {
-                    ResumeComputerTurn();
-                    StartComputerMove(seat, MoveFrom(seat, *comparison));
-                  });
+                  [this, seat, comparison] { Act(seat, *comparison); });
+}
+
+void OmahaPokerServer::Act(int seat, const OmahaPokerAI::Comparison& comparison) {
+  bool lingers = false;
+  const ComputerMove move = MoveFrom(seat, comparison, &lingers);
+  auto act = [this, seat, move] {
+    ResumeComputerTurn();
+    StartComputerMove(seat, move);
+  };
+  if (!lingers) return act();
+  // The move follows on the next frame, which the table gives as it does to a valuation.
+  _afterValuations = std::move(act);
+  if (GetAwaiting() != Awaiting::Ranking) AwaitRanking();
 }
 
 void OmahaPokerServer::ValueOverFrames(std::vector<Valuation> valuations,
@@ -97,7 +107,8 @@ void OmahaPokerServer::ValueOverFrames(std::vector<Valuation> valuations,
 }
 
 void OmahaPokerServer::ContinueRanking() {
-  if (!_valuations.empty()) StepValuations();
+  if (!_valuations.empty()) return StepValuations();
+  if (_afterValuations) std::exchange(_afterValuations, nullptr)();
 }
 
 void OmahaPokerServer::StepValuations() {
@@ -150,11 +161,13 @@ ComputerPokerServer::ComputerMove OmahaPokerServer::DecideComputerMove(int seat)
 }
 
 ComputerPokerServer::ComputerMove OmahaPokerServer::MoveFrom(
-    int seat, const OmahaPokerAI::Comparison& comparison) const {
+    int seat, const OmahaPokerAI::Comparison& comparison, bool* lingers) const {
   const Stud5Player& com = GetPlayer(seat);
   const TexasHoldemRound round = GetCurrentRound();
-  const Stud5Action action = OmahaPokerAI::DecideFrom(comparison, OmahaPokerAI::CharacterOf(com),
-                                                      GetOfferedActions(), round, _mode);
+  const OmahaPokerAI::Decision decision = OmahaPokerAI::Decide(
+      comparison, OmahaPokerAI::CharacterOf(com), GetOfferedActions(), round, _mode);
+  const Stud5Action action = decision.action;
+  if (lingers) *lingers = decision.lingers;
   const Decimal amount = OmahaPokerAI::CalculateActionMoney(
                              com, action, _roundCurrentRaise, _currentStake, round, GetPotMoney(),
                              GetCurrentRoundBettingMoney(), _mode.potLimit)

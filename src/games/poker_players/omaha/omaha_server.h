@@ -63,7 +63,11 @@ class OmahaPokerServer : public TexasHoldemServer {
     std::function<void(const OmahaHandRanker::OmahaHand&)> done;
   };
 
-  ComputerMove MoveFrom(int seat, const OmahaPokerAI::Comparison& comparison) const;
+  // The move, and through `lingers` whether the computer ends its thinking a frame after it.
+  ComputerMove MoveFrom(int seat, const OmahaPokerAI::Comparison& comparison,
+                        bool* lingers = nullptr) const;
+  // Carries out the computer's decision now, or on the next frame for a kind that lingers.
+  void Act(int seat, const OmahaPokerAI::Comparison& comparison);
   // Values the seats' hands one after another, a step a frame, and then goes on with `then`.
   void ValueOverFrames(std::vector<Valuation> valuations, std::function<void()> then);
   // Takes the next step; the next hand's first step follows the last of the one before in the
@@ -73,7 +77,8 @@ class OmahaPokerServer : public TexasHoldemServer {
   OmahaPokerAI::TableMode _mode;
   std::vector<CardHand> _lowHands;
   OmahaHandRanker::OmahaHand _humanHand;
-  // The hands still to be valued, the one under way first, and what follows them.
+  // The hands still to be valued, the one under way first, and what follows them, or a decision
+  // that waits for the next frame.
   std::vector<Valuation> _valuations;
   std::optional<OmahaHandRanker::Evaluation> _evaluation;
   std::function<void()> _afterValuations;

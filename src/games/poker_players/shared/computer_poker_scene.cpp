@@ -123,6 +123,7 @@ void ComputerPokerScene::ApplyOptions() {
 }
 
 void ComputerPokerScene::OnSettingsClosed() {
+  StoreTableChoices();
   if (_notice.OnClosed(IsGamePlaying(), HandChoices())) {
     DialogManager::ShowChangeTakeEffectNextHand();
   }
@@ -130,6 +131,7 @@ void ComputerPokerScene::OnSettingsClosed() {
 
 void ComputerPokerScene::OnSettingsConfirmed() {
   const bool playing = IsGamePlaying();
+  StoreTableChoices();
   _notice.OnClosed(playing, HandChoices());
   if (playing) return DialogManager::ShowChangeTakeEffectNextHand();
   if (_buttons.OffersStart()) OnStartGameClick();
@@ -172,6 +174,7 @@ void ComputerPokerScene::OnStartGameClick() {
   _seats.HideAll();
   _pot.Dismiss();
   ApplyTiming(_speed);
+  StoreTableChoices();
   _notice.Dealt(HandChoices());
   // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
   if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();

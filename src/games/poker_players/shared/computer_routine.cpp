@@ -60,32 +60,37 @@ bool Offers(const Stud5Actions& offered, Stud5Action action) {
   return std::ranges::count(offered, action) > 0;
 }
 
-Stud5Action Play(const Routine& routine, const Situation& s) {
+Choice Choose(const Routine& routine, const Situation& s) {
   const Stud5Actions& offered = s.offered;
   const auto checkOr = [&](Stud5Action otherwise) {
     return Offers(offered, CHECK) ? CHECK : otherwise;
   };
   if (s.backsOff.value_or(IsBehind(routine.behind, s.opponentValue, s.ownValue))) {
-    if (!routine.rollsBeforeCheckingBack) return checkOr(FOLD);
-    return Offers(offered, CHECK) && WillDoPossitiveAction(s.iq, 1) ? CHECK : FOLD;
+    if (!routine.rollsBeforeCheckingBack) return {checkOr(FOLD)};
+    return {Offers(offered, CHECK) && WillDoPossitiveAction(s.iq, 1) ? CHECK : FOLD};
   }
-  if (!PassesGate(routine.gate, s)) return checkOr(Entry(offered, routine.whenShut));
+  const auto entry = [&](Take take) {
+    return Choice{Entry(offered, take), take == Take::SecondEntry};
+  };
+  if (!PassesGate(routine.gate, s)) {
+    return Offers(offered, CHECK) ? Choice{CHECK} : entry(routine.whenShut);
+  }
   const bool door =
       routine.opensAllInDoor && Offers(offered, ALL_IN) && Random::Range(0, 100) <= 49;
   for (const Step& step : routine.steps) {
     switch (step.take) {
       case Take::FirstEntry:
       case Take::SecondEntry:
-        return Entry(offered, step.take);
+        return entry(step.take);
       case Take::RaiseStud:
         if (!Offers(offered, RAISE)) break;
-        if (Offers(offered, ALL_IN) && WillDoPossitiveAction(s.iq, s.k)) return ALL_IN;
-        if (WillDoPossitiveAction(s.iq, 1)) return RAISE;
+        if (Offers(offered, ALL_IN) && WillDoPossitiveAction(s.iq, s.k)) return {ALL_IN};
+        if (WillDoPossitiveAction(s.iq, 1)) return {RAISE};
         break;
       case Take::RaiseHoldem:
         if (!Offers(offered, RAISE)) break;
-        if (WillDoPossitiveAction(s.iq, 1)) return RAISE;
-        if (Offers(offered, ALL_IN) && WillDoPossitiveAction(s.iq, s.k, true)) return ALL_IN;
+        if (WillDoPossitiveAction(s.iq, 1)) return {RAISE};
+        if (Offers(offered, ALL_IN) && WillDoPossitiveAction(s.iq, s.k, true)) return {ALL_IN};
         break;
       case Take::Action: {
         if (!Offers(offered, step.action)) break;
@@ -104,12 +109,16 @@ Stud5Action Play(const Routine& routine, const Situation& s) {
           }
           return true;
         }();
-        if (dares) return step.action;
+        if (dares) return {step.action};
         break;
       }
     }
   }
-  return Entry(offered, Take::FirstEntry);
+  return entry(Take::FirstEntry);
+}
+
+Stud5Action Play(const Routine& routine, const Situation& situation) {
+  return Choose(routine, situation).action;
 }
 
 int DrawIq(const IqTable& table, Stud5AiCharacterType type) {

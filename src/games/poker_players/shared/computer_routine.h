@@ -68,6 +68,12 @@ bool Offers(const Stud5Actions& offered, Stud5Action action);
 
 // The routine's answer, which may be FOLD while CHECK is offered: the caller turns that into CHECK.
 Stud5Action Play(const Routine& routine, const Situation& situation);
+// The same, and whether the routine fell to the second of the offered actions.
+struct Choice {
+  Stud5Action action;
+  bool isSecondEntry = false;
+};
+Choice Choose(const Routine& routine, const Situation& situation);
 
 // Each character type's IQ, drawn from its lowest up to but not including its upper bound.
 struct IqRange {

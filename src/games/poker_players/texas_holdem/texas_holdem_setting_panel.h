@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "games/poker_players/shared/table_stake.h"
@@ -36,6 +37,12 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
   bool AutoStart() const { return IsOn(AUTO_START); }
+  // The table's four values, all of them as the page shows them, the longest turn as no limit.
+  void StoreTable() const {
+    for (const RangeOption* option : {&_players, &_stake, &_time, &_raises}) {
+      MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value()));
+    }
+  }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
     std::vector<int> choices{_players.Value(), _stake.Value(), _time.Value(), _raises.Value(),
