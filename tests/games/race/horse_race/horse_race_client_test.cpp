@@ -98,7 +98,6 @@ TEST(HorseRaceClient, OpensThePanelWithTheStartBetControlBesideIt) {
   });
 }
 
-// The speed is first offered during the first race, and from then on at every step of a round.
 // The table looks for the start-bet tap as the skip control is offered and every tenth of a second
 // after that, and opens the panel at the look that finds it.
 TEST(HorseRaceClient, OpensThePanelAtTheNextLookAfterStartBet) {
@@ -119,6 +118,7 @@ TEST(HorseRaceClient, OpensThePanelAtTheNextLookAfterStartBet) {
   });
 }
 
+// The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_FALSE(app.CanTap("speedPanel"));
