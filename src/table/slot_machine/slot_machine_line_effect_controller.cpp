@@ -8,6 +8,7 @@ namespace quenby {
 namespace {
 
 constexpr double TIME_FIRE_MOVE = 0.25;
+constexpr double FIRE_HOLD = 0.35;
 constexpr double TIME_SPLASH_MOVE = 0.25;
 constexpr double TIME_SPLASH_FALL = 0.9;
 // A splash is put out this long after its last burst, whatever is still in the air.
@@ -100,7 +101,8 @@ Sequence SlotMachineLineEffectController::AnimFire(Places places) {
   _fire.SetAlpha(1);
   _fire.SetActive(true);
   co_await Move(_fire, places.back(), 2 * TIME_FIRE_MOVE).SetEase(Ease::Linear);
-  co_await Fade(_fire, 0, 0.35);
+  // It burns on at the line's end a while, and then goes out at once.
+  co_await Wait(FIRE_HOLD);
   _fire.SetActive(false);
 }
 

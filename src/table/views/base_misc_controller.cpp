@@ -2,6 +2,7 @@
 
 #include "app/text/hand_text.h"
 #include "app/text/money_count.h"
+#include "app/text/money_text.h"
 
 namespace quenby {
 namespace {
@@ -42,7 +43,15 @@ void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismi
 void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
   Reset();
   ShowTextWin(prefix);
-  Utility::RunAnimMoney(*this, _winText.text, 0, money, std::string(prefix), "", TIME_COUNT);
+  // The count ends on the amount paid, a half chip included, where it is short enough to read.
+  const auto write = [text = _winText.text, prefix = std::string(prefix)](
+                         const std::string& amount) { text.SetText(prefix + amount); };
+  Utility::RunAnimMoney(
+      *this, 0, money, TIME_COUNT, [=](Decimal amount) { write(Utility::ConvertToKM(amount)); },
+      [=] {
+        write(money.Abs() < 10'000 ? Utility::ConvertMoneyExact(money)
+                                   : Utility::ConvertToKM(money.Round()));
+      });
 }
 
 void BaseMiscController::HideTextWin() {

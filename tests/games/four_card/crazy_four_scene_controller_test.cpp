@@ -57,6 +57,14 @@ TEST(CrazyFourSceneController, PaysTheSuperBonusBesideALostHand) {
   });
 }
 
+// A flush's Super Bonus on an ante of 25 pays 37.5, and its words say so, with the ante.
+TEST(CrazyFourSceneController, NamesTheHalfChipOfASuperBonus) {
+  AtTable([](lab::Driver& app) {
+    PlayOnce(app, "As 3s 6s Ts 2c", "4c 5c 7d 8h Qh");
+    EXPECT_TRUE(ComesToShow(app, "Super Bonus Win +62.5"));
+  });
+}
+
 // A flush's Super Bonus, at one and a half times the ante, stands as two stacks of the ante beside
 // the Super Bonus's own.
 TEST(CrazyFourSceneController, LaysAFlushsSuperBonusAsTwoStacksOfTheAnte) {

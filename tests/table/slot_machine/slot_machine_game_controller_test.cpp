@@ -160,6 +160,26 @@ TEST(SlotMachine, OffersThreeSpinsForAnAdvertWhenNoneIsLeft) {
   });
 }
 
+// The fire runs along the line in half a second, burns at its end for 0.35 s, and goes out at once.
+TEST(SlotMachine, TheFireHoldsAtTheLinesEndAndThenGoesOut) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    const Node canvas = Scenes::FunctionCanvas().Find("lineEffect");
+    const Node fire = canvas.Find("fire");
+    SlotMachineLineEffectController effects(canvas);
+    effects.AnimLineWin(SlotMachineLineType::LINE_1, SlotMachineLineWinType::THREE_APPLE, 100);
+    for (int frame = 0; !fire.IsShown(); ++frame) {
+      ASSERT_LT(frame, 100);
+      app.Wait(0.01);
+    }
+    app.Wait(0.5 + 0.3);
+    EXPECT_TRUE(fire.IsShown());
+    EXPECT_EQ(fire.Alpha(), 1);
+    app.Wait(0.1);
+    EXPECT_FALSE(fire.IsShown());
+  });
+}
+
 // A splash is put out half a second after its last burst, whatever is still in the air; of a
 // double splash the first goes as the second throws its last.
 TEST(SlotMachine, ASplashGoesOutHalfASecondAfterItsLastBurst) {

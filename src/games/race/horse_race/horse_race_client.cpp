@@ -55,6 +55,7 @@ namespace {
 
 // Each control of the round comes up from clear over this time, whatever the table's speed.
 constexpr double TIME_FADE = 0.3;
+constexpr double BET_LOOK = 0.1;
 
 }  // namespace
 
@@ -104,12 +105,13 @@ Sequence HorseRaceClient::PlayRound(HorseRaceDeal deal) {
                                           ? HorseRaceChooseHorsePanel::SINGLE_LEAST
                                           : HorseRaceChooseHorsePanel::MULTI_LEAST);
   }
-  co_await WaitUntil([this] { return !_isWaitingBet; });
+  // The player's answers are looked for every tenth of a beat, and taken up at the next look.
+  while (_isWaitingBet) co_await WaitIdle(BET_LOOK * _speed);
   // The skip step once more: the icons stop where they are, and the start-bet control stands by
   // the panel until the bets are confirmed.
   OnClickSkipIconAnimate();
   _chooseHorsePanel.Show();
-  co_await WaitUntil([this] { return !_isBetting; });
+  while (_isBetting) co_await WaitIdle(BET_LOOK * _speed);
 
   _chooseHorsePanel.Hide();
   _icons.HideListPayout();

@@ -98,6 +98,26 @@ TEST(HorseRaceClient, OpensThePanelWithTheStartBetControlBesideIt) {
   });
 }
 
+// The table looks for the start-bet tap as the skip control is offered and every tenth of a second
+// after that, and opens the panel at the look that finds it.
+TEST(HorseRaceClient, OpensThePanelAtTheNextLookAfterStartBet) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    ASSERT_LT(SecondsUntil(app, [&] { return app.CanTap("skip"); }), 30);
+    app.Tap("skip");
+    const double offered = SecondsUntil(app, [&] { return app.CanTap("startBet"); });
+    ASSERT_LT(offered, 0.2);
+    // Tapped between the second look and the third.
+    app.Wait(0.22 - offered);
+    app.Tap("startBet");
+    // The panel is within reach two frames after it opens.
+    const double opens = SecondsUntil(app, [&] { return app.CanTap("okBet"); }) - 2.0 / 60;
+    EXPECT_GT(opens, 0.02);
+    EXPECT_LT(opens, 0.1);
+  });
+}
+
 // The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
