@@ -51,6 +51,10 @@ std::string ConvertToKM(Decimal gold, bool showDecimal) {
   return ConvertMoneyNormal(gold);
 }
 
+std::string ConvertToKMExact(Decimal money) {
+  return money.Abs() < 10'000 ? ConvertMoneyExact(money) : ConvertToKM(money.Round());
+}
+
 double RoundFloat(double input, int count) {
   const double factor = std::pow(10, count);
   return CutNearWhole(input * factor) / factor;

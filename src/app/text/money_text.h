@@ -15,6 +15,9 @@ std::string ConvertMoneyNormal(Decimal money);
 std::string ConvertMoneyExact(Decimal money);
 // The short form from 10,000 up, such as "12.3K" or "150M": one decimal, or with `showDecimal` all.
 std::string ConvertToKM(Decimal gold, bool showDecimal = false);
+// The short form from 10,000 up, and below that the amount with its fraction: what a win's words
+// end on, so that a half chip paid is a half chip read.
+std::string ConvertToKMExact(Decimal money);
 
 // Half to even.
 inline Decimal RoundDecial(Decimal input, int count) {

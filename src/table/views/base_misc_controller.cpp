@@ -48,10 +48,7 @@ void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
                          const std::string& amount) { text.SetText(prefix + amount); };
   Utility::RunAnimMoney(
       *this, 0, money, TIME_COUNT, [=](Decimal amount) { write(Utility::ConvertToKM(amount)); },
-      [=] {
-        write(money.Abs() < 10'000 ? Utility::ConvertMoneyExact(money)
-                                   : Utility::ConvertToKM(money.Round()));
-      });
+      [=] { write(Utility::ConvertToKMExact(money)); });
 }
 
 void BaseMiscController::HideTextWin() {

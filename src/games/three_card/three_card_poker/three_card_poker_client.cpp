@@ -382,7 +382,7 @@ Sequence ThreeCardPokerClient::AnimBlind(CardHand userHand) {
   co_await Beat(1.25);
   if (HasWon(Blind)) _payoutTable.blind.HightLight(userHand, false);
   // The words give the Blind's winnings with its stake, in short.
-  const std::string won = "Blind Win +" + Utility::ConvertToKM(GetRound()[Blind].returned);
+  const std::string won = "Blind Win +" + Utility::ConvertToKMExact(GetRound()[Blind].returned);
   const SideBetReveal reveal{Blind, won, "No Blind Win", {}, "Blind push"};
   co_await RevealSideBet(InStacksOfStake(reveal), BLIND_REVEAL);
 }
