@@ -101,6 +101,36 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   });
 }
 
+// A flush pays the raise 5 to 1: its winnings of ten antes stand as ten stacks of one ante, beside
+// the ante's own pile of winnings.
+TEST(PokerStudController, TheRaisesWinningsStandAsStacksOfOneAnte) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 5s 8s Js Ks  Qd Qc 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    app.Settle();
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    app.Settle();
+    app.Tap("bet");
+    app.Wait(2.5);
+    const std::map<long, int> staked = StacksWithin("chipLayer");
+    std::map<long, int> paid;
+    for (int beat = 0; beat < 200 && !app.Shows("You win 350"); ++beat) {
+      if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+      app.Wait(0.05);
+      paid = StacksWithin("chipLayer");
+    }
+    ASSERT_TRUE(app.Shows("You win 350"));
+    std::vector<int> laid;
+    for (const auto& [x, chips] : paid) {
+      if (!staked.contains(x)) laid.push_back(chips);
+    }
+    // A chip of 25 each; the ante's stake moves aside for its own chip of winnings.
+    EXPECT_EQ(laid, std::vector<int>(12, 1)) << testing::PrintToString(paid);
+  });
+}
+
 // Each stud table opens at its own pace: Caribbean Stud shows its chips and money together and
 // offers its bets 1.25 s later; Mississippi Stud offers them with the money, a fifth after the
 // chips; Let'em Ride 1.25 s after the money.
