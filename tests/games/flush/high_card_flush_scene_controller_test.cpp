@@ -251,8 +251,11 @@ TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
         app.Settle();
         EXPECT_FALSE(app.Shows("cards flush"));
         app.Tap("check");
-        app.Settle();
-        EXPECT_TRUE(app.Shows("4 cards flush"));
+        // The two cards come and turn in a second, and 0.75 s later the marks run over the
+        // player's three and the whole board, the two cards still to come included, 0.15 s a
+        // card; the name follows 0.35 s after.
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("4 cards flush"); }),
+                    1 + 0.75 + 7 * 0.15 + 0.35, 0.06);
       },
       CHASE_TAB);
 }
