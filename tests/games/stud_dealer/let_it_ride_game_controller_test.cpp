@@ -150,11 +150,7 @@ TEST(LetItRideGameController, PaysTheHandAsAStackOfAllThatRodeForEachTime) {
       paid = StacksWithin("chipLayer");
     }
     ASSERT_TRUE(app.Shows("You win 180"));
-    std::vector<int> laid;
-    for (const auto& [x, chips] : paid) {
-      if (!staked.contains(x)) laid.push_back(chips);
-    }
-    EXPECT_EQ(laid, std::vector<int>(5, 2)) << testing::PrintToString(paid);
+    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(5, 2)) << testing::PrintToString(paid);
   });
 }
 

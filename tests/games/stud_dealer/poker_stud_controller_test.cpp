@@ -122,12 +122,8 @@ TEST(PokerStudController, TheRaisesWinningsStandAsStacksOfOneAnte) {
       paid = StacksWithin("chipLayer");
     }
     ASSERT_TRUE(app.Shows("You win 350"));
-    std::vector<int> laid;
-    for (const auto& [x, chips] : paid) {
-      if (!staked.contains(x)) laid.push_back(chips);
-    }
     // A chip of 25 each; the ante's stake moves aside for its own chip of winnings.
-    EXPECT_EQ(laid, std::vector<int>(12, 1)) << testing::PrintToString(paid);
+    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(12, 1)) << testing::PrintToString(paid);
   });
 }
 
