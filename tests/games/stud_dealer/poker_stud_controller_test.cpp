@@ -96,7 +96,8 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("bet"); }), 0, 0.1);
     app.Tap("bet");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
-    // Its winnings are laid out first: the ante's, a fifth later the raise's, and a second more.
+    // Its winnings are laid out first: the ante's, then the raise's two stacks a fifth apart, and a
+    // second more.
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3 + 0.4 + 1, 0.1);
   });
 }
