@@ -74,22 +74,29 @@ PaigowPokerHouseWaySelectionPanel::PaigowPokerHouseWaySelectionPanel(Node node)
           [this](const Value::List& arguments) { OnClickRuleMarkToggle(arguments[0].AsInt()); });
   OnClick("confirm", [this] {
     SoundManager::PlayButtonTapSound();
-    if (_onChosen) _onChosen(CurrentIndex());
+    if (_onChosen) _onChosen();
     Dissmiss();
   });
+  // Closed without choosing: back to the way in force, which its owner hears again.
+  OnClick("close", [this] { UpdateTextInfo(_wayInForce); });
 }
 
 void PaigowPokerHouseWaySelectionPanel::Open(const std::string& title, int way,
-                                             std::function<void(int)> onChosen) {
+                                             std::function<void(int)> onTapped,
+                                             std::function<void()> onChosen) {
   auto& panel = Scenes::Popup<PaigowPokerHouseWaySelectionPanel>("HouseWayBrowser");
   // The names may have come from the cloud since the panel was made.
   panel._pages = WayPages();
   panel.SetPages(panel._pages);
   panel.GetNode().Set("title", title);
   panel._onChosen = std::move(onChosen);
+  panel._wayInForce = way;
   panel.GetNode().BringToFront();
   panel.Show();
-  panel.Init(way, [&panel](int) { panel.UpdateRuleMarkToggleGroup(); });
+  panel.Init(way, [&panel, onTapped = std::move(onTapped)](int index) {
+    if (onTapped) onTapped(index);
+    panel.UpdateRuleMarkToggleGroup();
+  });
 }
 
 void PaigowPokerHouseWaySelectionPanel::OnClickRuleMarkToggle(int index) {

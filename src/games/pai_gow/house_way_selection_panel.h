@@ -16,8 +16,11 @@ class PaigowPokerHouseWaySelectionPanel : public TextPanelWithToggleTabItem {
 
   explicit PaigowPokerHouseWaySelectionPanel(Node node);
 
-  // Opens at `way`; `onChosen` hears the way that the player confirms.
-  static void Open(const std::string& title, int way, std::function<void(int)> onChosen);
+  // Opens at `way`, the one in force. `onTapped` hears every way shown, from the first: each tab
+  // tapped, and the way in force once more when the player closes the browser without choosing.
+  // `onChosen` hears that he kept the way shown.
+  static void Open(const std::string& title, int way, std::function<void(int)> onTapped,
+                   std::function<void()> onChosen);
 
   void SetCurrentIndex(int index) { UpdateTextInfo(index); }
   // 0 for no kind of hand, otherwise 1 to 10 in the order of the marks.
@@ -33,7 +36,8 @@ class PaigowPokerHouseWaySelectionPanel : public TextPanelWithToggleTabItem {
 
   int _currentRuleMarkIndex = 0;
   int _anchorSerial = 0;
-  std::function<void(int)> _onChosen;
+  int _wayInForce = 0;
+  std::function<void()> _onChosen;
 };
 
 // The title of a way's rules, "House Way for casinos in Atlantic City." and the like.

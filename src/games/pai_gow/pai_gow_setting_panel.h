@@ -54,17 +54,20 @@ class PaiGowSettingPanel : public BaseSettingPanel {
     Add(PaiGowFortunePays(), offers(PaiGowSpot::Fortune));
   }
 
-  // A house way is chosen in the browser of their rules; its row names the way in force.
+  // A house way is chosen in the browser of their rules; its row names the way stored. The way
+  // tapped is stored at once, and the one in force when the browser opened is stored back when it
+  // is closed without choosing.
   SettingLink Browser(ChoiceOption way, std::string note, std::function<void()> chosen = {}) {
     return {way.name, std::move(note),
             [this, way, chosen] {
               PaigowPokerHouseWaySelectionPanel::Open(
-                  way.name, way.Index(), [this, way, chosen](int index) {
+                  way.name, way.Index(),
+                  [this, way](int index) {
                     MyPlayerDataSaver::SetInt(way.key, way.firstValue + index);
                     MyPlayerDataSaver::Save();
                     ShowStoredOptions();
-                    if (chosen) chosen();
-                  });
+                  },
+                  chosen);
             },
             "Choose", [way] { return PaiGowHouseWayNames::Get(way.Index()); }};
   }

@@ -52,6 +52,35 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
   });
 }
 
+// Both browsers store the way tapped at once, so that it stays if the app goes down with the
+// browser open; closing without choosing stores back the way in force, and choosing keeps the tap.
+TEST(HouseWayBrowser, StoresTheTapAtOnceAndTheWayInForceOnClose) {
+  struct Case {
+    const char* row;
+    ChoiceOption option;
+    double pageAt;  // where the row is in reach on the page of options
+  };
+  for (const Case& c : {Case{"optionDealersHouseWay", PaiGowSettings::HouseWay(), 0},
+                        Case{"optionTrainModeRule", PaiGowSettings::TrainModeRule(), 1}}) {
+    SCOPED_TRACE(c.row);
+    RunApp({.table = "PaiGowPoker"}, [&c](lab::Driver& app) {
+      app.Play({"settings"});
+      app.Scroll("optionPage", c.pageAt);
+      app.Play({c.row, "tab3"});
+      EXPECT_EQ(c.option.Index(), 3);
+      EXPECT_TRUE(app.Shows("Great Britain"));
+      app.Play({"close"});
+      EXPECT_EQ(c.option.Index(), 0);
+      EXPECT_FALSE(app.Shows("Great Britain"));
+      app.Play({c.row, "tab3", "tab5", "confirm"});
+      EXPECT_EQ(c.option.Index(), 5);
+      app.Play({c.row, "tab2", "close"});
+      EXPECT_EQ(c.option.Index(), 5);
+      EXPECT_TRUE(app.Shows("Atlantic City"));
+    });
+  }
+}
+
 // The eleventh tab is the simple strategy: the marks leave its text where it is, and it can be
 // chosen for the dealer like any way.
 TEST(HouseWayBrowser, OffersTheSimpleStrategy) {
