@@ -4,9 +4,11 @@
 #include <map>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/simple/red_dog/red_dog_scene_controller.h"
@@ -446,6 +448,39 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
     app.Settle();
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);
+  });
+}
+
+// Seconds from a card's coming on the table to its coming to rest.
+double FlightOf(lab::Driver& app, int id) {
+  SecondsUntil(app, [&] { return CardPlace(id).has_value(); });
+  const double start = Clock::Time();
+  std::optional<Vec2> before = CardPlace(id);
+  for (int step = 0; step < 300; ++step) {
+    app.Wait(0.01);
+    const std::optional<Vec2> now = CardPlace(id);
+    if (step > 0 && now == before) return Clock::Time() - 0.01 - start;
+    before = now;
+  }
+  return -1;
+}
+
+// At the slowest pace the player's card still flies in its own time; the dealer's take longer.
+TEST(PokerWarTable, ThePlayersCardFliesInTheSameTimeAtAnyPace) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                     Utility::GetGameNameFromGameType(GameType::POKER_WAR),
+                 0);
+  });
+  RunApp({.table = "PokerWar", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("4s 9h 2c");
+    app.Cards(cards);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    EXPECT_NEAR(FlightOf(app, cards[0]), 0.35, 0.04);
+    EXPECT_NEAR(FlightOf(app, cards[1]), 0.35 * 1.55, 0.04);
   });
 }
 
