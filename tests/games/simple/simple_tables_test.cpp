@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
@@ -536,6 +537,21 @@ TEST(RedDogTable, ListsTheWidestSpreadFirst) {
                          [](const std::string& text) { return text.starts_with("Spread of"); });
     EXPECT_THAT(rows, testing::ElementsAre("Spread of 4 to 11", "Spread of 3", "Spread of 2",
                                            "Spread of 1"));
+  });
+}
+
+// A card turns a tenth of a second after its flight has landed it.
+TEST(RedDogTable, TurnsACardATenthOfASecondAfterItLands) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("2s 9h 5d");
+    app.Cards(cards);
+    app.Play({"chip2"});
+    const EffectsHeard ear;
+    app.Tap("deal");
+    SecondsUntil(app, [&] { return CardPlace(cards[0]).has_value(); });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ear.Count(AudioName::CARD_FLIP) > 0; }), 0.35 + 0.1,
+                0.008);
   });
 }
 

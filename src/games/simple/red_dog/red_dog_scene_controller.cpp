@@ -33,7 +33,8 @@ RedDogCardController::RedDogCardController(Node scene)
 Sequence RedDogCardController::DealCard(int card, int place) {
   CardView& view = BaseCardController::DealCard(card, _places.at(place));
   _listUserCard.push_back(&view);
-  co_await Wait(_timeCardMove * 1.2 * _speed);
+  // It turns a tenth of a second after it lands.
+  co_await Wait((_timeCardMove + 0.1) * _speed);
   view.AnimFlipCard();
   co_await Wait(0.75 * _speed);
 }
