@@ -555,6 +555,26 @@ TEST(RedDogTable, TurnsACardATenthOfASecondAfterItLands) {
   });
 }
 
+// The cards lie in the order dealt, and the row centres itself on them as each lands: the middle
+// of three stands where the middle of two stood.
+TEST(RedDogTable, CentresTheRowOnTheCardsDealt) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("2s 9h 5d");
+    app.Cards(cards);
+    app.Play({"chip2", "deal"});
+    const Vec2 first = *CardPlace(cards[0]), second = *CardPlace(cards[1]);
+    EXPECT_LT(first.x, second.x);
+    app.Tap("noRaise");
+    SecondsUntil(app, [&] { return CardPlace(cards[2]).has_value(); });
+    app.Wait(0.35 + 0.3 + 0.05);
+    const Vec2 middle = *CardPlace(cards[1]);
+    EXPECT_NEAR(middle.x, (first.x + second.x) / 2, 1);
+    EXPECT_NEAR(CardPlace(cards[2])->x - middle.x, second.x - first.x, 1);
+    EXPECT_NEAR(middle.x - CardPlace(cards[0])->x, second.x - first.x, 1);
+  });
+}
+
 // Bankroll 3,000, ante 2,000, a 2 and a 9: a raise wants a full ante, even with the slider at
 // nothing, and is refused, and the ante that wins is still the 2,000 on the felt.
 TEST(RedDogTable, ARefusedRaiseLeavesTheAnteAsItWas) {
