@@ -15,8 +15,9 @@ Item {
     property bool deaf
     property string lit
     property string blink
-    // How far the dimmed buttons stand.
+    // How far the dimmed buttons stand, and those named in `lit`.
     property real dimmed: 0.35
+    property real litLevel: 1
     // The buttons named here come up from clear, each as its level rises, beside the others.
     property var fadeLevels: ({})
     // How much of the width, from the right, the buttons may take.
@@ -87,7 +88,7 @@ Item {
             textColor: choice.main ? Theme.ink : Theme.ivory
             sharedTextSize: bar.widest ? fitting.fontInfo.pixelSize : 0
             sharedWrap: fitting.wrapMode === Text.WordWrap
-            opacity: (button.bright ? 1 : bar.dimmed) * (bar.fadeLevels[choice.name] ?? 1)
+            opacity: (!bar.deaf ? 1 : button.bright ? bar.litLevel : bar.dimmed) * (bar.fadeLevels[choice.name] ?? 1)
             onClicked: if (!bar.deaf) bar.tapped(index)
             // A press that began on one choice must not end on the next.
             onObjectNameChanged: {

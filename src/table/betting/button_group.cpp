@@ -91,13 +91,13 @@ void ButtonGroup::ShowHint(std::string_view names) {
 }
 
 void ButtonGroup::ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices,
-                             std::string_view names) {
-  ShowDeaf(slots, std::move(choices), "", names, DIMMED);
+                             std::string_view names, std::string_view lit, double litLevel) {
+  ShowDeaf(slots, std::move(choices), lit, names, DIMMED, litLevel);
 }
 
 void ButtonGroup::ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices,
-                             std::string_view lit, double dimmed) {
-  ShowDeaf(slots, std::move(choices), lit, "", dimmed);
+                             std::string_view lit, double dimmed, double litLevel) {
+  ShowDeaf(slots, std::move(choices), lit, "", dimmed, litLevel);
 }
 
 void ButtonGroup::FadeIn(double seconds) {
@@ -126,9 +126,11 @@ void ButtonGroup::ShowFadeLevels() {
 }
 
 void ButtonGroup::ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices,
-                           std::string_view lit, std::string_view blink, double dimmed) {
+                           std::string_view lit, std::string_view blink, double dimmed,
+                           double litLevel) {
   Show(slots, std::move(choices));
   GetNode().Set("dimmed", dimmed);
+  GetNode().Set("litLevel", litLevel);
   GetNode().Set("deaf", true);
   GetNode().Set("lit", lit);
   GetNode().Set("blink", blink);

@@ -60,12 +60,13 @@ class ButtonGroup : public View {
   static constexpr double DIMMED = 0.35;
 
   // Shows these choices dimmed and deaf to taps, with the named ones flashing, until the group
-  // changes: the answer the player missed.
-  void ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view names);
-  // Shows these choices dimmed and deaf to taps but for the named ones, which stay lit, until the
-  // group changes: a guess standing while its card turns.
+  // changes: the answer the player missed. Those named in `lit` stay lit at `litLevel`.
+  void ShowAnswer(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view names,
+                  std::string_view lit = "", double litLevel = 1);
+  // Shows these choices dimmed and deaf to taps but for the named ones, which stay lit at
+  // `litLevel`, until the group changes: a guess standing while its card turns.
   void ShowDimmed(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit = "",
-                  double dimmed = DIMMED);
+                  double dimmed = DIMMED, double litLevel = 1);
   // Lets the group that was just shown come up from clear over this time, whatever the table's
   // speed. It may be tapped meanwhile.
   void FadeIn(double seconds);
@@ -76,7 +77,7 @@ class ButtonGroup : public View {
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,
-                std::string_view blink, double dimmed);
+                std::string_view blink, double dimmed, double litLevel = 1);
   void OnTap(size_t place);
   void ShowFadeLevels();
 

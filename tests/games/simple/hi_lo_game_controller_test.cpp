@@ -32,8 +32,8 @@ double Opacity(lab::Driver& app, const std::string& name) {
   return -1;
 }
 
-// An ante of 100 on these cards, then Higher, which stays lit and Lower dimmed while its card
-// turns.
+// An ante of 100 on these cards, then Higher, which stays lit, just short of full, and Lower
+// dimmed while its card turns.
 void GuessHigher(lab::Driver& app, const char* cards) {
   app.Play({"chip4"});
   app.Cards(Ids(cards));
@@ -41,7 +41,7 @@ void GuessHigher(lab::Driver& app, const char* cards) {
   app.Settle();
   app.Tap("higher");
   app.Wait(0.1);
-  EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 1);
+  EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.98);
   EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.35);
 }
 
@@ -157,7 +157,7 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
 TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
   AtTable([](lab::Driver& app) {
     GuessHigher(app, "5h 9c 4s");
-    app.WaitFor([&] { return Opacity(app, "higher") != 1; });
+    app.WaitFor([&] { return Opacity(app, "higher") != 0.98; });
     EXPECT_DOUBLE_EQ(Opacity(app, "higher"), 0.5);
     EXPECT_DOUBLE_EQ(Opacity(app, "lower"), 0.5);
     app.Settle();
@@ -165,18 +165,18 @@ TEST(HiLoGameController, ARightGuessStandsLitThenBothHalfDimmed) {
   });
 }
 
-// The guess stays lit and the other dimmed while the card turns; then the right answer flashes, and
-// both stand until betting opens again.
+// The guess stays lit and the other dimmed while the card turns; then the right answer flashes
+// beside the wrong guess, still lit, and both stand until betting opens again.
 TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
   AtTable([](lab::Driver& app) {
     GuessHigher(app, "9h 3c");
     const auto opacity = [&](const std::string& name) { return Opacity(app, name); };
     app.Tap("lower");  // deaf while the card turns
-    app.WaitFor([&] { return opacity("higher") == 0.35; });
+    app.WaitFor([&] { return opacity("lower") != 0.35; });
     std::set<double> seen;
     for (int i = 0; i < 12; ++i) {
       seen.insert(opacity("lower"));
-      EXPECT_DOUBLE_EQ(opacity("higher"), 0.35);
+      EXPECT_DOUBLE_EQ(opacity("higher"), 0.98);
       app.Wait(0.05);
     }
     EXPECT_GT(seen.size(), 3U) << "the right answer does not flash";

@@ -4,9 +4,12 @@
 #include <map>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/simple/red_dog/red_dog_scene_controller.h"
@@ -449,6 +452,39 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   });
 }
 
+// Seconds from a card's coming on the table to its coming to rest.
+double FlightOf(lab::Driver& app, int id) {
+  SecondsUntil(app, [&] { return CardPlace(id).has_value(); });
+  const double start = Clock::Time();
+  std::optional<Vec2> before = CardPlace(id);
+  for (int step = 0; step < 300; ++step) {
+    app.Wait(0.01);
+    const std::optional<Vec2> now = CardPlace(id);
+    if (step > 0 && now == before) return Clock::Time() - 0.01 - start;
+    before = now;
+  }
+  return -1;
+}
+
+// At the slowest pace the player's card still flies in its own time; the dealer's take longer.
+TEST(PokerWarTable, ThePlayersCardFliesInTheSameTimeAtAnyPace) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                     Utility::GetGameNameFromGameType(GameType::POKER_WAR),
+                 0);
+  });
+  RunApp({.table = "PokerWar", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("4s 9h 2c");
+    app.Cards(cards);
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    EXPECT_NEAR(FlightOf(app, cards[0]), 0.35, 0.04);
+    EXPECT_NEAR(FlightOf(app, cards[1]), 0.35 * 1.55, 0.04);
+  });
+}
+
 // Whether each card on the table, by id, is dimmed.
 std::map<int, bool> Dimmed() {
   std::map<int, bool> dimmed;
@@ -501,6 +537,41 @@ TEST(RedDogTable, ListsTheWidestSpreadFirst) {
                          [](const std::string& text) { return text.starts_with("Spread of"); });
     EXPECT_THAT(rows, testing::ElementsAre("Spread of 4 to 11", "Spread of 3", "Spread of 2",
                                            "Spread of 1"));
+  });
+}
+
+// A card turns a tenth of a second after its flight has landed it.
+TEST(RedDogTable, TurnsACardATenthOfASecondAfterItLands) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("2s 9h 5d");
+    app.Cards(cards);
+    app.Play({"chip2"});
+    const EffectsHeard ear;
+    app.Tap("deal");
+    SecondsUntil(app, [&] { return CardPlace(cards[0]).has_value(); });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ear.Count(AudioName::CARD_FLIP) > 0; }), 0.35 + 0.1,
+                0.008);
+  });
+}
+
+// The cards lie in the order dealt, and the row centres itself on them as each lands: the middle
+// of three stands where the middle of two stood.
+TEST(RedDogTable, CentresTheRowOnTheCardsDealt) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("2s 9h 5d");
+    app.Cards(cards);
+    app.Play({"chip2", "deal"});
+    const Vec2 first = *CardPlace(cards[0]), second = *CardPlace(cards[1]);
+    EXPECT_LT(first.x, second.x);
+    app.Tap("noRaise");
+    SecondsUntil(app, [&] { return CardPlace(cards[2]).has_value(); });
+    app.Wait(0.35 + 0.3 + 0.05);
+    const Vec2 middle = *CardPlace(cards[1]);
+    EXPECT_NEAR(middle.x, (first.x + second.x) / 2, 1);
+    EXPECT_NEAR(CardPlace(cards[2])->x - middle.x, second.x - first.x, 1);
+    EXPECT_NEAR(middle.x - CardPlace(cards[0])->x, second.x - first.x, 1);
   });
 }
 

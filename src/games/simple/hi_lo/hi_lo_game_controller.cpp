@@ -47,6 +47,8 @@ namespace {
 const ButtonSlots GUESS_SLOTS{"lower", "higher", "collect"};
 // Once a right guess is paid, and while a stake comes home, both guesses stand half-dimmed.
 constexpr double BETWEEN_GUESSES = 0.5;
+// A guess stands just short of full brightness while its card turns.
+constexpr double GUESSED = 0.98;
 
 }  // namespace
 
@@ -67,7 +69,8 @@ void HiLoGameController::OfferGuess() {
 
 // The guess stays lit, and the other dimmed, while its card turns.
 void HiLoGameController::Guess(bool isHigh) {
-  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
+  _buttons.ShowDimmed(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower", ButtonGroup::DIMMED,
+                      GUESSED);
   if (!_server.RequestHiLo(isHigh)) OfferGuess();
 }
 
@@ -126,7 +129,9 @@ Sequence HiLoGameController::HandleLoseGame(int faceDownCard, bool isHigh) {
   co_await Beat(0.75);
   NameGuess(isHigh);
   co_await Beat(0.77);
-  _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower");
+  // The wrong guess stays lit beside the right answer.
+  _buttons.ShowAnswer(GUESS_SLOTS, GuessChoices(), isHigh ? "higher" : "lower",
+                      isHigh ? "lower" : "higher", GUESSED);
   co_await Beat(2.5);
   // The guesses stand, deaf, until betting opens again.
   _chipController.MoveAllChipToDealer();

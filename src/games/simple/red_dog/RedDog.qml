@@ -1,4 +1,4 @@
-// Red Dog: the two cards of the spread with the place of the third between them, the ante and the
+// Red Dog: the cards of the hand in a row that centres itself on them, the ante and the
 // raise below, and the raise slider beside the cards while the felt dims around them.
 import QtQuick
 import Quenby

@@ -11,8 +11,8 @@ namespace {
 using enum RedDogBettingPhase;
 
 const Spots BETS{Ante, Raise};
-// The places of the row: the two cards that make the spread, then the one that falls between.
-constexpr int FIRST_PLACE = 0, SECOND_PLACE = 2, THIRD_PLACE = 1;
+// How long the row takes to centre itself again on a card that has landed.
+constexpr double ROW_SHIFT = 0.3;
 
 const PayTable<bool> PAIR_PAYS{{true, RedDogServer::THREE_OF_A_KIND_PAYS}};
 
@@ -28,12 +28,25 @@ std::string ThreeOfAKindRow(bool) {
 }  // namespace
 
 RedDogCardController::RedDogCardController(Node scene)
-    : BaseCardController(scene), _places(PlacesOf(scene.Find("cards"))) {}
+    : BaseCardController(scene), _row(scene.Find("cards")), _places(PlacesOf(_row)) {}
 
-Sequence RedDogCardController::DealCard(int card, int place) {
-  CardView& view = BaseCardController::DealCard(card, _places.at(place));
+void RedDogCardController::ShowWholeRow() {
+  _row.Set("shown", static_cast<int>(_places.size()));
+}
+
+Sequence RedDogCardController::DealCard(int card) {
+  // The row stands centred on the cards already down, so the new one lands beside them.
+  const int landed = static_cast<int>(_listUserCard.size());
+  _row.Set("shown", landed);
+  CardView& view = BaseCardController::DealCard(card, _places.at(landed));
   _listUserCard.push_back(&view);
-  co_await Wait(_timeCardMove * 1.2 * _speed);
+  co_await Wait(_timeCardMove * _speed);
+  _row.Set("shown", landed + 1);
+  for (size_t at = 0; at < _listUserCard.size(); ++at) {
+    _listUserCard[at]->MoveToPos(_places.at(at), ROW_SHIFT * _speed);
+  }
+  // It turns a tenth of a second after it lands.
+  co_await Wait(0.1 * _speed);
   view.AnimFlipCard();
   co_await Wait(0.75 * _speed);
 }
@@ -97,9 +110,9 @@ Sequence RedDogSceneController::HandleConsecutiveCard(RedDogThirdCard third, int
 
 // The second card follows the first after a moment, and the spread is named once both lie.
 Sequence RedDogSceneController::AnimDeal() {
-  _cardController.DealCard(_card0, FIRST_PLACE);
+  _cardController.DealCard(_card0);
   co_await Beat(1.3);
-  _cardController.DealCard(_card1, SECOND_PLACE);
+  _cardController.DealCard(_card1);
   co_await Beat(3.05 - 1.3);
   const std::optional<int> spread = RedDogServer::GetSpread(_card0, _card1);
   _outcomeLine.ShowCustom(SpreadText(spread));
@@ -153,7 +166,7 @@ void RedDogSceneController::HideRaise() {
 
 Sequence RedDogSceneController::AnimThirdCard() {
   co_await Beat(0.5);
-  _cardController.DealCard(_third.card2, THIRD_PLACE);
+  _cardController.DealCard(_third.card2);
   co_await Beat(3);
   if (_third.winMoney > 0) {
     StatController::RedDog().ReportSpreadCount(*RedDogServer::GetSpread(_card0, _card1));
@@ -191,7 +204,7 @@ Sequence RedDogSceneController::AnimAddChipWin(int factor) {
 }
 
 Sequence RedDogSceneController::AnimPair() {
-  _cardController.DealCard(_third.card2, THIRD_PLACE);
+  _cardController.DealCard(_third.card2);
   co_await Beat(2);
   if (_third.winMoney > 0) {
     _pairPays.ShowHightLight(true);
@@ -227,6 +240,7 @@ Sequence RedDogSceneController::AnimPush() {
 // The chips are on their way; the cards follow them off the table.
 Sequence RedDogSceneController::AnimRestart() {
   co_await _cardController.AnimMoveAllCardToPot();
+  _cardController.ShowWholeRow();
   _outcomeLine.Dissmiss();
   _gameResultPanel.HideAll();
   co_await Beat(0.2);

@@ -20,9 +20,13 @@ class RedDogCardController : public BaseCardController {
  public:
   explicit RedDogCardController(Node scene);
 
-  Sequence DealCard(int card, int place);
+  // Deals the next card of the row to its right; the row centres itself again as it lands.
+  Sequence DealCard(int card);
+  // Every place of the row stands ready for a hand.
+  void ShowWholeRow();
 
  private:
+  Node _row;
   std::vector<Node> _places;
 };
 

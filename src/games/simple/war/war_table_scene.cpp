@@ -19,8 +19,8 @@ WarCardController::WarCardController(Node scene)
       _dealerPlaces(PlacesOf(scene.Find("dealerCards"))) {}
 
 Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool isFaceUp,
-                                    double landing) {
-  CardView& view = DealCard(card, place);
+                                    double landing, bool atPace) {
+  CardView& view = DealCard(card, place, atPace);
   list.push_back(&view);
   co_await Wait(_timeCardMove * landing * _speed);
   if (!isFaceUp) co_return;
@@ -29,7 +29,7 @@ Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool 
 }
 
 Sequence WarCardController::DealPair(int userCard, int dealerCard, int place, bool isDealerFaceUp) {
-  co_await DealOne(_listUserCard, userCard, _userPlaces.at(place), true);
+  co_await DealOne(_listUserCard, userCard, _userPlaces.at(place), true, 1.2, _userCardsAtPace);
   co_await DealOne(_listDealerCard, dealerCard, _dealerPlaces.at(place), isDealerFaceUp);
 }
 
@@ -43,7 +43,7 @@ Sequence WarCardController::TradeUserCard(int card) {
   MoveListCardToPot(given);
   co_await Wait(_timeCardMove * 0.5 * _speed);
   // The new card is given a little longer to land than a dealt one.
-  co_await DealOne(_listUserCard, card, _userPlaces.front(), true, 1.3);
+  co_await DealOne(_listUserCard, card, _userPlaces.front(), true, 1.3, _userCardsAtPace);
 }
 
 Sequence WarCardController::TurnDealerCards() {

@@ -28,15 +28,19 @@ class WarCardController : public BaseCardController {
   // The player's card goes to the discards and a new one takes its place.
   Sequence TradeUserCard(int card);
   Sequence TurnDealerCards();
+  // The player's cards fly in the same time whatever the table's speed; the waits still follow it.
+  void FlyUserCardsAtOwnPace() { _userCardsAtPace = false; }
   // Dims every card on the table, then lights those of the highest rank.
   Sequence LightHighest();
 
  private:
   // Waits `landing` card flights before it turns the card.
-  Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp, double landing = 1.2);
+  Sequence DealOne(CardViews& list, int card, Node place, bool isFaceUp, double landing = 1.2,
+                   bool atPace = true);
 
   std::vector<Node> _userPlaces;
   std::vector<Node> _dealerPlaces;
+  bool _userCardsAtPace = true;
 };
 
 // How a hand ends at both tables, as data.

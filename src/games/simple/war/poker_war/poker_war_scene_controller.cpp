@@ -68,6 +68,7 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                         PerfectMatchRow, PerfectMatchRow(NoMatch)) {
   _mainPays.Item(CardHandCompareResult::Draw).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  _cardController.FlyUserCardsAtOwnPace();
 }
 
 void PokerWarSceneController::RequestStartGame(const Stakes& stakes) {
