@@ -58,6 +58,14 @@ std::map<long, int> StacksWithin(const std::string& name) {
   return stacks;
 }
 
+std::vector<int> NewStacks(const std::map<long, int>& before, const std::map<long, int>& now) {
+  std::vector<int> laid;
+  for (const auto& [x, chips] : now) {
+    if (!before.contains(x)) laid.push_back(chips);
+  }
+  return laid;
+}
+
 int ChipsGoneBefore(lab::Driver& app, const std::string& control) {
   int most = 0;
   for (int step = 0; step < 400; ++step) {

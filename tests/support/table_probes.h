@@ -33,6 +33,8 @@ int LitPayRows();
 // The columns of chips shown within the named node, by where each stands across it, in whole
 // pixels from its middle, as the number of its chips.
 std::map<long, int> StacksWithin(const std::string& name);
+// The chips of each column that `now` shows where `before` showed none, from left to right.
+std::vector<int> NewStacks(const std::map<long, int>& before, const std::map<long, int>& now);
 
 // Lets time pass, 0.05 s at a time, until `control` is offered, and tells by how many the chips
 // shown at once at the most on the way outnumber those shown then; -1 if it is not offered in 20 s.

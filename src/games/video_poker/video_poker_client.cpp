@@ -292,6 +292,7 @@ void VideoPokerClient::OnClickStartGame() {
 
 Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
   VideoPokerHandsController& hands = _cards.Current();
+  co_await NextFrame();
   hands.Main().SetEnableTouch(false);
   co_await Wait(0.1);
   // The pays stay in reach while the hands are drawn.

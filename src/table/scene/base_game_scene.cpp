@@ -196,9 +196,10 @@ Decimal BaseGameScene::StakeOnPanel(SpotId spot) const {
   return _shownSpots.contains(spot) && !_heldOnPanel.contains(spot) ? 0 : bet.stake;
 }
 
-bool BaseGameScene::CanAfford(Decimal amount) {
-  if (amount <= UserController::GetInstance().BankRoll()) return true;
-  DialogManager::ShowNotEnoughMoney(amount);
+bool BaseGameScene::CanAfford(Decimal amount, bool namesShortfall) {
+  const Decimal bankroll = UserController::GetInstance().BankRoll();
+  if (amount <= bankroll) return true;
+  DialogManager::ShowNotEnoughMoney(namesShortfall ? amount - bankroll : amount);
   UpdateBettingUI();
   return false;
 }

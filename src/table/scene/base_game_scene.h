@@ -98,8 +98,9 @@ class BaseGameScene : public View, private RoundListener {
   // What the bet panel shows: the laid chips, and the hand's stakes whose result has not been
   // shown or that the panel holds.
   virtual Decimal GetTotalBet() const;
-  // Whether the bankroll covers a debit. If not, the player is offered chips.
-  bool CanAfford(Decimal amount);
+  // Whether the bankroll covers a debit. If not, the player is offered chips: the amount, or what
+  // it lacks where `namesShortfall`.
+  bool CanAfford(Decimal amount, bool namesShortfall = false);
   // Brings both money panels and the chip bar up to date at the end of this frame. The balance
   // holds back what has been credited but not yet shown.
   void UpdateBettingUI(bool willScrollChipBetPanel = false);

@@ -98,6 +98,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
   // Where a lost showdown's banner also names what the bets lost.
   bool _loseBannerNamesLoss = false;
+  // Where a chip that the bankroll cannot cover is refused naming only what the bankroll lacks.
+  bool _chipRefusalNamesShortfall = false;
   // Whether Rebet laid the hand being played.
   bool _dealtByRebet = false;
   // How much longer than its own rise the won amount stays up on the win banner.
@@ -140,7 +142,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
  private:
   void OnOpened() override { OpenBetting(); }
   bool CanBet(const Stakes& stakes) override {
-    return CanAfford(CostToDeal(stakes) + GetDealExtra());
+    return CanAfford(CostToDeal(stakes) + GetDealExtra(), _isTapping && _chipRefusalNamesShortfall);
   }
   // A last bet is refused for what the bets cost, and names that alone.
   bool CanLayLastBet(const Stakes& stakes) override { return CanAfford(CostToDeal(stakes)); }

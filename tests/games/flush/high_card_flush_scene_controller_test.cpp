@@ -64,6 +64,26 @@ TEST(HighCardFlushSceneController, TestsTheChaseAnteWithItsXTra) {
       CHASE_TAB);
 }
 
+// At both flush tables a chip that the bankroll cannot cover is refused naming what it lacks.
+TEST(HighCardFlushSceneController, AChipTooManyNamesTheShortfall) {
+  for (const std::string table : {"HighCardFlush", "NineCardFortuneFlush"}) {
+    const lab::TempFolder data;
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetEnableBankroll(true);
+      app.SetBankroll(130);
+      if (table == "NineCardFortuneFlush") app.Tap("red");
+      app.Play({"chip4"});  // an ante of 100
+      EXPECT_FALSE(app.CanTap("dialogOk")) << table;
+      app.Tap("chip4");
+      app.Settle();
+      EXPECT_TRUE(
+          app.Shows("Not enough chip in your bankroll!\nYou need 70 chips.\nOpen bankroll "
+                    "management?"))
+          << table;
+    });
+  }
+}
+
 // A raise needs the bankroll to cover the raise alone, not the stakes already taken again.
 TEST(HighCardFlushSceneController, ARaiseIsTestedOnItsOwn) {
   AtTable([](lab::Driver& app) {
@@ -251,8 +271,11 @@ TEST(HighCardFlushSceneController, NamesTheChaseFlushOnlyWithTheBoard) {
         app.Settle();
         EXPECT_FALSE(app.Shows("cards flush"));
         app.Tap("check");
-        app.Settle();
-        EXPECT_TRUE(app.Shows("4 cards flush"));
+        // The two cards come and turn in a second, and 0.75 s later the marks run over the
+        // player's three and the whole board, the two cards still to come included, 0.15 s a
+        // card; the name follows 0.35 s after.
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("4 cards flush"); }),
+                    1 + 0.75 + 7 * 0.15 + 0.35, 0.06);
       },
       CHASE_TAB);
 }

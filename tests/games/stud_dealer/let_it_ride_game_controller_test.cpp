@@ -136,6 +136,24 @@ TEST(LetItRideGameController, SoundsTheWinBeforeItsBanner) {
   });
 }
 
+// A straight pays all that rode 5 to 1: five stacks of the three spots' 30 fly to the open felt,
+// a chip of 25 and one of 5 each, while the stakes stay as they lay.
+TEST(LetItRideGameController, PaysTheHandAsAStackOfAllThatRodeForEachTime) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Cards(Ids("9s Tc Jd Qh Kc"));
+    app.Play({"chip2", "deal", "ride"});
+    app.Tap("ride");
+    const std::map<long, int> staked = StacksWithin("chipLayer");
+    std::map<long, int> paid;
+    for (int beat = 0; beat < 240 && !app.Shows("You win 180"); ++beat) {
+      app.Wait(0.05);
+      paid = StacksWithin("chipLayer");
+    }
+    ASSERT_TRUE(app.Shows("You win 180"));
+    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(5, 2)) << testing::PrintToString(paid);
+  });
+}
+
 // Spots taken back come home whole, and the hand pays the spots that stayed, at one factor.
 TEST(LetItRideGameController, PaysOnlyTheSpotsThatRode) {
   struct Case {

@@ -96,8 +96,35 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("bet"); }), 0, 0.1);
     app.Tap("bet");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Pair of Queen"); }), 4.2, 0.1);
-    // Its winnings are laid out first: the ante's, a fifth later the raise's, and a second more.
+    // Its winnings are laid out first: the ante's, then the raise's two stacks a fifth apart, and a
+    // second more.
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win 150"); }), 3 + 0.4 + 1, 0.1);
+  });
+}
+
+// A flush pays the raise 5 to 1: its winnings of ten antes stand as ten stacks of one ante, beside
+// the ante's own pile of winnings.
+TEST(PokerStudController, TheRaisesWinningsStandAsStacksOfOneAnte) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 5s 8s Js Ks  Qd Qc 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Tap("noBet");
+    app.Settle();
+    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+    app.Settle();
+    app.Tap("bet");
+    app.Wait(2.5);
+    const std::map<long, int> staked = StacksWithin("chipLayer");
+    std::map<long, int> paid;
+    for (int beat = 0; beat < 200 && !app.Shows("You win 350"); ++beat) {
+      if (app.CanTap("dialogOk")) app.Tap("dialogOk");
+      app.Wait(0.05);
+      paid = StacksWithin("chipLayer");
+    }
+    ASSERT_TRUE(app.Shows("You win 350"));
+    // A chip of 25 each; the ante's stake moves aside for its own chip of winnings.
+    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(12, 1)) << testing::PrintToString(paid);
   });
 }
 

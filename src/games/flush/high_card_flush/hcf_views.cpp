@@ -132,7 +132,13 @@ void HighCardFlushCardController::MarkUser(const CardIds& ids, bool isWin) {
 }
 
 Sequence HighCardFlushCardController::AnimMarkUser(CardIds ids, bool isWin) {
-  return AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + TurnedBoard());
+  constexpr double MARK_GAP = 0.15;
+  co_await AnimShowHighestCardFromListID(std::move(ids), isWin, _listUserCard + TurnedBoard(),
+                                         false, MARK_GAP);
+  // The marks run on over the board's cards that are still to come, as if they lay there.
+  const size_t toCome =
+      _boardToCome.size() > _board.size() ? _boardToCome.size() - _board.size() : 0;
+  co_await Wait(MARK_GAP * static_cast<double>(toCome) * _speed);
 }
 
 Sequence HighCardFlushCardController::AnimMarkDealer(CardIds ids) {

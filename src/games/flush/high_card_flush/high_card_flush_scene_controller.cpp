@@ -75,6 +75,7 @@ std::string Cards(size_t count, std::string_view what) {
 
 HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  _chipRefusalNamesShortfall = true;
   Pace({&_cardController, &_qualifiedText});
   // The chip bar and the money come together, a moment after the felt.
   _opening = {.beforeChips = 0.2, .beforeMoney = 0};

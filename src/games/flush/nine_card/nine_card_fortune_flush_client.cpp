@@ -37,6 +37,7 @@ const char* ColourName(bool isRed) {
 
 NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
+  _chipRefusalNamesShortfall = true;
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});

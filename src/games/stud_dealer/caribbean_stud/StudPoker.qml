@@ -33,7 +33,11 @@ HoldemTable {
     BetSpot { id: switchFeeSpot3; at: Qt.point(1680, 505); width: 104; height: 96; text: "Fee"; visible: false }
 
     BetSpot { id: anteSpot; at: Qt.point(1420, 706); text: "Ante" }
-    BetSpot { id: raiseSpot; at: Qt.point(1600, 676); width: 196; text: "Raise" }
+    // The raise's winnings stand as a row of stacks of one ante in the open felt above the fees.
+    BetSpot {
+        id: raiseSpot; at: Qt.point(1600, 676); width: 196; text: "Raise"
+        winRoom: 460; winDx: 50; winDy: -290; winChipScale: 0.46
+    }
 
     panels: ModalPanel {
         id: switchCardPanel

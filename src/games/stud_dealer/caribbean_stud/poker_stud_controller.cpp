@@ -12,6 +12,7 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, Raise};
+const Spots ANTE{Ante};
 const Spots FEE_SPOTS{SwitchFee1, SwitchFee2, SwitchFee3};
 // The fee goes to the dealer with the ante when a hand is folded.
 const Spots FOLDED_BETS{Ante, PowerPlay, SwitchFee1, SwitchFee2, SwitchFee3};
@@ -210,8 +211,10 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   const Result outcome = ResultOf(round[Ante].Net() + round[Raise].Net());
   if (result.isQualified && outcome == Result::Win) {
     // A hand that beats a qualified dealer has its winnings laid out before its banner.
-    co_await PayWins(MAIN_BETS);
-    co_await Beat(1);
+    co_await PayWins(ANTE);
+    // The raise's winnings stand as stacks of one ante: two beside the raise's two stacks, then one
+    // for each further ante that it pays.
+    co_await LayStacksOfStake(Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.2});
     co_await ShowBanner(outcome, Returned(MAIN_BETS));
   } else {
     co_await ShowOutcome(outcome, MAIN_BETS);

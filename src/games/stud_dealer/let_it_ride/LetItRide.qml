@@ -20,5 +20,11 @@ HoldemTable {
 
     BetSpot { id: spot1; at: Qt.point(1300, 706); text: "Bet 1" }
     BetSpot { id: spot2; at: Qt.point(1462, 684); text: "Bet 2" }
-    BetSpot { id: spot3; at: Qt.point(1624, 646); text: "Bet 3" }
+    // The hand's pay stands as a row of stacks in the open felt for winnings.
+    BetSpot {
+        id: spot3; at: Qt.point(1624, 646); text: "Bet 3"
+        winRoom: table.winArea.width; winChipScale: 0.5
+        winDx: table.winArea.x + table.winArea.width / 2 - at.x
+        winDy: table.winArea.y + table.winArea.height / 2 - at.y
+    }
 }

@@ -152,7 +152,14 @@ Sequence LetItRideGameController::AnimEndGame(LetItRideEnd end) {
     const double factor = end.payOut.ToDouble();
     const double bannerDelay = std::min((factor - 1) * 0.095, 2.0);
     SoundManager::PlayWinSoundEffect(tier);
-    co_await PayWins(riding);
+    // The pay flies to the open felt in stacks, one of all that rode for each time it pays. The
+    // last bet always rides, and its stacks leave with it.
+    Decimal won, ridden;
+    for (const SpotId spot : riding) {
+      won += GetRound()[spot].Net();
+      ridden += GetRound()[spot].stake;
+    }
+    co_await LayStacksOfStake(Spot3, {.winMoney = won, .stake = ridden});
     co_await Beat(0.5);
     co_await AnimWaitingJackpots();
     _gameResultPanel.ShowWin(_gameType, returned, bannerDelay, tier);
