@@ -33,8 +33,9 @@ void BaseChipController::AddChipBet(SpotId spot, Decimal money) {
   (*this)[spot].Add(StartPos(), money);
 }
 
-void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest) {
-  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest);
+void BaseChipController::AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest,
+                                       int places) {
+  (*this)[spot].AddStacks(StartPos(), moneyEach, count, rest, places);
 }
 
 void BaseChipController::SetBet(SpotId spot, Decimal money) {

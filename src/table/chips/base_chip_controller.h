@@ -46,7 +46,7 @@ class BaseChipController : public ChipMover {
   Vec2 DealerPos() const { return PositionOf(_dealerPos); }
 
   void AddChipBet(SpotId spot, Decimal money);
-  void AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest = 0);
+  void AddChipStacks(SpotId spot, Decimal moneyEach, int count, Decimal rest = 0, int places = 0);
   // Brings a spot to an amount: adds what is missing, or returns its chips and lays it anew.
   void SetBet(SpotId spot, Decimal money);
   // Slides a stake to another spot.

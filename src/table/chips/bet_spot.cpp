@@ -75,12 +75,21 @@ void BetSpot::Land(ChipList chips, const BetPace& pace) {
 
 // A stake that lies here already keeps its place as the first of the stacks, so that a bet that is
 // doubled stands as two.
-void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest) {
+void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, int places) {
   if (count < 1) return;
   const int laid = _stake.empty() ? 0 : _stackCount;
   SetMoney(_money + moneyEach * count + rest);
   _stackCount = laid + count;
-  for (int i = 0; i < count; ++i) {
+  std::vector<char> used(std::max(places, count), 0);
+  std::fill_n(used.begin(), count, 1);
+  // Only a place left out takes a draw, so that a table without one deals as it did.
+  if (places > count) Random::Shuffle(used);
+  for (const char place : used) {
+    // A place left out stands empty, as a pile of no chips.
+    if (!place) {
+      _stakeHeights.push_back(0);
+      continue;
+    }
     const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());

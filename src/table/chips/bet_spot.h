@@ -24,8 +24,9 @@ class BetSpot : public Owner {
   void SetPace(BetPace pace) { _pace = pace; }
   // Flies in equal stacks that stand side by side, as for a raise of so many antes, beside a stake
   // of the same amount that lies here already. `rest`, too little to share among them, counts in
-  // the stake without chips of its own.
-  void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0);
+  // the stake without chips of its own. Where `places` is more than `count`, they stand in that
+  // many places side by side, each place that is left out drawn at random.
+  void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0, int places = 0);
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
   // that the spot's `winSide` names. Returns the seconds until the last has landed.
   double Pay(Vec2 from, Decimal winMoney);

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "app/text/money_text.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "games/four_card/criss_cross/criss_cross_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -346,6 +349,42 @@ void PlayAStraight(lab::Driver& app) {
 
 std::string Panel(const std::string& name) {
   return BaseGameScene::Instance->Find<Text>(name + "/moneyText").GetText();
+}
+
+// A bet of three antes stands as three stacks side by side; one of two stands in two of those
+// three places, the one left out drawn afresh each time.
+TEST(CrissCrossSceneController, LaysTwoStreetStacksInTwoOfTheThreePlaces) {
+  AtTable([](lab::Driver& app) {
+    Random::Seed(7);
+    const auto columns = [] {
+      std::set<long> at;
+      for (const auto& [x, chips] : StacksWithin("acrossSpot")) at.insert(x);
+      return at;
+    };
+    const auto betThenFold = [&](const std::string& bet) {
+      app.Settle();
+      app.Tap(bet);
+      app.Settle();
+      const std::set<long> laid = columns();
+      app.Tap("fold");
+      app.Settle();
+      app.Play({"rebet"});
+      return laid;
+    };
+    app.Play({"chip2", "ok", "noBet"});
+    const std::set<long> three = betThenFold("raise3");
+    ASSERT_EQ(three.size(), 3U);
+    std::set<long> leftOut;
+    for (int hand = 0; hand < 8; ++hand) {
+      const std::set<long> two = betThenFold("raise2");
+      ASSERT_EQ(two.size(), 2U) << hand;
+      std::vector<long> missing;
+      std::ranges::set_difference(three, two, std::back_inserter(missing));
+      ASSERT_EQ(missing.size(), 1U) << testing::PrintToString(two);
+      leftOut.insert(missing.front());
+    }
+    EXPECT_GT(leftOut.size(), 1U);
+  });
 }
 
 // A street bet leaves the balance and joins the bet as it is tapped, before the engine takes it.

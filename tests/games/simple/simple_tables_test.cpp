@@ -380,6 +380,52 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   });
 }
 
+// A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 beside its stake, set off a
+// fifth of a second apart on open felt, clear of the cards, the pay table and the felt's words; the
+// chips go home 2.85 s after the first stack, with no wait for the last to land.
+TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 7h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+    app.WaitFor([&] { return panel.IsShown(); });
+    // The stake, the ante and ten stacks of one chip each, as they stand once the last has landed.
+    std::map<long, int> laid, before;
+    std::vector<std::string> amiss;
+    double goneAt = 0;
+    const double start = Clock::Time();
+    const std::vector<double> appeared = ChipsAppearing(app, [&] {
+      const std::map<long, int> now = StacksWithin("chipLayer");
+      if (laid.size() == 12 && now != laid) {
+        goneAt = Clock::Time() - start;
+        return true;
+      }
+      if (now.size() == 12 && now == before) {
+        laid = now;
+        amiss.clear();
+        for (std::vector<std::string> found :
+             {lab::ChipsOverlapping(), lab::OverLettering(), lab::ChipsOffTheirSpots(),
+              lab::ChipsOn("payOutTable"), lab::ChipsOn("outcomeLine")}) {
+          amiss.insert(amiss.end(), found.begin(), found.end());
+        }
+      }
+      before = now;
+      return false;
+    });
+    ASSERT_EQ(appeared.size(), 10U) << testing::PrintToString(appeared);
+    for (size_t i = 1; i < appeared.size(); ++i) {
+      EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
+    }
+    EXPECT_EQ(laid.size(), 12U) << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_THAT(amiss, testing::IsEmpty());
+    EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
+  });
+}
+
 // A visit's Tie bet starts from the ante's last stake, 25, not the Tie's own, 5; a hand without a
 // Tie bet keeps that in the wallet as the Tie's last stake, and the next Last Bet lays it again.
 TEST(CasinoWarTable, TheTiesLastBetStartsFromTheAntesAndIsKeptByEveryHand) {

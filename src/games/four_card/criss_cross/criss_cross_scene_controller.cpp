@@ -26,6 +26,9 @@ const RevealScript FOLDED_BONUS_REVEAL{
     .lost = BONUS_LOST};
 // clang-format on
 
+// A street bet's stacks stand in as many places as the largest bet's.
+constexpr int MAX_STACK_PLACES = CrissCrossPokerServer::MAX_BET_COUNT;
+
 }  // namespace
 
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
@@ -76,7 +79,8 @@ void CrissCrossSceneController::OfferStreet() {
 Sequence CrissCrossSceneController::AnimBetOnStreet(int betCount) {
   const CrissCrossPokerBettingPhase street = _server.GetStreet();
   const Decimal ante = GetRound().StakeOn(Ante);
-  Chips().AddChipStacks(street, ante, betCount);
+  // Two stacks stand in two of the three places that three would, one left out at random.
+  Chips().AddChipStacks(street, ante, betCount, 0, betCount > 1 ? MAX_STACK_PLACES : 0);
   _streetBetLaid = ante * betCount;
   UpdateBettingUI();
   co_await Beat(0.5);

@@ -17,7 +17,12 @@ SpotTable {
 
     HandRankLabel { id: outcomeLine; x: 1230; y: 510; z: 4; slideX: -40; slideY: 0 }
 
-    BetSpot { id: tieSpot; at: Qt.point(600, 720); text: "Tie"; side: true }
+    // A won Tie bet stands as a row of ten stacks of its stake, on the open felt between the pay
+    // table and the player's card.
+    BonusSpot {
+        id: tieSpot; at: Qt.point(600, 720); text: "Tie"; side: true
+        winFelt: Qt.rect(380, 580, 360, 60); winChipScale: 0.4
+    }
     BetSpot { id: anteSpot; at: Qt.point(900, 740); text: "Ante" }
     BetSpot { id: warSpot; at: Qt.point(1060, 740); text: "War" }
     // Where a surrendered half stops on its way to the dealer.

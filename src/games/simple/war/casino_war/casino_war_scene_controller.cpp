@@ -9,10 +9,13 @@ using enum CasinoWarBettingPhase;
 using enum RevealStep;
 
 // A won Tie bet shows its win panel alone; a lost one's notice goes with its chips, and the bet
-// panel lets it go half a second later.
+// panel lets it go half a second later. Its ten stacks set off a fifth of a second apart, and the
+// chips go home 2.85 s after the first, however long the last takes to land.
+constexpr double TIE_STACK_GAP = 0.2;
+constexpr double TIE_PAY_TIME = 2.85 - 9 * TIE_STACK_GAP;
 // clang-format off
 const RevealScript TIE_REVEAL{
-    .won = {{ShowWinPanel, 0.65}, {PayBeside, 2.85}, {Sweep, 1}, {HideWinPanel}},
+    .won = {{ShowWinPanel, 0.65}, {PayBeside}, {Sweep, 1}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep}, {HideText, 0.5}, {ShowBalance, 1}}};
 // clang-format on
 
@@ -102,7 +105,9 @@ Sequence CasinoWarSceneController::AnimDeal() {
 
 Sequence CasinoWarSceneController::AnimTieBet() {
   if (GetRound()[Tie].Net() > 0) _tiePays.ShowHightLight(true);
-  const SideBetReveal reveal{Tie, "", "No tie"};
+  SideBetReveal reveal = InStacksOfStake({Tie, "", "No tie"});
+  reveal.payTime = TIE_PAY_TIME;
+  reveal.pileGap = TIE_STACK_GAP;
   co_await RevealSideBet(reveal, TIE_REVEAL);
   _payoutPanel.ResetHightLight();
 }
