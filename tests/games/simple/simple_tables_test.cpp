@@ -320,6 +320,18 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
   });
 }
 
+// Casino War with an ante of 25 and a Tie bet of 5 laid, the given cards dealt: runs `body` from
+// the tap on Deal.
+void DealWithATieBet(const char* cards, const std::function<void(lab::Driver&)>& body) {
+  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids(cards));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    body(app);
+  });
+}
+
 // A Tie bet of 5 wins 50 on a pair of sevens, and the war then decides the ante of 25: the biggest
 // win is the Tie bet's 55 with what the war won, 25, or nothing more when it is lost or
 // surrendered.
@@ -343,11 +355,7 @@ TEST(CasinoWarTable, KeepsTheTieBetAndTheWarsWinAsTheBiggestWin) {
 // A lost Tie bet's notice shows a second, its chips go with it, and the bet panel drops to the
 // ante half a second later.
 TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
-  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("7s 9h"));
-    app.Play({"chip3", "ok", "enterBet", "chip1"});
-    app.Tap("deal");
+  DealWithATieBet("7s 9h", [](lab::Driver& app) {
     const auto betPanel = [] {
       return BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText();
     };
@@ -363,11 +371,7 @@ TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
 
 // A won Tie bet shows its win panel, stake with winnings, and no words of its own.
 TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
-  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("7s 7h"));
-    app.Play({"chip3", "ok", "enterBet", "chip1"});
-    app.Tap("deal");
+  DealWithATieBet("7s 7h", [](lab::Driver& app) {
     Decimal panel;
     const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
       const Text amount = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
@@ -384,11 +388,7 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
 // fifth of a second apart on open felt, clear of the cards, the pay table and the felt's words; the
 // chips go home 2.85 s after the first stack, with no wait for the last to land.
 TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
-  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("7s 7h"));
-    app.Play({"chip3", "ok", "enterBet", "chip1"});
-    app.Tap("deal");
+  DealWithATieBet("7s 7h", [](lab::Driver& app) {
     const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
     app.WaitFor([&] { return panel.IsShown(); });
     // The stake, the ante and ten stacks of one chip each, as they stand once the last has landed.
