@@ -85,6 +85,41 @@ TEST(CreateUserPanel, KeepsTheCloudsAvatarsUntilTheirVersionChanges) {
   }
 }
 
+TEST(CreateUserPanel, ReadsTheAvatarsOnceARunAndChoosesTheFirstOnceTheyAreListed) {
+  RunApp({}, [](lab::Driver& app) {
+    TestCloud& cloud = TestCloud::Install();
+    const auto publish = [&cloud](int version, int count) {
+      cloud.Put({"User", "Config", "UserPhoto", "Version"}, version);
+      for (int i = 0; i < count; ++i) {
+        cloud.Put(
+            {"User", "Config", "UserPhoto", "Mapper", "UserPhotoVersion-" + std::to_string(i)},
+            "nowhere");
+      }
+    };
+    const auto chosen = [] {
+      std::vector<bool> on;
+      for (const Node& avatar :
+           CreateUserPanelController::GetInstance().Find("avatarGrid").Children()) {
+        on.push_back(Toggle(avatar).IsOn());
+      }
+      return on;
+    };
+    publish(1, 3);
+    OpenPopup(app);
+    app.Play({"avatar2"});
+    CreateUserPanelController::GetInstance().Show(false);
+    app.Wait(0.05);
+    EXPECT_EQ(chosen(), (std::vector{false, false, true}));
+    app.Wait(1);
+    EXPECT_EQ(chosen(), (std::vector{true, false, false}));
+
+    publish(2, 4);
+    app.Open("Baccarat");
+    OpenPopup(app);
+    EXPECT_EQ(chosen().size(), 3);
+  });
+}
+
 TEST(ImageDownloader, TakesOnlySmallPicturesFromTheWeb) {
   RunApp({}, [](lab::Driver& app) {
     const lab::TempFolder folder;
