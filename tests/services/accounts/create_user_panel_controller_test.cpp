@@ -7,6 +7,7 @@
 #include "services/accounts/image_downloader.h"
 #include "support/app_test.h"
 #include "support/canned_server.h"
+#include "support/table_probes.h"
 #include "support/test_cloud.h"
 
 namespace quenby {
@@ -117,6 +118,16 @@ TEST(CreateUserPanel, ReadsTheAvatarsOnceARunAndChoosesTheFirstOnceTheyAreListed
     app.Open("Baccarat");
     OpenPopup(app);
     EXPECT_EQ(chosen().size(), 3);
+  });
+}
+
+TEST(CreateUserPanel, ItsOwnButtonsAreSilentAndTheDialogsIsHeard) {
+  RunApp({}, [](lab::Driver& app) {
+    OpenPopup(app);
+    app.Wait(10);
+    const EffectsHeard effects;
+    app.Play({"createAccount", "dialogOk", "close"});
+    EXPECT_EQ(effects.heard.size(), 1);
   });
 }
 
