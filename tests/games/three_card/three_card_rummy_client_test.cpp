@@ -172,6 +172,32 @@ TEST(ThreeCardRummyClient, ALostSixCardLightsItsRowAfterItsWords) {
   });
 }
 
+// A lost side bet's words fade in over three quarters of a second. The Bonus's fade out as slowly
+// with its chips; the Pair Plus's and the Six Card's go at once as the table moves on.
+TEST(ThreeCardRummyClient, ALostSideBetsWordsFadeInSlowly) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);  // a high card, 30 points, and a pair of kings among the six
+    app.Play(
+        {"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    const Node caption = Scenes::Root().Find("loseCaption");
+    const struct {
+      const char* words;
+      double fadeOut;
+    } LOSSES[] = {{"No Pair Plus", 0}, {"No Bonus Win", 0.75}, {"No Six Card Bonus", 0}};
+    for (const auto& loss : LOSSES) {
+      SCOPED_TRACE(loss.words);
+      if (std::string(loss.words) == "No Six Card Bonus") {
+        SecondsUntil(app, [&] { return app.CanTap("fold"); });
+        app.Tap("fold");
+      }
+      SecondsUntil(app, [&] { return app.Shows(loss.words); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return caption.Alpha() == 1; }), 0.75, 0.03);
+      EXPECT_NEAR(FadeOutTime(app, "loseCaption", loss.words), loss.fadeOut, 0.03);
+    }
+  });
+}
+
 // Whether any card on the table is dimmed or framed.
 bool AnyCardMarked() {
   return std::ranges::any_of(CardsOnScreen(), [](const CardView* card) {

@@ -11,17 +11,24 @@ using enum ThreeCardRummyBettingPhase;
 const Spots MAIN_BETS{Ante, Raise};
 const Spots BONUS{Bonus};
 
+// A lost bet's words fade in slowly; they go at once as the table is cleared for the next step,
+// but for the Bonus's, which fade as they came.
+constexpr double LOSS_FADE = 0.75;
 // clang-format off
 const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
-const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep}, {HideText, 0.5}}};
+    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+const RevealScript LOST_BONUS{
+    .won = {},
+    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep},
+             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}}};
 constexpr double SIX_CARD_LOSS_READ = 0.5;
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{ShowText, SIX_CARD_LOSS_READ}, {Sweep, 1}, {HideText}}};
+    .lost = {{.step = ShowText, .wait = SIX_CARD_LOSS_READ, .textFade = LOSS_FADE}, {Sweep, 1},
+             {ClearText}}};
 // clang-format on
 
 }  // namespace
