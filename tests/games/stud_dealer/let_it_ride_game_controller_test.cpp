@@ -70,8 +70,11 @@ TEST(LetItRideGameController, DealsItsFiveCardsAtOnePace) {
       return [count] { return CardsOnScreen().size() >= count; };
     };
     SecondsUntil(app, dealt(1));
-    // Each wait ends on a frame.
-    EXPECT_NEAR(SecondsUntil(app, dealt(5)), 4 * 0.5 * 0.35, 0.06);
+    std::vector<double> gaps;
+    for (size_t count = 2; count <= 5; ++count) gaps.push_back(SecondsUntil(app, dealt(count)));
+    // Each wait ends on a frame, and the gap before the shared cards is no longer than the others.
+    EXPECT_NEAR(gaps[0], 0.5 * 0.35, 0.02);
+    EXPECT_THAT(gaps, testing::Each(testing::DoubleNear(gaps[0], 1e-6)));
     app.Settle();
   });
 }
