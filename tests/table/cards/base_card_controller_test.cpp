@@ -77,6 +77,13 @@ TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
     app.Settle();
     EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
     EXPECT_EQ(cards.GetNode().Children().size(), nodes);
+
+    // The sixth card goes to the discards on its own, and is waited for until it lands.
+    const Sequence away = cards.MoveSixCardToPot();
+    app.Wait(0.3);
+    EXPECT_TRUE(away.IsRunning());
+    app.Wait(0.07);
+    EXPECT_FALSE(away.IsRunning());
   });
 }
 
