@@ -208,6 +208,22 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
   });
 }
 
+// The shared cards make room for the six-card bonus's card for as long as a card takes to fly.
+TEST(LetItRideGameController, TheSharedCardsSlideAsideForACardsFlightBeforeTheSixthCard) {
+  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {PlayerPrefKey::LetItRideFiveCardOption, 0}},
+          [](lab::Driver& app) {
+            const CardIds cards = Ids("Ts Tc 5d 5h 9c Td");
+            app.Cards(cards);
+            app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "ride"});
+            app.Tap("ride");
+            const auto before = CardPlace(cards[3]);
+            ASSERT_TRUE(before.has_value());
+            SecondsUntil(app, [&] { return CardPlace(cards[3]) != before; });
+            EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().size() >= 6; }), 0.35, 0.02);
+            app.Settle();
+          });
+}
+
 // The three-card win is kept as a biggest win on its own, stake and all, and so is the hand's net;
 // the other bets' winnings are not added to it.
 TEST(LetItRideGameController, KeepsTheThreeCardWinApartFromTheHands) {
