@@ -121,6 +121,22 @@ TEST(LetItRideGameController, TellsTheThreeCardBonusOnItsOwnBeats) {
           });
 }
 
+// The hand's cards are framed together, the moment the hand is named.
+TEST(LetItRideGameController, FramesTheCardsOfTheHandAllAtOnce) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Cards(Ids("9s Tc Jd Qh Kc"));
+    app.Play({"chip2", "deal", "ride"});
+    app.Tap("ride");
+    const auto framed = [] {
+      return std::ranges::count_if(
+          CardsOnScreen(), [](const CardView* card) { return card->Find("userFrame").IsShown(); });
+    };
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_EQ(framed(), 5);
+    app.Settle();
+  });
+}
+
 // A won hand is heard as its winnings are laid, half a second and more before its banner shows.
 TEST(LetItRideGameController, SoundsTheWinBeforeItsBanner) {
   AtTable(NO_SIDE_BETS, [](lab::Driver& app) {

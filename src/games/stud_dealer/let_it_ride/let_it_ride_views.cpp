@@ -36,8 +36,8 @@ Sequence LetItRideCardController::ShowCardAtIndex(int index) {
   return FlipCards(Slice(_listCommunityCard, index - LetItRideServer::OWN_CARDS, 1), 0);
 }
 
-Sequence LetItRideCardController::ShowHighestCardPlayer(CardHand playerHand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(playerHand), isWin, AllFive());
+void LetItRideCardController::ShowHighestCardPlayer(const CardHand& playerHand, bool isWin) {
+  MarkCards(AllFive(), MakingCards(playerHand), isWin);
 }
 
 Sequence LetItRideCardController::AnimShowHighestThreeCard(CardHand threeCardHand, bool isWin) {
