@@ -79,6 +79,29 @@ TEST(LetItRideGameController, DealsItsFiveCardsAtOnePace) {
   });
 }
 
+// The trail stays where the betting left it through the deal and both decisions, and leaves once
+// the three-card bonus is told. A rebet takes it away at once.
+TEST(LetItRideGameController, TheTrailStaysWhereTheBettingLeftIt) {
+  const std::vector<std::string> spots{"spot1", "spot2", "threeCardSpot", "fiveCardSpot"};
+  AtTable({{"Let'em RideSixCardOption", 0}}, [&](lab::Driver& app) {
+    app.Cards(Ids("9s 4c 2d 5h Kc"));
+    app.Play({"chip2", "ok", "noBet", "enterBet", "chip1", "deal"});
+    EXPECT_EQ(MarkedSpot(spots), "fiveCardSpot");
+    app.Play({"ride"});
+    EXPECT_EQ(MarkedSpot(spots), "fiveCardSpot");
+    app.Play({"ride"});
+    app.Settle();
+    app.Cards(Ids("9s 4c 2d 5h Kc"));
+    app.Play({"rebet"});
+    EXPECT_EQ(MarkedSpot(spots), "none");
+  });
+  AtTable({{PlayerPrefKey::LetItRideFiveCardOption, 0}, {"Let'em RideSixCardOption", 0}},
+          [&](lab::Driver& app) {
+            app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+            EXPECT_EQ(MarkedSpot(spots), "none");
+          });
+}
+
 // While a decision is carried out its buttons stand dimmed. Letting a bet ride turns the next card
 // at once; a bet taken back is home 0.15 s before it turns, and at the last decision the end of the
 // hand, which turns the last card, waits half a second more.
