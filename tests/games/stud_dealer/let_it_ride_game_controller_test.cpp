@@ -263,6 +263,26 @@ TEST(LetItRideGameController, TheSharedCardsSlideAsideForACardsFlightBeforeTheSi
           });
 }
 
+// The three-card bonus's pay row stays lit through the decisions, and the five-card bonus's row
+// lights beside the hand's.
+TEST(LetItRideGameController, ABonusRowStaysLitUntilTheHandsRowTakesItsPlace) {
+  AtTable({{"Let'em RideSixCardOption", 0}}, [](lab::Driver& app) {
+    // A pair of tens in three cards, and two pair in five.
+    app.Cards(Ids("Ts Tc 5d 5h 9c"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "deal"});
+    EXPECT_EQ(LitPayRows(), 1);
+    app.Play({"ride"});
+    app.Tap("ride");
+    int most = 0;
+    for (int beat = 0; beat < 400 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+      most = std::max(most, LitPayRows());
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
 // The three-card win is kept as a biggest win on its own, stake and all, and so is the hand's net;
 // the other bets' winnings are not added to it.
 TEST(LetItRideGameController, KeepsTheThreeCardWinApartFromTheHands) {

@@ -96,9 +96,9 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));
   const SideBetReveal reveal{ThreeCardBonus, "", "No three card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
+  // The bonus's pay row stays lit until the hand's own row takes its place.
   HideHandLabel();
   _trail.Dissmiss();
-  _payoutPanel.ResetHightLight();
   co_await Beat(0.85);
 }
 
@@ -185,12 +185,13 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   HideHandLabel();
   _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
-  _payoutTable.fiveCard.HightLight(result.hand);
+  // Lit beside the hand's own row, which stays.
+  _payoutTable.fiveCard.HightLight(result.hand, false);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
-  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
 }
 
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
@@ -209,7 +210,7 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   HideHandLabel();
-  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
 }
 
 Sequence LetItRideGameController::AnimCleanUp() {
