@@ -99,6 +99,10 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
 
 Sequence SpotTableScene::AnimStandingWin(Spots spots, Decimal returned, double standing) {
   co_await PayWins(spots);
+  co_await StandWin(std::move(spots), returned, standing);
+}
+
+Sequence SpotTableScene::StandWin(Spots spots, Decimal returned, double standing) {
   co_await AnimWaitingJackpots();
   const WinTier tier = GetWinTier(returned);
   SoundManager::PlayWinSoundEffect(tier);

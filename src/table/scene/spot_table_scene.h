@@ -80,6 +80,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // A win that stands: the winnings laid, the banner with what came back and its amount for half
   // of `standing` seconds, then the chips home once it has stood.
   Sequence AnimStandingWin(Spots spots, Decimal returned, double standing);
+  // The same once the table has laid the winnings its own way.
+  Sequence StandWin(Spots spots, Decimal returned, double standing);
   // Sends each bet's chips to whoever has won them. Returns the extra seconds that large piles
   // take.
   double SweepChips(const Spots& spots);

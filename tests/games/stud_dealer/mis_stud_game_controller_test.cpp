@@ -117,6 +117,82 @@ void PlayRaisingOnce(lab::Driver& app, const std::string& cards) {
   }
 }
 
+bool ShowsAWin(lab::Driver& app) {
+  return std::ranges::any_of(app.Texts(),
+                             [](const std::string& text) { return text.starts_with("You win"); });
+}
+
+// The chips of each column on each of these spots, then in the ante's row of winnings.
+std::vector<std::vector<int>> Columns(const std::vector<std::string>& spots) {
+  std::vector<std::vector<int>> columns;
+  const auto add = [&](const std::map<long, int>& stacks) {
+    std::vector<int>& chips = columns.emplace_back();
+    for (const auto& [x, count] : stacks) chips.push_back(count);
+  };
+  for (const std::string& spot : spots) add(StacksWithin(spot));
+  const Node ante = BaseGameScene::Instance->Find("anteSpot");
+  const Vec2 row =
+      ante.WorldPosition() + Vec2{ante.Get("winDx").AsDouble(), -ante.Get("winDy").AsDouble()};
+  add(StacksWithin(row, {ante.Get("winRoom").AsDouble() / 2, 60}));
+  return columns;
+}
+
+// A won hand lays a pile of one ante by the ante and then by each ante raised, a chip of 25 each,
+// and what it pays beyond even money in the open felt: a flush's five more piles of every stake, or
+// as many of Flush Rush's 299 more antes as the felt holds. The ante's pile sets off 0.15 s before
+// the first raise's, the raises' piles go 0.12 s apart, and the further piles 0.15 s apart.
+TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
+  const struct {
+    const char* variant;
+    const char* cards;
+    std::vector<std::string> raises, spots;
+    std::vector<std::vector<int>> columns;
+    int raised;
+    int further;
+  } cases[] = {
+      {"Standard",
+       "2s 5s 8s Js Ks",
+       {"raise3", "raise1", "raise1"},
+       {"anteSpot", "thirdStreetSpot", "fourthStreetSpot", "fifthStreetSpot"},
+       // 175 a pile: a chip each of 100, 50 and 25.
+       {{1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1}, {3, 3, 3, 3, 3}},
+       5,
+       5},
+      {"Flush Variant",
+       "Ah 3h 4h 5h 6h 9h Qh",
+       {"raise", "raise"},
+       {"anteSpot", "firstRaiseSpot", "secondRaiseSpot"},
+       {{1, 1}, {1, 1}, {1, 1}, std::vector<int>(8, 1)},
+       2,
+       8},
+  };
+  for (const auto& [variant, cards, raises, spots, columns, raised, further] : cases) {
+    AtTable([&](lab::Driver& app) {
+      ChangeVariant(app, variant);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      for (const std::string& raise : raises) {
+        app.Settle();
+        app.Tap(raise);
+      }
+      const std::vector<double> times = ChipsAppearing(app, [&] { return ShowsAWin(app); });
+      std::vector<double> gaps(1, 0.15);
+      gaps.insert(gaps.end(), raised, 0.12);
+      gaps.insert(gaps.end(), further - 1, 0.15);
+      ASSERT_GE(times.size(), gaps.size() + 1) << variant;
+      const size_t first = times.size() - gaps.size() - 1;
+      for (size_t i = 0; i < gaps.size(); ++i) {
+        // A frame either way.
+        EXPECT_NEAR(times[first + i + 1] - times[first + i], gaps[i], 0.02) << variant << " " << i;
+      }
+      app.Wait(0.8);
+      EXPECT_EQ(Columns(spots), columns) << variant;
+      app.Settle();
+    });
+  }
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {
