@@ -193,6 +193,21 @@ TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
   }
 }
 
+// A win stands 0.15 s for each ante that comes back, stakes and all: a pair of jacks on three
+// raises of one ante brings back eight, so its chips leave 1.2 s after its banner shows.
+TEST(MisStudGameController, AWinStandsByWhatComesBack) {
+  AtTable([](lab::Driver& app) {
+    PlayRaisingOnce(app, "Js Jh 2c 5d 9h");
+    SecondsUntil(app, [&] { return ShowsAWin(app); });
+    // The last pile lands meanwhile.
+    app.Wait(0.6);
+    const std::map<long, int> laid = StacksWithin("chipLayer");
+    const double stood = SecondsUntil(app, [&] { return StacksWithin("chipLayer") != laid; });
+    EXPECT_NEAR(stood, 1.2 - 0.6, 0.05);
+    app.Settle();
+  });
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {
