@@ -208,6 +208,22 @@ TEST(MisStudGameController, AWinStandsByWhatComesBack) {
   });
 }
 
+// With no bonus to follow, a lost hand's banner stands half a second before its chips go, and
+// 0.55 s more before the cards are taken; its name stays until they are gone.
+TEST(MisStudGameController, ALostHandsBannerStandsUntilTheCardsAreTaken) {
+  AtTable([](lab::Driver& app) {
+    PlayRaisingOnce(app, "2s 7c 9d Jh 4c");
+    const Node banner = BaseGameScene::Instance->Find("loseBanner");
+    const Node name = BaseGameScene::Instance->Find("userHand");
+    SecondsUntil(app, [&] { return banner.IsShown(); });
+    const double in = SecondsUntil(app, [&] { return banner.Alpha() == 1; });
+    EXPECT_NEAR(in + SecondsUntil(app, [&] { return banner.Alpha() < 1; }), 0.5 + 0.55, 0.05);
+    EXPECT_TRUE(name.IsShown());
+    EXPECT_GT(SecondsUntil(app, [&] { return !name.IsShown(); }), 0.5);
+    app.Settle();
+  });
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {

@@ -301,7 +301,9 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     co_await Beat(0.5);
     Collect(MAIN_BETS);
   }
-  if (IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus)) co_await Beat(1.5);
+  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows.
+  if (!IsStaked(ThreeCardBonus) && !IsStaked(SixCardBonus)) co_return;
+  co_await Beat(1.5);
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
@@ -415,12 +417,12 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
 }
 
 Sequence MisStudGameController::CleanUp() {
-  _gameResultPanel.HideAll();
-  _userHandRankItem.Dissmiss();
   Collect(MAIN_BETS);
   co_await Beat(0.55);
+  _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
+  _userHandRankItem.Dissmiss();
   CloseRound();
 }
 
