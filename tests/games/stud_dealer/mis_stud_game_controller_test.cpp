@@ -358,7 +358,7 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
 }
 
 // The panel names the variant in force in its own words, and the All Or Nothing row stands
-// outside Standard, though only Flush Rush offers the bet.
+// outside Standard, though only Flush Rush offers the bet. Hints are an option in every variant.
 TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {
   AtTable([](lab::Driver& app) {
     const struct {
@@ -373,6 +373,7 @@ TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone
       app.Play({"settings"});
       EXPECT_TRUE(app.Shows(named)) << chosen;
       EXPECT_EQ(app.Shows("All Or Nothing bet"), hasRow) << chosen;
+      EXPECT_TRUE(app.Shows("Hints")) << chosen;
       app.Play({"close", "chip3", "ok"});
       EXPECT_EQ(app.Shows("No All Or Nothing"), offers) << chosen;
       app.Play({"noBet"});
