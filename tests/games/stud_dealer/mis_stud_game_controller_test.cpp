@@ -193,6 +193,12 @@ TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
   }
 }
 
+std::string ShownBankroll(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto label = std::ranges::find(texts, "Bankroll");
+  return label != texts.end() && label + 1 != texts.end() ? *(label + 1) : "";
+}
+
 // A win stands 0.15 s for each ante that comes back, stakes and all: a pair of jacks on three
 // raises of one ante brings back eight, so its chips leave 1.2 s after its banner shows.
 TEST(MisStudGameController, AWinStandsByWhatComesBack) {
@@ -204,6 +210,9 @@ TEST(MisStudGameController, AWinStandsByWhatComesBack) {
     const std::map<long, int> laid = StacksWithin("chipLayer");
     const double stood = SecondsUntil(app, [&] { return StacksWithin("chipLayer") != laid; });
     EXPECT_NEAR(stood, 1.2 - 0.6, 0.05);
+    // The bankroll counts the win once the chips have been half a second on their way.
+    const std::string before = ShownBankroll(app);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ShownBankroll(app) != before; }), 0.5, 0.05);
     app.Settle();
   });
 }

@@ -290,12 +290,11 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     const Decimal ante = _server.GetAnte();
     const double standing = ante > 0 ? std::min(4.0, 0.15 * (returned / ante).ToDouble()) : 0;
     co_await LayMainWinnings(end);
-    co_await StandWin(MAIN_BETS, returned, standing);
+    co_await StandWin(MAIN_BETS, returned, standing, true);
   } else if (outcome == Result::Draw) {
     co_await ShowBanner(outcome, returned);
     co_await Beat(0.95);
-    Collect(MAIN_BETS);
-    co_await Beat(0.5);
+    co_await CollectThenShow(MAIN_BETS, 0.5);
   } else {
     co_await ShowBanner(outcome, returned);
     co_await Beat(0.5);
