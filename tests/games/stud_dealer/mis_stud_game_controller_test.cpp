@@ -274,8 +274,7 @@ TEST(MisStudGameController, FlushRushLightsItsCardsBeforeTheRaise) {
   });
 }
 
-// The three-card bonus's win panel shows its winnings, the six-card bonus's the winnings with the
-// stake, and each is named before it is paid.
+// Each bonus's win panel shows its winnings with the stake, and each is named before it is paid.
 TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("As 2s 3s 4s 5s Ks"));
@@ -291,8 +290,8 @@ TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
     };
     const ptrdiff_t threeCard = at("3 Card Bonus\nStraight flush");
     const ptrdiff_t sixCard = at("6 Card Bonus\nStraight Flush");
-    EXPECT_LT(at("400", threeCard), sixCard);
-    EXPECT_EQ(at("410", threeCard), std::ssize(seen));
+    EXPECT_LT(at("410", threeCard), sixCard);
+    EXPECT_EQ(at("400", threeCard), std::ssize(seen));
     EXPECT_LT(at("2010", sixCard), std::ssize(seen));
   });
 }

@@ -31,7 +31,7 @@ constexpr struct {
 };
 
 // clang-format off
-// The three-card bonus's win panel shows the winnings; the hand's name has been read already.
+// The hand's name has been read already when the three-card bonus is paid.
 const RevealScript THREE_CARD_REVEAL{
     .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
@@ -383,8 +383,7 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   co_await Beat(1);
   _payoutTable.threeCard.HightLight(threeCard.hand);
   co_await Beat(0.7);
-  const SideBetReveal reveal{
-      ThreeCardBonus, {}, "No three card bonus win", GetRound()[ThreeCardBonus].Net()};
+  const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
