@@ -356,6 +356,21 @@ const ResultRound ROUNDS[] = {
       "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet"},
      30,
      1},
+    // A flush on three raises of three antes: even money by each stake, the rest right of the
+    // cards; and seven hearts at Flush Rush, whose winnings fill that felt.
+    {"MisStudFlushOnThreeRaises",
+     "MisStud",
+     {"settle", "cards 4 16 28 40 48", "tap chip3", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap raise3", "settle", "tap raise3", "settle", "tap raise3", "settle",
+      "tap? dialogOk"},
+     40},
+    {"FlushRushSevenHearts",
+     "MisStud",
+     {"settle", "cards 3 11 15 19 23 35 47", "tap chip3", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap noBet", "settle", "tap raise", "settle", "tap raise", "settle",
+      "tap? dialogOk"},
+     40,
+     1},
     // A royal's jackpot lies in its heap for a while before it goes to the player.
     {"UltimateRoyalJackpot", "UltimateTexasHoldem",
      ThenPlay(UltimateBetsFourOn("3 51 47 43 39 5 10 46 33"), {"settle", "tap dialogOk"}), 6},
