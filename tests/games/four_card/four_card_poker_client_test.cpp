@@ -150,9 +150,9 @@ TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
   }
 }
 
-// The dealer's cards are swept before the Six Card Bonus's card comes. 0.85 s after it turns, the
-// six cards dim one by one and those that make the hand are framed, a tenth of a second a card;
-// the hand is named half a second later.
+// The dealer's cards are swept before the Six Card Bonus's card comes to the end of the player's
+// row. 0.85 s after it turns, the six cards dim one by one and those that make the hand are framed,
+// a tenth of a second a card; the hand is named half a second later.
 TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   for (const auto& [table, dealer] :
        {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
@@ -170,8 +170,14 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
           return card->ID() == sixth && (card->IsTurning() || card->IsFaceShown());
         });
       });
-      // The dealer's cards have gone to the discards by then.
+      // The dealer's cards have gone to the discards by then, and the card lies at the end of the
+      // player's row.
       for (const auto& [id, place] : dealt) EXPECT_NE(CardPlace(id), place) << table << id;
+      const Vec2 sixthAt = CardPlace(sixth).value();
+      for (const int id : Ids(NOTHING)) {
+        EXPECT_NEAR(CardPlace(id).value().y, sixthAt.y, 1) << table << id;
+        EXPECT_LT(CardPlace(id).value().x, sixthAt.x) << table << id;
+      }
       const Node name = BaseGameScene::Instance->Find("userHand");
       EXPECT_NEAR(SecondsUntil(app, [&] { return name.IsShown(); }), 0.85 + 12 * 0.1 + 0.5, 0.05)
           << table;
