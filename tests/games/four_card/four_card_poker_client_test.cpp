@@ -206,19 +206,31 @@ TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
   }
 }
 
-// A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
-// more before the cards go, at Crazy Four after its Super Bonus too.
-TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
-  for (const auto& [table, bannerToCards] :
-       {std::pair{"FourCardPoker", 0.95 + 1}, {"CrazyFourPoker", 0.95 + 1 + 1.25 + 0.5}}) {
+// A hand's chips leave 1.5 s after a win's banner and 0.95 s after a loss's, and the table stands
+// a second from then; at Crazy Four the Super Bonus follows, lost beside a lost hand and pushed
+// beside a won one.
+TEST(BestFourTables, AHandsTableStandsASecondAfterItsChips) {
+  constexpr double SUPER_BONUS_LOST = 1.25 + 0.5, SUPER_BONUS_PUSHED = 1.25 + 2.35 + 0.5;
+  const struct {
+    const char* table;
+    const char* dealer;
+    const char* banner;
+    double bannerToCards;
+  } CASES[] = {
+      {"FourCardPoker", "Ks Kh Kd 9d 2h 4d", "You lose", 0.95 + 1},
+      {"FourCardPoker", "Ks Qh 8d 6c 2s 4d", "You win", 1.5 + 1},
+      {"CrazyFourPoker", "Ks Kh Kd 9d 2h", "You lose", 0.95 + 1 + SUPER_BONUS_LOST},
+      {"CrazyFourPoker", "Ks Qh 8d 6c 2s", "You win", 1.5 + 1 + SUPER_BONUS_PUSHED},
+  };
+  for (const auto& [table, dealer, banner, bannerToCards] : CASES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
-      app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("As Ah Ad 9c 2h 4d")));
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids(dealer)));
       app.Play({"chip2", "ok", "noBet", "noBet"});
       app.Settle();
-      app.Tap(std::string(table) == "FourCardPoker" ? "raise1" : "play1");
-      SecondsUntil(app, [&] { return app.Shows("You lose"); });
-      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table;
+      app.Tap(std::string(table) == "FourCardPoker" ? "raise3" : "play3");
+      SecondsUntil(app, [&] { return app.Shows(banner); });
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table << banner;
     });
   }
 }
