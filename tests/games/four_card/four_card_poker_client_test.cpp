@@ -235,6 +235,28 @@ TEST(BestFourTables, AHandsTableStandsASecondAfterItsChips) {
   }
 }
 
+// The hands' names stay while their cards go to the pot.
+TEST(BestFourTables, NameTheHandsUntilTheirCardsHaveGone) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Ks Qh 8d 6c 2s 4d")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, CardsMoved());
+      const BaseGameScene& scene = *BaseGameScene::Instance;
+      for (const char* name : {"userHand", "dealerHand"}) {
+        EXPECT_TRUE(scene.Find(name).IsShown()) << table << name;
+      }
+      app.Settle();
+      for (const char* name : {"userHand", "dealerHand"}) {
+        EXPECT_FALSE(scene.Find(name).IsShown()) << table << name;
+      }
+    });
+  }
+}
+
 // A won hand lays the ante's winnings, a fifth of a second later the first of a pile for each ante
 // of the Play, the others 0.15 s apart, and its banner 1.2 s after the ante's.
 TEST(BestFourTables, LayTheAntesWinningsThenAPileForEachAnteOfThePlay) {

@@ -148,11 +148,8 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
-  HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound({});
+  co_await ClearTable(_cardController);
 }
 
 // The dealer's hand and its name, then, against a Play, whether it qualifies.

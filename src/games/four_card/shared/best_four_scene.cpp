@@ -83,6 +83,14 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   rows.HightLight(sixCard.hand, false);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(InStacksOfStake(reveal), script);
+  _userHandRankItem.Dissmiss();
+}
+
+Sequence BestFourScene::ClearTable(BestFourCardController& cards) {
+  _gameResultPanel.HideAll();
+  co_await cards.AnimMoveAllCardToPot();
+  HideHandRanks();
+  CloseRound({});
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {

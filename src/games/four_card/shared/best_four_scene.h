@@ -34,6 +34,9 @@ class BestFourScene : public DealerPokerScene {
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
                        HandPayoutSection& rows, std::string wonText, std::string lostText,
                        RevealScript script);
+  // Sends the cards to the pot and ends the round; the hands' names stay until their cards have
+  // gone.
+  Sequence ClearTable(BestFourCardController& cards);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);
 };
