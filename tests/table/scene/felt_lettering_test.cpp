@@ -61,6 +61,7 @@ std::vector<std::string> Overlaps() {
   for (std::string& chip : chips) found.push_back(std::move(chip));
   for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
+  for (std::string& card : lab::CardsOnSpots()) found.push_back(std::move(card));
   for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
   for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
   for (std::string& words : lab::WordsOnTheTable()) found.push_back(std::move(words));
