@@ -51,9 +51,11 @@ class BetSpot : public Owner {
   ChipList Take();
   // The width that the spot's chips may take.
   double Room() const;
-  // How many stacks its row for winnings holds side by side at their full size; 0 where it has
-  // none.
+  // How many stacks paid apart it holds at their full size: those beside the stake, then those of
+  // its rows for winnings; 0 where it has no row for winnings.
   int WinStacks() const;
+  // How many of those stand beside the stake.
+  int WinStacksBeside() const;
 
  private:
   void SetMoney(Decimal money);
@@ -72,6 +74,8 @@ class BetSpot : public Owner {
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;
+  // How many stacks each row for winnings holds side by side at their full size.
+  int WinColumns() const;
   // Tells the spot how tall its tallest pile stands, so that its lettering can keep clear of it.
   void ShowPileHeight(const std::vector<ChipPose>& poses);
 

@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -102,30 +105,61 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   });
 }
 
-// A flush pays the raise 5 to 1: its winnings of ten antes stand as ten stacks of one ante, beside
-// the ante's own pile of winnings.
-TEST(PokerStudController, TheRaisesWinningsStandAsStacksOfOneAnte) {
-  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("2s 5s 8s Js Ks  Qd Qc 9h 7s 4c"));
-    app.Play({"chip3", "ok", "noBet"});
-    app.Tap("noBet");
-    app.Settle();
-    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
-    app.Settle();
-    app.Tap("bet");
-    app.Wait(2.5);
-    const std::map<long, int> staked = StacksWithin("chipLayer");
-    std::map<long, int> paid;
-    for (int beat = 0; beat < 200 && !app.Shows("You win 350"); ++beat) {
+// The raise's winnings stand as stacks of one ante: one beside each of the raise's two stacks, a
+// fifth of a second apart, then one for each further ante on a place of its own in the felt above,
+// a tenth apart, two rows of five. Past the ten places, as for a straight flush's 98 further antes,
+// the two beside the raise still hold an ante each, and the ten share the rest.
+TEST(PokerStudController, LaysTheRaisesWinningsBesideItAndOnPlacesOfTheirOwn) {
+  const struct {
+    const char* cards;
+    size_t apart;
+    Decimal each;
+  } cases[] = {{"Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c", 0, 0},
+               {"2s 5s 8s Js Ks  Qd Qc 9h 7s 4c", 8, 25},
+               {"5h 6h 7h 8h 9h  Qd Qc 9c 7s 4c", 10, 245}};
+  for (const auto& [cards, apart, each] : cases) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet"});
+      app.Tap("noBet");
+      app.Settle();
       if (app.CanTap("dialogOk")) app.Tap("dialogOk");
-      app.Wait(0.05);
-      paid = StacksWithin("chipLayer");
-    }
-    ASSERT_TRUE(app.Shows("You win 350"));
-    // A chip of 25 each; the ante's stake moves aside for its own chip of winnings.
-    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(12, 1)) << testing::PrintToString(paid);
-  });
+      app.Settle();
+      app.Tap("bet");
+      app.Wait(2.5);
+      const Vec2 raise = Scenes::Root().Find("raiseSpot").WorldPosition();
+      const std::vector<double> laid = ChipsAppearing(app, [&] { return app.Shows("You win"); });
+      app.Wait(1);
+      std::vector<ShownStack> beside, above;
+      for (const ShownStack& stack : StacksShown()) {
+        if (std::abs(stack.at.y - raise.y) > 150) {
+          above.push_back(stack);
+        } else if (stack.at.x > raise.x + 98) {
+          beside.push_back(stack);
+        }
+      }
+      ASSERT_EQ(beside.size(), 2) << cards;
+      for (const ShownStack& stack : beside) {
+        EXPECT_EQ(stack.money, 25) << cards;
+        EXPECT_NEAR(stack.at.y, raise.y, 50) << cards;
+      }
+      ASSERT_EQ(above.size(), apart) << cards;
+      for (size_t i = 0; i < above.size(); ++i) {
+        EXPECT_EQ(above[i].money, each) << cards << " stack " << i;
+        for (size_t j = 0; j < i; ++j) {
+          const Vec2 gap = above[i].at - above[j].at;
+          EXPECT_GT(std::hypot(gap.x, gap.y), ChipMover::CHIP_SIZE * 0.55) << cards;
+        }
+      }
+      // The ante's stack, then the raise's.
+      ASSERT_EQ(laid.size(), 3 + apart) << cards << testing::PrintToString(laid);
+      for (size_t i = 1; i < laid.size(); ++i) {
+        EXPECT_NEAR(laid[i] - laid[i - 1], i < 3 ? 0.2 : 0.1, 0.02)
+            << cards << " stack " << i << testing::PrintToString(laid);
+      }
+    });
+  }
 }
 
 // Each stud table opens at its own pace: Caribbean Stud shows its chips and money together and

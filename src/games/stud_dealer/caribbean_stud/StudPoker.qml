@@ -33,10 +33,13 @@ HoldemTable {
     BetSpot { id: switchFeeSpot3; at: Qt.point(1680, 505); width: 104; height: 96; text: "Fee"; visible: false }
 
     BetSpot { id: anteSpot; at: Qt.point(1420, 706); text: "Ante" }
-    // The raise's winnings stand as a row of stacks of one ante in the open felt above the fees.
+    // The raise's winnings stand as stacks of one ante: one beside each of its two stacks, and the
+    // rest each on a place of its own in the open felt above the fees, two rows of five.
     BetSpot {
         id: raiseSpot; at: Qt.point(1600, 676); width: 196; text: "Raise"
-        winRoom: 460; winDx: 50; winDy: -290; winChipScale: 0.46
+        winSide: 1; winStacksBeside: 2
+        winRoom: 300; winGap: 14; winChipScale: 0.55; winRows: 2; winRowStep: 68
+        winDx: 40; winDy: -328
     }
 
     panels: ModalPanel {

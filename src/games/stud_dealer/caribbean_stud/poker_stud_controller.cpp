@@ -212,9 +212,10 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   if (result.isQualified && outcome == Result::Win) {
     // A hand that beats a qualified dealer has its winnings laid out before its banner.
     co_await PayWins(ANTE);
-    // The raise's winnings stand as stacks of one ante: two beside the raise's two stacks, then one
-    // for each further ante that it pays.
-    co_await LayStacksOfStake(Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.2});
+    // The raise's winnings stand as stacks of one ante: two beside the raise's two stacks a fifth
+    // apart, then one for each further ante that it pays, a tenth apart.
+    co_await LayStacksOfStake(
+        Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.1, .besideGap = 0.2});
     co_await ShowBanner(outcome, Returned(MAIN_BETS));
   } else {
     co_await ShowOutcome(outcome, MAIN_BETS);
