@@ -319,7 +319,8 @@ TEST(PokerStudController, ASwitchIsTestedAgainstTheBetsLaidAnAnteAndTheFee) {
   }
 }
 
-// The side bets count in the test of each chip, and a fold counts the chips it lost.
+// The side bets count in the test of each chip, and a fold counts the chips it lost. The folded
+// hand stays named until its cards are collected.
 TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -332,8 +333,11 @@ TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
     app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
     app.Play({"chip1", "deal"});
     app.Settle();
-    app.Play({"fold"});
+    app.Tap("fold");
+    app.Wait(0.9);
+    EXPECT_TRUE(app.Shows("Jack high"));
     app.Settle();
+    EXPECT_FALSE(app.Shows("Jack high"));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
   });

@@ -162,8 +162,8 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
                                              CardHand userHandRank, int feeCount) {
   // Three cards switched place the raise without asking.
   const bool raisesItself = listCardIn.size() == 3;
+  // The hand stays lit through the switch, until the new one is.
   _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.66);
   // The fee's pause runs even for a switch that costs nothing.
   for (int i = 0; i < feeCount; ++i) {
@@ -242,12 +242,10 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   co_await Beat(0.5);
 }
 
+// The folded hand stays named and lit beside the dealer's until the cards go.
 Sequence PokerStudController::AnimFoldAndRestart() {
-  _trail.Dissmiss();
   ReportFold();
   Collect(FOLDED_BETS);
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     _cardController.ShowDealerCard();
