@@ -8,6 +8,8 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
+#include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -340,6 +342,35 @@ TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
     EXPECT_FALSE(app.Shows("Jack high"));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
+  });
+}
+
+// Rebet waits with the trail on the raise, and the analytics hear of a game started only when it is
+// dealt from the bets asked for.
+TEST(PokerStudController, ARebetWaitsAtTheRaiseAndIsNoGameStarted) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *starts += parameter == "StartGame";
+    }
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+  };
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> starts = heard->starts;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(*starts, 1);
+    app.Tap("rebet");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("raiseSpot"));
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(*starts, 1);
   });
 }
 
