@@ -5,6 +5,7 @@
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
@@ -42,7 +43,10 @@ TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2"});
     EXPECT_TRUE(app.Shows("fee: "));
     app.Tap("switchConfirm");
+    // The raise is heard as if it were tapped.
+    const EffectsHeard ear;
     app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
     // Three jacks pay the raise 3 to 1; the fee of three antes is lost, as is the jackpot bet.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 25 + 150 - 75);
   });

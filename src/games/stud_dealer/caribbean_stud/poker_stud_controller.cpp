@@ -1,6 +1,7 @@
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 
 #include "app/info/rate_panel.h"
+#include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
 #include "cards/card_utils.h"
 
@@ -185,6 +186,8 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
   co_await Beat(0.75);
   if (raisesItself) {
     co_await Beat(0.55);
+    // It sounds as a tap of the raise would.
+    SoundManager::PlayButtonTapSound();
     _server.RequestBet();
     co_return;
   }
