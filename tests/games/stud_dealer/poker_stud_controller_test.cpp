@@ -70,11 +70,19 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
 }
 
 // A switch that keeps every card costs nothing but still takes its pauses, and uses up the switch.
+// The panel's buttons sound as they are tapped; its cards do not.
 TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");
-    app.Tap("switch");
+    for (const char* control : {"switch", "switchCard0", "switchCard0", "switchCancel", "switch"}) {
+      const EffectsHeard ear;
+      app.Tap(control);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), std::string(control) == "switchCard0" ? 0U : 1U)
+          << control;
+    }
+    const EffectsHeard ear;
     app.Tap("switchConfirm");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
     // The label goes, the fee's pause of 1.11 and the sweep's 0.5 follow, then three beats.
     app.Wait(4.3);
     EXPECT_FALSE(app.CanTap("bet"));

@@ -151,6 +151,7 @@ void PokerStudController::OnClickSwitchCard() {
 // The bankroll must hold the bets laid, an ante and the fee: after the fee the raise is covered,
 // so a switch never strands the hand.
 void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
+  SoundManager::PlayButtonTapSound();
   if (!willSwitch) {
     _switchCardPanel.Dismiss();
     return OfferDecision();
