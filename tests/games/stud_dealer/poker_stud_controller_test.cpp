@@ -52,20 +52,29 @@ TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
   });
 }
 
-// The fee is laid an ante a spot, on as many of the three fee spots as it costs, and once it is
-// swept to the dealer the bet panel counts only the ante.
+// The fee is laid an ante a spot, on as many of the three fee spots as it costs. It is paid, not
+// bet: the bet panel never counts it, and the balance pays it half a second after it has gone to
+// the dealer.
 TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchCard3"});
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    const std::string balance = panel("userMoneyPanel");
     app.Tap("switchConfirm");
     app.Wait(1.0);
     const std::vector<std::string> texts = app.Texts();
     EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
-    EXPECT_EQ(std::ranges::count(texts, "25"), 3) << "the ante and two fees of one ante";
+    EXPECT_EQ(std::ranges::count(texts, "25"), 4) << "the ante, two fees and the bet panel";
+    // Laid at 0.66 and 0.96, left waiting until 1.92, and paid at 2.42.
+    const double paid = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+    EXPECT_NEAR(paid, 1.42, 0.1);
+    EXPECT_EQ(panel("currentBetPanel"), "25");
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
-    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "25");
+    EXPECT_EQ(panel("currentBetPanel"), "25");
   });
 }
 

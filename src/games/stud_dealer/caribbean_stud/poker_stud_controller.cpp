@@ -177,8 +177,10 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
     co_await Beat(0.3);
   }
   co_await Beat(1.11 - 0.22 * feeCount);
-  Collect(FEE_SPOTS);
+  // The balance pays the fee once it has gone to the dealer.
+  SweepChips(FEE_SPOTS);
   co_await Beat(0.5);
+  for (const SpotId spot : FEE_SPOTS) MarkShown(spot);
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
   co_await Beat(0.75);
   _cardController.ShowHighestCardPlayer(userHandRank, true);
