@@ -21,7 +21,11 @@ HoldemTable {
     // Under the dealer's cards; beside them it would run into the discard tray.
     MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 300; z: 4 }
 
-    BonusSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true; winFelt: table.winArea }
+    // Its row of stacks stands above Oasis Poker's fee spots, under the discards.
+    BonusSpot {
+        id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true
+        winFelt: Qt.rect(1440, 330, 360, 60)
+    }
     // Its row of stacks stands apart from the six card's, above the lettering at the dealer's left.
     BonusSpot {
         id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true
