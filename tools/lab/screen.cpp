@@ -713,8 +713,11 @@ std::vector<std::string> ChipsOffTheirSpots() {
     if (const double winRoom = item->property("winRoom").toDouble(); winRoom > 0) {
       const QPointF at(item->width() / 2 + item->property("winDx").toDouble(),
                        item->height() / 2 + item->property("winDy").toDouble());
-      footprints.push_back(
-          item->mapRectToScene(QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high))));
+      // Its rows run on downward.
+      const double below = item->property("winRowStep").toDouble() *
+                           std::max(0, item->property("winRows").toInt() - 1);
+      footprints.push_back(item->mapRectToScene(
+          QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high + below))));
     }
   }
   std::vector<std::string> found;
