@@ -713,8 +713,10 @@ std::vector<std::string> ChipsOffTheirSpots() {
     if (const double winRoom = item->property("winRoom").toDouble(); winRoom > 0) {
       const QPointF at(item->width() / 2 + item->property("winDx").toDouble(),
                        item->height() / 2 + item->property("winDy").toDouble());
-      footprints.push_back(
-          item->mapRectToScene(QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high))));
+      // A row that wraps stands one full stack high a row.
+      const double rowsHigh = high * std::max(1, item->property("winRows").toInt());
+      footprints.push_back(item->mapRectToScene(
+          QRectF(at - QPointF(winRoom / 2, rowsHigh / 2), QSizeF(winRoom, rowsHigh))));
     }
   }
   std::vector<std::string> found;

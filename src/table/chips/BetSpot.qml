@@ -18,6 +18,9 @@ SpotRing {
     property real winRoom: 0
     property real winDx: 0
     property real winDy: 0
+    // That row may wrap onto this many rows, a full stack's height apart about its middle; the
+    // nearest fills first, so that a stack flying in from the dealer passes over none yet laid.
+    property int winRows: 1
     // Where set, only winnings paid in stacks of their own stand in that row, as those of a bonus
     // paid on this bet; the bet's own lie as `winSide` says.
     property bool winRoomForStacksOnly: false

@@ -207,7 +207,11 @@ int BetSpot::WinStacks() const {
   const double room = _place.Get("winRoom").AsDouble();
   if (room <= 0) return 0;
   const double scale = std::min(_place.Get("winChipScale").AsDouble(), Largest({1}));
-  return std::max(1, static_cast<int>(room / (ChipMover::CHIP_SIZE * scale)));
+  return std::max(1, static_cast<int>(room / (ChipMover::CHIP_SIZE * scale))) * WinRows();
+}
+
+int BetSpot::WinRows() const {
+  return std::max(1, _place.Get("winRows").AsInt());
 }
 
 std::vector<ChipPose> BetSpot::Poses() {
@@ -235,8 +239,19 @@ std::vector<ChipPose> BetSpot::Poses() {
     const Vec2 at = _mover.PositionOf(_place) +
                     Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
     const double largest = std::min(Largest(paid), _place.Get("winChipScale").AsDouble());
-    const std::vector<ChipPose> row = ChipMover::LayRow(at, room, paid, largest, centred);
-    poses.insert(poses.end(), row.begin(), row.end());
+    // Each row holds its share of the stacks, the nearest row the first of them.
+    const size_t rows = static_cast<size_t>(WinRows());
+    const size_t perRow = (paid.size() + rows - 1) / rows;
+    const double pitch = ChipMover::StackHeight(ChipMover::MAX_CHIP_PER_POS) * largest;
+    for (size_t first = 0, row = 0; first < paid.size(); first += perRow, ++row) {
+      const std::vector<size_t> heights(
+          paid.begin() + static_cast<ptrdiff_t>(first),
+          paid.begin() + static_cast<ptrdiff_t>(std::min(first + perRow, paid.size())));
+      const Vec2 rowAt =
+          at + Vec2{0, pitch * (static_cast<double>(row) - static_cast<double>(rows - 1) / 2)};
+      const std::vector<ChipPose> laid = ChipMover::LayRow(rowAt, room, heights, largest, centred);
+      poses.insert(poses.end(), laid.begin(), laid.end());
+    }
     return poses;
   }
   if (side == 0 || paid.empty()) {

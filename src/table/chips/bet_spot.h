@@ -54,6 +54,8 @@ class BetSpot : public Owner {
   // How many stacks its row for winnings holds side by side at their full size; 0 where it has
   // none.
   int WinStacks() const;
+  // How many rows that room for winnings wraps onto.
+  int WinRows() const;
 
  private:
   void SetMoney(Decimal money);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/sound/audio_name.h"
@@ -384,30 +385,47 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   });
 }
 
-// A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 beside its stake, set off a
-// fifth of a second apart on open felt, clear of the cards, the pay table and the felt's words; the
-// chips go home 2.85 s after the first stack, with no wait for the last to land.
+// A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 at full size, in two rows of
+// five, set off a fifth of a second apart to open felt: clear of the cards, the pay table, the
+// outcome line and the felt's words, and flying over none of the dealer's cards or the words on
+// their way. The chips go home 2.85 s after the first stack, with no wait for the last to land.
 TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
   DealWithATieBet("7s 7h", [](lab::Driver& app) {
     const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
     app.WaitFor([&] { return panel.IsShown(); });
-    // The stake, the ante and ten stacks of one chip each, as they stand once the last has landed.
+    const auto smallest = [] {
+      double scale = 1;
+      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+        if (chip.IsShown() && chip.FindOptional("chipFace")) scale = std::min(scale, chip.Scale());
+      }
+      return scale;
+    };
+    // The stake, the ante and five columns of two stacks of one chip each, as they stand once the
+    // last has landed.
+    const auto allLaid = [](const std::map<long, int>& now) {
+      return now.size() == 7 && std::ranges::count(now | std::views::values, 2) == 5;
+    };
     std::map<long, int> laid, before;
-    std::vector<std::string> amiss;
-    double goneAt = 0;
+    std::vector<std::string> amiss, inFlight;
+    double goneAt = 0, smallestLaid = 1;
     const double start = Clock::Time();
     const std::vector<double> appeared = ChipsAppearing(app, [&] {
       const std::map<long, int> now = StacksWithin("chipLayer");
-      if (laid.size() == 12 && now != laid) {
+      if (!laid.empty() && now != laid) {
         goneAt = Clock::Time() - start;
         return true;
       }
-      if (now.size() == 12 && now == before) {
+      for (const std::vector<std::string>& found :
+           {lab::OverLettering(), lab::ChipsOn("dealerCards"), lab::ChipsOn("shoe"),
+            lab::ChipsOn("discardTray")}) {
+        inFlight.insert(inFlight.end(), found.begin(), found.end());
+      }
+      if (allLaid(now) && now == before) {
         laid = now;
-        amiss.clear();
+        smallestLaid = smallest();
         for (std::vector<std::string> found :
-             {lab::ChipsOverlapping(), lab::OverLettering(), lab::ChipsOffTheirSpots(),
-              lab::ChipsOn("payOutTable"), lab::ChipsOn("outcomeLine")}) {
+             {lab::ChipsOverlapping(), lab::ChipsOffTheirSpots(), lab::ChipsOn("payOutTable"),
+              lab::ChipsOn("outcomeLine"), lab::ChipsOn("userCards")}) {
           amiss.insert(amiss.end(), found.begin(), found.end());
         }
       }
@@ -418,8 +436,10 @@ TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
     for (size_t i = 1; i < appeared.size(); ++i) {
       EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
     }
-    EXPECT_EQ(laid.size(), 12U) << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
+    EXPECT_EQ(smallestLaid, 1);
     EXPECT_THAT(amiss, testing::IsEmpty());
+    EXPECT_THAT(inFlight, testing::IsEmpty());
     EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
