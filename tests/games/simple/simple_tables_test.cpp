@@ -622,13 +622,28 @@ TEST(RedDogTable, TurnsACardATenthOfASecondAfterItLands) {
 }
 
 // The cards lie in the order dealt, and the row centres itself on them as each lands: the middle
-// of three stands where the middle of two stood.
+// of three stands where the middle of two stood. The outlines slide with the cards, each card on
+// its own from the moment it lands.
 TEST(RedDogTable, CentresTheRowOnTheCardsDealt) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     const CardIds cards = Ids("2s 9h 5d");
     app.Cards(cards);
-    app.Play({"chip2", "deal"});
+    app.Play({"chip2"});
+    app.Tap("deal");
+    const std::vector<Node> places = PlacesOf(Scenes::Root().Find("cards"));
+    std::vector<double> farthest(2, -1);
+    SecondsUntil(app, [&] {
+      for (size_t at = 0; at < farthest.size(); ++at) {
+        const std::optional<Vec2> card = CardPlace(cards[at]);
+        if (!card) continue;
+        const Vec2 off = *card - places[at].WorldPosition();
+        const double apart = std::abs(off.x) + std::abs(off.y);
+        if (farthest[at] >= 0 || apart < 0.5) farthest[at] = std::max(farthest[at], apart);
+      }
+      return app.CanTap("noRaise");
+    });
+    EXPECT_THAT(farthest, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(1))));
     const Vec2 first = *CardPlace(cards[0]), second = *CardPlace(cards[1]);
     EXPECT_LT(first.x, second.x);
     app.Tap("noRaise");
