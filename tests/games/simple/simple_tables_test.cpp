@@ -387,11 +387,13 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
 
 // A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 at full size, in two rows of
 // five, set off a fifth of a second apart to open felt: clear of the cards, the pay table, the
-// outcome line and the felt's words, and flying over none of the dealer's cards or the words on
-// their way. The chips go home 2.85 s after the first stack, with no wait for the last to land.
+// outcome line and the felt's words, and flying over none of the dealer's cards, the trays or the
+// words on their way, while the spot still reads its stake. The chips go home 2.85 s after the
+// first stack, with no wait for the last to land.
 TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
   DealWithATieBet("7s 7h", [](lab::Driver& app) {
     const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+    const Text stake = BaseGameScene::Instance->Find<Text>("tieSpot/stake");
     app.WaitFor([&] { return panel.IsShown(); });
     const auto smallest = [] {
       double scale = 1;
@@ -414,6 +416,10 @@ TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
       if (!laid.empty() && now != laid) {
         goneAt = Clock::Time() - start;
         return true;
+      }
+      // The spot goes on telling its stake while its winnings come in.
+      if (const std::string told = stake.GetText(); laid.empty() && told != "5") {
+        inFlight.push_back("stake " + told);
       }
       for (const std::vector<std::string>& found :
            {lab::OverLettering(), lab::ChipsOn("dealerCards"), lab::ChipsOn("shoe"),
