@@ -323,8 +323,9 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
 
 // Casino War with an ante of 25 and a Tie bet of 5 laid, the given cards dealt: runs `body` from
 // the tap on Deal.
-void DealWithATieBet(const char* cards, const std::function<void(lab::Driver&)>& body) {
-  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+void DealWithATieBet(const char* cards, const std::function<void(lab::Driver&)>& body,
+                     int width = 1920, int height = 1080) {
+  RunApp({.table = "CasinoWar", .width = width, .height = height}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids(cards));
     app.Play({"chip3", "ok", "enterBet", "chip1"});
@@ -391,65 +392,72 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
 // words on their way, while the spot still reads its stake. The chips go home 2.85 s after the
 // first stack, with no wait for the last to land.
 TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
-  DealWithATieBet("7s 7h", [](lab::Driver& app) {
-    const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
-    const Text stake = BaseGameScene::Instance->Find<Text>("tieSpot/stake");
-    app.WaitFor([&] { return panel.IsShown(); });
-    const auto smallest = [] {
-      double scale = 1;
-      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
-        if (chip.IsShown() && chip.FindOptional("chipFace")) scale = std::min(scale, chip.Scale());
-      }
-      return scale;
-    };
-    // The stake, the ante and five columns of two stacks of one chip each, as they stand once the
-    // last has landed.
-    const auto allLaid = [](const std::map<long, int>& now) {
-      return now.size() == 7 && std::ranges::count(now | std::views::values, 2) == 5;
-    };
-    std::map<long, int> laid, before;
-    std::vector<std::string> amiss, inFlight;
-    double goneAt = 0, smallestLaid = 1;
-    const double start = Clock::Time();
-    const std::vector<double> appeared = ChipsAppearing(app, [&] {
-      const std::map<long, int> now = StacksWithin("chipLayer");
-      if (!laid.empty() && now != laid) {
-        goneAt = Clock::Time() - start;
-        return true;
-      }
-      // The spot goes on telling its stake while its winnings come in.
-      if (const std::string told = stake.GetText(); laid.empty() && told != "5") {
-        inFlight.push_back("stake " + told);
-      }
-      for (const std::vector<std::string>& found :
-           {lab::OverLettering(), lab::ChipsOn("dealerCards"), lab::ChipsOn("shoe"),
-            lab::ChipsOn("discardTray")}) {
-        inFlight.insert(inFlight.end(), found.begin(), found.end());
-      }
-      if (allLaid(now) && now == before) {
-        laid = now;
-        smallestLaid = smallest();
-        for (std::vector<std::string> found :
-             {lab::ChipsOverlapping(), lab::ChipsOffTheirSpots(), lab::ChipsOn("payOutTable"),
-              lab::ChipsOn("outcomeLine"), lab::ChipsOn("userCards")}) {
-          amiss.insert(amiss.end(), found.begin(), found.end());
-        }
-      }
-      before = now;
-      return false;
-    });
-    ASSERT_EQ(appeared.size(), 10U) << testing::PrintToString(appeared);
-    for (size_t i = 1; i < appeared.size(); ++i) {
-      EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
-    }
-    EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
-    EXPECT_EQ(smallestLaid, 1);
-    EXPECT_THAT(amiss, testing::IsEmpty());
-    EXPECT_THAT(inFlight, testing::IsEmpty());
-    EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
-    app.Settle();
-    EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
-  });
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    DealWithATieBet(
+        "7s 7h",
+        [](lab::Driver& app) {
+          const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+          const Text stake = BaseGameScene::Instance->Find<Text>("tieSpot/stake");
+          app.WaitFor([&] { return panel.IsShown(); });
+          const auto smallest = [] {
+            double scale = 1;
+            for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+              if (chip.IsShown() && chip.FindOptional("chipFace"))
+                scale = std::min(scale, chip.Scale());
+            }
+            return scale;
+          };
+          // The stake, the ante and five columns of two stacks of one chip each, as they stand once
+          // the last has landed.
+          const auto allLaid = [](const std::map<long, int>& now) {
+            return now.size() == 7 && std::ranges::count(now | std::views::values, 2) == 5;
+          };
+          std::map<long, int> laid, before;
+          std::vector<std::string> amiss, inFlight;
+          double goneAt = 0, smallestLaid = 1;
+          const double start = Clock::Time();
+          const std::vector<double> appeared = ChipsAppearing(app, [&] {
+            const std::map<long, int> now = StacksWithin("chipLayer");
+            if (!laid.empty() && now != laid) {
+              goneAt = Clock::Time() - start;
+              return true;
+            }
+            // The spot goes on telling its stake while its winnings come in.
+            if (const std::string told = stake.GetText(); laid.empty() && told != "5") {
+              inFlight.push_back("stake " + told);
+            }
+            for (const std::vector<std::string>& found :
+                 {lab::OverLettering(), lab::ChipsOn("dealerCards"), lab::ChipsOn("shoe"),
+                  lab::ChipsOn("discardTray")}) {
+              inFlight.insert(inFlight.end(), found.begin(), found.end());
+            }
+            if (allLaid(now) && now == before) {
+              laid = now;
+              smallestLaid = smallest();
+              for (std::vector<std::string> found :
+                   {lab::ChipsOverlapping(), lab::ChipsOffTheirSpots(), lab::ChipsOn("payOutTable"),
+                    lab::ChipsOn("outcomeLine"), lab::ChipsOn("userCards")}) {
+                amiss.insert(amiss.end(), found.begin(), found.end());
+              }
+            }
+            before = now;
+            return false;
+          });
+          ASSERT_EQ(appeared.size(), 10U) << testing::PrintToString(appeared);
+          for (size_t i = 1; i < appeared.size(); ++i) {
+            EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
+          }
+          EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
+          EXPECT_EQ(smallestLaid, 1);
+          EXPECT_THAT(amiss, testing::IsEmpty());
+          EXPECT_THAT(inFlight, testing::IsEmpty());
+          EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
+          app.Settle();
+          EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
+        },
+        width, height);
+  }
 }
 
 // A visit's Tie bet starts from the ante's last stake, 25, not the Tie's own, 5; a hand without a
