@@ -706,6 +706,20 @@ TEST(RedDogTable, RaisesWhatTheSliderShows) {
   }
 }
 
+// Last Bet lays again the chips last laid, 35, also once they were taken back, rather than the
+// last stake kept in the wallet, 44; the wallet keeps each hand's own.
+TEST(RedDogTable, LastBetLaysTheChipsLastLaid) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    UserController::GetInstance().SetLastBet(0, 44);
+    app.Play({"chip2", "chip3", "clear", "lastBet"});
+    EXPECT_EQ(Laid(), 35);
+    app.Cards(Ids("3s Qh"));
+    app.Play({"deal", "noRaise"});
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 35);
+  });
+}
+
 // A Last Bet, a chip that brings its buttons back at once, and a deal: one hand, dealt once, and no
 // betting button during it.
 TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
