@@ -15,7 +15,7 @@ SpotTable {
     dealerChipsY: -70
     shoeAt: Qt.point(1790, 540)
     discardAt: Qt.point(1610, 540)
-    winArea: Qt.rect(1320, 600, 320, 110)
+    winArea: Qt.rect(1130, 640, 300, 100)
 
     CardRow { id: dealerCards; at: Qt.point(960, 190); count: 2; pitch: 250; cardScale: 0.85; outlined: true }
     CardRow { id: userCards; at: Qt.point(960, 530); count: 2; pitch: 250; outlined: true }
