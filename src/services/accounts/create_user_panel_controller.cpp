@@ -73,7 +73,6 @@ void CreateUserPanelController::OnResult(const RequestResult& result) {
   _waiting = false;
   LoadingSpinner::Hide();
   if (result.errorCode == ErrorCode::Success) {
-    _password.SetText({});
     DialogManager::Show("Congratulation, you logged in successfully", 0, [this] { Hide(); });
   } else {
     DialogManager::Show(RequestResult::ConvertErrorCodeToString(result.errorCode),

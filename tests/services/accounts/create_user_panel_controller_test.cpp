@@ -43,6 +43,17 @@ TEST(CreateUserPanel, MakesAnAccountFromTheSettings) {
     const CloudValue basic = cloud.Get({"User", "Info", "UID-1000001", "Basic"});
     EXPECT_EQ(basic.Field("Money").ToLong(), INT64_MAX);
     EXPECT_EQ(basic.Field("PhotoID").ToText(), "Avatar/3");
+
+    // Shown again without a reset, the popup still holds what was typed.
+    CreateUserPanelController& popup = CreateUserPanelController::GetInstance();
+    popup.Show(false);
+    app.Wait(2);
+    for (const auto& [field, typed] : {std::pair{"userName", "ann"},
+                                       {"password", "open-sesame"},
+                                       {"email", "ann@y"},
+                                       {"nickName", "Annie"}}) {
+      EXPECT_EQ(popup.Find<TextInput>(field).GetText(), typed) << field;
+    }
   });
 }
 
