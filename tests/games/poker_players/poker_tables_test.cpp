@@ -172,8 +172,6 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     CallDown(app);
     ASSERT_TRUE(app.CanTap("restart"));
     ASSERT_EQ(app.Bankroll(), 5000) << "half the pot is what he put in";
-    EXPECT_TRUE(app.Shows("You win"));
-    EXPECT_FALSE(app.Shows("You lose"));
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
@@ -280,20 +278,40 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
   });
 }
 
-TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
-  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
-    // A royal flush for the human against four computers: his two, theirs, then the board.
-    app.Cards(Ids("As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"));
-    app.Play({"deal"});
-    for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
-      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
-      app.Play({app.CanTap("check") ? "check" : "call"});
-    }
-    EXPECT_GT(app.Bankroll(), 5000);
-    EXPECT_EQ(Counted(Stats::ROUND), 1);
-    EXPECT_EQ(Counted(Stats::WIN), 1);
-    EXPECT_EQ(Counted(Stats::LOSE), 0);
-  });
+// The seats and the pot tell a hand's result, won or lost: no banner follows them.
+TEST(PokerTables, AHandIsCountedOnceAndNoBannerTellsIt) {
+  const struct {
+    const char* cards;
+    const Stat& stat;
+  } cases[] = {
+      // A royal flush for the human against four computers: his two, theirs, then the board.
+      {"As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h", Stats::WIN},
+      // His seven high against a computer's pair of queens.
+      {"7h 2c  Qc Qd  4c 5d  8c 9d  Jc 3d  Kh Tc 6s 3s 4h", Stats::LOSE},
+  };
+  for (const auto& hand : cases) {
+    AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(hand.cards));
+      app.Play({"deal"});
+      bool banner = false;
+      for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
+        ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+        app.Tap(app.CanTap("check") ? "check" : "call");
+        for (int step = 0;
+             step < 2000 && !app.CanTap("deal") && !app.CanTap("check") && !app.CanTap("call");
+             ++step) {
+          app.Wait(0.05);
+          for (const std::string& text : app.Texts()) {
+            banner = banner || text.starts_with("You win") || text.starts_with("You lose");
+          }
+        }
+      }
+      EXPECT_FALSE(banner) << hand.cards;
+      EXPECT_EQ(Counted(Stats::ROUND), 1) << hand.cards;
+      EXPECT_EQ(Counted(hand.stat), 1) << hand.cards;
+      EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1) << hand.cards;
+    });
+  }
 }
 
 // Once the whole pot has gone to its winner the pot reads 0 until the hand is cleared away.
@@ -812,8 +830,9 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
     AtTable(hand.table, 5000, [&](lab::Driver& app) {
       app.Cards(Ids(hand.cards));
       app.Play({"deal"});
-      // The winner's hand stays lit while his banner shows, until the cards are swept.
+      // The winner's hand stays lit once the pot has gone to him, until the cards are swept.
       CardIds shown;
+      bool potLaid = false;
       for (int step = 0; step < 3000 && shown.empty() && !app.CanTap("deal"); ++step) {
         for (const char* choice : {"showCard1", "check", "call"}) {
           if (app.CanTap(choice)) {
@@ -822,7 +841,10 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
           }
         }
         app.Wait(0.1);
-        if (app.Shows("You win")) {
+        const Text pot = Scenes::Root().Find<Text>("potMoneyText");
+        const bool potShown = pot.IsShown();
+        potLaid = potLaid || (potShown && pot.GetText() != "0");
+        if (potLaid && potShown && pot.GetText() == "0") {
           const bool stud = std::string_view(hand.table) == "Stud5";
           CollectLit(BaseGameScene::Instance->GetNode(), shown, stud);
         }
