@@ -183,6 +183,27 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   });
 }
 
+// A low that he folds, or that does not take its half, is kept on record too.
+TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Slide("optionPlayers", 2);
+    app.Play({"close"});
+    // The human's A♠ 2♥ make 7 4 3 2 A on the flop.
+    app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
+    app.Play({"deal"});
+    for (int turn = 0; turn < 6 && !app.Shows("LOW"); ++turn) {
+      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+      app.Play({app.CanTap("check") ? "check" : "call"});
+    }
+    ASSERT_TRUE(app.Shows("LOW"));
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
+              Ids("As 2h 3c 4d 7s"));
+  });
+}
+
 TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     EXPECT_TRUE(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand").empty());
