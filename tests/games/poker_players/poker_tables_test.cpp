@@ -161,6 +161,19 @@ TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   }
 }
 
+// Against one computer, deals these cards and checks or calls until the table shows `text`.
+void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
+  app.Play({"settings"});
+  app.Slide("optionPlayers", 2);
+  app.Play({"close"});
+  app.Cards(cards);
+  app.Play({"deal"});
+  for (int turn = 0; turn < 6 && !app.Shows(text); ++turn) {
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+    app.Play({app.CanTap("check") ? "check" : "call"});
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
@@ -176,6 +189,19 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
+              Ids("As 2h 3c 4d 7s"));
+  });
+}
+
+// A low that he folds, or that does not take its half, is kept on record too.
+TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    // The human's A♠ 2♥ make 7 4 3 2 A on the flop.
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
+    ASSERT_TRUE(app.Shows("LOW"));
+    app.Play({"fold"});
+    app.Settle();
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
               Ids("As 2h 3c 4d 7s"));
   });
@@ -693,16 +719,8 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
 // street is dealt: the cards of the turn come in bare and are badged anew once they lie.
 TEST(PokerTables, OmahaTakesAStreetsBadgesOffAsTheNextIsDealt) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings"});
-    app.Slide("optionPlayers", 2);
-    app.Play({"close"});
     // The human's, the computer's, then the board: he holds three kings from the flop on.
-    app.Cards(Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"));
-    app.Play({"deal"});
-    for (int turn = 0; turn < 6 && !app.Shows("HIGH"); ++turn) {
-      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
-      app.Play({app.CanTap("check") ? "check" : "call"});
-    }
+    PlayHeadsUpUntil(app, Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"), "HIGH");
     ASSERT_TRUE(app.Shows("HIGH"));
     ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
     app.Tap(app.CanTap("check") ? "check" : "call");

@@ -141,7 +141,8 @@ void ComputerPokerScene::ApplyTiming(double speed) {
   const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);
   // The cards follow the table's speed by themselves.
-  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);
+  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp,
+                         normal.timeWaitBetweenEachCardDeal);
   _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
