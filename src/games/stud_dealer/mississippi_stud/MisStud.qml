@@ -25,6 +25,7 @@ SpotTable {
     motto: "Pays from jacks or better · sixes to tens push"
     letteringY: 280
     winArea: Qt.rect(1580, 340, 280, 110)
+    hintJump: 10
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
@@ -43,6 +44,14 @@ SpotTable {
     }
     CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 462); count: 1 }
     HandRankLabel { id: userHand; x: 840; y: 586; z: 4 }
+
+    // Marks the advised button again, whenever the player is to act.
+    SecondaryButton {
+        id: hintControl
+        x: 380; y: 864; width: 170; height: 80
+        visible: table.offersChoices
+        text: "Hint"
+    }
 
     BonusSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true; winFelt: table.winArea }
