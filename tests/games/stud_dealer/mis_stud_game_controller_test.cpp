@@ -154,8 +154,9 @@ TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
        "2s 5s 8s Js Ks",
        {"raise3", "raise1", "raise1"},
        {"anteSpot", "thirdStreetSpot", "fourthStreetSpot", "fifthStreetSpot"},
-       // 175 a pile: a chip each of 100, 50 and 25.
-       {{1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1}, {3, 3, 3, 3, 3}},
+       // A street's won piles stand each behind its own stake; 175 a pile further on: a chip each
+       // of 100, 50 and 25.
+       {{1, 1}, {2, 2, 2}, {2}, {2}, {3, 3, 3, 3, 3}},
        5,
        5},
       {"Flush Variant",

@@ -18,6 +18,8 @@ SpotTable {
     readonly property real cardScale: isFlushRush ? 0.86 : 1
     readonly property real pitch: Theme.cardWidth * cardScale + 14
     readonly property real rowGap: 64
+    // How far behind a street's stakes its winnings stand.
+    readonly property real streetWinDy: -64
     readonly property real lineLeft: 960 - (pitch * (ownCount + sharedCount) + rowGap) / 2
 
     felt: "blue"
@@ -70,8 +72,9 @@ SpotTable {
     }
 
     // Standard: a street for each raise, each of up to three antes. The streets climb close
-    // together, so a street's shrunk piles keep to a full pile's foot.
-    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard; shrinkCentred: false }
+    // together, so a street's shrunk piles keep to a full pile's foot. A won street's piles stand in
+    // a row just behind its stakes, each behind its own.
+    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard; shrinkCentred: false; winRoom: width; winDy: table.streetWinDy }
     BetSpot {
         id: fourthStreetSpot
         at: table.isBigRaise ? Qt.point(1240, 705) : Qt.point(1395, 680)
@@ -79,8 +82,10 @@ SpotTable {
         text: table.isBigRaise ? "Big Raise" : "4th Street"
         visible: !table.isFlushRush
         shrinkCentred: false
+        winRoom: width
+        winDy: table.streetWinDy
     }
-    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard; shrinkCentred: false }
+    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard; shrinkCentred: false; winRoom: width; winDy: table.streetWinDy }
 
     // Flush Rush: two raises of one ante.
     BetSpot { id: firstRaiseSpot; at: Qt.point(1150, 715); text: "1st Raise"; visible: table.isFlushRush }
