@@ -713,8 +713,11 @@ std::vector<std::string> ChipsOffTheirSpots() {
     if (const double winRoom = item->property("winRoom").toDouble(); winRoom > 0) {
       const QPointF at(item->width() / 2 + item->property("winDx").toDouble(),
                        item->height() / 2 + item->property("winDy").toDouble());
-      footprints.push_back(
-          item->mapRectToScene(QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high))));
+      // Its rows run on downward.
+      const double below = item->property("winRowStep").toDouble() *
+                           std::max(0, item->property("winRows").toInt() - 1);
+      footprints.push_back(item->mapRectToScene(
+          QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high + below))));
     }
   }
   std::vector<std::string> found;
@@ -775,6 +778,33 @@ std::vector<std::string> CaptionsOnSpots() {
           found.push_back("\"" + text + "\" at " + Describe(word.rect) + " on the spot at " +
                           Describe(shape));
         }
+      }
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> CardsOnSpots() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> cards;
+  for (const Shown& card : Collect(root, IsFeltCard)) {
+    if (card.visible) cards.push_back(card);
+  }
+  std::vector<std::string> found;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (!ring.visible) continue;
+    const QRectF shape = ring.item->mapRectToScene(QRectF({}, ring.item->size()));
+    std::vector<QRectF> words;
+    for (const Shown& word : Collect(ring.item, IsText)) {
+      if (word.visible && !TextOf(word.item).empty()) words.push_back(word.rect);
+    }
+    for (const Shown& card : cards) {
+      const auto onWord = [&](const QRectF& word) {
+        const QRectF shared = card.rect & word;
+        return shared.width() > EDGE && shared.height() > EDGE;
+      };
+      if (Overlap(shape, card.rect) || std::ranges::any_of(words, onWord)) {
+        found.push_back("card at " + Describe(card.rect) + " on the spot at " + Describe(shape));
       }
     }
   }
