@@ -20,6 +20,8 @@ Item {
     property real litLevel: 1
     // The buttons named here come up from clear, each as its level rises, beside the others.
     property var fadeLevels: ({})
+    // How high a hint's mark jumps over its button.
+    property real hintJump: 14
     // How much of the width, from the right, the buttons may take.
     property real room: width
     // Fold stands no nearer the right than the third place, so the places that it may take count
@@ -117,8 +119,8 @@ Item {
                     running: hintMark.visible
                     loops: Animation.Infinite
 
-                    NumberAnimation { from: -56; to: -70; duration: 500; easing.type: Easing.OutQuad }
-                    NumberAnimation { from: -70; to: -56; duration: 500; easing.type: Easing.InQuad }
+                    NumberAnimation { from: -56; to: -56 - bar.hintJump; duration: 500; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: -56 - bar.hintJump; to: -56; duration: 500; easing.type: Easing.InQuad }
                 }
             }
         }

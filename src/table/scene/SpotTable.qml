@@ -11,6 +11,9 @@ TableFrame {
     property alias showsShoe: cardLayer.showsShoe
     property alias winArea: chipLayer.winArea
     property alias dealerChipsY: chipLayer.dealerY
+    property alias hintJump: actionBar.hintJump
+    // Whether any button is offered: the player is to act.
+    readonly property bool offersChoices: actionBar.choices.length > 0
 
     actions: [
         ActionBar { id: actionBar; room: table.actionRoom },

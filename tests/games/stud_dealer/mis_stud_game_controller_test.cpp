@@ -154,8 +154,9 @@ TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
        "2s 5s 8s Js Ks",
        {"raise3", "raise1", "raise1"},
        {"anteSpot", "thirdStreetSpot", "fourthStreetSpot", "fifthStreetSpot"},
-       // 175 a pile: a chip each of 100, 50 and 25.
-       {{1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1}, {3, 3, 3, 3, 3}},
+       // A street's won piles stand each behind its own stake; 175 a pile further on: a chip each
+       // of 100, 50 and 25.
+       {{1, 1}, {2, 2, 2}, {2}, {2}, {3, 3, 3, 3, 3}},
        5,
        5},
       {"Flush Variant",
@@ -424,8 +425,8 @@ TEST(MisStudGameController, ShowsTheThreeCardPaysThatItPays) {
   });
 }
 
-// Train mode marks the advised button; Flush Rush's one raise has its mark over its own button,
-// and Big Raise has no advice.
+// Train mode marks the advised button, the full raise with the 2x beside it; Flush Rush's one raise
+// has its mark over its own button, and Big Raise has no advice.
 TEST(MisStudGameController, HintsAtTheAdvisedButton) {
   AtTable([](lab::Driver& app) {
     const struct {
@@ -433,7 +434,7 @@ TEST(MisStudGameController, HintsAtTheAdvisedButton) {
       const char* cards;
       const char* hint;
     } cases[] = {
-        {"Standard", "8s 8c 2d 5h 9c", "raise3"},
+        {"Standard", "8s 8c 2d 5h 9c", "raise2 raise3"},
         {"Standard", "Ts 3c 2d 5h 9c", "raise1"},
         {"Standard", "9s 4c 2d 5h Jc", "fold"},
         {"Flush Variant", "2s 5s 9c Kd 3h 4h 7c", "raise"},
@@ -451,6 +452,35 @@ TEST(MisStudGameController, HintsAtTheAdvisedButton) {
       app.Play({"fold"});
       app.Settle();
     }
+  });
+}
+
+std::string Hint() {
+  return BaseGameScene::Instance->Find("actionBar").Get("hint").AsString();
+}
+
+// The hint control is there whenever the player is to act. Before the deal it advises on All Or
+// Nothing alone, leaving it, and at a decision it marks the advice again; with hints off it marks
+// nothing.
+TEST(MisStudGameController, TheHintControlMarksTheAdviceOfItsPhase) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Play({"hintControl"});
+    EXPECT_EQ(Hint(), "") << "at the ante";
+    app.Play({"chip3", "ok", "hintControl"});
+    EXPECT_EQ(Hint(), "noBet") << "at All Or Nothing";
+    app.Play({"noBet", "hintControl"});
+    EXPECT_EQ(Hint(), "") << "at the three card bonus";
+    app.Cards(Ids("2s 5s 9c Kd 3h 4h 7c"));
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Settle();
+    app.Play({"hintControl"});
+    EXPECT_EQ(Hint(), "raise");
+    app.Play({"settings", "optionHints", "close", "hintControl"});
+    EXPECT_EQ(Hint(), "");
+    app.Tap("fold");
+    EXPECT_FALSE(app.CanTap("hintControl")) << "while the hand ends";
+    app.Settle();
   });
 }
 

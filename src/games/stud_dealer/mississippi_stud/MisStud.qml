@@ -18,6 +18,8 @@ SpotTable {
     readonly property real cardScale: isFlushRush ? 0.86 : 1
     readonly property real pitch: Theme.cardWidth * cardScale + 14
     readonly property real rowGap: 64
+    // How far behind a street's stakes its winnings stand.
+    readonly property real streetWinDy: -64
     readonly property real lineLeft: 960 - (pitch * (ownCount + sharedCount) + rowGap) / 2
 
     felt: "blue"
@@ -25,6 +27,7 @@ SpotTable {
     motto: "Pays from jacks or better · sixes to tens push"
     letteringY: 280
     winArea: Qt.rect(1580, 340, 280, 110)
+    hintJump: 10
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
@@ -44,6 +47,14 @@ SpotTable {
     CardRow { id: sixthCard; at: Qt.point(table.lineLeft + table.pitch * 5.5 + table.rowGap + 16, 462); count: 1 }
     HandRankLabel { id: userHand; x: 840; y: 586; z: 4 }
 
+    // Marks the advised button again, whenever the player is to act.
+    SecondaryButton {
+        id: hintControl
+        x: 380; y: 864; width: 170; height: 80
+        visible: table.offersChoices
+        text: "Hint"
+    }
+
     BonusSpot { id: threeCardSpot; at: Qt.point(480, 628); text: "3 Card"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(630, 690); text: "6 Card"; side: true; winFelt: table.winArea }
     // Its row of stacks stands apart from the other bonuses', above the lettering at the left.
@@ -61,8 +72,9 @@ SpotTable {
     }
 
     // Standard: a street for each raise, each of up to three antes. The streets climb close
-    // together, so a street's shrunk piles keep to a full pile's foot.
-    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard; shrinkCentred: false }
+    // together, so a street's shrunk piles keep to a full pile's foot. A won street's piles stand in
+    // a row just behind its stakes, each behind its own.
+    BetSpot { id: thirdStreetSpot; at: Qt.point(1150, 715); width: 220; text: "3rd Street"; visible: table.isStandard; shrinkCentred: false; winRoom: width; winDy: table.streetWinDy }
     BetSpot {
         id: fourthStreetSpot
         at: table.isBigRaise ? Qt.point(1240, 705) : Qt.point(1395, 680)
@@ -70,8 +82,10 @@ SpotTable {
         text: table.isBigRaise ? "Big Raise" : "4th Street"
         visible: !table.isFlushRush
         shrinkCentred: false
+        winRoom: width
+        winDy: table.streetWinDy
     }
-    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard; shrinkCentred: false }
+    BetSpot { id: fifthStreetSpot; at: Qt.point(1645, 630); width: 220; text: "5th Street"; visible: table.isStandard; shrinkCentred: false; winRoom: width; winDy: table.streetWinDy }
 
     // Flush Rush: two raises of one ante.
     BetSpot { id: firstRaiseSpot; at: Qt.point(1150, 715); text: "1st Raise"; visible: table.isFlushRush }

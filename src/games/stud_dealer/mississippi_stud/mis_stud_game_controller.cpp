@@ -58,6 +58,10 @@ MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_userHandRankItem});
   // The bets are taken as the money shows, a moment after the chips.
   _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
+  Find("hintControl").On("clicked", *this, [this] {
+    SoundManager::PlayButtonTapSound();
+    OnTriggerHint();
+  });
 }
 
 BettingPlan MisStudGameController::GetBettingPlan() const {
@@ -195,21 +199,38 @@ void MisStudGameController::OfferDecision() {
 }
 
 void MisStudGameController::ShowHint() {
-  const std::optional<MisStudAction> hint =
-      _settingPanel.EnableTrainMode() ? _server.GetHintAction(DecisionPhase()) : std::nullopt;
+  const MisStudBettingPhase phase = DecisionPhase();
+  MarkHint(_settingPanel.EnableTrainMode() ? _server.GetHintAction(phase) : std::nullopt, phase);
+}
+
+void MisStudGameController::MarkHint(std::optional<MisStudAction> hint, MisStudBettingPhase phase) {
   if (!hint) return _buttons.ShowHint("");
-  // Flush Rush's one raise has a mark of its own, over its own button.
-  const bool isFlushRush = _server.GetVariant() == FlushRush;
   switch (*hint) {
+    // The full raise is advised with the 2x beside it, which is never worse than 1x.
     case MisStudAction::Raise3X:
-      return _buttons.ShowHint("raise3");
     case MisStudAction::Raise2X:
       return _buttons.ShowHint("raise2 raise3");
+    // Flush Rush's one raise has a mark of its own, over its own button.
     case MisStudAction::Raise:
-      return _buttons.ShowHint(isFlushRush ? "raise" : "raise1");
+      return _buttons.ShowHint(_server.GetVariant() == FlushRush ? "raise" : "raise1");
+    // Before the deal, folding is leaving the bet alone.
     case MisStudAction::Fold:
-      return _buttons.ShowHint("fold");
+      return _buttons.ShowHint(phase == AllOrNothing ? "noBet" : "fold");
   }
+}
+
+void MisStudGameController::ShowPhase(SpotId spot, bool takesChips) {
+  _bettingPhase = static_cast<MisStudBettingPhase>(spot.index);
+  SpotTableScene::ShowPhase(spot, takesChips);
+}
+
+void MisStudGameController::OnTriggerHint() {
+  if (!_settingPanel.EnableTrainMode()) return _buttons.ShowHint("");
+  // Big Raise Stud's decision stands in the phase that betting left, and has no advice.
+  const bool decides = IsGamePlaying() && Variant() != BigRaiseStud;
+  if (decides) return ShowHint();
+  // Of the bets, only All Or Nothing is advised on: left alone.
+  if (_bettingPhase == AllOrNothing) MarkHint(MisStudAction::Fold, AllOrNothing);
 }
 
 Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {

@@ -20,6 +20,7 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
   void RequestStartGame(const Stakes& stakes) override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   Sequence HandleStartGame(MisStudDeal deal) override;
   Sequence AnimBetStreet(MisStudStreet street) override;
@@ -37,6 +38,9 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
 
   void OfferDecision();
   void ShowHint();
+  void MarkHint(std::optional<MisStudAction> hint, MisStudBettingPhase phase);
+  // The hint control: the advice of the phase the player stands in, or none with hints off.
+  void OnTriggerHint();
   // The decision that the cards turned so far stand before.
   MisStudBettingPhase DecisionPhase() const;
   MisStudBettingPhase RaiseSpot(const MisStudStreet& street) const;
@@ -53,6 +57,8 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
   MisStudPayoutTable _payoutTable{_payoutPanel};
   // A raise's cards are still turning; the end of the hand waits for them.
   bool _isTurning = false;
+  // The bet that betting has come to; Big Raise Stud's one decision stands in it too.
+  MisStudBettingPhase _bettingPhase = MisStudBettingPhase::Ante;
 };
 
 }  // namespace quenby
