@@ -185,6 +185,20 @@ TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
   }
 }
 
+// Each new value of a table slider in the settings sounds a chip, and opening the page none.
+TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      EffectsHeard ear;
+      app.Play({"settings"});
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 0u) << table;
+      for (const double players : {3.0, 3.2, 4.0}) app.Slide("optionPlayers", players);
+      app.Slide("optionTimePerTurn", 20);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 3u) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
