@@ -22,10 +22,12 @@ Item {
             text: "Dice rolling"
         }
     }
+    // The dice are thrown on the bare felt under the board, between the buttons that remove and
+    // double bets, and lie there through the payout clear of every slot.
     Item {
         id: shakerGroup
         x: 960
-        y: 500
+        y: 720
         visible: false
 
         Box {

@@ -9,7 +9,8 @@
 namespace quenby {
 namespace {
 
-constexpr Vec2 ABOVE{0, -760};
+// Off the top of the screen, where the plate and the cup come from and the plate goes back to.
+constexpr Vec2 ABOVE{0, -980};
 constexpr Vec2 LIFTED{0, -60};
 
 }  // namespace
@@ -81,11 +82,11 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   ShowPanel(dice);
   co_await Wait(1.9);
 
-  for (const Node& node : {_plate, _diceRow}) Shift(node, {0, 560}, 0.2).SetEase(Ease::OutCubic);
+  // The plate lifts away and leaves the dice lying until the round is over.
+  Shift(_plate, ABOVE, 0.2).SetEase(Ease::OutCubic);
   co_await Wait(0.5);
 
-  _group.SetActive(false);
-  for (const Node& node : {_plate, _diceRow}) node.SetOffset({});
+  _plate.SetActive(false);
   Fade(_blackOut, 0, 0.95).Then([this] { _blackOut.SetActive(false); });
 }
 

@@ -5,6 +5,7 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
+#include "games/dice/sicbo/sicbo_dice_shaker.h"
 #include "games/dice/sicbo/sicbo_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -108,6 +109,44 @@ TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
         EXPECT_TRUE(paid) << width << "x" << height << " never showed " << round.tag;
       });
     }
+  }
+}
+
+// Once the plate lifts the dice lie through the whole payout, on bare felt clear of every slot and
+// of the buttons that come back with the board, and go a second after the board reopens.
+TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
+  const auto onSomething = [] {
+    std::vector<std::string> hit;
+    for (const std::string& name : SicboSlotNames()) {
+      if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
+    }
+    for (const char* name : {"boardWin", "removeBets", "doubleBet", "chipBar", "resultPanel"}) {
+      if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
+    }
+    return hit;
+  };
+  const auto diceShown = [] { return ShownOnEachOther("diceRow", "diceRow"); };
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+    RunApp({.table = "Sicbo", .width = width, .height = height}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Play({"chip2", "double5", "dice5"});
+      app.Cards({5, 5, 1});
+      app.Tap("start");
+      app.Wait(SicboDiceShaker::SHAKE_TIME + 0.05);
+      for (int step = 0; step < 160 && !app.CanTap("lastBet"); ++step) {
+        ASSERT_TRUE(diceShown()) << width << "x" << height << " at " << step * 0.25 << " s";
+        ASSERT_EQ(onSomething(), std::vector<std::string>()) << width << "x" << height;
+        app.Wait(0.25);
+      }
+      ASSERT_TRUE(app.CanTap("lastBet"));
+      EXPECT_TRUE(diceShown()) << "the dice go only after the board reopens";
+      EXPECT_EQ(onSomething(), std::vector<std::string>()) << width << "x" << height;
+      const double gone = SecondsUntil(app, [&] { return !diceShown(); });
+      EXPECT_GT(gone, 0.2);
+      EXPECT_LT(gone, 1.2);
+    });
   }
 }
 
