@@ -46,9 +46,10 @@ Item {
         }
         Row {
             id: diceRow
-            x: -108
+            // Room for the dice to lie turned without touching.
+            x: -124
             y: 28
-            spacing: 12
+            spacing: 28
 
             DieFace { id: die0; value: 1 }
             DieFace { id: die1; value: 1 }

@@ -150,6 +150,29 @@ TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
   }
 }
 
+// Three sixes read 18 Points on the panel, and the dice lie turned every which way.
+TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({6, 6, 6});
+    app.Tap("start");
+    app.Wait(SicboDiceShaker::SHAKE_TIME + 0.05);
+    EXPECT_TRUE(app.Shows("18 Points"));
+    std::vector<double> turns;
+    for (int i = 0; i < 3; ++i) {
+      const std::string index = std::to_string(i);
+      EXPECT_EQ(Scenes::Root().Find("result" + index).Get("value").AsInt(), 6);
+      const Node die = Scenes::Root().Find("die" + index);
+      EXPECT_EQ(die.Get("value").AsInt(), 6);
+      turns.push_back(die.Rotation());
+      EXPECT_GE(turns.back(), 0);
+      EXPECT_LT(turns.back(), 360);
+    }
+    EXPECT_FALSE(turns[0] == turns[1] && turns[1] == turns[2]) << "the dice lie as they fell";
+    app.Settle();
+  });
+}
+
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
 // the last still shows that it lost.
 TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
