@@ -34,14 +34,14 @@ int TurnOf(int face) {
 
 SicboDiceShaker::SicboDiceShaker(Node node) : View(std::move(node)) {
   ShowNow(false);
+  _blackOut.SetActive(false);
+  _resultPanel.SetActive(false);
 }
 
+// The result panel keeps its own fading, however soon the shaker goes.
 void SicboDiceShaker::ShowNow(bool isShow) {
   _group.SetActive(isShow);
-  if (isShow) return;
-  _blackOut.SetActive(false);
-  _lightning.SetActive(false);
-  _resultPanel.SetActive(false);
+  if (!isShow) _lightning.SetActive(false);
 }
 
 Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {

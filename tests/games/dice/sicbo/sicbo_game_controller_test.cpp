@@ -12,6 +12,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -120,7 +121,7 @@ TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
     for (const std::string& name : SicboSlotNames()) {
       if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
     }
-    for (const char* name : {"boardWin", "removeBets", "doubleBet", "chipBar", "resultPanel"}) {
+    for (const char* name : {"boardWin", "removeBets", "doubleBet", "chipBar", "resultTotal"}) {
       if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
     }
     return hit;
@@ -170,6 +171,25 @@ TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
     }
     EXPECT_FALSE(turns[0] == turns[1] && turns[1] == turns[2]) << "the dice lie as they fell";
     app.Settle();
+  });
+}
+
+// At the fastest speed the dice go sooner after the board reopens, but the result panel still
+// fades for its full second.
+TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    // The speed may be changed while the dice roll.
+    while (BaseGameScene::Instance->GetGameSpeed() > 0.5) app.Tap("speedPanel");
+    for (int step = 0; step < 800 && !app.CanTap("lastBet"); ++step) app.Wait(0.05);
+    const auto shown = [](const char* name) { return ShownOnEachOther(name, name); };
+    const double diceGone = SecondsUntil(app, [&] { return !shown("diceRow"); });
+    const double panelGone = diceGone + SecondsUntil(app, [&] { return !shown("resultTotal"); });
+    EXPECT_LT(diceGone, 0.5);
+    EXPECT_GT(panelGone, 0.9);
+    EXPECT_LT(panelGone, 1.1);
   });
 }
 
