@@ -113,6 +113,11 @@ TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
   }
 }
 
+// Whether the item of that name is shown at all.
+bool Shown(const std::string& name) {
+  return ShownOnEachOther(name, name);
+}
+
 // Once the plate lifts the dice lie through the whole payout, on bare felt clear of every slot and
 // of the buttons that come back with the board, and go a second after the board reopens.
 TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
@@ -126,7 +131,7 @@ TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
     }
     return hit;
   };
-  const auto diceShown = [] { return ShownOnEachOther("diceRow", "diceRow"); };
+  const auto diceShown = [] { return Shown("diceRow"); };
   for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2520, 1080}}) {
     RunApp({.table = "Sicbo", .width = width, .height = height}, [&](lab::Driver& app) {
       UserController::GetInstance().SetDidPlayOtherGame();
@@ -184,9 +189,8 @@ TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
     // The speed may be changed while the dice roll.
     while (BaseGameScene::Instance->GetGameSpeed() > 0.5) app.Tap("speedPanel");
     for (int step = 0; step < 800 && !app.CanTap("lastBet"); ++step) app.Wait(0.05);
-    const auto shown = [](const char* name) { return ShownOnEachOther(name, name); };
-    const double diceGone = SecondsUntil(app, [&] { return !shown("diceRow"); });
-    const double panelGone = diceGone + SecondsUntil(app, [&] { return !shown("resultTotal"); });
+    const double diceGone = SecondsUntil(app, [] { return !Shown("diceRow"); });
+    const double panelGone = diceGone + SecondsUntil(app, [] { return !Shown("resultTotal"); });
     EXPECT_LT(diceGone, 0.5);
     EXPECT_GT(panelGone, 0.9);
     EXPECT_LT(panelGone, 1.1);
