@@ -26,12 +26,12 @@ CardIds MakingThreeCards(const CardHand& hand) {
 }
 
 Sequence BaseCardControllerPoker::MoveSixCardToPot() {
-  return MoveListCardToPot(std::exchange(_currentSixCard, {}));
+  return MoveListCardToPot(std::exchange(_currentSixCard, {}), Swept::OnLanding);
 }
 
 Sequence BaseCardControllerPoker::AnimSixCard(CardViews listDealerCard, CardViews& listUserCard,
                                               int sixCardID, double durationMove) {
-  co_await MoveListCardToPot(listDealerCard);
+  co_await MoveListCardToPot(listDealerCard, Swept::Stay);
   const Node last = listUserCard.back()->GetNode();
   const double scale = last.Scale();
   const Vec2 slide{(last.Size().x * scale + SIX_CARD_GAP) / 2, 0};

@@ -43,7 +43,7 @@ Sequence BestFourCardController::DealSixthCard(int cardID) {
     co_await AnimSixCard(std::exchange(_listDealerCard, {}), _listUserCard, cardID, _timeCardMove);
     co_return;
   }
-  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
+  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}), Swept::Stay);
   co_await Wait(_timeCardMove * _speed);
   CardIds ids(1, cardID);
   co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 1.2 * _timeCardMove);
