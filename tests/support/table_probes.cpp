@@ -45,14 +45,16 @@ std::optional<Vec2> CardPlace(int id) {
 }
 
 std::map<long, int> StacksWithin(const std::string& name) {
-  const Node scene = Scenes::Root();
-  const Node area = scene.Find(name);
-  const Vec2 half = area.Size() * 0.5;
+  const Node area = Scenes::Root().Find(name);
+  return StacksWithin(area.WorldPosition(), area.Size() * 0.5);
+}
+
+std::map<long, int> StacksWithin(Vec2 centre, Vec2 half) {
   std::map<long, int> stacks;
-  for (const Node& chip : scene.Find("chipLayer").Children()) {
+  for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
     // The layer also holds the places that chips fly from and to.
     if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
-    const Vec2 at = chip.WorldPosition() - area.WorldPosition();
+    const Vec2 at = chip.WorldPosition() - centre;
     if (std::abs(at.x) < half.x && std::abs(at.y) < half.y) ++stacks[std::lround(at.x)];
   }
   return stacks;

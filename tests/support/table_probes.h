@@ -33,6 +33,8 @@ int LitPayRows();
 // The columns of chips shown within the named node, by where each stands across it, in whole
 // pixels from its middle, as the number of its chips.
 std::map<long, int> StacksWithin(const std::string& name);
+// The same within `half` of `centre`, on the stage.
+std::map<long, int> StacksWithin(Vec2 centre, Vec2 half);
 // The chips of each column that `now` shows where `before` showed none, from left to right.
 std::vector<int> NewStacks(const std::map<long, int>& before, const std::map<long, int>& now);
 

@@ -60,7 +60,8 @@ Value::Map Obey(Driver& app, const Words& words) {
             {"badges", BadgesUnderCards()},
             {"names", NamesOnCards()},
             {"words", WordsOnTheTable()},
-            {"footprints", ChipsOffTheirSpots()}};
+            {"footprints", ChipsOffTheirSpots()},
+            {"spots", CardsOnSpots()}};
   }
   if (is("wallet", 0, 0)) {
     return {{"money", app.Money().ToString()},

@@ -781,6 +781,33 @@ std::vector<std::string> CaptionsOnSpots() {
   return found;
 }
 
+std::vector<std::string> CardsOnSpots() {
+  QQuickItem* root = Display::Window().contentItem();
+  std::vector<Shown> cards;
+  for (const Shown& card : Collect(root, IsFeltCard)) {
+    if (card.visible) cards.push_back(card);
+  }
+  std::vector<std::string> found;
+  for (const Shown& ring : Collect(root, IsSpotRing)) {
+    if (!ring.visible) continue;
+    const QRectF shape = ring.item->mapRectToScene(QRectF({}, ring.item->size()));
+    std::vector<QRectF> words;
+    for (const Shown& word : Collect(ring.item, IsText)) {
+      if (word.visible && !TextOf(word.item).empty()) words.push_back(word.rect);
+    }
+    for (const Shown& card : cards) {
+      const auto onWord = [&](const QRectF& word) {
+        const QRectF shared = card.rect & word;
+        return shared.width() > EDGE && shared.height() > EDGE;
+      };
+      if (Overlap(shape, card.rect) || std::ranges::any_of(words, onWord)) {
+        found.push_back("card at " + Describe(card.rect) + " on the spot at " + Describe(shape));
+      }
+    }
+  }
+  return found;
+}
+
 std::vector<std::string> ChipsOnPayLines() {
   QQuickItem* root = Display::Window().contentItem();
   const auto isPays = [](const QQuickItem* item) {

@@ -64,6 +64,9 @@ std::vector<std::string> CardsOnTrays();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
 std::vector<std::string> CaptionsOnSpots();
+// Each visible card that lies on the ring of a visible bet spot or on a word written with it, its
+// name or its stake, as where and on which spot.
+std::vector<std::string> CardsOnSpots();
 // Each visible line that tells what a slot pays (a text named `pays`) with a visible chip on it, as
 // where the chip lies and on which line.
 std::vector<std::string> ChipsOnPayLines();

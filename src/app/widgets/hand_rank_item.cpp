@@ -59,6 +59,12 @@ void HandRankItem::ShowCustom(std::string_view customRank, double lifeTime) {
   if (lifeTime > 0) _autoHide = AfterIdle(lifeTime, [this] { Dissmiss(); });
 }
 
+void HandRankItem::FadeOut() {
+  if (!IsActive()) return;
+  if (!_fadeInTime) return Dissmiss();
+  Fade(GetNode(), 0, *_fadeInTime * _speed).Then([this] { Dissmiss(); });
+}
+
 void HandRankItem::ShowPokerHandRank(const CardHand& rank, bool isThreeCard) {
   ShowCustom(Utility::GetRankStringFromInt(rank.HandRank(), !isThreeCard));
 }

@@ -46,6 +46,8 @@ class HandRankItem : public BaseUiController {
   void ShowBaccaratHankRank(int point);
 
   void Dissmiss() { SetActive(false); }
+  // A label that fades in fades out over the same time, at the table's speed, and then hides.
+  void FadeOut();
   // Later slides end this far above the label's place in the scene.
   void ChangeEndPosY(double newValue) { _endOffset.y = newValue; }
 

@@ -78,7 +78,10 @@ PaigowPokerHouseWaySelectionPanel::PaigowPokerHouseWaySelectionPanel(Node node)
     Dissmiss();
   });
   // Closed without choosing: back to the way in force, which its owner hears again.
-  OnClick("close", [this] { UpdateTextInfo(_wayInForce); });
+  OnClick("close", [this] {
+    UpdateTextInfo(_wayInForce);
+    UpdateRuleMarkToggleGroup();
+  });
 }
 
 void PaigowPokerHouseWaySelectionPanel::Open(const std::string& title, int way,
@@ -95,8 +98,10 @@ void PaigowPokerHouseWaySelectionPanel::Open(const std::string& title, int way,
   panel.Show();
   panel.Init(way, [&panel, onTapped = std::move(onTapped)](int index) {
     if (onTapped) onTapped(index);
-    panel.UpdateRuleMarkToggleGroup();
+    // A tab's rules show first; the marks follow them a moment later.
+    panel.After(MARKS_LAG, [&panel] { panel.UpdateRuleMarkToggleGroup(); });
   });
+  panel.UpdateRuleMarkToggleGroup();
 }
 
 void PaigowPokerHouseWaySelectionPanel::OnClickRuleMarkToggle(int index) {

@@ -34,6 +34,8 @@ class PaigowPokerHouseWaySelectionPanel : public TextPanelWithToggleTabItem {
 
   std::vector<TextPage> _pages = WayPages();
 
+  static constexpr double MARKS_LAG = 0.05;
+
   int _currentRuleMarkIndex = 0;
   int _anchorSerial = 0;
   int _wayInForce = 0;

@@ -5,7 +5,6 @@
 #include "app/constants/game_setting.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/info/loading_spinner.h"
-#include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/util/date_time.h"
 #include "app/util/panel_anim.h"
@@ -21,10 +20,7 @@ CreateUserPanelController& CreateUserPanelController::GetInstance() {
 
 CreateUserPanelController::CreateUserPanelController(Node node) : View(node) {
   OnClick("createAccount", [this] { OnClickOK(); });
-  OnClick("close", [this] {
-    SoundManager::PlayButtonTapSound();
-    Hide();
-  });
+  OnClick("close", [this] { Hide(); });
 }
 
 void CreateUserPanelController::Show(bool willResetData) {
@@ -43,7 +39,6 @@ void CreateUserPanelController::Hide() {
 
 void CreateUserPanelController::OnClickOK() {
   if (std::exchange(_waiting, true)) return;
-  SoundManager::PlayButtonTapSound();
   LoadingSpinner::Show();
   const UserController& wallet = UserController::GetInstance();
   const UserDataModel user{.userName = _userName.GetText(),

@@ -62,11 +62,11 @@ Sequence UserAvatarScrollviewItem::UpdateImage(std::string url) {
 Sequence UserAvatarScrollviewController::Show() {
   if (_avatars.empty()) co_await LoadAvatars();
   for (size_t i = 0; i < _avatars.size(); ++i) {
-    UserAvatarScrollviewItem& item = ItemAt(i);
-    item.SetData(_avatars[i].key, _avatars[i].url);
-    if (i == 0) Toggle(item.GetNode()).SetOn(true);
-    co_await WaitRealtime(0.05);
+    if (i > 0) co_await WaitRealtime(0.05);
+    ItemAt(i).SetData(_avatars[i].key, _avatars[i].url);
   }
+  // The earlier choice stands until the whole list is laid out.
+  if (!_listItem.empty()) Toggle(_listItem.front()->GetNode()).SetOn(true);
 }
 
 std::string UserAvatarScrollviewController::GetCurrentChoosenAvatar() const {

@@ -43,7 +43,8 @@ class UserAvatarScrollviewController : public View {
 
   Template _sampleItem = Template::Load("AvatarChoice");
   Node _container = Find("avatarGrid");
-  std::vector<Avatar> _avatars;
+  // Read once a run, whichever popup asks first.
+  static inline std::vector<Avatar> _avatars;
   std::vector<UserAvatarScrollviewItem*> _listItem;
 };
 

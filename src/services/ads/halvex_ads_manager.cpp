@@ -59,25 +59,37 @@ HalvexAdsManager::HalvexAdsManager(std::unique_ptr<AdNetwork> network)
 }
 
 bool HalvexAdsManager::IsInterstitialAdsAvailable() {
-  if (_network->CanShow(AdFormat::Interstitial)) return true;
+  if (_holdsInterstitial) return _network->CanShow(AdFormat::Interstitial);
   LoadInterstitialAds();
   return false;
 }
 
 void HalvexAdsManager::ShowInterstitialAds() {
-  if (!IsInterstitialAdsAvailable() || Clock::Time() < QUIET_AFTER_LAUNCH) return;
+  if (!_holdsInterstitial || !_network->CanShow(AdFormat::Interstitial)) {
+    // Only the first miss after a show asks for another advert.
+    if (++_countShowFail == 1) LoadInterstitialAds();
+    return;
+  }
+  if (Clock::Time() < QUIET_AFTER_LAUNCH) return;
+  _holdsInterstitial = false;
   _network->Show(Unit(AdFormat::Interstitial), [](AdNetwork::Outcome outcome) {
     if (outcome == AdNetwork::Outcome::Failed) Log::Error("The interstitial ad failed to open.");
   });
+  _countShowFail = 0;
   _countReloadInterstitialAds = 0;
   AfterIdle(5, [this] { LoadInterstitialAds(); });
 }
 
 void HalvexAdsManager::LoadInterstitialAds() {
-  if (_network->CanShow(AdFormat::Interstitial)) return;
+  if (_holdsInterstitial) {
+    if (_network->CanShow(AdFormat::Interstitial)) return;
+    // One that can no longer show is dropped for a fresh one.
+    _holdsInterstitial = false;
+  }
   ++_countReloadInterstitialAds;
   Log::Info("Loading the interstitial ad.");
   _network->Load(Unit(AdFormat::Interstitial), [this](bool loaded) {
+    _holdsInterstitial = loaded;
     // One chain of retries, however often the player asks meanwhile.
     _retry.Stop();
     if (!loaded) _retry = RetryLoad();

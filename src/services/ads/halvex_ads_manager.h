@@ -27,6 +27,9 @@ class HalvexAdsManager : public AdsTemplate {
   Sequence RetryLoad();
 
   Sequence _retry;
+  // An advert has loaded and not been shown; the network may still refuse to show it.
+  bool _holdsInterstitial = false;
+  int _countShowFail = 0;
 };
 
 }  // namespace quenby

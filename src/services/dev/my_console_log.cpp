@@ -35,17 +35,24 @@ MyConsoleLog::MyConsoleLog(Node node)
 }
 
 void MyConsoleLog::AddLine(Log::Level level, const std::string& message) {
-  if (_linesInUse == MAX_LINES) {
-    _listItem.front().BringToFront();
-    std::ranges::rotate(_listItem, _listItem.begin() + 1);
-    --_linesInUse;
+  // While the list is open, a cleared line takes the message where it stands.
+  auto line = _view.IsActive() ? std::ranges::find_if(
+                                     _listItem, [](const Node& each) { return !each.IsActive(); })
+                               : _listItem.end();
+  if (line == _listItem.end()) {
+    if (_listItem.size() == MAX_LINES) {
+      // A long run would otherwise keep a view for every message it ever logged.
+      _listItem.front().BringToFront();
+      std::ranges::rotate(_listItem, _listItem.begin() + 1);
+    } else {
+      _listItem.push_back(MakeLine());
+    }
+    line = _listItem.end() - 1;
   }
-  if (_linesInUse == _listItem.size()) _listItem.push_back(MakeLine());
-  const Node& line = _listItem[_linesInUse++];
-  line.Set("text", message);
-  line.Set("seconds", Clock::RealTime());
-  line.SetColor(level == Log::Level::Error ? Color{1, 0, 0} : Color::White());
-  line.SetActive(true);
+  line->Set("text", message);
+  line->Set("seconds", Clock::RealTime());
+  line->SetColor(level == Log::Level::Error ? Color{1, 0, 0} : Color::White());
+  line->SetActive(true);
 }
 
 Node MyConsoleLog::MakeLine() {
@@ -65,7 +72,6 @@ void MyConsoleLog::ShowDetailLog(const std::string& text) {
 
 void MyConsoleLog::OnClickClearLog() {
   for (const Node& line : _listItem) line.SetActive(false);
-  _linesInUse = 0;
 }
 
 void MyConsoleLog::OnTextSizeChange(const std::string& text) {

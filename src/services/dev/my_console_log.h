@@ -30,9 +30,8 @@ class MyConsoleLog : public View {
   Node _background = Find("logBackground");
   Node _detailItem = Find("detail");
   Button _rayCastButton = OnClick("rayCast", [this] { ToggleRayCast(); });
-  // The lines in use come first, oldest first; cleared ones wait behind them.
+  // Every line made so far, in the order they stand on screen.
   std::deque<Node> _listItem;
-  size_t _linesInUse = 0;
   Log::Listener _listener;
 };
 

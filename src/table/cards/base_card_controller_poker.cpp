@@ -26,7 +26,11 @@ CardIds MakingThreeCards(const CardHand& hand) {
 }
 
 Sequence BaseCardControllerPoker::MoveSixCardToPot() {
-  return MoveListCardToPot(std::exchange(_currentSixCard, {}), Swept::OnLanding);
+  CardViews sixCard = std::exchange(_currentSixCard, {});
+  if (sixCard.empty()) co_return;
+  MoveListCardToPot(std::move(sixCard), Swept::OnLanding);
+  // The card is on its way the whole of this, unlike a card of a sweep.
+  co_await Wait(_timeCardMove * _speed);
 }
 
 Sequence BaseCardControllerPoker::AnimSixCard(CardViews listDealerCard, CardViews& listUserCard,

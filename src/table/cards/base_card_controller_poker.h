@@ -15,7 +15,7 @@ class BaseCardControllerPoker : public BaseCardController {
  public:
   using BaseCardController::BaseCardController;
 
-  // Does nothing when no such card is on the table.
+  // Ends as the card lands. Does nothing when no such card is on the table.
   Sequence MoveSixCardToPot();
 
  protected:

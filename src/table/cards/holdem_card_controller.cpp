@@ -17,7 +17,8 @@ HoldemCardController::HoldemCardController(Node scene, DealGaps gaps)
 Sequence HoldemCardController::AnimateStartGame(PokerVMStartGameModel model) {
   _listCommunityCard.clear();
   co_await DealRow(_listUserCard, model.listUserCard, _userRow, _gaps.hole, _gaps.userCardsAtPace);
-  co_await Wait(_gaps.beforeBoard * _speed);
+  // A wait of nothing would still cost a frame.
+  if (_gaps.beforeBoard > 0) co_await Wait(_gaps.beforeBoard * _speed);
   co_await DealRow(_listCommunityCard, model.listCommunityCard, _boardRow, _gaps.board);
   if (_gaps.afterBoard > 0 && !_listCommunityCard.empty()) {
     co_await Wait(_gaps.afterBoard * _speed);

@@ -21,6 +21,9 @@ SpotRing {
     // Where set, only winnings paid in stacks of their own stand in that row, as those of a bonus
     // paid on this bet; the bet's own lie as `winSide` says.
     property bool winRoomForStacksOnly: false
+    // Of the stacks that a win is paid in, the first this many stand beside the stake as the
+    // bet's own winnings do, and only the rest in that row.
+    property int winStacksBeside: 0
     // The largest that the chips of that row are drawn, as a share of a full chip.
     property real winChipScale: 1
     // The width that its piles may take; 0 for the spot's own.

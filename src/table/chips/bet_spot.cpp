@@ -219,26 +219,35 @@ std::vector<ChipPose> BetSpot::Poses() {
   // The scene's offsets count downward.
   const Vec2 shift{_place.Get("chipsDx").AsDouble(), -_place.Get("chipsDy").AsDouble()};
   const Vec2 centre = _mover.PositionOf(_place) + shift;
-  const double side = _place.Get("winSide").AsDouble();
   const bool centred = _place.Get("shrinkCentred").AsBool();
   const std::vector<size_t> paid =
       _paidHeights.empty() ? ChipMover::PileHeights(_paid.size()) : _paidHeights;
   // A row of its own for the winnings, where the spot gives one: for all of them, or only for
-  // those paid in stacks that stand apart.
+  // those paid in stacks that stand apart. The first of those may still stand by the stake.
   const double room = _place.Get("winRoom").AsDouble();
   const auto rowed = [&] {
     return !_paidHeights.empty() || !_place.Get("winRoomForStacksOnly").AsBool();
   };
+  size_t near = paid.size();
   if (room > 0 && !paid.empty() && rowed()) {
-    std::vector<ChipPose> poses =
-        ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
-    const Vec2 at = _mover.PositionOf(_place) +
-                    Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
-    const double largest = std::min(Largest(paid), _place.Get("winChipScale").AsDouble());
-    const std::vector<ChipPose> row = ChipMover::LayRow(at, room, paid, largest, centred);
-    poses.insert(poses.end(), row.begin(), row.end());
-    return poses;
+    const int kept = _paidHeights.empty() ? 0 : _place.Get("winStacksBeside").AsInt();
+    near = std::min(paid.size(), static_cast<size_t>(std::max(kept, 0)));
   }
+  const auto split = paid.begin() + static_cast<ptrdiff_t>(near);
+  std::vector<ChipPose> poses = ByTheStake(centre, {paid.begin(), split});
+  if (split == paid.end()) return poses;
+  const std::vector<size_t> far(split, paid.end());
+  const Vec2 at = _mover.PositionOf(_place) +
+                  Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
+  const double largest = std::min(Largest(far), _place.Get("winChipScale").AsDouble());
+  const std::vector<ChipPose> row = ChipMover::LayRow(at, room, far, largest, centred);
+  poses.insert(poses.end(), row.begin(), row.end());
+  return poses;
+}
+
+std::vector<ChipPose> BetSpot::ByTheStake(Vec2 centre, const std::vector<size_t>& paid) const {
+  const double side = _place.Get("winSide").AsDouble();
+  const bool centred = _place.Get("shrinkCentred").AsBool();
   if (side == 0 || paid.empty()) {
     std::vector<size_t> row = _stakeHeights;
     row.insert(row.end(), paid.begin(), paid.end());

@@ -62,6 +62,8 @@ class BetSpot : public Owner {
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses();
+  // The stake, with these stacks of winnings beside it as the spot's `winSide` says.
+  std::vector<ChipPose> ByTheStake(Vec2 centre, const std::vector<size_t>& paid) const;
   // The same where the spot strews its chips: each at a point of its own, at random within the
   // spot's area, which it keeps while it lies here.
   std::vector<ChipPose> Strewn(const ChipList& chips);

@@ -99,13 +99,25 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
 
 Sequence SpotTableScene::AnimStandingWin(Spots spots, Decimal returned, double standing) {
   co_await PayWins(spots);
+  co_await StandWin(std::move(spots), returned, standing);
+}
+
+Sequence SpotTableScene::StandWin(Spots spots, Decimal returned, double standing,
+                                  bool showsMoneyAfter) {
   co_await AnimWaitingJackpots();
   const WinTier tier = GetWinTier(returned);
   SoundManager::PlayWinSoundEffect(tier);
   _gameResultPanel.ShowWin(_gameType, returned, standing / 2, tier);
   co_await Beat(standing);
+  if (showsMoneyAfter) co_return co_await CollectThenShow(std::move(spots), 0.5);
   Collect(spots);
   co_await Beat(0.5);
+}
+
+Sequence SpotTableScene::CollectThenShow(Spots spots, double after) {
+  SweepChips(spots);
+  co_await Beat(after);
+  for (const SpotId spot : spots) MarkShown(spot);
 }
 
 double SpotTableScene::SweepChips(const Spots& spots) {

@@ -80,11 +80,16 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // A win that stands: the winnings laid, the banner with what came back and its amount for half
   // of `standing` seconds, then the chips home once it has stood.
   Sequence AnimStandingWin(Spots spots, Decimal returned, double standing);
+  // The same once the table has laid the winnings its own way. Where `showsMoneyAfter`, the money
+  // panels tell the result once the chips have had their half second on the way home.
+  Sequence StandWin(Spots spots, Decimal returned, double standing, bool showsMoneyAfter = false);
   // Sends each bet's chips to whoever has won them. Returns the extra seconds that large piles
   // take.
   double SweepChips(const Spots& spots);
   // Sweeps, and lets the money panels show the result.
   double Collect(const Spots& spots);
+  // Sweeps, and lets the money panels show the result `after` seconds at the table's pace later.
+  Sequence CollectThenShow(Spots spots, double after);
   // What these bets have given back, stakes included.
   Decimal Returned(const Spots& spots) const;
   // Keeps the hand's payout as the biggest win if it is: the side bets' winnings, and each main bet

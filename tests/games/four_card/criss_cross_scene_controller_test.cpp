@@ -351,6 +351,26 @@ std::string Panel(const std::string& name) {
   return BaseGameScene::Instance->Find<Text>(name + "/moneyText").GetText();
 }
 
+// The panel and its first figure fade in together, with no pause between them; the Across
+// figure follows half a fade later.
+TEST(CrissCrossResultPanel, FadesInWithItsFirstFigure) {
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet", "raise1", "raise1"});
+    app.Settle();
+    app.Tap("raise1");
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const auto showing = [&](const char* name) {
+      return [&scene, name] { return scene.Find(name).Get("opacity").AsDouble() > 0; };
+    };
+    SecondsUntil(app, showing("resultPlate"));
+    EXPECT_NEAR(SecondsUntil(app, showing("anteAcrossFigure")), 0, 0.02);
+    constexpr double FADE = 0.3;
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    EXPECT_NEAR(SecondsUntil(app, showing("acrossFigure")), FADE * 0.5 * speed, 0.03);
+  });
+}
+
 // A bet of three antes stands as three stacks side by side; one of two stands in two of those
 // three places, the one left out drawn afresh each time.
 TEST(CrissCrossSceneController, LaysTwoStreetStacksInTwoOfTheThreePlaces) {

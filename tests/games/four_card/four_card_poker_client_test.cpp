@@ -150,9 +150,9 @@ TEST(BestFourTables, DealCardByCardAndTurnThePlayersCardsAMomentLater) {
   }
 }
 
-// The dealer's cards are swept before the Six Card Bonus's card comes. 0.85 s after it turns, the
-// six cards dim one by one and those that make the hand are framed, a tenth of a second a card;
-// the hand is named half a second later.
+// The dealer's cards are swept before the Six Card Bonus's card comes to the end of the player's
+// row. 0.85 s after it turns, the six cards dim one by one and those that make the hand are framed,
+// a tenth of a second a card; the hand is named half a second later.
 TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   for (const auto& [table, dealer] :
        {std::pair{"FourCardPoker", "Qs Jh 8d 5c 2s 4h"}, {"CrazyFourPoker", "Qs Jh 8d 5c 2s"}}) {
@@ -170,8 +170,14 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
           return card->ID() == sixth && (card->IsTurning() || card->IsFaceShown());
         });
       });
-      // The dealer's cards have gone to the discards by then.
+      // The dealer's cards have gone to the discards by then, and the card lies at the end of the
+      // player's row.
       for (const auto& [id, place] : dealt) EXPECT_NE(CardPlace(id), place) << table << id;
+      const Vec2 sixthAt = CardPlace(sixth).value();
+      for (const int id : Ids(NOTHING)) {
+        EXPECT_NEAR(CardPlace(id).value().y, sixthAt.y, 1) << table << id;
+        EXPECT_LT(CardPlace(id).value().x, sixthAt.x) << table << id;
+      }
       const Node name = BaseGameScene::Instance->Find("userHand");
       EXPECT_NEAR(SecondsUntil(app, [&] { return name.IsShown(); }), 0.85 + 12 * 0.1 + 0.5, 0.05)
           << table;
@@ -200,19 +206,53 @@ TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
   }
 }
 
-// A lost hand's chips go to the dealer 0.95 s after its banner, and the table stands a second
-// more before the cards go, at Crazy Four after its Super Bonus too.
-TEST(BestFourTables, ALostHandsTableStandsASecondAfterItsChips) {
-  for (const auto& [table, bannerToCards] :
-       {std::pair{"FourCardPoker", 0.95 + 1}, {"CrazyFourPoker", 0.95 + 1 + 1.25 + 0.5}}) {
+// A hand's chips leave 1.5 s after a win's banner and 0.95 s after a loss's, and the table stands
+// a second from then; at Crazy Four the Super Bonus follows, lost beside a lost hand and pushed
+// beside a won one.
+TEST(BestFourTables, AHandsTableStandsASecondAfterItsChips) {
+  constexpr double SUPER_BONUS_LOST = 1.25 + 0.5, SUPER_BONUS_PUSHED = 1.25 + 2.35 + 0.5;
+  const struct {
+    const char* table;
+    const char* dealer;
+    const char* banner;
+    double bannerToCards;
+  } CASES[] = {
+      {"FourCardPoker", "Ks Kh Kd 9d 2h 4d", "You lose", 0.95 + 1},
+      {"FourCardPoker", "Ks Qh 8d 6c 2s 4d", "You win", 1.5 + 1},
+      {"CrazyFourPoker", "Ks Kh Kd 9d 2h", "You lose", 0.95 + 1 + SUPER_BONUS_LOST},
+      {"CrazyFourPoker", "Ks Qh 8d 6c 2s", "You win", 1.5 + 1 + SUPER_BONUS_PUSHED},
+  };
+  for (const auto& [table, dealer, banner, bannerToCards] : CASES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
-      app.Cards(Alternately(Ids("Ks Qd 8h 6c 3s"), Ids("As Ah Ad 9c 2h 4d")));
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids(dealer)));
       app.Play({"chip2", "ok", "noBet", "noBet"});
       app.Settle();
-      app.Tap(std::string(table) == "FourCardPoker" ? "raise1" : "play1");
-      SecondsUntil(app, [&] { return app.Shows("You lose"); });
-      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table;
+      app.Tap(std::string(table) == "FourCardPoker" ? "raise3" : "play3");
+      SecondsUntil(app, [&] { return app.Shows(banner); });
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), bannerToCards, 0.1) << table << banner;
+    });
+  }
+}
+
+// The hands' names stay while their cards go to the pot.
+TEST(BestFourTables, NameTheHandsUntilTheirCardsHaveGone) {
+  for (const char* table : {"FourCardPoker", "CrazyFourPoker"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Ks Qh 8d 6c 2s 4d")));
+      app.Play({"chip2", "ok", "noBet", "noBet"});
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, CardsMoved());
+      const BaseGameScene& scene = *BaseGameScene::Instance;
+      for (const char* name : {"userHand", "dealerHand"}) {
+        EXPECT_TRUE(scene.Find(name).IsShown()) << table << name;
+      }
+      app.Settle();
+      for (const char* name : {"userHand", "dealerHand"}) {
+        EXPECT_FALSE(scene.Find(name).IsShown()) << table << name;
+      }
     });
   }
 }

@@ -36,9 +36,14 @@ TEST(HouseWayBrowser, ScrollsToEachKindOfHandAndChoosesTheWay) {
     EXPECT_DOUBLE_EQ(scrolledTo("mark10"), straightFlush);
     EXPECT_EQ(panel.CurrentRuleMark(), 10);
 
-    // Another way keeps the kind of hand in view.
-    app.Play({"tab0"});
+    // Another way keeps the kind of hand in view: its rules show from the top, and the marks
+    // take them to the kind of hand a twentieth of a second later.
+    app.Tap("tab0");
     EXPECT_EQ(panel.CurrentIndex(), 0);
+    EXPECT_DOUBLE_EQ(text.Fraction(), 0);
+    app.Wait(0.04);
+    EXPECT_DOUBLE_EQ(text.Fraction(), 0);
+    app.Wait(0.02);
     const double minesota = text.Fraction();
     EXPECT_GT(minesota, 0.5);
     EXPECT_DOUBLE_EQ(scrolledTo("mark10"), minesota);

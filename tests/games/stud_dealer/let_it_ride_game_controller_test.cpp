@@ -70,10 +70,36 @@ TEST(LetItRideGameController, DealsItsFiveCardsAtOnePace) {
       return [count] { return CardsOnScreen().size() >= count; };
     };
     SecondsUntil(app, dealt(1));
-    // Each wait ends on a frame.
-    EXPECT_NEAR(SecondsUntil(app, dealt(5)), 4 * 0.5 * 0.35, 0.06);
+    std::vector<double> gaps;
+    for (size_t count = 2; count <= 5; ++count) gaps.push_back(SecondsUntil(app, dealt(count)));
+    // Each wait ends on a frame, and the gap before the shared cards is no longer than the others.
+    EXPECT_NEAR(gaps[0], 0.5 * 0.35, 0.02);
+    EXPECT_THAT(gaps, testing::Each(testing::DoubleNear(gaps[0], 1e-6)));
     app.Settle();
   });
+}
+
+// The trail stays where the betting left it through the deal and both decisions, and leaves once
+// the three-card bonus is told. A rebet takes it away at once.
+TEST(LetItRideGameController, TheTrailStaysWhereTheBettingLeftIt) {
+  const std::vector<std::string> spots{"spot1", "spot2", "threeCardSpot", "fiveCardSpot"};
+  AtTable({{"Let'em RideSixCardOption", 0}}, [&](lab::Driver& app) {
+    app.Cards(Ids("9s 4c 2d 5h Kc"));
+    app.Play({"chip2", "ok", "noBet", "enterBet", "chip1", "deal"});
+    EXPECT_EQ(MarkedSpot(spots), "fiveCardSpot");
+    app.Play({"ride"});
+    EXPECT_EQ(MarkedSpot(spots), "fiveCardSpot");
+    app.Play({"ride"});
+    app.Settle();
+    app.Cards(Ids("9s 4c 2d 5h Kc"));
+    app.Play({"rebet"});
+    EXPECT_EQ(MarkedSpot(spots), "none");
+  });
+  AtTable({{PlayerPrefKey::LetItRideFiveCardOption, 0}, {"Let'em RideSixCardOption", 0}},
+          [&](lab::Driver& app) {
+            app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+            EXPECT_EQ(MarkedSpot(spots), "none");
+          });
 }
 
 // While a decision is carried out its buttons stand dimmed. Letting a bet ride turns the next card
@@ -116,6 +142,22 @@ TEST(LetItRideGameController, TellsTheThreeCardBonusOnItsOwnBeats) {
             app.Tap(app.CanTap("deal") ? "deal" : "ok");
             EXPECT_TRUE(OfferedAfter(app, "ride", 2 + 0.75 + 0.5 + 1 + 0.7 + 1 + 0.85 + 0.85));
           });
+}
+
+// The hand's cards are framed together, the moment the hand is named.
+TEST(LetItRideGameController, FramesTheCardsOfTheHandAllAtOnce) {
+  AtTable(NO_SIDE_BETS, [](lab::Driver& app) {
+    app.Cards(Ids("9s Tc Jd Qh Kc"));
+    app.Play({"chip2", "deal", "ride"});
+    app.Tap("ride");
+    const auto framed = [] {
+      return std::ranges::count_if(
+          CardsOnScreen(), [](const CardView* card) { return card->Find("userFrame").IsShown(); });
+    };
+    SecondsUntil(app, [&] { return framed() > 0; });
+    EXPECT_EQ(framed(), 5);
+    app.Settle();
+  });
 }
 
 // A won hand is heard as its winnings are laid, half a second and more before its banner shows.
@@ -202,6 +244,42 @@ TEST(LetItRideGameController, RevealsEveryBonusAndCountsItsMoney) {
     EXPECT_EQ(app.Bankroll(), 1000 + net);
     EXPECT_EQ(StatOf(Stats::CHIP_WIN), net);
     EXPECT_EQ(StatOf(Stats::ROUND), 1);
+  });
+}
+
+// The shared cards make room for the six-card bonus's card for as long as a card takes to fly.
+TEST(LetItRideGameController, TheSharedCardsSlideAsideForACardsFlightBeforeTheSixthCard) {
+  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {PlayerPrefKey::LetItRideFiveCardOption, 0}},
+          [](lab::Driver& app) {
+            const CardIds cards = Ids("Ts Tc 5d 5h 9c Td");
+            app.Cards(cards);
+            app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "ride"});
+            app.Tap("ride");
+            const auto before = CardPlace(cards[3]);
+            ASSERT_TRUE(before.has_value());
+            SecondsUntil(app, [&] { return CardPlace(cards[3]) != before; });
+            EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().size() >= 6; }), 0.35, 0.02);
+            app.Settle();
+          });
+}
+
+// The three-card bonus's pay row stays lit through the decisions, and the five-card bonus's row
+// lights beside the hand's.
+TEST(LetItRideGameController, ABonusRowStaysLitUntilTheHandsRowTakesItsPlace) {
+  AtTable({{"Let'em RideSixCardOption", 0}}, [](lab::Driver& app) {
+    // A pair of tens in three cards, and two pair in five.
+    app.Cards(Ids("Ts Tc 5d 5h 9c"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "deal"});
+    EXPECT_EQ(LitPayRows(), 1);
+    app.Play({"ride"});
+    app.Tap("ride");
+    int most = 0;
+    for (int beat = 0; beat < 400 && BaseGameScene::Instance->IsGamePlaying(); ++beat) {
+      most = std::max(most, LitPayRows());
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(most, 2);
+    EXPECT_EQ(LitPayRows(), 0);
   });
 }
 

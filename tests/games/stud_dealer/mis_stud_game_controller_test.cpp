@@ -117,6 +117,122 @@ void PlayRaisingOnce(lab::Driver& app, const std::string& cards) {
   }
 }
 
+bool ShowsAWin(lab::Driver& app) {
+  return std::ranges::any_of(app.Texts(),
+                             [](const std::string& text) { return text.starts_with("You win"); });
+}
+
+// The chips of each column on each of these spots, then in the ante's row of winnings.
+std::vector<std::vector<int>> Columns(const std::vector<std::string>& spots) {
+  std::vector<std::vector<int>> columns;
+  const auto add = [&](const std::map<long, int>& stacks) {
+    std::vector<int>& chips = columns.emplace_back();
+    for (const auto& [x, count] : stacks) chips.push_back(count);
+  };
+  for (const std::string& spot : spots) add(StacksWithin(spot));
+  const Node ante = BaseGameScene::Instance->Find("anteSpot");
+  const Vec2 row =
+      ante.WorldPosition() + Vec2{ante.Get("winDx").AsDouble(), -ante.Get("winDy").AsDouble()};
+  add(StacksWithin(row, {ante.Get("winRoom").AsDouble() / 2, 60}));
+  return columns;
+}
+
+// A won hand lays a pile of one ante by the ante and then by each ante raised, a chip of 25 each,
+// and what it pays beyond even money in the open felt: a flush's five more piles of every stake, or
+// as many of Flush Rush's 299 more antes as the felt holds. The ante's pile sets off 0.15 s before
+// the first raise's, the raises' piles go 0.12 s apart, and the further piles 0.15 s apart.
+TEST(MisStudGameController, LaysEvenMoneyByEachStakeAndTheRestInTheOpenFelt) {
+  const struct {
+    const char* variant;
+    const char* cards;
+    std::vector<std::string> raises, spots;
+    std::vector<std::vector<int>> columns;
+    int raised;
+    int further;
+  } cases[] = {
+      {"Standard",
+       "2s 5s 8s Js Ks",
+       {"raise3", "raise1", "raise1"},
+       {"anteSpot", "thirdStreetSpot", "fourthStreetSpot", "fifthStreetSpot"},
+       // 175 a pile: a chip each of 100, 50 and 25.
+       {{1, 1}, {1, 1, 1, 1, 1, 1}, {1, 1}, {1, 1}, {3, 3, 3, 3, 3}},
+       5,
+       5},
+      {"Flush Variant",
+       "Ah 3h 4h 5h 6h 9h Qh",
+       {"raise", "raise"},
+       {"anteSpot", "firstRaiseSpot", "secondRaiseSpot"},
+       {{1, 1}, {1, 1}, {1, 1}, std::vector<int>(8, 1)},
+       2,
+       8},
+  };
+  for (const auto& [variant, cards, raises, spots, columns, raised, further] : cases) {
+    AtTable([&](lab::Driver& app) {
+      ChangeVariant(app, variant);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      for (const std::string& raise : raises) {
+        app.Settle();
+        app.Tap(raise);
+      }
+      const std::vector<double> times = ChipsAppearing(app, [&] { return ShowsAWin(app); });
+      std::vector<double> gaps(1, 0.15);
+      gaps.insert(gaps.end(), raised, 0.12);
+      gaps.insert(gaps.end(), further - 1, 0.15);
+      ASSERT_GE(times.size(), gaps.size() + 1) << variant;
+      const size_t first = times.size() - gaps.size() - 1;
+      for (size_t i = 0; i < gaps.size(); ++i) {
+        // A frame either way.
+        EXPECT_NEAR(times[first + i + 1] - times[first + i], gaps[i], 0.02) << variant << " " << i;
+      }
+      app.Wait(0.8);
+      EXPECT_EQ(Columns(spots), columns) << variant;
+      app.Settle();
+    });
+  }
+}
+
+std::string ShownBankroll(lab::Driver& app) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto label = std::ranges::find(texts, "Bankroll");
+  return label != texts.end() && label + 1 != texts.end() ? *(label + 1) : "";
+}
+
+// A win stands 0.15 s for each ante that comes back, stakes and all: a pair of jacks on three
+// raises of one ante brings back eight, so its chips leave 1.2 s after its banner shows.
+TEST(MisStudGameController, AWinStandsByWhatComesBack) {
+  AtTable([](lab::Driver& app) {
+    PlayRaisingOnce(app, "Js Jh 2c 5d 9h");
+    SecondsUntil(app, [&] { return ShowsAWin(app); });
+    // The last pile lands meanwhile.
+    app.Wait(0.6);
+    const std::map<long, int> laid = StacksWithin("chipLayer");
+    const double stood = SecondsUntil(app, [&] { return StacksWithin("chipLayer") != laid; });
+    EXPECT_NEAR(stood, 1.2 - 0.6, 0.05);
+    // The bankroll counts the win once the chips have been half a second on their way.
+    const std::string before = ShownBankroll(app);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ShownBankroll(app) != before; }), 0.5, 0.05);
+    app.Settle();
+  });
+}
+
+// With no bonus to follow, a lost hand's banner stands half a second before its chips go, and
+// 0.55 s more before the cards are taken; its name stays until they are gone.
+TEST(MisStudGameController, ALostHandsBannerStandsUntilTheCardsAreTaken) {
+  AtTable([](lab::Driver& app) {
+    PlayRaisingOnce(app, "2s 7c 9d Jh 4c");
+    const Node banner = BaseGameScene::Instance->Find("loseBanner");
+    const Node name = BaseGameScene::Instance->Find("userHand");
+    SecondsUntil(app, [&] { return banner.IsShown(); });
+    const double in = SecondsUntil(app, [&] { return banner.Alpha() == 1; });
+    EXPECT_NEAR(in + SecondsUntil(app, [&] { return banner.Alpha() < 1; }), 0.5 + 0.55, 0.05);
+    EXPECT_TRUE(name.IsShown());
+    EXPECT_GT(SecondsUntil(app, [&] { return !name.IsShown(); }), 0.5);
+    app.Settle();
+  });
+}
+
 // The hand lights one card at a time at the end.
 TEST(MisStudGameController, LightsTheHandCardByCard) {
   AtTable([](lab::Driver& app) {
@@ -158,8 +274,7 @@ TEST(MisStudGameController, FlushRushLightsItsCardsBeforeTheRaise) {
   });
 }
 
-// The three-card bonus's win panel shows its winnings, the six-card bonus's the winnings with the
-// stake, and each is named before it is paid.
+// Each bonus's win panel shows its winnings with the stake, and each is named before it is paid.
 TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("As 2s 3s 4s 5s Ks"));
@@ -175,8 +290,8 @@ TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
     };
     const ptrdiff_t threeCard = at("3 Card Bonus\nStraight flush");
     const ptrdiff_t sixCard = at("6 Card Bonus\nStraight Flush");
-    EXPECT_LT(at("400", threeCard), sixCard);
-    EXPECT_EQ(at("410", threeCard), std::ssize(seen));
+    EXPECT_LT(at("410", threeCard), sixCard);
+    EXPECT_EQ(at("400", threeCard), std::ssize(seen));
     EXPECT_LT(at("2010", sixCard), std::ssize(seen));
   });
 }
@@ -251,7 +366,7 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
 }
 
 // The panel names the variant in force in its own words, and the All Or Nothing row stands
-// outside Standard, though only Flush Rush offers the bet.
+// outside Standard, though only Flush Rush offers the bet. Hints are an option in every variant.
 TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {
   AtTable([](lab::Driver& app) {
     const struct {
@@ -266,6 +381,7 @@ TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone
       app.Play({"settings"});
       EXPECT_TRUE(app.Shows(named)) << chosen;
       EXPECT_EQ(app.Shows("All Or Nothing bet"), hasRow) << chosen;
+      EXPECT_TRUE(app.Shows("Hints")) << chosen;
       app.Play({"close", "chip3", "ok"});
       EXPECT_EQ(app.Shows("No All Or Nothing"), offers) << chosen;
       app.Play({"noBet"});

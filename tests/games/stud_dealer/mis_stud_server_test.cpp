@@ -66,8 +66,8 @@ TEST(MisStudServer, SettlesTheSideBetsOnTheirOwnCardsAlsoOnAFold) {
       {1, with("threecard", 5), "Qd Qh 2s 7c 4s 9c 9d", {"fold"}, -10 + 5},  // Flush Rush: 4 to 6
       // The six-card bonus draws one more card, here the king that makes three.
       {0, with("sixcard", 5), "Ks Kc 2d 5h 9c Kd", {"fold"}, -10 + 25},
-      // At Flush Rush it rates the first six dealt: a flush, where all seven make a royal.
-      {1, with("sixcard", 5), "As Ks Qs Js 9s 2c Ts", {"fold"}, -10 + 75},
+      // At Flush Rush it rates the seven dealt and draws none: the last king makes three.
+      {1, with("sixcard", 5), "Ks Kc 2d 5h 9c 3s Kd", {"fold"}, -10 + 25},
       // All Or Nothing pays on the own four at the deal.
       {1, with("allornothing", 10), "As 2c 3d 4h 9s Jc Kd", {"fold"}, -10 + 50},
       {1, with("allornothing", 10), "As 2s 3d 4d 9s Jc Kd", {"fold"}, -10 - 10},

@@ -13,6 +13,7 @@
 #include "app/widgets/card_view.h"
 #include "app/widgets/speed_panel_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
@@ -172,18 +173,29 @@ TEST(Boston5Client, NamesTheHandsUntilTheCardsAreSwept) {
 }
 
 // The chips set off half a second after the banner, and the cards half a second after them,
-// whatever the chips' flight. The hand counts no hand of poker.
+// whatever the chips' flight. A won hand lays no winnings: its chips go home as they lie. The hand
+// counts no hand of poker.
 TEST(Boston5Client, TheCardsGoASecondAfterTheBanner) {
-  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d"));
-    app.Play({"chip2", "ok", "noBet"});
-    app.Tap("raise");
-    SecondsUntil(app, [] { return Scenes::Root().Find("loseBanner").IsShown(); });
-    EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1, 0.03);
-    app.Settle();
-    EXPECT_EQ(StatController::Boston5().Get(Stats::HIGH_CARD, 0), 0);
-  });
+  const struct {
+    const char* cards;
+    const char* banner;
+  } HANDS[] = {{"Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d", "loseBanner"},
+               {"Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", "winBanner"}};
+  for (const auto& hand : HANDS) {
+    SCOPED_TRACE(hand.banner);
+    RunApp({.table = "Boston5"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(hand.cards));
+      app.Play({"chip2", "ok", "noBet"});
+      app.Tap("raise");
+      SecondsUntil(app, [&] { return Scenes::Root().Find(hand.banner).IsShown(); });
+      const double banner = Clock::Time();
+      EXPECT_THAT(ChipsAppearing(app, CardsMoved()), testing::IsEmpty());
+      EXPECT_NEAR(Clock::Time() - banner, 1, 0.03);
+      app.Settle();
+      EXPECT_EQ(StatController::Boston5().Get(Stats::HIGH_CARD, 0), 0);
+    });
+  }
 }
 
 // A flush pays the bonus four times over, laid as four stacks of an ante each, side by side: with

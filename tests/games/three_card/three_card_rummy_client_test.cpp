@@ -6,6 +6,8 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/store.h"
+#include "engine/ui/scenes.h"
+#include "games/three_card/three_card_rummy/three_card_rummy_views.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -59,8 +61,8 @@ TEST(ThreeCardRummyClient, TakesTheRaiseUntestedAndGoesBackToBettingWhenAnAutoRe
   });
 }
 
-// The Bonus floats its winnings alone, in the points' place; the win panel then shows them with
-// the stake, and the points come back.
+// The Bonus floats its winnings alone: the points fade out as they float. The win panel then shows
+// them with the stake, and the points come back.
 TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("As 2s 5h  4c Kh Qh"));  // 5 points pay the Bonus 2 to 1
@@ -69,9 +71,10 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
     bool floated = false;
     bool pointsBeside = false;
     const auto shows = [&](const char* text) { return std::ranges::count(app.Texts(), text) > 0; };
+    const Node points = Scenes::Root().Find("userPoints");
     const std::vector<std::string> seen = TextsSeenUntil(app, [&] {
       floated |= shows("20");
-      pointsBeside |= shows("20") && shows("5 points");
+      pointsBeside |= shows("20") && points.IsShown() && points.Alpha() == 1;
       return app.CanTap("raise");
     });
     EXPECT_TRUE(floated);
@@ -79,6 +82,55 @@ TEST(ThreeCardRummyClient, TheBonusFloatsItsWinningsAlone) {
     EXPECT_THAT(seen, testing::Contains("Bonus bet: 1 to 6 points"));
     EXPECT_TRUE(shows("5 points"));
   });
+}
+
+// Each hand's points stand on a label of their own, apart from the name of the player's hand,
+// fade in and fade out over half a second.
+TEST(ThreeCardRummyClient, ShowsThePointsApartFromTheHandsName) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN_BY_A_PAIR);
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    const auto label = [](const char* name) {
+      const Node node = Scenes::Root().Find(name);
+      return node.IsShown() ? node.Get("text").AsString() : std::string();
+    };
+    bool named = false;
+    SecondsUntil(app, [&] {
+      named |= label("userHand").starts_with("Pair of");
+      return app.CanTap("raise");
+    });
+    EXPECT_TRUE(named);
+    EXPECT_EQ(label("userHand"), "") << "the name goes once the Pair Plus is settled";
+    EXPECT_EQ(label("userPoints"), "10 points");
+    app.Tap("raise");
+    SecondsUntil(app, [&] { return label("dealerPoints") == "4 points"; });
+    EXPECT_EQ(label("dealerHand"), "");
+    EXPECT_NEAR(SecondsUntil(app, [] { return Scenes::Root().Find("dealerPoints").Alpha() == 1; }),
+                0.5, 0.03);
+  });
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    SecondsUntil(app, [&] { return app.CanTap("fold"); });
+    app.Tap("fold");
+    EXPECT_NEAR(SecondsUntil(app, [] { return !Scenes::Root().Find("userPoints").IsShown(); }), 0.5,
+                0.03);
+  });
+}
+
+// Every outcome of the Bonus has its words, also those that the table never pays.
+TEST(ThreeCardRummyClient, NamesEachBonusOutcome) {
+  using enum ThreeCardRummyBonusBetWinType;
+  const std::pair<ThreeCardRummyBonusBetWinType, const char*> CAPTIONS[] = {
+      {SuitedA23, "Bonus bet: Suited A23"},
+      {Point0, "Bonus bet: 0 point"},
+      {Point16, "Bonus bet: 1 to 6 points"},
+      {Point7_10, "Bonus bet: 7 to 10 points"},
+      {Point11_12, "Bonus bet: 11 to 12 points"},
+      {Point13_30, "Bonus bet: 13 to 30 points\t"},
+      {Lose, "Bonus bet: "}};
+  for (const auto& [winType, caption] : CAPTIONS) EXPECT_EQ(GetBonusWinText(winType), caption);
 }
 
 // The row the Pair Plus lit at the deal stays lit while the player decides, and the lost Bonus
@@ -117,6 +169,32 @@ TEST(ThreeCardRummyClient, ALostSixCardLightsItsRowAfterItsWords) {
     EXPECT_EQ(LitPayRows(), 0);
     app.Wait(0.15);
     EXPECT_EQ(LitPayRows(), 1);
+  });
+}
+
+// A lost side bet's words fade in over three quarters of a second. The Bonus's fade out as slowly
+// with its chips; the Pair Plus's and the Six Card's go at once as the table moves on.
+TEST(ThreeCardRummyClient, ALostSideBetsWordsFadeInSlowly) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);  // a high card, 30 points, and a pair of kings among the six
+    app.Play(
+        {"chip3", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    const Node caption = Scenes::Root().Find("loseCaption");
+    const struct {
+      const char* words;
+      double fadeOut;
+    } LOSSES[] = {{"No Pair Plus", 0}, {"No Bonus Win", 0.75}, {"No Six Card Bonus", 0}};
+    for (const auto& loss : LOSSES) {
+      SCOPED_TRACE(loss.words);
+      if (std::string(loss.words) == "No Six Card Bonus") {
+        SecondsUntil(app, [&] { return app.CanTap("fold"); });
+        app.Tap("fold");
+      }
+      SecondsUntil(app, [&] { return app.Shows(loss.words); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return caption.Alpha() == 1; }), 0.75, 0.03);
+      EXPECT_NEAR(FadeOutTime(app, "loseCaption", loss.words), loss.fadeOut, 0.03);
+    }
   });
 }
 

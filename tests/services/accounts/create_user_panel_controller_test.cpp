@@ -7,6 +7,7 @@
 #include "services/accounts/image_downloader.h"
 #include "support/app_test.h"
 #include "support/canned_server.h"
+#include "support/table_probes.h"
 #include "support/test_cloud.h"
 
 namespace quenby {
@@ -83,6 +84,51 @@ TEST(CreateUserPanel, KeepsTheCloudsAvatarsUntilTheirVersionChanges) {
       EXPECT_FALSE(app.CanTap("avatar" + std::to_string(run.shown)));
     });
   }
+}
+
+TEST(CreateUserPanel, ReadsTheAvatarsOnceARunAndChoosesTheFirstOnceTheyAreListed) {
+  RunApp({}, [](lab::Driver& app) {
+    TestCloud& cloud = TestCloud::Install();
+    const auto publish = [&cloud](int version, int count) {
+      cloud.Put({"User", "Config", "UserPhoto", "Version"}, version);
+      for (int i = 0; i < count; ++i) {
+        cloud.Put(
+            {"User", "Config", "UserPhoto", "Mapper", "UserPhotoVersion-" + std::to_string(i)},
+            "nowhere");
+      }
+    };
+    const auto chosen = [] {
+      std::vector<bool> on;
+      for (const Node& avatar :
+           CreateUserPanelController::GetInstance().Find("avatarGrid").Children()) {
+        on.push_back(Toggle(avatar).IsOn());
+      }
+      return on;
+    };
+    publish(1, 3);
+    OpenPopup(app);
+    app.Play({"avatar2"});
+    CreateUserPanelController::GetInstance().Show(false);
+    app.Wait(0.05);
+    EXPECT_EQ(chosen(), (std::vector{false, false, true}));
+    app.Wait(1);
+    EXPECT_EQ(chosen(), (std::vector{true, false, false}));
+
+    publish(2, 4);
+    app.Open("Baccarat");
+    OpenPopup(app);
+    EXPECT_EQ(chosen().size(), 3);
+  });
+}
+
+TEST(CreateUserPanel, ItsOwnButtonsAreSilentAndTheDialogsIsHeard) {
+  RunApp({}, [](lab::Driver& app) {
+    OpenPopup(app);
+    app.Wait(10);
+    const EffectsHeard effects;
+    app.Play({"createAccount", "dialogOk", "close"});
+    EXPECT_EQ(effects.heard.size(), 1);
+  });
 }
 
 TEST(ImageDownloader, TakesOnlySmallPicturesFromTheWeb) {

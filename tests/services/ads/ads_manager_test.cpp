@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
+#include "services/ads/halvex_ads_manager.h"
 #include "support/app_test.h"
 #include "support/test_cloud.h"
 
@@ -32,13 +33,15 @@ struct FakeNetwork : AdNetwork {
     if (hasAdverts) loaded.insert(unit.format);
     Scheduler::Post([done, success = hasAdverts] { done(success); });
   }
-  bool CanShow(AdFormat format) const override { return loaded.contains(format); }
+  bool CanShow(AdFormat format) const override { return !busy && loaded.contains(format); }
   void Show(const AdUnit& unit, std::function<void(Outcome)> closed) override {
     shown += loaded.erase(unit.format);
     Scheduler::Post([closed] { closed(Outcome::Watched); });
   }
 
   bool hasAdverts = true;
+  // Holds its adverts back, as while another advert is on screen.
+  bool busy = false;
   std::set<AdFormat> loaded;
   std::vector<long> loadTimes;
   std::string lastUnit;
@@ -195,6 +198,31 @@ TEST(AdProviders, HalvexIsQuietAfterLaunchAndPlaysAtTheQuieterVolume) {
       t.ads.SetAdsVolume(effects, music);
       EXPECT_EQ(t.halvex->volume, volume);
     }
+  });
+}
+
+TEST(AdProviders, HalvexAsksForAnotherAdvertOnTheFirstMissAfterAShowAlone) {
+  InOwnProcess([] {
+    auto owned = std::make_unique<FakeNetwork>();
+    FakeNetwork& network = *owned;
+    HalvexAdsManager halvex(std::move(owned));
+    network.hasAdverts = false;
+    for (int miss = 0; miss < 3; ++miss) halvex.ShowInterstitialAds();
+    network.hasAdverts = true;
+    Adverts::At(8);
+    // The advert that came with the retry is held while it cannot show.
+    network.busy = true;
+    EXPECT_FALSE(halvex.IsInterstitialAdsAvailable());
+    halvex.ShowInterstitialAds();
+    Adverts::At(25);
+    network.busy = false;
+    halvex.ShowInterstitialAds();
+    Adverts::At(26);
+    for (int miss = 0; miss < 2; ++miss) halvex.ShowInterstitialAds();
+    // The next advert has come by the time of the usual load after a show.
+    Adverts::At(40);
+    EXPECT_EQ(network.shown, 1);
+    EXPECT_THAT(network.loadTimes, ElementsAre(0, 7, 26));
   });
 }
 

@@ -54,6 +54,30 @@ TEST(MyConsoleLog, ListsLinesFromAnyThreadWithinItsBound) {
   });
 }
 
+TEST(MyConsoleLog, ReusesClearedLinesOnlyWhileTheListIsOpen) {
+  RunApp({.dev = true}, [](lab::Driver& app) {
+    const auto lines = [] { return Scenes::LastingCanvas().Find("lines/content").Children(); };
+    const auto log = [&app](std::initializer_list<const char*> messages) {
+      for (const char* message : messages) Log::Info(message);
+      app.Settle();
+    };
+    app.Play({"toggleLog"});
+    log({"1", "2", "3", "4", "5"});
+    app.Play({"clearLog"});
+    const size_t made = lines().size();
+    log({"a", "b", "c"});
+    ASSERT_EQ(lines().size(), made);
+    EXPECT_EQ(Text(lines()[0]).GetText(), "a");
+    EXPECT_EQ(Text(lines()[2]).GetText(), "c");
+
+    app.Play({"toggleLog"});
+    log({"x", "y"});
+    EXPECT_EQ(lines().size(), made + 2);
+    EXPECT_EQ(Text(lines().back()).GetText(), "y");
+    EXPECT_FALSE(lines()[3].IsActive());
+  });
+}
+
 TEST(Workbench, TrimsExactlyTheWhiteMargin) {
   InOwnProcess([] {
     const lab::TempFolder folder;

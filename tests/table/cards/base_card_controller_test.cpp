@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "cards/card_text.h"
 #include "cards/three_card_poker_hand_ranker.h"
+#include "engine/core/clock.h"
 #include "support/stage.h"
 #include "table/cards/base_card_controller_poker.h"
+#include "table/cards/holdem_card_controller.h"
 #include "table/rules/poker_bonuses.h"
 
 namespace quenby {
@@ -85,6 +88,13 @@ TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
     app.Settle();
     EXPECT_EQ(cards.Lit(), Ids("7s 7h 7d"));
     EXPECT_EQ(cards.GetNode().Children().size(), nodes);
+
+    // The sixth card goes to the discards on its own, and is waited for until it lands.
+    const Sequence away = cards.MoveSixCardToPot();
+    app.Wait(0.3);
+    EXPECT_TRUE(away.IsRunning());
+    app.Wait(0.07);
+    EXPECT_FALSE(away.IsRunning());
   });
 }
 
@@ -152,6 +162,32 @@ TEST(CardController, ARowDealtOffThePaceLandsInTheSameTimeAtAnySpeed) {
       EXPECT_FALSE(cards.Landed(1, stage.Find("row"))) << atPace;
     });
   }
+}
+
+// A board dealt straight after the hole cards keeps the hole cards' pace: no frame is lost
+// between the two rows.
+TEST(CardController, ABoardWithNoPauseBeforeItKeepsTheHoleCardsPace) {
+  const std::string rows =
+      "Item { width: 1920; height: 1080\n"
+      "  CardRow { id: userCards; at: Qt.point(960, 800); count: 3 }\n"
+      "  CardRow { id: boardCards; at: Qt.point(960, 500); count: 2 }\n"
+      "  CardRow { id: dealerCards; at: Qt.point(960, 200); count: 2 }\n"
+      "  CardLayer { id: cardLayer } }";
+  RunOnStage(rows, [](lab::Driver& app, Node stage) {
+    struct Holdem : HoldemCardController {
+      using HoldemCardController::HoldemCardController;
+      size_t Dealt() const { return CardsOnTable().size(); }
+    } cards(stage, {.hole = 0.1, .beforeBoard = 0, .board = 0.1});
+    cards.AnimateStartGame({Ids("As Ks Qs"), Ids("2c 3c"), Ids("Js Ts")});
+    // The frame on which each card after the first leaves the shoe.
+    std::vector<int> frames;
+    for (int frame = 1; frame <= 120 && frames.size() < 6; ++frame) {
+      const size_t before = cards.Dealt();
+      app.Wait(Clock::FRAME_TIME);
+      for (size_t card = before; card < cards.Dealt(); ++card) frames.push_back(frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{6, 12, 18, 24, 30, 36}));
+  });
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ std::vector<std::string> Overlaps() {
   for (std::string& chip : chips) found.push_back(std::move(chip));
   for (std::string& card : lab::CardsOnStakes()) found.push_back(std::move(card));
   for (std::string& caption : lab::CaptionsOnSpots()) found.push_back(std::move(caption));
+  for (std::string& card : lab::CardsOnSpots()) found.push_back(std::move(card));
   for (std::string& card : lab::CardsOnTrays()) found.push_back(std::move(card));
   for (std::string& name : lab::NamesOnCards()) found.push_back(std::move(name));
   for (std::string& words : lab::WordsOnTheTable()) found.push_back(std::move(words));
@@ -355,6 +356,21 @@ const ResultRound ROUNDS[] = {
      {"settle", "cards 0 4 8 12 17 22 27", "tap chip2", "tap ok", "settle", "tap enterBet",
       "settle", "tap chip1", "tap ok", "settle", "tap noBet", "settle", "tap noBet"},
      30,
+     1},
+    // A flush on three raises of three antes: even money by each stake, the rest right of the
+    // cards; and seven hearts at Flush Rush, whose winnings fill that felt.
+    {"MisStudFlushOnThreeRaises",
+     "MisStud",
+     {"settle", "cards 4 16 28 40 48", "tap chip3", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap raise3", "settle", "tap raise3", "settle", "tap raise3", "settle",
+      "tap? dialogOk"},
+     40},
+    {"FlushRushSevenHearts",
+     "MisStud",
+     {"settle", "cards 3 11 15 19 23 35 47", "tap chip3", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet", "settle", "tap noBet", "settle", "tap raise", "settle", "tap raise", "settle",
+      "tap? dialogOk"},
+     40,
      1},
     // A royal's jackpot lies in its heap for a while before it goes to the player.
     {"UltimateRoyalJackpot", "UltimateTexasHoldem",

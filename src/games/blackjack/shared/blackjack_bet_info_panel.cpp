@@ -10,8 +10,7 @@ void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameTyp
 }
 
 void BlackjackBetInfoPanel::Hide() {
-  if (!IsActive()) return;
-  Fade(GetNode(), 0, FADE_TIME * _speed).Then([this] { Dissmiss(); });
+  FadeOut();
 }
 
 void BlackjackBetInfoPanel::ShowWinLose(BlackjackResult result) {

@@ -15,16 +15,15 @@ HoldemTable {
 
     // Under the dealer's name, between the dealer's last card and the discards.
     MessageLabel { id: qualifiedText; x: 1406 - width / 2; y: 234; height: 52; z: 4; textSize: 22 }
-    CardRow { id: sixthCard; at: Qt.point(1460, 250); count: 1 }
 
     // A spot's stake is written under its name, and the spot below it stands clear of that line.
     // Each side bet's winnings have a row of their own, clear of the cards: Queen Up's at the left
     // above its spot, the Super Bonus's at the end of the lettering, left of the six-card bonus's.
-    BonusSpot { id: queenUpSpot; at: Qt.point(450, 470); text: "Queen Up"; side: true; winFelt: Qt.rect(370, 300, 240, 90) }
-    BonusSpot { id: sixCardSpot; at: Qt.point(450, 660); text: "Six Card"; side: true; winFelt: table.winArea }
+    BonusSpot { id: queenUpSpot; at: Qt.point(430, 470); text: "Queen Up"; side: true; winFelt: Qt.rect(370, 300, 240, 90) }
+    BonusSpot { id: sixCardSpot; at: Qt.point(430, 660); text: "Six Card"; side: true; winFelt: table.winArea }
 
-    BonusSpot { id: superBonusSpot; at: Qt.point(1460, 500); text: "Super Bonus"; winFelt: Qt.rect(1290, 320, 270, 90) }
-    BetSpot { id: anteSpot; at: Qt.point(1460, 695); text: "Ante" }
+    BonusSpot { id: superBonusSpot; at: Qt.point(1490, 500); text: "Super Bonus"; winFelt: Qt.rect(1290, 320, 270, 90) }
+    BetSpot { id: anteSpot; at: Qt.point(1490, 695); text: "Ante" }
     // A play of three antes lies as three piles, with room for them inside the ring.
-    BetSpot { id: playSpot; at: Qt.point(1650, 640); width: 200; text: "Play" }
+    BetSpot { id: playSpot; at: Qt.point(1690, 640); width: 200; text: "Play" }
 }

@@ -1,7 +1,5 @@
 #include "games/four_card/crazy_four/crazy_four_scene_controller.h"
 
-#include <algorithm>
-
 #include "cards/card_utils.h"
 
 namespace quenby {
@@ -10,7 +8,6 @@ namespace {
 using enum CrazyFourBettingPhase;
 
 const Spots MAIN_BETS{Ante, PlayBet};
-constexpr double CHIP_FLIGHT = 0.3;
 // The Play's chips stand on the felt this long before the dealer's cards turn.
 constexpr double PLAY_PAUSE = 1.55;
 
@@ -143,18 +140,16 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
         category(showdown.userHand) == category(showdown.dealerHand)) {
       co_await Beat(KICKER_TIME);
     }
-    co_await AnimAnteAndPlay(showdown.userHand);
+    // A push stands a second longer than a win or a loss.
+    co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, false, 1);
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);
-  HideHandRanks();
   _qualifiedText.Dissmiss();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound({});
+  co_await ClearTable(_cardController);
 }
 
 // The dealer's hand and its name, then, against a Play, whether it qualifies.
@@ -171,27 +166,6 @@ Sequence CrazyFourSceneController::AnimDealerHand(CrazyFourShowdown showdown) {
     co_await Beat(2.05);
     _qualifiedText.Dissmiss();
   }
-}
-
-// A won bet's winnings are laid first and the banner follows them; a draw or a loss has its
-// banner at once. The banner's amount is what the ante and the Play give back.
-Sequence CrazyFourSceneController::AnimAnteAndPlay(CardHand userHand) {
-  using Result = CardHandCompareResult;
-  Decimal net;
-  for (const SpotId spot : MAIN_BETS) net += GetRound()[spot].Net();
-  const Result result = net > 0 ? Result::Win : net < 0 ? Result::Lose : Result::Draw;
-  if (result == Result::Win) {
-    _cardController.ShowBestFour(userHand, true);
-    co_await PayAnteAndPlay(Ante, PlayBet);
-    co_await Beat(1);
-  }
-  co_await ShowBanner(result, Returned(MAIN_BETS));
-  co_await Beat(result == Result::Win ? 1.5 : result == Result::Draw ? 1 : 0.95);
-  const double flight = CHIP_FLIGHT + Collect(MAIN_BETS);
-  // The table stands a second once the chips have left, longer only while they are still on their
-  // way, and a draw stands a second more.
-  co_await Beat(std::max(1.0, flight) + (result == Result::Draw ? 1 : 0));
-  _gameResultPanel.HideAll();
 }
 
 // Shown by itself, after the ante and the Play, so that its pile follows its own result.

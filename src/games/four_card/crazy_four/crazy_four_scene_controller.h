@@ -23,7 +23,6 @@ class CrazyFourSceneController : public BestFourScene, private CrazyFourPokerSer
 
   void OfferPlay(bool canPlay3);
   Sequence AnimDealerHand(CrazyFourShowdown showdown);
-  Sequence AnimAnteAndPlay(CardHand userHand);
   Sequence AnimSuperBonus(CrazyFourPokerSuperBonusWinType type);
 
   CrazyFourSettingPanel _settingPanel;

@@ -181,8 +181,8 @@ Sequence CrissCrossResultPanel::ShowResult(Figures figures, CrissCrossShowdown s
   const Node plate = Find("resultPlate");
   plate.Set("opacity", 0.0);
   SetActive(true);
+  // The first figure fades in with the panel.
   Fade(plate, 1, 0.5 * _speed);
-  co_await Wait(0.5 * _speed);
   co_await FadeIn("anteAcrossFigure", 0.5);
   co_await FadeIn("acrossFigure", 0.5);
   co_await FadeIn("acrossRow", 1);

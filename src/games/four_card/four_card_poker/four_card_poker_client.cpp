@@ -237,7 +237,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   if (IsStaked(SixCard)) co_await Beat(2.5);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Win +", "No Six Card Win", SIX_CARD_REVEAL);
-  co_await AnimCleanUp();
+  co_await ClearTable(_cardController);
 }
 
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
@@ -265,7 +265,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
     ReportHandFourCard(showdown.userHand, true);
   }
-  co_await AnimCleanUp();
+  co_await ClearTable(_cardController);
 }
 
 Sequence FourCardPokerClient::AnimDealerHand(CardHand dealerHand) {
@@ -295,13 +295,6 @@ Sequence FourCardPokerClient::AnimBonus(FourCardPokerBonusWinType type) {
 Sequence FourCardPokerClient::AnimSideBet(SpotId spot, std::string name) {
   const SideBetReveal reveal{spot, name + " Win +", "No " + name + " Win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SideBetScript(spot));
-}
-
-Sequence FourCardPokerClient::AnimCleanUp() {
-  HideHandRanks();
-  _gameResultPanel.HideAll();
-  co_await _cardController.AnimMoveAllCardToPot();
-  CloseRound({});
 }
 
 int FourCardPokerClient::RaiseCount() const {

@@ -28,7 +28,6 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   Sequence AnimDealerHand(CardHand dealerHand);
   Sequence AnimBonus(FourCardPokerBonusWinType type);
   Sequence AnimSideBet(SpotId spot, std::string name);
-  Sequence AnimCleanUp();
   // How many antes the raise holds.
   int RaiseCount() const;
 

@@ -17,8 +17,7 @@ BestFourCardController::BestFourCardController(Node scene)
                                    .beforeBoard = 0,
                                    .board = HALF_A_FLIGHT,
                                    .beforeFlip = 0.5,
-                                   .flip = FLIP_GAP}),
-      _sixthRow(scene.FindOptional<Node>("sixthCard")) {}
+                                   .flip = FLIP_GAP}) {}
 
 void BestFourCardController::ShowBestFour(const CardHand& hand, bool isUser, bool withBoard) {
   const CardViews& cards = withBoard ? CardsOnTable() : isUser ? _listUserCard : _listDealerCard;
@@ -38,20 +37,11 @@ Sequence BestFourCardController::ShowBestFourOnBoard(CardHand hand) {
 // The dealer's cards go to the discards first, one after another; the sixth card lands, and turns
 // a moment later.
 Sequence BestFourCardController::DealSixthCard(int cardID) {
-  _sixthCard.clear();  // the last hand's went to the pot with the rest
-  if (!_sixthRow) {
-    co_await AnimSixCard(std::exchange(_listDealerCard, {}), _listUserCard, cardID, _timeCardMove);
-    co_return;
-  }
-  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}), Swept::Stay);
-  co_await Wait(_timeCardMove * _speed);
-  CardIds ids(1, cardID);
-  co_await DealRow(_sixthCard, std::move(ids), _sixthRow, 1.2 * _timeCardMove);
-  co_await FlipCards(_sixthCard, 0);
+  return AnimSixCard(std::exchange(_listDealerCard, {}), _listUserCard, cardID, _timeCardMove);
 }
 
 Sequence BestFourCardController::ShowSixCardHand(CardHand hand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard + _sixthCard);
+  return AnimShowHighestCardStandardPoker(std::move(hand), isWin, _listUserCard);
 }
 
 }  // namespace quenby

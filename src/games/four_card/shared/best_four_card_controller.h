@@ -6,9 +6,8 @@
 
 namespace quenby {
 
-// On the CardRows `userCards`, `dealerCards` and `boardCards`. The Six Card Bonus's card goes to a
-// CardRow `sixthCard` where the scene has one; elsewhere the player's slide aside for it. The
-// dealer's cards are swept first in either case.
+// On the CardRows `userCards`, `dealerCards` and `boardCards`. For the Six Card Bonus's card the
+// dealer's cards are swept and the player's slide aside, and it lands at the end of their row.
 class BestFourCardController : public HoldemCardController {
  public:
   explicit BestFourCardController(Node scene);
@@ -26,10 +25,6 @@ class BestFourCardController : public HoldemCardController {
   // Dims the six cards one by one, then frames those that decide the bet's hand, a tenth of a
   // second a card.
   Sequence ShowSixCardHand(CardHand hand, bool isWin);
-
- private:
-  CardViews _sixthCard;
-  Node _sixthRow;
 };
 
 }  // namespace quenby

@@ -7,13 +7,6 @@
 #include "stats/stat_controller.h"
 
 namespace quenby {
-namespace {
-
-// What a pile sent home takes before its chips start to land.
-constexpr double CHIPS_HOME = 0.25;
-
-}  // namespace
-
 Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
                                         double pause) {
   if (!isFold) {
@@ -33,8 +26,8 @@ Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, S
     co_return;
   }
   ReportFold();
-  const double flight = CHIPS_HOME + Collect(lost);
-  co_await Beat(std::max(1.0, flight));
+  Collect(lost);
+  co_await Beat(1);
 }
 
 Sequence BestFourScene::PayAnteAndPlay(SpotId ante, SpotId play) {
@@ -50,7 +43,7 @@ Sequence BestFourScene::PayAnteAndPlay(SpotId ante, SpotId play) {
 }
 
 Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
-                                     bool withBoard) {
+                                     bool withBoard, double pushStandsMore) {
   using Result = CardHandCompareResult;
   Decimal net;
   for (const SpotId spot : bets) net += GetRound()[spot].Net();
@@ -63,14 +56,11 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   }
   co_await ShowBanner(result, Returned(bets));
   co_await Beat(result == Result::Win ? 1.5 : result == Result::Lose ? 0.95 : 1);
-  const double flight = CHIPS_HOME + Collect(bets);
-  // Against five cards the table stands a second once the chips have left, longer only while they
-  // are still on their way; on the board only a push waits for them.
-  if (!withBoard) {
-    co_await Beat(std::max(1.0, flight));
-  } else if (result == Result::Draw) {
-    co_await Beat(1);
-  }
+  Collect(bets);
+  // Against five cards the table stands a second once the chips set off; on the board only a push
+  // waits for them.
+  if (!withBoard || result == Result::Draw) co_await Beat(1);
+  if (result == Result::Draw) co_await Beat(pushStandsMore);
   _gameResultPanel.HideAll();
 }
 
@@ -93,6 +83,14 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
   rows.HightLight(sixCard.hand, false);
   const SideBetReveal reveal{spot, std::move(wonText), std::move(lostText)};
   co_await RevealSideBet(InStacksOfStake(reveal), script);
+  _userHandRankItem.Dissmiss();
+}
+
+Sequence BestFourScene::ClearTable(BestFourCardController& cards) {
+  _gameResultPanel.HideAll();
+  co_await cards.AnimMoveAllCardToPot();
+  HideHandRanks();
+  CloseRound({});
 }
 
 void BestFourScene::ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple) {

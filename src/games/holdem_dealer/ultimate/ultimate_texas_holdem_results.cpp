@@ -179,9 +179,6 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
   co_await Beat(1.5);
   _notQualifiedText.Dissmiss();
   if (game.userHand.HandRank() == game.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
-  if (game.result == Win && _settingPanel.EnableShowHandRank()) {
-    _cardController.ShowHighestCard(game.userHand, true);
-  }
   co_await AnimBadBeat(game.BadBeatHand());
 
   const bool pushesAnte = !game.IsDealerQualified() && game.result != Draw;

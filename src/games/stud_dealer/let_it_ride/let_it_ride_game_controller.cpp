@@ -39,6 +39,8 @@ SpotId DecidedAt(int cardsShown) {
 LetItRideGameController::LetItRideGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
+  // The trail stays where the betting left it until a bonus is told; a rebet takes it away.
+  _trailStaysAtDeal = true;
 }
 
 // The three spots hold one bet, so a chip of 10 lays 10 on each and must find 30 in the bankroll.
@@ -68,6 +70,7 @@ void LetItRideGameController::ApplyOptions() {
 }
 
 void LetItRideGameController::RequestStartGame(const Stakes& stakes) {
+  if (_dealtByRebet) _trail.Dissmiss();
   _server.HandleStartGame(stakes);
 }
 
@@ -76,13 +79,11 @@ Sequence LetItRideGameController::HandleStartGame(LetItRideDeal deal) {
   _cardController.AnimStartGame(std::move(deal.cards));
   co_await Beat(2);
   co_await AnimThreeCardResult(std::move(deal.threeCard));
-  MoveTrailTo(Spot1);
   OfferDecision();
 }
 
 Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result) {
   if (!IsStaked(ThreeCardBonus)) co_return;
-  MoveTrailTo(ThreeCardBonus);
   co_await Beat(0.75);
   // The pause runs from the moment the cards begin to light.
   _cardController.AnimShowHighestThreeCard(result.hand, result.winMoney > 0);
@@ -95,8 +96,9 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));
   const SideBetReveal reveal{ThreeCardBonus, "", "No three card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
+  // The bonus's pay row stays lit until the hand's own row takes its place.
   HideHandLabel();
-  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
   co_await Beat(0.85);
 }
 
@@ -106,8 +108,6 @@ std::vector<Choice> LetItRideGameController::DecisionChoices() {
 }
 
 void LetItRideGameController::OfferDecision() {
-  const SpotId spot = DecidedAt(_server.GetCurrentRound());
-  MoveTrailTo(spot);
   _buttons.Show(DECISION_SLOTS, DecisionChoices());
 }
 
@@ -115,7 +115,6 @@ void LetItRideGameController::OfferDecision() {
 // before the next card turns; letting it ride turns the card at once. At the last decision the end
 // of the hand turns the last card itself.
 Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
-  _trail.Dissmiss();
   _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices());
   if (isPulled) Collect({DecidedAt(cardIndex)});
   if (cardIndex + 1 == LetItRideServer::MAX_CARD_COUNT) co_return;
@@ -186,12 +185,13 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   HideHandLabel();
   _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
-  _payoutTable.fiveCard.HightLight(result.hand);
+  // Lit beside the hand's own row, which stays.
+  _payoutTable.fiveCard.HightLight(result.hand, false);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
   HideHandLabel();
-  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
 }
 
 Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
@@ -210,7 +210,7 @@ Sequence LetItRideGameController::AnimSixCardResult(SixCardBonusResult result) {
   const SideBetReveal reveal{SixCardBonus, "", "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
   HideHandLabel();
-  _payoutPanel.ResetHightLight();
+  _trail.Dissmiss();
 }
 
 Sequence LetItRideGameController::AnimCleanUp() {

@@ -8,7 +8,6 @@ namespace {
 
 using enum LetItRideBettingPhase;
 
-constexpr double SIX_CARD_SLIDE = 0.3;
 // Seconds at normal speed that a card takes to fly to its place.
 constexpr double CARD_MOVE = 0.35;
 
@@ -37,8 +36,8 @@ Sequence LetItRideCardController::ShowCardAtIndex(int index) {
   return FlipCards(Slice(_listCommunityCard, index - LetItRideServer::OWN_CARDS, 1), 0);
 }
 
-Sequence LetItRideCardController::ShowHighestCardPlayer(CardHand playerHand, bool isWin) {
-  return AnimShowHighestCardStandardPoker(std::move(playerHand), isWin, AllFive());
+void LetItRideCardController::ShowHighestCardPlayer(const CardHand& playerHand, bool isWin) {
+  MarkCards(AllFive(), MakingCards(playerHand), isWin);
 }
 
 Sequence LetItRideCardController::AnimShowHighestThreeCard(CardHand threeCardHand, bool isWin) {
@@ -47,9 +46,10 @@ Sequence LetItRideCardController::AnimShowHighestThreeCard(CardHand threeCardHan
 }
 
 Sequence LetItRideCardController::AnimSixCard(int sixCardID) {
-  // The row grows by the new card; the shared cards' own list stays as it is.
+  // The row grows by the new card; the shared cards' own list stays as it is. They slide aside for
+  // as long as a card takes to fly.
   CardViews row = _listCommunityCard;
-  co_await BaseCardControllerPoker::AnimSixCard({}, row, sixCardID, SIX_CARD_SLIDE);
+  co_await BaseCardControllerPoker::AnimSixCard({}, row, sixCardID, _timeCardMove);
 }
 
 Sequence LetItRideCardController::ShowHighestCardSixCard(CardHand playerHand, bool isWin) {

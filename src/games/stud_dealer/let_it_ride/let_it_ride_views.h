@@ -24,8 +24,8 @@ class LetItRideCardController : public HoldemCardController {
   Sequence AnimStartGame(CardIds listCardID);
   // Turns the shared card at this index of the five.
   Sequence ShowCardAtIndex(int index);
-  // Dims all, then lights the cards that make the hand.
-  Sequence ShowHighestCardPlayer(CardHand playerHand, bool isWin);
+  // Dims the five and frames the cards that make the hand, all at once.
+  void ShowHighestCardPlayer(const CardHand& playerHand, bool isWin);
   Sequence AnimShowHighestThreeCard(CardHand threeCardHand, bool isWin);
   // Slides the shared cards aside and deals the bonus's card beside them.
   Sequence AnimSixCard(int sixCardID);

@@ -52,7 +52,13 @@ SpotTable {
         winFelt: Qt.rect(380, 128, 260, 84)
     }
 
-    BetSpot { id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante" }
+    // A win's even money stands by each stake; what the hand pays beyond it, in the open felt at the
+    // right of the cards.
+    BonusSpot {
+        id: anteSpot; at: Qt.point(table.isFlushRush ? 985 : 960, 725); text: "Ante"
+        winFelt: table.isFlushRush ? Qt.rect(1490, 340, 380, 110) : Qt.rect(1410, 340, 460, 110)
+        winStacksBeside: 1
+    }
 
     // Standard: a street for each raise, each of up to three antes. The streets climb close
     // together, so a street's shrunk piles keep to a full pile's foot.

@@ -16,6 +16,9 @@ using enum RevealStep;
 using Result = CardHandCompareResult;
 
 const Spots MAIN_BETS{Ante, TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2};
+const Spots RAISES{TwoCard, ThreeCard, FourCard, FlushRushRaise1, FlushRushRaise2};
+// A pile of winnings takes this long to fly in; the piles of a win are laid at shares of it.
+constexpr double CHIP_MOVE_TIME = 0.3;
 
 // In the order of the variants.
 constexpr struct {
@@ -28,7 +31,7 @@ constexpr struct {
 };
 
 // clang-format off
-// The three-card bonus's win panel shows the winnings; the hand's name has been read already.
+// The hand's name has been read already when the three-card bonus is paid.
 const RevealScript THREE_CARD_REVEAL{
     .won = {{PayBeside, 0.7}, {ShowWinPanel, 1.15}, {Sweep, 0.75}, {ShowBalance}, {HideWinPanel}},
     .lost = {{ShowText, 1}, {Sweep, 0.85}}};
@@ -285,22 +288,53 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     // A bigger win stands longer before its chips come home.
     _userHandRankItem.Dissmiss();
     const Decimal ante = _server.GetAnte();
-    const double standing = ante > 0 ? std::min(4.0, 0.15 * (end.winMoney / ante).ToDouble()) : 0;
-    co_await AnimStandingWin(MAIN_BETS, returned, standing);
+    const double standing = ante > 0 ? std::min(4.0, 0.15 * (returned / ante).ToDouble()) : 0;
+    co_await LayMainWinnings(end);
+    co_await StandWin(MAIN_BETS, returned, standing, true);
   } else if (outcome == Result::Draw) {
     co_await ShowBanner(outcome, returned);
     co_await Beat(0.95);
-    Collect(MAIN_BETS);
-    co_await Beat(0.5);
+    co_await CollectThenShow(MAIN_BETS, 0.5);
   } else {
     co_await ShowBanner(outcome, returned);
     co_await Beat(0.5);
     Collect(MAIN_BETS);
   }
-  if (IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus)) co_await Beat(1.5);
+  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows.
+  if (!IsStaked(ThreeCardBonus) && !IsStaked(SixCardBonus)) co_return;
+  co_await Beat(1.5);
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
+}
+
+// Even money first, a pile of one ante by the ante and by each ante raised; then what the hand pays
+// beyond that, in piles of the same size, across the open felt, as many as it holds.
+Sequence MisStudGameController::LayMainWinnings(MisStudEnd end) {
+  const Decimal ante = _server.GetAnte();
+  if (ante <= 0) co_return;
+  Decimal laid = ante;
+  Chips().AddChipWinStack(Ante, ante);
+  co_await Beat(0.5 * CHIP_MOVE_TIME);
+  for (const SpotId raise : RAISES) {
+    const int64_t antes = (GetRound().StakeOn(raise) / ante).ToInt64();
+    for (int64_t i = 0; i < antes; ++i) {
+      Chips().AddChipWinStack(raise, ante);
+      laid += ante;
+      co_await Beat(CHIP_MOVE_TIME / 2.5);
+    }
+  }
+  const int64_t rate = end.payOut.ToInt64();
+  if (rate < 2) co_return;
+  // Every pile is the same, so the chips come to the winnings while they all fit.
+  const Decimal pile = (end.winMoney - laid) / (rate - 1);
+  BetSpot& spot = Chips()[Ante];
+  const int piles = static_cast<int>(std::min<int64_t>(rate - 1, spot.WinStacks()));
+  spot.KeepStackPlaces(piles);
+  for (int i = 0; i < piles; ++i) {
+    Chips().AddChipWinStack(Ante, pile);
+    co_await Wait(0.5 * CHIP_MOVE_TIME);
+  }
 }
 
 Sequence MisStudGameController::AnimFold(MisStudEnd end) {
@@ -349,8 +383,7 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   co_await Beat(1);
   _payoutTable.threeCard.HightLight(threeCard.hand);
   co_await Beat(0.7);
-  const SideBetReveal reveal{
-      ThreeCardBonus, {}, "No three card bonus win", GetRound()[ThreeCardBonus].Net()};
+  const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
   _cardController.ResetHightLight();
   _payoutPanel.ResetHightLight();
@@ -382,12 +415,12 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
 }
 
 Sequence MisStudGameController::CleanUp() {
-  _gameResultPanel.HideAll();
-  _userHandRankItem.Dissmiss();
   Collect(MAIN_BETS);
   co_await Beat(0.55);
+  _gameResultPanel.HideAll();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
+  _userHandRankItem.Dissmiss();
   CloseRound();
 }
 

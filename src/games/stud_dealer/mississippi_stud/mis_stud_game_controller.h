@@ -29,6 +29,7 @@ class MisStudGameController : public SpotTableScene, private MisStudServer::Clie
   // Lights the best Flush Rush hand of the cards turned so far, and names it.
   Sequence ShowFlushRushHand(int cardCount, bool isLoss, double beforeName);
   Sequence AnimMainResult(MisStudEnd end);
+  Sequence LayMainWinnings(MisStudEnd end);
   Sequence AnimFold(MisStudEnd end);
   Sequence AnimThreeCardResult(ThreeCardBetResult threeCard);
   Sequence AnimSixCardResult(SixCardBonusResult sixCard);

@@ -164,9 +164,9 @@ void MisStudServer::SettleSideBets(MisStudEnd& end) {
     end.sixCard = GetResultSixCard(_cards, SixCardBonus, true);
     return;
   }
-  // Flush Rush's six-card bonus rates the first six cards dealt; the sixth is its card.
+  // Flush Rush's six-card bonus rates the seven cards dealt and draws none; the sixth is its card.
   constexpr int SIXTH = 5;
-  end.sixCard = GetResultSixCard(Slice(_cards, 0, SIXTH + 1), SixCardBonus, false);
+  end.sixCard = GetResultSixCard(_cards, SixCardBonus, false);
   if (_round.StakeOn(SixCardBonus) > 0) end.sixCard.sixCardId = _cards[SIXTH];
 }
 

@@ -18,7 +18,7 @@ class MisStudSettingPanel : public BaseSettingUltimatePoker {
     Add(SharedOptions::Jackpot());
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowCardAfterFold());
-    Add(SharedOptions::Trainer(), [this] { return Variant() != MisStudGameVariant::BigRaiseStud; });
+    Add(SharedOptions::Trainer());
     // The three-card bonus pays on the table's own fixed pays, so it offers no choice.
     Add(SharedOptions::SixCardPays());
     NameVariantsInForce({"Standard rule", "Flush variant", "Big Raise Stud"});

@@ -116,15 +116,15 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
 }
 
 // A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The banner
-// alone tells the result, with no sound of its own. The chips set off half a second after it, and
-// the cards half a second after them.
+// alone tells the result, with no sound of its own, and a won hand's chips go home without its
+// winnings laid beside them. The chips set off half a second after the banner, and the cards half
+// a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
     _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
   } else if (result == CardHandCompareResult::Win) {
     _gameResultPanel.ShowWin(_gameType, 4 * ante, _wonAmountTime, GetWinTier(4 * ante));
-    co_await PayWins(MAIN_BETS);
   } else {
     _gameResultPanel.ShowDraw(_gameType);
   }

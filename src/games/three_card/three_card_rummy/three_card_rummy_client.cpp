@@ -11,24 +11,31 @@ using enum ThreeCardRummyBettingPhase;
 const Spots MAIN_BETS{Ante, Raise};
 const Spots BONUS{Bonus};
 
+// A lost bet's words fade in slowly; they go at once as the table is cleared for the next step,
+// but for the Bonus's, which fade as they came.
+constexpr double LOSS_FADE = 0.75;
 // clang-format off
 const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{ShowText, 0.5}, {Sweep, 1}, {HideText}}};
-const RevealScript LOST_BONUS{.won = {}, .lost = {{ShowText, 0.75}, {Sweep}, {HideText, 0.5}}};
+    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+const RevealScript LOST_BONUS{
+    .won = {},
+    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep},
+             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}}};
 constexpr double SIX_CARD_LOSS_READ = 0.5;
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{ShowText, SIX_CARD_LOSS_READ}, {Sweep, 1}, {HideText}}};
+    .lost = {{.step = ShowText, .wait = SIX_CARD_LOSS_READ, .textFade = LOSS_FADE}, {Sweep, 1},
+             {ClearText}}};
 // clang-format on
 
 }  // namespace
 
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  Pace({&_cardController, &_qualifiedText});
+  Pace({&_cardController, &_qualifiedText, &_userPoints, &_dealerPoints});
   _wonAmountTime = 2;
   HoldOnPanel(MAIN_BETS);
 }
@@ -61,7 +68,8 @@ Sequence ThreeCardRummyClient::AnimStartGame(ThreeCardRummyDeal deal) {
   MoveTrailTo(Raise);
   co_await Beat(0.75);
   co_await AnimPairPlus(deal);
-  ShowPoints(_userHandRankItem, deal.playerPoints);
+  _userHandRankItem.Dissmiss();
+  _userPoints.Show(deal.playerPoints);
   co_await Beat(1.15);
   co_await AnimBonus(deal.bonusWinType, deal.playerPoints);
   OfferDecision();
@@ -92,7 +100,7 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   co_await Beat(0.5);
   _payoutTable.bonus.ShowHightLight(winType);
   co_await LayStacksOfStake(Bonus, 1);
-  _userHandRankItem.Dissmiss();
+  DismissPoints();
   _miscController.ShowTempWinObject(bet.Net());
   co_await Beat(1);
   _miscController.ShowWinPanel(bet.returned);
@@ -100,7 +108,7 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   co_await Beat(1 + SweepChips(BONUS));
   _miscController.Reset();
   Collect(BONUS);
-  ShowPoints(_userHandRankItem, points);
+  _userPoints.Show(points);
   co_await Beat(0.5);
 }
 
@@ -135,7 +143,7 @@ Sequence ThreeCardRummyClient::AnimShowdown(ThreeCardRummyShowdown showdown) {
   co_await Beat(1);
   co_await _cardController.AnimShowDealerCard();
   co_await Beat(0.95);
-  ShowPoints(_dealerHandRankItem, showdown.dealerPoints);
+  _dealerPoints.Show(showdown.dealerPoints);
   co_await AnimWinJackpot();
   co_await Beat(0.95);
   if (!showdown.isDealerQualified) {
@@ -182,14 +190,14 @@ Sequence ThreeCardRummyClient::AnimMainBetChips(CardHandCompareResult result) {
 
 Sequence ThreeCardRummyClient::AnimFold(int dealerPoints) {
   ReportFold();
-  _userHandRankItem.Dissmiss();
+  DismissPoints();
   _cardController.FadeOutUserCard();
   Collect(MAIN_BETS);
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold() || GetRound().StakeOn(SixCard) > 0) {
     co_await _cardController.AnimShowDealerCard();
     co_await Beat(1.05);
-    ShowPoints(_dealerHandRankItem, dealerPoints);
+    _dealerPoints.Show(dealerPoints);
   }
 }
 
@@ -201,6 +209,7 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   if (raised) {
     co_await Beat(1.5);
     HideHandRanks();
+    DismissPoints();
     _qualifiedText.Dissmiss();
     _gameResultPanel.HideAll();
     co_await Beat(0.5);
@@ -220,6 +229,7 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   }
   const SideBetReveal reveal{SixCard, "Six Card Bonus Win", "No Six Card Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
+  ResetPoints();
 }
 
 // The cards go first; the table is cleared behind them.
@@ -228,13 +238,20 @@ Sequence ThreeCardRummyClient::CleanUp() {
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAllImmediately();
+  ResetPoints();
   Collect(MAIN_BETS);
   co_await Beat(0.2);
   CloseRound();
 }
 
-void ThreeCardRummyClient::ShowPoints(HandRankItem& label, int points) {
-  label.ShowCustom(GetPointsText(points));
+void ThreeCardRummyClient::DismissPoints() {
+  _userPoints.FadeOut();
+  _dealerPoints.FadeOut();
+}
+
+void ThreeCardRummyClient::ResetPoints() {
+  _userPoints.Dissmiss();
+  _dealerPoints.Dissmiss();
 }
 
 }  // namespace quenby

@@ -33,13 +33,17 @@ class ThreeCardRummyClient : public DealerPokerScene, private ThreeCardRummyServ
   Sequence AnimFold(int dealerPoints);
   Sequence AnimSixCard(SixCardBonusResult sixCard);
   Sequence CleanUp();
-  void ShowPoints(HandRankItem& label, int points);
+  // Both hands' points fade out; or go at once.
+  void DismissPoints();
+  void ResetPoints();
 
   ThreeCardRummySettingPanel _settingPanel;
   ThreeCardRummyServer _server{*this};
   ThreeCardRummyChipController _chipController{GetNode()};
   ThreeCardRummyCardController _cardController{GetNode()};
   RichTextItem _qualifiedText{Find("qualifiedText")};
+  ThreeCardRummyPointLabel _userPoints{Find("userPoints")};
+  ThreeCardRummyPointLabel _dealerPoints{Find("dealerPoints")};
   ThreeCardRummyPayoutTable _payoutTable{_payoutPanel};
 };
 

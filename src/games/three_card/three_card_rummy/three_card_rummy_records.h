@@ -11,13 +11,14 @@ namespace quenby {
 // The four bets before the deal, in the order they are asked for, then the raise.
 enum class ThreeCardRummyBettingPhase { Ante, PairPlus, Bonus, SixCard, Raise };
 
-// What the player's points are to the Bonus bet.
+// What the player's points are to the Bonus bet. The engine gives 13 points or more as Lose.
 enum class ThreeCardRummyBonusBetWinType {
   SuitedA23,
   Point0,
   Point16,
   Point7_10,
   Point11_12,
+  Point13_30,
   Lose
 };
 

@@ -16,9 +16,13 @@ constexpr const char* RAISE_ROWS[] = {"0 points", "1 to 5 points", "6 or more po
 constexpr struct {
   const char* row;
   const char* winText;
-} BONUS_NAMES[] = {{"Suited A-2-3", "Suited A23"},         {"0 points", "0 point"},
-                   {"1 to 6 points", "1 to 6 points"},     {"7 to 10 points", "7 to 10 points"},
-                   {"11 or 12 points", "11 to 12 points"}, {"13 to 30 points", ""}};
+} BONUS_NAMES[] = {{"Suited A-2-3", "Suited A23"},
+                   {"0 points", "0 point"},
+                   {"1 to 6 points", "1 to 6 points"},
+                   {"7 to 10 points", "7 to 10 points"},
+                   {"11 or 12 points", "11 to 12 points"},
+                   {"13 to 30 points", "13 to 30 points\t"},
+                   {"", ""}};
 
 std::string RaiseRowName(ThreeCardRummyRaisePay pay) {
   return RAISE_ROWS[static_cast<int>(pay)];
@@ -58,7 +62,7 @@ ThreeCardRummyChipController::ThreeCardRummyChipController(Node scene)
 ThreeCardRummyPayoutTable::ThreeCardRummyPayoutTable(PayoutPanelController& panel)
     : raise(panel, "Raise", RUMMY_RAISE_PAYS, RaiseRowName, ""),
       bonus(panel, "Bonus", RUMMY_BONUS_PAYS, BonusRowName,
-            BonusRowName(ThreeCardRummyBonusBetWinType::Lose)),
+            BonusRowName(ThreeCardRummyBonusBetWinType::Point13_30)),
       pairPlus(panel, "Pair Plus", RUMMY_PAIR_PLUS_PAYS, HandPayoutSection::Scale::ThreeCard),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
 
@@ -67,8 +71,11 @@ std::string GetPointsText(int points) {
 }
 
 std::string GetBonusWinText(ThreeCardRummyBonusBetWinType winType) {
-  const std::string name = BONUS_NAMES[static_cast<int>(winType)].winText;
-  return name.empty() ? name : "Bonus bet: " + name;
+  return std::string("Bonus bet: ") + BONUS_NAMES[static_cast<int>(winType)].winText;
+}
+
+void ThreeCardRummyPointLabel::Show(int points) {
+  ShowCustom(GetPointsText(points));
 }
 
 }  // namespace quenby

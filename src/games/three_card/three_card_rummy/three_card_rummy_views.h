@@ -1,6 +1,7 @@
 // The cards, chips, pay rows and texts of Three Card Rummy.
 #pragma once
 
+#include "app/widgets/hand_rank_item.h"
 #include "app/widgets/payout_section.h"
 #include "games/three_card/three_card_rummy/three_card_rummy_records.h"
 #include "table/cards/base_card_controller_poker.h"
@@ -42,7 +43,18 @@ struct ThreeCardRummyPayoutTable {
 
 // "7 points", "1 point".
 std::string GetPointsText(int points);
-// What the Bonus bet won on; empty for a loss.
+// What the Bonus bet won on; a loss names nothing after the words of the bet.
 std::string GetBonusWinText(ThreeCardRummyBonusBetWinType winType);
+
+// A hand's points, on a label of their own beside its cards: they fade in and fade out.
+class ThreeCardRummyPointLabel : public HandRankItem {
+ public:
+  explicit ThreeCardRummyPointLabel(Node node) : HandRankItem(node) { _fadeInTime = FADE_TIME; }
+
+  void Show(int points);
+
+ private:
+  static constexpr double FADE_TIME = 0.5;
+};
 
 }  // namespace quenby

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "stats/stat_controller.h"
@@ -71,6 +74,25 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
     app.Settle();
     EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::CHIP_WIN), net);
     EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::FLUSH), 1);
+  });
+}
+
+// The dealer's hand, framed last, stays framed through the result, whoever wins.
+TEST(UltimateTexasHoldemClient, TheDealersHandStaysFramedThroughTheResult) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, RIVER_FLUSH);
+    app.Play({"check", "check"});
+    app.Tap("bet1");
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    const auto framed = [](const char* card, const char* frame) {
+      const int id = Ids(card)[0];
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
+        return view->ID() == id && view->Find(frame).IsShown();
+      });
+    };
+    EXPECT_TRUE(framed("Qd", "enemyFrame"));
+    EXPECT_FALSE(framed("Ah", "userFrame"));
+    app.Settle();
   });
 }
 
