@@ -6,9 +6,11 @@
 
 #include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
+#include "app/widgets/chip_item.h"
 #include "engine/core/clock.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
+#include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -56,6 +58,33 @@ std::map<long, int> StacksWithin(Vec2 centre, Vec2 half) {
     if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
     const Vec2 at = chip.WorldPosition() - centre;
     if (std::abs(at.x) < half.x && std::abs(at.y) < half.y) ++stacks[std::lround(at.x)];
+  }
+  return stacks;
+}
+
+std::vector<ShownStack> StacksShown() {
+  std::vector<std::pair<Vec2, Decimal>> chips;
+  for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+    if (!chip.IsShown() || !chip.FindOptional("chipFace")) continue;
+    for (const auto& kept : chip.State()->kept) {
+      if (const auto* item = dynamic_cast<const ChipItem*>(kept.get())) {
+        chips.emplace_back(chip.WorldPosition(), item->GetMoney());
+      }
+    }
+  }
+  std::ranges::sort(chips, [](const auto& a, const auto& b) {
+    return std::pair(a.first.x, a.first.y) < std::pair(b.first.x, b.first.y);
+  });
+  // The chips of a stack stand a few pixels apart, one over the other; stacks a chip's width.
+  std::vector<ShownStack> stacks;
+  Vec2 last{};
+  for (const auto& [at, money] : chips) {
+    const bool onLast = !stacks.empty() && std::abs(at.x - last.x) < 1 &&
+                        std::abs(at.y - last.y) < ChipMover::CHIP_SIZE / 4;
+    if (!onLast) stacks.push_back({.at = at});
+    ++stacks.back().chips;
+    stacks.back().money += money;
+    last = at;
   }
   return stacks;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/decimal.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/audio.h"
 #include "lab/driver.h"
@@ -35,6 +36,16 @@ int LitPayRows();
 std::map<long, int> StacksWithin(const std::string& name);
 // The same within `half` of `centre`, on the stage.
 std::map<long, int> StacksWithin(Vec2 centre, Vec2 half);
+// A stack of chips shown on the table: where its lowest chip stands, how many chips it has, and
+// what they come to.
+struct ShownStack {
+  Vec2 at;
+  int chips = 0;
+  Decimal money;
+};
+// Every stack of chips shown, each a column of chips that stand on one another, from left to right
+// and in a column from the lowest.
+std::vector<ShownStack> StacksShown();
 // The chips of each column that `now` shows where `before` showed none, from left to right.
 std::vector<int> NewStacks(const std::map<long, int>& before, const std::map<long, int>& now);
 

@@ -713,8 +713,11 @@ std::vector<std::string> ChipsOffTheirSpots() {
     if (const double winRoom = item->property("winRoom").toDouble(); winRoom > 0) {
       const QPointF at(item->width() / 2 + item->property("winDx").toDouble(),
                        item->height() / 2 + item->property("winDy").toDouble());
-      footprints.push_back(
-          item->mapRectToScene(QRectF(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high))));
+      // Its rows run on below it, or above it where their step is negative.
+      const double below = item->property("winRowStep").toDouble() *
+                           std::max(0, item->property("winRows").toInt() - 1);
+      const QRectF first(at - QPointF(winRoom / 2, high / 2), QSizeF(winRoom, high));
+      footprints.push_back(item->mapRectToScene(first.united(first.translated(0, below))));
     }
   }
   std::vector<std::string> found;

@@ -80,6 +80,8 @@ class PayoutSection {
     _panel.HightlightItem(Item(outcome), isWin, willReset);
     _panel.ScrollToItem(Item(outcome));
   }
+  // Brings the section's first row to view, so that it is read from its head.
+  void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
 
  private:
   bool IsPlain() const {

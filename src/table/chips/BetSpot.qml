@@ -21,11 +21,16 @@ SpotRing {
     // Where set, only winnings paid in stacks of their own stand in that row, as those of a bonus
     // paid on this bet; the bet's own lie as `winSide` says.
     property bool winRoomForStacksOnly: false
-    // Of the stacks that a win is paid in, the first this many stand beside the stake as the
-    // bet's own winnings do, and only the rest in that row.
-    property int winStacksBeside: 0
     // The largest that the chips of that row are drawn, as a share of a full chip.
     property real winChipScale: 1
+    // The row runs on into this many rows, each `winRowStep` below the one before, with its stacks
+    // `winGap` apart.
+    property int winRows: 1
+    property real winRowStep: 0
+    property real winGap: 0
+    // The first this many stacks paid apart stand beside the stake as `winSide` says, and only
+    // those after them in the row for winnings.
+    property int winStacksBeside: 0
     // The width that its piles may take; 0 for the spot's own.
     property real chipRoom: 0
     readonly property real chipScale: 1

@@ -204,10 +204,19 @@ double BetSpot::Room() const {
 }
 
 int BetSpot::WinStacks() const {
+  if (_place.Get("winRoom").AsDouble() <= 0) return 0;
+  return WinStacksBeside() + WinColumns() * std::max(1, _place.Get("winRows").AsInt());
+}
+
+int BetSpot::WinStacksBeside() const {
+  return std::max(0, _place.Get("winStacksBeside").AsInt());
+}
+
+int BetSpot::WinColumns() const {
   const double room = _place.Get("winRoom").AsDouble();
-  if (room <= 0) return 0;
+  const double gap = _place.Get("winGap").AsDouble();
   const double scale = std::min(_place.Get("winChipScale").AsDouble(), Largest({1}));
-  return std::max(1, static_cast<int>(room / (ChipMover::CHIP_SIZE * scale)));
+  return std::max(1, static_cast<int>((room + gap) / (ChipMover::CHIP_SIZE * scale + gap)));
 }
 
 std::vector<ChipPose> BetSpot::Poses() {
@@ -228,37 +237,49 @@ std::vector<ChipPose> BetSpot::Poses() {
   const auto rowed = [&] {
     return !_paidHeights.empty() || !_place.Get("winRoomForStacksOnly").AsBool();
   };
-  size_t near = paid.size();
-  if (room > 0 && !paid.empty() && rowed()) {
-    const int kept = _paidHeights.empty() ? 0 : _place.Get("winStacksBeside").AsInt();
-    near = std::min(paid.size(), static_cast<size_t>(std::max(kept, 0)));
-  }
-  const auto split = paid.begin() + static_cast<ptrdiff_t>(near);
-  std::vector<ChipPose> poses = ByTheStake(centre, {paid.begin(), split});
-  if (split == paid.end()) return poses;
-  const std::vector<size_t> far(split, paid.end());
-  const Vec2 at = _mover.PositionOf(_place) +
-                  Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
-  const double largest = std::min(Largest(far), _place.Get("winChipScale").AsDouble());
-  const std::vector<ChipPose> row = ChipMover::LayRow(at, room, far, largest, centred);
-  poses.insert(poses.end(), row.begin(), row.end());
-  return poses;
-}
-
-std::vector<ChipPose> BetSpot::ByTheStake(Vec2 centre, const std::vector<size_t>& paid) const {
+  // The stake, and the winnings that stand beside it.
   const double side = _place.Get("winSide").AsDouble();
-  const bool centred = _place.Get("shrinkCentred").AsBool();
-  if (side == 0 || paid.empty()) {
-    std::vector<size_t> row = _stakeHeights;
-    row.insert(row.end(), paid.begin(), paid.end());
-    return ChipMover::LayRow(centre, Room(), row, Largest(row), centred);
+  const auto nearStake = [&](const std::vector<size_t>& near) {
+    if (side == 0 || near.empty()) {
+      std::vector<size_t> row = _stakeHeights;
+      row.insert(row.end(), near.begin(), near.end());
+      return ChipMover::LayRow(centre, Room(), row, Largest(row), centred);
+    }
+    std::vector<ChipPose> poses =
+        ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
+    const std::vector<ChipPose> beside =
+        ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), near, Largest(near), centred);
+    poses.insert(poses.end(), beside.begin(), beside.end());
+    return poses;
+  };
+  if (room > 0 && !paid.empty() && rowed()) {
+    // Stacks paid apart may keep their first few beside the stake.
+    const size_t kept =
+        _paidHeights.empty() ? 0 : std::min(paid.size(), static_cast<size_t>(WinStacksBeside()));
+    const auto split = paid.begin() + static_cast<ptrdiff_t>(kept);
+    std::vector<ChipPose> poses = nearStake({paid.begin(), split});
+    const std::vector<size_t> apart(split, paid.end());
+    const Vec2 at = _mover.PositionOf(_place) +
+                    Vec2{_place.Get("winDx").AsDouble(), -_place.Get("winDy").AsDouble()};
+    const double largest = std::min(Largest(apart), _place.Get("winChipScale").AsDouble());
+    const double gap = _place.Get("winGap").AsDouble();
+    const size_t rows = std::max(1, _place.Get("winRows").AsInt());
+    // Full rows, unless there are more stacks than the rows hold: then they share them evenly.
+    const size_t perRow =
+        std::max(static_cast<size_t>(WinColumns()), (apart.size() + rows - 1) / rows);
+    for (size_t first = 0, row = 0; first < apart.size(); first += perRow, ++row) {
+      const std::vector<size_t> heights(
+          apart.begin() + static_cast<ptrdiff_t>(first),
+          apart.begin() + static_cast<ptrdiff_t>(std::min(apart.size(), first + perRow)));
+      const Vec2 rowAt =
+          at - Vec2{0, _place.Get("winRowStep").AsDouble() * static_cast<double>(row)};
+      const std::vector<ChipPose> laid =
+          ChipMover::LayRow(rowAt, room, heights, largest, centred, gap);
+      poses.insert(poses.end(), laid.begin(), laid.end());
+    }
+    return poses;
   }
-  std::vector<ChipPose> poses =
-      ChipMover::LayRow(centre, Room(), _stakeHeights, Largest(_stakeHeights), centred);
-  const std::vector<ChipPose> beside =
-      ChipMover::LayRow(centre + Vec2{side * Room(), 0}, Room(), paid, Largest(paid), centred);
-  poses.insert(poses.end(), beside.begin(), beside.end());
-  return poses;
+  return nearStake(paid);
 }
 
 std::vector<ChipPose> BetSpot::Strewn(const ChipList& chips) {

@@ -51,9 +51,11 @@ class BetSpot : public Owner {
   ChipList Take();
   // The width that the spot's chips may take.
   double Room() const;
-  // How many stacks its row for winnings holds side by side at their full size; 0 where it has
-  // none.
+  // How many stacks paid apart it holds at their full size: those beside the stake, then those of
+  // its rows for winnings; 0 where it has no row for winnings.
   int WinStacks() const;
+  // How many of those stand beside the stake.
+  int WinStacksBeside() const;
 
  private:
   void SetMoney(Decimal money);
@@ -62,8 +64,6 @@ class BetSpot : public Owner {
   void Land(ChipList chips, const BetPace& pace);
   // Where each chip of the stake, then of the winnings beside it, belongs now.
   std::vector<ChipPose> Poses();
-  // The stake, with these stacks of winnings beside it as the spot's `winSide` says.
-  std::vector<ChipPose> ByTheStake(Vec2 centre, const std::vector<size_t>& paid) const;
   // The same where the spot strews its chips: each at a point of its own, at random within the
   // spot's area, which it keeps while it lies here.
   std::vector<ChipPose> Strewn(const ChipList& chips);
@@ -74,6 +74,8 @@ class BetSpot : public Owner {
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;
+  // How many stacks each row for winnings holds side by side at their full size.
+  int WinColumns() const;
   // Tells the spot how tall its tallest pile stands, so that its lettering can keep clear of it.
   void ShowPileHeight(const std::vector<ChipPose>& poses);
 

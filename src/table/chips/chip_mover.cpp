@@ -73,10 +73,11 @@ double ChipMover::StackHeight(size_t count) {
 
 std::vector<ChipPose> ChipMover::LayRow(Vec2 centre, double room,
                                         const std::vector<size_t>& heights, double largest,
-                                        bool shrinkCentred) {
+                                        bool shrinkCentred, double gap) {
   const double columns = static_cast<double>(std::max<size_t>(heights.size(), 1));
-  const double scale = std::clamp(room / (columns * CHIP_SIZE), 0.0, largest);
-  const double pitch = CHIP_SIZE * scale;
+  const double scale =
+      std::clamp((room - gap * (columns - 1)) / (columns * CHIP_SIZE), 0.0, largest);
+  const double pitch = CHIP_SIZE * scale + gap;
   const double foot = STACK_HEIGHT * (shrinkCentred ? std::min(scale, 1.0) : 1.0);
   const double bottom = centre.y - foot / 2 + pitch / 2;
   std::vector<ChipPose> poses;

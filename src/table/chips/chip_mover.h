@@ -109,9 +109,11 @@ class ChipMover : public BaseUiController {
   // no wider than `room`: they shrink where they would not fit. A full stack is centred too. Lists
   // the chips stack by stack, each from the bottom. They are never drawn larger than `largest`.
   // Stacks drawn smaller stand on a full stack's foot, unless `shrinkCentred`: then a row shrunk to
-  // fit stands as a full row of its own size would, inside the room of one full stack.
+  // fit stands as a full row of its own size would, inside the room of one full stack. Where `gap`
+  // is given, the stacks stand that far apart instead of touching.
   static std::vector<ChipPose> LayRow(Vec2 centre, double room, const std::vector<size_t>& heights,
-                                      double largest = 1, bool shrinkCentred = false);
+                                      double largest = 1, bool shrinkCentred = false,
+                                      double gap = 0);
   // How tall a stack of `count` chips stands at full size, from the foot of its lowest chip to the
   // top of its highest.
   static double StackHeight(size_t count);

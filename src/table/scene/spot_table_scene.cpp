@@ -82,18 +82,23 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
   if (stacks < 1) co_return;
   const int room = Chips()[spot].WinStacks();
   const int laid = static_cast<int>(std::min<int64_t>(stacks, room > 0 ? room : MOST_WIN_PILES));
+  const int beside = room > 0 ? std::min(Chips()[spot].WinStacksBeside(), laid) : 0;
   // Shares in whole chips; the last stack takes what is left.
   Decimal each = stake;
+  const Decimal shared = winMoney - stake * beside;
   if (laid < stacks) {
-    const Decimal share = winMoney / laid;
+    const Decimal share = shared / (laid - beside);
     each = share >= 1 ? share.Floor() : share;
   }
   const double between = how.gap.value_or(TIME_BETWEEN_STAKE_STACKS);
   Chips()[spot].KeepStackPlaces(laid);
   for (int stack = 0; stack < laid; ++stack) {
     const bool last = stack + 1 == laid;
-    Chips().AddChipWinStack(spot, last && laid < stacks ? winMoney - each * (laid - 1) : each);
-    co_await Beat(last ? how.payTime.value_or(between) : between);
+    Chips().AddChipWinStack(spot, stack < beside          ? stake
+                                  : last && laid < stacks ? shared - each * (laid - beside - 1)
+                                                          : each);
+    const double gap = stack + 1 < beside ? how.besideGap.value_or(between) : between;
+    co_await Beat(last ? how.payTime.value_or(between) : gap);
   }
 }
 

@@ -68,12 +68,15 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     bool partCounts = false;
     std::optional<double> payTime = {};
     std::optional<double> gap = {};
+    // The gap between stacks that stand beside the stake, where it is another.
+    std::optional<double> besideGap = {};
   };
   // Lays a bet's winnings as a stack of its stake for each whole stake that they hold, each
   // standing apart in the spot's row for winnings, 0.15 s apart unless `gap` says otherwise. Where
   // the row holds fewer, as many as it holds share the winnings evenly, the last taking what is
-  // left over, so that the chips come to the winnings. Ends one gap after the last sets off, or
-  // `payTime` seconds at normal speed after it.
+  // left over, so that the chips come to the winnings; a stack that the spot keeps beside its stake
+  // holds one stake all the same. Ends one gap after the last sets off, or `payTime` seconds at
+  // normal speed after it.
   Sequence LayStacksOfStake(SpotId spot, StakeStacks how);
   Sequence LayStacksOfStake(SpotId spot, std::optional<double> payTime = std::nullopt,
                             std::optional<double> gap = std::nullopt);

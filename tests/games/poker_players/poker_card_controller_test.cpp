@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "games/poker_players/shared/poker_card_controller.h"
 #include "support/stage.h"
 
@@ -17,11 +18,11 @@ constexpr char TABLE[] = R"(PokerTable {
 
 struct Table {
   explicit Table(Node stage) : seats(stage, 2), cards(stage, seats) {
-    cards.SetTimeConstant(0.29, 0.29);
+    cards.SetTimeConstant(0.29, 0.29, 0.1);
   }
 
-  // Each seat gets a card face down, then two face up; then `seat` folds.
-  void DealAndFold(lab::Driver& app, int seat) {
+  // Each seat gets a card face down, then two face up.
+  void Deal(lab::Driver& app) {
     for (int player = 0; player < 2; ++player) {
       const CardIds ids = player == 0 ? Ids("As Kd 7c") : Ids("2h 9s Qc");
       for (int index = 0; index < 3; ++index) {
@@ -29,6 +30,11 @@ struct Table {
       }
     }
     app.Settle();
+  }
+
+  // Dealt, then `seat` folds.
+  void DealAndFold(lab::Driver& app, int seat) {
+    Deal(app);
     for (const CardView* card : cards.SeatCards(seat)) before.push_back(card->GetNode().Position());
     cards.FoldCardAtSeat(seat);
     app.Settle();
@@ -74,6 +80,35 @@ TEST(PokerCards, AComputersFoldedHandGoesIntoThePotAndTheHumansStaysBeforeHim) {
     app.Settle();
     EXPECT_TRUE(table.cards.SeatCards(1).empty());
     for (const CardView* card : computers) EXPECT_FALSE(card->IsActive());
+  });
+}
+
+// The cards of a hand leave for the pot one after another, the table's deal gap apart.
+TEST(PokerCards, TheSweepSpacesItsCardsByTheDealGap) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    Table table(stage);
+    table.Deal(app);
+    std::vector<const CardView*> waiting;
+    std::vector<Vec2> dealtAt;
+    for (const int seat : {0, 1}) {
+      for (const CardView* card : table.cards.SeatCards(seat)) {
+        waiting.push_back(card);
+        dealtAt.push_back(card->GetNode().WorldPosition());
+      }
+    }
+    Sequence sweep = table.cards.MoveAllCardToPot();
+    std::vector<double> leftAt;
+    for (int frame = 0; frame < 600 && leftAt.size() < waiting.size(); ++frame) {
+      for (size_t i = 0; i < waiting.size(); ++i) {
+        if (!waiting[i] || waiting[i]->GetNode().WorldPosition() == dealtAt[i]) continue;
+        leftAt.push_back(frame * Clock::FRAME_TIME);
+        waiting[i] = nullptr;
+      }
+      app.Step();
+    }
+    ASSERT_EQ(leftAt.size(), 6U);
+    EXPECT_NEAR(leftAt.back() - leftAt.front(), 5 * 0.1, 0.04);
+    app.Settle();
   });
 }
 

@@ -161,6 +161,19 @@ TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   }
 }
 
+// Against one computer, deals these cards and checks or calls until the table shows `text`.
+void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
+  app.Play({"settings"});
+  app.Slide("optionPlayers", 2);
+  app.Play({"close"});
+  app.Cards(cards);
+  app.Play({"deal"});
+  for (int turn = 0; turn < 6 && !app.Shows(text); ++turn) {
+    ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+    app.Play({app.CanTap("check") ? "check" : "call"});
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
@@ -172,12 +185,23 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     CallDown(app);
     ASSERT_TRUE(app.CanTap("restart"));
     ASSERT_EQ(app.Bankroll(), 5000) << "half the pot is what he put in";
-    EXPECT_TRUE(app.Shows("You win"));
-    EXPECT_FALSE(app.Shows("You lose"));
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
     EXPECT_EQ(Counted(Stats::LOSE, OMAHA), 0);
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), 0) << "a half that gave back his own chips";
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
+    EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
+              Ids("As 2h 3c 4d 7s"));
+  });
+}
+
+// A low that he folds, or that does not take its half, is kept on record too.
+TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    // The human's A♠ 2♥ make 7 4 3 2 A on the flop.
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
+    ASSERT_TRUE(app.Shows("LOW"));
+    app.Play({"fold"});
+    app.Settle();
     EXPECT_EQ(HandOnRecord(StatPages::SingleGame(GameType::OMAHA_POKER), "Lowest hand"),
               Ids("As 2h 3c 4d 7s"));
   });
@@ -280,20 +304,40 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
   });
 }
 
-TEST(PokerTables, AWonHandIsCountedOnceWithItsBanner) {
-  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
-    // A royal flush for the human against four computers: his two, theirs, then the board.
-    app.Cards(Ids("As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h"));
-    app.Play({"deal"});
-    for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
-      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
-      app.Play({app.CanTap("check") ? "check" : "call"});
-    }
-    EXPECT_GT(app.Bankroll(), 5000);
-    EXPECT_EQ(Counted(Stats::ROUND), 1);
-    EXPECT_EQ(Counted(Stats::WIN), 1);
-    EXPECT_EQ(Counted(Stats::LOSE), 0);
-  });
+// The seats and the pot tell a hand's result, won or lost: no banner follows them.
+TEST(PokerTables, AHandIsCountedOnceAndNoBannerTellsIt) {
+  const struct {
+    const char* cards;
+    const Stat& stat;
+  } cases[] = {
+      // A royal flush for the human against four computers: his two, theirs, then the board.
+      {"As Ks  2c 3d  4c 5d  7c 8d  9c 2d  Qs Js Ts 3h 4h", Stats::WIN},
+      // His seven high against a computer's pair of queens.
+      {"7h 2c  Qc Qd  4c 5d  8c 9d  Jc 3d  Kh Tc 6s 3s 4h", Stats::LOSE},
+  };
+  for (const auto& hand : cases) {
+    AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(hand.cards));
+      app.Play({"deal"});
+      bool banner = false;
+      for (int turn = 0; turn < 20 && !app.CanTap("deal"); ++turn) {
+        ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
+        app.Tap(app.CanTap("check") ? "check" : "call");
+        for (int step = 0;
+             step < 2000 && !app.CanTap("deal") && !app.CanTap("check") && !app.CanTap("call");
+             ++step) {
+          app.Wait(0.05);
+          for (const std::string& text : app.Texts()) {
+            banner = banner || text.starts_with("You win") || text.starts_with("You lose");
+          }
+        }
+      }
+      EXPECT_FALSE(banner) << hand.cards;
+      EXPECT_EQ(Counted(Stats::ROUND), 1) << hand.cards;
+      EXPECT_EQ(Counted(hand.stat), 1) << hand.cards;
+      EXPECT_EQ(Counted(Stats::WIN) + Counted(Stats::LOSE), 1) << hand.cards;
+    });
+  }
 }
 
 // Once the whole pot has gone to its winner the pot reads 0 until the hand is cleared away.
@@ -675,16 +719,8 @@ TEST(PokerTables, OmahaBadgesTheCardsOfEachHalf) {
 // street is dealt: the cards of the turn come in bare and are badged anew once they lie.
 TEST(PokerTables, OmahaTakesAStreetsBadgesOffAsTheNextIsDealt) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings"});
-    app.Slide("optionPlayers", 2);
-    app.Play({"close"});
     // The human's, the computer's, then the board: he holds three kings from the flop on.
-    app.Cards(Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"));
-    app.Play({"deal"});
-    for (int turn = 0; turn < 6 && !app.Shows("HIGH"); ++turn) {
-      ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
-      app.Play({app.CanTap("check") ? "check" : "call"});
-    }
+    PlayHeadsUpUntil(app, Ids("Kc Kd 7h 2s  As Ad 9c 4h  Ks 5c 3d 8h Qs"), "HIGH");
     ASSERT_TRUE(app.Shows("HIGH"));
     ASSERT_TRUE(app.CanTap("check") || app.CanTap("call"));
     app.Tap(app.CanTap("check") ? "check" : "call");
@@ -812,8 +848,9 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
     AtTable(hand.table, 5000, [&](lab::Driver& app) {
       app.Cards(Ids(hand.cards));
       app.Play({"deal"});
-      // The winner's hand stays lit while his banner shows, until the cards are swept.
+      // The winner's hand stays lit once the pot has gone to him, until the cards are swept.
       CardIds shown;
+      bool potLaid = false;
       for (int step = 0; step < 3000 && shown.empty() && !app.CanTap("deal"); ++step) {
         for (const char* choice : {"showCard1", "check", "call"}) {
           if (app.CanTap(choice)) {
@@ -822,7 +859,10 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
           }
         }
         app.Wait(0.1);
-        if (app.Shows("You win")) {
+        const Text pot = Scenes::Root().Find<Text>("potMoneyText");
+        const bool potShown = pot.IsShown();
+        potLaid = potLaid || (potShown && pot.GetText() != "0");
+        if (potLaid && potShown && pot.GetText() == "0") {
           const bool stud = std::string_view(hand.table) == "Stud5";
           CollectLit(BaseGameScene::Instance->GetNode(), shown, stud);
         }

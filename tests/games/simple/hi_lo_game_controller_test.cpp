@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
+#include <tuple>
 
 #include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
@@ -192,6 +194,68 @@ TEST(HiLoGameController, AWrongGuessFlashesTheRightAnswerAndTakesNoTap) {
     EXPECT_EQ(app.Bankroll(), 900);
     EXPECT_EQ(StatController::HighLow().Get(Stats::LOSE), 1);
   });
+}
+
+// A right guess's winnings come up in place on the dealer's side of the won spot, flown in from
+// nowhere: a few at once, a longer row one after another over a second. They slide over to the won
+// spot, where the whole won so far then comes up in their place.
+TEST(HiLoGameController, AWinComesUpOnTheDealersSideAndSlidesOver) {
+  // 100 on a 5 and Higher wins 30, in two chips; 100 on a 2 and Lower wins 970, in thirteen.
+  for (const auto& [cards, guess, spread] :
+       {std::tuple{"5h 9c", "higher", 0.0}, std::tuple{"2h Ac 5d", "lower", 12.0 / 13}}) {
+    AtTable([&](lab::Driver& app) {
+      SCOPED_TRACE(cards);
+      app.Play({"chip4"});
+      app.Cards(Ids(cards));
+      app.Play({"deal"});
+      app.Settle();
+      const Node root = Scenes::Root();
+      const Vec2 dealerSide = root.Find("dealerWinPile").WorldPosition();
+      const Vec2 userSide = root.Find("userWinPile").WorldPosition();
+      const double room = root.Find("wonSpot").Size().x;
+      const auto shownChips = [&root] {
+        std::vector<Node> chips;
+        for (const Node& chip : root.Find("chipLayer").Children()) {
+          if (chip.FindOptional("chipFace") && chip.IsShown() && chip.Alpha() > 0) {
+            chips.push_back(chip);
+          }
+        }
+        return chips;
+      };
+      std::vector<Node> seen = shownChips();
+      // Where and when each chip comes up.
+      std::vector<std::pair<double, Vec2>> cameUp;
+      const double start = Clock::Time();
+      app.Tap(guess);
+      SecondsUntil(app, [&] {
+        const std::vector<Node> now = shownChips();
+        for (const Node& chip : now) {
+          if (std::ranges::find(seen, chip) == seen.end()) {
+            cameUp.emplace_back(Clock::Time() - start, chip.WorldPosition());
+          }
+        }
+        seen = now;
+        return app.CanTap("collect");
+      });
+      ASSERT_FALSE(cameUp.empty());
+      const auto near = [room](Vec2 at, Vec2 pile) {
+        return std::abs(at.x - pile.x) < room && std::abs(at.y - pile.y) < room;
+      };
+      // The dealer's side first, then the player's.
+      std::vector<double> dealers;
+      bool onUsersSide = false;
+      for (const auto& [at, where] : cameUp) {
+        onUsersSide |= !near(where, dealerSide);
+        EXPECT_TRUE(near(where, onUsersSide ? userSide : dealerSide))
+            << where.x << "," << where.y << " at " << at;
+        if (!onUsersSide) dealers.push_back(at);
+      }
+      EXPECT_TRUE(onUsersSide);
+      ASSERT_FALSE(dealers.empty());
+      EXPECT_NEAR(dealers.back() - dealers.front(), spread, 0.05);
+      EXPECT_FALSE(StacksWithin("wonSpot").empty());
+    });
+  }
 }
 
 // The cards, the chips and the buttons are heard; a hand lost or collected has no sound of its own.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/sound/audio_name.h"
@@ -322,8 +323,9 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
 
 // Casino War with an ante of 25 and a Tie bet of 5 laid, the given cards dealt: runs `body` from
 // the tap on Deal.
-void DealWithATieBet(const char* cards, const std::function<void(lab::Driver&)>& body) {
-  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+void DealWithATieBet(const char* cards, const std::function<void(lab::Driver&)>& body,
+                     int width = 1920, int height = 1080) {
+  RunApp({.table = "CasinoWar", .width = width, .height = height}, [&](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids(cards));
     app.Play({"chip3", "ok", "enterBet", "chip1"});
@@ -384,46 +386,78 @@ TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   });
 }
 
-// A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 beside its stake, set off a
-// fifth of a second apart on open felt, clear of the cards, the pay table and the felt's words; the
-// chips go home 2.85 s after the first stack, with no wait for the last to land.
+// A Tie bet of 5 won on a pair of sevens stands as ten stacks of 5 at full size, in two rows of
+// five, set off a fifth of a second apart to open felt: clear of the cards, the pay table, the
+// outcome line and the felt's words, and flying over none of the dealer's cards, the trays or the
+// words on their way, while the spot still reads its stake. The chips go home 2.85 s after the
+// first stack, with no wait for the last to land.
 TEST(CasinoWarTable, AWonTieBetStandsAsTenStacksOfItsStake) {
-  DealWithATieBet("7s 7h", [](lab::Driver& app) {
-    const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
-    app.WaitFor([&] { return panel.IsShown(); });
-    // The stake, the ante and ten stacks of one chip each, as they stand once the last has landed.
-    std::map<long, int> laid, before;
-    std::vector<std::string> amiss;
-    double goneAt = 0;
-    const double start = Clock::Time();
-    const std::vector<double> appeared = ChipsAppearing(app, [&] {
-      const std::map<long, int> now = StacksWithin("chipLayer");
-      if (laid.size() == 12 && now != laid) {
-        goneAt = Clock::Time() - start;
-        return true;
-      }
-      if (now.size() == 12 && now == before) {
-        laid = now;
-        amiss.clear();
-        for (std::vector<std::string> found :
-             {lab::ChipsOverlapping(), lab::OverLettering(), lab::ChipsOffTheirSpots(),
-              lab::ChipsOn("payOutTable"), lab::ChipsOn("outcomeLine")}) {
-          amiss.insert(amiss.end(), found.begin(), found.end());
-        }
-      }
-      before = now;
-      return false;
-    });
-    ASSERT_EQ(appeared.size(), 10U) << testing::PrintToString(appeared);
-    for (size_t i = 1; i < appeared.size(); ++i) {
-      EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
-    }
-    EXPECT_EQ(laid.size(), 12U) << testing::PrintToString(StacksWithin("chipLayer"));
-    EXPECT_THAT(amiss, testing::IsEmpty());
-    EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
-    app.Settle();
-    EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
-  });
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    DealWithATieBet(
+        "7s 7h",
+        [](lab::Driver& app) {
+          const Text panel = BaseGameScene::Instance->Find<Text>("sideBetTexts/winAmount");
+          const Text stake = BaseGameScene::Instance->Find<Text>("tieSpot/stake");
+          app.WaitFor([&] { return panel.IsShown(); });
+          const auto smallest = [] {
+            double scale = 1;
+            for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+              if (chip.IsShown() && chip.FindOptional("chipFace"))
+                scale = std::min(scale, chip.Scale());
+            }
+            return scale;
+          };
+          // The stake, the ante and five columns of two stacks of one chip each, as they stand once
+          // the last has landed.
+          const auto allLaid = [](const std::map<long, int>& now) {
+            return now.size() == 7 && std::ranges::count(now | std::views::values, 2) == 5;
+          };
+          std::map<long, int> laid, before;
+          std::vector<std::string> amiss, inFlight;
+          double goneAt = 0, smallestLaid = 1;
+          const double start = Clock::Time();
+          const std::vector<double> appeared = ChipsAppearing(app, [&] {
+            const std::map<long, int> now = StacksWithin("chipLayer");
+            if (!laid.empty() && now != laid) {
+              goneAt = Clock::Time() - start;
+              return true;
+            }
+            // The spot goes on telling its stake while its winnings come in.
+            if (const std::string told = stake.GetText(); laid.empty() && told != "5") {
+              inFlight.push_back("stake " + told);
+            }
+            for (const std::vector<std::string>& found :
+                 {lab::OverLettering(), lab::ChipsOn("dealerCards"), lab::ChipsOn("shoe"),
+                  lab::ChipsOn("discardTray")}) {
+              inFlight.insert(inFlight.end(), found.begin(), found.end());
+            }
+            if (allLaid(now) && now == before) {
+              laid = now;
+              smallestLaid = smallest();
+              for (std::vector<std::string> found :
+                   {lab::ChipsOverlapping(), lab::ChipsOffTheirSpots(), lab::ChipsOn("payOutTable"),
+                    lab::ChipsOn("outcomeLine"), lab::ChipsOn("userCards")}) {
+                amiss.insert(amiss.end(), found.begin(), found.end());
+              }
+            }
+            before = now;
+            return false;
+          });
+          ASSERT_EQ(appeared.size(), 10U) << testing::PrintToString(appeared);
+          for (size_t i = 1; i < appeared.size(); ++i) {
+            EXPECT_NEAR(appeared[i] - appeared[i - 1], 0.2, 0.03) << i;
+          }
+          EXPECT_TRUE(allLaid(laid)) << testing::PrintToString(StacksWithin("chipLayer"));
+          EXPECT_EQ(smallestLaid, 1);
+          EXPECT_THAT(amiss, testing::IsEmpty());
+          EXPECT_THAT(inFlight, testing::IsEmpty());
+          EXPECT_NEAR(goneAt - appeared.front(), 2.85, 0.05);
+          app.Settle();
+          EXPECT_EQ(app.Bankroll(), 1000 - 30 + 55);
+        },
+        width, height);
+  }
 }
 
 // A visit's Tie bet starts from the ante's last stake, 25, not the Tie's own, 5; a hand without a
@@ -602,13 +636,28 @@ TEST(RedDogTable, TurnsACardATenthOfASecondAfterItLands) {
 }
 
 // The cards lie in the order dealt, and the row centres itself on them as each lands: the middle
-// of three stands where the middle of two stood.
+// of three stands where the middle of two stood. The outlines slide with the cards, each card on
+// its own from the moment it lands.
 TEST(RedDogTable, CentresTheRowOnTheCardsDealt) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
     const CardIds cards = Ids("2s 9h 5d");
     app.Cards(cards);
-    app.Play({"chip2", "deal"});
+    app.Play({"chip2"});
+    app.Tap("deal");
+    const std::vector<Node> places = PlacesOf(Scenes::Root().Find("cards"));
+    std::vector<double> farthest(2, -1);
+    SecondsUntil(app, [&] {
+      for (size_t at = 0; at < farthest.size(); ++at) {
+        const std::optional<Vec2> card = CardPlace(cards[at]);
+        if (!card) continue;
+        const Vec2 off = *card - places[at].WorldPosition();
+        const double apart = std::abs(off.x) + std::abs(off.y);
+        if (farthest[at] >= 0 || apart < 0.5) farthest[at] = std::max(farthest[at], apart);
+      }
+      return app.CanTap("noRaise");
+    });
+    EXPECT_THAT(farthest, testing::Each(testing::AllOf(testing::Ge(0), testing::Lt(1))));
     const Vec2 first = *CardPlace(cards[0]), second = *CardPlace(cards[1]);
     EXPECT_LT(first.x, second.x);
     app.Tap("noRaise");
@@ -655,6 +704,20 @@ TEST(RedDogTable, RaisesWhatTheSliderShows) {
       EXPECT_EQ(app.Bankroll(), toTheTop ? Decimal(1000 + 50) : Decimal(2075) / 2);
     });
   }
+}
+
+// Last Bet lays again the chips last laid, 35, also once they were taken back, rather than the
+// last stake kept in the wallet, 44; the wallet keeps each hand's own.
+TEST(RedDogTable, LastBetLaysTheChipsLastLaid) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    UserController::GetInstance().SetLastBet(0, 44);
+    app.Play({"chip2", "chip3", "clear", "lastBet"});
+    EXPECT_EQ(Laid(), 35);
+    app.Cards(Ids("3s Qh"));
+    app.Play({"deal", "noRaise"});
+    EXPECT_EQ(UserController::GetInstance().LastBet(0), 35);
+  });
 }
 
 // A Last Bet, a chip that brings its buttons back at once, and a deal: one hand, dealt once, and no

@@ -9,6 +9,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -281,6 +282,27 @@ TEST(LetItRideGameController, ABonusRowStaysLitUntilTheHandsRowTakesItsPlace) {
     EXPECT_EQ(most, 2);
     EXPECT_EQ(LitPayRows(), 0);
   });
+}
+
+// The five-card bonus's table is shown from its first row, whichever row the hand lights.
+TEST(LetItRideGameController, ShowsTheFiveCardTableFromItsFirstRow) {
+  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {"Let'em RideSixCardOption", 0}},
+          [](lab::Driver& app) {
+            // Two pair, the table's last paying row.
+            app.Cards(Ids("Ts Tc 5d 5h 9c"));
+            app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "ride"});
+            app.Tap("ride");
+            SecondsUntil(app, [] { return LitPayRows() == 2; });
+            app.Wait(1);
+            const ScrollView list(BaseGameScene::Instance->Find("payList"));
+            Node first;
+            for (const Node& group : list.Find("content").Children()) {
+              if (group.Get("title").AsString() == "Five Card Bonus") first = group.Children()[1];
+            }
+            ASSERT_TRUE(first);
+            EXPECT_NEAR(list.Fraction(), list.FractionOf(first), 0.01);
+            app.Settle();
+          });
 }
 
 // The three-card win is kept as a biggest win on its own, stake and all, and so is the hand's net;

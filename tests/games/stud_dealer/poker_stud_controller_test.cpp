@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/sound/audio_name.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
+#include "services/analytics/anal_manager.h"
+#include "services/analytics/analytics_client.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/chips/chip_mover.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -37,35 +43,55 @@ TEST(PokerStudController, ThreeCardsSwitchedPlaceTheRaiseThemselves) {
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2"});
     EXPECT_TRUE(app.Shows("fee: "));
     app.Tap("switchConfirm");
+    // The raise is heard as if it were tapped.
+    const EffectsHeard ear;
     app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
     // Three jacks pay the raise 3 to 1; the fee of three antes is lost, as is the jackpot bet.
     EXPECT_EQ(app.Bankroll(), 1000 - 2 + 25 + 150 - 75);
   });
 }
 
-// The fee is laid an ante a spot, on as many of the three fee spots as it costs, and once it is
-// swept to the dealer the bet panel counts only the ante.
+// The fee is laid an ante a spot, on as many of the three fee spots as it costs. It is paid, not
+// bet: the bet panel never counts it, and the balance pays it half a second after it has gone to
+// the dealer.
 TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c  Jh Jd 4s 4h");
     app.Play({"switch", "switchCard0", "switchCard1", "switchCard2", "switchCard3"});
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    const std::string balance = panel("userMoneyPanel");
     app.Tap("switchConfirm");
     app.Wait(1.0);
     const std::vector<std::string> texts = app.Texts();
     EXPECT_EQ(std::ranges::count(texts, "Fee"), 3);
-    EXPECT_EQ(std::ranges::count(texts, "25"), 3) << "the ante and two fees of one ante";
+    EXPECT_EQ(std::ranges::count(texts, "25"), 4) << "the ante, two fees and the bet panel";
+    // Laid at 0.66 and 0.96, left waiting until 1.92, and paid at 2.42.
+    const double paid = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+    EXPECT_NEAR(paid, 1.42, 0.1);
+    EXPECT_EQ(panel("currentBetPanel"), "25");
     app.Settle();
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 2) << "the ante and the bet panel";
-    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText(), "25");
+    EXPECT_EQ(panel("currentBetPanel"), "25");
   });
 }
 
 // A switch that keeps every card costs nothing but still takes its pauses, and uses up the switch.
+// The panel's buttons sound as they are tapped; its cards do not.
 TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");
-    app.Tap("switch");
+    for (const char* control : {"switch", "switchCard0", "switchCard0", "switchCancel", "switch"}) {
+      const EffectsHeard ear;
+      app.Tap(control);
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), std::string(control) == "switchCard0" ? 0U : 1U)
+          << control;
+    }
+    const EffectsHeard ear;
     app.Tap("switchConfirm");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1U);
     // The label goes, the fee's pause of 1.11 and the sweep's 0.5 follow, then three beats.
     app.Wait(4.3);
     EXPECT_FALSE(app.CanTap("bet"));
@@ -102,30 +128,61 @@ TEST(PokerStudController, KeepsTheBeatsOfTheDealAndTheShowdown) {
   });
 }
 
-// A flush pays the raise 5 to 1: its winnings of ten antes stand as ten stacks of one ante, beside
-// the ante's own pile of winnings.
-TEST(PokerStudController, TheRaisesWinningsStandAsStacksOfOneAnte) {
-  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("2s 5s 8s Js Ks  Qd Qc 9h 7s 4c"));
-    app.Play({"chip3", "ok", "noBet"});
-    app.Tap("noBet");
-    app.Settle();
-    if (app.CanTap("dialogOk")) app.Tap("dialogOk");
-    app.Settle();
-    app.Tap("bet");
-    app.Wait(2.5);
-    const std::map<long, int> staked = StacksWithin("chipLayer");
-    std::map<long, int> paid;
-    for (int beat = 0; beat < 200 && !app.Shows("You win 350"); ++beat) {
+// The raise's winnings stand as stacks of one ante: one beside each of the raise's two stacks, a
+// fifth of a second apart, then one for each further ante on a place of its own in the felt above,
+// a tenth apart, two rows of five. Past the ten places, as for a straight flush's 98 further antes,
+// the two beside the raise still hold an ante each, and the ten share the rest.
+TEST(PokerStudController, LaysTheRaisesWinningsBesideItAndOnPlacesOfTheirOwn) {
+  const struct {
+    const char* cards;
+    size_t apart;
+    Decimal each;
+  } cases[] = {{"Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c", 0, 0},
+               {"2s 5s 8s Js Ks  Qd Qc 9h 7s 4c", 8, 25},
+               {"5h 6h 7h 8h 9h  Qd Qc 9c 7s 4c", 10, 245}};
+  for (const auto& [cards, apart, each] : cases) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "noBet"});
+      app.Tap("noBet");
+      app.Settle();
       if (app.CanTap("dialogOk")) app.Tap("dialogOk");
-      app.Wait(0.05);
-      paid = StacksWithin("chipLayer");
-    }
-    ASSERT_TRUE(app.Shows("You win 350"));
-    // A chip of 25 each; the ante's stake moves aside for its own chip of winnings.
-    EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(12, 1)) << testing::PrintToString(paid);
-  });
+      app.Settle();
+      app.Tap("bet");
+      app.Wait(2.5);
+      const Vec2 raise = Scenes::Root().Find("raiseSpot").WorldPosition();
+      const std::vector<double> laid = ChipsAppearing(app, [&] { return app.Shows("You win"); });
+      app.Wait(1);
+      std::vector<ShownStack> beside, above;
+      for (const ShownStack& stack : StacksShown()) {
+        if (std::abs(stack.at.y - raise.y) > 150) {
+          above.push_back(stack);
+        } else if (stack.at.x > raise.x + 98) {
+          beside.push_back(stack);
+        }
+      }
+      ASSERT_EQ(beside.size(), 2) << cards;
+      for (const ShownStack& stack : beside) {
+        EXPECT_EQ(stack.money, 25) << cards;
+        EXPECT_NEAR(stack.at.y, raise.y, 50) << cards;
+      }
+      ASSERT_EQ(above.size(), apart) << cards;
+      for (size_t i = 0; i < above.size(); ++i) {
+        EXPECT_EQ(above[i].money, each) << cards << " stack " << i;
+        for (size_t j = 0; j < i; ++j) {
+          const Vec2 gap = above[i].at - above[j].at;
+          EXPECT_GT(std::hypot(gap.x, gap.y), ChipMover::CHIP_SIZE * 0.55) << cards;
+        }
+      }
+      // The ante's stack, then the raise's.
+      ASSERT_EQ(laid.size(), 3 + apart) << cards << testing::PrintToString(laid);
+      for (size_t i = 1; i < laid.size(); ++i) {
+        EXPECT_NEAR(laid[i] - laid[i - 1], i < 3 ? 0.2 : 0.1, 0.02)
+            << cards << " stack " << i << testing::PrintToString(laid);
+      }
+    });
+  }
 }
 
 // Each stud table opens at its own pace: Caribbean Stud shows its chips and money together and
@@ -285,7 +342,8 @@ TEST(PokerStudController, ASwitchIsTestedAgainstTheBetsLaidAnAnteAndTheFee) {
   }
 }
 
-// The side bets count in the test of each chip, and a fold counts the chips it lost.
+// The side bets count in the test of each chip, and a fold counts the chips it lost. The folded
+// hand stays named until its cards are collected.
 TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
@@ -298,10 +356,42 @@ TEST(PokerStudController, TestsAllThatIsLaidAndCountsAFoldsLoss) {
     app.Cards(Ids("2s 3c 5d 8h Jc  As Kd 9h 7s 4c"));
     app.Play({"chip1", "deal"});
     app.Settle();
-    app.Play({"fold"});
+    app.Tap("fold");
+    app.Wait(0.9);
+    EXPECT_TRUE(app.Shows("Jack high"));
     app.Settle();
+    EXPECT_FALSE(app.Shows("Jack high"));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::CHIP_LOSE, 0), -(25 + 10 + 5 + 2));
     EXPECT_EQ(StatController::CaribeanStud().Get(Stats::FOLD, 0), 1);
+  });
+}
+
+// Rebet waits with the trail on the raise, and the analytics hear of a game started only when it is
+// dealt from the bets asked for.
+TEST(PokerStudController, ARebetWaitsAtTheRaiseAndIsNoGameStarted) {
+  struct Heard : AnalyticsClient {
+    void LogEvent(std::string_view, std::string_view parameter, std::string_view) override {
+      *starts += parameter == "StartGame";
+    }
+    std::shared_ptr<int> starts = std::make_shared<int>(0);
+  };
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    auto heard = std::make_unique<Heard>();
+    const std::shared_ptr<int> starts = heard->starts;
+    AnalManager::GetInstance().SetClient(std::move(heard));
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(*starts, 1);
+    app.Tap("rebet");
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("raiseSpot"));
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    EXPECT_EQ(*starts, 1);
   });
 }
 

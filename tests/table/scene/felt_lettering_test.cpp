@@ -170,6 +170,17 @@ void Play(lab::Driver& app, const std::string& command) {
   }
 }
 
+// Four aces against the dealer's pair at Caribbean Stud, dealt with the six card and the Power
+// Play.
+const std::vector<std::string> CARIBBEAN_SIDE_BETS = {
+    "settle",       "cards 0 1 2 3 48 44 45 20 24 28",
+    "tap chip2",    "tap ok",
+    "settle",       "tap enterBet",
+    "settle",       "tap chip1",
+    "tap ok",       "settle",
+    "tap enterBet", "settle",
+    "tap chip1",    "tap deal"};
+
 // A flush with ace-king suited at Ultimate, the trips, six card and hole card staked, the play bet
 // made: the trips and six card pay, then the jackpot's news waits to be read, then the hole card.
 const std::vector<std::string> ULTIMATE_FLUSH_AK = {
@@ -343,13 +354,11 @@ const ResultRound ROUNDS[] = {
     {"UltimateTripsAndSixCardWin", "UltimateTexasHoldem", ULTIMATE_FLUSH_AK, 80},
     {"UltimateHoleCardWins", "UltimateTexasHoldem",
      ThenPlay(ULTIMATE_FLUSH_AK, {"settle", "tap dialogOk"}), 30},
-    // The six card and the Power Play both win, each in a row of its own.
-    {"CaribbeanPowerPlayWins",
-     "StudPoker",
-     {"settle", "cards 0 1 2 3 48 44 45 20 24 28", "tap chip2", "tap ok", "settle", "tap enterBet",
-      "settle", "tap chip1", "tap ok", "settle", "tap enterBet", "settle", "tap chip1", "tap deal",
-      "settle", "tap? dialogOk", "settle", "tap bet"},
-     50},
+    // The six card and the Power Play both win, each in a row of its own; at Oasis Poker too, whose
+    // fee spots stand in the open felt.
+    {"CaribbeanPowerPlayWins", "StudPoker",
+     ThenPlay(CARIBBEAN_SIDE_BETS, {"settle", "tap? dialogOk", "settle", "tap bet"}), 50},
+    {"OasisSixCardWins", "StudPoker", CARIBBEAN_SIDE_BETS, 14, 1},
     // Flush Rush's All Or Nothing pays on four cards of one suit, in a row apart from the others'.
     {"FlushRushAllOrNothingWins",
      "MisStud",

@@ -79,6 +79,14 @@ void OmahaPokerGameController::ShowHumanHand(int myHandRank) {
   const Badges badges = BadgedCards(hand);
   _cards.ShowBadges(HUMAN, badges.high, badges.low);
   ShowLowPanel(hand.low);
+  // The best low he has held is kept, whether or not it goes on to take its half.
+  KeepLowOnRecord(hand.low);
+}
+
+void OmahaPokerGameController::KeepLowOnRecord(const CardHand& low) const {
+  if (low.HandRankLow() == OmahaHandRanker::NO_LOW) return;
+  UserController::GetInstance().LogLowestHand(SortLowHand(low.GetListCardID()), low.HandRankLow(),
+                                              _gameType);
 }
 
 void OmahaPokerGameController::OnRaisePanelShown(bool shown) {
@@ -130,8 +138,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   if (isLow) {
     if (winner == HUMAN) {
       StatController::OmahaPoker().ReportLowHand();
-      UserController::GetInstance().LogLowestHand(SortLowHand(hand.GetListCardID()),
-                                                  hand.HandRankLow(), _gameType);
+      KeepLowOnRecord(hand);
     }
     _seats[winner].ShowHandText(LowHandLabel(hand));
     _namedLows.push_back(winner);

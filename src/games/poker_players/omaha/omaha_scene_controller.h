@@ -66,6 +66,7 @@ class OmahaPokerGameController : public TexasHoldemGameController {
 
   // The human's low under the board, or nothing when he has none.
   void ShowLowPanel(const CardHand& low);
+  void KeepLowOnRecord(const CardHand& low) const;
 
   Node _lowPanel = Find("lowPanel");
   bool _hasLow = false;

@@ -141,7 +141,8 @@ void ComputerPokerScene::ApplyTiming(double speed) {
   const Stud5Constant normal = NormalTiming();
   _constant = normal.Scaled(speed);
   // The cards follow the table's speed by themselves.
-  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp);
+  _cards.SetTimeConstant(normal.timeCardMove, normal.timeCardShowUp,
+                         normal.timeWaitBetweenEachCardDeal);
   _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
@@ -169,7 +170,6 @@ void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
   _buttons.Dismiss(true);
   _step.Stop();
-  _gameResultPanel.HideAllImmediately();
   _cards.ResetTable();
   _seats.HideAll();
   _pot.Dismiss();
@@ -183,7 +183,6 @@ void ComputerPokerScene::OnStartGameClick() {
   _roundsAtDeal = Reporter().Get(Stats::ROUND);
   _handCounted = false;
   _humanWon = false;
-  _humanTook = 0;
   _roundCurrentRaise = 0;
   _roundLastRaise = 0;
   SoundManager::PlayStartGameSound();
@@ -394,7 +393,6 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     if (winner == HUMAN) {
       if (CountsPotsAsBiggestWins()) Reporter().ReportBiggestWin(amount, 0);
       _humanWon = true;
-      _humanTook += amount;
     }
     _pot.MoveMoneyFromPotToSeat(amount, winner);
     co_await Wait(_constant.timePotMoneyItemMoveFromPotToSeat + 1);
@@ -403,7 +401,7 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
     if (winner == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeDelayBetweenPotWin);
   }
-  CountHand(true);
+  CountHand();
   co_await Beat(2);
   _seats.HideBlackMask();
   if (PausesBetweenHands()) co_return _buttons.ShowReStartGameButton();
@@ -411,26 +409,13 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   co_await AnimGoOn(HandAutoStartDelay());
 }
 
-void ComputerPokerScene::CountHand(bool paid) {
+void ComputerPokerScene::CountHand() {
   if (_handCounted) return;
   _handCounted = true;
   KeepHandOnRecord();
-  const Decimal net = GetRound().Net();
-  const bool folded = _engine->GetListPlayer().empty() || _engine->GetPlayer(HUMAN).HasFolded();
-  // The banner of a hand that was played out tells its result; one given up or folded is counted
-  // here. A pot or a half of one taken wins the hand, even where his own chips were most of it: the
-  // banner then tells what the pots paid him.
-  if (paid && _humanWon) {
-    const Decimal shown = net > 0 ? net : _humanTook;
-    const WinTier tier = GetWinTier(shown);
-    SoundManager::PlayWinSoundEffect(tier);
-    _gameResultPanel.ShowWin(_gameType, shown, 0, tier);
-  } else if (paid && !folded) {
-    SoundManager::PlayLostSound();
-    _gameResultPanel.ShowLose(_gameType);
-  } else {
-    _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
-  }
+  // A pot or a half of one taken wins the hand, even where his own chips were most of it. The
+  // seats and the pot tell the result: no banner follows them.
+  _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
   if (IsGamePlaying()) EndRound();
 }
 
@@ -470,7 +455,7 @@ void ComputerPokerScene::OnClickRestartNow() {
   _step.Stop();
   if (_engine->IsGamePlaying()) _engine->RequestStopGame();
   // Only a hand given up before its payout is lost here; one that was paid is counted already.
-  CountHand(false);
+  CountHand();
   Follow(AnimStopNow());
 }
 

@@ -223,8 +223,8 @@ class ComputerPokerScene : public BaseGameScene {
   // Where the table goes between hands: the next hand, on real time this long after, or the Deal
   // button.
   Sequence AnimGoOn(double autoStartDelay);
-  // Counts the hand once, won or lost, and ends it; `paid` when it reached its payout.
-  void CountHand(bool paid);
+  // Counts the hand once, won or lost, and ends it.
+  void CountHand();
   // Counts the hand's deal again where the statistics were wiped since, before its fold or result.
   void KeepHandOnRecord();
 
@@ -237,8 +237,6 @@ class ComputerPokerScene : public BaseGameScene {
   // The hands on record once this one was dealt.
   Decimal _roundsAtDeal;
   bool _humanWon = false;
-  // What the pots paid him in this hand, his own chips among it.
-  Decimal _humanTook;
 };
 
 }  // namespace quenby

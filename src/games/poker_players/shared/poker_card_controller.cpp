@@ -13,9 +13,12 @@ PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
       _pot(scene.Find("pot")),
       _boardRow(scene.FindOptional("boardCards")) {}
 
-void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow) {
+void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow,
+                                          double timeBetweenSweptCards) {
   _timeCardMove = timeCardMove;
   _timeCardShow = timeCardShow;
+  // The sweep spaces its cards by a share of a card's flight.
+  _sweepGap = timeBetweenSweptCards / timeCardMove;
   for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
 }
 

@@ -13,7 +13,8 @@ class PokerCardController : public BaseCardController {
  public:
   PokerCardController(Node scene, PokerSeatController& seats);
 
-  void SetTimeConstant(double timeCardMove, double timeCardShow);
+  // The last is the pause between two cards of the sweep after a hand.
+  void SetTimeConstant(double timeCardMove, double timeCardShow, double timeBetweenSweptCards);
   // Into the seat's slot `cardIndex`; face up turns over as it lands. It flies from `from`, such
   // as the dealer's seat, or else from the shoe.
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});

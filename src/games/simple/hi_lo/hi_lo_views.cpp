@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/sound/sound_manager.h"
 #include "cards/card_utils.h"
 
 namespace quenby {
@@ -108,24 +109,50 @@ HiLoChipController::HiLoChipController(Node scene)
   (*this)[HiLoBettingPhase::Ante].SetPace(BetPace::TenthApart());
 }
 
+// The winnings of a guess come up on the dealer's side and slide over to the player's, where the
+// whole won so far then stands in their place.
 Sequence HiLoChipController::AnimAddChipWin(Decimal winMoney, Decimal newWinMoneyOfUser) {
   const Vec2 dealerSide = PositionOf(_dealerWinPos);
   const Vec2 userSide = PositionOf(_userWinPos);
   // The winnings stand within the ring of what has been won, as any bet's chips do.
   const double room = _wonSpot.Size().x;
-  if (winMoney >= 1) {
-    const ChipList fresh = AddChip(DealerPos(), dealerSide, winMoney, 0, MAX_CHIP_PER_PILE, room);
-    co_await Wait(FlightTime(fresh.size()) + 0.3 * _speed);
-    const double slide = _timeMoveChipBetweenDealerAndUser * _speed;
-    for (ChipItem* chip : fresh) {
-      Move(chip->GetNode(), chip->GetNode().Position() + (userSide - dealerSide), slide);
-    }
-    co_await Wait(slide);
-    Remove(fresh);
+  const ChipList fresh = GetListChipFromMoney(winMoney);
+  co_await Reveal(fresh, LayPile(dealerSide, fresh.size(), room));
+  const double slide = _timeMoveChipBetweenDealerAndUser * _speed;
+  for (ChipItem* chip : fresh) {
+    Move(chip->GetNode(), chip->GetNode().Position() + (userSide - dealerSide), slide);
   }
+  co_await Wait(slide);
+  Remove(fresh);
   Remove(_listChipUserWin);
   _listChipUserWin = GetListChipFromMoney(newWinMoneyOfUser);
-  SetTo(_listChipUserWin, LayPile(userSide, _listChipUserWin.size(), room));
+  co_await Reveal(_listChipUserWin, LayPile(userSide, _listChipUserWin.size(), room));
+}
+
+// A frame after the chips are set out of sight in their places: a long row shows one after
+// another over a second, a chip's sound at most every tenth of a second, and a few show at once
+// with one sound.
+Sequence HiLoChipController::Reveal(ChipList chips, std::vector<ChipPose> poses) {
+  SetTo(chips, poses);
+  for (ChipItem* chip : chips) chip->GetNode().SetAlpha(0);
+  co_await NextFrame();
+  if (chips.empty()) co_return;
+  if (chips.size() <= REVEALED_AT_ONCE) {
+    SoundManager::GetInstance().PlayChipMove();
+    for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
+    co_return;
+  }
+  const double time = _timeAnimShowChipListTrans * _speed;
+  double lastSound = -_intervalPlaySoundChipList;
+  for (size_t i = 0; i < chips.size(); ++i) {
+    const double at = time * static_cast<double>(i) / static_cast<double>(chips.size());
+    // A tween, so that a chip taken for something else meanwhile is left alone.
+    Fade(chips[i]->GetNode(), 1, 0).Delay(at);
+    if (at - lastSound < _intervalPlaySoundChipList) continue;
+    lastSound = at;
+    After(at, [] { SoundManager::GetInstance().PlayChipMove(); });
+  }
+  co_await Wait(time);
 }
 
 void HiLoChipController::Reset() {

@@ -50,11 +50,18 @@ class HiLoChipController : public BaseChipController {
   void Reset() override;
 
  private:
+  // Up to this many chips show together.
+  static constexpr size_t REVEALED_AT_ONCE = 5;
+
+  Sequence Reveal(ChipList chips, std::vector<ChipPose> poses);
+
   Node _dealerWinPos;
   Node _userWinPos;
   Node _wonSpot;
   ChipList _listChipUserWin;
   double _timeMoveChipBetweenDealerAndUser = 0.6;
+  double _timeAnimShowChipListTrans = 1;
+  double _intervalPlaySoundChipList = 0.1;
 };
 
 // The multiplier table: a row for each point that can lie face up, with Higher's and Lower's.

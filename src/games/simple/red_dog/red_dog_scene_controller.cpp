@@ -41,10 +41,14 @@ Sequence RedDogCardController::DealCard(int card) {
   CardView& view = BaseCardController::DealCard(card, _places.at(landed));
   _listUserCard.push_back(&view);
   co_await Wait(_timeCardMove * _speed);
+  // The row takes in the new place, and its outlines slide by half a place together with the
+  // cards that lie on them.
   _row.Set("shown", landed + 1);
   for (size_t at = 0; at < _listUserCard.size(); ++at) {
     _listUserCard[at]->MoveToPos(_places.at(at), ROW_SHIFT * _speed);
   }
+  _row.SetOffset({_row.Get("pitch").AsDouble() / 2, 0});
+  Shift(_row, {}, ROW_SHIFT * _speed);
   // It turns a tenth of a second after it lands.
   co_await Wait(0.1 * _speed);
   view.AnimFlipCard();

@@ -41,11 +41,13 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
   enum class Ending { Spread, Push, Pair };
 
   BettingPlan GetBettingPlan() const override {
-    return {.phases = {{_ante, "Ante", 0}},
-            .dealDelay = 0,
-            .clearPause = 1,
-            .lastBetPause = 0.5,
-            .offersRebet = false};
+    // Last Bet lays again what was last laid, also chips taken back before a deal.
+    return {
+        .phases = {{.spot = _ante, .name = "Ante", .lastBetSlot = 0, .lastBetFollowsLaid = true}},
+        .dealDelay = 0,
+        .clearPause = 1,
+        .lastBetPause = 0.5,
+        .offersRebet = false};
   }
   void RequestStartGame(const Stakes& stakes) override;
 

@@ -21,7 +21,11 @@ HoldemTable {
     // Under the dealer's cards; beside them it would run into the discard tray.
     MessageLabel { id: qualifiedText; x: 960 - width / 2; y: 300; z: 4 }
 
-    BonusSpot { id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true; winFelt: table.winArea }
+    // Its row of stacks stands above Oasis Poker's fee spots, under the discards.
+    BonusSpot {
+        id: sixCardSpot; at: Qt.point(456, 515); text: "Six Card"; side: true
+        winFelt: Qt.rect(1440, 330, 360, 60)
+    }
     // Its row of stacks stands apart from the six card's, above the lettering at the dealer's left.
     BonusSpot {
         id: powerPlaySpot; at: Qt.point(456, 706); text: "Power Play"; side: true
@@ -33,10 +37,13 @@ HoldemTable {
     BetSpot { id: switchFeeSpot3; at: Qt.point(1680, 505); width: 104; height: 96; text: "Fee"; visible: false }
 
     BetSpot { id: anteSpot; at: Qt.point(1420, 706); text: "Ante" }
-    // The raise's winnings stand as a row of stacks of one ante in the open felt above the fees.
+    // The raise's winnings stand as stacks of one ante: one beside each of its two stacks, and the
+    // rest each on a place of its own in the open felt above the fees, two rows of five.
     BetSpot {
         id: raiseSpot; at: Qt.point(1600, 676); width: 196; text: "Raise"
-        winRoom: 460; winDx: 50; winDy: -290; winChipScale: 0.46
+        winSide: 1; winStacksBeside: 2
+        winRoom: 300; winGap: 14; winChipScale: 0.55; winRows: 2; winRowStep: 68
+        winDx: 40; winDy: -328
     }
 
     panels: ModalPanel {

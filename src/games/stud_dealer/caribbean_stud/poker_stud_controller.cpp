@@ -1,6 +1,7 @@
 #include "games/stud_dealer/caribbean_stud/poker_stud_controller.h"
 
 #include "app/info/rate_panel.h"
+#include "app/sound/sound_manager.h"
 #include "app/text/hand_text.h"
 #include "cards/card_utils.h"
 
@@ -66,7 +67,11 @@ BettingPlan PokerStudController::GetBettingPlan() const {
                      {PowerPlay, "Power Play", 2, _settingPanel.EnablePowerPlay()}},
           .askDelay = 0.5,
           .dealDelay = 0,
-          .dealReadsLastListed = true};
+          .dealReadsLastListed = true,
+          // A rebet waits at the raise, and only a hand dealt from the bets asked for is told as
+          // a game started.
+          .rebetSpot = Raise,
+          .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 void PokerStudController::ExecuteChangeVariant() {
@@ -146,6 +151,7 @@ void PokerStudController::OnClickSwitchCard() {
 // The bankroll must hold the bets laid, an ante and the fee: after the fee the raise is covered,
 // so a switch never strands the hand.
 void PokerStudController::OnClickDoneSwitchCard(bool willSwitch) {
+  SoundManager::PlayButtonTapSound();
   if (!willSwitch) {
     _switchCardPanel.Dismiss();
     return OfferDecision();
@@ -162,8 +168,8 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
                                              CardHand userHandRank, int feeCount) {
   // Three cards switched place the raise without asking.
   const bool raisesItself = listCardIn.size() == 3;
+  // The hand stays lit through the switch, until the new one is.
   _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.66);
   // The fee's pause runs even for a switch that costs nothing.
   for (int i = 0; i < feeCount; ++i) {
@@ -171,8 +177,10 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
     co_await Beat(0.3);
   }
   co_await Beat(1.11 - 0.22 * feeCount);
-  Collect(FEE_SPOTS);
+  // The balance pays the fee once it has gone to the dealer.
+  SweepChips(FEE_SPOTS);
   co_await Beat(0.5);
+  for (const SpotId spot : FEE_SPOTS) MarkShown(spot);
   co_await _cardController.AnimSwitchCard(std::move(listCardOut), std::move(listCardIn));
   co_await Beat(0.75);
   _cardController.ShowHighestCardPlayer(userHandRank, true);
@@ -181,6 +189,8 @@ Sequence PokerStudController::AnimSwitchCard(CardIds listCardOut, CardIds listCa
   co_await Beat(0.75);
   if (raisesItself) {
     co_await Beat(0.55);
+    // It sounds as a tap of the raise would.
+    SoundManager::PlayButtonTapSound();
     _server.RequestBet();
     co_return;
   }
@@ -212,9 +222,10 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   if (result.isQualified && outcome == Result::Win) {
     // A hand that beats a qualified dealer has its winnings laid out before its banner.
     co_await PayWins(ANTE);
-    // The raise's winnings stand as stacks of one ante: two beside the raise's two stacks, then one
-    // for each further ante that it pays.
-    co_await LayStacksOfStake(Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.2});
+    // The raise's winnings stand as stacks of one ante: two beside the raise's two stacks a fifth
+    // apart, then one for each further ante that it pays, a tenth apart.
+    co_await LayStacksOfStake(
+        Raise, {.stake = round[Ante].stake, .payTime = 1, .gap = 0.1, .besideGap = 0.2});
     co_await ShowBanner(outcome, Returned(MAIN_BETS));
   } else {
     co_await ShowOutcome(outcome, MAIN_BETS);
@@ -241,12 +252,10 @@ Sequence PokerStudController::AnimPowerPlayResult() {
   co_await Beat(0.5);
 }
 
+// The folded hand stays named and lit beside the dealer's until the cards go.
 Sequence PokerStudController::AnimFoldAndRestart() {
-  _trail.Dissmiss();
   ReportFold();
   Collect(FOLDED_BETS);
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     _cardController.ShowDealerCard();

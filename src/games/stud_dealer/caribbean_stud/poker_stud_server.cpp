@@ -57,10 +57,8 @@ void PokerStudServer::RequestSwitchCard(const CardIds& listCardWillSwitch) {
     listCardIn.push_back(_listUserCard.emplace_back(GetCardFromList()));
   }
   const int fee = FeeOfSwitch(listCardWillSwitch.size());
-  for (int i = 0; i < fee; ++i) {
-    _round.Stake(SWITCH_FEE_SPOTS[i], _round.StakeOn(Ante));
-    _round.Lose(SWITCH_FEE_SPOTS[i]);
-  }
+  // The fee is paid, not bet: it never counts among the bets laid.
+  for (int i = 0; i < fee; ++i) _round.Charge(SWITCH_FEE_SPOTS[i], _round.StakeOn(Ante));
   _userHand = CalculateHandRankFromListCardID(_listUserCard);
   _moment = Moment::Switched;
   _client.AnimSwitchCard(listCardWillSwitch, listCardIn, _userHand, fee);

@@ -185,8 +185,9 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   HideHandLabel();
   _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
-  // Lit beside the hand's own row, which stays.
+  // Lit beside the hand's own row, which stays, with the bonus's table shown from its top.
   _payoutTable.fiveCard.HightLight(result.hand, false);
+  _payoutTable.fiveCard.ScrollToFirstRow();
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);

@@ -329,7 +329,9 @@ Sequence MisStudGameController::LayMainWinnings(MisStudEnd end) {
   // Every pile is the same, so the chips come to the winnings while they all fit.
   const Decimal pile = (end.winMoney - laid) / (rate - 1);
   BetSpot& spot = Chips()[Ante];
-  const int piles = static_cast<int>(std::min<int64_t>(rate - 1, spot.WinStacks()));
+  // The ante's even money already stands beside it; the rest go in the open felt.
+  const int piles =
+      static_cast<int>(std::min<int64_t>(rate - 1, spot.WinStacks() - spot.WinStacksBeside()));
   spot.KeepStackPlaces(piles);
   for (int i = 0; i < piles; ++i) {
     Chips().AddChipWinStack(Ante, pile);
