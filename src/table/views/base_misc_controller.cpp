@@ -44,7 +44,9 @@ void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismi
 }
 
 void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
-  Reset();
+  // A count starts afresh, though in the row's place of the moment, above a banner too.
+  _isHandShown = false;
+  ResetResult();
   ShowTextWin(prefix);
   // The count ends on the amount paid, a half chip included, where it is short enough to read.
   const auto write = [text = _winText.text, prefix = std::string(prefix)](

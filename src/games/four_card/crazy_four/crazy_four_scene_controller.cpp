@@ -176,8 +176,9 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
   } else {
     co_await Beat(1.25);
   }
-  const SideBetReveal reveal{
-      SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
+  // The hand's banner stands through it, until the six-card bonus or the end of the round.
+  SideBetReveal reveal{SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
+  reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStakeOrPart(reveal), SUPER_BONUS_REVEAL);
 }
 
