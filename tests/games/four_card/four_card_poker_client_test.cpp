@@ -396,6 +396,23 @@ TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
   });
 }
 
+// The jackpot's option stays in the settings at every variant, but No Flop Pineapple takes no
+// jackpot chips, whatever it says.
+TEST(FourCardPokerClient, NoFlopPineappleKeepsTheJackpotOptionAndTakesNoJackpotBet) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Settle();
+    app.Tap("settings");
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("optionJackpot"));
+    EXPECT_FALSE(app.CanTap("optionSixCardBet"));
+    app.Tap("close");
+    app.Settle();
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    EXPECT_EQ(app.Bankroll(), 1000 - 10);
+  });
+}
+
 // A side bet's winnings stand as stacks of its stake, as many as their row holds, and the bonus
 // paid on the ante as stacks of the ante in the open felt for winnings.
 TEST(FourCardPokerClient, LaysSideBetAndBonusWinsAsStacksOfTheirStakes) {

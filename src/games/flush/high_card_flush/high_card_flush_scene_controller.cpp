@@ -529,7 +529,6 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
   co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0);
 }
 
-// Rated on the player's seven cards with the three community cards, which it turns.
 // Rated on the player's seven cards with the three community cards, which it turns once the
 // dealer's cards have made way.
 Sequence HighCardFlushSceneController::AnimSecondChanceBet(

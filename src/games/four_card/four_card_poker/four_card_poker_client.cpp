@@ -111,6 +111,11 @@ void FourCardPokerClient::ExecuteChangeVariant() {
   _payoutPanel.ScrollToTop();
 }
 
+// No Flop Pineapple plays for no jackpot, whatever the option says.
+bool FourCardPokerClient::OffersJackpot() const {
+  return BestFourScene::OffersJackpot() && !_settingPanel.IsNoFlopPineapple();
+}
+
 void FourCardPokerClient::ApplyOptions() {
   const auto aceUpPays = FourCardOptions::AceUpPays().Chosen();
   const auto aceBabyPays = FourCardOptions::AceBabyPays().Chosen();

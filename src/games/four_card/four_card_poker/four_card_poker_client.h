@@ -16,6 +16,7 @@ class FourCardPokerClient : public BestFourScene, private FourCardPokerServer::C
   BettingPlan GetBettingPlan() const override;
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
+  bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override;
 
   Sequence HandleStartGame(FourCardDeal deal) override;

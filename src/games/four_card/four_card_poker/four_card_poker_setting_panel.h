@@ -1,5 +1,5 @@
 // The options of Four Card Poker. Each side bet is offered in its own variant alone, and the Six
-// Card Bonus and the jackpot everywhere but at No Flop Pineapple.
+// Card Bonus everywhere but at No Flop Pineapple.
 #pragma once
 
 #include "games/four_card/four_card_pay_tables.h"
@@ -19,7 +19,7 @@ class FourCardPokerSettingPanel : public BaseSettingUltimatePoker {
     Add(FourCardOptions::PrimeBet(), inPrime);
     Add(FourCardOptions::PocketPairBet(), inPineapple);
     Add(SharedOptions::SixCardBet(), outsidePineapple);
-    Add(SharedOptions::Jackpot(), outsidePineapple);
+    Add(SharedOptions::Jackpot());
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowHandRank());
     Add(SharedOptions::ShowCardAfterFold());
