@@ -371,6 +371,42 @@ TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
   });
 }
 
+// The Tie spot reads its bet after its chips have gone, won or lost, until the hand is over; a
+// bet taken back leaves it blank at once.
+TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {
+  const auto stake = [] { return BaseGameScene::Instance->Find<Text>("tieSpot/stake").GetText(); };
+  for (const char* cards : {"7s 9h", "7s 7h"}) {
+    SCOPED_TRACE(cards);
+    const bool tie = cards[0] == cards[3];
+    DealWithATieBet(cards, [&](lab::Driver& app) {
+      if (tie) {
+        // The won bet and its winnings have gone home by the war's question.
+        app.WaitFor([&] { return app.CanTap("surrender"); });
+        EXPECT_EQ(ChipsAt("tieSpot"), 0);
+        EXPECT_EQ(stake(), "5");
+        app.Tap("surrender");
+      } else {
+        app.WaitFor([&] { return app.Shows("No tie"); });
+        app.WaitFor([] { return ChipsAt("tieSpot") == 0; });
+        EXPECT_EQ(stake(), "5") << "as the chips leave";
+        app.Wait(1.5);
+        EXPECT_EQ(stake(), "5") << "while the ante is settled";
+      }
+      app.Settle();
+      EXPECT_EQ(stake(), "");
+    });
+  }
+  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Settle();
+    ASSERT_EQ(stake(), "5");
+    app.Tap("clear");
+    app.Settle();
+    EXPECT_EQ(stake(), "");
+  });
+}
+
 // A won Tie bet shows its win panel, stake with winnings, and no words of its own.
 TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   DealWithATieBet("7s 7h", [](lab::Driver& app) {
