@@ -384,6 +384,8 @@ TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {
         app.WaitFor([&] { return app.CanTap("surrender"); });
         EXPECT_EQ(ChipsAt("tieSpot"), 0);
         EXPECT_EQ(stake(), "5");
+        // This table keeps its bet display up through the hand.
+        EXPECT_TRUE(Scenes::Root().Find("currentBetPanel").IsShown());
         app.Tap("surrender");
       } else {
         app.WaitFor([&] { return app.Shows("No tie"); });
