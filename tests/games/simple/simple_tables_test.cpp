@@ -305,6 +305,8 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("anteSpot") + ChipsAt("splitChips"), 0)
         << "the whole ante comes back before its half goes out";
+    const Text ante = BaseGameScene::Instance->Find<Text>("anteSpot/stake");
+    EXPECT_EQ(ante.GetText(), "25") << "and the spot still reads it";
     app.Wait(0.7);
     // The half, 12.5, stands as chips of 12 where it stops on its way to the dealer.
     EXPECT_EQ(ChipsAt("splitChips"), 3);
@@ -312,6 +314,7 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("splitChips"), 0) << "and then goes on";
     app.Settle();
+    EXPECT_EQ(ante.GetText(), "");
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));
     EXPECT_FALSE(IsPlaying());
