@@ -42,6 +42,7 @@ void BaseChipController::SetBet(SpotId spot, Decimal money) {
   if (money < (*this)[spot].Money()) {
     const bool piled = std::ranges::find(_pileMoves.clears, spot) != _pileMoves.clears.end();
     piled ? MoveListChipTo({spot}, true, false) : MoveChipToUser({spot}, false);
+    (*this)[spot].ClearAmount();
   }
   if (const Decimal missing = money - (*this)[spot].Money(); missing > 0) AddChipBet(spot, missing);
 }
@@ -124,6 +125,7 @@ void BaseChipController::MoveAllChipToDealer() {
 void BaseChipController::Reset() {
   StopSequences();
   Remove(TakeAll());
+  for (auto& [id, spot] : _spots) spot.ClearAmount();
 }
 
 void BaseChipController::BetJackPot() {

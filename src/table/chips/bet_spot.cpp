@@ -167,7 +167,13 @@ ChipList BetSpot::Take() {
   for (Task& landing : _landings) landing.Stop();
   _landings.clear();
   Append(_stake, std::exchange(_landing, {}));
-  SetMoney(0);
+  if (_keepsAmount) {
+    if (_money > 0) ShowAmount(_money);
+    _amountLag.Stop();
+    _money = 0;
+  } else {
+    SetMoney(0);
+  }
   _stackCount = 1;
   _stakeHeights.clear();
   _poses.clear();

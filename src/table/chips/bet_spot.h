@@ -46,6 +46,13 @@ class BetSpot : public Owner {
   // The amount written under the spot stays at `shown` for this many seconds before it catches
   // up with the stake, unless the stake changes again meanwhile.
   void LagAmount(Decimal shown, double seconds);
+  // The amount written under the spot stays when its chips leave during the hand, until the
+  // player takes the bet back or the table is cleared.
+  void KeepAmountTillCleared() { _keepsAmount = true; }
+  // Writes the amount of what lies here now, where one was kept.
+  void ClearAmount() {
+    if (_keepsAmount) ShowAmount(_money);
+  }
 
   // Empties the spot and hands over all its chips.
   ChipList Take();
@@ -101,6 +108,7 @@ class BetSpot : public Owner {
   std::vector<Task> _landings;
   std::optional<BetPace> _pace;
   bool _writesAmount = true;
+  bool _keepsAmount = false;
 };
 
 }  // namespace quenby

@@ -226,6 +226,7 @@ Sequence BaseGameScene::RefreshMoney() {
   balance -= std::min(unshown, std::max(balance, Decimal()));
   _userMoneyPanel.UpdateMoneyValue(balance);
   _currentBetMoneyPanel.UpdateMoneyValue(GetTotalBet());
+  if (_betHiddenInHand && _isGamePlaying) _currentBetMoneyPanel.Dismiss();
   _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
 }
 

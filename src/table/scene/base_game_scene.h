@@ -165,6 +165,9 @@ class BaseGameScene : public View, private RoundListener {
   ChipBetPanelController _chipBetPanel{Find("chipBar")};
   SpeedPanelController _speedPanel;
   bool _speedAlwaysInReach = false;
+  // The bet display stands down while a hand is played, where the table shows the hand's stake
+  // itself.
+  bool _betHiddenInHand = false;
   GameResultPanel _gameResultPanel{Find("resultPanel")};
   PlayingPanel _playingPanel{Find("tableTitle")};
 

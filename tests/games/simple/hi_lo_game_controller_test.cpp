@@ -73,6 +73,36 @@ TEST(HiLoGameController, PlaysAStreakAndCollectsItInWholeChips) {
   });
 }
 
+// The bet display gives way to the hand's stake, streak and best streak from the deal until the
+// hand is over, collected or lost, and then reads 0.
+TEST(HiLoGameController, TheBetDisplayStandsDownDuringAHand) {
+  const auto shown = [](const char* name) { return Scenes::Root().Find(name).IsShown(); };
+  for (const char* end : {"collect", "lower"}) {
+    SCOPED_TRACE(end);
+    AtTable([&](lab::Driver& app) {
+      app.Play({"chip4"});
+      EXPECT_TRUE(shown("currentBetPanel"));
+      // A 5 up, a 9 over it, then a queen, which Lower loses on.
+      app.Cards(Ids("5s 9h Qd"));
+      app.Tap("deal");
+      app.Wait(0.1);
+      EXPECT_FALSE(shown("currentBetPanel")) << "from the deal";
+      app.Settle();
+      EXPECT_TRUE(shown("handFigures"));
+      EXPECT_FALSE(shown("currentBetPanel"));
+      app.Play({"higher"});
+      app.Settle();
+      app.Tap(end);
+      app.Wait(0.5);
+      EXPECT_FALSE(shown("currentBetPanel")) << "while the hand ends";
+      app.Settle();
+      EXPECT_FALSE(shown("handFigures"));
+      EXPECT_TRUE(shown("currentBetPanel"));
+      EXPECT_EQ(Scenes::Root().Find<Text>("currentBetPanel/moneyText").GetText(), "0");
+    });
+  }
+}
+
 // Every card stays in sight 1.02 s from its turn before the next thing moves: a burnt king before
 // the face-up card, that card before the next is laid down, and a burnt tie before the deciding
 // card. Cards travel 0.35 s, and the deciding card is named 0.64 s after it has begun to turn.

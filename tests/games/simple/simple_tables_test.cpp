@@ -305,6 +305,8 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("anteSpot") + ChipsAt("splitChips"), 0)
         << "the whole ante comes back before its half goes out";
+    const Text ante = BaseGameScene::Instance->Find<Text>("anteSpot/stake");
+    EXPECT_EQ(ante.GetText(), "25") << "and the spot still reads it";
     app.Wait(0.7);
     // The half, 12.5, stands as chips of 12 where it stops on its way to the dealer.
     EXPECT_EQ(ChipsAt("splitChips"), 3);
@@ -312,6 +314,7 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("splitChips"), 0) << "and then goes on";
     app.Settle();
+    EXPECT_EQ(ante.GetText(), "");
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
     EXPECT_TRUE(app.Shows("987.5"));
     EXPECT_FALSE(IsPlaying());
@@ -368,6 +371,44 @@ TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
     EXPECT_NEAR(SecondsUntil(app, [&] { return betPanel() != "30"; }), 0.5, 0.25);
     app.Wait(2);
     EXPECT_EQ(betPanel(), "25");
+  });
+}
+
+// The Tie spot reads its bet after its chips have gone, won or lost, until the hand is over; a
+// bet taken back leaves it blank at once.
+TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {
+  const auto stake = [] { return BaseGameScene::Instance->Find<Text>("tieSpot/stake").GetText(); };
+  for (const char* cards : {"7s 9h", "7s 7h"}) {
+    SCOPED_TRACE(cards);
+    const bool tie = cards[0] == cards[3];
+    DealWithATieBet(cards, [&](lab::Driver& app) {
+      if (tie) {
+        // The won bet and its winnings have gone home by the war's question.
+        app.WaitFor([&] { return app.CanTap("surrender"); });
+        EXPECT_EQ(ChipsAt("tieSpot"), 0);
+        EXPECT_EQ(stake(), "5");
+        // This table keeps its bet display up through the hand.
+        EXPECT_TRUE(Scenes::Root().Find("currentBetPanel").IsShown());
+        app.Tap("surrender");
+      } else {
+        app.WaitFor([&] { return app.Shows("No tie"); });
+        app.WaitFor([] { return ChipsAt("tieSpot") == 0; });
+        EXPECT_EQ(stake(), "5") << "as the chips leave";
+        app.Wait(1.5);
+        EXPECT_EQ(stake(), "5") << "while the ante is settled";
+      }
+      app.Settle();
+      EXPECT_EQ(stake(), "");
+    });
+  }
+  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Settle();
+    ASSERT_EQ(stake(), "5");
+    app.Tap("clear");
+    app.Settle();
+    EXPECT_EQ(stake(), "");
   });
 }
 

@@ -53,6 +53,9 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   // apart, and each bet gives way to one pile of the spot's total as soon as it has landed.
   _chipController[Ante].SetPace(BetPace::TenthApart());
   _chipController[Tie].SetPace(BetPace::TenthApart());
+  // The ante and the Tie spot read their bets until the hand is over, after their chips have gone.
+  _chipController[Ante].KeepAmountTillCleared();
+  _chipController[Tie].KeepAmountTillCleared();
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
