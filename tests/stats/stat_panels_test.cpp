@@ -6,7 +6,11 @@
 #include "app/menus/game_menu.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
+#include "services/cloud/device_cloud_client.h"
+#include "services/cloud/remote_config.h"
+#include "services/cloud/server_data_key.h"
 #include "stats/panels/stat_panel_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -106,6 +110,26 @@ TEST(StatPanels, ATableWithoutAPageOpensTheWindowOnThePageShownLast) {
     EXPECT_FALSE(app.Shows("Total hands: 0"));
     app.Play({"statsOfBoston5"});
     EXPECT_THAT(Row(app, "Hands: ", 2), ElementsAre("0/0", "0%"));
+  });
+}
+
+// With the cloud's switch off the window offers no Ultimate Texas Hold'em, though it opens on that
+// table's own page there.
+TEST(StatPanels, TheUltimateToggleFollowsTheCloudsSwitchAlsoAtItsOwnTable) {
+  const lab::TempFolder data;
+  InOwnProcess([&] {
+    using namespace ServerDataKey;
+    DeviceCloudClient(data.Path() + "/cloud.db")
+        .Update({{Production, Config, QuenbyShowUlti}}, [](auto& values) { values[0] = 0; }, {});
+  });
+  RunApp({.table = "UltimateTexasHoldem", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    ASSERT_FALSE(RemoteConfig::ShowUltimateQuenby());
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats"});
+    EXPECT_TRUE(app.Shows("Hands: "));
+    EXPECT_FALSE(app.CanTap("statsOfUltimateTexasHoldem"));
+    EXPECT_TRUE(app.CanTap("statsOfBanLuck"));
   });
 }
 
@@ -228,6 +252,42 @@ TEST(StatPanels, TheMultiGameWindowClosesUpToAShortPage) {
     EXPECT_EQ(height(), 1020) << "rules";
     app.Play({"page0", "statsOfAll"});
     EXPECT_EQ(height(), 1020) << "charts";
+  });
+}
+
+// Below the top chart each plays its entry once the page is scrolled past its mark, one chart a
+// scroll however far it went, and once only until the page is shown again.
+TEST(StatPanels, TheChartsPlayOneAScrollAsThePageIsScrolledDown) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    StatController::ReportOutcome(GameType::MORVANE, 0, HandOutcome::Win);
+    StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats", "statsOfAll"});
+    const Node page = StatPanelController::GetInstance().GetNode().Find("charts");
+    const auto playing = [&] {
+      std::vector<std::string> charts;
+      for (const char* chart : {"totalChart", "winChart", "loseChart", "biggestWinChart"}) {
+        const Value growth = page.Find(chart).Get("growth");
+        const auto* grown = std::get_if<Value::List>(&growth.GetData());
+        if (grown && std::ranges::any_of(*grown, [](const Value& v) { return v.AsDouble() > 0; }))
+          charts.emplace_back(chart);
+      }
+      return charts;
+    };
+    const auto scrollTo = [&](double fraction) {
+      ScrollView(page).SetFraction(fraction);
+      app.Wait(0.1);
+      return playing();
+    };
+    EXPECT_THAT(playing(), ElementsAre("totalChart"));
+    EXPECT_THAT(scrollTo(1), ElementsAre("totalChart", "loseChart"));
+    EXPECT_THAT(scrollTo(0.95), ElementsAre("totalChart", "winChart", "loseChart"));
+    EXPECT_THAT(scrollTo(1), ElementsAre("totalChart", "winChart", "loseChart", "biggestWinChart"));
+
+    app.Play({"statsOfBlackJack", "statsOfAll"});
+    EXPECT_THAT(scrollTo(0.02), ElementsAre("totalChart"));
+    EXPECT_THAT(scrollTo(0.2), ElementsAre("totalChart", "winChart"));
   });
 }
 

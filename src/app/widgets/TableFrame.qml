@@ -26,6 +26,8 @@ Item {
     // The top of the room that the stage has under the top bar, in the stage's own units: 100 on a
     // 16:9 screen, less where a tall screen leaves room above the stage.
     readonly property real stageTop: topBar.height - stage.y
+    // Where the stage stands in the window.
+    readonly property real stageY: stage.y
 
     default property alias pieces: stage.data
     // 420 x 80, in the top bar.

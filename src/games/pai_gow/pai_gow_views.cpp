@@ -159,7 +159,7 @@ Sequence PaiGowCardController::SweepToHolder() {
   _listUserCard.clear();
   _listDealerCard.clear();
   _extraCards.clear();
-  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed);
+  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed, Swept::OnLanding);
   co_await Wait(AFTER_SWEEP * _speed);
 }
 

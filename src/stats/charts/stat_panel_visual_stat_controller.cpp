@@ -4,34 +4,35 @@ namespace quenby {
 namespace {
 
 constexpr size_t NAMED_ENTRIES = 5;
-// How much of a chart must show before it plays.
-constexpr double PEEK = 120;
+// A chart starts its entry a moment after its mark is passed.
+constexpr double REVEAL_DELAY = 0.01;
 
 }  // namespace
 
 StatPanelVisualStatController::StatPanelVisualStatController(Node node) : View(node) {
-  for (const char* change : {"contentYChanged", "heightChanged"}) {
-    node.On(change, *this, [this] { RevealChartsInView(); });
-  }
+  node.On("contentYChanged", *this, [this] { OnScrolled(); });
 }
 
 void StatPanelVisualStatController::Show() {
+  for (Mark& mark : _marks) mark.passed = false;
   ScrollView(GetNode()).SetFraction(0);
   _totalChart.UpdatePie("Total hands: ", ChartData::Pie(Stats::ROUND, NAMED_ENTRIES));
   _winChart.UpdatePie("Total win: ", ChartData::Pie(Stats::WIN, NAMED_ENTRIES));
   _loseChart.UpdatePie("Total lose: ", ChartData::Pie(Stats::LOSE, NAMED_ENTRIES));
   _biggestWinChart.UpdateBars(ChartData::BiggestWins(NAMED_ENTRIES));
   SetActive(true);
-  RevealChartsInView();
+  _totalChart.Reveal();
 }
 
-void StatPanelVisualStatController::RevealChartsInView() {
-  const double bottom = GetNode().Get("contentY").AsDouble() + GetNode().Size().y;
-  // Added up here, because the column places its charts only when it is next drawn.
-  double top = 0;
-  for (Chart* chart : {&_totalChart, &_winChart, &_loseChart, &_biggestWinChart}) {
-    if (top + PEEK < bottom) chart->Reveal();
-    top += chart->GetNode().Size().y + GetNode().Get("spacing").AsDouble();
+// A long scroll past several marks plays the first chart found; the next scrolls play the others.
+void StatPanelVisualStatController::OnScrolled() {
+  if (!IsActive()) return;
+  const double down = ScrollView(GetNode()).Fraction();
+  for (Mark& mark : _marks) {
+    if (mark.passed || down <= mark.down) continue;
+    mark.passed = true;
+    After(REVEAL_DELAY, [chart = mark.chart] { chart->Reveal(); });
+    return;
   }
 }
 

@@ -139,8 +139,8 @@ void StatPanelController::OnClickShow(GameType game, Page page) {
   _noneChosen = true;
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const GameType listed = ENTRIES[i].game;
-    _toggles[i].SetActive(listed != ULTIMATE_TEXAS_HOLDEM || listed == game ||
-                          RemoteConfig::ShowUltimateQuenby());
+    // The cloud's switch alone offers Ultimate Texas Hold'em, also at its own table.
+    _toggles[i].SetActive(listed != ULTIMATE_TEXAS_HOLDEM || RemoteConfig::ShowUltimateQuenby());
     _toggles[i].Set("marked", IsNew(listed));
     if (listed == game && game != PAI_GOW_POKER) {
       _chosen = i;

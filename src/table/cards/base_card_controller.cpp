@@ -9,8 +9,6 @@
 namespace quenby {
 namespace {
 
-constexpr double TIME_IN_TRAY = 1;
-
 // Each id marks one card only, since a shoe of several decks repeats them.
 void Mark(CardView& card, CardIds& ids, bool isWin) {
   const auto id = std::ranges::find(ids, card.ID());
@@ -53,23 +51,45 @@ void BaseCardController::SetSpeed(double speed) {
 Sequence BaseCardController::AnimMoveAllCardToPot() {
   _listUserCard.clear();
   _listDealerCard.clear();
-  co_await MoveListCardToPot(_onTable);
+  CardViews shown;
+  for (CardView* card : _listCard) {
+    if (std::ranges::count(_onTable, card) + std::ranges::count(_inTray, card) != 0) {
+      shown.push_back(card);
+    }
+  }
+  co_await MoveListCardToPot(shown, Swept::Stay);
   co_await Wait(0.25 * _speed);
+  EmptyTray();
 }
 
-Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMove) {
-  std::erase_if(listCard, [this](CardView* card) { return !std::erase(_onTable, card); });
+Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMove, Swept swept) {
+  std::erase_if(listCard, [this](CardView* card) {
+    return !std::erase(_onTable, card) && !std::erase(_inTray, card);
+  });
   for (CardView* card : listCard) {
+    _inTray.push_back(card);
     card->GetNode().BringToFront();
     card->DoNormalEffect(true);
-    card->MoveToPos(_trapPos, timeMove, [this, card] {
+    card->MoveToPos(_trapPos, timeMove, [this, card, swept] {
       card->ResetCard();
-      Fade(card->GetNode(), 0, TIME_IN_TRAY * _speed).SetEase(Ease::InExpo).Then([card] {
-        card->SetActive(false);
-      });
+      if (swept == Swept::OnLanding) Sweep(*card);
     });
     co_await Wait(_timeCardMove * _sweepGap * _speed);
   }
+  if (swept != Swept::Together) co_return;
+  for (CardView* card : listCard) {
+    if (std::ranges::count(_inTray, card) != 0) Sweep(*card);
+  }
+}
+
+void BaseCardController::EmptyTray() {
+  for (CardView* card : CardViews(_inTray)) Sweep(*card);
+}
+
+void BaseCardController::Sweep(CardView& card) {
+  card.StopAll();
+  card.SetActive(false);
+  std::erase(_inTray, &card);
 }
 
 void BaseCardController::ResetHightLight() {
@@ -84,6 +104,7 @@ void BaseCardController::Reset() {
   StopAll();
   for (CardView* card : _listCard) card->SetActive(false);
   _onTable.clear();
+  _inTray.clear();
   _listUserCard.clear();
   _listDealerCard.clear();
 }

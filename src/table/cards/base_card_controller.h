@@ -25,14 +25,22 @@ class BaseCardController : public BaseUiController {
 
   void SetSpeed(double speed) override;
 
-  // Sweeps every card on the table, and empties the player's and the dealer's lists.
+  // What becomes of swept cards, which lie face down in the tray once they land.
+  enum class Swept {
+    Together,   // all go at once, a gap after the last one set off
+    Stay,       // they stay in the tray until the hand's sweep takes them along
+    OnLanding,  // each goes as it lands
+  };
+
+  // Sweeps every card on the table and in the tray, and empties the player's and the dealer's
+  // lists. The cards go together, a moment after the last one set off.
   Sequence AnimMoveAllCardToPot();
-  // The cards are free once they arrive, so take them out of your own lists.
-  Sequence MoveListCardToPot(CardViews listCard) {
-    return MoveListCardToPot(std::move(listCard), _timeCardMove * _speed);
+  // The cards are no longer yours once they set off, so take them out of your own lists.
+  Sequence MoveListCardToPot(CardViews listCard, Swept swept = Swept::Together) {
+    return MoveListCardToPot(std::move(listCard), _timeCardMove * _speed, swept);
   }
   // Each card on its way for this long, whatever the table's speed.
-  Sequence MoveListCardToPot(CardViews listCard, double timeMove);
+  Sequence MoveListCardToPot(CardViews listCard, double timeMove, Swept swept = Swept::Together);
   void ResetHightLight();
   // Darkens the player's cards, as a folded hand's.
   void FadeOutUserCard(bool doAnim = false);
@@ -47,6 +55,8 @@ class BaseCardController : public BaseUiController {
   void Reset();
 
  protected:
+  // Takes the cards left lying in the tray away at once.
+  void EmptyTray();
   // A face-down card in the shoe.
   CardView& GetCard(int id);
   // A move `atPace` takes longer or shorter with the table's speed; otherwise always as long.
@@ -86,8 +96,13 @@ class BaseCardController : public BaseUiController {
  private:
   Node _holePos = Find("shoeCard");
   Node _trapPos = Find("discardCard");
+  // Off the table and ours no longer, though still shown.
+  void Sweep(CardView& card);
+
   CardViews _listCard;
   CardViews _onTable;
+  // Swept and still shown: on their way, or lying in the tray.
+  CardViews _inTray;
 };
 
 }  // namespace quenby

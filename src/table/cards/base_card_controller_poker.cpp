@@ -28,14 +28,14 @@ CardIds MakingThreeCards(const CardHand& hand) {
 Sequence BaseCardControllerPoker::MoveSixCardToPot() {
   CardViews sixCard = std::exchange(_currentSixCard, {});
   if (sixCard.empty()) co_return;
-  MoveListCardToPot(std::move(sixCard));
+  MoveListCardToPot(std::move(sixCard), Swept::OnLanding);
   // The card is on its way the whole of this, unlike a card of a sweep.
   co_await Wait(_timeCardMove * _speed);
 }
 
 Sequence BaseCardControllerPoker::AnimSixCard(CardViews listDealerCard, CardViews& listUserCard,
                                               int sixCardID, double durationMove) {
-  co_await MoveListCardToPot(listDealerCard);
+  co_await MoveListCardToPot(listDealerCard, Swept::Stay);
   const Node last = listUserCard.back()->GetNode();
   const double scale = last.Scale();
   const Vec2 slide{(last.Size().x * scale + SIX_CARD_GAP) / 2, 0};

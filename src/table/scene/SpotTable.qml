@@ -14,12 +14,18 @@ TableFrame {
     property alias hintJump: actionBar.hintJump
     // Whether any button is offered: the player is to act.
     readonly property bool offersChoices: actionBar.choices.length > 0
+    // Where on the felt the side bets' words stand while a hand's banner stands, their row centred
+    // on it; by default just above the banner.
+    property real wordsOverBannerY: NaN
+    property real wordsOverBannerScale: 1
 
     actions: [
         ActionBar { id: actionBar; room: table.actionRoom },
         SideBetTexts {
             id: sideBetTexts
             x: table.width / 2 - parent.x
+            liftToY: table.stageY + table.wordsOverBannerY
+            liftScale: table.wordsOverBannerScale
         }
     ]
 

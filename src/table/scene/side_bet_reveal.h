@@ -35,6 +35,9 @@ struct RevealBeat {
   // Where set, the seconds at normal speed over which a ShowText fades its text in, or a HideText
   // fades the texts out.
   std::optional<double> textFade = {};
+  // A ShowText or CountText whose text drops into place, in place of fading in or counting up;
+  // the won text then reads its amount at once.
+  bool slides = false;
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the

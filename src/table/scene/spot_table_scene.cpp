@@ -223,11 +223,19 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
   double extra = 0;
   switch (beat.step) {
     case ShowText:
-      ShowRevealText(reveal, beat.textFade.value_or(BaseMiscController::TIME_FADE));
+      if (beat.slides) {
+        SlideRevealText(reveal);
+      } else {
+        ShowRevealText(reveal, beat.textFade.value_or(BaseMiscController::TIME_FADE));
+      }
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case CountText:
-      _miscController.CountTextWin(reveal.wonText, amount);
+      if (beat.slides) {
+        _miscController.SlideTextWin(reveal.wonText + Utility::ConvertMoneyExact(amount));
+      } else {
+        _miscController.CountTextWin(reveal.wonText, amount);
+      }
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case HideText:
@@ -287,6 +295,13 @@ void SpotTableScene::ShowRevealText(const SideBetReveal& reveal, double fade) {
   } else {
     _miscController.ShowPushObject(text, false, fade);
   }
+}
+
+void SpotTableScene::SlideRevealText(const SideBetReveal& reveal) {
+  const Decimal net = GetRound()[reveal.spot].Net();
+  if (net > 0 && !reveal.wonText.empty()) _miscController.SlideTextWin(reveal.wonText);
+  if (net < 0 && !reveal.lostText.empty()) _miscController.SlideNoWinObject(reveal.lostText);
+  if (net == 0) ShowRevealText(reveal);
 }
 
 void SpotTableScene::HideTexts(std::optional<double> fade) {

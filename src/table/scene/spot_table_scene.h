@@ -121,6 +121,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
   // The caption of a bet's result, in the look of a win, a loss or a push, as a reveal shows it.
   void ShowRevealText(const SideBetReveal& reveal, double fade = BaseMiscController::TIME_FADE);
+  // The same, dropping into place; a push still fades in.
+  void SlideRevealText(const SideBetReveal& reveal);
   void HideTexts(std::optional<double> fade = {});
 
   // Clears the table of all but its cards and labels, ends the hand and returns to betting.

@@ -39,6 +39,8 @@ struct RangeOption {
   std::function<int()> top = {};
   // A value between two steps falls to the step below it, rather than to the nearer one.
   bool cutsDown = false;
+  // Each value that the player slides it to sounds a chip moving.
+  bool soundsChips = false;
 
   int Value() const;
   int Top() const;

@@ -135,8 +135,10 @@ void SettingSheet::Refresh() {
     }
     if (const auto* range = std::get_if<RangeOption>(&_rows[i].option); range && range->top) {
       const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
+      _refreshing = true;
       slider.SetRange(range->from, range->Top(), range->step);
       slider.SetValue(range->Value());
+      _refreshing = false;
     }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
   }
@@ -173,6 +175,9 @@ Node SettingSheet::Build(const RangeOption& option) {
   slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
     const int chosen = option.Snap(value);
     if (chosen != value) slider.SetValue(chosen);
+    if (option.soundsChips && !_refreshing && chosen != option.Value()) {
+      SoundManager::GetInstance().PlayChipMove();
+    }
     MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
     showValue();
     OnChanged();

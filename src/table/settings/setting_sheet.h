@@ -55,6 +55,8 @@ class SettingSheet : public View {
   // Where the chooser has the variant in play.
   int _groupIndex = 0;
   int _tabIndex = 0;
+  // While the sheet sets its sliders itself, which the player has not moved.
+  bool _refreshing = false;
 
   Node _panel = Find("settingPanel");
   Node _options = Find("optionPage/content");

@@ -43,9 +43,24 @@ Item {
 
     height: 104
 
-    // While a result banner stands in the bottom bar, the row stands just above it.
+    // While a result banner stands in the bottom bar, the row stands just above it, or centred on
+    // `liftToY` of the frame where the table names one.
     property bool aboveBanner: false
-    transform: Translate { y: texts.aboveBanner ? -(texts.height + Theme.gap) : 0 }
+    // There the row may stand smaller, by `liftScale`.
+    property real liftToY: NaN
+    property real liftScale: 1
+    transform: [
+        Scale {
+            origin.y: texts.height / 2
+            xScale: texts.aboveBanner && !isNaN(texts.liftToY) ? texts.liftScale : 1
+            yScale: xScale
+        },
+        Translate {
+            y: !texts.aboveBanner ? 0
+               : isNaN(texts.liftToY) ? -(texts.height + Theme.gap)
+               : texts.liftToY - texts.height / 2 - texts.y - (texts.parent ? texts.parent.y : 0)
+        }
+    ]
 
     // A hand's name, in the look of its result, beside the words that follow it.
     Caption {

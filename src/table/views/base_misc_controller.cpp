@@ -13,6 +13,7 @@ constexpr double TIME_COUNT = 0.35;
 constexpr double PUSH_STAY = 1.95;
 constexpr double FLOATING_LIFE = TIME_FADE + 1.75;
 constexpr Vec2 FLOATING_START{0, -70};
+constexpr double TIME_SLIDE = 0.5;
 
 }  // namespace
 
@@ -34,6 +35,8 @@ void BaseMiscController::ResetResult() {
   for (const Caption* caption : {&_winText, &_loseText, &_pushText, &_winPanel, &_moneyWinTmp}) {
     caption->text.SetActive(false);
   }
+  // A slide that was stopped leaves no caption out of its place.
+  for (const Caption* caption : {&_winText, &_loseText}) caption->text.SetOffset({});
 }
 
 void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismiss, double fade) {
@@ -41,7 +44,9 @@ void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismi
 }
 
 void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
-  Reset();
+  // A count starts afresh, though in the row's place of the moment, above a banner too.
+  _isHandShown = false;
+  ResetResult();
   ShowTextWin(prefix);
   // The count ends on the amount paid, a half chip included, where it is short enough to read.
   const auto write = [text = _winText.text, prefix = std::string(prefix)](
@@ -106,6 +111,14 @@ void BaseMiscController::Show(Caption& caption, std::string_view text, double li
   caption.text.SetAlpha(0);
   caption.text.SetText(text);
   FadeIn(caption, lifeTime, vanishes, fade);
+}
+
+void BaseMiscController::Slide(Caption& caption, std::string_view text) {
+  ResetResult();
+  caption.text.SetText(text);
+  FadeIn(caption, 0, true, 0);
+  caption.text.SetOffset(FLOATING_START);
+  Shift(caption.text, {}, TIME_SLIDE * _speed).SetEase(Ease::OutBack);
 }
 
 void BaseMiscController::FadeIn(Caption& caption, double lifeTime, bool vanishes, double fade) {

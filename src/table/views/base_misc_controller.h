@@ -30,6 +30,10 @@ class BaseMiscController : public BaseUiController {
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0, double fade = TIME_FADE);
   // Takes the place of every caption, with `money` counting up after `prefix`.
   void CountTextWin(std::string_view prefix, Decimal money);
+  // These show at once above their place and drop into it with a little overshoot, in place of
+  // fading in; they stay until hidden or ended.
+  void SlideTextWin(std::string_view text) { Slide(_winText, text); }
+  void SlideNoWinObject(std::string_view text) { Slide(_loseText, text); }
   // How long the captions take to fade out as they are hidden, where a table's differ; a win
   // caption with none goes at once. A fade given to one call takes their place.
   struct FadeOuts {
@@ -72,6 +76,7 @@ class BaseMiscController : public BaseUiController {
   void Show(Caption& caption, std::string_view text, double lifeTime = 0, double fade = TIME_FADE,
             bool vanishes = false);
   void FadeIn(Caption& caption, double lifeTime, bool vanishes = false, double fade = TIME_FADE);
+  void Slide(Caption& caption, std::string_view text);
   void Hide(Caption& caption, double fade = TIME_FADE);
   void Vanish(Caption& caption);
 

@@ -3,9 +3,11 @@
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
 namespace quenby {
@@ -211,6 +213,35 @@ TEST(NineCardFortuneFlushClient, AWinsWordsKeepTheirOwnTime) {
     app.Wait(0.15);
     EXPECT_FALSE(app.Shows("First 3 Win +"));
   });
+}
+
+// The words come with their whole amount, rise into place over half a second and overshoot it a
+// little on the way; the nine cards' own words the same.
+TEST(NineCardFortuneFlushClient, AWinsWordsRiseIntoPlaceWithTheirWholeAmount) {
+  for (const std::string words : {"First 3 Win +", "9 Cards Win +"}) {
+    AtTable(1000, [&](lab::Driver& app) {
+      app.Cards(HEARTS);
+      app.Play({"red", "chip2", "ok", words == "First 3 Win +" ? "enterBet" : "noBet", "noBet"});
+      app.Tap("noBet");
+      if (words == "9 Cards Win +") {
+        SecondsUntil(app, [&] { return app.CanTap("raise"); });
+        app.Tap("raise");
+      }
+      const Text caption = Scenes::Root().Find<Text>("winCaption");
+      SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
+      const std::string first = caption.GetText();
+      EXPECT_LT(caption.Offset().y, -50) << words;
+      double highest = caption.Offset().y;
+      for (int frame = 0; frame < 10; ++frame) {
+        app.Wait(0.05);
+        highest = std::max(highest, caption.Offset().y);
+      }
+      EXPECT_GT(highest, 1) << words;
+      EXPECT_NEAR(caption.Offset().y, 0, 0.5) << words;
+      EXPECT_EQ(caption.GetText(), first) << words;
+      EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
+    });
+  }
 }
 
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {

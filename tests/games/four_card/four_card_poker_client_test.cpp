@@ -257,6 +257,60 @@ TEST(BestFourTables, NameTheHandsUntilTheirCardsHaveGone) {
   }
 }
 
+// At Crazy Four the hand's banner stands until the six-card bonus or until the cards have gone,
+// with the Super Bonus's words and amount clear of it; at Four Card Poker it goes with the hand's
+// chips.
+TEST(BestFourTables, KeepTheHandsBannerForAsLongAsEachTableSays) {
+  const struct {
+    const char* table;
+    std::vector<std::string> bets;
+    const char* player;
+    bool sixCard;
+    bool bannerUntilCardsGo;
+  } CASES[] = {
+      {"CrazyFourPoker", {"chip2", "ok", "noBet", "noBet"}, "Ks Kh Kd 9d 3s", false, true},
+      {"CrazyFourPoker",
+       {"chip2", "ok", "noBet", "enterBet", "chip2", "deal"},
+       "Ks Kh Kd 9d 3s",
+       true,
+       false},
+      {"FourCardPoker", {"chip2", "ok", "noBet", "noBet"}, "As Ad 9c 7h 3s", false, false},
+  };
+  for (const auto& [table, bets, player, sixCard, bannerUntilCardsGo] : CASES) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      // Crazy Four deals the six-card bonus's card after the dealer's five, Four Card Poker's
+      // dealer has six.
+      const bool crazyFour = std::string(table) == "CrazyFourPoker";
+      app.Cards(
+          Alternately(Ids(player), Ids(crazyFour ? "Ac Qh 8d 6c 2s Kc" : "Ac Qh 8d 6c 2s 4d")));
+      for (const std::string& bet : bets) app.Play({bet});
+      app.Settle();
+      app.Tap(crazyFour ? "play1" : "raise1");
+      SecondsUntil(app, [&] { return app.Shows("You win"); });
+      const auto cardsLeft = CardsMoved();
+      int bothRead = 0;
+      bool bannerWithSixCard = false;
+      while (BaseGameScene::Instance->IsGamePlaying() &&
+             (!cardsLeft() || (sixCard && !app.Shows("Six Card Bonus Win +510")))) {
+        if (app.Shows("You win") && app.Shows("Super Bonus Win +30")) {
+          ++bothRead;
+          EXPECT_FALSE(ShownOnEachOther("winCaption", "resultPanel")) << table;
+          EXPECT_FALSE(ShownOnEachOther("winPanel", "resultPanel")) << table;
+        }
+        if (app.Shows("Six Card Bonus Win +510")) bannerWithSixCard = app.Shows("You win");
+        app.Wait(0.05);
+      }
+      EXPECT_EQ(bothRead > 0, crazyFour) << table << sixCard;
+      EXPECT_FALSE(bannerWithSixCard);
+      app.Wait(0.5);  // a banner taken away has faded by now
+      EXPECT_EQ(app.Shows("You win"), bannerUntilCardsGo) << table << sixCard;
+      app.Settle();
+      EXPECT_FALSE(app.Shows("You win")) << table;
+    });
+  }
+}
+
 // A won hand lays the ante's winnings, a fifth of a second later the first of a pile for each ante
 // of the Play, the others 0.15 s apart, and its banner 1.2 s after the ante's.
 TEST(BestFourTables, LayTheAntesWinningsThenAPileForEachAnteOfThePlay) {

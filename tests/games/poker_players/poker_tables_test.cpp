@@ -174,6 +174,44 @@ void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string&
   }
 }
 
+// The human's actions come up from clear at each of his turns, and at the hold'em tables so does
+// the restart button after his fold; the raise panel comes up at its own pace.
+TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const Node stage = BaseGameScene::Instance->GetNode();
+      const Node bar = stage.Find("actionBar");
+      const auto comingUp = [&](const Node& node, const std::string& name) {
+        SecondsUntil(app, [&] { return app.CanTap(name); });
+        EXPECT_LT(node.Alpha(), 0.5) << table << ": " << name;
+        return SecondsUntil(app, [&] { return node.Alpha() == 1; });
+      };
+      app.Tap("deal");
+      EXPECT_NEAR(comingUp(bar, "fold"), 0.2, 0.03) << table;
+      app.Tap(app.CanTap("bet") ? "bet" : "raise");
+      EXPECT_NEAR(comingUp(stage.Find("raisePanel"), "confirmBet"), 0.25, 0.03) << table;
+      app.Play({"cancelRaise"});
+      if (std::string_view(table) == "Stud5") return;
+      app.Tap("fold");
+      EXPECT_NEAR(comingUp(bar, "restart"), 0.2, 0.03) << table;
+    });
+  }
+}
+
+// Each new value of a table slider in the settings sounds a chip, and opening the page none.
+TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      EffectsHeard ear;
+      app.Play({"settings"});
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 0u) << table;
+      for (const double players : {3.0, 3.2, 4.0}) app.Slide("optionPlayers", players);
+      app.Slide("optionTimePerTurn", 20);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 3u) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     app.Play({"settings"});
@@ -1269,7 +1307,11 @@ TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
       ASSERT_TRUE(app.CanTap("fold")) << c.table;
       app.Tap("fold");
       app.SetBankroll(c.left);
-      if (c.givesUp) app.Tap("restart");
+      if (c.givesUp) {
+        // It comes up from clear.
+        app.Wait(0.2);
+        app.Tap("restart");
+      }
       for (int frames = 0; frames < 6000 && !app.CanTap("deal") && !app.CanTap("dialogOk");
            ++frames) {
         app.Step();

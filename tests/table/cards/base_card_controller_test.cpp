@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "cards/card_text.h"
@@ -40,11 +42,20 @@ struct Cards : BaseCardControllerPoker {
                                       true, _listUserCard, _listUserCard);
   }
 
+  // The cards shown at full strength, on the table or in the tray.
+  int Shown() const {
+    return static_cast<int>(std::ranges::count_if(Pool(), [](const CardView* card) {
+      return card->IsActive() && card->GetNode().Alpha() > 0.99;
+    }));
+  }
+  Sequence ClearDealer(Swept swept) { return MoveListCardToPot(_listDealerCard, swept); }
+
   double X(int index) const { return _listUserCard[index]->GetNode().Position().x; }
 
   Sequence Deal(Node row, CardIds ids, bool atPace) {
     return DealRow(_listUserCard, ids, row, 0.1, atPace);
   }
+  Sequence DealDealer(Node row, CardIds ids) { return DealRow(_listDealerCard, ids, row, 0); }
   bool Landed(int index, Node row) const {
     const Vec2 off =
         _listUserCard[index]->GetNode().WorldPosition() - PlacesOf(row)[index].WorldPosition();
@@ -85,6 +96,44 @@ TEST(CardController, ASixthCardJoinsTheRowAndSweptCardsAreUsedAgain) {
     app.Wait(0.07);
     EXPECT_FALSE(away.IsRunning());
   });
+}
+
+// Swept cards lie shown in the tray, and all go at once when the sweep ends: three cards, each
+// 0.175 s after the one before, and a quarter of a second after the last set off.
+TEST(CardController, SweptCardsGoTogetherWhenTheSweepEnds) {
+  RunOnStage(RowStage(3), [](lab::Driver& app, Node stage) {
+    Cards cards(stage);
+    cards.Deal(stage.Find("row"), Ids("As Ks Qs"), true);
+    app.Settle();
+    const Sequence sweep = cards.AnimMoveAllCardToPot();
+    app.Wait(0.74);
+    EXPECT_EQ(cards.Shown(), 3);
+    app.Wait(0.06);
+    EXPECT_FALSE(sweep.IsRunning());
+    EXPECT_EQ(cards.Shown(), 0);
+  });
+}
+
+// The dealer's cards cleared aside stay in the tray until the hand's sweep takes them along with
+// the rest; cleared together, they go as the last one is on its way.
+TEST(CardController, ClearedCardsStayInTheTrayOnlyWhenAsked) {
+  using Swept = BaseCardController::Swept;
+  for (const auto& [swept, leftAfterClearing] : {std::pair{Swept::Stay, 3}, {Swept::Together, 1}}) {
+    RunOnStage(RowStage(2), [&](lab::Driver& app, Node stage) {
+      Cards cards(stage);
+      cards.Deal(stage.Find("row"), Ids("As"), true);
+      cards.DealDealer(stage.Find("row"), Ids("Kd Qd"));
+      app.Settle();
+      const Sequence clearing = cards.ClearDealer(swept);
+      app.Wait(0.36);
+      EXPECT_FALSE(clearing.IsRunning());
+      app.Wait(3);
+      EXPECT_EQ(cards.Shown(), leftAfterClearing) << static_cast<int>(swept);
+      cards.AnimMoveAllCardToPot();
+      app.Settle();
+      EXPECT_EQ(cards.Shown(), 0) << static_cast<int>(swept);
+    });
+  }
 }
 
 // A three-card hand dims every card a beat apart, then lights only the cards that make it, a beat

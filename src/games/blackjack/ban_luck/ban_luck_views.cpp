@@ -181,12 +181,13 @@ Sequence BanLuckCardController::AnimMoveAllCardToPotBanLuck() {
   for (CardView* card : pool) {
     if (std::ranges::find(CardsOnTable(), card) != CardsOnTable().end()) {
       CardViews alone(1, card);
-      co_await MoveListCardToPot(alone);
+      co_await MoveListCardToPot(alone, Swept::Stay);
     } else {
       co_await Wait(_timeCardMove * _sweepGap * _speed);
     }
   }
   co_await Wait(1 * _speed);
+  EmptyTray();
 }
 
 Sequence BanLuckCardController::AnimShowComputerCard(int seat) {

@@ -22,10 +22,12 @@ Item {
             text: "Dice rolling"
         }
     }
+    // The dice are thrown on the bare felt under the board, between the buttons that remove and
+    // double bets, and lie there through the payout clear of every slot.
     Item {
         id: shakerGroup
         x: 960
-        y: 500
+        y: 720
         visible: false
 
         Box {
@@ -44,9 +46,10 @@ Item {
         }
         Row {
             id: diceRow
-            x: -108
+            // Room for the dice to lie turned without touching.
+            x: -124
             y: 28
-            spacing: 12
+            spacing: 28
 
             DieFace { id: die0; value: 1 }
             DieFace { id: die1; value: 1 }

@@ -1,5 +1,6 @@
 #include "games/dice/sicbo/sicbo_dice_shaker.h"
 
+#include <array>
 #include <numeric>
 
 #include "app/sound/audio_name.h"
@@ -9,21 +10,38 @@
 namespace quenby {
 namespace {
 
-constexpr Vec2 ABOVE{0, -760};
+// Off the top of the screen, where the plate and the cup come from and the plate goes back to.
+constexpr Vec2 ABOVE{0, -980};
 constexpr Vec2 LIFTED{0, -60};
+
+// How a die of each face may come to lie, as turns about its middle, in degrees. A one or a six
+// lies at any turn at all.
+constexpr std::array<std::array<int, 3>, 4> TURNS_OF_FACE = {{
+    {-12, 8, 27},   // two
+    {-25, 4, 16},   // three
+    {-8, 11, 33},   // four
+    {-30, -5, 21},  // five
+}};
+
+// The turn a die that shows `face` comes to lie at.
+int TurnOf(int face) {
+  if (face <= 1 || face >= 6) return Random::Range(0, 360);
+  const auto& turns = TURNS_OF_FACE[face - 2];
+  return turns[Random::Range(0, static_cast<int>(turns.size()))];
+}
 
 }  // namespace
 
 SicboDiceShaker::SicboDiceShaker(Node node) : View(std::move(node)) {
   ShowNow(false);
+  _blackOut.SetActive(false);
+  _resultPanel.SetActive(false);
 }
 
+// The result panel keeps its own fading, however soon the shaker goes.
 void SicboDiceShaker::ShowNow(bool isShow) {
   _group.SetActive(isShow);
-  if (isShow) return;
-  _blackOut.SetActive(false);
-  _lightning.SetActive(false);
-  _resultPanel.SetActive(false);
+  if (!isShow) _lightning.SetActive(false);
 }
 
 Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
@@ -60,7 +78,10 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   co_await Wait(0.1);
 
   Shift(_group, LIFTED, 0.5).SetEase(Ease::OutExpo);
-  for (int i = 0; i < SICBO_DICE_COUNT; ++i) _dice[i].Set("value", dice[i]);
+  for (int i = 0; i < SICBO_DICE_COUNT; ++i) {
+    _dice[i].Set("value", dice[i]);
+    _dice[i].SetRotation(TurnOf(dice[i]));
+  }
   SoundManager::GetInstance().PlaySoundEffect(AudioName::SICBO_SHAKE);
   co_await Wait(0.1);
   _shake = Shake();
@@ -81,11 +102,11 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   ShowPanel(dice);
   co_await Wait(1.9);
 
-  for (const Node& node : {_plate, _diceRow}) Shift(node, {0, 560}, 0.2).SetEase(Ease::OutCubic);
+  // The plate lifts away and leaves the dice lying until the round is over.
+  Shift(_plate, ABOVE, 0.2).SetEase(Ease::OutCubic);
   co_await Wait(0.5);
 
-  _group.SetActive(false);
-  for (const Node& node : {_plate, _diceRow}) node.SetOffset({});
+  _plate.SetActive(false);
   Fade(_blackOut, 0, 0.95).Then([this] { _blackOut.SetActive(false); });
 }
 

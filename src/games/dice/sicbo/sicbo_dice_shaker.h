@@ -15,6 +15,7 @@ class SicboDiceShaker : public View {
 
   explicit SicboDiceShaker(Node node);
 
+  // The dice of a roll lie until the shaker is hidden.
   void ShowNow(bool isShow);
   Sequence DoShakeEffect(SicboDice dice);
   // Fades the result panel out.

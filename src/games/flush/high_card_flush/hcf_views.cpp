@@ -114,7 +114,7 @@ Sequence HighCardFlushCardController::ShowDealerCards() {
 }
 
 Sequence HighCardFlushCardController::ClearDealerCards() {
-  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}));
+  co_await MoveListCardToPot(std::exchange(_listDealerCard, {}), Swept::Stay);
 }
 
 // The board joins a hand's marks once it is turned: the Straight variant's lies face down aside

@@ -29,7 +29,9 @@ RevealScript Reveal(double wonRead, double lostRead, double sweep, double lostSw
                     bool isLargeWinAwaited = true, bool wonTextFlies = true) {
   const std::optional<double> life =
       wonTextFlies ? std::optional(FLYING_TEXT_LIFE) : std::nullopt;
-  RevealScript script{.won = {{PayBeside, 0.35}, {CountText, wonRead, {}, life}, {Sweep, sweep}},
+  RevealScript script{.won = {{PayBeside, 0.35},
+                              {CountText, wonRead, {}, life, {}, wonTextFlies},
+                              {Sweep, sweep}},
                       .lost = {{ShowText, lostRead}, {Sweep, lostSweep}}};
   if (isLargeWinAwaited) script.won.push_back(LARGE_WIN_PAUSE);
   script.won.push_back({ShowBalance});
@@ -45,7 +47,7 @@ RevealScript Cleared(RevealScript script) {
 const RevealScript SECOND_CHANCE_REVEAL = Cleared(Reveal(2.15, 0.95, 1.75, 1.75, false, false));
 const RevealScript SAME_SUIT_REVEAL = Cleared(Reveal(2.15, 0.95, 0.75, 0.75));
 const RevealScript XTRA_REVEAL{
-    .won = {{PayBeside, 0.35}, {CountText, 2.15, {}, FLYING_TEXT_LIFE}, {Sweep, 0.75},
+    .won = {{PayBeside, 0.35}, {CountText, 2.15, {}, FLYING_TEXT_LIFE, {}, true}, {Sweep, 0.75},
             LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
     .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};

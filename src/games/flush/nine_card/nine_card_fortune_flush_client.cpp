@@ -4,6 +4,7 @@
 
 #include "app/ports/stats_port.h"
 #include "app/sound/sound_manager.h"
+#include "app/text/money_text.h"
 #include "stats/stat_controller.h"
 
 namespace quenby {
@@ -19,11 +20,11 @@ const Spots MAIN_BETS{Ante, Raise};
 // A win's words fly in and leave by themselves, at once, a while after they arrive.
 constexpr double WON_TEXT_LIFE = 0.5 + 1.95;
 
-// The winnings are laid beside the bet before its caption counts them up; a loss's words fade
-// before its chips go.
+// The winnings are laid beside the bet before its words fly in; a loss's words fade before its
+// chips go.
 RevealScript SideBetScript(double wonRead, double lostRead) {
   return {.won = {{PayBeside, 0.35},
-                  {CountText, wonRead, {}, WON_TEXT_LIFE},
+                  {CountText, wonRead, {}, WON_TEXT_LIFE, {}, true},
                   {Sweep, 0.75},
                   {ShowBalance}},
           .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
@@ -217,7 +218,7 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
     co_await PayWins(MAIN_BETS);
     co_await Beat(0.35);
-    _miscController.CountTextWin("9 Cards Win +", returned);
+    _miscController.SlideTextWin("9 Cards Win +" + Utility::ConvertMoneyExact(returned));
     _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
     co_await Beat(1.15);
     for (const SpotId spot : MAIN_BETS) MarkShown(spot);

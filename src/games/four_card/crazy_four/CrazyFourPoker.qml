@@ -12,6 +12,10 @@ HoldemTable {
     letteringY: 400
     dealerHandAt: Qt.point(1310, 170)
     winArea: Qt.rect(1572, 392, 208, 128)
+    // The Super Bonus is told beside the hand's banner: its words stand, a little smaller, between
+    // the lettering and the player's cards, clear of the spots at either side.
+    wordsOverBannerY: 528
+    wordsOverBannerScale: 0.78
 
     // Under the dealer's name, between the dealer's last card and the discards.
     MessageLabel { id: qualifiedText; x: 1406 - width / 2; y: 234; height: 52; z: 4; textSize: 22 }

@@ -14,8 +14,8 @@ constexpr double PLAY_PAUSE = 1.55;
 using enum RevealStep;
 // A bet's words fly in and leave by themselves, at once, a while after they arrive.
 constexpr double TEXT_LIFE = 0.5 + 2.35;
-const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE};
-const RevealBeat LOST_TEXT{ShowText, 0, {}, TEXT_LIFE};
+const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE, {}, true};
+const RevealBeat LOST_TEXT{ShowText, 0, {}, TEXT_LIFE, {}, true};
 // clang-format off
 const RevealScript QUEEN_UP_REVEAL{
     .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
@@ -176,8 +176,9 @@ Sequence CrazyFourSceneController::AnimSuperBonus(CrazyFourPokerSuperBonusWinTyp
   } else {
     co_await Beat(1.25);
   }
-  const SideBetReveal reveal{
-      SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
+  // The hand's banner stands through it, until the six-card bonus or the end of the round.
+  SideBetReveal reveal{SuperBonus, "Super Bonus Win +", "Super Bonus lost", {}, "Super Bonus push"};
+  reveal.aboveBanner = true;
   co_await RevealSideBet(InStacksOfStakeOrPart(reveal), SUPER_BONUS_REVEAL);
 }
 

@@ -227,6 +227,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
   if (!showdown.isFold) {
     if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController);
+    _gameResultPanel.HideAll();
     // A tie goes to the player, and is counted as a draw too.
     if (showdown.result == CardHandCompareResult::Draw) {
       StatController::ReportTieWon(_gameType, GetGameVariant());
@@ -263,6 +264,7 @@ Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown show
   if (!showdown.isFold) {
     if (showdown.userHand.HandRank() == showdown.dealerHand.HandRank()) co_await Beat(KICKER_TIME);
     co_await AnimMainBets(MAIN_BETS, showdown.userHand, _cardController, true);
+    _gameResultPanel.HideAll();
     ReportHandFourCard(showdown.userHand, true);
   }
   co_await ClearTable(_cardController);

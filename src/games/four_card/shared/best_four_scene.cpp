@@ -61,7 +61,6 @@ Sequence BestFourScene::AnimMainBets(Spots bets, CardHand userHand, BestFourCard
   // waits for them.
   if (!withBoard || result == Result::Draw) co_await Beat(1);
   if (result == Result::Draw) co_await Beat(pushStandsMore);
-  _gameResultPanel.HideAll();
 }
 
 Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
@@ -87,8 +86,8 @@ Sequence BestFourScene::AnimSixCard(SpotId spot, SixCardBonusResult sixCard,
 }
 
 Sequence BestFourScene::ClearTable(BestFourCardController& cards) {
-  _gameResultPanel.HideAll();
   co_await cards.AnimMoveAllCardToPot();
+  _gameResultPanel.HideAll();
   HideHandRanks();
   CloseRound({});
 }

@@ -26,7 +26,8 @@ class BestFourScene : public DealerPokerScene {
   // holds, 0.15 s apart; the Play's piles are not waited for.
   Sequence PayAnteAndPlay(SpotId ante, SpotId play);
   // The main bets against the dealer, their banner following their money. A hand that goes to its
-  // kickers waits for them before it comes here. A push may stand longer before its banner goes.
+  // kickers waits for them before it comes here. A push may stand longer after its chips. The
+  // banner stays up for the caller to take away.
   Sequence AnimMainBets(Spots bets, CardHand userHand, BestFourCardController& cards,
                         bool withBoard = false, double pushStandsMore = 0);
   // Deals the sixth card beside the player's five and shows what the bet made of them.
@@ -34,8 +35,8 @@ class BestFourScene : public DealerPokerScene {
   Sequence AnimSixCard(SpotId spot, SixCardBonusResult sixCard, BestFourCardController& cards,
                        HandPayoutSection& rows, std::string wonText, std::string lostText,
                        RevealScript script);
-  // Sends the cards to the pot and ends the round; the hands' names stay until their cards have
-  // gone.
+  // Sends the cards to the pot and ends the round; the hands' names and a banner still up stay
+  // until their cards have gone.
   Sequence ClearTable(BestFourCardController& cards);
   // Counts the hand under its name on its own scale.
   void ReportHandFourCard(const CardHand& hand, bool isNoFlopPineapple = false);

@@ -147,6 +147,8 @@ void ComputerPokerScene::ApplyTiming(double speed) {
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
   _seats.SetTiming(_constant, _pot.PotMoneyTrans());
+  _buttons.SetSpeed(_constant.timeShowListActionButtons);
+  _buttons.RaisePanel().SetSpeed(_constant.timeShowRaisePanel, _constant.timeHideRaisePanel);
 }
 
 void ComputerPokerScene::Follow(Task step) {

@@ -54,7 +54,7 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   _fade.Stop();
   SetActive(true);
   GetNode().SetAlpha(0);
-  _fade = Fade(GetNode(), 1, 0.25);
+  _fade = Fade(GetNode(), 1, _showTime);
   _pot = potMoney;
   _max = maxBet.Floor();
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
@@ -89,7 +89,7 @@ Decimal PokerRaisePanel::SliderValue() const {
 void PokerRaisePanel::Dismiss() {
   if (!IsActive()) return;
   _fade.Stop();
-  _fade = Fade(GetNode(), 0, 0.25).Then([this] { SetActive(false); });
+  _fade = Fade(GetNode(), 0, _hideTime).Then([this] { SetActive(false); });
 }
 
 void PokerRaisePanel::Write() {
@@ -134,6 +134,7 @@ void PokerButtonBar::ShowButton(Stud5Actions listAction) {
     if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
   }
   _buttons.Show(SLOTS, std::move(choices));
+  _buttons.FadeIn(_showTime);
   _listCurrentActions = std::move(listAction);
 }
 
@@ -154,6 +155,11 @@ void PokerButtonBar::ShowConfirmRaise() {
 }
 
 void PokerButtonBar::ShowReStartGameButton() {
+  ShowRestartAlone();
+  _buttons.FadeIn(_showTime);
+}
+
+void PokerButtonBar::ShowRestartAlone() {
   _raisePanel.Dismiss();
   _restartShown = true;
   _buttons.Show(SLOTS, {{"restart", "New hand", [this] {
@@ -175,7 +181,8 @@ void PokerButtonBar::ShowStartButton() {
 
 void PokerButtonBar::Dismiss(bool) {
   _raisePanel.Dismiss();
-  if (_restartShown) return ShowReStartGameButton();
+  // The restart button stays as it stands.
+  if (_restartShown) return ShowRestartAlone();
   _buttons.HideAll();
 }
 

@@ -29,6 +29,12 @@ class PokerRaisePanel : public View {
 
   explicit PokerRaisePanel(Node node);
 
+  // How long the panel takes to come up and to go, at the table's speed.
+  void SetSpeed(double show, double hide) {
+    _showTime = show;
+    _hideTime = hide;
+  }
+
   // From `minBet` (the stake when nothing is owed) up to `maxBet`; a share of the pot is offered
   // only where it lies above `minBet` and below the player's stack. A maximum below the minimum
   // leaves the slider at the maximum, which is everything the player has.
@@ -63,6 +69,8 @@ class PokerRaisePanel : public View {
   Decimal _min;
   Decimal _max;
   Decimal _step = 1;
+  double _showTime = 0.25;
+  double _hideTime = 0.25;
   Tween _fade;
 };
 
@@ -79,6 +87,10 @@ class PokerButtonBar : public Owner {
   };
 
   PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers);
+
+  // The time the bar takes to come up from clear with a turn's actions or the restart button, at
+  // the table's speed.
+  void SetSpeed(double show) { _showTime = show; }
 
   void ShowButton(Stud5Actions listAction);
   // The panel and its confirm button, with the actions that need no amount.
@@ -98,11 +110,13 @@ class PokerButtonBar : public Owner {
 
  private:
   Choice ChoiceFor(Stud5Action action) const;
+  void ShowRestartAlone();
 
   ButtonGroup _buttons;
   PokerRaisePanel _raisePanel;
   Handlers _handlers;
   Stud5Actions _listCurrentActions;
+  double _showTime = 0.2;
   bool _restartShown = false;
 };
 

@@ -46,23 +46,28 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
       GameSetting::STUD5_DEFAULT_VARIANT,
       0,
       true};
-  static inline const RangeOption PLAYERS{PlayerPrefKey::Stud5PlayerCount, "Players", 2,
-                                          GameSetting::STUD5_MAX_PLAYER,
-                                          GameSetting::STUD5_DEFAULT_PLAYER};
-  static inline const RangeOption TIME{PlayerPrefKey::Stud5TimeDuration, "Time per turn", 10,
-                                       GameSetting::STUD5_MAX_TURN_DURATION,
-                                       GameSetting::STUD5_DEFAULT_TURN_DURATION};
+  static inline const RangeOption PLAYERS{.key = PlayerPrefKey::Stud5PlayerCount,
+                                          .name = "Players",
+                                          .from = 2,
+                                          .to = GameSetting::STUD5_MAX_PLAYER,
+                                          .defaultValue = GameSetting::STUD5_DEFAULT_PLAYER,
+                                          .soundsChips = true};
+  static inline const RangeOption TIME{.key = PlayerPrefKey::Stud5TimeDuration,
+                                       .name = "Time per turn",
+                                       .from = 10,
+                                       .to = GameSetting::STUD5_MAX_TURN_DURATION,
+                                       .defaultValue = GameSetting::STUD5_DEFAULT_TURN_DURATION,
+                                       .soundsChips = true};
 
   int _stakeTop = GameSetting::STUD5_MAX_STAKE;
-  RangeOption _stake{PlayerPrefKey::Stud5Stake,
-                     "Ante",
-                     1,
-                     GameSetting::STUD5_MAX_STAKE,
-                     GameSetting::STUD5_DEFAULT_STAKE,
-                     1,
-                     [](int stake) { return Utility::ConvertMoneyNormal(stake); },
-                     0,
-                     [this] { return _stakeTop; }};
+  RangeOption _stake{.key = PlayerPrefKey::Stud5Stake,
+                     .name = "Ante",
+                     .from = 1,
+                     .to = GameSetting::STUD5_MAX_STAKE,
+                     .defaultValue = GameSetting::STUD5_DEFAULT_STAKE,
+                     .describe = [](int stake) { return Utility::ConvertMoneyNormal(stake); },
+                     .top = [this] { return _stakeTop; },
+                     .soundsChips = true};
 };
 
 }  // namespace quenby

@@ -86,6 +86,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _raises{keys.raises, "Raises per round", 1, 7, 3},
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
+    for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) option->soundsChips = true;
     Add(_players);
     Add(_stake);
     Add(_time);

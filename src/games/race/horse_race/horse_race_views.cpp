@@ -89,7 +89,7 @@ void HorseRaceCardController::BlackoutStartGameCard(int index) {
 }
 
 Sequence HorseRaceCardController::AnimMoveStartCardToTrap() {
-  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}));
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), Swept::OnLanding);
   co_await Wait(_timeCardMove * _speed);
 }
 
@@ -125,7 +125,8 @@ void HorseRaceCardController::ShowWinLose(CardSuit suitWin) {
 Sequence HorseRaceCardController::AnimEndGame() {
   // As the table clears, the cards fly at their own pace; only the gaps between them follow the
   // table's speed.
-  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), _timeCardMove);
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), _timeCardMove,
+                             Swept::OnLanding);
   co_await Wait(_timeCardMove);
   _currentCardCountCardSuit = {};
   for (CardView* horse : _horses) {

@@ -43,7 +43,7 @@ Sequence HiLoCardController::ShowAt(int id, Node place, CardView*& holder) {
 
 Sequence HiLoCardController::Burn(CardView& card) {
   const CardViews burnt{&card};
-  MoveListCardToPot(burnt);
+  MoveListCardToPot(burnt, Swept::OnLanding);
   co_await Wait(_timeCardMove * _speed);
 }
 
@@ -89,7 +89,7 @@ Sequence HiLoCardController::AnimShowFaceDownCard(int id) {
 Sequence HiLoCardController::MoveFaceUpCardToTrap() {
   if (!_faceUpCard) co_return;
   const CardViews discarded{std::exchange(_faceUpCard, nullptr)};
-  co_await MoveListCardToPot(discarded);
+  co_await MoveListCardToPot(discarded, Swept::OnLanding);
 }
 
 Sequence HiLoCardController::MoveFaceDownCardToFaceUp() {

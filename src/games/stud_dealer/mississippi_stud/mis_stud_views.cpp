@@ -101,7 +101,7 @@ Sequence MisStudCardController::AnimShowSixCardHand(CardHand hand, bool isWin) {
 }
 
 Sequence MisStudCardController::MoveSixthCardToPot() {
-  return MoveListCardToPot(std::exchange(_sixthCard, {}));
+  return MoveListCardToPot(std::exchange(_sixthCard, {}), Swept::OnLanding);
 }
 
 // Every card dims, a tenth apart, and then the cards that make the hand light, a tenth apart.

@@ -5,12 +5,14 @@
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
+#include "games/dice/sicbo/sicbo_dice_shaker.h"
 #include "games/dice/sicbo/sicbo_views.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -109,6 +111,90 @@ TEST(SicboGameController, AWonSlotsTagReadsWhatItPaysAndKeepsOffItsDice) {
       });
     }
   }
+}
+
+// Whether the item of that name is shown at all.
+bool Shown(const std::string& name) {
+  return ShownOnEachOther(name, name);
+}
+
+// Once the plate lifts the dice lie through the whole payout, on bare felt clear of every slot and
+// of the buttons that come back with the board, and go a second after the board reopens.
+TEST(SicboGameController, TheRolledDiceLieOffTheSlotsUntilTheRoundIsOver) {
+  const auto onSomething = [] {
+    std::vector<std::string> hit;
+    for (const std::string& name : SicboSlotNames()) {
+      if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
+    }
+    for (const char* name : {"boardWin", "removeBets", "doubleBet", "chipBar", "resultTotal"}) {
+      if (ShownOnEachOther("diceRow", name)) hit.push_back(name);
+    }
+    return hit;
+  };
+  const auto diceShown = [] { return Shown("diceRow"); };
+  for (const auto& [width, height] : {std::pair(1920, 1080), {1440, 1080}, {2520, 1080}}) {
+    RunApp({.table = "Sicbo", .width = width, .height = height}, [&](lab::Driver& app) {
+      UserController::GetInstance().SetDidPlayOtherGame();
+      app.SetBankroll(1000);
+      app.Settle();
+      app.Play({"chip2", "double5", "dice5"});
+      app.Cards({5, 5, 1});
+      app.Tap("start");
+      app.Wait(SicboDiceShaker::SHAKE_TIME + 0.05);
+      for (int step = 0; step < 160 && !app.CanTap("lastBet"); ++step) {
+        ASSERT_TRUE(diceShown()) << width << "x" << height << " at " << step * 0.25 << " s";
+        ASSERT_EQ(onSomething(), std::vector<std::string>()) << width << "x" << height;
+        app.Wait(0.25);
+      }
+      ASSERT_TRUE(app.CanTap("lastBet"));
+      EXPECT_TRUE(diceShown()) << "the dice go only after the board reopens";
+      EXPECT_EQ(onSomething(), std::vector<std::string>()) << width << "x" << height;
+      const double gone = SecondsUntil(app, [&] { return !diceShown(); });
+      EXPECT_GT(gone, 0.2);
+      EXPECT_LT(gone, 1.2);
+    });
+  }
+}
+
+// Three sixes read 18 Points on the panel, and the dice lie turned every which way.
+TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({6, 6, 6});
+    app.Tap("start");
+    app.Wait(SicboDiceShaker::SHAKE_TIME + 0.05);
+    EXPECT_TRUE(app.Shows("18 Points"));
+    std::vector<double> turns;
+    for (int i = 0; i < 3; ++i) {
+      const std::string index = std::to_string(i);
+      EXPECT_EQ(Scenes::Root().Find("result" + index).Get("value").AsInt(), 6);
+      const Node die = Scenes::Root().Find("die" + index);
+      EXPECT_EQ(die.Get("value").AsInt(), 6);
+      turns.push_back(die.Rotation());
+      EXPECT_GE(turns.back(), 0);
+      EXPECT_LT(turns.back(), 360);
+    }
+    EXPECT_FALSE(turns[0] == turns[1] && turns[1] == turns[2]) << "the dice lie as they fell";
+    app.Settle();
+  });
+}
+
+// At the fastest speed the dice go sooner after the board reopens, but the result panel still
+// fades for its full second.
+TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    // The speed may be changed while the dice roll.
+    while (BaseGameScene::Instance->GetGameSpeed() > 0.5) app.Tap("speedPanel");
+    for (int step = 0; step < 800 && !app.CanTap("lastBet"); ++step) app.Wait(0.05);
+    const double diceGone = SecondsUntil(app, [] { return !Shown("diceRow"); });
+    const double panelGone = diceGone + SecondsUntil(app, [] { return !Shown("resultTotal"); });
+    EXPECT_LT(diceGone, 0.5);
+    EXPECT_GT(panelGone, 0.9);
+    EXPECT_LT(panelGone, 1.1);
+  });
 }
 
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
