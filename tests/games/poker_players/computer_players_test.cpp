@@ -11,6 +11,7 @@
 #include "games/poker_players/shared/computer_routine.h"
 #include "games/poker_players/shared/stud5_ai.h"
 #include "games/poker_players/texas_holdem/texas_holdem_ai.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
 namespace quenby {
 namespace {
@@ -296,6 +297,17 @@ TEST(ComputerPlayers, AreDrawnInTheirShares) {
       ASSERT_EQ(characters.size(), 3u);
       for (int seat = 1; seat < 3; ++seat) ASSERT_TRUE(trash.contains(characters[seat].Type));
     }
+  }
+}
+
+TEST(ComputerPlayers, HandLevelIsDrawnBelowTwiceTheSetting) {
+  // Random never adjusts; every other setting reaches each level below twice itself.
+  for (const int setting : {0, 1, 3, 5}) {
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(TexasHoldemGameController::DrawHandLevel(setting));
+    std::set<int> all;
+    for (int level = 0; level < std::max(1, 2 * setting); ++level) all.insert(level);
+    EXPECT_EQ(seen, all) << setting;
   }
 }
 

@@ -1,4 +1,4 @@
-// Folded hands at the poker tables against computer players.
+// Folded, grown and swept hands at the poker tables against computer players.
 #include <gtest/gtest.h>
 
 #include "cards/card_text.h"
@@ -108,6 +108,46 @@ TEST(PokerCards, TheSweepSpacesItsCardsByTheDealGap) {
     }
     ASSERT_EQ(leftAt.size(), 6U);
     EXPECT_NEAR(leftAt.back() - leftAt.front(), 5 * 0.1, 0.04);
+    app.Settle();
+  });
+}
+
+// The winner's cards grow over the time given, away from his portrait on their left, and keep that
+// size; the next winner's growth puts them back at once.
+TEST(PokerCards, AWinnersCardsGrowAwayFromHisPortraitUntilTheNextWinner) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    Table table(stage);
+    table.Deal(app);
+    const CardViews& held = table.cards.SeatCards(1);
+    std::vector<Vec2> places;
+    std::vector<double> scales;
+    for (const CardView* card : held) {
+      places.push_back(card->GetNode().Position());
+      scales.push_back(card->GetNode().Scale());
+    }
+    const Node first = held[0]->GetNode();
+    // Their left edge stays, and their middle height.
+    const Vec2 pivot{places[0].x - first.Size().x * first.Scale() / 2,
+                     (places[0].y + places[1].y + places[2].y) / 3};
+    table.cards.GrowSeatCards(1, 1.2, 0.25);
+    int frames = 0;
+    while (held[0]->GetNode().Scale() < scales[0] * 1.2 - 1e-6 && frames < 600) {
+      app.Step();
+      ++frames;
+    }
+    EXPECT_NEAR(frames * Clock::FRAME_TIME, 0.25, 0.04);
+    app.Settle();
+    for (size_t i = 0; i < held.size(); ++i) {
+      const Vec2 grown = pivot + (places[i] - pivot) * 1.2;
+      EXPECT_NEAR(held[i]->GetNode().Scale(), scales[i] * 1.2, 1e-6) << i;
+      EXPECT_NEAR(held[i]->GetNode().Position().x, grown.x, 0.01) << i;
+      EXPECT_NEAR(held[i]->GetNode().Position().y, grown.y, 0.01) << i;
+    }
+    table.cards.GrowSeatCards(0, 1.2, 0.25);
+    for (size_t i = 0; i < held.size(); ++i) {
+      EXPECT_EQ(held[i]->GetNode().Scale(), scales[i]) << i;
+      EXPECT_EQ(held[i]->GetNode().Position(), places[i]) << i;
+    }
     app.Settle();
   });
 }

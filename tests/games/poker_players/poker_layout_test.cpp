@@ -1,6 +1,7 @@
 // Where things stand at the poker tables against computer players: what may not lie on what.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -69,7 +70,7 @@ constexpr char LONGEST_HAND[] = "Straight Flush";
 // The portrait, the plate with the name and the stack, the name of the hand, at its longest, and
 // every place that the seat's cards take, as dealt and, for a computer, as shown down; the human's
 // stay where they were dealt.
-std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown) {
+std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth) {
   const Node place = stage.Find("seat" + std::to_string(seat));
   place.Find("handRankText").Set("text", LONGEST_HAND);
   std::vector<Rect> parts{OnStage("portrait", place.Find("avatar"), stage),
@@ -81,13 +82,39 @@ std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown) {
     for (const Node& card : place.Find("showdownGroup").Children())
       parts.push_back(OnStage("shown-down card", card, stage));
   }
+  // As a winner, the cards that he shows grow away from his portrait, keeping the edge on its side
+  // and their height's middle.
+  if (growth != 1) {
+    const std::vector<Node> shown =
+        place.Find(showsDown && seat != 0 ? "showdownGroup" : "cardGroup").Children();
+    std::vector<Rect> grown;
+    double left = 1e9, right = -1e9, top = 1e9, bottom = -1e9;
+    for (const Node& card : shown) {
+      grown.push_back(OnStage("winner's card", card, stage));
+      left = std::min(left, grown.back().left);
+      right = std::max(right, grown.back().right);
+      top = std::min(top, grown.back().top);
+      bottom = std::max(bottom, grown.back().bottom);
+    }
+    const Rect portrait = OnStage("portrait", place.Find("avatar"), stage);
+    const double pivotX = (left + right) / 2 > (portrait.left + portrait.right) / 2 ? left : right;
+    const double pivotY = (top + bottom) / 2;
+    for (const Rect& card : grown) {
+      const double x = pivotX + ((card.left + card.right) / 2 - pivotX) * growth;
+      const double y = pivotY + ((card.top + card.bottom) / 2 - pivotY) * growth;
+      const double halfX = (card.right - card.left) / 2 * growth;
+      const double halfY = (card.bottom - card.top) / 2 * growth;
+      parts.push_back({card.what, x - halfX, x + halfX, y - halfY, y + halfY});
+    }
+  }
   return parts;
 }
 
 // Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
 // felt, on the screen, under the top bar and on no part of another seat, at each table with five
 // seats and with seven, at every screen shape; the raise panel leaves the human's in view. The glow
-// of a winner and the ring of a turn round a portrait stand under the top bar too.
+// of a winner and the ring of a turn round a portrait stand under the top bar too, and so do the
+// winner's grown cards.
 TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
   struct Table {
     const char* game;
@@ -115,20 +142,36 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
         const double left = 960 - screen / 2 + 20, right = 960 + screen / 2 - 20;
         std::vector<std::vector<Rect>> seats;
         for (int seat = 0; seat < table.seats; ++seat)
-          seats.push_back(SeatParts(stage, seat, holdem));
+          seats.push_back(SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble()));
         const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
                                   " at " + std::to_string(width) + "x" + std::to_string(height) +
                                   ": seat ";
         // The human chooses his raise with his cards and his name in view.
         const Rect raisePanel = OnStage("raise panel", frame.Find("raisePanel"), stage);
+        // No raise is offered while a winner is shown.
         for (const Rect& part : seats[0])
-          EXPECT_FALSE(raisePanel.Meets(part))
+          EXPECT_FALSE(part.what != "winner's card" && raisePanel.Meets(part))
               << where << "0's " << part.what << " under the raise";
         for (int seat = 0; seat < table.seats; ++seat) {
           const Node place = stage.Find("seat" + std::to_string(seat));
           for (const char* halo : {"winGlow", "timerTrail"}) {
             const Rect ring = OnStage(halo, place.Find(halo), stage);
             EXPECT_GE(ring.top, top) << where << seat << "'s " << halo << " under the top bar";
+          }
+          // A winner's grown cards cover no more of his own portrait, name and hand's name than
+          // his cards did before they grew.
+          const auto isCard = [](const Rect& part) {
+            return part.what.find("card") != std::string::npos;
+          };
+          for (const Rect& own : seats[seat]) {
+            if (isCard(own)) continue;
+            const bool metBefore = std::ranges::any_of(seats[seat], [&](const Rect& card) {
+              return isCard(card) && card.what != "winner's card" && card.Meets(own);
+            });
+            for (const Rect& card : seats[seat]) {
+              EXPECT_FALSE(card.what == "winner's card" && !metBefore && card.Meets(own))
+                  << where << seat << "'s winner's card on its " << own.what;
+            }
           }
           for (const Rect& part : seats[seat]) {
             const bool onFelt =

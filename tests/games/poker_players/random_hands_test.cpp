@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "games/poker_players/table_watch.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -52,9 +53,9 @@ TEST(RandomHands, HoldAtHoldemAtEveryPlayerCount) {
     for (int players = 2; players <= 7; ++players) {
       PlayMany<HoldemWatcher, TexasHoldemServer>(
           players, HANDS_PER_TABLE / 6, [&](TexasHoldemServer& server) {
-            return server.RequestStartGame(players, 10, 30,
-                                           TexasHoldemAI::GetHandLevel(Random::Range(0, 6)),
-                                           Random::Range(1, 8));
+            return server.RequestStartGame(
+                players, 10, 30, TexasHoldemGameController::DrawHandLevel(Random::Range(0, 6)),
+                Random::Range(1, 8));
           });
     }
   });

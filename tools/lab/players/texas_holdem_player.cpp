@@ -1,5 +1,5 @@
 #include "engine/core/store.h"
-#include "games/poker_players/texas_holdem/texas_holdem_server.h"
+#include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 #include "lab/players/computer_poker_hand.h"
 
 namespace quenby::lab {
@@ -14,7 +14,7 @@ struct TexasHoldem {
 
   bool Start(Server& server, Decimal stake) const {
     return server.RequestStartGame(playerCount, stake, Server::NO_TURN_LIMIT,
-                                   TexasHoldemAI::GetHandLevel(aiLevel), maxRaise);
+                                   TexasHoldemGameController::DrawHandLevel(aiLevel), maxRaise);
   }
 
   int playerCount = Store::GetInstance().GetInt("TexasHoldemPlayerCount", 7);

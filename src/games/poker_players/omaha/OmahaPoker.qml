@@ -45,8 +45,10 @@ PokerTable {
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
     // Four cards shown down leave each one's left edge wide enough for its badge.
-    showdownCardScale: 0.58
-    showdownPitch: 62
+    // They grow by a fifth for a winner, to 0.58 and 62 apart.
+    showdownCardScale: 0.58 / 1.2
+    showdownPitch: 62 / 1.2
+    winnerCardGrowth: 1.2
 
     // Right of the human's cards, under the lower right seat's hand, whether five seats or seven.
     OmahaLowPanel {

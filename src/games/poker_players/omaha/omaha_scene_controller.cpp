@@ -117,6 +117,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
   _seats.ResetWinPlayer();
+  _cards.RestoreGrownCards();
   // A low named for the last pot gives way to the hand that was shown down; the other hands keep
   // their names through the payout.
   for (const int seat : _namedLows)
@@ -124,7 +125,7 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   _namedLows.clear();
   // The last pot's winner is let go for a frame before this pot's is lit.
   co_await NextFrame();
-  _seats.ShowWinPlayer(winner);
+  LiftWinner(winner);
   _cards.DimOtherSeats(winner);
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;

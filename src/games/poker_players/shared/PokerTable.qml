@@ -27,6 +27,8 @@ TableFrame {
     property bool dimsForWinner: hasBoard
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
+    // How much larger the winner's cards grow while he is shown over the dimmed table.
+    property real winnerCardGrowth: 1
 
     // While a panel or a message covers the table, the human's time for his turn stands still.
     readonly property bool covered: Backdrops.shown > 0
@@ -60,6 +62,7 @@ TableFrame {
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
             showdownCardScale: table.showdownCardScale
             showdownPitch: table.showdownPitch
+            winnerCardGrowth: table.winnerCardGrowth
         }
     }
     // Under the winner's seat and every card, over the rest of the table.

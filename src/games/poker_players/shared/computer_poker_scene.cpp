@@ -356,9 +356,17 @@ void ComputerPokerScene::ShowHighestCard(int seat) {
   _cards.AnimShowcase(seat, BestCardsOf(_engine->GetPlayer(seat)), Showcase());
 }
 
+Sequence ComputerPokerScene::LiftWinner(int seat) {
+  constexpr double GROWTH_TIME = 0.25;
+  _cards.RestoreGrownCards();
+  co_await _seats.ShowWinPlayer(seat);
+  const double growth = GetNode().Get("winnerCardGrowth").AsDouble();
+  if (growth != 1) _cards.GrowSeatCards(seat, growth, GROWTH_TIME * _speed);
+}
+
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
   // The table dims around the winner while the cards are looked at.
-  _seats.ShowWinPlayer(pot.winPlayerID);
+  LiftWinner(pot.winPlayerID);
   _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   // The cards light on their own while the table waits.

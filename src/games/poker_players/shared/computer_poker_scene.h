@@ -143,6 +143,9 @@ class ComputerPokerScene : public BaseGameScene {
   // Each pot the human takes stands for his biggest win, beside what the hand won him in all.
   virtual bool CountsPotsAsBiggestWins() const { return true; }
   virtual Sequence AnimShowPotWinner(Stud5Pot pot);
+  // Dims the table round the winner and lifts him over it; then his cards grow by the table's
+  // `winnerCardGrowth`, and the last winner's take back their size.
+  Sequence LiftWinner(int seat);
   // Once the cards are swept and the seats emptied.
   virtual void OnTableCleared() {}
   // The raise panel opens over the felt, or closes.

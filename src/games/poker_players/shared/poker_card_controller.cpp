@@ -139,6 +139,43 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   }
 }
 
+void PokerCardController::GrowSeatCards(int seat, double growth, double seconds) {
+  RestoreGrownCards();
+  const CardViews& cards = _seatCards[seat];
+  if (cards.empty()) return;
+  // The cards grow away from the portrait: their edge on its side stays where it is, so the
+  // portrait and the name under it stay as clear as before. Upward and downward they grow alike.
+  const Vec2 portrait = cards.front()->GetNode().PositionOf(_seats[seat].GetNode());
+  double left = INFINITY, right = -INFINITY, middleY = 0;
+  for (CardView* card : cards) {
+    const Node node = card->GetNode();
+    const double half = node.Size().x * node.Scale() / 2;
+    left = std::min(left, node.Position().x - half);
+    right = std::max(right, node.Position().x + half);
+    middleY += node.Position().y / static_cast<double>(cards.size());
+  }
+  const Vec2 pivot{(left + right) / 2 > portrait.x ? left : right, middleY};
+  for (CardView* card : cards) {
+    const Node node = card->GetNode();
+    _grown.push_back({card, node.Position(), node.Scale(),
+                      Move(node, pivot + (node.Position() - pivot) * growth, seconds),
+                      Scale(node, node.Scale() * growth, seconds)});
+  }
+}
+
+void PokerCardController::RestoreGrownCards() {
+  for (const Grown& grown : _grown) {
+    grown.move.Stop();
+    grown.grow.Stop();
+    const Node node = grown.card->GetNode();
+    // A card swept off the table meanwhile has gone back to the pool.
+    if (!node.IsActive()) continue;
+    node.SetPosition(grown.position);
+    node.SetScale(grown.scale);
+  }
+  _grown.clear();
+}
+
 void PokerCardController::DimOtherSeats(int seat) {
   for (const auto& [other, cards] : _seatCards) {
     if (other == seat) continue;
@@ -181,12 +218,14 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
 }
 
 Sequence PokerCardController::MoveAllCardToPot() {
+  _grown.clear();
   _seatCards.clear();
   _board.clear();
   co_await AnimMoveAllCardToPot();
 }
 
 void PokerCardController::ResetTable() {
+  _grown.clear();
   _seatCards.clear();
   _board.clear();
   Reset();

@@ -36,6 +36,11 @@ class PokerCardController : public BaseCardController {
   // A computer's shown hand gathers where it lay and fans out there, wider and larger, beside his
   // portrait; the human's stays.
   Sequence MoveCardGroupToMiddle(int seat);
+  // The winner's cards grow by `growth` over `seconds`, away from his portrait; they keep that
+  // size until the next winner is shown or the table is cleared.
+  void GrowSeatCards(int seat, double growth, double seconds);
+  // The grown cards take back their size and place at once.
+  void RestoreGrownCards();
   // Every seat's cards but this one's dim, so that its hand and the board stand out.
   void DimOtherSeats(int seat);
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
@@ -73,6 +78,13 @@ class PokerCardController : public BaseCardController {
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;
+  struct Grown {
+    CardView* card;
+    Vec2 position;
+    double scale;
+    Tween move, grow;
+  };
+  std::vector<Grown> _grown;
 };
 
 }  // namespace quenby

@@ -13,7 +13,7 @@ PokerTable {
     // on the felt before the lettering, his cards and his hand's name to his right; a computer
     // shows his hand where he holds it, beside his portrait.
     readonly property var human: ({ x: 720, y: 728, cards: Qt.point(208, 32), badge: Qt.point(-220, 12),
-                                    rank: Qt.point(460, 32), emoticon: Qt.point(-230, -90) })
+                                    rank: Qt.point(510, 32), emoticon: Qt.point(-230, -90) })
     readonly property var fiveSeats: [
         human,
         { x: 230, y: 520, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-30, -110) },
@@ -33,8 +33,11 @@ PokerTable {
         { x: 1690, y: 600, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) }
     ]
 
-    // Two cards shown down lie side by side, both whole.
-    showdownPitch: 94
+    // Two cards shown down lie side by side, both whole; for a winner they grow by a fifth, to
+    // 0.62 and 94 apart.
+    showdownCardScale: 0.62 / 1.2
+    showdownPitch: 94 / 1.2
+    winnerCardGrowth: 1.2
     title: "Texas Hold'em"
     motto: "No limit, against the computer players"
     layout: sevenSeats ? allSeats : fiveSeats

@@ -185,10 +185,6 @@ std::optional<Decimal> StreetFactor(TexasHoldemRound round) {
   }
 }
 
-int GetHandLevel(int aiLevelSetting) {
-  return aiLevelSetting > 0 ? Random::Range(0, 2 * aiLevelSetting) : 0;
-}
-
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel) {
   std::vector<Stud5AiCharacter> characters{SingleDraw(aiLevel)};
   adjustAiLevel = aiLevel > 0;

@@ -1,5 +1,5 @@
 // The computer players of the hold'em table: the stud computers' design over hole cards and a
-// shared board, with a level that the player chooses and that each hand draws below.
+// shared board, with a level that the table draws for each hand from the player's setting.
 #pragma once
 
 #include <vector>
@@ -23,9 +23,6 @@ extern const ComputerRoutine::IqTable IQ_RANGES;
 
 // The share of the money left that each street lets a bet take; none once the betting is over.
 std::optional<Decimal> StreetFactor(TexasHoldemRound round);
-
-// The level of one hand under the player's setting: 0 for random, else drawn below twice it.
-int GetHandLevel(int aiLevelSetting);
 
 // Indexed by seat; entry 0 stands for the human. Only that entry for a count outside 2 to 7.
 std::vector<Stud5AiCharacter> GetRandomCharacter(int playerCount, int aiLevel);
