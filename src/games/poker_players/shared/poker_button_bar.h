@@ -75,7 +75,6 @@ class PokerButtonBar : public Owner {
     std::function<void()> confirmRaise;
     std::function<void()> cancelRaise;
     std::function<void()> restart;
-    std::function<void()> start;
   };
 
   PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers);
@@ -88,8 +87,6 @@ class PokerButtonBar : public Owner {
   // It stays, alone, through the rest of the hand, until DismissRestartButton.
   void ShowReStartGameButton();
   void DismissRestartButton();
-  void ShowStartButton();
-  bool OffersStart() const { return _buttons.Offers("deal"); }
   // Takes the buttons away, all but the restart button once it is offered.
   void Dismiss(bool hideImmediately);
 
