@@ -643,6 +643,43 @@ TEST(PokerTables, EveryTableTellsThatAChangeWaitsForTheNextHand) {
   }
 }
 
+// Between hands every table waits on its settings, whose Start deals with what the page shows and
+// closes it; after a hand the page is back, unless auto-start deals the next one.
+TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const auto seatShown = [](int seat) {
+        return BaseGameScene::Instance->GetNode().Find("seat" + std::to_string(seat)).IsShown();
+      };
+      const auto foldOut = [&] {
+        if (app.CanTap("showCard1")) app.Play({"showCard1"});
+        ASSERT_TRUE(app.CanTap("fold")) << table;
+        app.Play({"fold"});
+      };
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("settingsTab0") && app.CanTap("deal")) << table << ": not at open";
+      app.Slide("optionPlayers", 3);
+      app.Play({"deal"});
+      EXPECT_FALSE(app.CanTap("settingsTab0")) << table << ": the page stayed over the hand";
+      EXPECT_TRUE(seatShown(2) && !seatShown(3)) << table << ": not the page's three players";
+      foldOut();
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("settingsTab0") && app.CanTap("deal"))
+          << table << ": not after a hand";
+
+      // Stud has no auto-start: its page follows every hand.
+      if (std::string_view(table) == "Stud5") return;
+      app.Play({"optionAutostart", "deal"});
+      foldOut();
+      // The hand after is dealt by itself, with no page between.
+      EXPECT_TRUE(seatShown(0)) << table;
+      EXPECT_FALSE(app.CanTap("settingsTab0")) << table << ": the page opened with auto-start";
+      EXPECT_TRUE(app.CanTap("fold") || app.CanTap("showCard1") || app.CanTap("check"))
+          << table << ": no next hand";
+    });
+  }
+}
+
 // Between hands the settings of the hold'em tables offer Start in place of OK; during a hand OK
 // tells of the next hand whatever was changed.
 TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
