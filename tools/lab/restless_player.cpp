@@ -145,13 +145,13 @@ void RestlessPlayer::Move(bool mayLeave, bool stuck) {
   auto controls = _app.Controls();
   if (_habits.onLook) _habits.onLook(controls);
   // A table that opens on a menu of its own would keep a calm player reading, and not playing.
-  if (const auto start = std::ranges::find_if(controls, IsWayIn);
-      !_habits.restless && start != controls.end() && Chance(0.9)) {
-    return Use(*start);
-  }
+  const auto start = std::ranges::find_if(controls, IsWayIn);
+  if (!_habits.restless && start != controls.end() && Chance(0.9)) return Use(*start);
   if (!IsTableInReach(controls)) {
     if (controls.empty()) return Wait(1);  // an advert's countdown
     const bool wantsOut = !_habits.restless || ++_movesInPanel > Pick(stuck ? 6 : 14);
+    // Settings that stand between hands are left by the hand that they start.
+    if (wantsOut && start != controls.end() && !IsPlaying()) return Use(*start);
     if (!mayLeave) {
       std::erase_if(controls, [](const Control& c) { return c.name.starts_with("play"); });
     }

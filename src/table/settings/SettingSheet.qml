@@ -12,6 +12,8 @@ Item {
     property string variantName
     // OK stands beside Close.
     property bool confirmable
+    // Between hands a start button stands in place of OK.
+    property bool startOffered
 
     anchors.fill: parent
 
@@ -47,14 +49,21 @@ Item {
             Item {
                 width: Theme.gapLarge
                 height: 1
-                visible: sheet.confirmable
+                visible: sheet.confirmable || sheet.startOffered
             },
             PrimaryButton {
                 id: confirmSettings
                 width: 160
                 height: Theme.touch
-                visible: sheet.confirmable
+                visible: sheet.confirmable && !sheet.startOffered
                 text: "OK"
+            },
+            PrimaryButton {
+                id: deal
+                width: 200
+                height: Theme.touch
+                visible: sheet.startOffered
+                text: "Start"
             }
         ]
 

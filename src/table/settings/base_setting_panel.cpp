@@ -63,6 +63,10 @@ void BaseSettingPanel::OnClickGameVariants(std::optional<int> tab) {
   Sheet().ShowVariants(tab);
 }
 
+void BaseSettingPanel::Close() {
+  if (_sheet) _sheet->Hide();
+}
+
 void BaseSettingPanel::ShowStoredOptions() {
   if (_sheet) _sheet->Refresh();
 }
@@ -74,7 +78,9 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .onChange = [this] { Fire(_hooks.onChange); },
       .onDismiss = [this] { Fire(_hooks.onDismiss); },
       .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this),
-      .onConfirm = _onConfirm};
+      .onConfirm = _onConfirm,
+      .onStart = _onStart,
+      .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); }};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
   _sheet->SetVariant(_variant, NameInForce());

@@ -44,6 +44,9 @@ class BaseSettingPanel : public Owner {
   // Offers OK beside Close, which closes the panel without its dismiss hook and then runs this.
   // Before the panel is first shown.
   void SetConfirm(std::function<void()> onConfirm) { _onConfirm = std::move(onConfirm); }
+  // Offers a start button in place of OK while no hand is being played, which runs this; the
+  // table closes the panel (Close) once its hand has begun. Before the panel is first shown.
+  void SetStart(std::function<void()> onStart) { _onStart = std::move(onStart); }
 
   using Condition = std::function<bool()>;
   // Rows show in the order in which they are added; pay tables have a page of their own.
@@ -72,6 +75,8 @@ class BaseSettingPanel : public Owner {
   void OnClickGameVariants(std::optional<int> tab = {});
   // For an option that a panel of its own has stored: the rows show it.
   void ShowStoredOptions();
+  // Closes the panel without its dismiss hook, where it is open.
+  void Close();
 
  protected:
   // How the variant in force is named on the panel, in the order of the variants, where that
@@ -89,6 +94,7 @@ class BaseSettingPanel : public Owner {
   std::vector<SettingRow> _rows;
   TableHooks _hooks;
   std::function<void()> _onConfirm;
+  std::function<void()> _onStart;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

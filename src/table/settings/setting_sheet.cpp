@@ -68,6 +68,12 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
       _listener.onConfirm();
     });
   }
+  if (_listener.onStart) {
+    OnClick("deal", [this] {
+      PlayTap();
+      _listener.onStart();
+    });
+  }
   OnClick("changeVariant", [this] { ShowVariants(); });
   OnClick("variantChooser/confirm", [this] { ConfirmVariant(); });
 }
@@ -85,10 +91,14 @@ void SettingSheet::SetVariant(const Variant& variant, const std::string& nameInF
 }
 
 void SettingSheet::Show(Page page) {
-  PlayTap();
-  GetNode().BringToFront();
+  const bool shown = _open;
+  _open = true;
+  GetNode().Set("startOffered", _listener.onStart && _listener.offersStart());
   GetNode().Set("page", static_cast<int>(page));
   Refresh();
+  if (shown) return;
+  PlayTap();
+  GetNode().BringToFront();
   Utility::AnimShow(*this, _panel);
   _soundSettingPanel.Show();
 }
@@ -114,6 +124,12 @@ void SettingSheet::Dismiss() {
 
 void SettingSheet::Close() {
   PlayTap();
+  Hide();
+}
+
+void SettingSheet::Hide() {
+  if (!_open) return;
+  _open = false;
   _soundSettingPanel.OnClose();
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);

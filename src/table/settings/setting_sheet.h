@@ -23,6 +23,10 @@ class SettingSheet : public View {
     std::function<void(const VariantGroup&, const Variant&)> onVariant;
     // With it, OK stands beside Close and runs it in place of onDismiss.
     std::function<void()> onConfirm = {};
+    // With it, a start button stands in place of OK whenever `offersStart` holds as the sheet
+    // opens, and runs it.
+    std::function<void()> onStart = {};
+    std::function<bool()> offersStart = {};
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
@@ -31,7 +35,10 @@ class SettingSheet : public View {
   void SetVariant(const Variant& variant, const std::string& nameInForce);
   // Shows the rows for the options as they stand, some of which may have been chosen elsewhere.
   void Refresh();
+  // Shown already, it only turns to the page and offers start or OK afresh.
   void Show(Page page);
+  // Closes without a tap and without onDismiss: the table has moved on by itself.
+  void Hide();
   // At the variant in force, unless another tab is given.
   void ShowVariants(std::optional<int> tab = {});
 
@@ -57,6 +64,7 @@ class SettingSheet : public View {
   int _tabIndex = 0;
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
+  bool _open = false;
 
   Node _panel = Find("settingPanel");
   Node _options = Find("optionPage/content");

@@ -8,6 +8,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_sprites.h"
 #include "cards/card_text.h"
+#include "games/poker_players/table_settings_steps.h"
 #include "lab/screen.h"
 #include "support/app_test.h"
 #include "support/stage.h"
@@ -15,12 +16,6 @@
 
 namespace quenby {
 namespace {
-
-// Turns the pause between hands on from the open settings page, which may have to scroll to it.
-void PauseBetweenHands(lab::Driver& app) {
-  if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
-  app.Play({"optionPauseBetweenHands", "close"});
-}
 
 struct Box {
   double left, right, bottom, top;
@@ -219,7 +214,7 @@ TEST(PokerLayout, SevenSeatsKeepOffTheLetteringAndTheTrays) {
       RunApp({.game = game, .dataFolder = data.Path(), .width = width, .height = height},
              [&](lab::Driver& app) {
                app.SetBankroll(5000);
-               app.Play({"settings"});
+               OpenSettings(app);
                PauseBetweenHands(app);
                app.Play({"deal"});
                ASSERT_TRUE(BaseGameScene::Instance->GetNode().Get("sevenSeats").AsBool());
@@ -323,7 +318,7 @@ TEST(PokerLayout, OmahaBadgesAtAShowdownLieOnNoOtherCard) {
   for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
     RunApp({.table = "OmahaPoker", .width = width, .height = height}, [&](lab::Driver& app) {
       app.SetBankroll(5000);
-      app.Play({"settings"});
+      OpenSettings(app);
       PauseBetweenHands(app);
       // The first computer's A♠ 2♥ with 3♣ 4♦ 5♠ make a straight and the best low; the others
       // hold pairs, and the human no low.

@@ -24,6 +24,7 @@
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "games/poker_players/shared/stud5_seat.h"
 #include "games/poker_players/stud5/stud5_server.h"
+#include "games/poker_players/table_settings_steps.h"
 #include "lab/players/computer_poker_hand.h"
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
@@ -36,12 +37,6 @@ namespace {
 
 constexpr char HOLDEM[] = "TexasHoldem";
 constexpr char OMAHA[] = "OmahaPoker";
-
-// Turns the pause between hands on from the open settings page, which may have to scroll to it.
-void PauseBetweenHands(lab::Driver& app) {
-  if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
-  app.Play({"optionPauseBetweenHands", "close"});
-}
 
 void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::Driver&)>& body) {
   RunApp({.table = table}, [&](lab::Driver& app) {
@@ -65,7 +60,7 @@ void DealAndFold(lab::Driver& app) {
 TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       PauseBetweenHands(app);
       // Folded, the hand plays out to its payout and waits there.
       DealAndFold(app);
@@ -94,7 +89,7 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
 
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings"});
+    OpenSettings(app);
     PauseBetweenHands(app);
     // A♠ 2♥ with 3♣ 4♦ 5♠ are the best low and a straight; the four computers' quads make pairs.
     app.Cards(
@@ -138,7 +133,7 @@ void CallDown(lab::Driver& app) {
 TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   for (const char* table : {HOLDEM}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionPlayers", 3);
       PauseBetweenHands(app);
       app.Play({"deal"});
@@ -163,9 +158,9 @@ TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
 
 // Against one computer, deals these cards and checks or calls until the table shows `text`.
 void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
-  app.Play({"settings"});
+  OpenSettings(app);
   app.Slide("optionPlayers", 2);
-  app.Play({"close"});
+  LeaveSettings(app);
   app.Cards(cards);
   app.Play({"deal"});
   for (int turn = 0; turn < 6 && !app.Shows(text); ++turn) {
@@ -203,7 +198,7 @@ TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
       EffectsHeard ear;
-      app.Play({"settings"});
+      OpenSettings(app);
       EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 0u) << table;
       for (const double players : {3.0, 3.2, 4.0}) app.Slide("optionPlayers", players);
       app.Slide("optionTimePerTurn", 20);
@@ -214,7 +209,7 @@ TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
 
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings"});
+    OpenSettings(app);
     app.Slide("optionPlayers", 2);
     PauseBetweenHands(app);
     // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
@@ -260,9 +255,9 @@ TEST(PokerTables, OnlyTheHoldemTablesShowTheWinnerBeforeThePayout) {
   for (const char* table : {"Stud5", HOLDEM}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
       const bool stud = std::string_view(table) == "Stud5";
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionPlayers", 2);
-      app.Play({"close"});
+      LeaveSettings(app);
       app.Play({"deal"});
       if (stud) app.Play({"showCard1"});
       const Node frame = BaseGameScene::Instance->GetNode();
@@ -301,7 +296,7 @@ TEST(PokerTables, OnlyTheHumansRoyalFlushShownDownIsCounted) {
   };
   for (const Case& hand : cases) {
     AtTable(hand.table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionPlayers", 2);
       PauseBetweenHands(app);
       app.Cards(Ids(hand.computersRoyal));
@@ -407,7 +402,7 @@ TEST(PokerTables, APotWonWholeReadsNought) {
 TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {
   for (const auto& [table, delay] : {std::pair(HOLDEM, 0.0), {OMAHA, 0.5}}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings", "optionAutostart", "close", "deal"});
+      app.Play({"optionAutostart", "deal"});
       const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
       // The seats go as the table is cleared, and come back with the next hand.
       std::optional<double> cleared;
@@ -486,9 +481,9 @@ TEST(PokerTables, TheHumansTurnStandsStillWhileAPanelCoversTheTable) {
     app.Play({"deal"});
     ASSERT_TRUE(app.CanTap("fold"));
     // Far longer than his turn, read in the settings.
-    app.Play({"settings"});
+    OpenSettings(app);
     app.Wait(90);
-    app.Play({"close"});
+    LeaveSettings(app);
     EXPECT_TRUE(app.CanTap("fold")) << "his time ran out under the settings";
     app.Wait(90);
     EXPECT_FALSE(app.CanTap("fold")) << "his time never ran out";
@@ -582,9 +577,9 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
     ASSERT_TRUE(app.CanTap("showCard0") && app.CanTap("showCard1"));
     EXPECT_FALSE(app.CanTap("fold"));
     // His time stands still while he reads the settings.
-    app.Play({"settings"});
+    OpenSettings(app);
     app.Wait(60);
-    app.Play({"close"});
+    LeaveSettings(app);
     ASSERT_TRUE(app.CanTap("showCard1")) << "his time ran out under the settings";
     app.Play({"showCard1"});
     EXPECT_FALSE(app.CanTap("showCard1"));
@@ -696,32 +691,72 @@ TEST(PokerTables, EveryTableTellsThatAChangeWaitsForTheNextHand) {
   for (const Case& at : {Case{HOLDEM, "optionPlayers"}, Case{OMAHA, "optionPotLimit"},
                          Case{OMAHA, "optionPlayers"}, Case{"Stud5", "optionPlayers"}}) {
     AtTable(at.table, 5000, [&](lab::Driver& app) {
-      // Closed between hands, the settings say nothing.
-      app.Play({"settings", "close"});
+      // Closed between hands, the settings say nothing; opened again, they deal.
+      app.Play({"close"});
       EXPECT_FALSE(app.Shows(NOTICE)) << at.table;
-      app.Play({"deal"});
-      app.Play({"settings"});
+      app.Play({"settings", "deal"});
+      OpenSettings(app);
       if (std::string_view(at.option) == "optionPlayers") {
         app.Slide(at.option, 3);
       } else {
         app.Tap(at.option);
       }
-      app.Play({"close"});
+      LeaveSettings(app);
       EXPECT_TRUE(app.Shows(NOTICE)) << at.table << " " << at.option;
     });
   }
 }
 
-// OK on the settings of the hold'em tables tells of the next hand whatever was changed, and between
-// hands it deals.
+// Between hands every table waits on its settings, whose Start deals with what the page shows and
+// closes it; after a hand the page is back, unless auto-start deals the next one.
+TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const auto seatShown = [](int seat) {
+        return BaseGameScene::Instance->GetNode().Find("seat" + std::to_string(seat)).IsShown();
+      };
+      const auto foldOut = [&] {
+        if (app.CanTap("showCard1")) app.Play({"showCard1"});
+        ASSERT_TRUE(app.CanTap("fold")) << table;
+        app.Play({"fold"});
+      };
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("settingsTab0") && app.CanTap("deal")) << table << ": not at open";
+      app.Slide("optionPlayers", 3);
+      app.Play({"deal"});
+      EXPECT_FALSE(app.CanTap("settingsTab0")) << table << ": the page stayed over the hand";
+      EXPECT_TRUE(seatShown(2) && !seatShown(3)) << table << ": not the page's three players";
+      foldOut();
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("settingsTab0") && app.CanTap("deal"))
+          << table << ": not after a hand";
+
+      // Stud has no auto-start: its page follows every hand.
+      if (std::string_view(table) == "Stud5") return;
+      app.Play({"optionAutostart", "deal"});
+      foldOut();
+      // The hand after is dealt by itself, with no page between.
+      EXPECT_TRUE(seatShown(0)) << table;
+      EXPECT_FALSE(app.CanTap("settingsTab0")) << table << ": the page opened with auto-start";
+      EXPECT_TRUE(app.CanTap("fold") || app.CanTap("showCard1") || app.CanTap("check"))
+          << table << ": no next hand";
+    });
+  }
+}
+
+// Between hands the settings of the hold'em tables offer Start in place of OK; during a hand OK
+// tells of the next hand whatever was changed.
 TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
   constexpr char NOTICE[] = "Your change will take effect on next hand!";
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings", "confirmSettings"});
+      EXPECT_FALSE(app.CanTap("confirmSettings")) << table;
+      app.Play({"deal"});
       EXPECT_FALSE(app.CanTap("deal")) << table;
       EXPECT_FALSE(app.Shows(NOTICE)) << table;
-      app.Play({"settings", "confirmSettings"});
+      app.Play({"settings"});
+      EXPECT_FALSE(app.CanTap("deal")) << table << ": Start offered during a hand";
+      app.Play({"confirmSettings"});
       EXPECT_TRUE(app.Shows(NOTICE)) << table;
       EXPECT_FALSE(app.CanTap("confirmSettings")) << table;
     });
@@ -789,7 +824,7 @@ TEST(PokerTables, OmahaKeepsTheShownHandsNamedThroughThePayout) {
   };
   for (const Case& c : cases) {
     AtTable(OMAHA, 5000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionPlayers", 2);
       PauseBetweenHands(app);
       app.Cards(Ids(c.cards));
@@ -814,9 +849,9 @@ TEST(PokerTables, AFoldedHandIsStillNamedOnTheStreetsThatFollow) {
     // may lay down a beaten set: a fixed draw keeps both playing on.
     Random::Seed(1);
     AtTable(table, 5000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionPlayers", 3);
-      app.Play({"close"});
+      LeaveSettings(app);
       // The human's, each computer's, then the board: the computers hold sets.
       app.Cards(Ids(table == HOLDEM ? "3c 4d  As Ad  Ks Kc  Ah Kd 7c 2s 9h"
                                     : "3c 4d 5h 6s  As Ad Qc Jd  Ks Kc Qd Jc  Ah Kd 7c 2s 9h"));
@@ -1160,7 +1195,7 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
   for (const char* table : {HOLDEM, OMAHA}) {
     const lab::TempFolder data;
     RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionTimePerTurn", 12);
       EXPECT_TRUE(app.Shows("12")) << table;
       EXPECT_FALSE(app.Shows("12 s")) << table;
@@ -1172,7 +1207,7 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
     });
     // Read back, it stands at the top of the slider again.
     RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       EXPECT_TRUE(app.Shows("Disable")) << table;
     });
   }
@@ -1210,7 +1245,7 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
       EXPECT_EQ(stored(c), (std::array{5, stake, 15, 3})) << c.table;
     });
     AtTable(c.table, 10000, [&](lab::Driver& app) {
-      app.Play({"settings"});
+      OpenSettings(app);
       app.Slide("optionTimePerTurn", 45);
       MyPlayerDataSaver::SetInt(c.keys[3], -1);
       app.Play({"close"});
@@ -1256,7 +1291,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       app.Settle();
       EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stake) << c.table << " " << c.bankroll;
       EXPECT_FALSE(app.Shows("Not Enough Money")) << c.table;
-      app.Play({"settings"});
+      OpenSettings(app);
       const std::string slider =
           c.table == std::string("Stud5") ? "optionAnte" : "optionSmallBlind";
       const std::vector<lab::Control> controls = app.Controls();
@@ -1278,7 +1313,8 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   });
   // A free refill, offered as a hand could not begin, lifts the top of the stake's slider too.
   AtTable(HOLDEM, 10, [&](lab::Driver& app) {
-    app.Play({"deal", "dialogOk", "settings"});
+    // The page stays open under the offer, and shows the new top.
+    app.Play({"deal", "dialogOk"});
     ASSERT_GT(app.Bankroll(), 2000);
     const std::vector<lab::Control> controls = app.Controls();
     const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
@@ -1325,11 +1361,11 @@ TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
 // Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.
 TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
-    app.Play({"settings", "optionComputerPlayers4"});
+    app.Play({"optionComputerPlayers4"});
     EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemAiLevel, 0), 4);
     app.Open(HOLDEM);
     app.Settle();
-    app.Play({"settings"});
+    OpenSettings(app);
     const std::vector<lab::Control> controls = app.Controls();
     const auto hard = std::ranges::find(controls, "optionComputerPlayers4", &lab::Control::name);
     ASSERT_NE(hard, controls.end());

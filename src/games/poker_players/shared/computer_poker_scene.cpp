@@ -58,8 +58,7 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
                 .openRaise = [this] { OnClickRaise(); },
                 .confirmRaise = [this] { OnClickConfirmBet(); },
                 .cancelRaise = [this] { OnClickCancelRaise(); },
-                .restart = [this] { OnClickRestartNow(); },
-                .start = [this] { OnStartGameClick(); }}) {
+                .restart = [this] { OnClickRestartNow(); }}) {
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
   ApplyTiming(1);
@@ -77,6 +76,8 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
 void ComputerPokerScene::SetEngine(ComputerPokerServer& engine, BaseSettingPanel& settings) {
   _engine = &engine;
   SetController(engine, settings);
+  // Between hands the table waits on its settings, whose start button deals.
+  settings.SetStart([this] { OnStartGameClick(); });
   Pace({&_cards, &_seats});
 }
 
@@ -96,13 +97,14 @@ CardIds ComputerPokerScene::BestCardsOf(const Stud5Player& player) const {
 
 void ComputerPokerScene::OnOpened() {
   _chipBetPanel.Dissmiss();
-  _buttons.ShowStartButton();
   FitStakeToBankroll();
 }
 
 void ComputerPokerScene::FitStakeToBankroll() {
   const bool fits = FitStake();
   Settings().ShowStoredOptions();
+  // The page opens first, so that an offer of chips stands over it.
+  Settings().Show();
   if (!fits) OfferRefill();
 }
 
@@ -134,7 +136,7 @@ void ComputerPokerScene::OnSettingsConfirmed() {
   StoreTableChoices();
   _notice.OnClosed(playing, HandChoices());
   if (playing) return DialogManager::ShowChangeTakeEffectNextHand();
-  if (_buttons.OffersStart()) OnStartGameClick();
+  OnStartGameClick();
 }
 
 void ComputerPokerScene::ApplyTiming(double speed) {
@@ -178,8 +180,10 @@ void ComputerPokerScene::OnStartGameClick() {
   ApplyTiming(_speed);
   StoreTableChoices();
   _notice.Dealt(HandChoices());
-  // A hand that the bankroll cannot cover never begins: the player is offered chips instead.
-  if (!CanAfford(LeastToStart()) || !RequestStart()) return _buttons.ShowStartButton();
+  // A hand that the bankroll cannot cover never begins: the page stays, under the offer of chips.
+  if (UserController::GetInstance().BankRoll() < LeastToStart()) Settings().Show();
+  if (!CanAfford(LeastToStart()) || !RequestStart()) return Settings().Show();
+  Settings().Close();
   // A hand counts from its deal, so that no result nor fold ever outnumbers the hands.
   Reporter().ReportRound(0, 1);
   _roundsAtDeal = Reporter().Get(Stats::ROUND);
@@ -453,8 +457,10 @@ Sequence ComputerPokerScene::AnimClearTable() {
 }
 
 Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {
+  // Nothing of the hand's buttons stays under the settings, nor for the next hand.
+  _buttons.DismissRestartButton();
   if (!AutoStarts()) {
-    _buttons.ShowStartButton();
+    Settings().Show();
     co_return OfferRefillWhenShort();
   }
   if (autoStartDelay > 0) co_await WaitRealtime(autoStartDelay);

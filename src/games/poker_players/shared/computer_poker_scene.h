@@ -124,7 +124,7 @@ class ComputerPokerScene : public BaseGameScene {
   virtual Stud5Constant NormalTiming() const { return {}; }
   // Whether a player who has folded may end the hand at once, or watches it to its end.
   virtual bool OffersRestartOnFold() const { return true; }
-  // Whether the next hand is dealt without waiting for the Deal button.
+  // Whether the next hand is dealt without waiting for the settings' start button.
   virtual bool AutoStarts() const;
   // How long after a played hand's table is cleared the next one starts by itself.
   virtual double HandAutoStartDelay() const { return 0; }
@@ -169,7 +169,8 @@ class ComputerPokerScene : public BaseGameScene {
   // The engine's valuing, a step each frame, beside whatever the table shows meanwhile.
   void HandleRanking();
   void OnRequestGetMoneyAfterWatchAds();
-  // As the table opens and after a refill: the stake fits the bankroll, or chips are offered.
+  // As the table opens and after a refill: the stake fits the bankroll, or chips are offered, over
+  // the settings that start the hand.
   void FitStakeToBankroll();
   // Between hands, chips are offered for an advert once the bankroll is short of the stake.
   void OfferRefillWhenShort();
@@ -179,7 +180,7 @@ class ComputerPokerScene : public BaseGameScene {
   void ApplyOptions() override;
   void OnSettingsClosed() override;
   // OK on the settings: during a hand the player is told that his changes wait for the next one,
-  // whatever he changed; between hands it deals, as Deal does.
+  // whatever he changed; between hands it deals, as the start button does.
   void OnSettingsConfirmed();
   // Starts a hand from the settings, once the bankroll covers it, else offers a refill.
   void OnStartGameClick();
@@ -223,8 +224,8 @@ class ComputerPokerScene : public BaseGameScene {
   Sequence AnimClearTable();
   Sequence AnimStopNow();
   Sequence AnimRanking();
-  // Where the table goes between hands: the next hand, on real time this long after, or the Deal
-  // button.
+  // Where the table goes between hands: the next hand, on real time this long after, or the
+  // settings with their start button.
   Sequence AnimGoOn(double autoStartDelay);
   // Counts the hand once, won or lost, and ends it.
   void CountHand();

@@ -10,10 +10,9 @@ namespace {
 
 using enum Stud5Action;
 
-// Every place keeps its button from one turn to the next, whatever else is offered. A new hand is
-// begun where the next one is dealt, clear of the banner of the hand that ended.
+// Every place keeps its button from one turn to the next, whatever else is offered.
 const ButtonSlots SLOTS{"fold", "allIn", "cancelRaise", "check call",
-                        "bet raise confirmBet deal restart"};
+                        "bet raise confirmBet restart"};
 
 }  // namespace
 
@@ -171,12 +170,6 @@ void PokerButtonBar::ShowRestartAlone() {
 void PokerButtonBar::DismissRestartButton() {
   _restartShown = false;
   _buttons.HideAll();
-}
-
-void PokerButtonBar::ShowStartButton() {
-  _raisePanel.Dismiss();
-  _restartShown = false;
-  _buttons.Show(SLOTS, {Choice::Main("deal", "Deal", _handlers.start)});
 }
 
 void PokerButtonBar::Dismiss(bool) {

@@ -83,7 +83,6 @@ class PokerButtonBar : public Owner {
     std::function<void()> confirmRaise;
     std::function<void()> cancelRaise;
     std::function<void()> restart;
-    std::function<void()> start;
   };
 
   PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers);
@@ -100,8 +99,6 @@ class PokerButtonBar : public Owner {
   // It stays, alone, through the rest of the hand, until DismissRestartButton.
   void ShowReStartGameButton();
   void DismissRestartButton();
-  void ShowStartButton();
-  bool OffersStart() const { return _buttons.Offers("deal"); }
   // Takes the buttons away, all but the restart button once it is offered.
   void Dismiss(bool hideImmediately);
 
