@@ -199,6 +199,16 @@ double FadeOutTime(lab::Driver& app, const std::string& caption, const std::stri
   return SecondsUntil(app, [&] { return node.Alpha() == 0; });
 }
 
+CaptionDrop WatchCaptionDrop(lab::Driver& app, const Node& caption) {
+  CaptionDrop drop{.first = caption.Offset().y, .furthest = caption.Offset().y};
+  for (int frame = 0; frame < 10; ++frame) {
+    app.Wait(0.05);
+    drop.furthest = std::max(drop.furthest, caption.Offset().y);
+  }
+  drop.last = caption.Offset().y;
+  return drop;
+}
+
 size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider) {
   EffectsHeard ear;
   for (int step = 1; step <= 10; ++step) {

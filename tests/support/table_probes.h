@@ -10,6 +10,7 @@
 #include "engine/core/decimal.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/audio.h"
+#include "engine/ui/node.h"
 #include "lab/driver.h"
 
 namespace quenby {
@@ -78,6 +79,16 @@ std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text);
+
+// How a caption that has just shown moves over the next half second, a twentieth at a time: where
+// it stood first, the furthest it went below its place, and where it stands at the end, in
+// offsets from its place.
+struct CaptionDrop {
+  double first = 0;
+  double furthest = 0;
+  double last = 0;
+};
+CaptionDrop WatchCaptionDrop(lab::Driver& app, const Node& caption);
 
 // Slides `slider` from its start across half its length in ten quick steps, 0.02 s apart, and
 // tells how often the typing sound was heard on the way.

@@ -230,14 +230,10 @@ TEST(NineCardFortuneFlushClient, AWinsWordsRiseIntoPlaceWithTheirWholeAmount) {
       const Text caption = Scenes::Root().Find<Text>("winCaption");
       SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
       const std::string first = caption.GetText();
-      EXPECT_LT(caption.Offset().y, -50) << words;
-      double highest = caption.Offset().y;
-      for (int frame = 0; frame < 10; ++frame) {
-        app.Wait(0.05);
-        highest = std::max(highest, caption.Offset().y);
-      }
-      EXPECT_GT(highest, 1) << words;
-      EXPECT_NEAR(caption.Offset().y, 0, 0.5) << words;
+      const CaptionDrop drop = WatchCaptionDrop(app, caption);
+      EXPECT_LT(drop.first, -50) << words;
+      EXPECT_GT(drop.furthest, 1) << words;
+      EXPECT_NEAR(drop.last, 0, 0.5) << words;
       EXPECT_EQ(caption.GetText(), first) << words;
       EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
     });

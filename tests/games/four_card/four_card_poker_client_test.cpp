@@ -8,6 +8,7 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/ui/scenes.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -467,6 +468,39 @@ TEST(FourCardPokerClient, ShowsTheAceUpBeforeNamingTheHand) {
     app.Wait(0.25);
     EXPECT_FALSE(app.Shows("No Ace Up Win"));
   });
+}
+
+// A side bet's words, won or lost, show at once above their place with their whole amount, drop
+// into it over half a second with a little overshoot, and go at once 2.35 s after they arrive.
+TEST(FourCardPokerClient, ASideBetsWordsDropIntoPlaceAndGoAWhileAfterTheyArrive) {
+  const struct {
+    const char* player;
+    const char* caption;
+    const char* words;
+  } CASES[] = {
+      {NOTHING, "loseCaption", "No Ace Up Win"},
+      {"As Ad 9c 7h 3s", "winCaption", "Ace Up Win +"},
+  };
+  for (const auto& [player, name, words] : CASES) {
+    AtTable(0, [&](lab::Driver& app) {
+      app.Cards(Alternately(Ids(player), Ids(WEAK_DEALER)));
+      app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+      app.Tap("noBet");
+      const Text caption = Scenes::Root().Find<Text>(name);
+      SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
+      const std::string first = caption.GetText();
+      const CaptionDrop drop = WatchCaptionDrop(app, caption);
+      EXPECT_LT(drop.first, -50) << words;
+      EXPECT_GT(drop.furthest, 1) << words;
+      EXPECT_NEAR(drop.last, 0, 0.5) << words;
+      EXPECT_EQ(caption.GetText(), first) << words;
+      EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
+      app.Wait(2.25);
+      EXPECT_TRUE(caption.IsShown()) << words;
+      app.Wait(0.2);
+      EXPECT_FALSE(caption.IsShown()) << words;
+    });
+  }
 }
 
 // A variant chosen during a side bet's turn returns that bet's chips and asks for the new variant's

@@ -25,10 +25,11 @@ constexpr struct {
 // The raise's chips stand this long before the dealer's cards turn.
 constexpr double RAISE_PAUSE = 1.55;
 
-// A bet's words fly in and leave by themselves, at once, a while after they arrive; a won bet's
-// win panel comes before its chips.
+// A bet's words drop into place over half a second with a little overshoot, with their whole
+// amount, and leave by themselves, at once, a while after they arrive; a won bet's win panel
+// comes before its chips.
 constexpr double TEXT_LIFE = 0.5 + 2.35;
-const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE};
+const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE, {}, true};
 // clang-format off
 const std::vector<RevealBeat> SIDE_BET_WON{
     WON_TEXT, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55}, {Sweep}, {ShowBalance, 1},
@@ -42,14 +43,14 @@ const RevealScript ANTE_BONUS_REVEAL{
             {HideWinPanel, 0.35}},
     .lost = {}};
 const RevealScript SIX_CARD_REVEAL{
-    .won = SIDE_BET_WON, .lost = {{ShowText, 1.5, {}, TEXT_LIFE}, {Sweep, 0.85}}};
+    .won = SIDE_BET_WON, .lost = {{ShowText, 1.5, {}, TEXT_LIFE, {}, true}, {Sweep, 0.85}}};
 // clang-format on
 
 // Each side bet's loss has its own pace.
 RevealScript SideBetScript(SpotId spot) {
   const double shown = spot == Prime ? 0.75 : 1;
   const double gone = spot == AceBaby || spot == Prime ? 0.55 : 0.45;
-  return {.won = SIDE_BET_WON, .lost = {{ShowText, shown, {}, TEXT_LIFE}, {Sweep, gone}}};
+  return {.won = SIDE_BET_WON, .lost = {{ShowText, shown, {}, TEXT_LIFE, {}, true}, {Sweep, gone}}};
 }
 
 // A bonus paid on the ante, which has no stake of its own, stands as stacks of the ante.
