@@ -28,13 +28,14 @@ Item {
     Item {
         id: shakerGroup
         x: 960
-        y: 720
+        // The shaker turns about the middle of the cup on its plate.
+        y: 620
         visible: false
 
         Box {
             id: plate
             x: -190
-            y: 40
+            y: 140
             width: 380
             height: 100
             radius: 50
@@ -53,6 +54,7 @@ Item {
             property real intensity
             property real shadow
 
+            y: 100
             visible: false
 
             Rectangle {
@@ -64,17 +66,25 @@ Item {
                 color: "#000000"
                 opacity: 0.45 * Math.max(0, Math.min(1, light.shadow))
             }
-            Rectangle {
-                x: -260
-                y: -160
-                width: 520
-                height: 400
-                radius: 200
+            // Rings one inside another, so that it is brightest over the dice and soft at its rim.
+            Item {
+                y: 40
                 opacity: Math.max(0, Math.min(1, light.intensity))
-                gradient: Gradient {
-                    GradientStop { position: 0; color: "#00FFF3C8" }
-                    GradientStop { position: 0.5; color: "#66FFF3C8" }
-                    GradientStop { position: 1; color: "#00FFF3C8" }
+
+                Repeater {
+                    model: 6
+
+                    Rectangle {
+                        required property int index
+                        readonly property real size: 560 - index * 80
+
+                        x: -size / 2
+                        y: -size * 0.4
+                        width: size
+                        height: size * 0.8
+                        radius: height / 2
+                        color: "#24FFF3C8"
+                    }
                 }
             }
         }
@@ -82,7 +92,7 @@ Item {
             id: diceRow
             // Room for the dice to lie turned without touching.
             x: -124
-            y: 28
+            y: 128
             spacing: 28
 
             DieFace { id: die0; value: 1 }
@@ -92,7 +102,7 @@ Item {
         Box {
             id: glass
             x: -150
-            y: -150
+            y: -50
             width: 300
             height: 240
             radius: 140
@@ -104,7 +114,7 @@ Item {
         Item {
             id: cup
             x: 0
-            y: 0
+            y: 100
             visible: false
 
             Box {
@@ -151,7 +161,7 @@ Item {
             // Canvas units a spark flies in a second for each unit of speed.
             readonly property real reach: 24
 
-            y: 60
+            y: 160
             visible: false
 
             Repeater {
