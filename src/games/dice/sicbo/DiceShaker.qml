@@ -1,5 +1,6 @@
 // The roll, for SicboDiceShaker: a black mask over the table, the plate, the cup that covers the
 // dice and is shaken, a flash as it lifts, and the panel that shows the faces and their total.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quenby
 
@@ -27,13 +28,14 @@ Item {
     Item {
         id: shakerGroup
         x: 960
-        y: 720
+        // The shaker turns about the middle of the cup on its plate.
+        y: 620
         visible: false
 
         Box {
             id: plate
             x: -190
-            y: 40
+            y: 140
             width: 380
             height: 100
             radius: 50
@@ -44,11 +46,53 @@ Item {
             border.color: Theme.brassDark
             border.width: 3
         }
+        // The light over the dice as the cup lifts: a warm glow that comes up with its
+        // intensity, and the shadow it throws under the dice.
+        Item {
+            id: light
+
+            property real intensity
+            property real shadow
+
+            y: 100
+            visible: false
+
+            Rectangle {
+                x: -170
+                y: 70
+                width: 340
+                height: 60
+                radius: 30
+                color: "#000000"
+                opacity: 0.45 * Math.max(0, Math.min(1, light.shadow))
+            }
+            // Rings one inside another, so that it is brightest over the dice and soft at its rim.
+            Item {
+                y: 40
+                opacity: Math.max(0, Math.min(1, light.intensity))
+
+                Repeater {
+                    model: 6
+
+                    Rectangle {
+                        required property int index
+                        readonly property real size: 560 - index * 80
+
+                        x: -size / 2
+                        y: -size * 0.4
+                        width: size
+                        height: size * 0.8
+                        radius: height / 2
+                        color: "#24FFF3C8"
+                    }
+                }
+            }
+        }
         Row {
             id: diceRow
             // Room for the dice to lie turned without touching.
             x: -124
-            y: 28
+            y: 128
             spacing: 28
 
             DieFace { id: die0; value: 1 }
@@ -58,7 +102,7 @@ Item {
         Box {
             id: glass
             x: -150
-            y: -150
+            y: -50
             width: 300
             height: 240
             radius: 140
@@ -70,7 +114,7 @@ Item {
         Item {
             id: cup
             x: 0
-            y: 0
+            y: 100
             visible: false
 
             Box {
@@ -104,24 +148,52 @@ Item {
                 gradient: Theme.gold
             }
         }
-        Burst {
-            id: flash
-            x: 0
-            y: 40
-            count: 24
-            reach: 420
-            pictures: ["Effect/spark", "Effect/star", "Effect/spark"]
+        // Sparks thrown up from the dice in a cone `cone` degrees either side of upright. Each
+        // leaves at the `speed` of its moment and keeps it for its short life, so a slowing
+        // stream leaves the sparks already out to finish their flight.
+        Item {
+            id: sparks
+
+            property real cone: 1
+            property real speed: 20
+            property real clock
+            readonly property real life: 0.6
+            // Canvas units a spark flies in a second for each unit of speed.
+            readonly property real reach: 24
+
+            y: 160
+            visible: false
+
+            Repeater {
+                model: 36
+
+                Picture {
+                    id: spark
+
+                    required property int index
+                    readonly property real start: spark.index / 36 * sparks.life
+                    readonly property int round: Math.floor((sparks.clock - spark.start) / sparks.life)
+                    readonly property real age: sparks.clock - spark.start - spark.round * sparks.life
+                    property real leftAt: 0
+                    property real heading: 0
+
+                    onRoundChanged: {
+                        spark.leftAt = Math.max(0, sparks.speed);
+                        // Steps of irrational size spread the sparks evenly over the cone.
+                        spark.heading = ((spark.index * 0.618 + spark.round * 0.382) % 1 * 2 - 1) * sparks.cone
+                                  * Math.PI / 180;
+                    }
+
+                    visible: spark.round >= 0 && spark.leftAt > 0
+                    x: Math.sin(spark.heading) * spark.leftAt * sparks.reach * spark.age - width / 2
+                    y: -Math.cos(spark.heading) * spark.leftAt * sparks.reach * spark.age - height / 2
+                    width: 22 + spark.index % 3 * 10
+                    height: width
+                    opacity: 1 - spark.age / sparks.life
+                    source: spark.index % 2 ? "Effect/spark" : "Effect/star"
+                }
+            }
         }
-    }
-    Rectangle {
-        id: lightning
-        x: -1000
-        y: -1000
-        width: parent.width + 2000
-        height: parent.height + 2000
-        color: "#FFFFFF"
-        opacity: 0
-        visible: false
     }
     // Above the bets' pills on the board's top row.
     Plate {

@@ -1,10 +1,13 @@
 #include "games/dice/sicbo/sicbo_dice_shaker.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "app/sound/audio_name.h"
 #include "app/sound/sound_manager.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 
 namespace quenby {
@@ -41,7 +44,8 @@ SicboDiceShaker::SicboDiceShaker(Node node) : View(std::move(node)) {
 // The result panel keeps its own fading, however soon the shaker goes.
 void SicboDiceShaker::ShowNow(bool isShow) {
   _group.SetActive(isShow);
-  if (!isShow) _lightning.SetActive(false);
+  _light.SetActive(isShow);
+  if (!isShow) _sparks.SetActive(false);
 }
 
 Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
@@ -54,6 +58,10 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   _group.SetRotation(0);
   _diceRow.SetActive(true);
   for (const Node& node : {_plate, _glass, _cup}) node.SetActive(false);
+  _sparks.SetActive(false);
+  _light.SetActive(true);
+  _light.Set("intensity", 0);
+  _light.Set("shadow", 0);
   co_await Wait(0.5);
 
   for (const Node& node : {_plate, _glass}) {
@@ -103,35 +111,70 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   co_await Wait(1.9);
 
   // The plate lifts away and leaves the dice lying until the round is over.
+  _light.SetActive(false);
   Shift(_plate, ABOVE, 0.2).SetEase(Ease::OutCubic);
+  _flashing.Stop();
+  _flashing = FadeLightning();
   co_await Wait(0.5);
 
+  _sparks.SetActive(false);
   _plate.SetActive(false);
   Fade(_blackOut, 0, 0.95).Then([this] { _blackOut.SetActive(false); });
 }
 
-// A rocking of the cup that dies away over a second.
+// The cup is shaken hard for a second: 150 swings, each up to 150 degrees either way and thrown off
+// the plane by up to 90 degrees at random, so that less of it shows, all dying away to rest.
 Sequence SicboDiceShaker::Shake() {
-  constexpr int SWINGS = 12;
-  for (int swing = 0; swing < SWINGS; ++swing) {
-    const double strength = 18.0 * (SWINGS - swing) / SWINGS;
-    Rotate(_group, (swing % 2 == 0 ? 1 : -1) * strength * Random::Range(0.6, 1.0), 1.0 / SWINGS);
-    co_await Wait(1.0 / SWINGS);
-  }
-  Rotate(_group, 0, 0.05);
-}
-
-Sequence SicboDiceShaker::Lightning() {
-  _lightning.SetActive(true);
-  _lightning.SetAlpha(0.85);
-  Fade(_lightning, 0, 0.6).SetEase(Ease::OutQuad);
   constexpr double TIME = 1;
-  for (double elapsed = 0; elapsed < TIME; elapsed += 1.0 / 60) {
-    _flash.Set("progress", elapsed / TIME);
+  constexpr int SWINGS = 150;
+  constexpr double STRENGTH = 150;
+  constexpr double OFF_PLANE = 90;
+  std::array<double, SWINGS> reach{};
+  for (double& swing : reach) {
+    swing = STRENGTH * std::cos(Random::Range(-OFF_PLANE, OFF_PLANE) * std::numbers::pi / 180);
+  }
+  for (double elapsed = 0; elapsed < TIME; elapsed += Clock::DeltaTime()) {
+    const double swings = elapsed / TIME * SWINGS;
+    const double fade = 1 - elapsed / TIME;
+    _group.SetRotation(fade * reach[static_cast<int>(swings)] *
+                       std::sin(std::numbers::pi * swings));
     co_await NextFrame();
   }
-  _flash.Set("progress", 1);
-  _lightning.SetActive(false);
+  _group.SetRotation(0);
+}
+
+// The light comes up over a second as the cone of sparks over the dice widens.
+Sequence SicboDiceShaker::Lightning() {
+  _sparks.SetActive(true);
+  _sparks.Set("cone", 1);
+  _sparks.Set("speed", 20);
+  _light.Set("intensity", -1);
+  _light.Set("shadow", 0);
+  for (double elapsed = 0; elapsed < 0.995;) {
+    elapsed += Clock::DeltaTime();
+    _sparks.Set("cone", 1 + 16 * elapsed);
+    _light.Set("intensity", 2 * elapsed - 1.25);
+    _light.Set("shadow", elapsed);
+    _sparks.Set("clock", Clock::Time());
+    co_await NextFrame();
+  }
+  // The sparks fly on until the plate lifts.
+  while (_sparks.IsActive()) {
+    _sparks.Set("clock", Clock::Time());
+    co_await NextFrame();
+  }
+}
+
+// The sparks slow to a stop over half a second.
+Sequence SicboDiceShaker::FadeLightning() {
+  _sparks.SetActive(true);
+  _sparks.Set("speed", 20);
+  for (double elapsed = 0; elapsed < 0.5;) {
+    elapsed += Clock::DeltaTime();
+    _sparks.Set("speed", 20 - 40 * elapsed);
+    _sparks.Set("clock", Clock::Time());
+    co_await NextFrame();
+  }
 }
 
 void SicboDiceShaker::ShowPanel(const SicboDice& dice) {

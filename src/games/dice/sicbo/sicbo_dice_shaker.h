@@ -24,6 +24,7 @@ class SicboDiceShaker : public View {
  private:
   Sequence Shake();
   Sequence Lightning();
+  Sequence FadeLightning();
   void ShowPanel(const SicboDice& dice);
 
   Node _blackOut = Find("blackOut");
@@ -33,8 +34,8 @@ class SicboDiceShaker : public View {
   Node _cup = Find("cup");
   Node _diceRow = Find("diceRow");
   Node _dice[SICBO_DICE_COUNT] = {Find("die0"), Find("die1"), Find("die2")};
-  Node _flash = Find("flash");
-  Node _lightning = Find("lightning");
+  Node _light = Find("light");
+  Node _sparks = Find("sparks");
   Node _resultPanel = Find("resultPanel");
   Node _resultDice[SICBO_DICE_COUNT] = {Find("result0"), Find("result1"), Find("result2")};
   Text _resultTotal = Find<Text>("resultTotal");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
@@ -175,6 +176,56 @@ TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
       EXPECT_LT(turns.back(), 360);
     }
     EXPECT_FALSE(turns[0] == turns[1] && turns[1] == turns[2]) << "the dice lie as they fell";
+    app.Settle();
+  });
+}
+
+// The cup is shaken hard both ways for its second and comes to rest; then the light comes up over
+// a second as the sparks' cone widens, and at the plate's lift the light goes out at once while
+// the sparks slow to a stop over half a second and are gone at the end.
+TEST(SicboGameController, ShakesTheCupHardThenLightsTheDiceUntilThePlateLifts) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({2, 3, 4});
+    app.Tap("start");
+    const Node group = Scenes::Root().Find("shakerGroup");
+    const Node light = Scenes::Root().Find("light");
+    const Node sparks = Scenes::Root().Find("sparks");
+    const auto at = [&](double intensity, double cone) {
+      EXPECT_NEAR(light.Get("intensity").AsDouble(), intensity, 0.1);
+      EXPECT_NEAR(sparks.Get("cone").AsDouble(), cone, 1);
+    };
+    // The shake begins 1.7 s into the roll; the timeline below counts from there.
+    const double shakeAt = SecondsUntil(app, [&] { return std::abs(group.Rotation()) > 1e-6; });
+    EXPECT_GT(shakeAt, 1.3);
+    double most = 0;
+    double least = 0;
+    for (int frame = 0; frame < 18; ++frame) {
+      app.Wait(1.0 / 60);
+      most = std::max(most, group.Rotation());
+      least = std::min(least, group.Rotation());
+    }
+    EXPECT_GT(most, 80);
+    EXPECT_LT(least, -80);
+    EXPECT_LE(std::max(most, -least), 150);
+    app.Wait(0.8);  // past the shake's second
+    EXPECT_EQ(group.Rotation(), 0);
+    EXPECT_FALSE(sparks.IsShown());
+
+    app.Wait(1);  // the light has come half way up
+    EXPECT_TRUE(sparks.IsShown());
+    at(-0.25, 9);
+    app.Wait(1);
+    at(0.75, 17);
+    app.Wait(2.6);  // just before the lift
+    EXPECT_TRUE(light.IsShown());
+    EXPECT_NEAR(sparks.Get("speed").AsDouble(), 20, 0.01);
+    app.Wait(0.35);
+    EXPECT_FALSE(light.IsShown());
+    EXPECT_TRUE(sparks.IsShown());
+    EXPECT_NEAR(sparks.Get("speed").AsDouble(), 10, 2.5) << "slowing over half a second";
+    app.Wait(0.3);
+    EXPECT_FALSE(sparks.IsShown());
     app.Settle();
   });
 }
