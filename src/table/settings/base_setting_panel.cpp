@@ -80,7 +80,8 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .onVariant = std::bind_front(&BaseSettingPanel::OnClickOKChangeGameVariant, this),
       .onConfirm = _onConfirm,
       .onStart = _onStart,
-      .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); }};
+      .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); },
+      .fadesIn = _fadesIn};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
   _sheet->SetVariant(_variant, NameInForce());

@@ -47,6 +47,8 @@ class BaseSettingPanel : public Owner {
   // Offers a start button in place of OK while no hand is being played, which runs this; the
   // table closes the panel (Close) once its hand has begun. Before the panel is first shown.
   void SetStart(std::function<void()> onStart) { _onStart = std::move(onStart); }
+  // Opens with a plain fade, not springing open. Before the panel is first shown.
+  void OpenWithAFade() { _fadesIn = true; }
 
   using Condition = std::function<bool()>;
   // Rows show in the order in which they are added; pay tables have a page of their own.
@@ -95,6 +97,7 @@ class BaseSettingPanel : public Owner {
   TableHooks _hooks;
   std::function<void()> _onConfirm;
   std::function<void()> _onStart;
+  bool _fadesIn = false;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

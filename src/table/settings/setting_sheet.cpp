@@ -99,7 +99,11 @@ void SettingSheet::Show(Page page) {
   if (shown) return;
   PlayTap();
   GetNode().BringToFront();
-  Utility::AnimShow(*this, _panel);
+  if (_listener.fadesIn) {
+    Utility::AnimShowSimpleFade(*this, _panel);
+  } else {
+    Utility::AnimShow(*this, _panel);
+  }
   _soundSettingPanel.Show();
 }
 

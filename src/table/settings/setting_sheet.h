@@ -27,6 +27,8 @@ class SettingSheet : public View {
     // opens, and runs it.
     std::function<void()> onStart = {};
     std::function<bool()> offersStart = {};
+    // Opens with a plain fade rather than springing open.
+    bool fadesIn = false;
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,

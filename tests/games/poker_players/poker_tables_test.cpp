@@ -744,6 +744,22 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
   }
 }
 
+// The hold'em tables' settings, which stand between every two hands, come up with a plain fade;
+// Stud's spring open as every other table's do.
+TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
+  for (const auto& [table, springs] :
+       {std::pair<const char*, bool>(HOLDEM, false), {OMAHA, false}, {"Stud5", true}}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      app.Tap("settings");
+      app.Wait(0.1);
+      const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+      EXPECT_LT(panel.Alpha(), 1) << table;
+      EXPECT_EQ(panel.Find("box").Scale() < 1, springs) << table;
+    });
+  }
+}
+
 // Between hands the settings of the hold'em tables offer Start in place of OK; during a hand OK
 // tells of the next hand whatever was changed.
 TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {

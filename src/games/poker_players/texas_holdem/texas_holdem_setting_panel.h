@@ -87,6 +87,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
     for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) option->soundsChips = true;
+    // It stands between every two hands, so it comes up without springing open.
+    OpenWithAFade();
     Add(_players);
     Add(_stake);
     Add(_time);
