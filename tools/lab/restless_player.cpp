@@ -150,8 +150,11 @@ void RestlessPlayer::Move(bool mayLeave, bool stuck) {
   if (!IsTableInReach(controls)) {
     if (controls.empty()) return Wait(1);  // an advert's countdown
     const bool wantsOut = !_habits.restless || ++_movesInPanel > Pick(stuck ? 6 : 14);
-    // Settings that stand between hands are left by the hand that they start.
-    if (wantsOut && start != controls.end() && !IsPlaying()) return Use(*start);
+    // Settings that stand between hands are left by the hand that their start deals; another
+    // panel's start may refuse, and is left as any other panel is.
+    if (wantsOut && start != controls.end() && start->name == "deal" && !IsPlaying()) {
+      return Use(*start);
+    }
     if (!mayLeave) {
       std::erase_if(controls, [](const Control& c) { return c.name.starts_with("play"); });
     }
