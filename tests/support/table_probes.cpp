@@ -1,5 +1,7 @@
 #include "support/table_probes.h"
 
+#include <gtest/gtest.h>
+
 #include <QQuickItem>
 #include <algorithm>
 #include <cmath>
@@ -207,6 +209,17 @@ CaptionDrop WatchCaptionDrop(lab::Driver& app, const Node& caption) {
   }
   drop.last = caption.Offset().y;
   return drop;
+}
+
+void ExpectDropIntoPlace(lab::Driver& app, const Text& caption, const std::string& words) {
+  SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
+  const std::string first = caption.GetText();
+  const CaptionDrop drop = WatchCaptionDrop(app, caption);
+  EXPECT_LT(drop.first, -50) << words;
+  EXPECT_GT(drop.furthest, 1) << words;
+  EXPECT_NEAR(drop.last, 0, 0.5) << words;
+  EXPECT_EQ(caption.GetText(), first) << words;
+  EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
 }
 
 size_t TypingHeardOverAQuickSlide(lab::Driver& app, const std::string& slider) {

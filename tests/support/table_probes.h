@@ -10,6 +10,7 @@
 #include "engine/core/decimal.h"
 #include "engine/core/geometry.h"
 #include "engine/ui/audio.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/node.h"
 #include "lab/driver.h"
 
@@ -89,6 +90,9 @@ struct CaptionDrop {
   double last = 0;
 };
 CaptionDrop WatchCaptionDrop(lab::Driver& app, const Node& caption);
+// Waits for `caption` to read `words`, then checks that it drops into place from well above with
+// a little overshoot, written whole and fully shown all the way.
+void ExpectDropIntoPlace(lab::Driver& app, const Text& caption, const std::string& words);
 
 // Slides `slider` from its start across half its length in ten quick steps, 0.02 s apart, and
 // tells how often the typing sound was heard on the way.

@@ -228,14 +228,7 @@ TEST(NineCardFortuneFlushClient, AWinsWordsRiseIntoPlaceWithTheirWholeAmount) {
         app.Tap("raise");
       }
       const Text caption = Scenes::Root().Find<Text>("winCaption");
-      SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
-      const std::string first = caption.GetText();
-      const CaptionDrop drop = WatchCaptionDrop(app, caption);
-      EXPECT_LT(drop.first, -50) << words;
-      EXPECT_GT(drop.furthest, 1) << words;
-      EXPECT_NEAR(drop.last, 0, 0.5) << words;
-      EXPECT_EQ(caption.GetText(), first) << words;
-      EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
+      ExpectDropIntoPlace(app, caption, words);
     });
   }
 }

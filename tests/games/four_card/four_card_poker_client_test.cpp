@@ -487,14 +487,7 @@ TEST(FourCardPokerClient, ASideBetsWordsDropIntoPlaceAndGoAWhileAfterTheyArrive)
       app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
       app.Tap("noBet");
       const Text caption = Scenes::Root().Find<Text>(name);
-      SecondsUntil(app, [&] { return caption.IsShown() && caption.GetText().starts_with(words); });
-      const std::string first = caption.GetText();
-      const CaptionDrop drop = WatchCaptionDrop(app, caption);
-      EXPECT_LT(drop.first, -50) << words;
-      EXPECT_GT(drop.furthest, 1) << words;
-      EXPECT_NEAR(drop.last, 0, 0.5) << words;
-      EXPECT_EQ(caption.GetText(), first) << words;
-      EXPECT_NEAR(caption.Alpha(), 1, 0.01) << words;
+      ExpectDropIntoPlace(app, caption, words);
       app.Wait(2.25);
       EXPECT_TRUE(caption.IsShown()) << words;
       app.Wait(0.2);
