@@ -50,11 +50,12 @@ PokerTable {
     showdownPitch: 62 / 1.2
     winnerCardGrowth: 1.2
 
-    // Right of the human's cards, under the lower right seat's hand, whether five seats or seven.
+    // Right of the human's cards, clear of them once they grow for a winner, under the lower
+    // right seat's hand, whether five seats or seven.
     OmahaLowPanel {
         id: lowPanel
         z: 4
-        x: 1190
+        x: 1265
         y: 702
         visible: false
     }
