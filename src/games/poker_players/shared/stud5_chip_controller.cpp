@@ -28,7 +28,13 @@ std::vector<std::vector<Decimal>> SplitIntoChips(Decimal money) {
     money -= count * chip;
     groups.emplace_back(static_cast<size_t>(count.ToDouble()), chip);
   }
-  std::ranges::stable_sort(groups, {}, &std::vector<Decimal>::size);
+  // Each place in turn takes the smallest group after it, swapping as it meets a smaller one, so
+  // that groups of equal size may change their order.
+  for (size_t i = 0; i < groups.size(); ++i) {
+    for (size_t j = i + 1; j < groups.size(); ++j) {
+      if (groups[j].size() < groups[i].size()) std::swap(groups[i], groups[j]);
+    }
+  }
   return groups;
 }
 
