@@ -1015,6 +1015,8 @@ TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
       {Decimal::Parse("7.9").value(), {{5}, {1, 1}}},
       {Decimal::Parse("0.5").value(), {}},
       {1030, {{1000}, {25}, {5}}},
+      // The lone 25 swaps with the thousands, which then stand after the hundreds.
+      {2225, {{25}, {100, 100}, {1000, 1000}}},
   };
   for (const auto& [money, groups] : cases) EXPECT_EQ(SplitIntoChips(money), groups) << money;
 }
@@ -1283,8 +1285,9 @@ TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
   }
 }
 
-// A player brings two hundred stakes: the page offers no more, and a stake above it comes down as
-// the table opens. With not even one fitting, chips are offered for an advert.
+// A player brings two hundred stakes: a stake above it comes down as the table opens, and the
+// hold'em pages offer no more, while Five Card Stud's keeps its whole range. With not even one
+// fitting, chips are offered for an advert.
 TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   struct Case {
     const char* table;
@@ -1292,12 +1295,13 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     int stored;
     int bankroll;
     int stake;
+    int top;
   };
   const Case cases[] = {
-      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9},
-      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14},
-      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13},
-      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499},
+      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9, 10},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14, 14},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13, 13},
+      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499, 700},
   };
   for (const Case& c : cases) {
     RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -1313,7 +1317,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       const std::vector<lab::Control> controls = app.Controls();
       const auto found = std::ranges::find(controls, slider, &lab::Control::name);
       ASSERT_NE(found, controls.end()) << c.table;
-      EXPECT_EQ(found->node.Get("to").AsInt(), std::min(700, c.bankroll / 200)) << c.table;
+      EXPECT_EQ(found->node.Get("to").AsInt(), c.top) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
