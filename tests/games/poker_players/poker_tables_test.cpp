@@ -964,6 +964,46 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   }
 }
 
+// A computer's hand shown down lies face up at once at Hold'em, and turns over card by card at
+// Omaha.
+TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
+  const struct {
+    const char* table;
+    const char* cards;
+    bool turns;
+  } cases[] = {
+      {HOLDEM, "2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c", false},
+      {OMAHA, "2c 7d 3s 8h  As Ad Ah Kd  3h 8s 4d 9h  4h 9d 2s Tc  5h Th 6s Jc  Kc Qh 9s 5d 3c",
+       true},
+  };
+  for (const auto& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      const CardIds ids = Ids(hand.cards);
+      const size_t holes = std::string_view(hand.table) == OMAHA ? 4 : 2;
+      const CardIds seatOne(ids.begin() + holes, ids.begin() + 2 * holes);
+      app.Cards(ids);
+      app.Play({"deal"});
+      bool shown = false, turned = false;
+      for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
+        for (const char* choice : {"check", "call"}) {
+          if (app.CanTap(choice)) {
+            app.Tap(choice);
+            break;
+          }
+        }
+        app.Wait(1.0 / 60);
+        for (const CardView* card : CardsOnScreen()) {
+          if (std::ranges::find(seatOne, card->ID()) == seatOne.end()) continue;
+          shown = shown || !card->IsCardBack();
+          turned = turned || (shown && card->IsTurning());
+        }
+      }
+      ASSERT_TRUE(shown) << hand.table;
+      EXPECT_EQ(turned, hand.turns) << hand.table;
+    });
+  }
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {

@@ -60,10 +60,16 @@ void PokerCardController::DealCommunityCard(int cardID, Node from) {
   _board.push_back(&card);
 }
 
-void PokerCardController::RevealCard(int seat, int cardIndex) {
+void PokerCardController::RevealCard(int seat, int cardIndex, bool flips) {
   const CardViews& cards = _seatCards[seat];
   if (cardIndex >= static_cast<int>(cards.size())) return;
-  if (cards[cardIndex]->IsCardBack()) cards[cardIndex]->AnimFlipCard();
+  CardView& card = *cards[cardIndex];
+  if (!card.IsCardBack()) return;
+  if (flips) {
+    card.AnimFlipCard();
+  } else {
+    card.ShowNoAnim();
+  }
 }
 
 void PokerCardController::SwapSeatCards(int seat, int first, int second) {

@@ -20,8 +20,8 @@ class PokerCardController : public BaseCardController {
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
   // Onto the next place of the board.
   void DealCommunityCard(int cardID, Node from = {});
-  // Turns the seat's card in this slot face up.
-  void RevealCard(int seat, int cardIndex);
+  // Turns the seat's card in this slot face up, over or at once.
+  void RevealCard(int seat, int cardIndex, bool flips = true);
   // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
   void SwapSeatCards(int seat, int first, int second);
   // Gives the seat's cards these faces and turns them up.

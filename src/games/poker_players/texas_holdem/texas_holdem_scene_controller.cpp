@@ -150,7 +150,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
-      _cards.RevealCard(player.id, slot);
+      _cards.RevealCard(player.id, slot, ShowdownTurnsCards());
     _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
