@@ -1082,6 +1082,23 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
   });
 }
 
+// A pot's winnings leave it chip by chip, smallest groups first.
+TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    pot.UpdateMoney(100, false);
+    pot.MoveMoneyFromPotToSeat(60, 1);
+    // 60 leaves as a ten, then a twenty-five and another.
+    std::set<long> shown;
+    for (int step = 0; step < 70; ++step) {
+      shown.insert(pot.Shown().ToInt64());
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(shown, (std::set<long>{100, 90, 65, 40}));
+  });
+}
+
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
   struct Case {
     int least;
