@@ -138,9 +138,13 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   for (CardView* card : cards)
     MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
   co_await Wait(GATHER * _speed);
-  for (size_t i = 1; i < cards.size(); ++i) {
-    MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
-           SPREAD * _speed);
+  // The first card stays where they gathered, and each of the others follows a moment after the
+  // one before it.
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) {
+      MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
+             SPREAD * _speed);
+    }
     co_await Wait(BETWEEN * _speed);
   }
 }
