@@ -1004,6 +1004,43 @@ TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
   }
 }
 
+// A hand shown down gathers over its seat; its first card stays there, and its second sets off a
+// moment later, as long a moment as the gathering took.
+TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    // When the second card of seat 1 is seen moving, frame by frame, once it is face up.
+    std::vector<std::pair<double, bool>> moving;
+    std::optional<Vec2> last;
+    for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
+      for (const char* choice : {"check", "call"}) {
+        if (app.CanTap(choice)) {
+          app.Tap(choice);
+          break;
+        }
+      }
+      app.Wait(1.0 / 60);
+      const std::vector<const CardView*> cards = CardsOnScreen();
+      const auto card = std::ranges::find(cards, ids[3], &CardView::ID);
+      if (card == cards.end() || (*card)->IsCardBack()) continue;
+      const Vec2 place = (*card)->GetNode().WorldPosition();
+      if (last) moving.emplace_back(Clock::Time(), place != *last);
+      last = place;
+      if (moving.size() > 120) break;
+    }
+    // Moving, then still, then moving again.
+    const auto movingAt = [](const auto& frame) { return frame.second; };
+    const auto firstMove = std::ranges::find_if(moving, movingAt);
+    const auto still = std::find_if_not(firstMove, moving.end(), movingAt);
+    const auto again = std::find_if(still, moving.end(), movingAt);
+    ASSERT_NE(again, moving.end());
+    const double gathering = still->first - firstMove->first;
+    EXPECT_NEAR(again->first - still->first, gathering, 2.0 / 60);
+  });
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
@@ -1078,6 +1115,31 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
         shown += stack;
       }
       EXPECT_EQ(shown, chips) << money;
+    }
+  });
+}
+
+// A pile of many chips comes up through one run that counts whole chips, up to all but the last.
+TEST(PokerTables, APilesChipsComeUpOneWholeChipAtATime) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    pot.SetSpeed(1, 0.2, Ease::Linear);
+    // Nine chips: a thousand, two hundreds, a twenty-five, a five and four ones.
+    pot.UpdateMoney(1234, true);
+    const auto visible = [&] {
+      int count = 0;
+      for (const Node& anchor : node.Find("chipAnchors").Children()) {
+        for (const Node& chip : anchor.Children()) count += chip.IsActive() && chip.Alpha() == 1;
+      }
+      return count;
+    };
+    const std::pair<double, int> cases[] = {{0.3, 2}, {0.7, 5}, {1.1, 9}};
+    double waited = 0;
+    for (const auto& [at, shown] : cases) {
+      app.Wait(at - waited);
+      waited = at;
+      EXPECT_EQ(visible(), shown) << at;
     }
   });
 }

@@ -121,10 +121,12 @@ Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
     co_return;
   }
   SoundManager::GetInstance().PlayChipMove();
-  const auto reveal = [chips](double shown) {
+  // The run counts whole chips up to all but the last, which comes with the end.
+  const auto reveal = [chips](double value) {
+    const auto shown = static_cast<size_t>(std::clamp(value, 0.0, chips.size() - 1.0));
     for (size_t i = 0; i < chips.size(); ++i) chips[i]->GetNode().SetAlpha(i < shown ? 1 : 0);
   };
-  co_await Animate(0, count, _timeShowChip, reveal).SetEase(_ease);
+  co_await Animate(0, count - 1, _timeShowChip, reveal).SetEase(_ease);
   for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
   SoundManager::GetInstance().PlayChipMove();
 }
