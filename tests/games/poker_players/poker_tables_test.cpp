@@ -1144,12 +1144,18 @@ TEST(PokerTables, APilesChipsComeUpOneWholeChipAtATime) {
   });
 }
 
-// A pot's winnings leave it chip by chip, smallest groups first.
+// A pot's winnings leave it chip by chip, smallest groups first. The pot sounds its chips each
+// time it is told its amount, the same one too.
 TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
   RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
     const Node node = BaseGameScene::Instance->GetNode().Find("pot");
     Stud5PotController pot(node, [](int) { return Node(); });
-    pot.UpdateMoney(100, false);
+    {
+      const EffectsHeard ear;
+      pot.UpdateMoney(100, false);
+      pot.UpdateMoney(100, false);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 2u);
+    }
     pot.MoveMoneyFromPotToSeat(60, 1);
     // 60 leaves as a ten, then a twenty-five and another.
     std::set<long> shown;

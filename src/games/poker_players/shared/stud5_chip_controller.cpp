@@ -141,7 +141,7 @@ Stud5PotController::Stud5PotController(Node node, SeatFinder seatAt)
 void Stud5PotController::UpdateMoney(Decimal money, bool doAnim) {
   money = std::max(money, Decimal());
   SetActive(true);
-  if (money != _chipInPotController.CurrentMoney()) SoundManager::GetInstance().PlayChipMove();
+  SoundManager::GetInstance().PlayChipMove();
   _chipInPotController.UpdateChipInPot(money, doAnim);
   _potMoneyText.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
 }
