@@ -1041,6 +1041,35 @@ TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
   });
 }
 
+// The cards are swept seat by seat, each seat's two together, the human's first.
+TEST(PokerTables, TheCardsAreSweptSeatBySeat) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    for (int step = 0; step < 3000 && !app.CanTap("fold"); ++step) app.Wait(0.1);
+    app.Tap("fold");
+    for (int step = 0; step < 3000 && !app.CanTap("restart"); ++step) app.Wait(0.1);
+    ASSERT_TRUE(app.CanTap("restart"));
+    std::map<int, Vec2> at;
+    for (const CardView* card : CardsOnScreen()) at[card->ID()] = card->GetNode().WorldPosition();
+    app.Tap("restart");
+    // The cards in the order they set off, by where they were drawn.
+    std::vector<long> order;
+    for (int step = 0; step < 600 && !at.empty(); ++step) {
+      app.Wait(1.0 / 60);
+      for (const CardView* card : CardsOnScreen()) {
+        const auto was = at.find(card->ID());
+        if (was == at.end() || was->second == card->GetNode().WorldPosition()) continue;
+        order.push_back(std::ranges::find(ids, card->ID()) - ids.begin());
+        at.erase(was);
+      }
+    }
+    ASSERT_GE(order.size(), 4u) << testing::PrintToString(order) << " of " << at.size();
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+  });
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {

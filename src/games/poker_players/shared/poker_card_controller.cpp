@@ -227,11 +227,16 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
   }
 }
 
+// Seat by seat, each seat's cards as they were dealt, and then the board.
 Sequence PokerCardController::MoveAllCardToPot() {
   _grown.clear();
+  CardViews order;
+  for (const auto& [seat, cards] : _seatCards)
+    order.insert(order.end(), cards.begin(), cards.end());
+  order.insert(order.end(), _board.begin(), _board.end());
   _seatCards.clear();
   _board.clear();
-  co_await AnimMoveAllCardToPot();
+  co_await AnimMoveAllCardToPot(std::move(order));
 }
 
 void PokerCardController::ResetTable() {
