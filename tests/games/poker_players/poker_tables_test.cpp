@@ -1070,6 +1070,25 @@ TEST(PokerTables, TheCardsAreSweptSeatBySeat) {
   });
 }
 
+// The table is cleared once the last swept card has landed and, at Hold'em, two thirds of a second
+// more: a tenth of a second for each card, 0.29 s for the last one's flight, and that pause.
+TEST(PokerTables, TheTableClearsAMomentAfterTheSweptCardsLand) {
+  for (const auto& [table, pause] : {std::pair{HOLDEM, 0.66}, std::pair{OMAHA, 0.0}}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      for (int step = 0; step < 3000 && !app.CanTap("fold"); ++step) app.Wait(0.1);
+      app.Tap("fold");
+      for (int step = 0; step < 3000 && !app.CanTap("restart"); ++step) app.Wait(0.1);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const auto cards = static_cast<double>(CardsOnScreen().size());
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      app.Tap("restart");
+      const double swept = SecondsUntil(app, [&] { return !seat.IsShown(); });
+      EXPECT_NEAR(swept, cards * 0.1 + 0.29 + pause, 0.1) << table << " with " << cards;
+    });
+  }
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {

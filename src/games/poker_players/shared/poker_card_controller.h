@@ -63,9 +63,13 @@ class PokerCardController : public BaseCardController {
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
   // How long a sweep started now would take.
+  // From the first card's setting off to the last one's landing, and the pause that follows it.
   double SweepTime() const {
-    return (static_cast<double>(CardsOnTable().size()) * _timeCardMove * _sweepGap + 0.25) * _speed;
+    const auto cards = static_cast<double>(CardsOnTable().size());
+    return (cards * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
   }
+  // A pause after the sweep before the table is cleared, at the table's pace.
+  void SetSweepPause(double seconds) { _sweepPause = seconds; }
   void ResetTable();
 
  private:
@@ -74,6 +78,7 @@ class PokerCardController : public BaseCardController {
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
+  double _sweepPause = 0;
   bool _foldsAtSeat = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;

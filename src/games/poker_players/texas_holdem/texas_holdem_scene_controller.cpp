@@ -61,6 +61,7 @@ int TexasHoldemGameController::PrepareStart() {
   const int playerCount = _settings->GetPlayerCount();
   SetPlayer(playerCount > SMALL_TABLE);
   _server->SetSpeed(_speed);
+  _cards.SetSweepPause(SweepPause());
   return playerCount;
 }
 
