@@ -51,6 +51,17 @@ Decimal Counted(const Stat& stat, const char* table = HOLDEM) {
                : StatController::TexasHoldem().Get(stat, 0);
 }
 
+// Checks or calls if the human may, and lets a frame pass.
+void CheckOrCallForAFrame(lab::Driver& app) {
+  for (const char* choice : {"check", "call"}) {
+    if (app.CanTap(choice)) {
+      app.Tap(choice);
+      break;
+    }
+  }
+  app.Wait(1.0 / 60);
+}
+
 // Deals, and folds at the human's first turn if the hand gives him one.
 void DealAndFold(lab::Driver& app) {
   app.Play({"deal"});
@@ -407,13 +418,7 @@ TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {
       // The seats go as the table is cleared, and come back with the next hand.
       std::optional<double> cleared;
       for (int step = 0; step < 20000 && Counted(Stats::ROUND, table) < 2; ++step) {
-        for (const char* choice : {"check", "call"}) {
-          if (app.CanTap(choice)) {
-            app.Tap(choice);
-            break;
-          }
-        }
-        app.Wait(1.0 / 60);
+        CheckOrCallForAFrame(app);
         if (!seat.IsShown() && !cleared) cleared = Clock::Time();
       }
       ASSERT_EQ(Counted(Stats::ROUND, table), 2) << table << ": no next hand";
@@ -985,13 +990,7 @@ TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
       app.Play({"deal"});
       bool shown = false, turned = false;
       for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
-        for (const char* choice : {"check", "call"}) {
-          if (app.CanTap(choice)) {
-            app.Tap(choice);
-            break;
-          }
-        }
-        app.Wait(1.0 / 60);
+        CheckOrCallForAFrame(app);
         for (const CardView* card : CardsOnScreen()) {
           if (std::ranges::find(seatOne, card->ID()) == seatOne.end()) continue;
           shown = shown || !card->IsCardBack();
@@ -1015,13 +1014,7 @@ TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
     std::vector<std::pair<double, bool>> moving;
     std::optional<Vec2> last;
     for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
-      for (const char* choice : {"check", "call"}) {
-        if (app.CanTap(choice)) {
-          app.Tap(choice);
-          break;
-        }
-      }
-      app.Wait(1.0 / 60);
+      CheckOrCallForAFrame(app);
       const std::vector<const CardView*> cards = CardsOnScreen();
       const auto card = std::ranges::find(cards, ids[3], &CardView::ID);
       if (card == cards.end() || (*card)->IsCardBack()) continue;
@@ -1112,13 +1105,7 @@ TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
       std::optional<double> lifted;
       std::vector<double> litAt;
       for (int step = 0; step < 20000 && litAt.size() < hand.lit && !app.CanTap("deal"); ++step) {
-        for (const char* choice : {"check", "call"}) {
-          if (app.CanTap(choice)) {
-            app.Tap(choice);
-            break;
-          }
-        }
-        app.Wait(1.0 / 60);
+        CheckOrCallForAFrame(app);
         if (!lifted && seat.Get("z").AsDouble() > 0) lifted = Clock::Time();
         CardIds lit;
         CollectLit(frame, lit);
