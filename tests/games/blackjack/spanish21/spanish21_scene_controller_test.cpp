@@ -916,6 +916,25 @@ TEST(Spanish21SceneController, TypesTheDealersWordsAtTheirPace) {
   }
 }
 
+// A burned hand goes, and a moment later the new one is dealt; its up card turns a quarter second
+// after the last card lands and stands another quarter before the message goes and the look begins.
+TEST(Spanish21SceneController, Burn20RedealsAtItsPace) {
+  AtTable(BlackjackVariant::Burn20, [](lab::Driver& app) {
+    app.Cards(Ids("Ks Qs 9c 8d Kc 5h"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Tap(OPENING.back());
+    const auto line = [] { return BaseGameScene::Instance->Find<Text>("dealerMessage").GetText(); };
+    SecondsUntil(app, [&] { return line().starts_with("D"); });
+    const int redealt = Ids("Kc").front();
+    // Shown 2.45 s, then two cards swept half a move apart, then the pause.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return CardPlace(redealt).has_value(); }),
+                2.45 + 0.35 + 0.2, 0.05);
+    // Two cards half a move apart, a quarter, the flip, a quarter, and 0.35 s for the shoe.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return line().starts_with("C"); }),
+                0.35 + 0.25 + 0.25 + 0.35, 0.05);
+  });
+}
+
 // A double offered again after a double is a redouble, and says which of how many it would be;
 // where redoubles are all but endless it says no count, and a card may be taken instead.
 TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
