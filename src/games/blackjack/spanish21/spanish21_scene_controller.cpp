@@ -580,7 +580,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Rescue:
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
-      Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      for (const SpotId spot : {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)}) {
+        MarkShown(spot);
+      }
+      // The half given up goes to the dealer, the half given back to the player.
+      _chipController.MoveChipSurrender({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       FadeHandSpot(pot, 0);
       co_await Beat(1);
       break;

@@ -643,6 +643,37 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   }
 }
 
+// A surrendered hand's lower chips go to the dealer and the others come back to the player, a
+// tenth of a second apart.
+TEST(Spanish21SceneController, ASurrenderSharesItsChipsOutBetweenDealerAndPlayer) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8d Ks 6c"));
+    app.Play({"chip1", "chip1", "chip1"});
+    for (size_t i = 1; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Play({"nobust"});
+    const Vec2 spot = Scenes::Root().Find("anteSpot").WorldPosition();
+    std::vector<Node> pile;
+    for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+      const Vec2 off = chip.WorldPosition() - spot;
+      if (chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40) pile.push_back(chip);
+    }
+    ASSERT_GE(pile.size(), 2U);
+    // From the bottom of the stack up.
+    std::ranges::sort(pile, {}, [](const Node& chip) { return chip.WorldPosition().y; });
+    app.Tap("surrender");
+    app.Wait(0.05);
+    EXPECT_NE(pile[0].WorldPosition(), spot) << "the bottom chip leaves first";
+    app.Wait(1.5);
+    const auto near = [](const Node& chip, const char* place) {
+      const Vec2 off = chip.WorldPosition() - Scenes::Root().Find(place).WorldPosition();
+      return std::abs(off.x) < 5 && std::abs(off.y) < 5;
+    };
+    for (size_t i = 0; i < pile.size(); ++i) {
+      EXPECT_TRUE(near(pile[i], i < pile.size() / 2 ? "dealerChips" : "playerChips")) << i;
+    }
+  });
+}
+
 // Whether a shown card of the table lies face up with this id.
 bool ShowsFace(const Node& node, int id) {
   for (const Node& child : node.Children()) {
