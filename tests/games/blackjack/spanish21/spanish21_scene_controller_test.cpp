@@ -1166,6 +1166,23 @@ TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
   }
 }
 
+// Caribbean 21's insurance spot fades in over 0.85 s against an ace, and out again over as long
+// once the hand is played.
+TEST(Spanish21SceneController, Caribbean21InsuranceSpotFadesInAndOut) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    const Node spot = Scenes::Root().Find("c21InsuranceSpot");
+    app.Cards(Ids("As 5s Ts 7s 9d"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return spot.Get("visible").AsBool(); });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return spot.Alpha() >= 1; }), 0.85, 0.05);
+    app.Settle();
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return spot.Alpha() < 0.99; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !spot.Get("visible").AsBool(); }), 0.85, 0.05);
+  });
+}
+
 // A double that leaves the last hand below 21, with nothing more to do, stands 0.23 s after its
 // value; the dealer's value then shows as it does 0.9 s after a stand.
 TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
