@@ -412,6 +412,24 @@ TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {
   });
 }
 
+// The raise laid at war lies on its spot with no amount under it, while the ante and the Tie bet
+// still read theirs.
+TEST(CasinoWarTable, TheWarsRaiseLiesWithoutAnAmount) {
+  DealWithATieBet("7s 7h", [](lab::Driver& app) {
+    const auto stake = [](const std::string& spot) {
+      return BaseGameScene::Instance->Find<Text>(spot + "/stake").GetText();
+    };
+    app.WaitFor([&] { return app.CanTap("war"); });
+    app.Cards(Ids("Ks 5h"));
+    app.Tap("war");
+    app.WaitFor([] { return ChipsAt("warSpot") > 0; });
+    app.Wait(1);
+    EXPECT_EQ(stake("warSpot"), "");
+    EXPECT_EQ(stake("anteSpot"), "25");
+    EXPECT_EQ(stake("tieSpot"), "5");
+  });
+}
+
 // A won Tie bet shows its win panel, stake with winnings, and no words of its own.
 TEST(CasinoWarTable, AWonTieBetShowsItsWinPanelAlone) {
   DealWithATieBet("7s 7h", [](lab::Driver& app) {

@@ -56,6 +56,8 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   // The ante and the Tie spot read their bets until the hand is over, after their chips have gone.
   _chipController[Ante].KeepAmountTillCleared();
   _chipController[Tie].KeepAmountTillCleared();
+  // The raise laid at war lies on its spot with no amount written under it.
+  _chipController[War].LeaveAmount();
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
