@@ -234,7 +234,7 @@ TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
 }
 
 // The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
-// it at Poker War until the cards go.
+// it at Poker War while the cards go.
 TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
   for (const auto& [table, keepsLine] :
        {std::pair{"CasinoWar", false}, std::pair{"PokerWar", true}}) {
@@ -250,8 +250,14 @@ TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
       app.WaitFor([&] { return app.Shows("Dealer card higher"); });
       app.WaitFor([&] { return app.Shows("You lose"); });
       EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
+      // The banner, and a line that stays beside it, stand while the cards go.
+      app.WaitFor(CardsMoved());
+      app.Wait(0.2);
+      EXPECT_TRUE(app.Shows("You lose")) << table;
+      EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
       app.Settle();
       EXPECT_FALSE(app.Shows("Dealer card higher")) << table;
+      EXPECT_FALSE(app.Shows("You lose")) << table;
     });
   }
 }
@@ -313,6 +319,9 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("splitChips"), 0) << "and then goes on";
+    app.WaitFor(CardsMoved());
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("Both card equal")) << "and while the cards go";
     app.Settle();
     EXPECT_EQ(ante.GetText(), "");
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));

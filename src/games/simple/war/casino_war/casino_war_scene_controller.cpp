@@ -173,12 +173,12 @@ Sequence CasinoWarSceneController::AnimSurrender() {
   MarkShown(Ante);
   UpdateBettingUI();
   co_await Beat(0.75);
-  _outcomeLine.Dissmiss();
   // A Tie bet won before the surrender is still the hand's win.
   ReportBiggestWin(Returned({Tie}));
   StatController::CasinoWar().ReportSurrender();
   StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);
   co_await _cardController.AnimMoveAllCardToPot();
+  _outcomeLine.Dissmiss();
   CloseRound();
 }
 
