@@ -233,6 +233,27 @@ TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
   }
 }
 
+// At Casino War the marker stays on the ante while the Tie bet is asked for, and through a hand
+// dealt without it; it comes to the Tie spot as the bet is entered.
+TEST(CasinoWarTable, TheMarkerComesToTheTieSpotOnlyForATieBet) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    const auto lit = [] { return MarkedSpot({"anteSpot", "tieSpot", "warSpot"}); };
+    app.SetBankroll(1000);
+    app.Play({"chip2", "ok"});
+    app.WaitFor([&] { return app.CanTap("noBet"); });
+    app.Wait(0.5);
+    EXPECT_EQ(lit(), "anteSpot") << "asked";
+    app.Cards(LOW_CARD);
+    app.Tap("noBet");
+    app.Wait(2);
+    EXPECT_EQ(lit(), "anteSpot") << "dealt";
+    app.Settle();
+    app.Play({"chip2", "ok", "enterBet"});
+    app.Wait(0.5);
+    EXPECT_EQ(lit(), "tieSpot") << "entered";
+  });
+}
+
 // The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
 // it at Poker War while the cards go.
 TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {

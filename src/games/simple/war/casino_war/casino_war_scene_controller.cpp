@@ -67,6 +67,13 @@ void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
   if (_isDealt) AnimDeal();
 }
 
+// The marker comes to the Tie spot only once a Tie bet is entered: while it is asked for, and
+// through a hand dealt without it, the marker stays on the ante.
+void CasinoWarSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  if (takesChips || spot != Tie) return WarTableScene::ShowPhase(spot, takesChips);
+  _chipBetPanel.Dissmiss();
+}
+
 Sequence CasinoWarSceneController::HandleStartGame(CasinoWarCards cards) {
   _cards = cards;
   _isDealt = true;
