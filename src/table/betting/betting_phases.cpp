@@ -234,13 +234,9 @@ void BettingPhases::Enter(size_t phase) {
     if (_plan.offersRebet) choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));
   } else {
-    std::vector<Choice> choices;
-    if (Phase().offersSkipOnceEntered) {
-      Choice skip = SkipChoice();
-      skip.action = [this] { PassOn(); };
-      choices.push_back(std::move(skip));
-    }
-    choices.push_back(Choice::Main("lastBet", "Last Bet", lastBet));
+    Choice skip = SkipChoice();
+    skip.action = [this] { PassOn(); };
+    std::vector<Choice> choices{std::move(skip), Choice::Main("lastBet", "Last Bet", lastBet)};
     if (_cleared == phase && Phase().offersRebetOnceCleared && _plan.offersRebet)
       choices.push_back(RebetChoice());
     Become(State::Entering, std::move(choices));

@@ -43,9 +43,6 @@ struct BetPhase {
   // Once its stake is cleared, Rebet stands beside Last Bet. It lays the last hand's bets over what
   // is laid, the ante included, and deals; refused, the table stays as it was.
   bool offersRebetOnceCleared = false;
-  // Once entered, its No stays beside Last Bet until chips are laid; without it, the bet entered
-  // is laid, or the hand rebet.
-  bool offersSkipOnceEntered = true;
   // Coming on while the next bet is asked, it takes that bet's turn and returns its chips. Going
   // off in its own turn, it passes the turn on.
   bool swapsWithNext = false;

@@ -147,21 +147,17 @@ TEST(WarTables, TestTheSideBetWithTheAnte) {
   }
 }
 
-// An entered side bet offers its Last Bet and no way past it. Clear then keeps that Last Bet, with
-// Rebet beside it: the ante is neither laid again nor reset, and the felt shows what is staked. A
-// chip brings Last Bet's buttons back at once, and a deal then leaves none of them on the table.
+// Clear while the side bet is asked keeps that bet's own Last Bet, with Rebet beside it: the ante
+// is neither laid again nor reset, and the felt shows what is staked. A chip brings Last Bet's
+// buttons back at once, and a deal then leaves none of them on the table.
 TEST(WarTables, TheSideBetPhaseKeepsItsOwnButtons) {
   for (const std::string& table : WAR_TABLES) {
     RunApp({.table = table}, [&](lab::Driver& app) {
       app.SetBankroll(1000);
-      app.Play({"chip2", "ok", "enterBet"});
-      EXPECT_TRUE(app.CanTap("lastBet")) << table;
-      EXPECT_FALSE(app.CanTap("noBet") || app.CanTap("rebet")) << table;
-      app.Play({"chip1"});
+      app.Play({"chip2", "ok", "enterBet", "chip1"});
       EXPECT_FALSE(app.CanTap("rebet")) << table;
       app.Play({"clear"});
       EXPECT_TRUE(app.CanTap("rebet")) << table;
-      EXPECT_FALSE(app.CanTap("noBet")) << table;
       EXPECT_EQ(Laid(), 10);
       app.Tap("lastBet");
       app.Wait(0.1);
@@ -198,7 +194,7 @@ TEST(WarTables, ARebetAfterAClearedSideBetTakesThePlaceOfTheLaidAnte) {
       EXPECT_FALSE(IsPlaying()) << table;
       app.Play({"dialogOk"});
       EXPECT_EQ(Laid(), 10) << table;
-      EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("rebet")) << table;
+      EXPECT_TRUE(app.CanTap("lastBet") && app.CanTap("noBet")) << table;
     });
   }
 }
