@@ -113,6 +113,29 @@ TEST(StatPanels, ATableWithoutAPageOpensTheWindowOnThePageShownLast) {
   });
 }
 
+// The column lists the games in their order. Roulette Poker, charted with every game, has no
+// toggle: its own table opens the window on no game.
+TEST(StatPanels, TheColumnListsItsGamesInOrder) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    Texts toggles;
+    const Node column = StatPanelController::GetInstance().GetNode().Find("gameList");
+    for (const Node& toggle : column.Find("content").Children()) {
+      if (toggle.Name().starts_with("statsOf")) toggles.push_back(toggle.Name().substr(7));
+    }
+    EXPECT_THAT(
+        toggles,
+        ElementsAre("All", "Morvane", "BlackJack", "Spanish21", "BanLuck", "StudPoker", "Stud5",
+                    "TexasHoldem", "Sicbo", "Baccarat", "PaiGowPoker", "HiLo", "VideoPoker",
+                    "UltimateTexasHoldem", "LetItRide", "MisStud", "ThreeCardPoker", "HorseRace",
+                    "HighCardFlush", "CaribbeanBlackjack", "RedDog", "ThreeCardHoldem",
+                    "LuckyLadyBlackjack", "CasinoWar", "BonusSix", "ThreeCardBlackjack",
+                    "CrazyFourPoker", "PokerWar", "NineCardFortuneFlush", "OmahaPoker",
+                    "CrissCrossPoker", "ThreeCardRummy", "Boston5"));
+    EXPECT_TRUE(app.Shows("Total hands: 0"));
+  });
+}
+
 // With the cloud's switch off the window offers no Ultimate Texas Hold'em, though it opens on that
 // table's own page there.
 TEST(StatPanels, TheUltimateToggleFollowsTheCloudsSwitchAlsoAtItsOwnTable) {

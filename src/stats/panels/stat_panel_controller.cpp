@@ -63,9 +63,9 @@ constexpr Entry ENTRIES[] = {
     {CRAZY_FOUR, Logged::DisplayName},
     {POKER_WAR, Logged::No},
     {NINE_CARD_FORTUNE_FLUSH, Logged::No},
+    // Their figures are shown on no other page of this edition.
     {OMAHA_POKER, Logged::No},
     {CRISS_CROSS_POKER, Logged::No},
-    {POKER_Bo, Logged::No},
     {THREE_CARD_RUMMY, Logged::No},
     {BOSTON_5, Logged::No},
 };
