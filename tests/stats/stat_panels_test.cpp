@@ -113,6 +113,20 @@ TEST(StatPanels, ATableWithoutAPageOpensTheWindowOnThePageShownLast) {
   });
 }
 
+// The window opens on the page that it showed last, the statistics at first.
+TEST(StatPanels, TheWindowOpensOnThePageShownLast) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const Node rules = StatPanelController::GetInstance().GetNode().Find("rulePage");
+    app.Play({"stats"});
+    EXPECT_TRUE(app.Shows("Hands: "));
+    app.Play({"page1", "close", "stats"});
+    EXPECT_TRUE(rules.IsActive());
+    EXPECT_FALSE(app.Shows("Hands: "));
+    app.Play({"page0", "close", "stats"});
+    EXPECT_TRUE(app.Shows("Hands: "));
+  });
+}
+
 // The column lists the games in their order. Roulette Poker, charted with every game, has no
 // toggle: its own table opens the window on no game.
 TEST(StatPanels, TheColumnListsItsGamesInOrder) {

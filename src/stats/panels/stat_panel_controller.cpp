@@ -132,10 +132,10 @@ StatPanelController::StatPanelController(Node node) : View(node) {
   });
 }
 
-void StatPanelController::OnClickShow(GameType game, Page page) {
+void StatPanelController::OnClickShow(GameType game, std::optional<Page> page) {
   AnalManager::GetInstance().LogOpenStatPanel();
   SetActive(false);
-  _pageTabs.SetIndex(static_cast<int>(page));
+  if (page) _pageTabs.SetIndex(static_cast<int>(*page));
   _noneChosen = true;
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const GameType listed = ENTRIES[i].game;

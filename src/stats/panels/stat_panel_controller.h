@@ -2,6 +2,7 @@
 // chosen. "All Game", which is GameType::QUENBY here, shows the charts.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/catalogue/game_type.h"
@@ -18,8 +19,9 @@ class StatPanelController : public View {
 
   explicit StatPanelController(Node node);
 
-  // A game that the column lacks opens with no game chosen, on the page shown last.
-  void OnClickShow(GameType game, Page page = Page::Statistics);
+  // Opens on the page shown last, the statistics at first, unless told. A game that the column
+  // lacks opens with no game chosen, and its page stays as it was.
+  void OnClickShow(GameType game, std::optional<Page> page = {});
 
  private:
   void OnClickToggle(size_t index);
