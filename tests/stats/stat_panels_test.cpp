@@ -127,6 +127,31 @@ TEST(StatPanels, TheWindowOpensOnThePageShownLast) {
   });
 }
 
+// Pai Gow Poker's toggle lights, and its rules can be read, but its figures are not offered: the
+// page of figures stays as it was, with a word that they are to come.
+TEST(StatPanels, PaiGowPokerOffersItsRulesAndNoFigures) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const char* notYet = "This game is under development.";
+    const Node panel = StatPanelController::GetInstance().GetNode();
+    app.Play({"stats"});
+    app.Scroll("gameList", 0.3);
+    app.Play({"statsOfPaiGowPoker"});
+    EXPECT_TRUE(app.Shows(notYet));
+    EXPECT_TRUE(panel.Find("statsOfPaiGowPoker").Get("current").AsBool());
+    EXPECT_THAT(Row(app, "Push: "), ElementsAre("0/0"));
+    app.Play({"dialogOk", "statsOfPaiGowPoker"});
+    EXPECT_FALSE(app.Shows(notYet)) << "a toggle that is lit already";
+
+    app.Play({"page1"});
+    EXPECT_FALSE(app.Shows(notYet));
+    EXPECT_TRUE(app.Shows("The deck has 53 cards"));
+    app.Play({"page0"});
+    EXPECT_TRUE(app.Shows(notYet));
+    EXPECT_EQ(panel.Get("title").AsString(), "Blackjack");
+    EXPECT_THAT(Row(app, "Push: "), ElementsAre("0/0"));
+  });
+}
+
 // The column lists the games in their order. Roulette Poker, charted with every game, has no
 // toggle: its own table opens the window on no game.
 TEST(StatPanels, TheColumnListsItsGamesInOrder) {

@@ -26,9 +26,10 @@ class StatPanelController : public View {
  private:
   void OnClickToggle(size_t index);
   void Refresh();
-  void ShowStat();
+  void ShowStat(size_t index);
   void ShowRule();
-  void ShowFooter();
+  void ShowFooter(size_t index);
+  size_t Shown() const;
   void OnClickPlayNow();
   void OnClickCheat();
 
@@ -38,7 +39,8 @@ class StatPanelController : public View {
   StatList _statRows{Find("statRows")};
   StatPanelVisualStatController _visualController{Find("charts")};
   ScrollView _rulePage = Find<ScrollView>("rulePage");
-  size_t _chosen = 0;        // the game whose page is shown
+  size_t _chosen = 0;        // the game whose toggle is lit
+  size_t _filled = 0;        // the game whose figures were shown last
   bool _noneChosen = false;  // opened from a game that the column lacks
   bool _filledOnce = false;
   int _cheatCount = 0;
