@@ -96,8 +96,14 @@ void Panel::Show(bool showCurrentBankroll, bool isShowFirstTime) {
 
 void Panel::InitData() {
   UpdateOptionItem(StoredBankrollOption());
-  ShowFixedAmount(StoredFixedBankroll());
-  OnEndInputBankroll();
+  // The stored amount as it was typed; a fixed choice brings it within the money.
+  const Decimal fixedAmount = StoredFixedBankroll();
+  if (fixedAmount > 0) {
+    _inputFixedNumber.SetText(fixedAmount.ToString());
+    OnEndInputBankroll();
+  } else {
+    _fixedBankrollText.SetText("");
+  }
 
   const Decimal money = Wallet().Money();
   CountTo("currentChips", money);
@@ -129,8 +135,10 @@ void Panel::OnInputBankrollValueChange() {
   ShowFixedAmount(TypedAmount());
 }
 
+// Another choice leaves the stored amount as it was.
 void Panel::OnEndInputBankroll() {
   if (_currentOption != BankrollOption::Fixed) return;
+  ShowFixedAmount(TypedAmount());
   MyPlayerDataSaver::SetDecimal(PlayerPrefKey::BankrollUserFixedAmount,
                                 GetUserChoosedBankroll(_currentOption, TypedAmount()));
 }

@@ -6,6 +6,7 @@
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
+#include "engine/ui/scenes.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -92,6 +93,27 @@ TEST(Bankroll, AFixedAmountIsLimitedToTheMoneyAndSurvivesARestart) {
     EXPECT_EQ(app.Bankroll(), 600);
     EXPECT_EQ(app.Money(), 10'000 + 9371);
   });
+}
+
+// The panel opens on the amount stored; only the fixed choice brings it within the money, and
+// shows it in short beside its row.
+TEST(Bankroll, TheStoredAmountIsLimitedToTheMoneyOnlyWhenItIsChosen) {
+  for (const auto& [option, field, label] :
+       {std::tuple{0, "3000", "3000"}, std::tuple{1, "5000", ""}}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetString(PlayerPrefKey::UserMoney, "3000");
+      store.SetString(PlayerPrefKey::UserBankRoll, "3000");
+      store.SetInt(PlayerPrefKey::BankrollUserOption, option);
+      store.SetString(PlayerPrefKey::BankrollUserFixedAmount, "5000");
+    });
+    RunApp({.game = "Morvane", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      const Node panel = Scenes::FunctionCanvas();
+      EXPECT_EQ(panel.Find("fixedAmount").Get("text").AsString(), field) << option;
+      EXPECT_EQ(panel.Find("bankrollAmount0").Get("text").AsString(), label) << option;
+      EXPECT_TRUE(app.CanTap("bankrollOk"));
+    });
+  }
 }
 
 TEST(Bankroll, ASmallerOneReturnsChipsThatItCannotCover) {
