@@ -152,12 +152,17 @@ TEST(AdsManager, LogsTheOrderOnlyWhenItChanges) {
     });
     MyPlayerDataSaver::SetInt("AdsPriorityProviderID", 2);
     Adverts t;
+    LogLines log;
     t.ads.SetOnlyOneAdsProvider(AdProvider::HALVEX);
     t.ads.SetAdsPriority(AdProvider::VANTOR);
     t.ads.SetOnlyOneAdsProvider(AdProvider::VANTOR);
     EXPECT_THAT(lines, ElementsAre("available provider:VANTOR:::VantorAdsManager",
                                    "available provider:HALVEX:::HalvexAdsManager",
                                    "SetOnlyOneAdsProvider HALVEX", "SetOnlyOneAdsProvider VANTOR"));
+    // Asked for by name, the dropped provider says it has none.
+    t.ads.ForceShowInterstitialAds(AdProvider::VANTOR);
+    EXPECT_THAT(log.Starting("interstitial"),
+                ElementsAre("interstitial ads not available: VANTOR"));
   });
 }
 
