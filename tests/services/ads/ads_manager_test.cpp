@@ -86,6 +86,15 @@ struct Adverts {
   FakeNetwork* vantor;
 };
 
+// One provider on a network of its own, and what it logs.
+template <class Adapter>
+struct Alone {
+  std::unique_ptr<FakeNetwork> owned = std::make_unique<FakeNetwork>();
+  FakeNetwork& network = *owned;
+  Adapter adapter{std::move(owned)};
+  LogLines log;
+};
+
 TEST(AdsManager, TheRoundEndGateIsClosedUntilForcedAndThenKeepsItsInterval) {
   InOwnProcess([] {
     Adverts t;
@@ -218,9 +227,8 @@ TEST(AdProviders, HalvexIsQuietAfterLaunchAndPlaysAtTheQuieterVolume) {
 
 TEST(AdProviders, HalvexAsksForAnotherAdvertOnTheFirstMissAfterAShowAlone) {
   InOwnProcess([] {
-    auto owned = std::make_unique<FakeNetwork>();
-    FakeNetwork& network = *owned;
-    HalvexAdsManager halvex(std::move(owned));
+    Alone<HalvexAdsManager> alone;
+    auto& [_, network, halvex, log] = alone;
     network.hasAdverts = false;
     for (int miss = 0; miss < 3; ++miss) halvex.ShowInterstitialAds();
     network.hasAdverts = true;
@@ -243,10 +251,8 @@ TEST(AdProviders, HalvexAsksForAnotherAdvertOnTheFirstMissAfterAShowAlone) {
 
 TEST(AdProviders, TheVideoNetworkLogsEachLoadAndShowWithItsPlacement) {
   InOwnProcess([] {
-    auto owned = std::make_unique<FakeNetwork>();
-    FakeNetwork& network = *owned;
-    VantorAdsManager vantor(std::move(owned));
-    LogLines log;
+    Alone<VantorAdsManager> alone;
+    auto& [_, network, vantor, log] = alone;
     network.hasAdverts = false;
     vantor.LoadInterstitialAds();
     Scheduler::Step();
@@ -274,10 +280,8 @@ TEST(AdProviders, TheVideoNetworkLogsEachLoadAndShowWithItsPlacement) {
 
 TEST(AdProviders, HalvexNamesItsUnitsAsErrorsAndLogsWhatItsNetworkSays) {
   InOwnProcess([] {
-    auto owned = std::make_unique<FakeNetwork>();
-    FakeNetwork& network = *owned;
-    HalvexAdsManager halvex(std::move(owned));
-    LogLines log;
+    Alone<HalvexAdsManager> alone;
+    auto& [_, network, halvex, log] = alone;
     HalvexAdsManager::SetAdsId(GameType::SPANISH21);
     HalvexAdsManager::SetRewardedInterstitialAdsId(GameType::BLACKJACK);
     EXPECT_TRUE(log.Heard("SetAdsId: Spanish 21", Log::Level::Error));
