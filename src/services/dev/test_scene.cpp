@@ -81,7 +81,7 @@ Sequence TestScene::DoTrimImage() {
   for (const QFileInfo& picture : pictures) {
     const std::string target = (output + '/' + picture.completeBaseName()).toStdString() + ".png";
     if (!Workbench::TrimImage(picture.filePath().toStdString(), target)) {
-      Log::Error("Could not make " + target);
+      Log::Info("Could not make " + target);
     }
     co_await Wait(0.05);
   }
