@@ -46,7 +46,11 @@ TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
   });
   RunApp(options, [](lab::Driver& app) {
     Deal(app);
+    const LogLines log;
     app.Play({"fold", "stats"});
+    // Each page shown is named in the error log.
+    EXPECT_TRUE(log.Heard("Showing stats: Texas Hold'em Bonus variant: 0 timeRange: AllTime",
+                          Log::Level::Error));
     EXPECT_THAT(Row(app, "Wins: ", 2), ElementsAre("1/2", "50.0%"));
     EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("75"));
     EXPECT_THAT(Row(app, "Total Chip Loss: "), ElementsAre("-25"));
