@@ -207,7 +207,24 @@ void Spanish21SceneController::ShowSideSpots() {
   Find("betTheBustSpot")
       .Set("visible",
            isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
-  Find("c21InsuranceSpot").Set("visible", !isBetting && _showsCaribbean21Insurance);
+  ShowCaribbean21InsuranceSpot(!isBetting && _showsCaribbean21Insurance);
+}
+
+// Caribbean 21's insurance spot fades in as it comes and out as it goes.
+void Spanish21SceneController::ShowCaribbean21InsuranceSpot(bool willShow) {
+  const Node spot = Find("c21InsuranceSpot");
+  const bool isKnown = _isCaribbean21InsuranceSpotShown.has_value();
+  if (isKnown && *_isCaribbean21InsuranceSpotShown == willShow) return;
+  _isCaribbean21InsuranceSpotShown = willShow;
+  if (!isKnown) return spot.Set("visible", willShow);
+  const double time = 0.85 * _speed;
+  if (willShow) {
+    spot.SetAlpha(0);
+    spot.Set("visible", true);
+    Fade(spot, 1, time);
+    return;
+  }
+  Fade(spot, 0, time).Then([spot] { spot.Set("visible", false); });
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -580,7 +597,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Rescue:
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
-      Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      for (const SpotId spot : {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)}) {
+        MarkShown(spot);
+      }
+      // The half given up goes to the dealer, the half given back to the player.
+      _chipController.MoveChipSurrender({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       FadeHandSpot(pot, 0);
       co_await Beat(1);
       break;
