@@ -156,6 +156,33 @@ TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   }
 }
 
+// At Omaha's slowest pace the sweep outlasts the time the seats are given to clear: the page comes
+// up only once the last card is back in the shoe.
+TEST(PokerTables, OmahasSettingsWaitForTheLastSweptCard) {
+  AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
+    if (app.CanTap("fold")) app.Play({"fold"});
+    app.Settle();
+    // The hand after is swept at the new pace.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    app.Tap("fold");
+    app.Wait(1);
+    ASSERT_TRUE(app.CanTap("restart"));
+    app.Tap("restart");
+    const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+    size_t shown = CardsOnScreen().size();
+    EXPECT_GT(shown, 0U);
+    for (int frame = 0; frame < 1200 && !panel.IsShown(); ++frame) {
+      shown = CardsOnScreen().size();
+      app.Step();
+    }
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(shown, 0U) << "the page came up over cards still in flight";
+  });
+}
+
 // Against one computer, deals these cards and checks or calls until the table shows `text`.
 void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
   OpenSettings(app);

@@ -28,6 +28,7 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
+  _cards.SweepSeatBySeat();
 }
 
 std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {

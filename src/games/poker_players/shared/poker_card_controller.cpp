@@ -11,7 +11,8 @@ PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
     : BaseCardController(scene),
       _seats(seats),
       _pot(scene.Find("pot")),
-      _boardRow(scene.FindOptional("boardCards")) {}
+      _boardRow(scene.FindOptional("boardCards")),
+      _shoe(Find("shoeCard")) {}
 
 void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow,
                                           double timeBetweenSweptCards) {
@@ -219,9 +220,17 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
 
 Sequence PokerCardController::MoveAllCardToPot() {
   _grown.clear();
+  CardViews cards;
+  for (const auto& [seat, held] : _seatCards) cards = cards + held;
+  cards = cards + _board;
   _seatCards.clear();
   _board.clear();
-  co_await AnimMoveAllCardToPot();
+  if (!_sweepsSeatBySeat) co_return co_await AnimMoveAllCardToPot();
+  std::erase_if(cards, [](CardView* card) { return !card->IsActive(); });
+  const double flight = _timeCardMove * _speed;
+  const double gap = _timeCardMove * _sweepGap * _speed * _speed;
+  co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, _shoe);
+  if (!cards.empty()) co_await Wait(std::max(0.0, flight - gap));
 }
 
 void PokerCardController::ResetTable() {

@@ -62,9 +62,16 @@ class PokerCardController : public BaseCardController {
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
+  // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
+  // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
+  // pause between two cards grows with the table's speed twice over, while the time the seats are
+  // given to clear counts it once: the pauses and one card's flight.
+  void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
   // How long a sweep started now would take.
   double SweepTime() const {
-    return (static_cast<double>(CardsOnTable().size()) * _timeCardMove * _sweepGap + 0.25) * _speed;
+    const double count = static_cast<double>(CardsOnTable().size());
+    if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
+    return (count * _timeCardMove * _sweepGap + 0.25) * _speed;
   }
   void ResetTable();
 
@@ -75,9 +82,11 @@ class PokerCardController : public BaseCardController {
   Node _pot;
   double _timeCardShow = 0.5;
   bool _foldsAtSeat = false;
+  bool _sweepsSeatBySeat = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;
+  Node _shoe;
   struct Grown {
     CardView* card;
     Vec2 position;
