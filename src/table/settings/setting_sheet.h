@@ -29,6 +29,9 @@ class SettingSheet : public View {
     std::function<bool()> offersStart = {};
     // Opens with a plain fade rather than springing open.
     bool fadesIn = false;
+    // Seconds, whatever the table's speed, before an opening sheet offers start or OK afresh;
+    // until then its buttons stand as they last stood.
+    double offersStartAfter = 0;
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
@@ -52,6 +55,7 @@ class SettingSheet : public View {
   Node Build(const SettingLink& link);
   void Bind(Dropdown choices, const ChoiceOption& option);
 
+  void OfferStartOrOk();
   void OnChanged();
   void Dismiss();
   void Close();
@@ -67,6 +71,7 @@ class SettingSheet : public View {
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
+  Task _offering;
 
   Node _panel = Find("settingPanel");
   Node _options = Find("optionPage/content");

@@ -787,6 +787,30 @@ TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
   }
 }
 
+// The hold'em tables' settings offer Start or OK a tenth of a second after they open; until then
+// the buttons stand as they last stood.
+TEST(PokerTables, TheHoldemSettingsOfferStartOrOkAMomentAfterTheyOpen) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("deal")) << table;
+      app.Play({"deal"});
+      app.Tap("settings");
+      EXPECT_TRUE(OfferedAfter(app, "confirmSettings", 0.1)) << table;
+      app.Play({"close"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      app.Wait(1);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      app.Tap("restart");
+      const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+      for (int frame = 0; frame < 1200 && !panel.IsShown(); ++frame) app.Step();
+      ASSERT_TRUE(panel.IsShown()) << table;
+      EXPECT_TRUE(OfferedAfter(app, "deal", 0.1)) << table << ": Start came with the page";
+    });
+  }
+}
+
 // Between hands the settings of the hold'em tables offer Start in place of OK; during a hand OK
 // tells of the next hand whatever was changed.
 TEST(PokerTables, HoldemSettingsOkDealsOrTellsOfTheNextHand) {
