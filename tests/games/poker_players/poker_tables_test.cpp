@@ -1425,6 +1425,24 @@ TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
   }
 }
 
+// At the hold'em tables the settings opened during a hand offer chips as well, where what is left
+// of the bankroll is short of the stake; a bankroll that covers it is offered none.
+TEST(PokerTables, TheHoldemSettingsOpenedDuringAHandOfferChipsToAShortBankroll) {
+  const std::pair<Decimal, bool> cases[] = {{0, true}, {5, true}, {500, false}};
+  for (const char* table : {HOLDEM, OMAHA}) {
+    for (const auto& [left, offered] : cases) {
+      AtTable(table, 5000, [&](lab::Driver& app) {
+        app.Play({"deal"});
+        app.SetBankroll(left);
+        app.Tap("settings");
+        app.Wait(0.5);
+        EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), offered)
+            << table << " " << left.ToString();
+      });
+    }
+  }
+}
+
 // Omaha's page shows the computers' strength too, and it is the one Hold'em plays with.
 TEST(PokerTables, OmahaSharesTheComputersStrengthWithHoldem) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
