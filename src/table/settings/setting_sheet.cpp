@@ -104,6 +104,7 @@ void SettingSheet::Show(Page page) {
   GetNode().Set("page", static_cast<int>(page));
   Refresh();
   if (shown) return;
+  if (_listener.opensAtTop) _optionPage.SetFraction(0);
   PlayTap();
   GetNode().BringToFront();
   if (_listener.fadesIn) {

@@ -32,6 +32,8 @@ class SettingSheet : public View {
     // Seconds, whatever the table's speed, before an opening sheet offers start or OK afresh;
     // until then its buttons stand as they last stood.
     double offersStartAfter = 0;
+    // The options page opens scrolled to its top, not where it was left.
+    bool opensAtTop = false;
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
@@ -74,6 +76,7 @@ class SettingSheet : public View {
   Task _offering;
 
   Node _panel = Find("settingPanel");
+  ScrollView _optionPage = Find<ScrollView>("optionPage");
   Node _options = Find("optionPage/content");
   SoundSettingPanel _soundSettingPanel{Find("soundSettings")};
   TextPanelWithToggleTabItem _chooser{Find("variantChooser")};

@@ -787,6 +787,18 @@ TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
   }
 }
 
+// The hold'em tables' settings open at the top of their page, wherever it was left.
+TEST(PokerTables, TheHoldemSettingsOpenAtTheTopOfTheirPage) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      app.Scroll("optionPage", 1);
+      app.Play({"close", "settings"});
+      EXPECT_EQ(ScrollView(Scenes::FunctionCanvas().Find("optionPage")).Fraction(), 0) << table;
+    });
+  }
+}
+
 // The hold'em tables' settings offer Start or OK a tenth of a second after they open; until then
 // the buttons stand as they last stood.
 TEST(PokerTables, TheHoldemSettingsOfferStartOrOkAMomentAfterTheyOpen) {

@@ -87,9 +87,10 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
     for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) option->soundsChips = true;
-    // It stands between every two hands, so it comes up without springing open; its start or OK
-    // follow a moment after.
+    // It stands between every two hands, so it comes up without springing open, at the top of
+    // its page; its start or OK follow a moment after.
     OpenWithAFade();
+    OpensAtTheTop();
     OffersStartAfter(OFFERS_START_AFTER);
     Add(_players);
     Add(_stake);
