@@ -114,14 +114,39 @@ TEST(PokerCards, TheSweepSpacesItsCardsByTheDealGap) {
   });
 }
 
+// A dealt card flies for its time at the table's speed, or twice over where the cards follow it
+// twice.
+TEST(PokerCards, ADealtCardFliesAtTheSpeedOnceOrTwice) {
+  for (const bool twice : {false, true}) {
+    RunOnStage(TABLE, [twice](lab::Driver& app, Node stage) {
+      constexpr double SPEED = 1.55;
+      Table table(stage);
+      if (twice) table.cards.FollowSpeedTwice();
+      table.cards.SetSpeed(SPEED);
+      table.cards.DealCardToSeat(1, Ids("As")[0], 0, false);
+      const CardView& card = *table.cards.SeatCards(1)[0];
+      const Vec2 place = stage.Find("seat1").Find("cardGroup").Children()[0].WorldPosition();
+      int frames = 0;
+      for (; frames < 600; ++frames) {
+        const Vec2 off = card.GetNode().WorldPosition() - place;
+        if (std::hypot(off.x, off.y) < 0.5) break;
+        app.Step();
+      }
+      EXPECT_NEAR(frames * Clock::FRAME_TIME, 0.29 * SPEED * (twice ? SPEED : 1), 0.04) << twice;
+    });
+  }
+}
+
 // Where a table sweeps seat by seat, the cards go back into the shoe a seat at a time, the pause
-// between two growing with the speed twice over; each vanishes as it lands, and the sweep ends with
-// the last landing. The seats are given the pauses and one flight, the speed counted once.
+// between two growing with the speed twice over where the table's cards follow it twice; each
+// vanishes as it lands, and the sweep ends with the last landing. The seats are given the pauses
+// and one flight, the speed counted once.
 TEST(PokerCards, ASeatBySeatSweepTakesTheSeatsInTurnIntoTheShoe) {
   RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
     constexpr double SPEED = 1.55;
     Table table(stage);
     table.cards.SweepSeatBySeat();
+    table.cards.FollowSpeedTwice();
     table.cards.SetSpeed(SPEED);
     // Card by card round the table, so that the order they were made in is not the seats'.
     const CardIds ids[] = {Ids("As Kd 7c"), Ids("2h 9s Qc")};

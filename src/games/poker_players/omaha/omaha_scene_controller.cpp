@@ -29,6 +29,7 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
   _cards.SweepSeatBySeat();
+  _cards.FollowSpeedTwice();
 }
 
 std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {

@@ -64,9 +64,12 @@ class PokerCardController : public BaseCardController {
   Sequence MoveAllCardToPot();
   // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
   // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
-  // pause between two cards grows with the table's speed twice over, while the time the seats are
-  // given to clear counts it once: the pauses and one card's flight.
+  // time the seats are given to clear is the pauses and one card's flight.
   void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
+  // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
+  // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
+  // once.
+  void FollowSpeedTwice() { _followsSpeedTwice = true; }
   // How long a sweep started now would take.
   double SweepTime() const {
     const double count = static_cast<double>(CardsOnTable().size());
@@ -77,12 +80,16 @@ class PokerCardController : public BaseCardController {
 
  private:
   Sequence AnimFoldCardAtSeat(int seat);
+  double Paced(double seconds) const {
+    return seconds * _speed * (_followsSpeedTwice ? _speed : 1);
+  }
 
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
   bool _foldsAtSeat = false;
   bool _sweepsSeatBySeat = false;
+  bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;
