@@ -50,8 +50,6 @@ class OmahaPokerGameController : public TexasHoldemGameController {
     return {.fades = true, .pause = 0.3, .pauseFollowsSpeed = false};
   }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
-  // Lights the hand's cards, then badges them.
-  Sequence AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges);
   void OnTableCleared() override { ShowLowPanel({}); }
   // The panel gives way to the raise panel and comes back after it. The levels that the raise
   // panel opens on are written to the log.

@@ -62,22 +62,38 @@ class PokerCardController : public BaseCardController {
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
+  // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
+  // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
+  // time the seats are given to clear is the pauses and one card's flight.
+  void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
+  // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
+  // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
+  // once.
+  void FollowSpeedTwice() { _followsSpeedTwice = true; }
   // How long a sweep started now would take.
   double SweepTime() const {
-    return (static_cast<double>(CardsOnTable().size()) * _timeCardMove * _sweepGap + 0.25) * _speed;
+    const double count = static_cast<double>(CardsOnTable().size());
+    if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
+    return (count * _timeCardMove * _sweepGap + 0.25) * _speed;
   }
   void ResetTable();
 
  private:
   Sequence AnimFoldCardAtSeat(int seat);
+  double Paced(double seconds) const {
+    return seconds * _speed * (_followsSpeedTwice ? _speed : 1);
+  }
 
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
   bool _foldsAtSeat = false;
+  bool _sweepsSeatBySeat = false;
+  bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;
+  Node _shoe;
   struct Grown {
     CardView* card;
     Vec2 position;
