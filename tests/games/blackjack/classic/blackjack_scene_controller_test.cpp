@@ -88,12 +88,18 @@ TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   });
 }
 
-TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstWhatTheyCost) {
+// Insurance costs half the ante and needs a whole one in the bankroll; a double needs what it
+// costs.
+TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstTheAnte) {
   AtTable([](lab::Driver& app) {
     app.SetBankroll(40);
     Deal(app, "6s 5h Ad 7c Th");
     app.Play({"insure"});
-    EXPECT_EQ(app.Bankroll(), 0.5_m);
+    EXPECT_TRUE(app.Shows("You received"));
+    app.Play({"dialogOk"});
+    app.SetBankroll(25);
+    app.Play({"insure"});
+    EXPECT_EQ(app.Bankroll(), 12.5_m);
     app.Play({"double"});
     EXPECT_TRUE(app.Shows("You received"));
     app.Play({"dialogOk"});
