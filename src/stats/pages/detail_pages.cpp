@@ -169,7 +169,7 @@ StatRows Detail(GameType game, int variant, StatReporterTimeRange range) {
     s.Separator();
   }
   s.Ratios({{"Wins: ", S::WIN}, {"Losses: ", S::LOSE}, {"Push: ", S::DRAW}}, s.Hands());
-  // Spanish 21, Flush Rush and DJ Wild hands are never folded.
+  // The pages of Spanish 21, Flush Rush and DJ Wild keep no count of folds.
   if (game != SPANISH21 && game != FLUSH_RUSH && game != GameType::DjWild) {
     s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
   }
