@@ -46,7 +46,11 @@ TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
   });
   RunApp(options, [](lab::Driver& app) {
     Deal(app);
+    const LogLines log;
     app.Play({"fold", "stats"});
+    // Each page shown is named in the error log.
+    EXPECT_TRUE(log.Heard("Showing stats: Texas Hold'em Bonus variant: 0 timeRange: AllTime",
+                          Log::Level::Error));
     EXPECT_THAT(Row(app, "Wins: ", 2), ElementsAre("1/2", "50.0%"));
     EXPECT_THAT(Row(app, "Biggest Win: "), ElementsAre("75"));
     EXPECT_THAT(Row(app, "Total Chip Loss: "), ElementsAre("-25"));
@@ -110,6 +114,68 @@ TEST(StatPanels, ATableWithoutAPageOpensTheWindowOnThePageShownLast) {
     EXPECT_FALSE(app.Shows("Total hands: 0"));
     app.Play({"statsOfBoston5"});
     EXPECT_THAT(Row(app, "Hands: ", 2), ElementsAre("0/0", "0%"));
+  });
+}
+
+// The window opens on the page that it showed last, the statistics at first.
+TEST(StatPanels, TheWindowOpensOnThePageShownLast) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const Node rules = StatPanelController::GetInstance().GetNode().Find("rulePage");
+    app.Play({"stats"});
+    EXPECT_TRUE(app.Shows("Hands: "));
+    app.Play({"page1", "close", "stats"});
+    EXPECT_TRUE(rules.IsActive());
+    EXPECT_FALSE(app.Shows("Hands: "));
+    app.Play({"page0", "close", "stats"});
+    EXPECT_TRUE(app.Shows("Hands: "));
+  });
+}
+
+// Pai Gow Poker's toggle lights, and its rules can be read, but its figures are not offered: the
+// page of figures stays as it was, with a word that they are to come.
+TEST(StatPanels, PaiGowPokerOffersItsRulesAndNoFigures) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const char* notYet = "This game is under development.";
+    const Node panel = StatPanelController::GetInstance().GetNode();
+    app.Play({"stats"});
+    app.Scroll("gameList", 0.3);
+    app.Play({"statsOfPaiGowPoker"});
+    EXPECT_TRUE(app.Shows(notYet));
+    EXPECT_TRUE(panel.Find("statsOfPaiGowPoker").Get("current").AsBool());
+    EXPECT_THAT(Row(app, "Push: "), ElementsAre("0/0"));
+    app.Play({"dialogOk", "statsOfPaiGowPoker"});
+    EXPECT_FALSE(app.Shows(notYet)) << "a toggle that is lit already";
+
+    app.Play({"page1"});
+    EXPECT_FALSE(app.Shows(notYet));
+    EXPECT_TRUE(app.Shows("The deck has 53 cards"));
+    app.Play({"page0"});
+    EXPECT_TRUE(app.Shows(notYet));
+    EXPECT_EQ(panel.Get("title").AsString(), "Blackjack");
+    EXPECT_THAT(Row(app, "Push: "), ElementsAre("0/0"));
+  });
+}
+
+// The column lists the games in their order. Roulette Poker, charted with every game, has no
+// toggle: its own table opens the window on no game.
+TEST(StatPanels, TheColumnListsItsGamesInOrder) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.Play({"stats"});
+    Texts toggles;
+    const Node column = StatPanelController::GetInstance().GetNode().Find("gameList");
+    for (const Node& toggle : column.Find("content").Children()) {
+      if (toggle.Name().starts_with("statsOf")) toggles.push_back(toggle.Name().substr(7));
+    }
+    EXPECT_THAT(
+        toggles,
+        ElementsAre("All", "Morvane", "BlackJack", "Spanish21", "BanLuck", "StudPoker", "Stud5",
+                    "TexasHoldem", "Sicbo", "Baccarat", "PaiGowPoker", "HiLo", "VideoPoker",
+                    "UltimateTexasHoldem", "LetItRide", "MisStud", "ThreeCardPoker", "HorseRace",
+                    "HighCardFlush", "CaribbeanBlackjack", "RedDog", "ThreeCardHoldem",
+                    "LuckyLadyBlackjack", "CasinoWar", "BonusSix", "ThreeCardBlackjack",
+                    "CrazyFourPoker", "PokerWar", "NineCardFortuneFlush", "OmahaPoker",
+                    "CrissCrossPoker", "ThreeCardRummy", "Boston5"));
+    EXPECT_TRUE(app.Shows("Total hands: 0"));
   });
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "lab/driver.h"
 #include "lab/temp_folder.h"
@@ -34,6 +35,33 @@ void RunAppWithNews(const lab::DriveOptions& options,
 // Every text that shows, a tenth of a second at a time, until `done` holds or `seconds` pass.
 std::vector<std::string> TextsSeenUntil(lab::Driver& app, const std::function<bool()>& done,
                                         double seconds = 20);
+
+// Every line that the log takes while this lives, with its level. For lines of one thread.
+struct LogLines {
+  // In the order they came, and the level of each.
+  std::vector<std::string> lines;
+  std::vector<Log::Level> levels;
+  Log::Listener listener{[this](Log::Level level, const std::string& line) {
+    lines.push_back(line);
+    levels.push_back(level);
+  }};
+
+  // The lines that start with `prefix`, in order.
+  std::vector<std::string> Starting(std::string_view prefix) const {
+    std::vector<std::string> found;
+    for (const std::string& line : lines) {
+      if (line.starts_with(prefix)) found.push_back(line);
+    }
+    return found;
+  }
+  // Whether `line` came, at the level `level`.
+  bool Heard(std::string_view line, Log::Level level) const {
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i] == line && levels[i] == level) return true;
+    }
+    return false;
+  }
+};
 
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);

@@ -38,7 +38,6 @@ class Panel : public View {
   void InitData();
   void CountTo(const std::string& label, Decimal amount);
   void UpdateOptionItem(BankrollOption option);
-  void OnClickOptionItem(BankrollOption option);
   void OnInputBankrollValueChange();
   void OnEndInputBankroll();
   void ShowFixedAmount(Decimal amount);
@@ -46,9 +45,11 @@ class Panel : public View {
   void OnClickGetMoreChip();
   void OnClickOK();
   void Close();
+  void OnHidden();
 
   BankrollOption _currentOption = BankrollOption::All;
-  bool _didWarn = false;
+  // Counts the choices of no bankroll in this opening; the one that finds 1 warns.
+  int _countClickNoBankroll = 0;
   TextInput _inputFixedNumber = Find<TextInput>("fixedAmount");
   Text _fixedBankrollText = Find<Text>("bankrollAmount0");
   std::map<std::string, MoneyRunAnimation> _moneyLabels;
@@ -58,7 +59,7 @@ class Panel : public View {
 Panel::Panel(Node node) : View(node) {
   for (int index = 0; index < BANKROLL_OPTION_COUNT; ++index) {
     OnTap("bankrollOption" + std::to_string(index),
-          [this, index] { OnClickOptionItem(static_cast<BankrollOption>(index)); });
+          [this, index] { UpdateOptionItem(static_cast<BankrollOption>(index)); });
   }
   _inputFixedNumber.On("textEdited", *this, [this] { OnInputBankrollValueChange(); });
   _inputFixedNumber.On("editingFinished", *this, [this] { OnEndInputBankroll(); });
@@ -85,7 +86,9 @@ void Panel::Show(bool showCurrentBankroll, bool isShowFirstTime) {
   GetNode().Set("firstTime", isShowFirstTime);
   GetNode().BringToFront();
   Utility::AnimShow(*this);
-  _didWarn = false;
+  // The fill below applies the stored choice, which counts when it is no bankroll: either way the
+  // player's first tap on no bankroll warns, and so does a refill that finds it chosen.
+  _countClickNoBankroll = StoredBankrollOption() != BankrollOption::All ? 1 : 0;
   _helpPanel.SetActive(false);
   Find<Toggle>("askAtStart").SetOn(AskBankrollAtStart());
   InitData();
@@ -93,8 +96,14 @@ void Panel::Show(bool showCurrentBankroll, bool isShowFirstTime) {
 
 void Panel::InitData() {
   UpdateOptionItem(StoredBankrollOption());
-  ShowFixedAmount(StoredFixedBankroll());
-  OnEndInputBankroll();
+  // The stored amount as it was typed; a fixed choice brings it within the money.
+  const Decimal fixedAmount = StoredFixedBankroll();
+  if (fixedAmount > 0) {
+    _inputFixedNumber.SetText(fixedAmount.ToString());
+    OnEndInputBankroll();
+  } else {
+    _fixedBankrollText.SetText("");
+  }
 
   const Decimal money = Wallet().Money();
   CountTo("currentChips", money);
@@ -111,17 +120,14 @@ void Panel::CountTo(const std::string& label, Decimal amount) {
 }
 
 void Panel::UpdateOptionItem(BankrollOption option) {
-  _currentOption = option;
   GetNode().Set("option", static_cast<int>(option));
+  if (option == BankrollOption::All && _countClickNoBankroll++ == 1) {
+    DialogManager::Show(
+        "Playing without bankroll is not recommended\n We hope you know what you're doing!",
+        AUTO_HIDE);
+  }
+  _currentOption = option;
   SetBankrollOption(option);
-}
-
-void Panel::OnClickOptionItem(BankrollOption option) {
-  UpdateOptionItem(option);
-  if (option != BankrollOption::All || std::exchange(_didWarn, true)) return;
-  DialogManager::Show(
-      "Playing without bankroll is not recommended\n We hope you know what you're doing!",
-      AUTO_HIDE);
 }
 
 void Panel::OnInputBankrollValueChange() {
@@ -129,8 +135,10 @@ void Panel::OnInputBankrollValueChange() {
   ShowFixedAmount(TypedAmount());
 }
 
+// Another choice leaves the stored amount as it was.
 void Panel::OnEndInputBankroll() {
   if (_currentOption != BankrollOption::Fixed) return;
+  ShowFixedAmount(TypedAmount());
   MyPlayerDataSaver::SetDecimal(PlayerPrefKey::BankrollUserFixedAmount,
                                 GetUserChoosedBankroll(_currentOption, TypedAmount()));
 }
@@ -161,12 +169,20 @@ void Panel::OnClickOK() {
                       [this] { Close(); });
 }
 
-// The choice applies before the fade, during which the table already takes bets.
 void Panel::Close() {
   OnEndInputBankroll();
+  Utility::AnimHide(*this, GetNode(), [this] {
+    SetActive(false);
+    OnHidden();
+  });
+}
+
+// The choice takes effect once the panel is gone. The store is flushed with the new bankroll in
+// it, so that a run ended at once keeps it.
+void Panel::OnHidden() {
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::BankrollUserOption, static_cast<int>(_currentOption));
   ApplyBankrollOption(_currentOption, TypedAmount());
   MyPlayerDataSaver::Save();
-  Utility::AnimHide(*this);
 }
 
 }  // namespace

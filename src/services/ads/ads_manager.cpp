@@ -111,6 +111,10 @@ void AdsManager::ForceShowInterstitialAds(AdProvider provider) {
     if (adapter->IsInterstitialAdsAvailable()) return adapter->ShowInterstitialAds();
     Log::Info("interstitial ads not available: " + NameOf(id));
   }
+  // A provider that was never set up, or has been dropped, says so as well.
+  if (provider != AdProvider::AUTO && std::ranges::count(_listAds, provider, &Provider::id) == 0) {
+    Log::Info("interstitial ads not available: " + NameOf(provider));
+  }
 }
 
 bool AdsManager::CanShowInterstitial() {

@@ -43,14 +43,14 @@ std::string NumberOf(GameType game) {
 void HalvexAdsManager::SetAdsId(GameType game) {
   const bool own = std::ranges::count(OWN_UNIT, game) > 0;
   unitIds[AdFormat::Interstitial] = "interstitial-" + (own ? NumberOf(game) : "shared");
-  Log::Info("SetAdsId: " + Utility::GetGameNameFromGameType(game));
+  Log::Error("SetAdsId: " + Utility::GetGameNameFromGameType(game));
 }
 
 void HalvexAdsManager::SetRewardedInterstitialAdsId(GameType game) {
   if (game == SPANISH21 || game == HIGH_CARD_FLUSH) {
     unitIds[AdFormat::RewardedInterstitial] = "rewarded-interstitial-" + NumberOf(game);
   }
-  Log::Info("SetRewardedInterstitialAdsId: " + Utility::GetGameNameFromGameType(game));
+  Log::Error("SetRewardedInterstitialAdsId: " + Utility::GetGameNameFromGameType(game));
 }
 
 HalvexAdsManager::HalvexAdsManager(std::unique_ptr<AdNetwork> network)
@@ -72,9 +72,16 @@ void HalvexAdsManager::ShowInterstitialAds() {
   }
   if (Clock::Time() < QUIET_AFTER_LAUNCH) return;
   _holdsInterstitial = false;
-  _network->Show(Unit(AdFormat::Interstitial), [](AdNetwork::Outcome outcome) {
-    if (outcome == AdNetwork::Outcome::Failed) Log::Error("The interstitial ad failed to open.");
-  });
+  _network->Show(
+      Unit(AdFormat::Interstitial),
+      [] { Log::Info("Interstitial ad full screen content opened."); },
+      [](AdNetwork::Outcome outcome) {
+        if (outcome == AdNetwork::Outcome::Failed) {
+          Log::Error("The interstitial ad failed to open.");
+        } else {
+          Log::Info("Interstitial ad full screen content closed.");
+        }
+      });
   _countShowFail = 0;
   _countReloadInterstitialAds = 0;
   AfterIdle(5, [this] { LoadInterstitialAds(); });
@@ -88,11 +95,12 @@ void HalvexAdsManager::LoadInterstitialAds() {
   }
   ++_countReloadInterstitialAds;
   Log::Info("Loading the interstitial ad.");
-  _network->Load(Unit(AdFormat::Interstitial), [this](bool loaded) {
-    _holdsInterstitial = loaded;
+  _network->Load(Unit(AdFormat::Interstitial), [this](const AdNetwork::Reply& reply) {
+    _holdsInterstitial = reply.loaded;
+    if (reply.loaded) Log::Info("Interstitial ad loaded with response : " + reply.detail);
     // One chain of retries, however often the player asks meanwhile.
     _retry.Stop();
-    if (!loaded) _retry = RetryLoad();
+    if (!reply.loaded) _retry = RetryLoad();
   });
 }
 
@@ -106,16 +114,18 @@ Sequence HalvexAdsManager::RetryLoad() {
 }
 
 void HalvexAdsManager::ShowRewardedAds(AdFormat format) {
-  _network->Show(Unit(format), [](AdNetwork::Outcome outcome) {
-    if (outcome == AdNetwork::Outcome::Watched) {
-      Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
-    }
-  });
+  _network->Show(
+      Unit(format), [] {},
+      [](AdNetwork::Outcome outcome) {
+        if (outcome == AdNetwork::Outcome::Watched) {
+          Messenger::Broadcast(MessengerDefine::OnFinishWatchRewarded);
+        }
+      });
 }
 
 void HalvexAdsManager::LoadRewardedAds(AdFormat format) {
-  _network->Load(Unit(format), [](bool loaded) {
-    if (!loaded) Log::Info("Rewarded ad failed to load an ad with error : no fill");
+  _network->Load(Unit(format), [](const AdNetwork::Reply& reply) {
+    if (!reply.loaded) Log::Info("Rewarded ad failed to load an ad with error : " + reply.detail);
   });
 }
 

@@ -65,10 +65,10 @@ void HouseAdNetwork::Initialize(const std::string&, std::function<void(bool)> do
   AfterIdle(0, [done] { done(true); });
 }
 
-void HouseAdNetwork::Load(const AdUnit& unit, std::function<void(bool)> done) {
+void HouseAdNetwork::Load(const AdUnit& unit, std::function<void(const Reply&)> done) {
   AfterIdle(LOAD_SECONDS, [this, format = unit.format, done] {
     _loaded.insert(format);
-    done(true);
+    done({.loaded = true, .detail = "house"});
   });
 }
 
@@ -76,7 +76,8 @@ bool HouseAdNetwork::CanShow(AdFormat format) const {
   return !onScreen && _loaded.contains(format);
 }
 
-void HouseAdNetwork::Show(const AdUnit& unit, std::function<void(Outcome)> closed) {
+void HouseAdNetwork::Show(const AdUnit& unit, std::function<void()> opened,
+                          std::function<void(Outcome)> closed) {
   if (onScreen || _loaded.erase(unit.format) == 0) {
     AfterIdle(0, [closed] { closed(Outcome::Failed); });
     return;
@@ -97,6 +98,7 @@ void HouseAdNetwork::Show(const AdUnit& unit, std::function<void(Outcome)> close
   onScreen = &node.Attach<HouseAdvert>([self = Ref<HouseAdNetwork>(this), closed] {
     if (self) closed(Outcome::Watched);
   });
+  AfterIdle(0, std::move(opened));
 }
 
 }  // namespace quenby

@@ -13,10 +13,11 @@ class HouseAdNetwork : public AdNetwork, public Owner {
   void Initialize(const std::string& accountId, std::function<void(bool)> done) override;
   // House adverts are silent.
   void SetVolume(double) override {}
-  void Load(const AdUnit& unit, std::function<void(bool)> done) override;
+  void Load(const AdUnit& unit, std::function<void(const Reply&)> done) override;
   // Not while an advert of ours is on screen: one never opens over another.
   bool CanShow(AdFormat format) const override;
-  void Show(const AdUnit& unit, std::function<void(Outcome)> closed) override;
+  void Show(const AdUnit& unit, std::function<void()> opened,
+            std::function<void(Outcome)> closed) override;
 
  private:
   std::set<AdFormat> _loaded;

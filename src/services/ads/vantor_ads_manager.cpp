@@ -11,6 +11,10 @@ namespace {
 // The same for every edition.
 constexpr char NETWORK_ID[] = "quenby";
 
+std::string Said(bool yes) {
+  return yes ? "true" : "false";
+}
+
 }  // namespace
 
 VantorAdsManager::VantorAdsManager(std::unique_ptr<AdNetwork> network)
@@ -30,17 +34,35 @@ void VantorAdsManager::SetAdsVolume(double volume) {
   if (std::exchange(_muted, muted) != muted) LoadInterstitialAds();
 }
 
+bool VantorAdsManager::IsInterstitialAdsAvailable() {
+  const bool available = _finishInit && _isInterstitialAvailable;
+  Log::Info("vantor ads available: " + Said(available));
+  return available;
+}
+
 void VantorAdsManager::ShowInterstitialAds() {
   _countReloadInterstitialAds = 0;
-  _network->Show(Placement(), [this](AdNetwork::Outcome) { LoadInterstitialAds(); });
+  const std::string placement = Placement().id;
+  _network->Show(
+      Placement(), [placement] { Log::Info("vantor ads show started: " + placement); },
+      [this, placement](AdNetwork::Outcome outcome) {
+        using enum AdNetwork::Outcome;
+        Log::Info(outcome == Failed ? "vantor ads show failed: " + placement
+                                    : "vantor ads show completed: " + placement +
+                                          (outcome == Watched ? " watched" : " skipped"));
+        LoadInterstitialAds();
+      });
 }
 
 void VantorAdsManager::LoadInterstitialAds() {
   ++_countReloadInterstitialAds;
-  _network->Load(Placement(), [this, placement = Placement().id](bool loaded) {
-    _isInterstitialAvailable = loaded;
-    Log::Info((loaded ? "vantor ads loaded: " : "vantor ads failed to load: ") + placement);
-    if (loaded) return;
+  _network->Load(Placement(), [this, placement = Placement().id](const AdNetwork::Reply& reply) {
+    _isInterstitialAvailable = reply.loaded;
+    if (reply.loaded) {
+      Log::Info("vantor ads loaded: " + placement);
+      return;
+    }
+    Log::Info("vantor ads failed to load: " + placement + ", " + reply.detail);
     AfterIdle(3, [this] {
       if (_countReloadInterstitialAds < MAX_RETRY_RELOAD_ADS) LoadInterstitialAds();
     });

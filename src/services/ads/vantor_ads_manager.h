@@ -12,7 +12,7 @@ class VantorAdsManager : public AdsTemplate {
 
   const char* Name() const override { return "VantorAdsManager"; }
   void SetAdsVolume(double volume) override;
-  bool IsInterstitialAdsAvailable() override { return _finishInit && _isInterstitialAvailable; }
+  bool IsInterstitialAdsAvailable() override;
   void ShowInterstitialAds() override;
   void LoadInterstitialAds() override;
   void ShowRewardedVideo(std::function<void(bool)>) override;

@@ -1,6 +1,8 @@
 #include "services/dev/test_scene.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include "app/text/parse.h"
 #include "app/widgets/card_sprites.h"
@@ -65,16 +67,22 @@ void TestScene::ShowCardFaces() {
 }
 
 Sequence TestScene::DoTrimImage() {
+  // Where the program lies, where it keeps its files, its cache and its built-in files.
+  for (const QString& folder :
+       {QCoreApplication::applicationDirPath(), QString::fromStdString(Platform::DataFolder()),
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation), QString(":/")}) {
+    Log::Info(folder.toStdString());
+  }
   const QDir data(QString::fromStdString(Platform::DataFolder()));
   const QString input = data.filePath("Resources/New Folder");
   const QString output = input + "/New Folder";
-  Log::Info("Trimming the pictures in " + input.toStdString());
   data.mkpath(output);
   const QFileInfoList pictures = QDir(input).entryInfoList(QDir::Files);
   for (const QFileInfo& picture : pictures) {
     const std::string target = (output + '/' + picture.completeBaseName()).toStdString() + ".png";
-    const bool trimmed = Workbench::TrimImage(picture.filePath().toStdString(), target);
-    Log::Info((trimmed ? "Wrote " : "Could not make ") + target);
+    if (!Workbench::TrimImage(picture.filePath().toStdString(), target)) {
+      Log::Info("Could not make " + target);
+    }
     co_await Wait(0.05);
   }
 }

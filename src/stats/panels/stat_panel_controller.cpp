@@ -63,9 +63,9 @@ constexpr Entry ENTRIES[] = {
     {CRAZY_FOUR, Logged::DisplayName},
     {POKER_WAR, Logged::No},
     {NINE_CARD_FORTUNE_FLUSH, Logged::No},
+    // Their figures are shown on no other page of this edition.
     {OMAHA_POKER, Logged::No},
     {CRISS_CROSS_POKER, Logged::No},
-    {POKER_Bo, Logged::No},
     {THREE_CARD_RUMMY, Logged::No},
     {BOSTON_5, Logged::No},
 };
@@ -127,15 +127,15 @@ StatPanelController::StatPanelController(Node node) : View(node) {
   // A game's figures, open while a hand ends, take the hand in where they stand.
   Listen(MessengerDefine::OnRoundCounted, [this] {
     if (IsActive() && _statRows.IsActive()) {
-      _statRows.Show(StatPages::MultiGame(ENTRIES[_chosen].game));
+      _statRows.Show(StatPages::MultiGame(ENTRIES[_filled].game));
     }
   });
 }
 
-void StatPanelController::OnClickShow(GameType game, Page page) {
+void StatPanelController::OnClickShow(GameType game, std::optional<Page> page) {
   AnalManager::GetInstance().LogOpenStatPanel();
   SetActive(false);
-  _pageTabs.SetIndex(static_cast<int>(page));
+  if (page) _pageTabs.SetIndex(static_cast<int>(*page));
   _noneChosen = true;
   for (size_t i = 0; i < _toggles.size(); ++i) {
     const GameType listed = ENTRIES[i].game;
@@ -163,9 +163,7 @@ void StatPanelController::OnClickShow(GameType game, Page page) {
 
 void StatPanelController::OnClickToggle(size_t index) {
   SoundManager::PlayButtonTapSound();
-  if (ENTRIES[index].game == PAI_GOW_POKER) {
-    DialogManager::Show("This game is under development.", MESSAGE_TIME);
-  } else if (index != _chosen || _noneChosen) {
+  if (index != _chosen || _noneChosen) {
     _chosen = index;
     Refresh();
   }
@@ -175,19 +173,27 @@ void StatPanelController::Refresh() {
   _noneChosen = false;
   _filledOnce = true;
   for (size_t i = 0; i < _toggles.size(); ++i) _toggles[i].Set("current", i == _chosen);
-  const bool allGames = ENTRIES[_chosen].game == QUENBY;
-  const bool hasRules = allGames || IsBuilt(ENTRIES[_chosen].game);
+  const GameType game = ENTRIES[_chosen].game;
+  const bool hasRules = game == QUENBY || IsBuilt(game);
   const bool rules = hasRules && _pageTabs.Index() == static_cast<int>(Page::Rules);
   _pageTabs.SetActive(hasRules);
+  size_t shown = _chosen;
+  // Pai Gow Poker has rules but no figures here: the statistics shown stay as they were.
+  if (game == PAI_GOW_POKER && !rules) {
+    DialogManager::Show("This game is under development.", MESSAGE_TIME);
+    if (!_rulePage.IsActive()) return;
+    shown = _filled;
+  }
   _rulePage.SetActive(rules);
-  _statRows.SetActive(!rules && !allGames);
+  _statRows.SetActive(!rules && ENTRIES[shown].game != QUENBY);
   _visualController.Dismiss();
-  ShowFooter();
-  rules ? ShowRule() : ShowStat();
+  ShowFooter(shown);
+  rules ? ShowRule() : ShowStat(shown);
 }
 
-void StatPanelController::ShowStat() {
-  const Entry& entry = ENTRIES[_chosen];
+void StatPanelController::ShowStat(size_t index) {
+  _filled = index;
+  const Entry& entry = ENTRIES[index];
   AnalManager& analytics = AnalManager::GetInstance();
   GetNode().Set("title", entry.game == SICBO ? std::string(entry.ruleTitle) : NameOf(entry.game));
   if (entry.game == QUENBY) {
@@ -208,8 +214,8 @@ void StatPanelController::ShowRule() {
   _rulePage.SetFraction(0);
 }
 
-void StatPanelController::ShowFooter() {
-  const GameType game = ENTRIES[_chosen].game;
+void StatPanelController::ShowFooter(size_t index) {
+  const GameType game = ENTRIES[index].game;
   Find("contact").SetActive(game == QUENBY && !UrlDefine::MESSAGE_REQUEST.empty());
   Find("rate").SetActive(game == QUENBY && !Utility::GetRateLink().empty());
   Find("learnToPlay").SetActive(game != QUENBY && !UrlDefine::LEARN_TO_PLAY.empty());
@@ -217,8 +223,13 @@ void StatPanelController::ShowFooter() {
   GetNode().Set("newGame", IsNew(game));
 }
 
+// The game of the page shown: the rules read, or the figures.
+size_t StatPanelController::Shown() const {
+  return _rulePage.IsActive() ? _chosen : _filled;
+}
+
 void StatPanelController::OnClickPlayNow() {
-  const GameType game = ENTRIES[_chosen].game;
+  const GameType game = ENTRIES[Shown()].game;
   if (game == Utility::GetCurrentGameType()) {
     DialogManager::Show("You are currently playing this game", MESSAGE_TIME);
     return;

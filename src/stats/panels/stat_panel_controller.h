@@ -2,6 +2,7 @@
 // chosen. "All Game", which is GameType::QUENBY here, shows the charts.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/catalogue/game_type.h"
@@ -18,15 +19,17 @@ class StatPanelController : public View {
 
   explicit StatPanelController(Node node);
 
-  // A game that the column lacks opens with no game chosen, on the page shown last.
-  void OnClickShow(GameType game, Page page = Page::Statistics);
+  // Opens on the page shown last, the statistics at first, unless told. A game that the column
+  // lacks opens with no game chosen, and its page stays as it was.
+  void OnClickShow(GameType game, std::optional<Page> page = {});
 
  private:
   void OnClickToggle(size_t index);
   void Refresh();
-  void ShowStat();
+  void ShowStat(size_t index);
   void ShowRule();
-  void ShowFooter();
+  void ShowFooter(size_t index);
+  size_t Shown() const;
   void OnClickPlayNow();
   void OnClickCheat();
 
@@ -36,7 +39,8 @@ class StatPanelController : public View {
   StatList _statRows{Find("statRows")};
   StatPanelVisualStatController _visualController{Find("charts")};
   ScrollView _rulePage = Find<ScrollView>("rulePage");
-  size_t _chosen = 0;        // the game whose page is shown
+  size_t _chosen = 0;        // the game whose toggle is lit
+  size_t _filled = 0;        // the game whose figures were shown last
   bool _noneChosen = false;  // opened from a game that the column lacks
   bool _filledOnce = false;
   int _cheatCount = 0;

@@ -60,9 +60,9 @@ int StatsPanelV2::Variant() const {
 void StatsPanelV2::ShowPage() {
   using enum StatReporterTimeRange;
   const auto range = _timeRanges.Index() == 0 ? AllTime : CurrentSession;
-  Log::Info("Showing stats: " + Utility::GetGameNameFromGameType(_currentGameType) +
-            " variant: " + std::to_string(_variantTabs.Index()) +
-            " timeRange: " + (range == AllTime ? "AllTime" : "CurrentSession"));
+  Log::Error("Showing stats: " + Utility::GetGameNameFromGameType(_currentGameType) +
+             " variant: " + std::to_string(_variantTabs.Index()) +
+             " timeRange: " + (range == AllTime ? "AllTime" : "CurrentSession"));
   _detailInfoPanel.Show(StatPages::Detail(_currentGameType, Variant(), range));
 }
 

@@ -61,7 +61,8 @@ Sequence BaseCardController::AnimMoveAllCardToPot(CardViews first) {
   EmptyTray();
 }
 
-Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMove, Swept swept) {
+Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMove, double gap,
+                                               Swept swept, Node to) {
   std::erase_if(listCard, [this](CardView* card) {
     return !std::erase(_onTable, card) && !std::erase(_inTray, card);
   });
@@ -69,11 +70,11 @@ Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMo
     _inTray.push_back(card);
     card->GetNode().BringToFront();
     card->DoNormalEffect(true);
-    card->MoveToPos(_trapPos, timeMove, [this, card, swept] {
+    card->MoveToPos(to ? to : _trapPos, timeMove, [this, card, swept] {
       card->ResetCard();
       if (swept == Swept::OnLanding) Sweep(*card);
     });
-    co_await Wait(_timeCardMove * _sweepGap * _speed);
+    co_await Wait(gap);
   }
   if (swept != Swept::Together) co_return;
   for (CardView* card : listCard) {

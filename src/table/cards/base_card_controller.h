@@ -42,7 +42,14 @@ class BaseCardController : public BaseUiController {
     return MoveListCardToPot(std::move(listCard), _timeCardMove * _speed, swept);
   }
   // Each card on its way for this long, whatever the table's speed.
-  Sequence MoveListCardToPot(CardViews listCard, double timeMove, Swept swept = Swept::Together);
+  Sequence MoveListCardToPot(CardViews listCard, double timeMove, Swept swept = Swept::Together) {
+    return MoveListCardToPot(std::move(listCard), timeMove, _timeCardMove * _sweepGap * _speed,
+                             swept);
+  }
+  // The next card sets off `gap` seconds after the one before. They go to `to` where it is
+  // given, else to the tray.
+  Sequence MoveListCardToPot(CardViews listCard, double timeMove, double gap, Swept swept,
+                             Node to = {});
   void ResetHightLight();
   // Darkens the player's cards, as a folded hand's.
   void FadeOutUserCard(bool doAnim = false);

@@ -70,6 +70,10 @@ bool BaseChipControllerBlackjack::MoveFreeTokensToDealer(const std::vector<Node>
   return !tokens.empty();
 }
 
+void BaseChipControllerBlackjack::MoveChipSurrender(const Spots& spots) {
+  ShareOut(Take(spots), DealerPos(), StartPos(), 0.1);
+}
+
 Node BaseChipControllerBlackjack::ShowDoubleUPItem(int pot, Node place) {
   DoubleUpMarker& shown = _listDoubleUpToken[pot];
   if (!shown.marker) shown.marker = MakeToken("Chip/doubleUp").GetNode();

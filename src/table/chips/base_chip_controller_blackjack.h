@@ -20,6 +20,9 @@ class BaseChipControllerBlackjack : public BaseChipController {
   bool MoveFreeTokensToDealer(const std::vector<Node>& places);
   // Fades in the marker of a hand that was doubled up. It fades out as the chips of `place` leave.
   Node ShowDoubleUPItem(int pot, Node place);
+  // A surrendered hand's chips leave one by one from the bottom, a tenth of a second apart: the
+  // lower half of them to the dealer, the rest back to the player.
+  void MoveChipSurrender(const Spots& spots);
   void Reset() override;
 
  protected:

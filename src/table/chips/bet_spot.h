@@ -41,7 +41,7 @@ class BetSpot : public Owner {
   void Include(const ChipList& chips);
   // Shows the stake afresh, in piles of its total: at once, or a chip at a time.
   void Restack(bool oneByOne = false);
-  // Writes no amount under the spot, whose amount is another bet's.
+  // Writes no amount under the spot: its amount is another bet's, or the table writes none there.
   void LeaveAmount() { _writesAmount = false; }
   // The amount written under the spot stays at `shown` for this many seconds before it catches
   // up with the stake, unless the stake changes again meanwhile.

@@ -262,6 +262,16 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, 
   }
 }
 
+void ChipMover::ShareOut(const ChipList& chips, Vec2 lower, Vec2 upper, double gap) {
+  ChipList leaving = TakeOff(chips);
+  std::ranges::reverse(leaving);
+  PlayChipMoveSound(0);
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    SendOff(leaving[i], i < leaving.size() / 2 ? lower : upper,
+            static_cast<double>(i) * gap * _speed, TIME_CHIP_MOVE * _speed, false);
+  }
+}
+
 void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread,
                          double flights) {
   const ChipList leaving = TakeOff(chips);

@@ -167,6 +167,10 @@ class ChipMover : public BaseUiController {
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.
   void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
+  // Takes chips off the table one by one from the bottom, each `gap` after the one before it, on
+  // usual flights, both at the table's pace: the lower half of them, rounded down, go to `lower`,
+  // the others to `upper`. Each is freed as it lands, and the move is heard once.
+  void ShareOut(const ChipList& chips, Vec2 lower, Vec2 upper, double gap);
   // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
   // at the table's pace.
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);

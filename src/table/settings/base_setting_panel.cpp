@@ -81,7 +81,9 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .onConfirm = _onConfirm,
       .onStart = _onStart,
       .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); },
-      .fadesIn = _fadesIn};
+      .fadesIn = _fadesIn,
+      .offersStartAfter = _offersStartAfter,
+      .opensAtTop = _opensAtTop};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));
   _sheet->SetVariant(_variant, NameInForce());

@@ -49,6 +49,11 @@ class BaseSettingPanel : public Owner {
   void SetStart(std::function<void()> onStart) { _onStart = std::move(onStart); }
   // Opens with a plain fade, not springing open. Before the panel is first shown.
   void OpenWithAFade() { _fadesIn = true; }
+  // Its start or OK come up so many seconds after it opens, whatever the table's speed, and after
+  // each time it is shown again while open. Before the panel is first shown.
+  void OffersStartAfter(double seconds) { _offersStartAfter = seconds; }
+  // Its options open scrolled to their top each time. Before the panel is first shown.
+  void OpensAtTheTop() { _opensAtTop = true; }
 
   using Condition = std::function<bool()>;
   // Rows show in the order in which they are added; pay tables have a page of their own.
@@ -98,6 +103,8 @@ class BaseSettingPanel : public Owner {
   std::function<void()> _onConfirm;
   std::function<void()> _onStart;
   bool _fadesIn = false;
+  double _offersStartAfter = 0;
+  bool _opensAtTop = false;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

@@ -62,6 +62,8 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
     Dismiss();
   });
   node.Set("confirmable", static_cast<bool>(_listener.onConfirm));
+  // Before it first opens, a sheet that can start offers its start.
+  node.Set("startOffered", static_cast<bool>(_listener.onStart));
   if (_listener.onConfirm) {
     OnClick("confirmSettings", [this] {
       Close();
@@ -93,10 +95,16 @@ void SettingSheet::SetVariant(const Variant& variant, const std::string& nameInF
 void SettingSheet::Show(Page page) {
   const bool shown = _open;
   _open = true;
-  GetNode().Set("startOffered", _listener.onStart && _listener.offersStart());
+  _offering.Stop();
+  if (_listener.offersStartAfter > 0) {
+    _offering = AfterRealtime(_listener.offersStartAfter, [this] { OfferStartOrOk(); });
+  } else {
+    OfferStartOrOk();
+  }
   GetNode().Set("page", static_cast<int>(page));
   Refresh();
   if (shown) return;
+  if (_listener.opensAtTop) _optionPage.SetFraction(0);
   PlayTap();
   GetNode().BringToFront();
   if (_listener.fadesIn) {
@@ -105,6 +113,10 @@ void SettingSheet::Show(Page page) {
     Utility::AnimShow(*this, _panel);
   }
   _soundSettingPanel.Show();
+}
+
+void SettingSheet::OfferStartOrOk() {
+  GetNode().Set("startOffered", _listener.onStart && _listener.offersStart());
 }
 
 void SettingSheet::ShowVariants(std::optional<int> tab) {

@@ -29,6 +29,11 @@ class SettingSheet : public View {
     std::function<bool()> offersStart = {};
     // Opens with a plain fade rather than springing open.
     bool fadesIn = false;
+    // Seconds, whatever the table's speed, before an opening sheet offers start or OK afresh;
+    // until then its buttons stand as they last stood.
+    double offersStartAfter = 0;
+    // The options page opens scrolled to its top, not where it was left.
+    bool opensAtTop = false;
   };
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
@@ -52,6 +57,7 @@ class SettingSheet : public View {
   Node Build(const SettingLink& link);
   void Bind(Dropdown choices, const ChoiceOption& option);
 
+  void OfferStartOrOk();
   void OnChanged();
   void Dismiss();
   void Close();
@@ -67,8 +73,10 @@ class SettingSheet : public View {
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
+  Task _offering;
 
   Node _panel = Find("settingPanel");
+  ScrollView _optionPage = Find<ScrollView>("optionPage");
   Node _options = Find("optionPage/content");
   SoundSettingPanel _soundSettingPanel{Find("soundSettings")};
   TextPanelWithToggleTabItem _chooser{Find("variantChooser")};

@@ -1,6 +1,8 @@
 // Folded, grown and swept hands at the poker tables against computer players.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "games/poker_players/shared/poker_card_controller.h"
@@ -109,6 +111,82 @@ TEST(PokerCards, TheSweepSpacesItsCardsByTheDealGap) {
     ASSERT_EQ(leftAt.size(), 6U);
     EXPECT_NEAR(leftAt.back() - leftAt.front(), 5 * 0.1, 0.04);
     app.Settle();
+  });
+}
+
+// A dealt card flies for its time at the table's speed, or twice over where the cards follow it
+// twice.
+TEST(PokerCards, ADealtCardFliesAtTheSpeedOnceOrTwice) {
+  for (const bool twice : {false, true}) {
+    RunOnStage(TABLE, [twice](lab::Driver& app, Node stage) {
+      constexpr double SPEED = 1.55;
+      Table table(stage);
+      if (twice) table.cards.FollowSpeedTwice();
+      table.cards.SetSpeed(SPEED);
+      table.cards.DealCardToSeat(1, Ids("As")[0], 0, false);
+      const CardView& card = *table.cards.SeatCards(1)[0];
+      const Vec2 place = stage.Find("seat1").Find("cardGroup").Children()[0].WorldPosition();
+      int frames = 0;
+      for (; frames < 600; ++frames) {
+        const Vec2 off = card.GetNode().WorldPosition() - place;
+        if (std::hypot(off.x, off.y) < 0.5) break;
+        app.Step();
+      }
+      EXPECT_NEAR(frames * Clock::FRAME_TIME, 0.29 * SPEED * (twice ? SPEED : 1), 0.04) << twice;
+    });
+  }
+}
+
+// Where a table sweeps seat by seat, the cards go back into the shoe a seat at a time, the pause
+// between two growing with the speed twice over where the table's cards follow it twice; each
+// vanishes as it lands, and the sweep ends with the last landing. The seats are given the pauses
+// and one flight, the speed counted once.
+TEST(PokerCards, ASeatBySeatSweepTakesTheSeatsInTurnIntoTheShoe) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    constexpr double SPEED = 1.55;
+    Table table(stage);
+    table.cards.SweepSeatBySeat();
+    table.cards.FollowSpeedTwice();
+    table.cards.SetSpeed(SPEED);
+    // Card by card round the table, so that the order they were made in is not the seats'.
+    const CardIds ids[] = {Ids("As Kd 7c"), Ids("2h 9s Qc")};
+    for (int index = 0; index < 3; ++index) {
+      for (int player = 0; player < 2; ++player) {
+        table.cards.DealCardToSeat(player, ids[player][index], index, true);
+      }
+    }
+    app.Settle();
+    const CardViews cards = table.cards.SeatCards(0) + table.cards.SeatCards(1);
+    std::vector<Vec2> dealtAt;
+    for (const CardView* card : cards) dealtAt.push_back(card->GetNode().WorldPosition());
+    EXPECT_NEAR(table.cards.SweepTime(), (6 * 0.1 + 0.29) * SPEED, 1e-9);
+
+    const Vec2 shoe = stage.Find("shoeCard").WorldPosition();
+    Sequence sweep = table.cards.MoveAllCardToPot();
+    std::vector<double> leftAt(cards.size(), -1);
+    int frame = 0;
+    for (; frame < 600 && sweep.IsRunning(); ++frame) {
+      for (size_t i = 0; i < cards.size(); ++i) {
+        const Node node = cards[i]->GetNode();
+        if (leftAt[i] < 0 && node.WorldPosition() != dealtAt[i])
+          leftAt[i] = frame * Clock::FRAME_TIME;
+        const Vec2 off = node.WorldPosition() - shoe;
+        if (cards[i]->IsActive() && leftAt[i] >= 0) {
+          EXPECT_GT(std::hypot(off.x, off.y), 1) << i << " stays in the shoe";
+        }
+      }
+      app.Step();
+    }
+    // Each pause ends on a frame.
+    const double gap = std::ceil(0.1 * SPEED * SPEED / Clock::FRAME_TIME) * Clock::FRAME_TIME;
+    for (size_t i = 0; i < cards.size(); ++i) {
+      EXPECT_NEAR(leftAt[i], static_cast<double>(i) * gap, 0.04) << i;
+      EXPECT_FALSE(cards[i]->IsActive()) << i;
+      const Vec2 off = cards[i]->GetNode().WorldPosition() - shoe;
+      EXPECT_LT(std::hypot(off.x, off.y), 1) << i << " did not go into the shoe";
+    }
+    EXPECT_NEAR(frame * Clock::FRAME_TIME, 5 * gap + 0.29 * SPEED, 0.04);
+    EXPECT_TRUE(table.cards.SeatCards(0).empty());
   });
 }
 

@@ -314,16 +314,18 @@ TEST(PokerLayout, ShownDownHandsKeepClearOfTheTrays) {
 
 // A computer player who wins both halves shows them down on four overlapping cards: each half's
 // badges stay in sight on every card, at every screen shape.
-TEST(PokerLayout, OmahaBadgesAtAShowdownLieOnNoOtherCard) {
+// The human's badges of each street lie on no other card; the winners' cards are lit bare, so
+// the payout leaves no badge on the table.
+TEST(PokerLayout, OmahaBadgesLieOnNoOtherCardAndLeaveWithThePayout) {
   for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {1680, 720}}) {
     RunApp({.table = "OmahaPoker", .width = width, .height = height}, [&](lab::Driver& app) {
       app.SetBankroll(5000);
       OpenSettings(app);
       PauseBetweenHands(app);
-      // The first computer's A♠ 2♥ with 3♣ 4♦ 5♠ make a straight and the best low; the others
-      // hold pairs, and the human no low.
+      // The human's A♠ 2♥ with 3♣ 4♦ 5♠ make a straight and the best low; the computers hold
+      // pairs and no low.
       app.Cards(
-          Ids("Ks Kh Qs Qh  As 2h 9c 9d  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
+          Ids("As 2h 9c 9d  Ks Kh Qs Qh  7s 7c 7d 7h  8s 8c 8d 8h  Ts Tc Td Th  "
               "3c 4d 5s 9h Jc"));
       app.Play({"deal"});
       std::set<std::string> seen, covered;
@@ -339,6 +341,7 @@ TEST(PokerLayout, OmahaBadgesAtAShowdownLieOnNoOtherCard) {
       }
       EXPECT_THAT(seen, testing::ElementsAre("HIGH", "LOW")) << width << "x" << height;
       EXPECT_THAT(covered, testing::IsEmpty()) << width << "x" << height;
+      EXPECT_FALSE(app.Shows("HIGH") || app.Shows("LOW")) << width << "x" << height;
     });
   }
 }

@@ -167,6 +167,33 @@ TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   }
 }
 
+// At Omaha's slowest pace the sweep outlasts the time the seats are given to clear: the page comes
+// up only once the last card is back in the shoe.
+TEST(PokerTables, OmahasSettingsWaitForTheLastSweptCard) {
+  AtTable(OMAHA, 5000, [&](lab::Driver& app) {
+    app.Play({"deal"});
+    while (BaseGameScene::Instance->GetGameSpeed() < 1.5) app.Tap("speedPanel");
+    if (app.CanTap("fold")) app.Play({"fold"});
+    app.Settle();
+    // The hand after is swept at the new pace.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    app.Tap("fold");
+    app.Wait(1);
+    ASSERT_TRUE(app.CanTap("restart"));
+    app.Tap("restart");
+    const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+    size_t shown = CardsOnScreen().size();
+    EXPECT_GT(shown, 0U);
+    for (int frame = 0; frame < 1200 && !panel.IsShown(); ++frame) {
+      shown = CardsOnScreen().size();
+      app.Step();
+    }
+    ASSERT_TRUE(panel.IsShown());
+    EXPECT_EQ(shown, 0U) << "the page came up over cards still in flight";
+  });
+}
+
 // Against one computer, deals these cards and checks or calls until the table shows `text`.
 void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
   OpenSettings(app);
@@ -761,6 +788,42 @@ TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
       const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
       EXPECT_LT(panel.Alpha(), 1) << table;
       EXPECT_EQ(panel.Find("box").Scale() < 1, springs) << table;
+    });
+  }
+}
+
+// The hold'em tables' settings open at the top of their page, wherever it was left.
+TEST(PokerTables, TheHoldemSettingsOpenAtTheTopOfTheirPage) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      app.Scroll("optionPage", 1);
+      app.Play({"close", "settings"});
+      EXPECT_EQ(ScrollView(Scenes::FunctionCanvas().Find("optionPage")).Fraction(), 0) << table;
+    });
+  }
+}
+
+// The hold'em tables' settings offer Start or OK a tenth of a second after they open; until then
+// the buttons stand as they last stood.
+TEST(PokerTables, TheHoldemSettingsOfferStartOrOkAMomentAfterTheyOpen) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("deal")) << table;
+      app.Play({"deal"});
+      app.Tap("settings");
+      EXPECT_TRUE(OfferedAfter(app, "confirmSettings", 0.1)) << table;
+      app.Play({"close"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      app.Wait(1);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      app.Tap("restart");
+      const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+      for (int frame = 0; frame < 1200 && !panel.IsShown(); ++frame) app.Step();
+      ASSERT_TRUE(panel.IsShown()) << table;
+      EXPECT_TRUE(OfferedAfter(app, "deal", 0.1)) << table << ": Start came with the page";
     });
   }
 }
@@ -1535,6 +1598,24 @@ TEST(PokerTables, ABankrollShortOfTheStakeAfterAHandIsOfferedChips) {
       EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), c.offered)
           << c.table << " " << c.givesUp << " " << c.left;
     });
+  }
+}
+
+// At the hold'em tables the settings opened during a hand offer chips as well, where what is left
+// of the bankroll is short of the stake; a bankroll that covers it is offered none.
+TEST(PokerTables, TheHoldemSettingsOpenedDuringAHandOfferChipsToAShortBankroll) {
+  const std::pair<Decimal, bool> cases[] = {{0, true}, {5, true}, {500, false}};
+  for (const char* table : {HOLDEM, OMAHA}) {
+    for (const auto& [left, offered] : cases) {
+      AtTable(table, 5000, [&](lab::Driver& app) {
+        app.Play({"deal"});
+        app.SetBankroll(left);
+        app.Tap("settings");
+        app.Wait(0.5);
+        EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), offered)
+            << table << " " << left.ToString();
+      });
+    }
   }
 }
 

@@ -233,8 +233,29 @@ TEST(WarTables, TheMarkerStaysOnItsSpotThroughTheShowdown) {
   }
 }
 
+// At Casino War the marker stays on the ante while the Tie bet is asked for, and through a hand
+// dealt without it; it comes to the Tie spot as the bet is entered.
+TEST(CasinoWarTable, TheMarkerComesToTheTieSpotOnlyForATieBet) {
+  RunApp({.table = "CasinoWar"}, [](lab::Driver& app) {
+    const auto lit = [] { return MarkedSpot({"anteSpot", "tieSpot", "warSpot"}); };
+    app.SetBankroll(1000);
+    app.Play({"chip2", "ok"});
+    app.WaitFor([&] { return app.CanTap("noBet"); });
+    app.Wait(0.5);
+    EXPECT_EQ(lit(), "anteSpot") << "asked";
+    app.Cards(LOW_CARD);
+    app.Tap("noBet");
+    app.Wait(2);
+    EXPECT_EQ(lit(), "anteSpot") << "dealt";
+    app.Settle();
+    app.Play({"chip2", "ok", "enterBet"});
+    app.Wait(0.5);
+    EXPECT_EQ(lit(), "tieSpot") << "entered";
+  });
+}
+
 // The line that names a lost hand goes a moment before the banner at Casino War, and stays beside
-// it at Poker War until the cards go.
+// it at Poker War while the cards go.
 TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
   for (const auto& [table, keepsLine] :
        {std::pair{"CasinoWar", false}, std::pair{"PokerWar", true}}) {
@@ -250,8 +271,14 @@ TEST(WarTables, NameTheOutcomeBeforeOrBesideTheBanner) {
       app.WaitFor([&] { return app.Shows("Dealer card higher"); });
       app.WaitFor([&] { return app.Shows("You lose"); });
       EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
+      // The banner, and a line that stays beside it, stand while the cards go.
+      app.WaitFor(CardsMoved());
+      app.Wait(0.2);
+      EXPECT_TRUE(app.Shows("You lose")) << table;
+      EXPECT_EQ(app.Shows("Dealer card higher"), keepsLine) << table;
       app.Settle();
       EXPECT_FALSE(app.Shows("Dealer card higher")) << table;
+      EXPECT_FALSE(app.Shows("You lose")) << table;
     });
   }
 }
@@ -313,6 +340,9 @@ TEST(CasinoWarTable, SurrenderGivesBackHalfTheAnteAndCountsALostHand) {
     EXPECT_TRUE(app.Shows("Both card equal")) << "the tie's line stays while the ante is split";
     app.Wait(0.3);
     EXPECT_EQ(ChipsAt("splitChips"), 0) << "and then goes on";
+    app.WaitFor(CardsMoved());
+    app.Wait(0.2);
+    EXPECT_TRUE(app.Shows("Both card equal")) << "and while the cards go";
     app.Settle();
     EXPECT_EQ(ante.GetText(), "");
     EXPECT_EQ(app.Bankroll(), Decimal::Parse("987.5"));
@@ -409,6 +439,24 @@ TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {
     app.Tap("clear");
     app.Settle();
     EXPECT_EQ(stake(), "");
+  });
+}
+
+// The raise laid at war lies on its spot with no amount under it, while the ante and the Tie bet
+// still read theirs.
+TEST(CasinoWarTable, TheWarsRaiseLiesWithoutAnAmount) {
+  DealWithATieBet("7s 7h", [](lab::Driver& app) {
+    const auto stake = [](const std::string& spot) {
+      return BaseGameScene::Instance->Find<Text>(spot + "/stake").GetText();
+    };
+    app.WaitFor([&] { return app.CanTap("war"); });
+    app.Cards(Ids("Ks 5h"));
+    app.Tap("war");
+    app.WaitFor([] { return ChipsAt("warSpot") > 0; });
+    app.Wait(1);
+    EXPECT_EQ(stake("warSpot"), "");
+    EXPECT_EQ(stake("anteSpot"), "25");
+    EXPECT_EQ(stake("tieSpot"), "5");
   });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "services/ads/halvex_ads_manager.h"
+#include "services/ads/vantor_ads_manager.h"
 #include "support/app_test.h"
 #include "support/test_cloud.h"
 
@@ -27,19 +28,28 @@ struct FakeNetwork : AdNetwork {
     Scheduler::Post([done] { done(true); });
   }
   void SetVolume(double value) override { volume = value; }
-  void Load(const AdUnit& unit, std::function<void(bool)> done) override {
+  void Load(const AdUnit& unit, std::function<void(const Reply&)> done) override {
     loadTimes.push_back(std::lround(Clock::Time()));
     lastUnit = unit.id;
     if (hasAdverts) loaded.insert(unit.format);
-    Scheduler::Post([done, success = hasAdverts] { done(success); });
+    Scheduler::Post([done, success = hasAdverts] {
+      done({success, success ? "fake" : "no fill"});
+    });
   }
   bool CanShow(AdFormat format) const override { return !busy && loaded.contains(format); }
-  void Show(const AdUnit& unit, std::function<void(Outcome)> closed) override {
-    shown += loaded.erase(unit.format);
-    Scheduler::Post([closed] { closed(Outcome::Watched); });
+  void Show(const AdUnit& unit, std::function<void()> opened,
+            std::function<void(Outcome)> closed) override {
+    const bool opens = loaded.erase(unit.format) > 0;
+    shown += opens;
+    Scheduler::Post([opens, opened, closed, outcome = outcome] {
+      if (opens) opened();
+      closed(opens ? outcome : Outcome::Failed);
+    });
   }
 
   bool hasAdverts = true;
+  // How a shown advert ends.
+  Outcome outcome = Outcome::Watched;
   // Holds its adverts back, as while another advert is on screen.
   bool busy = false;
   std::set<AdFormat> loaded;
@@ -74,6 +84,15 @@ struct Adverts {
   AdsManager ads;
   FakeNetwork* halvex;
   FakeNetwork* vantor;
+};
+
+// One provider on a network of its own, and what it logs.
+template <class Adapter>
+struct Alone {
+  std::unique_ptr<FakeNetwork> owned = std::make_unique<FakeNetwork>();
+  FakeNetwork& network = *owned;
+  Adapter adapter{std::move(owned)};
+  LogLines log;
 };
 
 TEST(AdsManager, TheRoundEndGateIsClosedUntilForcedAndThenKeepsItsInterval) {
@@ -142,12 +161,17 @@ TEST(AdsManager, LogsTheOrderOnlyWhenItChanges) {
     });
     MyPlayerDataSaver::SetInt("AdsPriorityProviderID", 2);
     Adverts t;
+    LogLines log;
     t.ads.SetOnlyOneAdsProvider(AdProvider::HALVEX);
     t.ads.SetAdsPriority(AdProvider::VANTOR);
     t.ads.SetOnlyOneAdsProvider(AdProvider::VANTOR);
     EXPECT_THAT(lines, ElementsAre("available provider:VANTOR:::VantorAdsManager",
                                    "available provider:HALVEX:::HalvexAdsManager",
                                    "SetOnlyOneAdsProvider HALVEX", "SetOnlyOneAdsProvider VANTOR"));
+    // Asked for by name, the dropped provider says it has none.
+    t.ads.ForceShowInterstitialAds(AdProvider::VANTOR);
+    EXPECT_THAT(log.Starting("interstitial"),
+                ElementsAre("interstitial ads not available: VANTOR"));
   });
 }
 
@@ -203,9 +227,8 @@ TEST(AdProviders, HalvexIsQuietAfterLaunchAndPlaysAtTheQuieterVolume) {
 
 TEST(AdProviders, HalvexAsksForAnotherAdvertOnTheFirstMissAfterAShowAlone) {
   InOwnProcess([] {
-    auto owned = std::make_unique<FakeNetwork>();
-    FakeNetwork& network = *owned;
-    HalvexAdsManager halvex(std::move(owned));
+    Alone<HalvexAdsManager> alone;
+    auto& [_, network, halvex, log] = alone;
     network.hasAdverts = false;
     for (int miss = 0; miss < 3; ++miss) halvex.ShowInterstitialAds();
     network.hasAdverts = true;
@@ -223,6 +246,59 @@ TEST(AdProviders, HalvexAsksForAnotherAdvertOnTheFirstMissAfterAShowAlone) {
     Adverts::At(40);
     EXPECT_EQ(network.shown, 1);
     EXPECT_THAT(network.loadTimes, ElementsAre(0, 7, 26));
+  });
+}
+
+TEST(AdProviders, TheVideoNetworkLogsEachLoadAndShowWithItsPlacement) {
+  InOwnProcess([] {
+    Alone<VantorAdsManager> alone;
+    auto& [_, network, vantor, log] = alone;
+    network.hasAdverts = false;
+    vantor.LoadInterstitialAds();
+    Scheduler::Step();
+    network.hasAdverts = true;
+    Scheduler::Advance(3.5);
+    EXPECT_TRUE(vantor.IsInterstitialAdsAvailable());
+    network.outcome = AdNetwork::Outcome::Skipped;
+    vantor.ShowInterstitialAds();
+    Scheduler::Advance(0.5);
+    vantor.SetAdsVolume(0);
+    Scheduler::Advance(0.5);
+    // Gone before it could show: the next load comes back empty too.
+    network.loaded.clear();
+    network.hasAdverts = false;
+    vantor.ShowInterstitialAds();
+    Scheduler::Advance(0.5);
+    EXPECT_THAT(log.Starting("vantor"),
+                ElementsAre("vantor ads failed to load: video, no fill", "vantor ads loaded: video",
+                            "vantor ads available: true", "vantor ads show started: video",
+                            "vantor ads show completed: video skipped", "vantor ads loaded: video",
+                            "vantor ads loaded: video-muted", "vantor ads show failed: video-muted",
+                            "vantor ads failed to load: video-muted, no fill"));
+  });
+}
+
+TEST(AdProviders, HalvexNamesItsUnitsAsErrorsAndLogsWhatItsNetworkSays) {
+  InOwnProcess([] {
+    Alone<HalvexAdsManager> alone;
+    auto& [_, network, halvex, log] = alone;
+    HalvexAdsManager::SetAdsId(GameType::SPANISH21);
+    HalvexAdsManager::SetRewardedInterstitialAdsId(GameType::BLACKJACK);
+    EXPECT_TRUE(log.Heard("SetAdsId: Spanish 21", Log::Level::Error));
+    EXPECT_TRUE(log.Heard("SetRewardedInterstitialAdsId: Blackjack", Log::Level::Error));
+
+    halvex.LoadInterstitialAds();
+    network.hasAdverts = false;
+    halvex.LoadRewardedAds(AdFormat::Rewarded);
+    Adverts::At(21);
+    halvex.ShowInterstitialAds();
+    Scheduler::Step();
+    EXPECT_THAT(log.Starting("Interstitial ad"),
+                ElementsAre("Interstitial ad loaded with response : fake",
+                            "Interstitial ad full screen content opened.",
+                            "Interstitial ad full screen content closed."));
+    EXPECT_THAT(log.Starting("Rewarded"),
+                ElementsAre("Rewarded ad failed to load an ad with error : no fill"));
   });
 }
 

@@ -13,12 +13,6 @@ namespace {
 
 using namespace ServerDataManager;
 
-// Every line that the log takes while this lives.
-struct LogLines {
-  std::vector<std::string> lines;
-  Log::Listener listener{[this](Log::Level, const std::string& line) { lines.push_back(line); }};
-};
-
 TransactionId Finished(TransactionId id) {
   EXPECT_FALSE(IsFinish(id));
   Scheduler::Step();

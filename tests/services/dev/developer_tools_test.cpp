@@ -1,4 +1,5 @@
 #include <QImage>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -30,6 +31,25 @@ TEST(DeveloperTools, ExistOnlyWhenAskedForAndThenWorkOnTheTestRoot) {
     EXPECT_TRUE(app.Shows("Total 47040"));
     app.Play({"close"});
     EXPECT_EQ(app.Scene(), "Morvane");
+  });
+}
+
+TEST(TestScene, TheTrimmingToolFirstNamesTheFoldersOfTheRunningApp) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path(), .dev = true}, [&data](lab::Driver& app) {
+    app.Play({"toggleLog", "openTestScene"});
+    LogLines log;
+    app.Play({"trim"});
+    app.Settle();
+    ASSERT_EQ(log.lines.size(), 4u);
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    EXPECT_EQ(log.lines[0], program);
+    EXPECT_EQ(log.lines[1], data.Path());
+    // The cache, which is neither of them.
+    EXPECT_FALSE(log.lines[2].empty());
+    EXPECT_NE(log.lines[2], program);
+    EXPECT_NE(log.lines[2], data.Path());
+    EXPECT_EQ(log.lines[3], ":/");
   });
 }
 

@@ -93,12 +93,15 @@ Sequence BlackjackCardController::ReplaceDealerCards(CardIds dealerCards) {
   const CardViews burned = _dealer.cards;
   Clear(_dealer);
   co_await MoveListCardToPot(burned);
+  co_await Wait(0.2 * _speed);
   for (const int id : dealerCards) {
     Deal(_dealer, id, dealerCards.size());
     co_await Wait(_timeCardMove / 2 * _speed);
   }
-  co_await Wait(0.3 * _speed);
+  // The new up card turns a moment after it lands, and stands a moment before the look.
+  co_await Wait(0.25 * _speed);
   co_await FlipCards(Slice(_dealer.cards, 0, 1), 0.2);
+  co_await Wait(0.25 * _speed);
 }
 
 Sequence BlackjackCardController::AnimSwapLastCards(int pot, int otherPot) {

@@ -187,13 +187,13 @@ void Spanish21SceneController::ApplyOptions() {
   ShowShoe();
 }
 
-// Once the deal has settled its side bets only those still to come keep their spots. One of those
-// keeps its spot and chips even when the player turns it off during the hand, since the hand still
-// settles it.
 void Spanish21SceneController::ShowDealerMessage(std::string text, double pace) {
   _dealerMessageLine.ShowCustomTextAnim1(std::move(text), pace * _speed);
 }
 
+// Once the deal has settled its side bets only those still to come keep their spots. One of those
+// keeps its spot and chips even when the player turns it off during the hand, since the hand still
+// settles it.
 void Spanish21SceneController::ShowSideSpots() {
   static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
   const bool isBetting = !IsGamePlaying();
@@ -203,11 +203,30 @@ void Spanish21SceneController::ShowSideSpots() {
     Find(name).Set("visible", isBetting ? isOffered : isOpen);
   }
   const bool isBustOffered = _server.GetSettings().enableBetTheBust;
-  const bool isBustAsked = isBustOffered && _server.GetStage() == Stage::BetTheBust;
+  // Once asked, Bet the Bust waits for the player's answer even when it is switched off meanwhile,
+  // and the chips laid on it keep their spot.
+  const bool isBustAsked = _server.GetStage() == Stage::BetTheBust;
   Find("betTheBustSpot")
       .Set("visible",
            isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);
-  Find("c21InsuranceSpot").Set("visible", !isBetting && _showsCaribbean21Insurance);
+  ShowCaribbean21InsuranceSpot(!isBetting && _showsCaribbean21Insurance);
+}
+
+// Caribbean 21's insurance spot fades in as it comes and out as it goes.
+void Spanish21SceneController::ShowCaribbean21InsuranceSpot(bool willShow) {
+  const Node spot = Find("c21InsuranceSpot");
+  const bool isKnown = _isCaribbean21InsuranceSpotShown.has_value();
+  if (isKnown && *_isCaribbean21InsuranceSpotShown == willShow) return;
+  _isCaribbean21InsuranceSpotShown = willShow;
+  if (!isKnown) return spot.Set("visible", willShow);
+  const double time = 0.85 * _speed;
+  if (willShow) {
+    spot.SetAlpha(0);
+    spot.Set("visible", true);
+    Fade(spot, 1, time);
+    return;
+  }
+  Fade(spot, 0, time).Then([spot] { spot.Set("visible", false); });
 }
 
 bool Spanish21SceneController::OffersJackpot() const {
@@ -580,7 +599,11 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     case Rescue:
       _cardController.ShowBustedSurrenderCard(pot);
       _potRank[pot].ShowCustom(move.action == Rescue ? "Rescued" : "Surrendered");
-      Collect({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
+      for (const SpotId spot : {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)}) {
+        MarkShown(spot);
+      }
+      // The half given up goes to the dealer, the half given back to the player.
+      _chipController.MoveChipSurrender({Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
       FadeHandSpot(pot, 0);
       co_await Beat(1);
       break;

@@ -80,6 +80,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   Sequence CleanUp();
 
   void ShowSideSpots();
+  void ShowCaribbean21InsuranceSpot(bool willShow);
   // The dealer's words are typed on their own line, at twice the letters' pace unless told.
   void ShowDealerMessage(std::string text, double pace = 2);
   Spots HandSpots() const;
@@ -114,6 +115,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   bool _isCutCardOut = false;
   // Caribbean 21's insurance spot stands from the deal under an ace until the insurance is told.
   bool _showsCaribbean21Insurance = false;
+  // Whether Caribbean 21's insurance spot is shown or on its way in; unknown until first set.
+  std::optional<bool> _isCaribbean21InsuranceSpotShown;
 };
 
 }  // namespace quenby

@@ -66,26 +66,16 @@ Item {
                 color: "#000000"
                 opacity: 0.45 * Math.max(0, Math.min(1, light.shadow))
             }
-            // Rings one inside another, so that it is brightest over the dice and soft at its rim.
-            Item {
-                y: 40
-                opacity: Math.max(0, Math.min(1, light.intensity))
-
-                Repeater {
-                    model: 6
-
-                    Rectangle {
-                        required property int index
-                        readonly property real size: 560 - index * 80
-
-                        x: -size / 2
-                        y: -size * 0.4
-                        width: size
-                        height: size * 0.8
-                        radius: height / 2
-                        color: "#24FFF3C8"
-                    }
-                }
+            // One soft patch of light, brightest over the dice and fading smoothly to its rim.
+            Picture {
+                x: -380
+                y: -264
+                width: 760
+                height: 608
+                opacity: 0.62 * Math.max(0, Math.min(1, light.intensity))
+                fillMode: Picture.Stretch
+                source: "Effect/glow"
+                tint: "#FFF3C8"
             }
         }
         Row {

@@ -193,6 +193,7 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
   const SideBetReveal reveal{C5, "C5 Win", "No C5 Win", c5.winMoney};
   co_await RevealSideBet(reveal, C5_REVEAL);
   _userHandRankItem.Dissmiss();
+  _payoutPanel.ResetHightLight();
 }
 
 void MvSceneController::OfferDecision() {

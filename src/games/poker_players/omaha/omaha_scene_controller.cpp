@@ -28,6 +28,8 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
+  _cards.SweepSeatBySeat();
+  _cards.FollowSpeedTwice();
 }
 
 std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {
@@ -108,11 +110,6 @@ void OmahaPokerGameController::ShowLowPanel(const CardHand& low) {
   _lowPanel.SetActive(_hasLow);
 }
 
-Sequence OmahaPokerGameController::AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges) {
-  co_await _cards.AnimShowcase(seat, std::move(lit), Showcase());
-  _cards.ShowBadges(seat, badges.high, badges.low);
-}
-
 Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const int winner = pot.winPlayerID;
   const bool isLow = pot.part == 1;
@@ -131,10 +128,9 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
   // A low is made of all five of its cards; a high only of those that give it its name.
   const CardIds lit = isLow ? hand.GetListCardID() : MakingCards(hand);
-  // The half that this pot paid is badged on the cards that won it once they are lit; the hand is
-  // named while they still light.
-  AnimShowcaseWithBadges(winner, lit,
-                         isLow ? BadgedCards({.low = hand}) : BadgedCards({.high = hand}));
+  // The cards dim, which takes the street's badges off them, and light bare; the hand is named
+  // while they still light.
+  _cards.AnimShowcase(winner, lit, Showcase());
   co_await Beat(1.55);
   if (isLow) {
     if (winner == HUMAN) {

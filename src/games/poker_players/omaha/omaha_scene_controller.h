@@ -42,7 +42,6 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool ShowsPotAfterBlinds() const override { return true; }
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowdownTurnsCards() const override { return true; }
-  double SweepPause() const override { return 0; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
   // Only what the hand won him in all counts as his biggest win.
@@ -52,8 +51,6 @@ class OmahaPokerGameController : public TexasHoldemGameController {
     return {.fades = true, .pause = 0.3, .pauseFollowsSpeed = false};
   }
   Sequence AnimShowPotWinner(Stud5Pot pot) override;
-  // Lights the hand's cards, then badges them.
-  Sequence AnimShowcaseWithBadges(int seat, CardIds lit, Badges badges);
   void OnTableCleared() override { ShowLowPanel({}); }
   // The panel gives way to the raise panel and comes back after it. The levels that the raise
   // panel opens on are written to the log.

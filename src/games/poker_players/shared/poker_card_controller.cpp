@@ -11,7 +11,8 @@ PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
     : BaseCardController(scene),
       _seats(seats),
       _pot(scene.Find("pot")),
-      _boardRow(scene.FindOptional("boardCards")) {}
+      _boardRow(scene.FindOptional("boardCards")),
+      _shoe(Find("shoeCard")) {}
 
 void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow,
                                           double timeBetweenSweptCards) {
@@ -45,9 +46,9 @@ void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bo
     }
   };
   if (faceUp) {
-    card.MoveToPosAndFlip(place, _timeCardMove * _speed, landed);
+    card.MoveToPosAndFlip(place, Paced(_timeCardMove), landed);
   } else {
-    card.MoveToPos(place, _timeCardMove * _speed, landed);
+    card.MoveToPos(place, Paced(_timeCardMove), landed);
   }
 }
 
@@ -56,7 +57,7 @@ void PokerCardController::DealCommunityCard(int cardID, Node from) {
   if (_board.size() >= places.size()) return;
   CardView& card = GetCard(cardID);
   if (from) card.GetNode().PlaceAt(from);
-  card.MoveToPosAndFlip(places[_board.size()], _timeCardMove * _speed);
+  card.MoveToPosAndFlip(places[_board.size()], Paced(_timeCardMove));
   _board.push_back(&card);
 }
 
@@ -107,7 +108,7 @@ Sequence PokerCardController::AnimFoldCardAtSeat(int seat) {
     } else {
       card->DoBlackoutEffect(true, true);
     }
-    co_await Wait(_timeCardShow * _speed / 3);
+    co_await Wait(Paced(_timeCardShow) / 3);
   }
   if (_foldsAtSeat || seat == 0) co_return;
   // Gone from the seat, a card that is still in flight is not swept again.
@@ -230,13 +231,17 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
 // Seat by seat, each seat's cards as they were dealt, and then the board.
 Sequence PokerCardController::MoveAllCardToPot() {
   _grown.clear();
-  CardViews order;
-  for (const auto& [seat, cards] : _seatCards)
-    order.insert(order.end(), cards.begin(), cards.end());
-  order.insert(order.end(), _board.begin(), _board.end());
+  CardViews cards;
+  for (const auto& [seat, held] : _seatCards) cards = cards + held;
+  cards = cards + _board;
   _seatCards.clear();
   _board.clear();
-  co_await AnimMoveAllCardToPot(std::move(order));
+  if (!_sweepsSeatBySeat) co_return co_await AnimMoveAllCardToPot(std::move(cards));
+  std::erase_if(cards, [](CardView* card) { return !card->IsActive(); });
+  const double flight = _timeCardMove * _speed;
+  const double gap = Paced(_timeCardMove * _sweepGap);
+  co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, _shoe);
+  if (!cards.empty()) co_await Wait(std::max(0.0, flight - gap));
 }
 
 void PokerCardController::ResetTable() {

@@ -62,27 +62,42 @@ class PokerCardController : public BaseCardController {
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
   // Sweeps the table, and forgets every seat's cards.
   Sequence MoveAllCardToPot();
-  // How long a sweep started now would take.
-  // From the first card's setting off to the last one's landing, and the pause that follows it.
+  // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
+  // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
+  // time the seats are given to clear is the pauses and one card's flight.
+  void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
+  // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
+  // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
+  // once.
+  void FollowSpeedTwice() { _followsSpeedTwice = true; }
+  // How long a sweep started now would take: from the first card's setting off to the last one's
+  // landing, and at a table that leaves them in the tray the pause that follows it.
   double SweepTime() const {
-    const auto cards = static_cast<double>(CardsOnTable().size());
-    return (cards * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
+    const double count = static_cast<double>(CardsOnTable().size());
+    if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
+    return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
   }
-  // A pause after the sweep before the table is cleared, at the table's pace.
+  // A pause after the sweep, at the table's pace, before the table is cleared.
   void SetSweepPause(double seconds) { _sweepPause = seconds; }
   void ResetTable();
 
  private:
   Sequence AnimFoldCardAtSeat(int seat);
+  double Paced(double seconds) const {
+    return seconds * _speed * (_followsSpeedTwice ? _speed : 1);
+  }
 
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
   double _sweepPause = 0;
   bool _foldsAtSeat = false;
+  bool _sweepsSeatBySeat = false;
+  bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;
+  Node _shoe;
   struct Grown {
     CardView* card;
     Vec2 position;

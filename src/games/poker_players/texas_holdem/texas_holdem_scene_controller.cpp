@@ -32,6 +32,9 @@ TexasHoldemGameController::TexasHoldemGameController(
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
   _settings->SetConfirm([this] { OnSettingsConfirmed(); });
+  // The settings opened from the bar, during a hand too, offer chips where the bankroll is short
+  // of the stake.
+  OnClick("settings", [this] { OfferRefillWhenShort(); });
   SetPlayer(_settings->GetPlayerCount() > SMALL_TABLE);
 }
 

@@ -87,8 +87,11 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
     for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) option->soundsChips = true;
-    // It stands between every two hands, so it comes up without springing open.
+    // It stands between every two hands, so it comes up without springing open, at the top of
+    // its page; its start or OK follow a moment after.
     OpenWithAFade();
+    OpensAtTheTop();
+    OffersStartAfter(OFFERS_START_AFTER);
     Add(_players);
     Add(_stake);
     Add(_time);
@@ -101,6 +104,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   }
 
  private:
+  static constexpr double OFFERS_START_AFTER = 0.1;
   // The multi-game edition seats five at most.
   static int MaxPlayers() { return Utility::IsQuenbyApp() ? 5 : TexasHoldemServer::MAX_PLAYER; }
 

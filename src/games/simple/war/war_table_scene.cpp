@@ -128,10 +128,10 @@ Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure,
   }
   isKept ? Chips().MoveAllChipToUser(isPaid) : Chips().MoveAllChipToDealer();
   co_await Beat(ending.sweepWait);
-  _gameResultPanel.HideAll();
-  _outcomeLine.Dissmiss();
   _cardController.ResetHightLight();
+  // The banner and the line stand while the cards go; the banner goes as betting opens.
   co_await _cardController.AnimMoveAllCardToPot();
+  _outcomeLine.Dissmiss();
   CloseRound();
 }
 

@@ -643,6 +643,37 @@ TEST(Spanish21SceneController, MarksTheHandsThatAreOutAndHowEachCameOut) {
   }
 }
 
+// A surrendered hand's lower chips go to the dealer and the others come back to the player, a
+// tenth of a second apart.
+TEST(Spanish21SceneController, ASurrenderSharesItsChipsOutBetweenDealerAndPlayer) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("9s 8d Ks 6c"));
+    app.Play({"chip1", "chip1", "chip1"});
+    for (size_t i = 1; i < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Play({"nobust"});
+    const Vec2 spot = Scenes::Root().Find("anteSpot").WorldPosition();
+    std::vector<Node> pile;
+    for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+      const Vec2 off = chip.WorldPosition() - spot;
+      if (chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40) pile.push_back(chip);
+    }
+    ASSERT_GE(pile.size(), 2U);
+    // From the bottom of the stack up.
+    std::ranges::sort(pile, {}, [](const Node& chip) { return chip.WorldPosition().y; });
+    app.Tap("surrender");
+    app.Wait(0.05);
+    EXPECT_NE(pile[0].WorldPosition(), spot) << "the bottom chip leaves first";
+    app.Wait(1.5);
+    const auto near = [](const Node& chip, const char* place) {
+      const Vec2 off = chip.WorldPosition() - Scenes::Root().Find(place).WorldPosition();
+      return std::abs(off.x) < 5 && std::abs(off.y) < 5;
+    };
+    for (size_t i = 0; i < pile.size(); ++i) {
+      EXPECT_TRUE(near(pile[i], i < pile.size() / 2 ? "dealerChips" : "playerChips")) << i;
+    }
+  });
+}
+
 // Whether a shown card of the table lies face up with this id.
 bool ShowsFace(const Node& node, int id) {
   for (const Node& child : node.Children()) {
@@ -916,6 +947,25 @@ TEST(Spanish21SceneController, TypesTheDealersWordsAtTheirPace) {
   }
 }
 
+// A burned hand goes, and a moment later the new one is dealt; its up card turns a quarter second
+// after the last card lands and stands another quarter before the message goes and the look begins.
+TEST(Spanish21SceneController, Burn20RedealsAtItsPace) {
+  AtTable(BlackjackVariant::Burn20, [](lab::Driver& app) {
+    app.Cards(Ids("Ks Qs 9c 8d Kc 5h"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Tap(OPENING.back());
+    const auto line = [] { return BaseGameScene::Instance->Find<Text>("dealerMessage").GetText(); };
+    SecondsUntil(app, [&] { return line().starts_with("D"); });
+    const int redealt = Ids("Kc").front();
+    // Shown 2.45 s, then two cards swept half a move apart, then the pause.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return CardPlace(redealt).has_value(); }),
+                2.45 + 0.35 + 0.2, 0.05);
+    // Two cards half a move apart, a quarter, the flip, a quarter, and 0.35 s for the shoe.
+    EXPECT_NEAR(SecondsUntil(app, [&] { return line().starts_with("C"); }),
+                0.35 + 0.25 + 0.25 + 0.35, 0.05);
+  });
+}
+
 // A double offered again after a double is a redouble, and says which of how many it would be;
 // where redoubles are all but endless it says no count, and a card may be taken instead.
 TEST(Spanish21SceneController, NamesARedoubleByItsCount) {
@@ -988,6 +1038,44 @@ TEST(Spanish21SceneController, CancelsALaidBetTheBust) {
     EXPECT_EQ(app.Bankroll(), before);
     EXPECT_TRUE(app.CanTap("stand"));
   });
+}
+
+// Bet the Bust switched off in the settings while it is asked, before or after chips are laid on
+// it, and on again: the ask goes on, its spot stays under its chips, and the bet is placed and
+// settled with every chip accounted for.
+TEST(Spanish21SceneController, BetTheBustSwitchedOffWhileAskedKeepsItsSpot) {
+  const auto flipBetTheBust = [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Scroll("optionPage", 1);
+    app.Play({"optionBetTheBust", "close"});
+    app.Settle();
+  };
+  for (const bool beforeChips : {true, false}) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      // The dealer shows a 6 and busts on the king; the player stands on 19.
+      app.Cards(Ids("6s Ks Ts 9s Kc"));
+      for (const std::string& step : OPENING) app.Play({step});
+      if (beforeChips) flipBetTheBust(app);
+      app.Play({"betthebust", "chip3"});
+      if (!beforeChips) flipBetTheBust(app);
+      const Node spot = BaseGameScene::Instance->Find("betTheBustSpot");
+      const auto standsOnItsSpot = [&](const char* when) {
+        EXPECT_TRUE(spot.IsShown()) << when << beforeChips;
+        EXPECT_EQ(ChipsOn("betTheBustSpot"), 1) << when << beforeChips;
+        EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << when << beforeChips;
+        EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2) << when << beforeChips;
+      };
+      standsOnItsSpot("off ");
+      flipBetTheBust(app);
+      standsOnItsSpot("on again ");
+      flipBetTheBust(app);
+      app.Play({"betdone"});
+      EXPECT_TRUE(spot.IsShown()) << beforeChips;
+      EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25) << beforeChips;
+      app.Play({"stand"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25) << beforeChips;
+    });
+  }
 }
 
 // Double Up never asks for Match the Dealer, but a rebet lays it again: on a fresh install, the
@@ -1114,6 +1202,23 @@ TEST(Spanish21SceneController, Caribbean21InsuranceStandsApartFromTheBet) {
       EXPECT_FALSE(CardsOnScreen().empty()) << insures;
     });
   }
+}
+
+// Caribbean 21's insurance spot fades in over 0.85 s against an ace, and out again over as long
+// once the hand is played.
+TEST(Spanish21SceneController, Caribbean21InsuranceSpotFadesInAndOut) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    const Node spot = Scenes::Root().Find("c21InsuranceSpot");
+    app.Cards(Ids("As 5s Ts 7s 9d"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.Tap("noBet");
+    SecondsUntil(app, [&] { return spot.Get("visible").AsBool(); });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return spot.Alpha() >= 1; }), 0.85, 0.05);
+    app.Settle();
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return spot.Alpha() < 0.99; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !spot.Get("visible").AsBool(); }), 0.85, 0.05);
+  });
 }
 
 // A double that leaves the last hand below 21, with nothing more to do, stands 0.23 s after its

@@ -261,6 +261,21 @@ TEST(MvSceneController, AFoldWithOnlyTheC5TurnsTheBoardAfterItsMoment) {
   });
 }
 
+// The C5's row of the pay table goes out as its reveal ends, before the cards go to the pot.
+TEST(MvSceneController, TheC5sRowGoesOutBeforeTheCardsAreSwept) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, [&] { return app.Shows("No C5 Win"); });
+    EXPECT_GT(LitPayRows(), 0);
+    SecondsUntil(app, [&] { return !app.Shows("No C5 Win"); });
+    SecondsUntil(app, CardsMoved());
+    EXPECT_EQ(LitPayRows(), 0);
+  });
+}
+
 // The ante of 25 lies on its spot until the side bets have been told. The jackpot takes 2.
 TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
   AtTable([](lab::Driver& app) {

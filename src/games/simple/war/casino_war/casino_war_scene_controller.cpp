@@ -56,6 +56,8 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   // The ante and the Tie spot read their bets until the hand is over, after their chips have gone.
   _chipController[Ante].KeepAmountTillCleared();
   _chipController[Tie].KeepAmountTillCleared();
+  // The raise laid at war lies on its spot with no amount written under it.
+  _chipController[War].LeaveAmount();
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
@@ -63,6 +65,13 @@ void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
   _outcome.reset();
   _server.RequestStartGame(stakes);
   if (_isDealt) AnimDeal();
+}
+
+// The marker comes to the Tie spot only once a Tie bet is entered: while it is asked for, and
+// through a hand dealt without it, the marker stays on the ante.
+void CasinoWarSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  if (takesChips || spot != Tie) return WarTableScene::ShowPhase(spot, takesChips);
+  _chipBetPanel.Dissmiss();
 }
 
 Sequence CasinoWarSceneController::HandleStartGame(CasinoWarCards cards) {
@@ -171,12 +180,12 @@ Sequence CasinoWarSceneController::AnimSurrender() {
   MarkShown(Ante);
   UpdateBettingUI();
   co_await Beat(0.75);
-  _outcomeLine.Dissmiss();
   // A Tie bet won before the surrender is still the hand's win.
   ReportBiggestWin(Returned({Tie}));
   StatController::CasinoWar().ReportSurrender();
   StatController::ReportOutcome(_gameType, GetGameVariant(), HandOutcome::Lose);
   co_await _cardController.AnimMoveAllCardToPot();
+  _outcomeLine.Dissmiss();
   CloseRound();
 }
 

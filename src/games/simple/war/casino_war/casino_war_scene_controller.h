@@ -21,6 +21,7 @@ class CasinoWarSceneController : public WarTableScene, private CasinoWarServer::
   };
 
   void RequestStartGame(const Stakes& stakes) override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   // The engine answers at once; the table plays what it was told once the call returns.
   Sequence HandleStartGame(CasinoWarCards cards) override;
