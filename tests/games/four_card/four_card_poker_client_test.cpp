@@ -376,17 +376,27 @@ TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
   });
 }
 
-// The worked round on screen: the discard panel always marks one card, the first at the start.
+// The worked round on screen: the discard panel always marks one card, the first at the start. It
+// springs open and fades out as it goes.
 TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
   AtTable(2, [](lab::Driver& app) {
     app.Cards({40, 2, 44, 43, 33, 48, 14, 7, 36});
-    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("discardPanel");
+    for (int step = 0; step < 600 && !panel.IsActive(); ++step) app.Wait(1.0 / 60);
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_LT(panel.Alpha(), 0.5);
     app.Settle();
     EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
     EXPECT_EQ(Count(app.Texts(), "KEEP"), 2);
     app.Play({"discardCard2", "discardCard2"});
     EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
     app.Tap("discardConfirm");
+    app.Wait(0.25);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_GT(panel.Alpha(), 0);
+    EXPECT_LT(panel.Alpha(), 1);
     EXPECT_EQ(app.Bankroll(), 1000 - 15 + 200 + 5 * 5);
     EXPECT_TRUE(ComesToShow(app, "Ante Bonus Win +"));
     app.Settle();

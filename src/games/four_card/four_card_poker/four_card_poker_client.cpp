@@ -196,7 +196,7 @@ Sequence FourCardPokerClient::HandleStartGameNoFlopPineApple(FourCardDeal deal) 
 Sequence FourCardPokerClient::OnFinishDiscard() {
   if (!_discardPanel.IsActive()) co_return;
   const int discardID = _discardPanel.GetDiscardID();
-  _discardPanel.SetActive(false);
+  _discardPanel.Dismiss();
   const std::optional<NoFlopPineappleDiscard> discard = _server.RequestUserDiscard(discardID);
   if (!discard) co_return;
   co_await Beat(0.5);

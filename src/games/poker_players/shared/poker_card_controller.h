@@ -20,8 +20,8 @@ class PokerCardController : public BaseCardController {
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
   // Onto the next place of the board.
   void DealCommunityCard(int cardID, Node from = {});
-  // Turns the seat's card in this slot face up.
-  void RevealCard(int seat, int cardIndex);
+  // Turns the seat's card in this slot face up, over or at once.
+  void RevealCard(int seat, int cardIndex, bool flips = true);
   // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
   void SwapSeatCards(int seat, int first, int second);
   // Gives the seat's cards these faces and turns them up.
@@ -70,12 +70,15 @@ class PokerCardController : public BaseCardController {
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
   void FollowSpeedTwice() { _followsSpeedTwice = true; }
-  // How long a sweep started now would take.
+  // How long a sweep started now would take: from the first card's setting off to the last one's
+  // landing, and at a table that leaves them in the tray the pause that follows it.
   double SweepTime() const {
     const double count = static_cast<double>(CardsOnTable().size());
     if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
-    return (count * _timeCardMove * _sweepGap + 0.25) * _speed;
+    return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
   }
+  // A pause after the sweep, at the table's pace, before the table is cleared.
+  void SetSweepPause(double seconds) { _sweepPause = seconds; }
   void ResetTable();
 
  private:
@@ -87,6 +90,7 @@ class PokerCardController : public BaseCardController {
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
+  double _sweepPause = 0;
   bool _foldsAtSeat = false;
   bool _sweepsSeatBySeat = false;
   bool _followsSpeedTwice = false;

@@ -64,6 +64,7 @@ int TexasHoldemGameController::PrepareStart() {
   const int playerCount = _settings->GetPlayerCount();
   SetPlayer(playerCount > SMALL_TABLE);
   _server->SetSpeed(_speed);
+  _cards.SetSweepPause(SweepPause());
   return playerCount;
 }
 
@@ -153,7 +154,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
-      _cards.RevealCard(player.id, slot);
+      _cards.RevealCard(player.id, slot, ShowdownTurnsCards());
     _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
