@@ -172,11 +172,12 @@ void PokerButtonBar::DismissRestartButton() {
   _buttons.HideAll();
 }
 
-void PokerButtonBar::Dismiss(bool) {
+void PokerButtonBar::Dismiss(bool hideImmediately) {
   _raisePanel.Dismiss();
   // The restart button stays as it stands.
   if (_restartShown) return ShowRestartAlone();
-  _buttons.HideAll();
+  if (hideImmediately) return _buttons.HideAll();
+  _buttons.FadeAway(_hideTime);
 }
 
 }  // namespace quenby
