@@ -25,6 +25,8 @@ class PokerRaisePanel : public View {
     int parts = 20;
     // The slider starts at the least amount rounded to tens, rather than at the least amount.
     bool roundedStart = false;
+    // A step above ten is cut to tens, rather than the exact share of the most.
+    bool stepInTens = false;
   };
 
   explicit PokerRaisePanel(Node node);
