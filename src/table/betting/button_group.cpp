@@ -119,6 +119,13 @@ void ButtonGroup::FadeIn(std::string_view name, double seconds, double delay) {
                    .Delay(delay);
 }
 
+void ButtonGroup::FadeAway(double seconds) {
+  GetNode().SetAlpha(0);
+  GetNode().Set("deaf", true);
+  _isDeaf = true;
+  _fade = Fade(GetNode(), 0, seconds).Then([this] { HideAll(); });
+}
+
 void ButtonGroup::ShowFadeLevels() {
   Value::Map levels;
   for (const auto& [name, fade] : _buttonFades) levels.emplace_back(name, fade.level);

@@ -74,6 +74,9 @@ class ButtonGroup : public View {
   // delay it stands clear until then. Several may come up in turn, and each goes on coming up
   // while it is offered.
   void FadeIn(std::string_view name, double seconds, double delay = 0);
+  // Takes the group away over this time: clear and deaf to taps at once, and gone at its end
+  // unless another group is shown first.
+  void FadeAway(double seconds);
 
  private:
   void ShowDeaf(const ButtonSlots& slots, std::vector<Choice> choices, std::string_view lit,

@@ -29,6 +29,7 @@
 #include "stats/pages/stat_pages.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/stage.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
 
@@ -1326,7 +1327,7 @@ TEST(PokerTables, EachTablesRaiseSliderStartsAndStepsByItsOwnRule) {
     ASSERT_TRUE(seen.steps);
     app.Tap("raisePlus");
     EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
-              Utility::GetStepValue(Decimal::FromDouble(seen.to), 20));
+              Decimal::FromDouble(seen.to) / 20);
   });
   // Omaha without the pot's limit steps by the most over 40, rounded down to tens.
   const lab::TempFolder data;
@@ -1716,6 +1717,22 @@ TEST(PokerTables, PotSharesAreExact) {
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 1), 75);
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 2), Decimal::Parse("112.5").value());
   EXPECT_EQ(PokerRaisePanel::PotShare(150, 3), 150);
+}
+
+// Hold'em steps by the exact twentieth of the bankroll, its fraction too, while the slider tops out
+// at its whole chips; Omaha cuts its step to tens.
+TEST(PokerTables, TheRaiseStepIsAShareOfTheWholeBankroll) {
+  RunOnStage("PokerRaisePanel {}", [](lab::Driver&, Node stage) {
+    PokerRaisePanel panel(stage);
+    for (const auto& [bankroll, step] : {std::pair{"12345", "617.25"}, {"12345.5", "617.275"}}) {
+      const Decimal most = Decimal::Parse(bankroll).value();
+      panel.Show(0, most, 150, 10, most, {});
+      EXPECT_EQ(panel.Step(), Decimal::Parse(step).value()) << bankroll;
+      EXPECT_EQ(panel.Maximum(), 12345) << bankroll;
+    }
+    panel.Show(0, Decimal::Parse("12345.5").value(), 150, 10, 12345, {.stepInTens = true});
+    EXPECT_EQ(panel.Step(), 610);
+  });
 }
 
 }  // namespace

@@ -120,6 +120,33 @@ TEST(ButtonGroup, FadesInOverItsTimeAndTheNextGroupStandsAtOnce) {
              });
 }
 
+// A group taken away is clear and deaf at once, and goes at the end of its time unless another
+// group is shown first.
+TEST(ButtonGroup, FadesAwayDeafToTapsUnlessAnotherGroupComes) {
+  RunOnStage("Item { width: 1500; height: 104; ActionBar { id: bar } }",
+             [](lab::Driver& app, Node stage) {
+               ButtonGroup buttons(stage.Find("bar"), [](Decimal) { return true; });
+               const Node bar = stage.Find("bar");
+               const auto shown = [&] { return static_cast<bool>(stage.FindOptional("check")); };
+               buttons.Show({{"check", "Check", [] {}}});
+               app.Wait(0.1);
+               buttons.FadeAway(0.2);
+               EXPECT_DOUBLE_EQ(bar.Alpha(), 0);
+               EXPECT_FALSE(buttons.Offers("check"));
+               EXPECT_FALSE(app.CanTap("check"));
+               app.Wait(0.1);
+               EXPECT_TRUE(shown());
+               app.Wait(0.15);
+               EXPECT_FALSE(shown());
+               buttons.Show({{"check", "Check", [] {}}});
+               buttons.FadeAway(0.2);
+               buttons.Show({{"bet", "Bet", [] {}}});
+               app.Wait(0.3);
+               EXPECT_TRUE(buttons.Offers("bet"));
+               EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+             });
+}
+
 // Buttons come up one after another, each from clear, and one that is coming up goes on doing so
 // when another joins it.
 TEST(ButtonGroup, ButtonsComeUpInTurnWhileTheyAreOffered) {

@@ -72,7 +72,7 @@ PokerRaisePanel::Steps OmahaPokerGameController::RaiseSteps() const {
   if (!Omaha().IsPotLimit()) {
     parts = UserController::GetInstance().BankRoll() > GameSetting::OneMillion ? 50 : 40;
   }
-  return {.parts = parts, .roundedStart = true};
+  return {.parts = parts, .roundedStart = true, .stepInTens = true};
 }
 
 void OmahaPokerGameController::ShowHumanHand(int myHandRank) {

@@ -42,6 +42,7 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool ShowsPotAfterBlinds() const override { return true; }
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowdownTurnsCards() const override { return true; }
+  bool BoardGapFollowsPaceTwice() const override { return false; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
   // Only what the hand won him in all counts as his biggest win.

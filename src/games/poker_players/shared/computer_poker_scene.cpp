@@ -149,7 +149,7 @@ void ComputerPokerScene::ApplyTiming(double speed) {
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
   _seats.SetTiming(_constant, _pot.PotMoneyTrans());
-  _buttons.SetSpeed(_constant.timeShowListActionButtons);
+  _buttons.SetSpeed(_constant.timeShowListActionButtons, _constant.timeHideListActionButtons);
   _buttons.RaisePanel().SetSpeed(_constant.timeShowRaisePanel, _constant.timeHideRaisePanel);
 }
 

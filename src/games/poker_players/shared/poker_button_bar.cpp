@@ -59,7 +59,12 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
   _min = std::min(minBet > 0 ? minBet : stake, _max);
   const bool stepped = steps.parts > 0;
-  _step = stepped ? Utility::GetStepValue(_max, steps.parts) : Decimal(1);
+  // The step is a share of the whole most, its fraction too; only the slider's top is whole.
+  if (!stepped) {
+    _step = 1;
+  } else {
+    _step = steps.stepInTens ? Utility::GetStepValue(maxBet, steps.parts) : maxBet / steps.parts;
+  }
   _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
   _slider.SetValue(
       std::clamp(StartingValue(_min, _max, steps.roundedStart), _min, _max).ToDouble());
@@ -172,11 +177,12 @@ void PokerButtonBar::DismissRestartButton() {
   _buttons.HideAll();
 }
 
-void PokerButtonBar::Dismiss(bool) {
+void PokerButtonBar::Dismiss(bool hideImmediately) {
   _raisePanel.Dismiss();
   // The restart button stays as it stands.
   if (_restartShown) return ShowRestartAlone();
-  _buttons.HideAll();
+  if (hideImmediately) return _buttons.HideAll();
+  _buttons.FadeAway(_hideTime);
 }
 
 }  // namespace quenby

@@ -25,6 +25,8 @@ class PokerRaisePanel : public View {
     int parts = 20;
     // The slider starts at the least amount rounded to tens, rather than at the least amount.
     bool roundedStart = false;
+    // A step above ten is cut to tens, rather than the exact share of the most.
+    bool stepInTens = false;
   };
 
   explicit PokerRaisePanel(Node node);
@@ -87,9 +89,12 @@ class PokerButtonBar : public Owner {
 
   PokerButtonBar(Node actionBar, Node raisePanel, Handlers handlers);
 
-  // The time the bar takes to come up from clear with a turn's actions or the restart button, at
-  // the table's speed.
-  void SetSpeed(double show) { _showTime = show; }
+  // The time the bar takes to come up from clear with a turn's actions or the restart button, and
+  // to go, at the table's speed.
+  void SetSpeed(double show, double hide) {
+    _showTime = show;
+    _hideTime = hide;
+  }
 
   void ShowButton(Stud5Actions listAction);
   // The panel and its confirm button, with the actions that need no amount.
@@ -99,7 +104,8 @@ class PokerButtonBar : public Owner {
   // It stays, alone, through the rest of the hand, until DismissRestartButton.
   void ShowReStartGameButton();
   void DismissRestartButton();
-  // Takes the buttons away, all but the restart button once it is offered.
+  // Takes the buttons away, all but the restart button once it is offered: at once, or clear at
+  // once and gone after the bar's hide time, deaf to taps meanwhile.
   void Dismiss(bool hideImmediately);
 
   PokerRaisePanel& RaisePanel() { return _raisePanel; }
@@ -114,6 +120,7 @@ class PokerButtonBar : public Owner {
   Handlers _handlers;
   Stud5Actions _listCurrentActions;
   double _showTime = 0.2;
+  double _hideTime = 0.2;
   bool _restartShown = false;
 };
 

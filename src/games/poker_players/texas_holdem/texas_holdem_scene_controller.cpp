@@ -121,9 +121,10 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   const Node from = DealsBoardFromDealer() ? _seats[_dealerSeat].DealFrom() : Node();
   // What the human's cards made of the last street is taken off them as the next is dealt.
   if (!runOut) _cards.ShowBadges(HUMAN, {}, {});
+  const double gap = _constant.timeCardMove * 0.5 * (BoardGapFollowsPaceTwice() ? _speed : 1);
   for (const int card : listCards) {
     _cards.DealCommunityCard(card, from);
-    co_await Wait(_constant.timeCardMove * 0.5);
+    co_await Wait(gap);
   }
   if (!runOut || RunOutWaitsForCards()) {
     co_await Wait(_constant.timeCardMove + _constant.timeCardShowUp);

@@ -41,6 +41,9 @@ class TexasHoldemGameController : public ComputerPokerScene,
   virtual bool RunOutWaitsForCards() const { return true; }
   // Whether a hand shown down turns over card by card, or lies face up at once.
   virtual bool ShowdownTurnsCards() const { return false; }
+  // Whether the gap between two board cards, half a card's flight at the table's pace, stretches
+  // with the pace once more, so that a slow table deals its board slower still.
+  virtual bool BoardGapFollowsPaceTwice() const { return true; }
   // How long the table stands, at its pace, once the swept cards have landed.
   virtual double SweepPause() const { return 0.66; }
 
