@@ -183,6 +183,33 @@ TEST(PokerTables, OmahasSettingsWaitForTheLastSweptCard) {
   });
 }
 
+// However a table goes on after a hand, dealing the next by itself or opening its page, it waits
+// until the last swept card has gone.
+TEST(PokerTables, WhatFollowsAHandWaitsForTheLastSweptCard) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const bool stud = std::string_view(table) == "Stud5";
+      if (!stud) app.Play({"optionAutostart"});
+      app.Play({"deal"});
+      if (stud) app.Play({"showCard0"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+      const auto goesOn = [&] {
+        return stud ? panel.IsShown() : Counted(Stats::ROUND, table) == 2;
+      };
+      size_t shown = CardsOnScreen().size();
+      EXPECT_GT(shown, 0U) << table;
+      for (int frame = 0; frame < 60 * 120 && !goesOn(); ++frame) {
+        shown = CardsOnScreen().size();
+        app.Step();
+      }
+      ASSERT_TRUE(goesOn()) << table;
+      EXPECT_EQ(shown, 0U) << table << ": went on over cards still in flight";
+    });
+  }
+}
+
 // Against one computer, deals these cards and checks or calls until the table shows `text`.
 void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
   OpenSettings(app);

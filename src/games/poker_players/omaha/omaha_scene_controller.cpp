@@ -28,7 +28,6 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
-  _cards.SweepSeatBySeat();
   _cards.FollowSpeedTwice();
 }
 

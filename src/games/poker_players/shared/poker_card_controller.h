@@ -60,21 +60,25 @@ class PokerCardController : public BaseCardController {
   // and dims the rest.
   Sequence AnimShowcase(int seat, CardIds best, ShowcasePace pace);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
-  // Sweeps the table, and forgets every seat's cards.
+  // Sweeps the table, and forgets every seat's cards. The cards go back seat by seat, each seat's
+  // in the order dealt, then the board's; each card is gone as it lands and the sweep ends with
+  // the last landing.
   Sequence MoveAllCardToPot();
-  // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
-  // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
-  // time the seats are given to clear is the pauses and one card's flight.
-  void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
+  // Where a table's swept cards go, and how long past the pauses and one card's flight the seats
+  // are given to clear, in seconds at normal speed.
+  struct SweepPlan {
+    bool intoTray = false;
+    double settle = 0;
+  };
+  void SetSweep(SweepPlan plan) { _sweep = plan; }
   // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
   void FollowSpeedTwice() { _followsSpeedTwice = true; }
-  // How long a sweep started now would take.
+  // How long the seats are given to clear as a sweep started now runs.
   double SweepTime() const {
     const double count = static_cast<double>(CardsOnTable().size());
-    if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
-    return (count * _timeCardMove * _sweepGap + 0.25) * _speed;
+    return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweep.settle) * _speed;
   }
   void ResetTable();
 
@@ -88,7 +92,7 @@ class PokerCardController : public BaseCardController {
   Node _pot;
   double _timeCardShow = 0.5;
   bool _foldsAtSeat = false;
-  bool _sweepsSeatBySeat = false;
+  SweepPlan _sweep;
   bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;

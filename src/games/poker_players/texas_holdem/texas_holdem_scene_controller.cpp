@@ -22,7 +22,10 @@ TexasHoldemGameController::TexasHoldemGameController(Node node)
     : TexasHoldemGameController(node, std::make_unique<TexasHoldemSettingPanel>(),
                                 [](TexasHoldemServer::Client& client, TurnTimer& timer) {
                                   return std::make_unique<TexasHoldemServer>(client, timer);
-                                }) {}
+                                }) {
+  // The seats are given a moment more than the sweep takes, so the next deal finds them clear.
+  _cards.SetSweep({.settle = 0.66});
+}
 
 TexasHoldemGameController::TexasHoldemGameController(
     Node node, std::unique_ptr<TexasHoldemSettingPanel> settings, MakeServer makeServer)
