@@ -269,7 +269,22 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
     app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
     app.Play({"deal"});
-    CallDown(app);
+    // The low half counts as its showcase begins, before the low is named on his seat.
+    std::optional<double> counted, named;
+    for (int frame = 0; frame < 60 * 120 && !app.CanTap("restart"); ++frame) {
+      for (const char* choice : {"check", "call"}) {
+        if (app.CanTap(choice)) {
+          app.Tap(choice);
+          break;
+        }
+      }
+      app.Step();
+      if (!counted && StatController::OmahaPoker().Get(Stats::LOW_HAND, 0) == 1)
+        counted = Clock::Time();
+      if (!named && app.Shows("Low Hand 74321")) named = Clock::Time();
+    }
+    ASSERT_TRUE(counted && named);
+    EXPECT_NEAR(*named - *counted, 1.55, 0.05);
     ASSERT_TRUE(app.CanTap("restart"));
     ASSERT_EQ(app.Bankroll(), 5000) << "half the pot is what he put in";
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
