@@ -1418,7 +1418,15 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       const std::vector<lab::Control> controls = app.Controls();
       const auto found = std::ranges::find(controls, slider, &lab::Control::name);
       ASSERT_NE(found, controls.end()) << c.table;
-      EXPECT_EQ(found->node.Get("to").AsInt(), std::min(700, c.bankroll / 200)) << c.table;
+      // Hold'em's and Omaha's slider reach the bankroll's two hundredth as it comes; the stake at
+      // their end is the whole stake below it.
+      const bool stud = c.table == std::string("Stud5");
+      const double top =
+          stud ? std::min(700, c.bankroll / 200) : std::min(700.0, c.bankroll / 200.0);
+      EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), top) << c.table;
+      app.Slide(slider, top);
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(top)) << c.table;
+      EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -1440,7 +1448,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     const std::vector<lab::Control> controls = app.Controls();
     const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
     ASSERT_NE(found, controls.end());
-    EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
+    EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), (app.Bankroll() / 200).ToDouble());
   });
 }
 
