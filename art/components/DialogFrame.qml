@@ -12,6 +12,8 @@ Backdrop {
     property string picture
     property real panelWidth: 920
     property int textSize: Theme.textLarge
+    // The size of the box, beside its spring as it opens.
+    property real boxScale: 1
     default property alias buttons: dialogButtons.data
 
     // Once answered, a dialog holds up nothing but its own box.
@@ -27,6 +29,12 @@ Backdrop {
         radius: Theme.radiusLarge
         color: Theme.panel
         border.width: 2
+        transform: Scale {
+            origin.x: box.width / 2
+            origin.y: box.height / 2
+            xScale: dialog.boxScale
+            yScale: dialog.boxScale
+        }
 
         Column {
             id: dialogLines

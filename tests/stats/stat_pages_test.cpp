@@ -16,8 +16,11 @@ namespace {
 using enum GameType;
 using namespace StatController;
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
+using testing::Not;
+using testing::StartsWith;
 using Texts = std::vector<std::string>;
 
 constexpr auto ALL_TIME = StatReporterTimeRange::AllTime;
@@ -212,6 +215,8 @@ TEST(Statistics, DetailPagesJoinAndSetApartTheRightVariants) {
     Play(MIS_STUD, 1, 2, 1);
     FlushRush().ReportHand(MisStudFlushRushWinType::Flush5);
     EXPECT_THAT(Detail(MIS_STUD, ALL), Contains("Wins: 3/4"));
+    for (const GameType game : {SPANISH21, FLUSH_RUSH, GameType::DjWild})
+      EXPECT_THAT(Detail(game, ALL), Each(Not(StartsWith("Folded")))) << int(game);
     EXPECT_THAT(Detail(MIS_STUD, 1),
                 IsSupersetOf({"Hands played of this variant: 3/4", "5 cards flush 1/3"}));
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/sound/sound_manager.h"
 #include "app/util/panel_anim.h"
 #include "engine/ui/scenes.h"
@@ -31,6 +32,8 @@ DialogItem::DialogItem(Node node, Content content) : View(node), _content(std::m
     });
   }
   if (_content.timeHide > 0) AfterIdle(_content.timeHide, [this] { Answer(_content.onCancel); });
+  // The single-game Baccarat edition shows its messages at half size.
+  if (Utility::IsBaccaratIsolate()) node.Set("boxScale", 0.5);
   Utility::AnimShow(*this);
 }
 

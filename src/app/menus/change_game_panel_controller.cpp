@@ -88,10 +88,7 @@ ChangeGamePanelController& ChangeGamePanelController::GetInstance() {
 
 ChangeGamePanelController::ChangeGamePanelController(Node node) : View(node) {
   _tabs.SetIndex(Lasting<MenuMemory>().currentTab);
-  _tabs.OnChanged(*this, [this](int index) {
-    SoundManager::PlayButtonTapSound();
-    OnClickTabItems(index);
-  });
+  _tabs.OnChanged(*this, [this](int index) { OnClickTabItems(index); });
   node.On("chosen", *this, [this](const Value::List& arguments) {
     OnClickGame(static_cast<GameType>(arguments[0].AsInt()));
   });
@@ -126,7 +123,6 @@ void ChangeGamePanelController::OnClickTabItems(int index) {
 
 void ChangeGamePanelController::OnClickGame(GameType game) {
   if (game == Utility::GetCurrentGameType()) return;
-  SoundManager::PlayButtonTapSound();
   Utility::AnimHide(*this, GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
 }
 

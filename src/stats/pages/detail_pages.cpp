@@ -169,7 +169,10 @@ StatRows Detail(GameType game, int variant, StatReporterTimeRange range) {
     s.Separator();
   }
   s.Ratios({{"Wins: ", S::WIN}, {"Losses: ", S::LOSE}, {"Push: ", S::DRAW}}, s.Hands());
-  if (game != SPANISH21) s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
+  // The pages of Spanish 21, Flush Rush and DJ Wild keep no count of folds.
+  if (game != SPANISH21 && game != FLUSH_RUSH && game != GameType::DjWild) {
+    s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
+  }
   s.Separator();
   s.Figures({{"Biggest Win: ", S::BIGGEST_WIN},
              {"Biggest Lose: ", S::BIGGEST_LOSE},

@@ -34,6 +34,19 @@ TEST(Dialog, TakesOneAnswerOnly) {
   });
 }
 
+// The single-game Baccarat edition shows every message at half size: its OK button, 280 wide
+// elsewhere, is 140 wide there.
+TEST(Dialog, IsHalfSizeInTheBaccaratEdition) {
+  for (const auto& [game, width] : {std::pair{"", 280}, {"Baccarat", 140}}) {
+    RunApp({.game = game}, [width = width](lab::Driver& app) {
+      DialogManager::Show("Sure?", 0);
+      app.Settle();
+      const auto controls = app.Controls();
+      EXPECT_EQ(std::ranges::find(controls, "dialogOk", &lab::Control::name)->width, width);
+    });
+  }
+}
+
 TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
   RunApp({}, [](lab::Driver& app) {
     UserController& wallet = UserController::GetInstance();

@@ -4,10 +4,12 @@
 #include "app/constants/url_define.h"
 #include "app/info/text_page.h"
 #include "app/menus/game_menu.h"
+#include "app/sound/audio_name.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "launch/launch.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -51,6 +53,21 @@ TEST(GameMenu, EveryTableHasRulesAndALiveTileUnderOneTab) {
       EXPECT_EQ(app.Scene(), scene);
       EXPECT_EQ(app.CanTap("gameTab0"), isOpen) << "only the open table's tile leaves the menu up";
     }
+  });
+}
+
+// The menu is heard as it opens and closes; a tab, and the game that it leaves for, are silent.
+TEST(GameMenu, OnlyOpeningAndClosingAreHeard) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    app.Wait(10);
+    EffectsHeard effects;
+    app.Play({"gameMenu", "gameTab2", "close"});
+    EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), 2);
+    app.Play({"gameMenu", "gameTab2"});
+    effects.heard.clear();
+    app.Play({"tileSpanish21"});
+    EXPECT_EQ(app.Scene(), "Spanish21");
+    EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), 0);
   });
 }
 

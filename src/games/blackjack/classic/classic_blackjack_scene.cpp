@@ -77,8 +77,10 @@ Sequence ClassicBlackjackScene::AnimDealerCheck(BlackjackDealCardResponse deal) 
 Sequence ClassicBlackjackScene::AnimInsurrance() {
   _dealerHandRank.ShowCustom("Dealer have ace!");
   _insurrance.reset();
-  _buttonController.ShowInsurrance(Server().GetInsurranceMoney(),
-                                   [this](bool isBet) { Server().RequestInsurranceBet(isBet); });
+  // Taken only where the bankroll covers a whole ante.
+  _buttonController.ShowInsurrance(
+      Server().GetInsurranceMoney(), [this](bool isBet) { Server().RequestInsurranceBet(isBet); },
+      GetRound().StakeOn(ANTE));
   WaitUntil answered([this] { return _insurrance.has_value(); });
   co_await answered;
 

@@ -24,7 +24,8 @@ RevealScript RevealFor(double shown) {
               {ShowWinPanel, 1.45},
               {ShowBalance},
               {Sweep}},
-      .lost = {{ShowText, shown}},
+      // A lost bet's caption comes in more slowly than a win's.
+      .lost = {{.step = ShowText, .wait = shown, .textFade = 0.75}},
   };
 }
 

@@ -187,13 +187,13 @@ void Spanish21SceneController::ApplyOptions() {
   ShowShoe();
 }
 
-// Once the deal has settled its side bets only those still to come keep their spots. One of those
-// keeps its spot and chips even when the player turns it off during the hand, since the hand still
-// settles it.
 void Spanish21SceneController::ShowDealerMessage(std::string text, double pace) {
   _dealerMessageLine.ShowCustomTextAnim1(std::move(text), pace * _speed);
 }
 
+// Once the deal has settled its side bets only those still to come keep their spots. One of those
+// keeps its spot and chips even when the player turns it off during the hand, since the hand still
+// settles it.
 void Spanish21SceneController::ShowSideSpots() {
   static constexpr Spanish21BetingPhase STILL_OPEN[] = {MatchDealerDown, Bonus16, Push22};
   const bool isBetting = !IsGamePlaying();
@@ -203,7 +203,9 @@ void Spanish21SceneController::ShowSideSpots() {
     Find(name).Set("visible", isBetting ? isOffered : isOpen);
   }
   const bool isBustOffered = _server.GetSettings().enableBetTheBust;
-  const bool isBustAsked = isBustOffered && _server.GetStage() == Stage::BetTheBust;
+  // Once asked, Bet the Bust waits for the player's answer even when it is switched off meanwhile,
+  // and the chips laid on it keep their spot.
+  const bool isBustAsked = _server.GetStage() == Stage::BetTheBust;
   Find("betTheBustSpot")
       .Set("visible",
            isBetting ? isBustOffered : isBustAsked || GetRound().StakeOn(BetTheBust) > 0);

@@ -70,6 +70,21 @@ TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRound
   });
 }
 
+// A lost side bet's caption fades in over 0.75 s, a won one's over 0.5 s.
+TEST(BlackjackSceneController, ALostSideBetsCaptionFadesInMoreSlowly) {
+  for (const auto& [cards, caption, fade] :
+       {std::tuple{"6s 5h 9d 7c", "loseCaption", 0.75}, {"6s 9h 9d 7c", "winCaption", 0.5}}) {
+    AtTable([cards = cards, caption = caption, fade = fade](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "noBet"});
+      app.Tap("noBet");
+      const Node text = BaseGameScene::Instance->GetNode().Find("sideBetTexts").Find(caption);
+      SecondsUntil(app, [&] { return text.IsShown(); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return text.Alpha() == 1; }), fade, 0.05) << caption;
+    });
+  }
+}
+
 TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   AtTable([](lab::Driver& app) {
     Deal(app, "As Ah 9d 9c As Ad");
@@ -88,12 +103,18 @@ TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
   });
 }
 
-TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstWhatTheyCost) {
+// Insurance costs half the ante and needs a whole one in the bankroll; a double needs what it
+// costs.
+TEST(BlackjackSceneController, InsuranceAndADoubleAreTestedAgainstTheAnte) {
   AtTable([](lab::Driver& app) {
     app.SetBankroll(40);
     Deal(app, "6s 5h Ad 7c Th");
     app.Play({"insure"});
-    EXPECT_EQ(app.Bankroll(), 0.5_m);
+    EXPECT_TRUE(app.Shows("You received"));
+    app.Play({"dialogOk"});
+    app.SetBankroll(25);
+    app.Play({"insure"});
+    EXPECT_EQ(app.Bankroll(), 12.5_m);
     app.Play({"double"});
     EXPECT_TRUE(app.Shows("You received"));
     app.Play({"dialogOk"});

@@ -1040,6 +1040,44 @@ TEST(Spanish21SceneController, CancelsALaidBetTheBust) {
   });
 }
 
+// Bet the Bust switched off in the settings while it is asked, before or after chips are laid on
+// it, and on again: the ask goes on, its spot stays under its chips, and the bet is placed and
+// settled with every chip accounted for.
+TEST(Spanish21SceneController, BetTheBustSwitchedOffWhileAskedKeepsItsSpot) {
+  const auto flipBetTheBust = [](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Scroll("optionPage", 1);
+    app.Play({"optionBetTheBust", "close"});
+    app.Settle();
+  };
+  for (const bool beforeChips : {true, false}) {
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      // The dealer shows a 6 and busts on the king; the player stands on 19.
+      app.Cards(Ids("6s Ks Ts 9s Kc"));
+      for (const std::string& step : OPENING) app.Play({step});
+      if (beforeChips) flipBetTheBust(app);
+      app.Play({"betthebust", "chip3"});
+      if (!beforeChips) flipBetTheBust(app);
+      const Node spot = BaseGameScene::Instance->Find("betTheBustSpot");
+      const auto standsOnItsSpot = [&](const char* when) {
+        EXPECT_TRUE(spot.IsShown()) << when << beforeChips;
+        EXPECT_EQ(ChipsOn("betTheBustSpot"), 1) << when << beforeChips;
+        EXPECT_THAT(lab::ChipsOffTheirSpots(), testing::IsEmpty()) << when << beforeChips;
+        EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2) << when << beforeChips;
+      };
+      standsOnItsSpot("off ");
+      flipBetTheBust(app);
+      standsOnItsSpot("on again ");
+      flipBetTheBust(app);
+      app.Play({"betdone"});
+      EXPECT_TRUE(spot.IsShown()) << beforeChips;
+      EXPECT_EQ(app.Bankroll(), 1000 - 10 - 2 - 25) << beforeChips;
+      app.Play({"stand"});
+      EXPECT_EQ(app.Bankroll(), 1000 - 2 + 10 + 25) << beforeChips;
+    });
+  }
+}
+
 // Double Up never asks for Match the Dealer, but a rebet lays it again: on a fresh install, the
 // wallet's default bet on each of its spots.
 TEST(Spanish21SceneController, ADoubleUpRebetLaysMatchTheDealer) {
