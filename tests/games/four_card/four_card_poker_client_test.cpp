@@ -376,17 +376,27 @@ TEST(FourCardPokerClient, AFirstRebetReadsEachLastBetFromItsOwnSlot) {
   });
 }
 
-// The worked round on screen: the discard panel always marks one card, the first at the start.
+// The worked round on screen: the discard panel always marks one card, the first at the start. It
+// springs open and fades out as it goes.
 TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
   AtTable(2, [](lab::Driver& app) {
     app.Cards({40, 2, 44, 43, 33, 48, 14, 7, 36});
-    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("discardPanel");
+    for (int step = 0; step < 600 && !panel.IsActive(); ++step) app.Wait(1.0 / 60);
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_LT(panel.Alpha(), 0.5);
     app.Settle();
     EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
     EXPECT_EQ(Count(app.Texts(), "KEEP"), 2);
     app.Play({"discardCard2", "discardCard2"});
     EXPECT_EQ(Count(app.Texts(), "DISCARD"), 1);
     app.Tap("discardConfirm");
+    app.Wait(0.25);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_GT(panel.Alpha(), 0);
+    EXPECT_LT(panel.Alpha(), 1);
     EXPECT_EQ(app.Bankroll(), 1000 - 15 + 200 + 5 * 5);
     EXPECT_TRUE(ComesToShow(app, "Ante Bonus Win +"));
     app.Settle();
@@ -559,18 +569,31 @@ TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturns
 }
 
 // The rows that the side bets lit at the deal stay lit while the player decides, each beside the
-// other, until the round ends.
+// other, until the round ends. A lost side bet lights no row.
 TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
-  AtTable(1, [](lab::Driver& app) {
-    // A pair of aces pays Ace Baby; black and red cards lose Prime.
-    app.Cards(Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
-    app.Tap("noBet");
+  // A pair of aces pays Ace Baby; five red cards pay Prime, black and red cards lose it.
+  for (const auto& [dealt, lit] : {std::pair{"Ah Ad 8h 6d 3h", 2}, {"As Ad 8h 6c 3s", 1}}) {
+    AtTable(1, [&](lab::Driver& app) {
+      app.Cards(Alternately(Ids(dealt), Ids(WEAK_DEALER)));
+      app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
+      app.Tap("noBet");
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("fold"));
+      EXPECT_EQ(LitPayRows(), lit) << dealt;
+      app.Tap("fold");
+      app.Settle();
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
+}
+
+// Ace Up lost on a pair of kings lights no row.
+TEST(FourCardPokerClient, ALostSideBetLightsNoPayRow) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("Ks Kd 8h 6c 3s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "noBet"});
     app.Settle();
     ASSERT_TRUE(app.CanTap("fold"));
-    EXPECT_EQ(LitPayRows(), 2);
-    app.Tap("fold");
-    app.Settle();
     EXPECT_EQ(LitPayRows(), 0);
   });
 }

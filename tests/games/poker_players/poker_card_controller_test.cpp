@@ -144,19 +144,21 @@ TEST(PokerCards, ADealtCardFliesAtTheSpeedOnceOrTwice) {
 TEST(PokerCards, TheSweepTakesTheSeatsInTurn) {
   struct Case {
     const char* table;
-    PokerCardController::SweepPlan plan;
+    bool intoTray;
+    double pause;
     bool twice;
   };
   const Case cases[] = {
-      {"omaha", {}, true},
-      {"holdem", {.settle = 0.66}, false},
-      {"stud", {.intoTray = true}, false},
+      {"omaha", false, 0, true},
+      {"holdem", false, 0.66, false},
+      {"stud", true, 0, false},
   };
   for (const Case& c : cases) {
     RunOnStage(TABLE, [&c](lab::Driver& app, Node stage) {
       constexpr double SPEED = 1.55;
       Table table(stage);
-      table.cards.SetSweep(c.plan);
+      if (c.intoTray) table.cards.SweepIntoTray();
+      table.cards.SetSweepPause(c.pause);
       if (c.twice) table.cards.FollowSpeedTwice();
       table.cards.SetSpeed(SPEED);
       // Card by card round the table, so that the order they were made in is not the seats'.
@@ -171,9 +173,9 @@ TEST(PokerCards, TheSweepTakesTheSeatsInTurn) {
       std::vector<Vec2> dealtAt;
       for (const CardView* card : cards) dealtAt.push_back(card->GetNode().WorldPosition());
       const double given = table.cards.SweepTime();
-      EXPECT_NEAR(given, (6 * 0.1 + 0.29 + c.plan.settle) * SPEED, 1e-9) << c.table;
+      EXPECT_NEAR(given, (6 * 0.1 + 0.29 + c.pause) * SPEED, 1e-9) << c.table;
 
-      const Vec2 end = stage.Find(c.plan.intoTray ? "discardCard" : "shoeCard").WorldPosition();
+      const Vec2 end = stage.Find(c.intoTray ? "discardCard" : "shoeCard").WorldPosition();
       Sequence sweep = table.cards.MoveAllCardToPot();
       std::vector<double> leftAt(cards.size(), -1);
       int frame = 0;

@@ -51,6 +51,17 @@ Decimal Counted(const Stat& stat, const char* table = HOLDEM) {
                : StatController::TexasHoldem().Get(stat, 0);
 }
 
+// Checks or calls if the human may, and lets a frame pass.
+void CheckOrCallForAFrame(lab::Driver& app) {
+  for (const char* choice : {"check", "call"}) {
+    if (app.CanTap(choice)) {
+      app.Tap(choice);
+      break;
+    }
+  }
+  app.Wait(1.0 / 60);
+}
+
 // Deals, and folds at the human's first turn if the hand gives him one.
 void DealAndFold(lab::Driver& app) {
   app.Play({"deal"});
@@ -476,13 +487,7 @@ TEST(PokerTables, AutoStartDealsTheNextHandAtEachTablesPace) {
       // The seats go as the table is cleared, and come back with the next hand.
       std::optional<double> cleared;
       for (int step = 0; step < 20000 && Counted(Stats::ROUND, table) < 2; ++step) {
-        for (const char* choice : {"check", "call"}) {
-          if (app.CanTap(choice)) {
-            app.Tap(choice);
-            break;
-          }
-        }
-        app.Wait(1.0 / 60);
+        CheckOrCallForAFrame(app);
         if (!seat.IsShown() && !cleared) cleared = Clock::Time();
       }
       ASSERT_EQ(Counted(Stats::ROUND, table), 2) << table << ": no next hand";
@@ -1069,6 +1074,119 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   }
 }
 
+// A computer's hand shown down lies face up at once at Hold'em, and turns over card by card at
+// Omaha.
+TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
+  const struct {
+    const char* table;
+    const char* cards;
+    bool turns;
+  } cases[] = {
+      {HOLDEM, "2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c", false},
+      {OMAHA, "2c 7d 3s 8h  As Ad Ah Kd  3h 8s 4d 9h  4h 9d 2s Tc  5h Th 6s Jc  Kc Qh 9s 5d 3c",
+       true},
+  };
+  for (const auto& hand : cases) {
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      const CardIds ids = Ids(hand.cards);
+      const size_t holes = std::string_view(hand.table) == OMAHA ? 4 : 2;
+      const CardIds seatOne(ids.begin() + holes, ids.begin() + 2 * holes);
+      app.Cards(ids);
+      app.Play({"deal"});
+      bool shown = false, turned = false;
+      for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
+        CheckOrCallForAFrame(app);
+        for (const CardView* card : CardsOnScreen()) {
+          if (std::ranges::find(seatOne, card->ID()) == seatOne.end()) continue;
+          shown = shown || !card->IsCardBack();
+          turned = turned || (shown && card->IsTurning());
+        }
+      }
+      ASSERT_TRUE(shown) << hand.table;
+      EXPECT_EQ(turned, hand.turns) << hand.table;
+    });
+  }
+}
+
+// A hand shown down gathers over its seat; its first card stays there, and its second sets off a
+// moment later, as long a moment as the gathering took.
+TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    // When the second card of seat 1 is seen moving, frame by frame, once it is face up.
+    std::vector<std::pair<double, bool>> moving;
+    std::optional<Vec2> last;
+    for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
+      CheckOrCallForAFrame(app);
+      const std::vector<const CardView*> cards = CardsOnScreen();
+      const auto card = std::ranges::find(cards, ids[3], &CardView::ID);
+      if (card == cards.end() || (*card)->IsCardBack()) continue;
+      const Vec2 place = (*card)->GetNode().WorldPosition();
+      if (last) moving.emplace_back(Clock::Time(), place != *last);
+      last = place;
+      if (moving.size() > 120) break;
+    }
+    // Moving, then still, then moving again.
+    const auto movingAt = [](const auto& frame) { return frame.second; };
+    const auto firstMove = std::ranges::find_if(moving, movingAt);
+    const auto still = std::find_if_not(firstMove, moving.end(), movingAt);
+    const auto again = std::find_if(still, moving.end(), movingAt);
+    ASSERT_NE(again, moving.end());
+    const double gathering = still->first - firstMove->first;
+    EXPECT_NEAR(again->first - still->first, gathering, 2.0 / 60);
+  });
+}
+
+// The cards are swept seat by seat, each seat's two together, the human's first.
+TEST(PokerTables, TheCardsAreSweptSeatBySeat) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    for (int step = 0; step < 3000 && !app.CanTap("fold"); ++step) app.Wait(0.1);
+    app.Tap("fold");
+    for (int step = 0; step < 3000 && !app.CanTap("restart"); ++step) app.Wait(0.1);
+    ASSERT_TRUE(app.CanTap("restart"));
+    std::map<int, Vec2> at;
+    for (const CardView* card : CardsOnScreen()) at[card->ID()] = card->GetNode().WorldPosition();
+    app.Tap("restart");
+    // The cards in the order they set off, by where they were drawn.
+    std::vector<long> order;
+    for (int step = 0; step < 600 && !at.empty(); ++step) {
+      app.Wait(1.0 / 60);
+      for (const CardView* card : CardsOnScreen()) {
+        const auto was = at.find(card->ID());
+        if (was == at.end() || was->second == card->GetNode().WorldPosition()) continue;
+        order.push_back(std::ranges::find(ids, card->ID()) - ids.begin());
+        at.erase(was);
+      }
+    }
+    ASSERT_GE(order.size(), 4u) << testing::PrintToString(order) << " of " << at.size();
+    EXPECT_TRUE(std::ranges::is_sorted(order)) << testing::PrintToString(order);
+  });
+}
+
+// The table is cleared once the last swept card has landed and, at Hold'em, two thirds of a second
+// more: a tenth of a second for each card, 0.29 s for the last one's flight, and that pause.
+TEST(PokerTables, TheTableClearsAMomentAfterTheSweptCardsLand) {
+  for (const auto& [table, pause] : {std::pair{HOLDEM, 0.66}, std::pair{OMAHA, 0.0}}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Play({"deal"});
+      for (int step = 0; step < 3000 && !app.CanTap("fold"); ++step) app.Wait(0.1);
+      app.Tap("fold");
+      for (int step = 0; step < 3000 && !app.CanTap("restart"); ++step) app.Wait(0.1);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const auto cards = static_cast<double>(CardsOnScreen().size());
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      app.Tap("restart");
+      const double swept = SecondsUntil(app, [&] { return !seat.IsShown(); });
+      EXPECT_NEAR(swept, cards * 0.1 + 0.29 + pause, 0.1) << table << " with " << cards;
+    });
+  }
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
@@ -1092,13 +1210,7 @@ TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
       std::optional<double> lifted;
       std::vector<double> litAt;
       for (int step = 0; step < 20000 && litAt.size() < hand.lit && !app.CanTap("deal"); ++step) {
-        for (const char* choice : {"check", "call"}) {
-          if (app.CanTap(choice)) {
-            app.Tap(choice);
-            break;
-          }
-        }
-        app.Wait(1.0 / 60);
+        CheckOrCallForAFrame(app);
         if (!lifted && seat.Get("z").AsDouble() > 0) lifted = Clock::Time();
         CardIds lit;
         CollectLit(frame, lit);
@@ -1120,6 +1232,8 @@ TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
       {Decimal::Parse("7.9").value(), {{5}, {1, 1}}},
       {Decimal::Parse("0.5").value(), {}},
       {1030, {{1000}, {25}, {5}}},
+      // The lone 25 swaps with the thousands, which then stand after the hundreds.
+      {2225, {{25}, {100, 100}, {1000, 1000}}},
   };
   for (const auto& [money, groups] : cases) EXPECT_EQ(SplitIntoChips(money), groups) << money;
 }
@@ -1142,6 +1256,54 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
       }
       EXPECT_EQ(shown, chips) << money;
     }
+  });
+}
+
+// A pile of many chips comes up through one run that counts whole chips, up to all but the last.
+TEST(PokerTables, APilesChipsComeUpOneWholeChipAtATime) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    pot.SetSpeed(1, 0.2, Ease::Linear);
+    // Nine chips: a thousand, two hundreds, a twenty-five, a five and four ones.
+    pot.UpdateMoney(1234, true);
+    const auto visible = [&] {
+      int count = 0;
+      for (const Node& anchor : node.Find("chipAnchors").Children()) {
+        for (const Node& chip : anchor.Children()) count += chip.IsActive() && chip.Alpha() == 1;
+      }
+      return count;
+    };
+    const std::pair<double, int> cases[] = {{0.3, 2}, {0.7, 5}, {1.1, 9}};
+    double waited = 0;
+    for (const auto& [at, shown] : cases) {
+      app.Wait(at - waited);
+      waited = at;
+      EXPECT_EQ(visible(), shown) << at;
+    }
+  });
+}
+
+// A pot's winnings leave it chip by chip, smallest groups first. The pot sounds its chips each
+// time it is told its amount, the same one too.
+TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    {
+      const EffectsHeard ear;
+      pot.UpdateMoney(100, false);
+      pot.UpdateMoney(100, false);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 2u);
+    }
+    pot.MoveMoneyFromPotToSeat(60, 1);
+    // 60 leaves as a ten, then a twenty-five and another.
+    std::set<long> shown;
+    for (int step = 0; step < 70; ++step) {
+      shown.insert(pot.Shown().ToInt64());
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(shown, (std::set<long>{100, 90, 65, 40}));
   });
 }
 
@@ -1388,8 +1550,9 @@ TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
   }
 }
 
-// A player brings two hundred stakes: the page offers no more, and a stake above it comes down as
-// the table opens. With not even one fitting, chips are offered for an advert.
+// A player brings two hundred stakes: a stake above it comes down as the table opens, and the
+// hold'em pages offer no more, while Five Card Stud's keeps its whole range. With not even one
+// fitting, chips are offered for an advert.
 TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
   struct Case {
     const char* table;
@@ -1397,12 +1560,13 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     int stored;
     int bankroll;
     int stake;
+    double top;
   };
   const Case cases[] = {
-      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9},
-      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14},
-      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13},
-      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499},
+      {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9, 10},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14, 14},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13, 13.995},
+      {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499, 700},
   };
   for (const Case& c : cases) {
     RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -1420,13 +1584,10 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       ASSERT_NE(found, controls.end()) << c.table;
       // Hold'em's and Omaha's slider reach the bankroll's two hundredth as it comes; the stake at
       // their end is the whole stake below it.
-      const bool stud = c.table == std::string("Stud5");
-      const double top =
-          stud ? std::min(700, c.bankroll / 200) : std::min(700.0, c.bankroll / 200.0);
-      EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), top) << c.table;
-      app.Slide(slider, top);
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(top)) << c.table;
-      EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(top)) << c.table;
+      EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), c.top) << c.table;
+      app.Slide(slider, c.top);
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
+      EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {

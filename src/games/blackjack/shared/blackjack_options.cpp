@@ -3,6 +3,7 @@
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_pay_tables.h"
+#include "engine/core/store.h"
 #include "games/blackjack/shared/blackjack_side_bet_texts.h"
 
 namespace quenby {
@@ -12,6 +13,19 @@ namespace Key = PlayerPrefKey;
 
 std::string PerGame(const char* key) {
   return key + Utility::GetGameName();
+}
+
+// The side bets' switches and the pause are named after the game first. Earlier versions put the
+// game's name last; a switch stored that way is carried over once.
+std::string GameFirst(const char* key) {
+  std::string named = Utility::GetGameName() + key;
+  Store& store = Store::GetInstance();
+  const std::string old = PerGame(key);
+  if (store.HasKey(old)) {
+    if (!store.HasKey(named)) store.SetInt(named, store.GetInt(old, 1));
+    store.DeleteKey(old);
+  }
+  return named;
 }
 
 std::string DescribeShuffle(int percent) {
@@ -72,7 +86,7 @@ BlackjackOptions::BlackjackOptions(BlackjackKeySet keySet) {
   alwaysShowDealerCards = {
       either(Key::BlackjackAlwayShowDealerCard, Key::Spanish21AlwayShowDealerCard),
       "Always show dealer cards", "Turns the hole card even when the dealer need not play", false};
-  pauseBetweenHands = {PerGame(Key::PauseBetweenHands), "Pause between hands",
+  pauseBetweenHands = {GameFirst(Key::PauseBetweenHands), "Pause between hands",
                        "Waits for you before the next deal"};
 
   matchDealerUp = {either(Key::BlackjackEnableMatchDealer, Key::Spanish21EnableMatchDealer),
@@ -80,16 +94,16 @@ BlackjackOptions::BlackjackOptions(BlackjackKeySet keySet) {
   matchDealerDown = {
       either(Key::BlackjackEnableMatchDealerDown, Key::Spanish21EnableMatchDealerDown),
       "Match Down bet", "Pays when your cards match the dealer's hole card"};
-  sideBet213 = {PerGame(Key::SideBet213), "21+3 bet",
+  sideBet213 = {GameFirst(Key::SideBet213), "21+3 bet",
                 "Pays on a poker hand of your two cards and the up card"};
-  anyPair = {PerGame(Key::SideBetAnyPair), "Any Pair bet", "Pays when you are dealt a pair"};
-  hot3 = {PerGame(Key::SideBetHot3), "Hot 3 bet",
+  anyPair = {GameFirst(Key::SideBetAnyPair), "Any Pair bet", "Pays when you are dealt a pair"};
+  hot3 = {GameFirst(Key::SideBetHot3), "Hot 3 bet",
           "Pays when your two cards and the up card total 19 to 21"};
   acePlus = {Key::Spanish21AcePlus, "Ace Plus bet", "Pays on an ace among your three cards",
              isSpanish};
   bonus16 = {Key::Spanish21Bonus16, "Bonus 16 bet", "Pays when the dealer ends on 16", isSpanish};
   betTheBust = {Key::Spanish21BetThebust, "Bet the Bust", "Pays when the dealer busts"};
-  push22 = {PerGame(Key::SideBetPush22), "Push 22 bet", "Pays when the dealer ends on 22"};
+  push22 = {GameFirst(Key::SideBetPush22), "Push 22 bet", "Pays when the dealer ends on 22"};
 
   matchDealerPays = ChoiceOf(Key::MatchTheDealerSideBetTable, "Match the Dealer pays",
                              BlackjackPayTables::MATCH_DEALER, MatchDealerRowName);

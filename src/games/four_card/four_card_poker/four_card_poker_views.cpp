@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/util/panel_anim.h"
 #include "games/four_card/four_card_pay_tables.h"
 #include "table/settings/shared_options.h"
 
@@ -148,7 +149,11 @@ void NoFlopPineappleDiscardPanel::Show(const CardIds& listCardID) {
     _listCardItem[i]->Init(listCardID[i]);
   }
   MarkOnly(_listCardItem.front());
-  SetActive(true);
+  Utility::AnimShow(*this);
+}
+
+void NoFlopPineappleDiscardPanel::Dismiss() {
+  Utility::AnimHide(*this);
 }
 
 int NoFlopPineappleDiscardPanel::GetDiscardID() const {

@@ -60,7 +60,9 @@ class NoFlopPineappleDiscardPanel : public View {
  public:
   explicit NoFlopPineappleDiscardPanel(Node node);
 
+  // It springs open, and fades out as it goes, taking no tap meanwhile.
   void Show(const CardIds& listCardID);
+  void Dismiss();
   int GetDiscardID() const;
 
  private:

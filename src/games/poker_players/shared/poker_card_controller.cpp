@@ -61,10 +61,16 @@ void PokerCardController::DealCommunityCard(int cardID, Node from) {
   _board.push_back(&card);
 }
 
-void PokerCardController::RevealCard(int seat, int cardIndex) {
+void PokerCardController::RevealCard(int seat, int cardIndex, bool flips) {
   const CardViews& cards = _seatCards[seat];
   if (cardIndex >= static_cast<int>(cards.size())) return;
-  if (cards[cardIndex]->IsCardBack()) cards[cardIndex]->AnimFlipCard();
+  CardView& card = *cards[cardIndex];
+  if (!card.IsCardBack()) return;
+  if (flips) {
+    card.AnimFlipCard();
+  } else {
+    card.ShowNoAnim();
+  }
 }
 
 void PokerCardController::SwapSeatCards(int seat, int first, int second) {
@@ -133,9 +139,13 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   for (CardView* card : cards)
     MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
   co_await Wait(GATHER * _speed);
-  for (size_t i = 1; i < cards.size(); ++i) {
-    MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
-           SPREAD * _speed);
+  // The first card stays where they gathered, and each of the others follows a moment after the
+  // one before it.
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (i > 0) {
+      MoveTo(cards[i]->GetNode(), _seats[seat].GetShowdownPlace(static_cast<int>(i)),
+             SPREAD * _speed);
+    }
     co_await Wait(BETWEEN * _speed);
   }
 }
@@ -218,6 +228,7 @@ Sequence PokerCardController::AnimShowcase(int seat, CardIds best, ShowcasePace 
   }
 }
 
+// Seat by seat, each seat's cards as they were dealt, and then the board.
 Sequence PokerCardController::MoveAllCardToPot() {
   _grown.clear();
   CardViews cards;
@@ -230,7 +241,7 @@ Sequence PokerCardController::MoveAllCardToPot() {
   const double gap = Paced(_timeCardMove * _sweepGap);
   // Chosen before the wait: a temporary of a choice inside it would be destroyed twice.
   Node to;
-  if (!_sweep.intoTray) to = _shoe;
+  if (!_sweepsIntoTray) to = _shoe;
   co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, to);
   if (!cards.empty()) co_await Wait(std::max(0.0, flight - gap));
 }

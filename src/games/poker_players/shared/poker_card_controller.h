@@ -20,8 +20,8 @@ class PokerCardController : public BaseCardController {
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
   // Onto the next place of the board.
   void DealCommunityCard(int cardID, Node from = {});
-  // Turns the seat's card in this slot face up.
-  void RevealCard(int seat, int cardIndex);
+  // Turns the seat's card in this slot face up, over or at once.
+  void RevealCard(int seat, int cardIndex, bool flips = true);
   // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
   void SwapSeatCards(int seat, int first, int second);
   // Gives the seat's cards these faces and turns them up.
@@ -64,22 +64,20 @@ class PokerCardController : public BaseCardController {
   // in the order dealt, then the board's; each card is gone as it lands and the sweep ends with
   // the last landing.
   Sequence MoveAllCardToPot();
-  // Where a table's swept cards go, and how long past the pauses and one card's flight the seats
-  // are given to clear, in seconds at normal speed.
-  struct SweepPlan {
-    bool intoTray = false;
-    double settle = 0;
-  };
-  void SetSweep(SweepPlan plan) { _sweep = plan; }
+  // The swept cards go into the tray, rather than back into the shoe.
+  void SweepIntoTray() { _sweepsIntoTray = true; }
   // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
   void FollowSpeedTwice() { _followsSpeedTwice = true; }
-  // How long the seats are given to clear as a sweep started now runs.
+  // How long the seats are given to clear as a sweep started now runs: the pauses, one card's
+  // flight and the pause that follows it.
   double SweepTime() const {
     const double count = static_cast<double>(CardsOnTable().size());
-    return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweep.settle) * _speed;
+    return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
   }
+  // A pause after the sweep, at the table's pace, before the table is cleared.
+  void SetSweepPause(double seconds) { _sweepPause = seconds; }
   void ResetTable();
 
  private:
@@ -91,8 +89,9 @@ class PokerCardController : public BaseCardController {
   PokerSeatController& _seats;
   Node _pot;
   double _timeCardShow = 0.5;
+  double _sweepPause = 0;
   bool _foldsAtSeat = false;
-  SweepPlan _sweep;
+  bool _sweepsIntoTray = false;
   bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;

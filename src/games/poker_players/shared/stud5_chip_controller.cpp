@@ -6,6 +6,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
+#include "engine/core/clock.h"
 
 namespace quenby {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr double CHIP_RISE = 14;
 // The pay-out counts up over this, and the winnings leave as it ends.
 constexpr double COUNT_UP_TIME = 1;
+// The count-up moves chips at most this often, in real seconds.
+constexpr double COUNT_UP_STEP = 0.1;
 // The pot's stacks stay low, so that a winner's share grows above them clear of their chips; a
 // count-up leaves odd amounts in the pot, such as nine of a chip.
 constexpr int POT_STACK_HEIGHT = 5;
@@ -28,7 +31,13 @@ std::vector<std::vector<Decimal>> SplitIntoChips(Decimal money) {
     money -= count * chip;
     groups.emplace_back(static_cast<size_t>(count.ToDouble()), chip);
   }
-  std::ranges::stable_sort(groups, {}, &std::vector<Decimal>::size);
+  // Each place in turn takes the smallest group after it, swapping as it meets a smaller one, so
+  // that groups of equal size may change their order.
+  for (size_t i = 0; i < groups.size(); ++i) {
+    for (size_t j = i + 1; j < groups.size(); ++j) {
+      if (groups[j].size() < groups[i].size()) std::swap(groups[i], groups[j]);
+    }
+  }
   return groups;
 }
 
@@ -112,10 +121,12 @@ Sequence Stud5ChipController::AnimReveal(std::vector<ChipItem*> chips) {
     co_return;
   }
   SoundManager::GetInstance().PlayChipMove();
-  const auto reveal = [chips](double shown) {
+  // The run counts whole chips up to all but the last, which comes with the end.
+  const auto reveal = [chips](double value) {
+    const auto shown = static_cast<size_t>(std::clamp(value, 0.0, chips.size() - 1.0));
     for (size_t i = 0; i < chips.size(); ++i) chips[i]->GetNode().SetAlpha(i < shown ? 1 : 0);
   };
-  co_await Animate(0, count, _timeShowChip, reveal).SetEase(_ease);
+  co_await Animate(0, count - 1, _timeShowChip, reveal).SetEase(_ease);
   for (ChipItem* chip : chips) chip->GetNode().SetAlpha(1);
   SoundManager::GetInstance().PlayChipMove();
 }
@@ -130,7 +141,7 @@ Stud5PotController::Stud5PotController(Node node, SeatFinder seatAt)
 void Stud5PotController::UpdateMoney(Decimal money, bool doAnim) {
   money = std::max(money, Decimal());
   SetActive(true);
-  if (money != _chipInPotController.CurrentMoney()) SoundManager::GetInstance().PlayChipMove();
+  SoundManager::GetInstance().PlayChipMove();
   _chipInPotController.UpdateChipInPot(money, doAnim);
   _potMoneyText.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
 }
@@ -147,21 +158,33 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   _listItem.push_back(item);
   // Shared with the count-up, which may outlive this sequence.
   const auto chips = std::make_shared<Stud5ChipController>(item.Find("wonChips"));
+  SoundManager::GetInstance().PlayChipMove();
+  // The amount fades in where it stands: between the share's chips and the pot's, it has no room
+  // to come down into place without crossing either.
   const Text label = item.Find<Text>("winMoneyText");
   label.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
   const Node labelNode = label;
   labelNode.SetAlpha(0);
   Fade(labelNode, 1, COUNT_UP_TIME);
-  // The winnings grow out of the pot a few chips at a time.
-  const auto countUp = [this, chips, before, money, last = -1.0](double share) mutable {
-    if (share < 1 && last >= 0 && share - last < 0.1) return;
-    last = share;
-    const Decimal moved = (money * Decimal::FromDouble(share)).Floor();
+  // The winnings leave the pot chip by chip, in the order of its groups, a few at a time.
+  std::vector<Decimal> values;
+  for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
+    values.insert(values.end(), group.begin(), group.end());
+  }
+  const auto countUp = [this, chips, before, values, last = -1.0](double counted) mutable {
+    const double now = Clock::RealTime();
+    if (last >= 0 && now - last < COUNT_UP_STEP) return;
+    last = now;
+    Decimal moved;
+    const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
+    for (size_t i = 0; i < taken; ++i) moved += values[i];
+    SoundManager::GetInstance().PlayChipMove();
     chips->UpdateChipInPot(moved, false);
     _chipInPotController.UpdateChipInPot(before - moved, false);
   };
-  co_await Animate(0, 1, COUNT_UP_TIME, countUp);
+  co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp);
   UpdateMoney(before - money, false);
+  SoundManager::GetInstance().PlayChipMove();
   chips->UpdateChipInPot(money, false);
   std::erase(_listItem, item);
   const Node seat = _seatAt(seatPos);

@@ -35,14 +35,4 @@ inline bool Fit(const RangeOption& option, double& top, Decimal bankroll) {
   return fitting > 0;
 }
 
-// The same, where the slider's top is a whole stake.
-inline bool Fit(const RangeOption& option, int& top, Decimal bankroll) {
-  // The stored stake is read against the whole range.
-  top = option.to;
-  double real = top;
-  const bool fits = Fit(option, real, bankroll);
-  top = static_cast<int>(real);
-  return fits;
-}
-
 }  // namespace quenby::TableStake

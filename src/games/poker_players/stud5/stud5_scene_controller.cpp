@@ -25,7 +25,7 @@ Stud5GameController::Stud5GameController(Node node)
   // Stud hands lie open on the felt: a folded one turns down where it lies.
   _cards.KeepFoldedCardsAtSeat();
   // They are swept into the tray beside the shoe.
-  _cards.SetSweep({.intoTray = true});
+  _cards.SweepIntoTray();
 }
 
 bool Stud5GameController::FitStake() {

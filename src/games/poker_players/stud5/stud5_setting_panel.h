@@ -30,8 +30,12 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   }
   int GetPlayerCount() const { return PLAYERS.Value(); }
   Decimal GetStake() const { return _stake.Value(); }
-  // False when the bankroll cannot bring even the least ante.
-  bool FitStake(Decimal bankroll) { return TableStake::Fit(_stake, _stakeTop, bankroll); }
+  // False when the bankroll cannot bring even the least ante. The slider keeps its whole range: an
+  // ante above what the bankroll brings is warned of as the page opens.
+  bool FitStake(Decimal bankroll) {
+    double top = 0;
+    return TableStake::Fit(_stake, top, bankroll);
+  }
   double GetTurnDuration() const { return TIME.Value(); }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
@@ -59,14 +63,12 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                        .defaultValue = GameSetting::STUD5_DEFAULT_TURN_DURATION,
                                        .soundsChips = true};
 
-  int _stakeTop = GameSetting::STUD5_MAX_STAKE;
   RangeOption _stake{.key = PlayerPrefKey::Stud5Stake,
                      .name = "Ante",
                      .from = 1,
                      .to = GameSetting::STUD5_MAX_STAKE,
                      .defaultValue = GameSetting::STUD5_DEFAULT_STAKE,
                      .describe = [](int stake) { return Utility::ConvertMoneyNormal(stake); },
-                     .top = [this] { return _stakeTop; },
                      .soundsChips = true};
 };
 

@@ -22,10 +22,7 @@ TexasHoldemGameController::TexasHoldemGameController(Node node)
     : TexasHoldemGameController(node, std::make_unique<TexasHoldemSettingPanel>(),
                                 [](TexasHoldemServer::Client& client, TurnTimer& timer) {
                                   return std::make_unique<TexasHoldemServer>(client, timer);
-                                }) {
-  // The seats are given a moment more than the sweep takes, so the next deal finds them clear.
-  _cards.SetSweep({.settle = 0.66});
-}
+                                }) {}
 
 TexasHoldemGameController::TexasHoldemGameController(
     Node node, std::unique_ptr<TexasHoldemSettingPanel> settings, MakeServer makeServer)
@@ -67,6 +64,7 @@ int TexasHoldemGameController::PrepareStart() {
   const int playerCount = _settings->GetPlayerCount();
   SetPlayer(playerCount > SMALL_TABLE);
   _server->SetSpeed(_speed);
+  _cards.SetSweepPause(SweepPause());
   return playerCount;
 }
 
@@ -156,7 +154,7 @@ Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> l
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
-      _cards.RevealCard(player.id, slot);
+      _cards.RevealCard(player.id, slot, ShowdownTurnsCards());
     _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);

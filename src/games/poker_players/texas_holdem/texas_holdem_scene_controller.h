@@ -39,6 +39,10 @@ class TexasHoldemGameController : public ComputerPokerScene,
   // Whether a street dealt to a hand that nobody can bet on waits for its cards to land and turn,
   // as a street that is bet on does.
   virtual bool RunOutWaitsForCards() const { return true; }
+  // Whether a hand shown down turns over card by card, or lies face up at once.
+  virtual bool ShowdownTurnsCards() const { return false; }
+  // How long the table stands, at its pace, once the swept cards have landed.
+  virtual double SweepPause() const { return 0.66; }
 
   TexasHoldemServer& Server() const { return *_server; }
   const TexasHoldemSettingPanel& TableSettings() const { return *_settings; }

@@ -29,6 +29,33 @@ TEST(BlackjackSettings, AVariantOverridesTheStoredOptions) {
   });
 }
 
+// A side bet's switch and the pause are kept under the game's name and then the option's; a
+// switch kept the other way round by an earlier version is read once and kept the new way.
+TEST(BlackjackSettings, SideBetSwitchesAreKeptUnderTheGamesNameFirst) {
+  InOwnProcess([] {
+    Store::Install(std::make_unique<Store>());
+    Store& store = Store::GetInstance();
+    Utility::SetCurrentGameType(GameType::SPANISH21);
+    store.SetInt("Spanish 21SideBetHot3", 0);
+    store.SetInt("SideBetPush22Spanish 21", 0);
+    store.SetInt("SideBet213Spanish 21", 1);
+    store.SetInt("Spanish 21SideBet213", 0);
+    const BlackjackSettings spanish = BlackjackSettings::Load(BlackjackKeySet::Spanish21);
+    EXPECT_FALSE(spanish.enableHot3);
+    EXPECT_FALSE(spanish.enablePush22);
+    EXPECT_FALSE(spanish.enable213);
+    EXPECT_TRUE(spanish.enableAnyPair);
+    EXPECT_EQ(store.GetInt("Spanish 21SideBetPush22", -1), 0);
+    EXPECT_FALSE(store.HasKey("SideBetPush22Spanish 21"));
+    EXPECT_FALSE(store.HasKey("SideBet213Spanish 21"));
+
+    Utility::SetCurrentGameType(GameType::BLACKJACK);
+    store.SetInt("BlackjackSideBetAnyPair", 0);
+    EXPECT_FALSE(BlackjackSettings::Load(BlackjackKeySet::Classic).enableAnyPair);
+    EXPECT_TRUE(BlackjackSettings::Load(BlackjackKeySet::Classic).enableHot3);
+  });
+}
+
 TEST(BlackjackSettings, TheClassicTablePlaysStandardAndLeavesSpanish21sRulesAlone) {
   const lab::TempFolder data;
   PrepareStore(data, [](Store& store) {
