@@ -26,8 +26,9 @@ const RevealScript PAIR_REVEAL{
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  // A lost ante and the pair bet leave as one pile.
-  _chipController.SetPileMoves({.toDealer = {Ante, Pair}, .toPlayer = {Pair}});
+  // The pair bet leaves as one pile; so does a folded ante, while a hand lost at the showdown
+  // sends all its chips to the dealer together.
+  _chipController.SetPileMoves({.toDealer = {Pair}, .toPlayer = {Pair}});
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);
@@ -129,6 +130,7 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
   // The bet on the table comes down once the chips have gone.
+  _chipController.MoveListChipTo({Ante}, /*isUser=*/false, /*isWinMoney=*/false);
   SweepChips(MAIN_BETS);
   co_await Beat(0.5);
   Collect(MAIN_BETS);

@@ -141,6 +141,32 @@ TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
   });
 }
 
+// A hand lost at the showdown sends the ante and the bets to the dealer in one sweep: their chips
+// land together, where a folded ante leaves as a pile of its own.
+TEST(ThreeCardHoldemSceneController, ALostShowdownSweepsTheAnteWithTheBets) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "bet"});
+    app.Tap("check");
+    const auto chips = [] {
+      int count = 0;
+      for (const ShownStack& stack : StacksShown()) count += stack.chips;
+      return count;
+    };
+    int before = chips();
+    std::vector<double> drops;
+    for (double t = 0; t < 11.4 && (drops.empty() || chips() > 0); t += 0.05) {
+      app.Wait(0.05);
+      const int now = chips();
+      if (now < before) drops.push_back(t);
+      before = now;
+    }
+    ASSERT_FALSE(drops.empty());
+    EXPECT_EQ(before, 0);
+    EXPECT_LT(drops.back() - drops.front(), 0.15);
+  });
+}
+
 // The wallet's bet panel reads the amount after its caption.
 std::string BetShown(lab::Driver& app) {
   const std::vector<std::string> texts = app.Texts();
