@@ -14,16 +14,17 @@ bool SwitchOption::IsOn() const {
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
   if (storedAtTop != 0 && value == storedAtTop) return to;
-  return std::min(value >= from && value <= to ? value : defaultValue, Top());
+  return std::min(value >= from && value <= to ? value : defaultValue, WholeTop());
 }
 
-int RangeOption::Top() const {
-  return top ? std::clamp(top(), from, to) : to;
+double RangeOption::Top() const {
+  return top ? std::clamp(top(), static_cast<double>(from), static_cast<double>(to)) : to;
 }
 
 int RangeOption::Snap(double position) const {
-  if (!cutsDown) return static_cast<int>(std::lround(position));
-  return from + (static_cast<int>(position) - from) / step * step;
+  const int snapped = cutsDown ? from + (static_cast<int>(position) - from) / step * step
+                               : static_cast<int>(std::lround(position));
+  return std::min(snapped, WholeTop());
 }
 
 int ChoiceOption::Value() const {

@@ -3,6 +3,7 @@
 // A stored value that is not on offer reads as the default.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -35,15 +36,18 @@ struct RangeOption {
   // It reads back as the top of the range, as does the top itself.
   int storedAtTop = 0;
   // Where the top of the slider follows the table, such as the most that the bankroll can stake.
-  // It stands between `from` and `to`, and a value above it reads as the top.
-  std::function<int()> top = {};
+  // It stands between `from` and `to`, and may fall between two values: a value above it reads as
+  // the whole value below it.
+  std::function<double()> top = {};
   // A value between two steps falls to the step below it, rather than to the nearer one.
   bool cutsDown = false;
   // Each value that the player slides it to sounds a chip moving.
   bool soundsChips = false;
 
   int Value() const;
-  int Top() const;
+  double Top() const;
+  // The highest value that the slider offers.
+  int WholeTop() const { return static_cast<int>(std::floor(Top())); }
   // The value that a slider at `position` chooses.
   int Snap(double position) const;
   // What the store keeps for a value on the slider.

@@ -137,57 +137,77 @@ TEST(PokerCards, ADealtCardFliesAtTheSpeedOnceOrTwice) {
   }
 }
 
-// Where a table sweeps seat by seat, the cards go back into the shoe a seat at a time, the pause
-// between two growing with the speed twice over where the table's cards follow it twice; each
-// vanishes as it lands, and the sweep ends with the last landing. The seats are given the pauses
-// and one flight, the speed counted once.
-TEST(PokerCards, ASeatBySeatSweepTakesTheSeatsInTurnIntoTheShoe) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    constexpr double SPEED = 1.55;
-    Table table(stage);
-    table.cards.SweepSeatBySeat();
-    table.cards.FollowSpeedTwice();
-    table.cards.SetSpeed(SPEED);
-    // Card by card round the table, so that the order they were made in is not the seats'.
-    const CardIds ids[] = {Ids("As Kd 7c"), Ids("2h 9s Qc")};
-    for (int index = 0; index < 3; ++index) {
-      for (int player = 0; player < 2; ++player) {
-        table.cards.DealCardToSeat(player, ids[player][index], index, true);
-      }
-    }
-    app.Settle();
-    const CardViews cards = table.cards.SeatCards(0) + table.cards.SeatCards(1);
-    std::vector<Vec2> dealtAt;
-    for (const CardView* card : cards) dealtAt.push_back(card->GetNode().WorldPosition());
-    EXPECT_NEAR(table.cards.SweepTime(), (6 * 0.1 + 0.29) * SPEED, 1e-9);
-
-    const Vec2 shoe = stage.Find("shoeCard").WorldPosition();
-    Sequence sweep = table.cards.MoveAllCardToPot();
-    std::vector<double> leftAt(cards.size(), -1);
-    int frame = 0;
-    for (; frame < 600 && sweep.IsRunning(); ++frame) {
-      for (size_t i = 0; i < cards.size(); ++i) {
-        const Node node = cards[i]->GetNode();
-        if (leftAt[i] < 0 && node.WorldPosition() != dealtAt[i])
-          leftAt[i] = frame * Clock::FRAME_TIME;
-        const Vec2 off = node.WorldPosition() - shoe;
-        if (cards[i]->IsActive() && leftAt[i] >= 0) {
-          EXPECT_GT(std::hypot(off.x, off.y), 1) << i << " stays in the shoe";
+// The cards go back a seat at a time, each seat's in the order dealt, into the shoe or into the
+// tray, the pause between two growing with the speed twice over where the table's cards follow it
+// twice; each vanishes as it lands, and the sweep ends with the last landing. The seats are given
+// the pauses, one flight and what the table adds, the speed counted once.
+TEST(PokerCards, TheSweepTakesTheSeatsInTurn) {
+  struct Case {
+    const char* table;
+    bool intoTray;
+    double pause;
+    bool twice;
+  };
+  const Case cases[] = {
+      {"omaha", false, 0, true},
+      {"holdem", false, 0.66, false},
+      {"stud", true, 0, false},
+  };
+  for (const Case& c : cases) {
+    RunOnStage(TABLE, [&c](lab::Driver& app, Node stage) {
+      constexpr double SPEED = 1.55;
+      Table table(stage);
+      if (c.intoTray) table.cards.SweepIntoTray();
+      table.cards.SetSweepPause(c.pause);
+      if (c.twice) table.cards.FollowSpeedTwice();
+      table.cards.SetSpeed(SPEED);
+      // Card by card round the table, so that the order they were made in is not the seats'.
+      const CardIds ids[] = {Ids("As Kd 7c"), Ids("2h 9s Qc")};
+      for (int index = 0; index < 3; ++index) {
+        for (int player = 0; player < 2; ++player) {
+          table.cards.DealCardToSeat(player, ids[player][index], index, true);
         }
       }
-      app.Step();
-    }
-    // Each pause ends on a frame.
-    const double gap = std::ceil(0.1 * SPEED * SPEED / Clock::FRAME_TIME) * Clock::FRAME_TIME;
-    for (size_t i = 0; i < cards.size(); ++i) {
-      EXPECT_NEAR(leftAt[i], static_cast<double>(i) * gap, 0.04) << i;
-      EXPECT_FALSE(cards[i]->IsActive()) << i;
-      const Vec2 off = cards[i]->GetNode().WorldPosition() - shoe;
-      EXPECT_LT(std::hypot(off.x, off.y), 1) << i << " did not go into the shoe";
-    }
-    EXPECT_NEAR(frame * Clock::FRAME_TIME, 5 * gap + 0.29 * SPEED, 0.04);
-    EXPECT_TRUE(table.cards.SeatCards(0).empty());
-  });
+      app.Settle();
+      const CardViews cards = table.cards.SeatCards(0) + table.cards.SeatCards(1);
+      std::vector<Vec2> dealtAt;
+      for (const CardView* card : cards) dealtAt.push_back(card->GetNode().WorldPosition());
+      const double given = table.cards.SweepTime();
+      EXPECT_NEAR(given, (6 * 0.1 + 0.29 + c.pause) * SPEED, 1e-9) << c.table;
+
+      const Vec2 end = stage.Find(c.intoTray ? "discardCard" : "shoeCard").WorldPosition();
+      Sequence sweep = table.cards.MoveAllCardToPot();
+      std::vector<double> leftAt(cards.size(), -1);
+      int frame = 0;
+      for (; frame < 600 && sweep.IsRunning(); ++frame) {
+        for (size_t i = 0; i < cards.size(); ++i) {
+          const Node node = cards[i]->GetNode();
+          if (leftAt[i] < 0 && node.WorldPosition() != dealtAt[i])
+            leftAt[i] = frame * Clock::FRAME_TIME;
+          const Vec2 off = node.WorldPosition() - end;
+          if (cards[i]->IsActive() && leftAt[i] >= 0) {
+            EXPECT_GT(std::hypot(off.x, off.y), 1) << c.table << " " << i << " stays at its end";
+          }
+        }
+        app.Step();
+      }
+      // Each pause ends on a frame.
+      const double pause = 0.1 * SPEED * (c.twice ? SPEED : 1);
+      const double gap = std::ceil(pause / Clock::FRAME_TIME - 1e-9) * Clock::FRAME_TIME;
+      for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_NEAR(leftAt[i], static_cast<double>(i) * gap, 0.04) << c.table << " " << i;
+        EXPECT_FALSE(cards[i]->IsActive()) << c.table << " " << i;
+        const Vec2 off = cards[i]->GetNode().WorldPosition() - end;
+        EXPECT_LT(std::hypot(off.x, off.y), 1) << c.table << " " << i << " went elsewhere";
+      }
+      EXPECT_NEAR(frame * Clock::FRAME_TIME, 5 * gap + 0.29 * SPEED, 0.04) << c.table;
+      // Only a pause that follows the speed twice can outlast what the seats are given.
+      if (!c.twice) {
+        EXPECT_LT(frame * Clock::FRAME_TIME, given + 0.02) << c.table;
+      }
+      EXPECT_TRUE(table.cards.SeatCards(0).empty()) << c.table;
+    });
+  }
 }
 
 // The winner's cards grow over the time given, away from his portrait on their left, and keep that

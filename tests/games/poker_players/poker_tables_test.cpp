@@ -195,6 +195,33 @@ TEST(PokerTables, OmahasSettingsWaitForTheLastSweptCard) {
   });
 }
 
+// However a table goes on after a hand, dealing the next by itself or opening its page, it waits
+// until the last swept card has gone.
+TEST(PokerTables, WhatFollowsAHandWaitsForTheLastSweptCard) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const bool stud = std::string_view(table) == "Stud5";
+      if (!stud) app.Play({"optionAutostart"});
+      app.Play({"deal"});
+      if (stud) app.Play({"showCard0"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+      const auto goesOn = [&] {
+        return stud ? panel.IsShown() : Counted(Stats::ROUND, table) == 2;
+      };
+      size_t shown = CardsOnScreen().size();
+      EXPECT_GT(shown, 0U) << table;
+      for (int frame = 0; frame < 60 * 120 && !goesOn(); ++frame) {
+        shown = CardsOnScreen().size();
+        app.Step();
+      }
+      ASSERT_TRUE(goesOn()) << table;
+      EXPECT_EQ(shown, 0U) << table << ": went on over cards still in flight";
+    });
+  }
+}
+
 // Against one computer, deals these cards and checks or calls until the table shows `text`.
 void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string& text) {
   OpenSettings(app);
@@ -254,7 +281,22 @@ TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
     // The human's A♠ 2♥ make the only low, 7 4 3 2 A; the computer's queens make three.
     app.Cards(Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"));
     app.Play({"deal"});
-    CallDown(app);
+    // The low half counts as its showcase begins, before the low is named on his seat.
+    std::optional<double> counted, named;
+    for (int frame = 0; frame < 60 * 120 && !app.CanTap("restart"); ++frame) {
+      for (const char* choice : {"check", "call"}) {
+        if (app.CanTap(choice)) {
+          app.Tap(choice);
+          break;
+        }
+      }
+      app.Step();
+      if (!counted && StatController::OmahaPoker().Get(Stats::LOW_HAND, 0) == 1)
+        counted = Clock::Time();
+      if (!named && app.Shows("Low Hand 74321")) named = Clock::Time();
+    }
+    ASSERT_TRUE(counted && named);
+    EXPECT_NEAR(*named - *counted, 1.55, 0.05);
     ASSERT_TRUE(app.CanTap("restart"));
     ASSERT_EQ(app.Bankroll(), 5000) << "half the pot is what he put in";
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
@@ -1519,12 +1561,12 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     int stored;
     int bankroll;
     int stake;
-    int top;
+    double top;
   };
   const Case cases[] = {
       {HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 2000, 9, 10},
       {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2800, 14, 14},
-      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13, 13},
+      {OMAHA, PlayerPrefKey::OmahaPokerStake, 14, 2799, 13, 13.995},
       {"Stud5", PlayerPrefKey::Stud5Stake, 700, 100000, 499, 700},
   };
   for (const Case& c : cases) {
@@ -1541,7 +1583,12 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       const std::vector<lab::Control> controls = app.Controls();
       const auto found = std::ranges::find(controls, slider, &lab::Control::name);
       ASSERT_NE(found, controls.end()) << c.table;
-      EXPECT_EQ(found->node.Get("to").AsInt(), c.top) << c.table;
+      // Hold'em's and Omaha's slider reach the bankroll's two hundredth as it comes; the stake at
+      // their end is the whole stake below it.
+      EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), c.top) << c.table;
+      app.Slide(slider, c.top);
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
+      EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -1563,7 +1610,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     const std::vector<lab::Control> controls = app.Controls();
     const auto found = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
     ASSERT_NE(found, controls.end());
-    EXPECT_EQ(found->node.Get("to").AsInt(), (app.Bankroll() / 200).ToInt64());
+    EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), (app.Bankroll() / 200).ToDouble());
   });
 }
 

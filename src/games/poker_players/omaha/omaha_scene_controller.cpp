@@ -28,7 +28,6 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
-  _cards.SweepSeatBySeat();
   _cards.FollowSpeedTwice();
 }
 
@@ -130,13 +129,14 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   const CardIds lit = isLow ? hand.GetListCardID() : MakingCards(hand);
   // The cards dim, which takes the street's badges off them, and light bare; the hand is named
   // while they still light.
+  // His low half is counted, and kept on record, as its showcase begins.
+  if (isLow && winner == HUMAN) {
+    StatController::OmahaPoker().ReportLowHand();
+    KeepLowOnRecord(hand);
+  }
   _cards.AnimShowcase(winner, lit, Showcase());
   co_await Beat(1.55);
   if (isLow) {
-    if (winner == HUMAN) {
-      StatController::OmahaPoker().ReportLowHand();
-      KeepLowOnRecord(hand);
-    }
     _seats[winner].ShowHandText(LowHandLabel(hand));
     _namedLows.push_back(winner);
   } else {

@@ -43,6 +43,8 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool RunOutWaitsForCards() const override { return false; }
   bool ShowdownTurnsCards() const override { return true; }
   bool BoardGapFollowsPaceTwice() const override { return false; }
+  // Its seats clear as the last swept card lands.
+  double SweepPause() const override { return 0; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ShowsEachPotWinner() const override { return true; }
   // Only what the hand won him in all counts as his biggest win.

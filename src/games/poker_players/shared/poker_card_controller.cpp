@@ -236,11 +236,13 @@ Sequence PokerCardController::MoveAllCardToPot() {
   cards = cards + _board;
   _seatCards.clear();
   _board.clear();
-  if (!_sweepsSeatBySeat) co_return co_await AnimMoveAllCardToPot(std::move(cards));
   std::erase_if(cards, [](CardView* card) { return !card->IsActive(); });
   const double flight = _timeCardMove * _speed;
   const double gap = Paced(_timeCardMove * _sweepGap);
-  co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, _shoe);
+  // Chosen before the wait: a temporary of a choice inside it would be destroyed twice.
+  Node to;
+  if (!_sweepsIntoTray) to = _shoe;
+  co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, to);
   if (!cards.empty()) co_await Wait(std::max(0.0, flight - gap));
 }
 

@@ -60,21 +60,20 @@ class PokerCardController : public BaseCardController {
   // and dims the rest.
   Sequence AnimShowcase(int seat, CardIds best, ShowcasePace pace);
   const CardViews& SeatCards(int seat) { return _seatCards[seat]; }
-  // Sweeps the table, and forgets every seat's cards.
+  // Sweeps the table, and forgets every seat's cards. The cards go back seat by seat, each seat's
+  // in the order dealt, then the board's; each card is gone as it lands and the sweep ends with
+  // the last landing.
   Sequence MoveAllCardToPot();
-  // The sweep takes the seats' cards back into the shoe seat by seat, each in the order dealt,
-  // then the board's; each card is gone as it lands and the sweep ends with the last landing. The
-  // time the seats are given to clear is the pauses and one card's flight.
-  void SweepSeatBySeat() { _sweepsSeatBySeat = true; }
+  // The swept cards go into the tray, rather than back into the shoe.
+  void SweepIntoTray() { _sweepsIntoTray = true; }
   // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
   void FollowSpeedTwice() { _followsSpeedTwice = true; }
-  // How long a sweep started now would take: from the first card's setting off to the last one's
-  // landing, and at a table that leaves them in the tray the pause that follows it.
+  // How long the seats are given to clear as a sweep started now runs: the pauses, one card's
+  // flight and the pause that follows it.
   double SweepTime() const {
     const double count = static_cast<double>(CardsOnTable().size());
-    if (_sweepsSeatBySeat) return (count * _timeCardMove * _sweepGap + _timeCardMove) * _speed;
     return (count * _timeCardMove * _sweepGap + _timeCardMove + _sweepPause) * _speed;
   }
   // A pause after the sweep, at the table's pace, before the table is cleared.
@@ -92,7 +91,7 @@ class PokerCardController : public BaseCardController {
   double _timeCardShow = 0.5;
   double _sweepPause = 0;
   bool _foldsAtSeat = false;
-  bool _sweepsSeatBySeat = false;
+  bool _sweepsIntoTray = false;
   bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;

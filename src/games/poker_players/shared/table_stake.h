@@ -21,13 +21,14 @@ inline int LargestBelow(Decimal bankroll, int most) {
   return 0;
 }
 
-// Fits the stake `option` to the bankroll and sets the top of its slider, which `top` feeds. False
-// when not even the least stake fits: the stake then stands at its least.
-inline bool Fit(const RangeOption& option, int& top, Decimal bankroll) {
+// Fits the stake `option` to the bankroll and sets the top of its slider, which `top` feeds: the
+// bankroll's two hundredth as it comes, within the option's range. False when not even the least
+// stake fits: the stake then stands at its least.
+inline bool Fit(const RangeOption& option, double& top, Decimal bankroll) {
   top = option.to;
   const int stake = option.Value();
-  const int most = static_cast<int>(std::max(Decimal(), bankroll / BANKROLL_STAKES).ToInt64());
-  top = std::clamp(most, option.from, option.to);
+  const double most = (bankroll / BANKROLL_STAKES).ToDouble();
+  top = std::clamp(most, static_cast<double>(option.from), static_cast<double>(option.to));
   if (BANKROLL_STAKES * Decimal(stake) <= bankroll) return true;
   const int fitting = LargestBelow(bankroll, option.to);
   MyPlayerDataSaver::SetInt(option.key, fitting > 0 ? fitting : option.from);

@@ -24,6 +24,8 @@ Stud5GameController::Stud5GameController(Node node)
   SetEngine(_server, _settings);
   // Stud hands lie open on the felt: a folded one turns down where it lies.
   _cards.KeepFoldedCardsAtSeat();
+  // They are swept into the tray beside the shoe.
+  _cards.SweepIntoTray();
 }
 
 bool Stud5GameController::FitStake() {

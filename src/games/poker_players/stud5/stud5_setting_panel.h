@@ -33,7 +33,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   // False when the bankroll cannot bring even the least ante. The slider keeps its whole range: an
   // ante above what the bankroll brings is warned of as the page opens.
   bool FitStake(Decimal bankroll) {
-    int top = 0;
+    double top = 0;
     return TableStake::Fit(_stake, top, bankroll);
   }
   double GetTurnDuration() const { return TIME.Value(); }

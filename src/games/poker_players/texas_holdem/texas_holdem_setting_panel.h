@@ -121,7 +121,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
                                             "Stickers and emoticons",
                                             "The computer players show how they feel", true};
 
-  int _stakeTop = 700;
+  double _stakeTop = 700;
   RangeOption _players;
   RangeOption _stake;
   RangeOption _time;
