@@ -32,6 +32,10 @@ void CardView::SetID(int id) {
 
 Tween CardView::MoveToPos(Node destination, double timeMove, Callback callback) {
   Play(AudioName::CARD_DEAL);
+  return SlideToPos(destination, timeMove, std::move(callback));
+}
+
+Tween CardView::SlideToPos(Node destination, double timeMove, Callback callback) {
   return MoveTo(GetNode(), destination, timeMove).Then(std::move(callback));
 }
 

@@ -30,6 +30,8 @@ class CardView : public BaseUiController {
 
   // These deal the card, with the sound, to the place, scale and rotation of a node.
   Tween MoveToPos(Node destination, double timeMove, Callback callback = {});
+  // The same move, without the deal's sound.
+  Tween SlideToPos(Node destination, double timeMove, Callback callback = {});
   // The same to a position in the card's parent, taking only scale and rotation from `transScale`.
   Tween MoveToPos(Vec2 destinationPos, double timeMove, Node transScale, Callback callback = {});
   Tween MoveToPosAndFlip(Node destination, double timeMove, Callback callback = {});

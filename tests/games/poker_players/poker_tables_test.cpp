@@ -273,6 +273,17 @@ TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
   }
 }
 
+// The hole cards fly to the hold'em seats in silence; at stud each dealt card sounds.
+TEST(PokerTables, OnlyStudsHoleCardsSoundAsTheyAreDealt) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      const EffectsHeard ear;
+      app.Play({"deal"});
+      EXPECT_EQ(ear.Count(AudioName::CARD_DEAL) > 0, std::string_view(table) == "Stud5") << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaCountsALowHalfTakenAsAWonHandAndKeepsTheLow) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     OpenSettings(app);

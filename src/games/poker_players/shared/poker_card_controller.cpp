@@ -45,7 +45,12 @@ void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bo
              0.5 * _timeCardMove * _speed);
     }
   };
-  if (faceUp) {
+  if (_dealsHoleCardsSilently) {
+    card.SlideToPos(place, Paced(_timeCardMove), [&card, faceUp, landed] {
+      if (faceUp) card.ShowCard(true);
+      landed();
+    });
+  } else if (faceUp) {
     card.MoveToPosAndFlip(place, Paced(_timeCardMove), landed);
   } else {
     card.MoveToPos(place, Paced(_timeCardMove), landed);

@@ -66,6 +66,8 @@ class PokerCardController : public BaseCardController {
   Sequence MoveAllCardToPot();
   // The swept cards go into the tray, rather than back into the shoe.
   void SweepIntoTray() { _sweepsIntoTray = true; }
+  // The hole cards fly to the seats without the deal's sound.
+  void DealHoleCardsSilently() { _dealsHoleCardsSilently = true; }
   // A dealt card's flight, a fold's darkening and the pause between two swept cards slow down and
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
@@ -92,6 +94,7 @@ class PokerCardController : public BaseCardController {
   double _sweepPause = 0;
   bool _foldsAtSeat = false;
   bool _sweepsIntoTray = false;
+  bool _dealsHoleCardsSilently = false;
   bool _followsSpeedTwice = false;
   std::map<int, CardViews> _seatCards;
   CardViews _board;

@@ -31,6 +31,7 @@ TexasHoldemGameController::TexasHoldemGameController(
       _settings(std::move(settings)),
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
+  _cards.DealHoleCardsSilently();
   _settings->SetConfirm([this] { OnSettingsConfirmed(); });
   // The settings opened from the bar, during a hand too, offer chips where the bankroll is short
   // of the stake.
