@@ -1406,6 +1406,22 @@ TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
   }
 }
 
+// Opening a street under the pot's limit, the slider goes no further than the pot, but the whole
+// pot is still offered to a human who holds more than it.
+TEST(PokerTables, AnOpeningBetUnderThePotsLimitOffersTheWholePot) {
+  RunApp({.table = OMAHA, .seed = 2}, [](lab::Driver& app) {
+    app.Play({"deal", "call"});
+    ASSERT_TRUE(app.CanTap("bet")) << "the flop opens on the human";
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    ASSERT_LT(seen.to, UserController::GetInstance().BankRoll().ToDouble());
+    for (const char* share : {"potQuarter", "potHalf", "potThreeQuarters", "potFull"}) {
+      EXPECT_TRUE(app.CanTap(share)) << share;
+    }
+    app.Tap("potFull");
+    EXPECT_EQ(RaiseSlider(app, "value"), seen.to);
+  });
+}
+
 // Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the
 // fraction from one tap to the next, and only the amount shown and bet leaves it out.
 TEST(PokerTables, TheSliderKeepsTheFractionOfItsStep) {
