@@ -13,6 +13,7 @@ Picture {
         return Math.max(0, Math.min(length, way - start))
     }
 
+    objectName: "newGameGlow"
     x: along(0, parent.width) - along(parent.width + parent.height, parent.width) - width / 2
     y: along(parent.width, parent.height) - along(2 * parent.width + parent.height, parent.height)
        - height / 2
@@ -21,11 +22,12 @@ Picture {
     source: "Effect/spark"
     tint: Theme.brassLight
 
+    // A quick lap, so that the newest game catches the eye.
     NumberAnimation on lap {
         running: glow.visible
         from: 0
         to: 1
-        duration: 3000
+        duration: 1200
         loops: Animation.Infinite
     }
 }

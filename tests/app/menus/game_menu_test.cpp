@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/url_define.h"
+#include "app/info/change_log.h"
 #include "app/info/text_page.h"
 #include "app/menus/game_menu.h"
 #include "app/sound/audio_name.h"
@@ -68,6 +69,20 @@ TEST(GameMenu, OnlyOpeningAndClosingAreHeard) {
     app.Play({"tileSpanish21"});
     EXPECT_EQ(app.Scene(), "Spanish21");
     EXPECT_EQ(effects.Count(AudioName::BUTTON_TAP), 0);
+  });
+}
+
+// The newest game's glow runs round its tile in 1.2 s.
+TEST(GameMenu, TheNewestGamesGlowGoesRoundItsTileQuickly) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"gameMenu"});
+    const std::string tile =
+        "tile" + Utility::GetGameSceneNameFromGameType(ChangeLogManager::NEWEST_GAME);
+    const Node glow = Scenes::FunctionCanvas().Find(tile).Find("newGameGlow");
+    const double before = glow.Get("lap").AsDouble();
+    app.Wait(0.3);
+    const double way = glow.Get("lap").AsDouble() - before;
+    EXPECT_NEAR(way < 0 ? way + 1 : way, 0.25, 0.03);
   });
 }
 

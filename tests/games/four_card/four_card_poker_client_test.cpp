@@ -569,18 +569,31 @@ TEST(FourCardPokerClient, PendingButtonsDieWithTheirPhaseAndARefusedRebetReturns
 }
 
 // The rows that the side bets lit at the deal stay lit while the player decides, each beside the
-// other, until the round ends.
+// other, until the round ends. A lost side bet lights no row.
 TEST(FourCardPokerClient, KeepsTheSideBetsPayRowsLitUntilTheRoundEnds) {
-  AtTable(1, [](lab::Driver& app) {
-    // A pair of aces pays Ace Baby; black and red cards lose Prime.
-    app.Cards(Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)));
-    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
-    app.Tap("noBet");
+  // A pair of aces pays Ace Baby; five red cards pay Prime, black and red cards lose it.
+  for (const auto& [dealt, lit] : {std::pair{"Ah Ad 8h 6d 3h", 2}, {"As Ad 8h 6c 3s", 1}}) {
+    AtTable(1, [&](lab::Driver& app) {
+      app.Cards(Alternately(Ids(dealt), Ids(WEAK_DEALER)));
+      app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1", "ok"});
+      app.Tap("noBet");
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("fold"));
+      EXPECT_EQ(LitPayRows(), lit) << dealt;
+      app.Tap("fold");
+      app.Settle();
+      EXPECT_EQ(LitPayRows(), 0);
+    });
+  }
+}
+
+// Ace Up lost on a pair of kings lights no row.
+TEST(FourCardPokerClient, ALostSideBetLightsNoPayRow) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Cards(Alternately(Ids("Ks Kd 8h 6c 3s"), Ids(WEAK_DEALER)));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "noBet"});
     app.Settle();
     ASSERT_TRUE(app.CanTap("fold"));
-    EXPECT_EQ(LitPayRows(), 2);
-    app.Tap("fold");
-    app.Settle();
     EXPECT_EQ(LitPayRows(), 0);
   });
 }

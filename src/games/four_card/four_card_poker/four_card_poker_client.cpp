@@ -139,21 +139,22 @@ void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {
   _server.RequestStartGame(stakes, Variant());
 }
 
+// A side bet lights its hand's row, and a lost one no row at all.
 Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(1.95);
   if (IsStaked(AceUp)) {
-    _payoutTable.aceUp.ShowHightLight(deal.aceUpType, false);
+    _payoutTable.aceUp.ShowHightLightIfListed(deal.aceUpType, false);
     co_await AnimSideBet(AceUp, "Ace Up");
   }
   if (IsStaked(AceBaby)) {
-    _payoutTable.aceBaby.ShowHightLight(deal.aceBabyType, false);
+    _payoutTable.aceBaby.ShowHightLightIfListed(deal.aceBabyType, false);
     co_await AnimSideBet(AceBaby, "Ace Baby");
   }
   if (IsStaked(Prime)) {
     const auto type =
         HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
-    _payoutTable.prime.ShowHightLight(type, false);
+    _payoutTable.prime.ShowHightLightIfListed(type, false);
     co_await AnimSideBet(Prime, "Prime");
   }
   // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
@@ -216,7 +217,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
   if (IsStaked(PocketPair)) {
-    _payoutTable.pocketPair.ShowHightLight(discard->pocketPairType, false);
+    _payoutTable.pocketPair.ShowHightLightIfListed(discard->pocketPairType, false);
     co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
   MoveTrailTo(Raise);

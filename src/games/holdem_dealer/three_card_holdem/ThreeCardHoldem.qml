@@ -10,7 +10,12 @@ HoldemTable {
 
     MessageLabel { id: qualifiedText; x: 1290; y: 418; z: 4 }
 
-    BetSpot { id: pairSpot; at: Qt.point(690, 700); text: "Pair"; side: true }
+    // The pair's winnings stand as up to thirty stacks of the bet, in rows on the open felt above
+    // it, between the pay table and the player's cards.
+    BonusSpot {
+        id: pairSpot; at: Qt.point(690, 700); text: "Pair"; side: true
+        winFelt: Qt.rect(415, 390, 240, 40); winChipScale: 0.45; winRows: 5; winRowStep: 28
+    }
 
     BetSpot { id: anteSpot; at: Qt.point(1230, 700); text: "Ante" }
     BetSpot { id: flopSpot; at: Qt.point(1400, 672); text: "Flop" }

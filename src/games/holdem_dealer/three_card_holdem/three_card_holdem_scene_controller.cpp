@@ -13,8 +13,7 @@ using enum RevealStep;
 using enum ThreeCardHoldemBettingPhase;
 
 const Spots MAIN_BETS{Ante, FlopBet, RiverBet};
-// The pair's best pay: the flop waits for up to this many piles of the bet.
-constexpr int MOST_PAIR_PILES = 30;
+constexpr double PAIR_STACK_GAP = 0.2;
 
 // clang-format off
 const RevealScript PAIR_REVEAL{
@@ -27,8 +26,9 @@ const RevealScript PAIR_REVEAL{
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  // A lost ante and the pair bet leave as one pile.
-  _chipController.SetPileMoves({.toDealer = {Ante, Pair}, .toPlayer = {Pair}});
+  // The pair bet leaves as one pile; so does a folded ante, while a hand lost at the showdown
+  // sends all its chips to the dealer together.
+  _chipController.SetPileMoves({.toDealer = {Pair}, .toPlayer = {Pair}});
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);
@@ -68,15 +68,13 @@ Sequence ThreeCardHoldemSceneController::FlopRoundResponse(PokerVMStartGameModel
 Sequence ThreeCardHoldemSceneController::AnimPairBet(PairBetWinType winType) {
   _payoutTable.ShowHightLight(winType);
   ReportBiggestWin(PairWinnings());
-  // The win is laid as one pile, but paced as though a pile of the bet were laid for each time it
-  // pays, 0.2 s apart, however few places the chips have.
-  const Decimal stake = GetRound().StakeOn(Pair);
-  const int times = stake > 0 ? static_cast<int>((PairWinnings() / stake).ToInt64()) : 0;
-  const SideBetReveal reveal{.spot = Pair,
-                             .wonText = GetPairBetWinText(winType),
-                             .lostText = "No Pair or Suited",
-                             .amount = PairWinnings(),
-                             .payTime = 0.2 * std::min(times, MOST_PAIR_PILES)};
+  // A stack of the bet for each time it pays, 0.2 s apart, as many as the felt beside it holds.
+  SideBetReveal reveal = InStacksOfStake({.spot = Pair,
+                                          .wonText = GetPairBetWinText(winType),
+                                          .lostText = "No Pair or Suited",
+                                          .amount = PairWinnings()});
+  reveal.payTime = PAIR_STACK_GAP;
+  reveal.pileGap = PAIR_STACK_GAP;
   co_await RevealSideBet(reveal, PAIR_REVEAL);
 }
 
@@ -132,6 +130,7 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
   // The bet on the table comes down once the chips have gone.
+  _chipController.MoveListChipTo({Ante}, /*isUser=*/false, /*isWinMoney=*/false);
   SweepChips(MAIN_BETS);
   co_await Beat(0.5);
   Collect(MAIN_BETS);

@@ -56,13 +56,23 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
   });
 }
 
-// A pair win is laid as one pile, but it holds the flop 0.2 s for each time it pays.
-TEST(ThreeCardHoldemSceneController, APairWinHoldsTheFlopByTheTimesItPays) {
+// A pair win stands as a stack of the bet for each time it pays, thirty at the most, laid 0.2 s
+// apart before the flop.
+TEST(ThreeCardHoldemSceneController, APairWinStandsAsAStackOfTheBetForEachTimeItPays) {
   AtTable([](lab::Driver& app) {
+    // The most stacks of the bet's 10 seen at once on the way, the bet's own among them.
+    int stacksOfTen = 0;
     const auto secondsToTheDecision = [&](const std::string& deal) {
+      stacksOfTen = 0;
       app.Tap(deal);
       double seconds = 0;
-      for (; !app.CanTap("bet") && seconds < 20; seconds += 0.05) app.Wait(0.05);
+      for (; !app.CanTap("bet") && seconds < 20; seconds += 0.05) {
+        app.Wait(0.05);
+        const std::vector<ShownStack> stacks = StacksShown();
+        stacksOfTen = std::max(
+            stacksOfTen, static_cast<int>(std::ranges::count_if(
+                             stacks, [](const ShownStack& stack) { return stack.money == 10; })));
+      }
       app.Play({"fold"});
       app.Settle();
       return seconds;
@@ -70,12 +80,14 @@ TEST(ThreeCardHoldemSceneController, APairWinHoldsTheFlopByTheTimesItPays) {
     app.Cards(FIVE_HEARTS);
     app.Play({"chip3", "ok", "enterBet", "chip2"});
     const double oneToOne = secondsToTheDecision("deal");
+    EXPECT_EQ(stacksOfTen, 1 + 1);
     app.Cards(KINGS_BEAT_THREES);
     const double tenToOne = secondsToTheDecision("rebet");
+    EXPECT_EQ(stacksOfTen, 1 + 10);
     EXPECT_NEAR(tenToOne - oneToOne, 9 * 0.2, 0.15);
-    // Thirty times, though the chips have fewer places than that.
     app.Cards(Ids("As Ks 3c 3d  Qh 9s 7h"));
     const double thirtyToOne = secondsToTheDecision("rebet");
+    EXPECT_EQ(stacksOfTen, 1 + 30);
     EXPECT_NEAR(thirtyToOne - oneToOne, 29 * 0.2, 0.15);
   });
 }
@@ -126,6 +138,32 @@ TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
     app.Play({"chip3", "ok", "noBet", "bet"});
     app.Tap("check");
     EXPECT_TRUE(OfferedAfter(app, "rebet", 11.45));
+  });
+}
+
+// A hand lost at the showdown sends the ante and the bets to the dealer in one sweep: their chips
+// land together, where a folded ante leaves as a pile of its own.
+TEST(ThreeCardHoldemSceneController, ALostShowdownSweepsTheAnteWithTheBets) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(RUBBISH);
+    app.Play({"chip3", "ok", "noBet", "bet"});
+    app.Tap("check");
+    const auto chips = [] {
+      int count = 0;
+      for (const ShownStack& stack : StacksShown()) count += stack.chips;
+      return count;
+    };
+    int before = chips();
+    std::vector<double> drops;
+    for (double t = 0; t < 11.4 && (drops.empty() || chips() > 0); t += 0.05) {
+      app.Wait(0.05);
+      const int now = chips();
+      if (now < before) drops.push_back(t);
+      before = now;
+    }
+    ASSERT_FALSE(drops.empty());
+    EXPECT_EQ(before, 0);
+    EXPECT_LT(drops.back() - drops.front(), 0.15);
   });
 }
 
