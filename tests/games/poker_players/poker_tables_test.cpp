@@ -1451,6 +1451,22 @@ TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
   }
 }
 
+// A step is a part of all that the human has, cents and all, though the slider stops at his last
+// whole chip.
+TEST(PokerTables, AStepIsAPartOfTheWholeStack) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::OmahaPotLimitMode, 0); });
+  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 2}, [](lab::Driver& app) {
+    app.SetBankroll(Decimal::Parse("250.5").value());
+    app.Play({"deal"});
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    ASSERT_EQ(seen.to, 250) << "the human has no blind in";
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
+              Decimal::Parse("6.2625").value());
+  });
+}
+
 // Opening a street under the pot's limit, the slider goes no further than the pot, but the whole
 // pot is still offered to a human who holds more than it.
 TEST(PokerTables, AnOpeningBetUnderThePotsLimitOffersTheWholePot) {

@@ -59,7 +59,7 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
   _min = std::min(minBet > 0 ? minBet : stake, _max);
   const bool stepped = steps.parts > 0;
-  _step = stepped ? Utility::GetStepValue(_max, steps.parts) : Decimal(1);
+  _step = stepped ? Utility::GetStepValue(maxBet, steps.parts) : Decimal(1);
   _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
   _slider.SetValue(
       std::clamp(StartingValue(_min, _max, steps.roundedStart), _min, _max).ToDouble());
