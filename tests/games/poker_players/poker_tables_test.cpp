@@ -1319,6 +1319,51 @@ TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
   });
 }
 
+// Each chip of the winnings flies from the pot to the share, whose pile takes it as it lands: the
+// share shows no chip until the first has crossed, and none is left in the air once it leaves.
+TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePot) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+    Stud5PotController pot(node, [](int) { return Node(); });
+    pot.UpdateMoney(100, false);
+    pot.MoveMoneyFromPotToSeat(60, 1);
+    const auto inTheAir = [&] {
+      int count = 0;
+      for (const Node& child : node.Children()) {
+        count += !child.FindOptional("chipAnchors") && child.FindOptional("chipFace") ? 1 : 0;
+      }
+      return count;
+    };
+    const auto inTheShare = [&] {
+      int count = 0;
+      for (const Node& child : node.Children()) {
+        const Node pile = child.FindOptional("wonChips");
+        if (!pile) continue;
+        for (const Node& anchor : pile.Find("chipAnchors").Children()) {
+          for (const Node& chip : anchor.Children()) count += chip.IsActive() ? 1 : 0;
+        }
+      }
+      return count;
+    };
+    double firstLeft = -1;
+    double firstLanded = -1;
+    int mostInTheAir = 0;
+    for (int step = 0; step < 55; ++step) {
+      const double now = step / 60.0;
+      if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
+      if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
+      mostInTheAir = std::max(mostInTheAir, inTheAir());
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_GE(firstLeft, 0);
+    ASSERT_GE(firstLanded, 0);
+    EXPECT_NEAR(firstLanded - firstLeft, 0.3, 0.05);
+    EXPECT_GE(mostInTheAir, 1);
+    app.Wait(0.2);
+    EXPECT_EQ(inTheAir(), 0);
+  });
+}
+
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
   struct Case {
     int least;
@@ -1458,6 +1503,38 @@ TEST(PokerTables, ThePotsSharesMoveTheSliderWithoutATap) {
       EXPECT_GT(ear.Count(AudioName::CHIP_MOVE), 0u);
     });
   }
+}
+
+// A step is a part of all that the human has, cents and all, though the slider stops at his last
+// whole chip.
+TEST(PokerTables, AStepIsAPartOfTheWholeStack) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::OmahaPotLimitMode, 0); });
+  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 2}, [](lab::Driver& app) {
+    app.SetBankroll(Decimal::Parse("250.5").value());
+    app.Play({"deal"});
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    ASSERT_EQ(seen.to, 250) << "the human has no blind in";
+    app.Tap("raisePlus");
+    EXPECT_EQ(Decimal::FromDouble(RaiseSlider(app, "value") - seen.value),
+              Decimal::Parse("6.2625").value());
+  });
+}
+
+// Opening a street under the pot's limit, the slider goes no further than the pot, but the whole
+// pot is still offered to a human who holds more than it.
+TEST(PokerTables, AnOpeningBetUnderThePotsLimitOffersTheWholePot) {
+  RunApp({.table = OMAHA, .seed = 2}, [](lab::Driver& app) {
+    app.Play({"deal", "call"});
+    ASSERT_TRUE(app.CanTap("bet")) << "the flop opens on the human";
+    const RaisePanelSeen seen = OpenRaisePanel(app);
+    ASSERT_LT(seen.to, UserController::GetInstance().BankRoll().ToDouble());
+    for (const char* share : {"potQuarter", "potHalf", "potThreeQuarters", "potFull"}) {
+      EXPECT_TRUE(app.CanTap(share)) << share;
+    }
+    app.Tap("potFull");
+    EXPECT_EQ(RaiseSlider(app, "value"), seen.to);
+  });
 }
 
 // Under the pot's limit a step is the most over 20, fraction and all: the slider keeps the

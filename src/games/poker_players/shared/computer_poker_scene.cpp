@@ -260,9 +260,11 @@ void ComputerPokerScene::OnClickRaise() {
   _buttons.ShowConfirmRaise();
   OnRaisePanelShown(true);
   const Decimal least = _roundLastRaise + _roundCurrentRaise;
+  // A share of the pot is offered against what the human holds, not against the slider's most,
+  // which a limit on the pot may bring down to the pot itself.
   _buttons.RaisePanel().Show(least > 0 ? bounds.min : Decimal(), bounds.max,
-                             _engine->GetCurrentPotMoney(), _engine->GetStake(), bounds.max,
-                             RaiseSteps());
+                             _engine->GetCurrentPotMoney(), _engine->GetStake(),
+                             UserController::GetInstance().BankRoll(), RaiseSteps());
 }
 
 void ComputerPokerScene::OnClickConfirmBet() {

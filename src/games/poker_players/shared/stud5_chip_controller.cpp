@@ -17,6 +17,8 @@ constexpr double CHIP_RISE = 14;
 constexpr double COUNT_UP_TIME = 1;
 // The count-up moves chips at most this often, in real seconds.
 constexpr double COUNT_UP_STEP = 0.1;
+// The time a chip of the winnings takes from the pot's pile to the share's.
+constexpr double CHIP_FLIGHT_TIME = 0.3;
 // The pot's stacks stay low, so that a winner's share grows above them clear of their chips; a
 // count-up leaves odd amounts in the pot, such as nine of a chip.
 constexpr int POT_STACK_HEIGHT = 5;
@@ -171,7 +173,11 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
     values.insert(values.end(), group.begin(), group.end());
   }
-  const auto countUp = [this, chips, before, values, last = -1.0](double counted) mutable {
+  // Each chip taken flies from the pot's pile to the share's, which grows as it lands.
+  const auto flying = std::make_shared<std::vector<Node>>();
+  const Node potPile = _chipInPotController.GetNode();
+  const auto countUp = [this, chips, before, values, flying, potPile, sent = size_t{0},
+                        last = -1.0](double counted) mutable {
     const double now = Clock::RealTime();
     if (last >= 0 && now - last < COUNT_UP_STEP) return;
     last = now;
@@ -179,10 +185,23 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
     for (size_t i = 0; i < taken; ++i) moved += values[i];
     SoundManager::GetInstance().PlayChipMove();
-    chips->UpdateChipInPot(moved, false);
+    for (; sent < taken; ++sent) {
+      ChipItem& chip = ChipItem::Create(GetNode());
+      chip.UpdateChip(values[sent]);
+      const Node node = chip.GetNode();
+      node.PlaceAt(potPile);
+      flying->push_back(node);
+      MoveTo(node, chips->GetNode(), CHIP_FLIGHT_TIME).Then([chips, flying, node, moved] {
+        if (std::erase(*flying, node) == 0) return;
+        chips->UpdateChipInPot(moved, false);
+        node.Destroy();
+      });
+    }
     _chipInPotController.UpdateChipInPot(before - moved, false);
   };
   co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp);
+  for (const Node& node : *flying) node.Destroy();
+  flying->clear();
   UpdateMoney(before - money, false);
   SoundManager::GetInstance().PlayChipMove();
   chips->UpdateChipInPot(money, false);
