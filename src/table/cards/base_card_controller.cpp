@@ -48,13 +48,14 @@ void BaseCardController::SetSpeed(double speed) {
   for (CardView* card : _listCard) card->SetSpeed(speed);
 }
 
-Sequence BaseCardController::AnimMoveAllCardToPot(CardViews first) {
+Sequence BaseCardController::AnimMoveAllCardToPot() {
   _listUserCard.clear();
   _listDealerCard.clear();
   CardViews shown;
-  for (CardView* card : first + _listCard) {
-    const bool lies = std::ranges::count(_onTable, card) + std::ranges::count(_inTray, card) != 0;
-    if (lies && std::ranges::count(shown, card) == 0) shown.push_back(card);
+  for (CardView* card : _listCard) {
+    if (std::ranges::count(_onTable, card) + std::ranges::count(_inTray, card) != 0) {
+      shown.push_back(card);
+    }
   }
   co_await MoveListCardToPot(shown, Swept::Stay);
   co_await Wait(0.25 * _speed);

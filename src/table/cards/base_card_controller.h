@@ -34,9 +34,7 @@ class BaseCardController : public BaseUiController {
 
   // Sweeps every card on the table and in the tray, and empties the player's and the dealer's
   // lists. The cards go together, a moment after the last one set off.
-  Sequence AnimMoveAllCardToPot() { return AnimMoveAllCardToPot({}); }
-  // The same, these cards first, in this order, and the others after them as they were dealt.
-  Sequence AnimMoveAllCardToPot(CardViews first);
+  Sequence AnimMoveAllCardToPot();
   // The cards are no longer yours once they set off, so take them out of your own lists.
   Sequence MoveListCardToPot(CardViews listCard, Swept swept = Swept::Together) {
     return MoveListCardToPot(std::move(listCard), _timeCardMove * _speed, swept);
