@@ -194,6 +194,37 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
   });
 }
 
+// The results come pot by pot, each pot's high before its low: a winner who has no record of that
+// half yet is added where his pot comes, and one who has is paid into it.
+TEST(OmahaPokerServer, ListsTheResultsPotByPotHighBeforeLow) {
+  InOwnProcess([] {
+    // Seat 2's quad fives take the high of the first pot alone, for which he had chips; seat 1's
+    // queens full take the second's; the human's wheel takes both lows.
+    Table table;
+    ASSERT_TRUE(
+        table.Start(3, false, true, "As 2s Kc Kd  Qh Qd Jh Jc  5h 5s 9c 9d  3h 4h 5c Qs 5d"));
+    table.server.SetMoneyLeft(2, 20 - table.server.GetBetOf(2));
+    table.watch.Begin();
+    // All in for 20 before the flop: a pot of 60. The other two bet 21 each on the flop.
+    table.Play([](OmahaPokerServer& server, int seat) {
+      if (server.GetCurrentRound() == TexasHoldemRound::FLOP && server.RequestBet(seat, 21)) {
+        return;
+      }
+      CheckOrCall(server, seat);
+    });
+    const std::vector<std::tuple<int, const char*, int>> expected{
+        {2, "30", 0}, {0, "51", 1}, {1, "21", 0}};
+    const std::vector<Stud5Pot>& results = table.watcher.Results();
+    ASSERT_EQ(results.size(), expected.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+      const auto& [winner, paid, part] = expected[i];
+      EXPECT_EQ(results[i].winPlayerID, winner) << "#" << i;
+      EXPECT_EQ(results[i].GetWinPlayer().stack, D(paid)) << "#" << i;
+      EXPECT_EQ(results[i].part, part) << "#" << i;
+    }
+  });
+}
+
 // Hands are valued a step a frame, three combinations a step: a street opens once the human's hand
 // is valued with it (4 frames on the flop, 10 on the turn, 22 on the river), a computer decides
 // once it has valued its own hand and its opponent's on the whole board (44), and the showdown

@@ -603,7 +603,6 @@ std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list) {
       if (member.id == pot.winPlayerID) member.stack += pot.GetWinPlayer().stack;
     }
   }
-  std::ranges::stable_partition(merged, [](const Stud5Pot& pot) { return pot.part == 0; });
   return merged;
 }
 

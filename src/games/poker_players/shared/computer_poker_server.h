@@ -254,8 +254,8 @@ class ComputerPokerServer : public BaseGameServer {
   int _steps = 0;
 };
 
-// The pots merged by winner and part, in the order of each winner's first pot, the high parts
-// before the low ones.
+// The pots merged by winner and part, each record where its winner first took that part: pot by
+// pot, a pot's high part before its low one.
 std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list);
 
 }  // namespace quenby
