@@ -356,6 +356,25 @@ TEST(OmahaPokerServer, GivesTheFirstButtonToEverySeatAlike) {
   });
 }
 
+// The button moves on a seat each hand, and back to seat 0 when that seat is no longer at the
+// table.
+TEST(OmahaPokerServer, MovesTheButtonBackToTheFirstSeatPastASmallerTable) {
+  InOwnProcess([] {
+    Table table;
+    const auto fold = [](OmahaPokerServer& server, int seat) { server.RequestFold(seat); };
+    ASSERT_TRUE(table.Start(7, true, true));
+    while (table.server.GetDealerSeat() != 4) {
+      table.Play(fold);
+      const int before = table.server.GetDealerSeat();
+      ASSERT_TRUE(table.Start(7, true, true));
+      ASSERT_EQ(table.server.GetDealerSeat(), (before + 1) % 7);
+    }
+    table.Play(fold);
+    ASSERT_TRUE(table.Start(3, true, true));
+    EXPECT_EQ(table.server.GetDealerSeat(), 0);
+  });
+}
+
 // Plays a hand with the computers deciding and the human by `human`; `computerTurn` sees each
 // computer's think time and then its action.
 void PlayWithComputers(Table& table, const Policy& human,
