@@ -194,9 +194,10 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
   });
 }
 
-// The results come pot by pot, each pot's high before its low: a winner who has no record of that
-// half yet is added where his pot comes, and one who has is paid into it.
-TEST(OmahaPokerServer, ListsTheResultsPotByPotHighBeforeLow) {
+// The pots are paid a frame each, and the results come pot by pot, each pot's high before its low:
+// a winner who has no record of that half yet is added where his pot comes, and one who has is
+// paid into it.
+TEST(OmahaPokerServer, PaysAPotAFrameAndListsTheResultsPotByPotHighBeforeLow) {
   InOwnProcess([] {
     // Seat 2's quad fives take the high of the first pot alone, for which he had chips; seat 1's
     // queens full take the second's; the human's wheel takes both lows.
@@ -206,12 +207,25 @@ TEST(OmahaPokerServer, ListsTheResultsPotByPotHighBeforeLow) {
     table.server.SetMoneyLeft(2, 20 - table.server.GetBetOf(2));
     table.watch.Begin();
     // All in for 20 before the flop: a pot of 60. The other two bet 21 each on the flop.
-    table.Play([](OmahaPokerServer& server, int seat) {
-      if (server.GetCurrentRound() == TexasHoldemRound::FLOP && server.RequestBet(seat, 21)) {
-        return;
+    OmahaPokerServer& server = table.server;
+    while (server.GetAwaiting() != Awaiting::EndGame) {
+      ASSERT_NE(server.GetAwaiting(), Awaiting::Nothing);
+      if (server.GetAwaiting() != Awaiting::Action) {
+        server.Continue();
+      } else if (server.GetCurrentRound() != TexasHoldemRound::FLOP ||
+                 !server.RequestBet(server.GetCurrentTurnIndex(), 21)) {
+        CheckOrCall(server, server.GetCurrentTurnIndex());
       }
-      CheckOrCall(server, seat);
-    });
+    }
+    // Each pot is paid on a frame of its own before the wins are told.
+    int frames = 0;
+    server.Continue();
+    for (; server.GetAwaiting() == Awaiting::Ranking && frames < 10; ++frames) {
+      EXPECT_TRUE(table.watcher.Results().empty());
+      server.Continue();
+    }
+    EXPECT_EQ(frames, 2);
+    ASSERT_EQ(server.GetAwaiting(), Awaiting::Nothing);
     const std::vector<std::tuple<int, const char*, int>> expected{
         {2, "30", 0}, {0, "51", 1}, {1, "21", 0}};
     const std::vector<Stud5Pot>& results = table.watcher.Results();
@@ -248,19 +262,23 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
     std::vector<std::pair<TexasHoldemRound, int>> streets;
     std::set<int> computerTurns;
     std::vector<std::pair<int, std::vector<int>>> showdown;
+    int settlement = 0;
+    std::vector<int> lastValued;
     for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
       if (server.GetAwaiting() == Awaiting::Ranking) {
         const TexasHoldemRound round = server.GetCurrentRound();
         int frames = 0;
-        for (std::vector<int> before; server.GetAwaiting() == Awaiting::Ranking && frames < 500;) {
+        while (server.GetAwaiting() == Awaiting::Ranking && frames < 500) {
           server.Continue();
           ++frames;
-          if (valued() != before) showdown.emplace_back(frames, before = valued());
+          if (valued() != lastValued) showdown.emplace_back(frames, lastValued = valued());
         }
         if (server.GetAwaiting() == Awaiting::Action) {
           computerTurns.insert(frames);
         } else if (server.GetAwaiting() == Awaiting::NextTurn) {
           streets.emplace_back(round, frames);
+        } else if (server.GetAwaiting() == Awaiting::Nothing) {
+          settlement = frames;
         } else {
           EXPECT_EQ(server.GetAwaiting(), Awaiting::EndGame);
           EXPECT_TRUE(table.watcher.Results().empty()) << "shown down before the last was valued";
@@ -278,6 +296,7 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
     EXPECT_EQ(computerTurns, (std::set<int>{44}));
     EXPECT_EQ(showdown, (std::vector<std::pair<int, std::vector<int>>>{
                             {22, {0}}, {44, {0, 1}}, {66, {0, 1, 3}}}));
+    EXPECT_EQ(settlement, 1) << "the one pot is paid on a frame of its own";
     ASSERT_FALSE(table.watcher.Results().empty());
     // The hands valued so are those that a valuation at once gives.
     for (const int seat : {0, 1, 3}) {

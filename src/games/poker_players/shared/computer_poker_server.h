@@ -196,6 +196,9 @@ class ComputerPokerServer : public BaseGameServer {
     _listener.HandleRanking();
   }
   virtual void ContinueRanking() {}
+  // The showdown's pots are paid: a game that pays them over frames goes on with `finish` once
+  // the frames of the `paidPots` pots that held chips have passed.
+  virtual void FinishSettlement(int /*paidPots*/, std::function<void()> finish) { finish(); }
 
   // Moves chips between a seat's money left and the table. The human's move through the ledger.
   void ChangeMoneyLeft(int seat, Decimal change);
