@@ -256,7 +256,14 @@ void ComputerPokerServer::ChangeMoneyLeft(int seat, Decimal change) {
 // The turns.
 
 bool ComputerPokerServer::IsEndOfRound() const {
-  if (CountPlayingPlayer() <= 1) return true;
+  if (CountPlayingPlayer() <= 1) {
+    // The one left still takes his turn if he has not acted and may check; facing chips that
+    // nobody contests any more, as a big blind whom all have left, he has nothing to decide.
+    return std::ranges::none_of(_listPlayer, [&](const Stud5Player& player) {
+      return !player.HasFolded() && player.moneyLeft > 0 && player.lastAction == NONE &&
+             CanCheck(player.id);
+    });
+  }
   for (const Stud5Player& player : _listPlayer) {
     if (player.HasFolded() || player.moneyLeft <= 0) continue;
     if (GetBetOf(player.id) < _roundCurrentRaise) return false;
@@ -505,7 +512,8 @@ void ComputerPokerServer::Award(Stud5Pot& pot, Decimal amount, const std::vector
 }
 
 void ComputerPokerServer::HandleAllFold() {
-  const int survivor = OpponentOf(-1);
+  // When the last one left has folded too, each pot stays with the last of them to give up.
+  const int survivor = CountPlayingPlayer() > 0 ? OpponentOf(-1) : -1;
   std::vector<Stud5Pot> awards;
   for (Stud5Pot& pot : _listPot) {
     if (pot.Total() <= 0) continue;
