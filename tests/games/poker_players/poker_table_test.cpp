@@ -301,6 +301,60 @@ TEST(PokerTable, PaysEachPotToItsOwnWinnerAndMergesThem) {
   });
 }
 
+TEST(PokerTable, ABetOrRaiseOfEveryChipStaysABetOrARaise) {
+  InOwnProcess([] {
+    struct Reports : StudWatcher {
+      using StudWatcher::StudWatcher;
+      std::vector<std::pair<Stud5Action, Decimal>> actions;
+      void HandleActionResponse(int seat, Decimal amount, Decimal left,
+                                Stud5Action action) override {
+        actions.emplace_back(action, amount);
+        StudWatcher::HandleActionResponse(seat, amount, left, action);
+      }
+    };
+    Watch watch;
+    Reports reports{watch};
+    lab::WaitingTimer timer;
+    Rigged<Stud5Server> server{reports, timer};
+    watch.Attach(server);
+    const auto settle = [&] {
+      while (server.GetAwaiting() != Awaiting::Action &&
+             server.GetAwaiting() != Awaiting::Nothing) {
+        server.Continue();
+      }
+    };
+    SetBankroll(1000);
+    ASSERT_TRUE(server.RequestStartGame(3, 10, 30, {}));
+    server.SetMoneyLeft(1, 500);
+    server.SetMoneyLeft(2, 900);
+    watch.Begin();
+    server.RequestOpenCard(-1);
+    settle();
+    ASSERT_TRUE(server.RequestBet(HUMAN, 20));
+    settle();
+    // More than he has raises with all of it, and takes the round's one raise.
+    ASSERT_TRUE(server.RequestRaise(1, 10'000));
+    EXPECT_EQ(server.GetPlayer(1).moneyLeft, 0);
+    settle();
+    EXPECT_EQ(server.GetCurrentTurnIndex(), 2);
+    EXPECT_EQ(server.GetOfferedActions(), (Stud5Actions{FOLD, CALL}));
+    ASSERT_TRUE(server.RequestFold(2));
+    settle();
+    ASSERT_TRUE(server.RequestFold(HUMAN));
+    settle();
+    // The next hand the human bets more than he has left after the ante.
+    SetBankroll(100);
+    ASSERT_TRUE(server.RequestStartGame(2, 10, 30, {}));
+    watch.Begin();
+    server.RequestOpenCard(-1);
+    settle();
+    ASSERT_TRUE(server.RequestBet(HUMAN, 1000));
+    EXPECT_EQ(Bankroll(), 0);
+    EXPECT_EQ(reports.actions, (std::vector<std::pair<Stud5Action, Decimal>>{
+                                   {BET, 20}, {RAISE, 500}, {FOLD, 0}, {FOLD, 0}, {BET, 90}}));
+  });
+}
+
 TEST(PokerTable, ShowsTheComputersReactions) {
   InOwnProcess([] {
     EmoticonsShown<Stud5Server::Client> shown;

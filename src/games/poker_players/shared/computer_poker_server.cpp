@@ -196,7 +196,7 @@ void ComputerPokerServer::RaiseTo(int seat, Decimal money, Stud5Action action) {
   const RaiseBounds bounds = GetRaiseBounds(seat);
   const Decimal total = std::max(bounds.min, std::min(money, bounds.max));
   Decimal& entry = _listBetMoneyOfEachUserInRound[seat];
-  if (total - entry >= PlayerAt(seat).moneyLeft) return GoAllIn(seat);
+  // A bet or raise of every chip he has stays what he asked for; only All In says all in.
   ChangeMoneyLeft(seat, entry - total);
   entry = total;
   PlayerAt(seat).lastAction = action;
