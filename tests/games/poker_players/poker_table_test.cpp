@@ -105,18 +105,25 @@ TEST(PokerTable, CallsAFractionalLevelExactlyAndOnce) {
   });
 }
 
-TEST(PokerTable, OffersNoBetBelowTheStakeButAnAllIn) {
+TEST(PokerTable, ASeatShortOfTheStakeBetsWhatHeHas) {
   InOwnProcess([] {
     SetBankroll(15);
     StudTable table(2, {0, 4});
-    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, ALL_IN}));
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, BET}));
     EXPECT_TRUE(table.server.RequestCheck(HUMAN));
     table.Settle();
-    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, ALL_IN}));
-    // The computer's own bet of more than it has would be an all-in too.
-    EXPECT_FALSE(table.server.RequestBet(1, 9));
-    EXPECT_TRUE(table.server.RequestAllIn(1));
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, BET}));
+    EXPECT_FALSE(table.server.RequestAllIn(1)) << "no all-in beside a bet";
+    // A bet of more than he has, or of less than the stake, is a bet of every chip.
+    EXPECT_TRUE(table.server.RequestBet(1, 9));
     EXPECT_EQ(table.server.GetPlayer(1).moneyLeft, 0);
+    EXPECT_EQ(table.server.GetPlayer(1).lastAction, BET);
+    EXPECT_EQ(table.server.GetCurrentRaise(), 4);
+    table.Settle();
+    // The human, with 5, may call the 4; the least raise, a stake over it, is past him.
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CALL}));
+    EXPECT_TRUE(table.server.RequestCall(HUMAN));
+    EXPECT_EQ(Bankroll(), 1);
   });
 }
 

@@ -84,9 +84,9 @@ bool ComputerPokerServer::CanCheck(int /*seat*/) const {
 bool ComputerPokerServer::CanBet(int seat) const {
   const Stud5Action round = _currentRoundAction;
   const Decimal money = GetPlayer(seat).moneyLeft;
-  // A bet is at least the stake; with less, the seat may only go all in.
+  // A seat short of the stake bets what he has.
   return RoundAllowsBet() && money > _roundLastRaise + _roundCurrentRaise &&
-         money > _currentStake && (round == CHECK || round == FOLD || round == NONE);
+         (round == CHECK || round == FOLD || round == NONE);
 }
 
 bool ComputerPokerServer::CanRaise(int seat) const {
@@ -105,13 +105,8 @@ Stud5Actions ComputerPokerServer::GetListPossibleAction(int seat) const {
   Stud5Actions actions{FOLD};
   if (CanCall(seat)) actions.push_back(CALL);
   if (CanCheck(seat)) actions.push_back(CHECK);
-  const Stud5Action round = _currentRoundAction;
-  const bool opens = RoundAllowsBet() && (round == CHECK || round == FOLD || round == NONE) &&
-                     GetPlayer(seat).moneyLeft > _roundLastRaise + _roundCurrentRaise;
   if (CanBet(seat)) {
     actions.push_back(BET);
-  } else if (opens) {
-    actions.push_back(ALL_IN);
   } else {
     if (CanRaise(seat)) actions.push_back(RAISE);
     if (CanAllIn(seat)) actions.push_back(ALL_IN);
