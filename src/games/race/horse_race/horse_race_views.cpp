@@ -213,7 +213,6 @@ void HorseRaceMiscController::Reset() {
       Fade(image, 0, FADE_TIME * _speed);
     }
   }
-  Fade(_finishLine, 0, FADE_TIME * _speed);
 }
 
 HorseRaceIconAnimator::HorseRaceIconAnimator(Node scene, HorseRaceCardController& cards)

@@ -251,6 +251,20 @@ TEST(HorseRaceClient, ARaceCardTurnsOverAsItLands) {
   });
 }
 
+// The lanes go between rounds; the finish line, once drawn, stays.
+TEST(HorseRaceClient, TheFinishLineStaysBetweenRounds) {
+  AtTable(1000, [](lab::Driver& app) {
+    const Node finishLine = Scenes::Root().Find("finishLine");
+    EXPECT_EQ(finishLine.Alpha(), 0);
+    OpenPanel(app);
+    app.Tap("okBet");
+    app.WaitFor([&app] { return app.CanTap("deal"); }, 60);
+    app.Wait(2);
+    EXPECT_EQ(finishLine.Alpha(), 1);
+    EXPECT_EQ(Scenes::Root().Find("laneTrack0").Alpha(), 0);
+  });
+}
+
 // The stakes stand on the felt, each on its spot; a win is paid in the winner's lane, a stack for
 // each time the horse pays, at every shape of screen.
 TEST(HorseRaceClient, AWinIsPaidInItsLaneAStackForEachTimeItPays) {
