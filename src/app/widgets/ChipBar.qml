@@ -58,7 +58,7 @@ Item {
                 // Where a tap picks the chip, the chips stand smaller, so that the one picked
                 // stands out a third larger within the strip, its ring pulsing.
                 Item {
-                    objectName: "chipFace"
+                    objectName: "barChip"
                     anchors.centerIn: parent
                     width: bar.selected < 0 ? 102 : 86
                     height: width

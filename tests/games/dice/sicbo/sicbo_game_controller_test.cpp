@@ -57,7 +57,7 @@ TEST(SicboGameController, LaysChipsUndebitedSoThatLeavingLosesNone) {
 TEST(SicboGameController, ThePickedChipStandsOutFromTheOthers) {
   AtTable([](lab::Driver& app) {
     const auto scale = [](const char* chip) {
-      return Scenes::Root().Find(chip).Find("chipFace").Get("scale").AsDouble();
+      return Scenes::Root().Find(chip).Find("barChip").Get("scale").AsDouble();
     };
     for (const char* picked : {"chip2", "chip4"}) {
       SCOPED_TRACE(picked);
