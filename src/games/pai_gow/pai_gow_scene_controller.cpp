@@ -210,10 +210,15 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     bet.askDelay = seconds;
     return bet;
   };
+  // Fortune and Push Ace High, once switched on, are asked of the bankroll by Rebet in every
+  // variant, also where they are not laid.
+  BetPhase fortune = leaving(phase(Fortune, "Fortune", 1), 0.2);
+  fortune.rebetNeedsWhenOff = PaiGowSettings::Fortune().IsOn();
+  BetPhase pushAceHigh = phase(PushAceHigh, "Push Ace High", 2);
+  pushAceHigh.rebetNeedsWhenOff = PaiGowSettings::PushAceHigh().IsOn();
   // Hi-Lo asks for the Low Hand before the High Hand.
   return {
-      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), leaving(phase(Fortune, "Fortune", 1), 0.2),
-                 phase(PushAceHigh, "Push Ace High", 2),
+      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
                  leaving(phase(LowHand, "Low Hand", 1), 0.2),
                  leaving(phase(HighHand, "High Hand", 2), 0.2),
                  phase(EmperorChallenge, "Emperor's Challenge", 4),

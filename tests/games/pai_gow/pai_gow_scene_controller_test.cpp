@@ -699,6 +699,25 @@ TEST(PaiGowSceneController, SideBetsKeepTheirLastStakesInTheWalletsSlots) {
   });
 }
 
+// Before the first hand, Rebet asks the bankroll for every remembered side bet switched on, Push
+// Ace High too where the variant does not lay it; short of that, it lays nothing.
+TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
+  AtPaiGow([](lab::Driver& app) {
+    // The ante and five side bets of 44 are laid; Push Ace High's 44 is asked for as well.
+    app.SetBankroll(6 * 44 + 43);
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "");
+    app.Tap("dialogOk");
+    app.SetBankroll(7 * 44);
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "44");
+    EXPECT_EQ(Scenes::Root().Find("aceHighSpot").Get("amount").AsString(), "");
+  });
+}
+
 // The speed control is in reach from the opening, and between hands.
 TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
   AtPaiGow([](lab::Driver& app) {
