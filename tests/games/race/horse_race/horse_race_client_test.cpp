@@ -118,6 +118,19 @@ TEST(HorseRaceClient, OpensThePanelAtTheNextLookAfterStartBet) {
   });
 }
 
+// Each start card's icon rises off the card before it flies to its suit's rate.
+TEST(HorseRaceClient, AStartCardsIconRisesOffItsCard) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    const Node icon = Scenes::Root().Find("payoutIcon0");
+    app.WaitFor([&icon] { return icon.IsShown(); });
+    const double start = icon.WorldPosition().y;
+    app.Wait(0.5);
+    EXPECT_NEAR(icon.WorldPosition().y, start - 50, 1);
+  });
+}
+
 // The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
