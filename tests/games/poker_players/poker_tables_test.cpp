@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -1086,9 +1087,9 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   }
 }
 
-// A computer's hand shown down lies face up at once at Hold'em, and turns over card by card at
-// Omaha.
-TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
+// A computer's hand shown down lies face up at once at Hold'em and gathers beside his portrait;
+// at Omaha it turns over card by card where it was dealt, and stays there until the winner's grows.
+TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOverWhereItLies) {
   const struct {
     const char* table;
     const char* cards;
@@ -1105,17 +1106,31 @@ TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
       const CardIds seatOne(ids.begin() + holes, ids.begin() + 2 * holes);
       app.Cards(ids);
       app.Play({"deal"});
-      bool shown = false, turned = false;
+      const Node frame = BaseGameScene::Instance->GetNode();
+      bool shown = false, turned = false, moved = false;
+      std::map<int, Vec2> dealtAt;
       for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
         CheckOrCallForAFrame(app);
+        // Until the first winner is lifted, and his cards grow.
+        const auto lifted = [&](int seat) {
+          return frame.Find("seat" + std::to_string(seat)).Get("z").AsDouble() > 0;
+        };
+        if (std::ranges::any_of(std::views::iota(0, 5), lifted)) break;
         for (const CardView* card : CardsOnScreen()) {
           if (std::ranges::find(seatOne, card->ID()) == seatOne.end()) continue;
+          const Vec2 at = card->GetNode().WorldPosition();
+          // Where it lay, face down, once dealt.
+          if (card->IsCardBack()) dealtAt[card->ID()] = at;
           shown = shown || !card->IsCardBack();
           turned = turned || (shown && card->IsTurning());
+          const Vec2 off = dealtAt.contains(card->ID()) ? at - dealtAt[card->ID()] : Vec2{};
+          moved = moved || (shown && std::hypot(off.x, off.y) > 0.5);
         }
       }
       ASSERT_TRUE(shown) << hand.table;
+      ASSERT_EQ(dealtAt.size(), holes) << hand.table;
       EXPECT_EQ(turned, hand.turns) << hand.table;
+      EXPECT_EQ(moved, !hand.turns) << hand.table;
     });
   }
 }

@@ -153,11 +153,12 @@ void TexasHoldemGameController::ShowHumanHand(int myHandRank) {
 }
 
 Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> listPlayers) {
+  const bool whereDealt = ShowsDownWhereDealt();
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
-      _cards.RevealCard(player.id, slot, ShowdownTurnsCards());
-    _cards.MoveCardGroupToMiddle(player.id);
+      _cards.RevealCard(player.id, slot, whereDealt);
+    if (!whereDealt) _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());
