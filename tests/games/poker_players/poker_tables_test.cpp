@@ -1214,6 +1214,49 @@ TEST(PokerTables, TheTableClearsAMomentAfterTheSweptCardsLand) {
   }
 }
 
+// The flop's cards set off half a card's flight apart, 0.29 s at the normal pace: at Hold'em the
+// pace stretches that half flight once more, so that at its slowest, twice the normal, they leave
+// 0.58 s apart; Omaha's slowest, 1.55, keeps them 0.22 s apart. They fly in silence and sound as
+// they turn over.
+TEST(PokerTables, TheBoardsCardsSetOffAtEachTablesPaceAndSoundAsTheyTurn) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    double pace, gap;
+  };
+  const Case cases[] = {
+      {HOLDEM, "2c 7d  As Ad  Ks Kd  Qs Qd  Js Jd  Kc Qh 9s 5d 3c", 2, 0.29 * 0.5 * 2 * 2},
+      {OMAHA, "2c 7d 3s 8h  As Ad Ah Kd  Ks Kh Qc Jd  Qs Qd Jc Jh  Ts Td 9c 9d  Kc Qh 9s 5d 3c",
+       1.55, 0.29 * 0.5 * 1.55},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      // The slowest pace, taken up from the next hand.
+      app.Play({"deal"});
+      while (BaseGameScene::Instance->GetGameSpeed() < c.pace) app.Tap("speedPanel");
+      if (app.CanTap("fold")) app.Play({"fold"});
+      app.Settle();
+      const CardIds ids = Ids(c.cards);
+      const CardIds flop(ids.end() - 5, ids.end() - 2);
+      app.Cards(ids);
+      app.Play({"deal"});
+      ASSERT_DOUBLE_EQ(BaseGameScene::Instance->GetGameSpeed(), c.pace) << c.table;
+      const EffectsHeard ear;
+      std::vector<double> dealtAt;
+      for (int step = 0; step < 20000 && dealtAt.size() < flop.size(); ++step) {
+        CheckOrCallForAFrame(app);
+        if (CardPlace(flop[dealtAt.size()])) dealtAt.push_back(Clock::Time());
+      }
+      ASSERT_EQ(dealtAt.size(), flop.size()) << c.table;
+      EXPECT_NEAR(dealtAt[1] - dealtAt[0], c.gap, 0.03) << c.table;
+      EXPECT_NEAR(dealtAt[2] - dealtAt[1], c.gap, 0.03) << c.table;
+      app.Wait(3);
+      EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 0U) << c.table;
+      EXPECT_EQ(ear.Count(AudioName::CARD_FLIP), flop.size()) << c.table;
+    });
+  }
+}
+
 // As the winner is lifted, his cards and the board's dim one by one, a tenth of a second apart;
 // after a pause the cards that make his hand light one by one, 0.14 s apart.
 TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {

@@ -62,7 +62,8 @@ void PokerCardController::DealCommunityCard(int cardID, Node from) {
   if (_board.size() >= places.size()) return;
   CardView& card = GetCard(cardID);
   if (from) card.GetNode().PlaceAt(from);
-  card.MoveToPosAndFlip(places[_board.size()], Paced(_timeCardMove));
+  // It flies in silence, and sounds as it turns over.
+  card.SlideToPos(places[_board.size()], Paced(_timeCardMove), [&card] { card.ShowCard(true); });
   _board.push_back(&card);
 }
 

@@ -18,7 +18,7 @@ class PokerCardController : public BaseCardController {
   // Into the seat's slot `cardIndex`; face up turns over as it lands. It flies from `from`, such
   // as the dealer's seat, or else from the shoe.
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
-  // Onto the next place of the board.
+  // Onto the next place of the board, where it turns face up.
   void DealCommunityCard(int cardID, Node from = {});
   // Turns the seat's card in this slot face up, over or at once.
   void RevealCard(int seat, int cardIndex, bool flips = true);
