@@ -1217,17 +1217,18 @@ TEST(PokerTables, TheTableClearsAMomentAfterTheSweptCardsLand) {
 // The flop's cards set off half a card's flight apart, 0.29 s at the normal pace: at Hold'em the
 // pace stretches that half flight once more, so that at its slowest, twice the normal, they leave
 // 0.58 s apart; Omaha's slowest, 1.55, keeps them 0.22 s apart. They fly in silence and sound as
-// they turn over.
-TEST(PokerTables, TheBoardsCardsSetOffAtEachTablesPaceAndSoundAsTheyTurn) {
+// they turn over, in 0.29 s at the normal pace, counted twice at Hold'em and once at Omaha.
+TEST(PokerTables, TheBoardsCardsSetOffAndTurnAtEachTablesPace) {
   struct Case {
     const char* table;
     const char* cards;
-    double pace, gap;
+    double pace, gap, turn;
   };
   const Case cases[] = {
-      {HOLDEM, "2c 7d  As Ad  Ks Kd  Qs Qd  Js Jd  Kc Qh 9s 5d 3c", 2, 0.29 * 0.5 * 2 * 2},
+      {HOLDEM, "2c 7d  As Ad  Ks Kd  Qs Qd  Js Jd  Kc Qh 9s 5d 3c", 2, 0.29 * 0.5 * 2 * 2,
+       0.29 * 2 * 2},
       {OMAHA, "2c 7d 3s 8h  As Ad Ah Kd  Ks Kh Qc Jd  Qs Qd Jc Jh  Ts Td 9c 9d  Kc Qh 9s 5d 3c",
-       1.55, 0.29 * 0.5 * 1.55},
+       1.55, 0.29 * 0.5 * 1.55, 0.29 * 1.55},
   };
   for (const Case& c : cases) {
     AtTable(c.table, 5000, [&](lab::Driver& app) {
@@ -1250,6 +1251,11 @@ TEST(PokerTables, TheBoardsCardsSetOffAtEachTablesPaceAndSoundAsTheyTurn) {
       ASSERT_EQ(dealtAt.size(), flop.size()) << c.table;
       EXPECT_NEAR(dealtAt[1] - dealtAt[0], c.gap, 0.03) << c.table;
       EXPECT_NEAR(dealtAt[2] - dealtAt[1], c.gap, 0.03) << c.table;
+      // The last of them, from the frame it starts to turn to the frame it lies flat.
+      const std::vector<const CardView*> shown = CardsOnScreen();
+      const CardView& last = **std::ranges::find(shown, flop.back(), &CardView::ID);
+      SecondsUntil(app, [&] { return last.IsTurning(); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return !last.IsTurning(); }), c.turn, 0.03) << c.table;
       app.Wait(3);
       EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 0U) << c.table;
       EXPECT_EQ(ear.Count(AudioName::CARD_FLIP), flop.size()) << c.table;

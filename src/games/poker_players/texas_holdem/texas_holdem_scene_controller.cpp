@@ -32,6 +32,8 @@ TexasHoldemGameController::TexasHoldemGameController(
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
   _cards.DealHoleCardsSilently();
+  // Its cards turn over in the show time slowed by its pace twice over.
+  _cards.FlipAtPace(2);
   _settings->SetConfirm([this] { OnSettingsConfirmed(); });
   // The settings opened from the bar, during a hand too, offer chips where the bankroll is short
   // of the stake.
