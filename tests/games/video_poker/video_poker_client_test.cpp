@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 #include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
@@ -103,6 +104,34 @@ TEST(VideoPokerClient, TellsAHandAtItsPace) {
           << cards;
     });
   }
+}
+
+// The machine and its buttons come up from clear over a second and a half as the table opens; the
+// buttons of the hold and of the next round come up again over three tenths.
+TEST(VideoPokerClient, TheMachineAndItsButtonsComeUpFromClear) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open("VideoPoker");
+    const Node machine = BaseGameScene::Instance->Find("oneHand").Parent();
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    app.Wait(0.75);
+    EXPECT_THAT(machine.Alpha(), testing::AllOf(testing::Gt(0.3), testing::Lt(0.95)));
+    EXPECT_THAT(bar.Alpha(), testing::AllOf(testing::Gt(0.3), testing::Lt(0.6)));
+    app.Wait(0.8);
+    EXPECT_DOUBLE_EQ(machine.Alpha(), 1);
+    EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    for (const char* next : {"draw", "deal"}) {
+      app.Tap(next == std::string("draw") ? "deal" : "draw");
+      while (!app.CanTap(next)) app.Wait(1.0 / 60);
+      EXPECT_LT(bar.Alpha(), 0.2) << next;
+      app.Wait(0.15);
+      EXPECT_NEAR(bar.Alpha(), 0.5, 0.15) << next;
+      app.Wait(0.2);
+      EXPECT_DOUBLE_EQ(bar.Alpha(), 1) << next;
+    }
+  });
 }
 
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
