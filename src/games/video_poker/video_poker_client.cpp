@@ -263,7 +263,7 @@ void VideoPokerClient::OnDealClick() {
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
   }
-  _payTables.ShowOverlay(false);
+  _payTables.HideOverlay();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }

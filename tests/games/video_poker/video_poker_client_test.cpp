@@ -254,10 +254,20 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
     BuyAtHundred(app, 12);
     app.Play({"hands"});
     EXPECT_FALSE(app.Shows("4000"));
-    app.Play({"seePays"});
+    // It springs open, and fades away, as the other panels do.
+    const Node overlay = BaseGameScene::Instance->Find("seePaysOverlay");
+    app.Tap("seePays");
+    app.Wait(0.2);
+    EXPECT_LT(overlay.Scale(), 1);
+    EXPECT_LT(overlay.Alpha(), 1);
+    app.Settle();
     EXPECT_TRUE(app.Shows("ROYAL FLUSH"));
     EXPECT_TRUE(app.Shows("4000"));
-    app.Play({"hidePays"});
+    app.Tap("hidePays");
+    app.Wait(0.25);
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_LT(overlay.Alpha(), 1);
+    app.Settle();
     EXPECT_FALSE(app.Shows("4000"));
     // It stays in reach while the hands are drawn, and only it.
     app.Play({"deal"});
