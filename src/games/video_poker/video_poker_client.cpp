@@ -30,6 +30,8 @@ constexpr int RESULTS_FONT_SIZE = 45;
 // more quickly, each time they change for the next step of a round.
 constexpr double OPENING_FADE = 1.5;
 constexpr double BUTTON_FADE = 0.3;
+// The win counter stands from a round's first winning hand until the next deal.
+constexpr double WIN_PANEL_FADE = 0.5;
 
 // The paying hands, best first, with their lines in the results dialog.
 struct ResultLine {
@@ -116,6 +118,7 @@ VideoPokerClient::VideoPokerClient(Node node)
   ApplyCreditCount();
   ShowCredits();
   _moneyWinText.SetMoney(0);
+  _moneyWinPanel.SetActive(false);
   _buttons.HideAll();
 }
 
@@ -273,6 +276,7 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _gameResultPanel.HideAll();
   _cards.Current().Reset();
   _moneyWinText.SetMoney(0);
+  _moneyWinPanel.SetActive(false);
   AnalManager::GetInstance().LogStartGame();
   ShowCredits();
   co_await Wait(0.15);
@@ -339,6 +343,11 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
     co_await Beat(0.25);
+    if (!_moneyWinPanel.IsActive()) {
+      _moneyWinPanel.SetActive(true);
+      _moneyWinPanel.SetAlpha(0);
+      Fade(_moneyWinPanel, 1, WIN_PANEL_FADE * _speed);
+    }
     _moneyWinText.UpdateMoneyValue(totalWin);
     co_await Beat(0.25);
   }

@@ -134,6 +134,25 @@ TEST(VideoPokerClient, TheMachineAndItsButtonsComeUpFromClear) {
   });
 }
 
+// The win counter comes up with a round's first winning hand and stands until the next deal; a
+// round that wins nothing shows none.
+TEST(VideoPokerClient, ShowsTheWinCounterFromTheFirstWinningHand) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    const Node winPanel = BaseGameScene::Instance->Find("moneyWinPanel");
+    EXPECT_FALSE(winPanel.IsShown());
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    for (const auto& [cards, shown] :
+         {std::pair{"Js Jc 9d 4h 2c", true}, {"3s 8c Td Qh 5d", false}}) {
+      app.Cards(Ids(std::string("2s 7h 9c 4d Ks ") + cards));
+      app.Play({"deal"});
+      EXPECT_FALSE(winPanel.IsShown()) << cards;
+      app.Play({"draw"});
+      EXPECT_EQ(winPanel.IsShown(), shown) << cards;
+    }
+  });
+}
+
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
 // chips that arrive after the purchase, such as a slot win, stay.
 TEST(VideoPokerClient, ARoundMovesTheBankrollOnlyByItsCredits) {
