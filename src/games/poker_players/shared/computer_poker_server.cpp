@@ -518,15 +518,17 @@ void ComputerPokerServer::HandleAllFold() {
 void ComputerPokerServer::HandleEndGame() {
   if (_awaiting != Awaiting::EndGame) return;
   std::vector<Stud5Pot> awards;
+  int paidPots = 0;
   for (Stud5Pot& pot : _listPot) {
     if (pot.Total() <= 0) continue;
+    ++paidPots;
     const std::vector<std::vector<int>> parts = PotParts(pot);
     const std::vector<Decimal> amounts = SplitInCents(pot.Total(), std::ssize(parts));
     for (size_t part = 0; part < parts.size(); ++part) {
       Award(pot, amounts[part], parts[part], awards, static_cast<int>(part));
     }
   }
-  FinishHand(awards, false);
+  FinishSettlement(paidPots, [this, awards = std::move(awards)] { FinishHand(awards, false); });
 }
 
 void ComputerPokerServer::FinishHand(std::vector<Stud5Pot> awards, bool isAllFold) {
@@ -603,7 +605,6 @@ std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list) {
       if (member.id == pot.winPlayerID) member.stack += pot.GetWinPlayer().stack;
     }
   }
-  std::ranges::stable_partition(merged, [](const Stud5Pot& pot) { return pot.part == 0; });
   return merged;
 }
 

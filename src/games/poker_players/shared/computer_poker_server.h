@@ -196,6 +196,9 @@ class ComputerPokerServer : public BaseGameServer {
     _listener.HandleRanking();
   }
   virtual void ContinueRanking() {}
+  // The showdown's pots are paid: a game that pays them over frames goes on with `finish` once
+  // the frames of the `paidPots` pots that held chips have passed.
+  virtual void FinishSettlement(int /*paidPots*/, std::function<void()> finish) { finish(); }
 
   // Moves chips between a seat's money left and the table. The human's move through the ledger.
   void ChangeMoneyLeft(int seat, Decimal change);
@@ -254,8 +257,8 @@ class ComputerPokerServer : public BaseGameServer {
   int _steps = 0;
 };
 
-// The pots merged by winner and part, in the order of each winner's first pot, the high parts
-// before the low ones.
+// The pots merged by winner and part, each record where its winner first took that part: pot by
+// pot, a pot's high part before its low one.
 std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list);
 
 }  // namespace quenby
