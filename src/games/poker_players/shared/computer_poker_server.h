@@ -81,8 +81,8 @@ class ComputerPokerServer : public BaseGameServer {
   ComputerPokerServer(Listener& listener, TurnTimer& timer) : _listener(listener), _timer(timer) {}
 
   // The human's and the computers' actions. Each is ignored unless it is the seat's turn and the
-  // action is on offer; an amount is brought within the seat's bounds, and one that takes all the
-  // seat's chips is an all-in. True when it was taken.
+  // action is on offer; an amount is brought within the seat's bounds, so that a bet or raise of
+  // more than the seat has takes all his chips. True when it was taken.
   bool RequestCheck(int seat);
   bool RequestFold(int seat);
   bool RequestBet(int seat, Decimal money);
@@ -230,7 +230,7 @@ class ComputerPokerServer : public BaseGameServer {
   void FitHumanToWallet();
   // Brings the seat's round to `money`, within its bounds, as a bet or a raise.
   void RaiseTo(int seat, Decimal money, Stud5Action action);
-  // A bet or raise of every chip the seat has is an all-in, offered or not.
+  // Every chip the seat has, and a call that would take them all.
   void GoAllIn(int seat);
   void Report(int seat, Decimal stackAmount, Stud5Action action);
   void Offer(int seat);
