@@ -58,6 +58,17 @@ void BlackjackSceneController::ApplyOptions() {
   _payoutTable.Update(_server.GetSettings());
 }
 
+// Once a side bet has been answered the speed can be set, until the next side bet takes chips.
+void BlackjackSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  ClassicBlackjackScene::ShowPhase(spot, takesChips);
+  if (spot != Ante && takesChips) {
+    _speedPanel.Dissmiss();
+  } else if (spot != _shownPhase && _shownPhase != Ante) {
+    _speedPanel.Show();
+  }
+  _shownPhase = spot;
+}
+
 Sequence BlackjackSceneController::AnimOpening(BlackjackDealCardResponse deal) {
   const BlackjackServer::SideBetResults& results = _server.GetSideBetResults();
   const bool hasSideBets = GetTotalBet() > deal.anteMoney;

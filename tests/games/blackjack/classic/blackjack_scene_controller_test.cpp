@@ -202,6 +202,24 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
   });
 }
 
+// The speed can be set once a side bet has been answered, until the next one takes chips.
+TEST(BlackjackSceneController, OffersTheSpeedBetweenOneSideBetAndTheNext) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"enterBet"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip1", "ok"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"enterBet"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"noBet"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"noBet", "noBet", "noBet"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // Skipping the last side bet deals 0.15 s later; its Deal button deals at once.
 TEST(BlackjackSceneController, TheLastSideBetsDealButtonDealsAtOnce) {
   AtTable([](lab::Driver& app) {
