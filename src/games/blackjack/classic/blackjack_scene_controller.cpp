@@ -34,7 +34,7 @@ BlackjackSceneController::BlackjackSceneController(Node node)
 
 BettingPlan BlackjackSceneController::GetBettingPlan() const {
   const BlackjackSettings& settings = _server.GetSettings();
-  return {
+  BettingPlan plan{
       .phases = {{Ante, "Ante", 0},
                  {.spot = MatchDealerUp,
                   .name = "Match Up",
@@ -51,6 +51,10 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .dealButtonDelay = 0,
       .dealReadsLastListed = true,
   };
+  // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
+  // the bankroll.
+  for (BetPhase& phase : plan.phases) phase.rebetNeedsWhenOff = phase.spot != Ante;
+  return plan;
 }
 
 void BlackjackSceneController::ApplyOptions() {
