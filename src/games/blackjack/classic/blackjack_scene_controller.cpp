@@ -62,10 +62,10 @@ void BlackjackSceneController::ApplyOptions() {
   _payoutTable.Update(_server.GetSettings());
 }
 
-// Once a side bet has been answered the speed can be set, until the next side bet takes chips.
+// Once a side bet has been answered the speed can be set, until a bet takes chips again.
 void BlackjackSceneController::ShowPhase(SpotId spot, bool takesChips) {
   ClassicBlackjackScene::ShowPhase(spot, takesChips);
-  if (spot != Ante && takesChips) {
+  if (takesChips) {
     _speedPanel.Dissmiss();
   } else if (spot != _shownPhase && _shownPhase != Ante) {
     _speedPanel.Show();
