@@ -34,7 +34,7 @@ BlackjackSceneController::BlackjackSceneController(Node node)
 
 BettingPlan BlackjackSceneController::GetBettingPlan() const {
   const BlackjackSettings& settings = _server.GetSettings();
-  return {
+  BettingPlan plan{
       .phases = {{Ante, "Ante", 0},
                  {.spot = MatchDealerUp,
                   .name = "Match Up",
@@ -51,11 +51,26 @@ BettingPlan BlackjackSceneController::GetBettingPlan() const {
       .dealButtonDelay = 0,
       .dealReadsLastListed = true,
   };
+  // A side bet that the player has switched off is not rebet, but Rebet still asks its stake of
+  // the bankroll.
+  for (BetPhase& phase : plan.phases) phase.rebetNeedsWhenOff = phase.spot != Ante;
+  return plan;
 }
 
 void BlackjackSceneController::ApplyOptions() {
   ClassicBlackjackScene::ApplyOptions();
   _payoutTable.Update(_server.GetSettings());
+}
+
+// Once a side bet has been answered the speed can be set, until a bet takes chips again.
+void BlackjackSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  ClassicBlackjackScene::ShowPhase(spot, takesChips);
+  if (takesChips) {
+    _speedPanel.Dissmiss();
+  } else if (spot != _shownPhase && _shownPhase != Ante) {
+    _speedPanel.Show();
+  }
+  _shownPhase = spot;
 }
 
 Sequence BlackjackSceneController::AnimOpening(BlackjackDealCardResponse deal) {

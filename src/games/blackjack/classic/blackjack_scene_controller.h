@@ -13,6 +13,7 @@ class BlackjackSceneController : public ClassicBlackjackScene {
   BlackjackServer& Server() override { return _server; }
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   Sequence AnimOpening(BlackjackDealCardResponse deal) override;
   bool AlwaysShowsDealerCard() override { return _server.GetSettings().enableAlwayShowDealerCard; }
@@ -26,6 +27,7 @@ class BlackjackSceneController : public ClassicBlackjackScene {
 
   BlackjackServer _server{*this};
   BlackjackPayoutPanelController _payoutTable{_payoutPanel};
+  SpotId _shownPhase = Spanish21BetingPhase::Ante;
 };
 
 }  // namespace quenby

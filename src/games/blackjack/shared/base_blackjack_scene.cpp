@@ -38,7 +38,8 @@ BaseBlackjackScene::BaseBlackjackScene(Node node, BlackjackKeySet keySet, const 
       _settingPanel(keySet),
       _jackPotController(Find("jackpotPanel"), jackpotKey),
       _chipController(node, spots),
-      _cardController(node, handNames) {
+      _cardController(node, handNames),
+      _playsRuleSets(keySet == BlackjackKeySet::Spanish21) {
   Pace({&_cardController, &_dealerHandRank});
 }
 
@@ -82,6 +83,11 @@ Sequence BaseBlackjackScene::AnimSideBet(std::function<void()> lightRow, Spanish
   co_await RevealSideBet(reveal, RevealFor(pace.shown));
   if (!pace.trailVisitsBet) MoveTrailTo(Spanish21BetingPhase::Ante);
   co_await Beat(pace.after);
+}
+
+void BaseBlackjackScene::ExecuteChangeVariant() {
+  if (!_playsRuleSets || _settingPanel.GetVariant() == BlackjackVariant::BanLuck) return;
+  _playingPanel.SetNewGameName(_settingPanel.VariantNames().at(_settingPanel.GameVariant()));
 }
 
 void BaseBlackjackScene::ShowDealerRank(const BlackjackHandRank& rank) {

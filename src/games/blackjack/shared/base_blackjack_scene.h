@@ -33,6 +33,8 @@ class BaseBlackjackScene : public SpotTableScene {
   // The same for a bet whose row lies elsewhere: `lightRow` lights it as the caption comes.
   Sequence AnimSideBet(std::function<void()> lightRow, Spanish21BetingPhase bet, int winType);
   void ShowDealerRank(const BlackjackHandRank& rank);
+  // Where the table plays a choice of rule sets, the top bar names the one in play.
+  void ExecuteChangeVariant() override;
 
   // The waits of a side bet's reveal, in seconds at normal speed: before the caption, from the
   // caption to its pay row, from the caption to the chips, and after the chips. The trail circles
@@ -54,6 +56,9 @@ class BaseBlackjackScene : public SpotTableScene {
   BaseChipControllerBlackjack _chipController;
   BlackjackCardController _cardController;
   HandRankItem _dealerHandRank{Find("dealerHand")};
+
+ private:
+  const bool _playsRuleSets;
 };
 
 }  // namespace quenby

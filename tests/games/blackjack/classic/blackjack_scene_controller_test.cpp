@@ -202,6 +202,42 @@ TEST(BlackjackSceneController, PacesTheLookUnderATenTheBlackjackAndTheSplit) {
   });
 }
 
+// The speed can be set once a side bet has been answered, until the next one takes chips.
+TEST(BlackjackSceneController, OffersTheSpeedBetweenOneSideBetAndTheNext) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"enterBet"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip1", "ok"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"enterBet"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"noBet"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"noBet", "noBet", "noBet"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
+// Every last bet here is the wallet's 44: a side bet switched off is not laid again, but Rebet
+// still needs its stake.
+TEST(BlackjackSceneController, RebetNeedsTheLastStakeOfASideBetThatIsOff) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"settings"});
+    app.Scroll("optionPage", 1);
+    app.Play({"optionHot3Bet", "close"});
+    app.SetBankroll(6 * 44 - 1);
+    app.Play({"rebet"});
+    EXPECT_FALSE(app.CanTap("stand"));
+    EXPECT_GE(app.Bankroll(), 6 * 44 - 1);
+    app.Play({"dialogOk"});
+    app.SetBankroll(6 * 44);
+    app.Play({"rebet"});
+    EXPECT_EQ(app.Bankroll(), 6 * 44 - 5 * 44 - 2);
+  });
+}
+
 // Skipping the last side bet deals 0.15 s later; its Deal button deals at once.
 TEST(BlackjackSceneController, TheLastSideBetsDealButtonDealsAtOnce) {
   AtTable([](lab::Driver& app) {

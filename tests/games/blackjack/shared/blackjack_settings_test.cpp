@@ -100,5 +100,16 @@ TEST(BlackjackSettings, TheShuffleSliderFallsToTheFiveBelow) {
   });
 }
 
+// The top bar names the rule set in play, Spanish 21's own included, once it is chosen.
+TEST(BlackjackSettings, TheTopBarNamesTheRuleSetChosen) {
+  RunApp({.table = "Spanish21"}, [](lab::Driver& app) {
+    EXPECT_TRUE(app.Shows("You're playing: \nSpanish 21"));
+    app.Play({"settings", "changeVariant", "tab3", "confirm", "close"});
+    EXPECT_TRUE(app.Shows("You're playing: \nBurn 20"));
+    app.Play({"settings", "changeVariant", "tab0", "confirm", "close"});
+    EXPECT_TRUE(app.Shows("You're playing: \nSpanish 21"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby
