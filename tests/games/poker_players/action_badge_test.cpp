@@ -3,6 +3,10 @@
 
 #include <QImage>
 
+#include <vector>
+
+#include "engine/core/clock.h"
+
 #include "games/poker_players/shared/poker_seat_controller.h"
 #include "games/poker_players/shared/poker_timing.h"
 #include "support/stage.h"
@@ -76,6 +80,74 @@ TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGr
     watch("turning over");
     seats[0].UpdatePlayerActionMoneyItem(1'000'000, false);
     watch("growing");
+  });
+}
+
+// The two discs of a badge, frame by frame from a change of its action.
+struct Discs {
+  double at;             // seconds since the change
+  double old, now;       // the opacity of the disc going and of the one coming, 0 while hidden
+  std::string oldShows;  // what the disc going shows
+};
+
+std::vector<Discs> WatchDiscs(lab::Driver& app, Node badge, double seconds) {
+  const Node old = badge.Find("badgeOldImage"), now = badge.Find("badgeImage");
+  const auto opacity = [](const Node& disc) { return disc.IsActive() ? disc.Alpha() : 0.0; };
+  std::vector<Discs> seen;
+  for (const double start = Clock::Time(); Clock::Time() - start < seconds;) {
+    app.Step();
+    seen.push_back({Clock::Time() - start, opacity(old), opacity(now),
+                    old.IsActive() ? old.Get("source").AsString() : std::string()});
+  }
+  return seen;
+}
+
+TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    PokerSeatController seats(stage, 1);
+    const Stud5Constant timing;
+    seats.SetTiming(timing, stage);
+    seats.UpdateAllSeat({Stud5Player{}});
+    const double fade = timing.timeFadeInShowActionItem, frame = 1.0 / 60;
+    const Node badge = seats[0].GetNode().Find("actionItem");
+
+    // A fresh badge has one disc, which fades in at once.
+    seats[0].ShowAction(Stud5Action::CALL, 100);
+    for (const Discs& discs : WatchDiscs(app, badge, fade + 0.2)) {
+      EXPECT_EQ(discs.old, 0) << discs.at;
+      if (discs.at < fade - frame) {
+        EXPECT_GT(discs.now, 0) << discs.at;
+        EXPECT_LT(discs.now, 1) << discs.at;
+      }
+    }
+    EXPECT_EQ(badge.Find("badgeImage").Alpha(), 1);
+
+    seats[0].ShowAction(Stud5Action::RAISE, 8600);
+    bool crossed = false;
+    for (const Discs& discs : WatchDiscs(app, badge, 1.5 * fade + 0.2)) {
+      const double t = discs.at;
+      if (t < fade - frame) {
+        EXPECT_EQ(discs.oldShows, Stud5AcitonItem::PictureOf(Stud5Action::CALL)) << t;
+        EXPECT_GT(discs.old, 0) << t;
+      }
+      if (t > fade + frame) {
+        EXPECT_EQ(discs.old, 0) << t;
+      }
+      if (t < fade / 2 - frame) {
+        EXPECT_EQ(discs.now, 0) << t;
+      }
+      if (t > fade / 2 + frame && t < 1.5 * fade - frame) {
+        EXPECT_GT(discs.now, 0) << t;
+        EXPECT_LT(discs.now, 1) << t;
+      }
+      if (t > 1.5 * fade + frame) {
+        EXPECT_EQ(discs.now, 1) << t;
+      }
+      crossed = crossed || (discs.old > 0 && discs.now > 0);
+    }
+    EXPECT_TRUE(crossed) << "the two discs never showed together";
+    EXPECT_EQ(badge.Find("badgeImage").Get("source").AsString(),
+              Stud5AcitonItem::PictureOf(Stud5Action::RAISE));
   });
 }
 

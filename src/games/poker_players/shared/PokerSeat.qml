@@ -220,6 +220,13 @@ Item {
             clip: true
 
             Picture {
+                id: badgeOldImage
+                x: 4
+                y: 4
+                width: 48
+                height: 48
+            }
+            Picture {
                 id: badgeImage
                 x: 4
                 y: 4

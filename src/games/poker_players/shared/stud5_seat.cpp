@@ -84,24 +84,28 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
   _money = money;
   const std::string picture = PictureOf(action);
   const double width = WidthFor(money);
+  // The new disc is the front picture; the one it takes over from fades out behind it.
+  _image.SetActive(!picture.empty());
+  if (!picture.empty()) _image.SetPicture(picture);
+  _image.SetAlpha(0);
   if (_lastAction == NONE) {
-    _image.SetActive(!picture.empty());
-    if (!picture.empty()) _image.SetPicture(picture);
-    _image.SetAlpha(0);
+    _oldImage.SetActive(false);
     Fade(_image, 1, _fadeInTime);
     _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
     Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
     // The amount is written once the badge has opened wide enough for it.
     _write = After(_fadeInTime, [this, money] { WriteAmount(money); });
   } else {
-    // The old disc turns away before the new one comes, and the badge closes and opens again.
-    // The old amount goes at once, so that it never spills out of the closing badge.
+    // The old disc fades out while the new one fades in from halfway through, and the badge
+    // closes and opens again. The old amount goes at once, so that it never spills out of the
+    // closing badge.
     WriteAmount(0);
-    Fade(_image, 0, _fadeInTime * 0.5).Then([this, picture] {
-      _image.SetActive(!picture.empty());
-      if (!picture.empty()) _image.SetPicture(picture);
-      Fade(_image, 1, _fadeInTime * 0.5);
-    });
+    const std::string old = PictureOf(_lastAction);
+    _oldImage.SetActive(!old.empty());
+    if (!old.empty()) _oldImage.SetPicture(old);
+    _oldImage.SetAlpha(1);
+    Fade(_oldImage, 0, _fadeInTime).Then([this] { _oldImage.SetActive(false); });
+    Fade(_image, 1, _fadeInTime).Delay(_fadeInTime * 0.5);
     Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this, width] {
       Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
     });
@@ -140,6 +144,7 @@ void Stud5AcitonItem::MoveToPot() {
 void Stud5AcitonItem::Reset() {
   _write.Stop();
   _image.SetActive(false);
+  _oldImage.SetActive(false);
   _moneyText.SetText("");
   _money = 0;
   _lastAction = NONE;

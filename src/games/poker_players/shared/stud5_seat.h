@@ -26,7 +26,8 @@ class Stud5AcitonItem : public View {
   void SetSpeed(double timeIn, double timeOut, Ease eIn, Ease eOut, double timeMovePot,
                 Node potMoneyTrans);
   void SetPotMoneyTrans(Node place) { _potMoneyTrans = place; }
-  // A fresh badge opens out; one that shows an action already turns over to the new one.
+  // A fresh badge opens out; one that shows an action already closes and opens again, its disc
+  // fading into the new one.
   void Show(Stud5Action action, Decimal money);
   // With `isChangeMoney` the amount grows by `changeMoney`, else it becomes it.
   void UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney);
@@ -48,6 +49,8 @@ class Stud5AcitonItem : public View {
 
   Node _rect = Find("badgeRect");
   Image _image = Find<Image>("badgeImage");
+  // The disc of the action before, while it gives way.
+  Image _oldImage = Find<Image>("badgeOldImage");
   Text _moneyText = Find<Text>("moneyText");
   Node _potMoneyTrans;
   double _fadeInTime = 1;
