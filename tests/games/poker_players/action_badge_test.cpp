@@ -122,7 +122,9 @@ TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
     }
     EXPECT_EQ(badge.Find("badgeImage").Alpha(), 1);
 
+    // It stands as wide as the new amount wants before it closes.
     seats[0].ShowAction(Stud5Action::RAISE, 8600);
+    EXPECT_EQ(badge.Find("badgeRect").Size().x, Stud5AcitonItem::WidthFor(8600));
     bool crossed = false;
     for (const Discs& discs : WatchDiscs(app, badge, 1.5 * fade + 0.2)) {
       const double t = discs.at;
@@ -148,6 +150,30 @@ TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
     EXPECT_TRUE(crossed) << "the two discs never showed together";
     EXPECT_EQ(badge.Find("badgeImage").Get("source").AsString(),
               Stud5AcitonItem::PictureOf(Stud5Action::RAISE));
+  });
+}
+
+// The dealer's disc stands in his badge, with no amount, until his first action takes its place.
+TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    PokerSeatController seats(stage, 1);
+    seats.SetTiming(Stud5Constant{}, stage);
+    seats.UpdateAllSeat({Stud5Player{}});
+    const Node badge = seats[0].GetNode().Find("actionItem");
+    const auto disc = [&] { return badge.Find("badgeImage").Get("source").AsString(); };
+
+    seats[0].ShowDealer();
+    app.Wait(1);
+    EXPECT_TRUE(badge.IsActive());
+    EXPECT_EQ(disc(), "Badge/dealer");
+    EXPECT_EQ(badge.Find("badgeImage").Alpha(), 1);
+    EXPECT_EQ(badge.Find<Text>("moneyText").GetText(), "");
+    EXPECT_EQ(badge.Find("badgeRect").Size().x, Stud5AcitonItem::WidthFor(0));
+
+    seats[0].ShowAction(Stud5Action::CALL, 100);
+    app.Step();
+    EXPECT_EQ(disc(), Stud5AcitonItem::PictureOf(Stud5Action::CALL));
+    EXPECT_FALSE(badge.Find("badgeOldImage").IsActive()) << "it opens as a fresh badge";
   });
 }
 

@@ -171,15 +171,6 @@ Item {
         height: Theme.cardHeight
         scale: 0.45
     }
-    Picture {
-        id: dealerButton
-        // On the portrait's shoulder away from the cards.
-        x: seat.cardsAt.x > 0 ? -88 : 40
-        y: -78
-        width: 48
-        height: 48
-        source: "Badge/dealer"
-    }
     CardRow {
         id: cardGroup
         at: seat.cardsAt

@@ -22,6 +22,7 @@ constexpr std::array<int, GameSetting::LIST_PLAYER_NAME.size()> PORTRAIT_OF_NAME
     1, 6, 10, 7, 2, 5, 3, 11, 8, 9, 4, 1, 11, 7};
 constexpr double BADGE_HEIGHT = 56;
 constexpr double GLARE_TIME = 0.9;
+constexpr char DEALER_PICTURE[] = "Badge/dealer";
 
 std::string AmountText(Decimal money) {
   return money == 0 ? std::string() : Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0));
@@ -100,6 +101,7 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
     // closes and opens again. The old amount goes at once, so that it never spills out of the
     // closing badge.
     WriteAmount(0);
+    _rect.SetSize({width, BADGE_HEIGHT});
     const std::string old = PictureOf(_lastAction);
     _oldImage.SetActive(!old.empty());
     if (!old.empty()) _oldImage.SetPicture(old);
@@ -112,6 +114,21 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
     _write = After(_fadeOutTime + _fadeInTime, [this, money] { WriteAmount(money); });
   }
   _lastAction = action;
+}
+
+void Stud5AcitonItem::ShowDealer() {
+  SetActive(true);
+  GetNode().SetOffset({});
+  _write.Stop();
+  _money = 0;
+  WriteAmount(0);
+  _oldImage.SetActive(false);
+  _image.SetActive(true);
+  _image.SetPicture(DEALER_PICTURE);
+  _image.SetAlpha(0);
+  Fade(_image, 1, _fadeInTime);
+  _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
+  Resize(_rect, {WidthFor(0), BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
 }
 
 void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
@@ -198,7 +215,6 @@ void Stud5Seat::ResetFirstStart() {
   DismissAllEffect();
   HideBlackMask();
   DoHightLightWin(false);
-  ShowDealer(false);
   SetDealtCards(0);
 }
 
