@@ -177,5 +177,34 @@ TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
   });
 }
 
+// A folded seat is drawn at half strength, its name plate and money as much as its portrait.
+TEST(PokerBadges, AFoldedSeatDimsAsAWhole) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    const lab::TempFolder folder;
+    const std::string file = folder.Path() + "/seat.png";
+    PokerSeatController seats(stage, 1);
+    seats.SetTiming(Stud5Constant{}, stage);
+    Stud5Player human;
+    human.moneyLeft = 88888;
+    seats.UpdateAllSeat({human});
+    // The brightest letter of the money, in the plate under the portrait.
+    const auto brightest = [&] {
+      app.Step();
+      app.Shot(file);
+      const QImage shot(QString::fromStdString(file));
+      int most = 0;
+      for (int y = 445; y <= 462; ++y) {
+        for (int x = 215; x <= 305; ++x) most = std::max(most, qGray(shot.pixel(x, y)));
+      }
+      return most;
+    };
+    const int lit = brightest();
+    seats[0].ShowFoldEffect();
+    const int folded = brightest();
+    EXPECT_GT(lit, 150);
+    EXPECT_LT(folded, lit * 0.8) << lit;
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -279,14 +279,14 @@ void Stud5Seat::DismissAllEffect() {
 void Stud5Seat::ShowBlackMask() {
   _unmask.Stop();
   _masked = true;
-  _avatar.SetAlpha(0.5);
+  GetNode().SetAlpha(0.5);
   _blackMask.SetActive(true);
 }
 
 void Stud5Seat::HideBlackMask() {
   _unmask.Stop();
   _masked = false;
-  _avatar.SetAlpha(1);
+  GetNode().SetAlpha(1);
   _blackMask.SetActive(false);
 }
 
