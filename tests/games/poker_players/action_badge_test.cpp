@@ -206,5 +206,15 @@ TEST(PokerBadges, AFoldedSeatDimsAsAWhole) {
   });
 }
 
+// The turn's ring runs from green through yellow, at half the turn, to red.
+TEST(PokerBadges, TheRingGoesFromGreenThroughYellowToRed) {
+  const std::pair<double, Color> cases[] = {{1, {0, 1, 0, 1}},   {0.75, {0.5, 1, 0, 1}},
+                                            {0.5, {1, 1, 0, 1}}, {0.25, {1, 0.5, 0, 1}},
+                                            {0, {1, 0, 0, 1}},   {-1, {1, 0, 0, 1}}};
+  for (const auto& [left, colour] : cases) {
+    EXPECT_EQ(Stud5TimelineController::ColourFor(left), colour) << left;
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -171,7 +171,7 @@ void Stud5AcitonItem::Reset() {
 
 Color Stud5TimelineController::ColourFor(double left) {
   left = std::clamp(left, 0.0, 1.0);
-  return left > 0.5 ? Color{2 * (1 - left), 1, 0.25, 1} : Color{1, 2 * left, 0.2, 1};
+  return left > 0.5 ? Color{2 * (1 - left), 1, 0, 1} : Color{1, 2 * left, 0, 1};
 }
 
 void Stud5TimelineController::StartCountDown(double curTime, double timeLimit, bool resumed) {
