@@ -151,7 +151,7 @@ void Stud5AcitonItem::MoveToPot() {
   Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this] {
     const Vec2 target =
         GetNode().Offset() + GetNode().PositionOf(_potMoneyTrans) - GetNode().Position();
-    Shift(GetNode(), target, _timeMoveToPot).SetEase(Ease::InOutQuad).Then([this] {
+    Shift(GetNode(), target, _timeMoveToPot).Then([this] {
       SetActive(false);
       GetNode().SetOffset({});
     });
