@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/store/my_player_data_saver.h"
+#include "games/blackjack/trainer/blackjack_trainer_correct_action.h"
 #include "support/app_test.h"
 #include "table/scene/base_game_scene.h"
 
@@ -162,6 +163,18 @@ TEST(BlackjackTrainer, TheChartFollowsItsRulesFromWhereverTheyCome) {
     EXPECT_EQ(TextOf("houseEdgeText"), "1.15%");
     app.Play({"viewChart"});  // of eight decks
     EXPECT_EQ(surrenders(), 5);
+  });
+}
+
+TEST(BlackjackTrainer, AChartCellGivenNoPlayKeepsThePlayItShowed) {
+  RunApp({.table = TRAINER}, [](lab::Driver& app) {
+    app.Play({"strategyCharts"});
+    const std::vector<std::string> before = app.Texts();
+    ASSERT_THAT(before, Contains("Dh"));
+    const Value::List none(17 * 10, Value(static_cast<int>(BlackjackTrainerAction::None)));
+    BaseGameScene::Instance->Find("gridHard").Set("actions", none);
+    app.Play({});
+    EXPECT_EQ(app.Texts(), before);
   });
 }
 
