@@ -3,6 +3,10 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -51,13 +55,21 @@ Band Measure(const QImage& shot) {
   return band;
 }
 
-TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGrows) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    const lab::TempFolder folder;
-    const std::string file = folder.Path() + "/badge.png";
+// Runs `body` with the human's seat alone on the stage, timed as at the tables.
+void WithSeat(const std::function<void(lab::Driver&, PokerSeatController&)>& body,
+              const Stud5Player& human = {}) {
+  RunOnStage(TABLE, [&](lab::Driver& app, Node stage) {
     PokerSeatController seats(stage, 1);
     seats.SetTiming(Stud5Constant{}, stage);
-    seats.UpdateAllSeat({Stud5Player{}});
+    seats.UpdateAllSeat({human});
+    body(app, seats);
+  });
+}
+
+TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGrows) {
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
+    const lab::TempFolder folder;
+    const std::string file = folder.Path() + "/badge.png";
 
     // Every other frame through one change of the badge, and a while after it.
     const auto watch = [&](const char* change) {
@@ -103,11 +115,8 @@ std::vector<Discs> WatchDiscs(lab::Driver& app, Node badge, double seconds) {
 }
 
 TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    PokerSeatController seats(stage, 1);
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
     const Stud5Constant timing;
-    seats.SetTiming(timing, stage);
-    seats.UpdateAllSeat({Stud5Player{}});
     const double fade = timing.timeFadeInShowActionItem, frame = 1.0 / 60;
     const Node badge = seats[0].GetNode().Find("actionItem");
 
@@ -155,10 +164,7 @@ TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
 
 // The dealer's disc stands in his badge, with no amount, until his first action takes its place.
 TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    PokerSeatController seats(stage, 1);
-    seats.SetTiming(Stud5Constant{}, stage);
-    seats.UpdateAllSeat({Stud5Player{}});
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
     const Node badge = seats[0].GetNode().Find("actionItem");
     const auto disc = [&] { return badge.Find("badgeImage").Get("source").AsString(); };
 
@@ -179,31 +185,30 @@ TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
 
 // A folded seat is drawn at half strength, its name plate and money as much as its portrait.
 TEST(PokerBadges, AFoldedSeatDimsAsAWhole) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    const lab::TempFolder folder;
-    const std::string file = folder.Path() + "/seat.png";
-    PokerSeatController seats(stage, 1);
-    seats.SetTiming(Stud5Constant{}, stage);
-    Stud5Player human;
-    human.moneyLeft = 88888;
-    seats.UpdateAllSeat({human});
-    // The brightest letter of the money, in the plate under the portrait.
-    const auto brightest = [&] {
-      app.Step();
-      app.Shot(file);
-      const QImage shot(QString::fromStdString(file));
-      int most = 0;
-      for (int y = 445; y <= 462; ++y) {
-        for (int x = 215; x <= 305; ++x) most = std::max(most, qGray(shot.pixel(x, y)));
-      }
-      return most;
-    };
-    const int lit = brightest();
-    seats[0].ShowFoldEffect();
-    const int folded = brightest();
-    EXPECT_GT(lit, 150);
-    EXPECT_LT(folded, lit * 0.8) << lit;
-  });
+  Stud5Player human;
+  human.moneyLeft = 88888;
+  WithSeat(
+      [](lab::Driver& app, PokerSeatController& seats) {
+        const lab::TempFolder folder;
+        const std::string file = folder.Path() + "/seat.png";
+        // The brightest letter of the money, in the plate under the portrait.
+        const auto brightest = [&] {
+          app.Step();
+          app.Shot(file);
+          const QImage shot(QString::fromStdString(file));
+          int most = 0;
+          for (int y = 445; y <= 462; ++y) {
+            for (int x = 215; x <= 305; ++x) most = std::max(most, qGray(shot.pixel(x, y)));
+          }
+          return most;
+        };
+        const int lit = brightest();
+        seats[0].ShowFoldEffect();
+        const int folded = brightest();
+        EXPECT_GT(lit, 150);
+        EXPECT_LT(folded, lit * 0.8) << lit;
+      },
+      human);
 }
 
 // The turn's ring runs from green through yellow, at half the turn, to red.
