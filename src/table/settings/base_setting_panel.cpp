@@ -47,7 +47,9 @@ void BaseSettingPanel::Add(decltype(SettingRow::option) option, Condition shownW
 bool BaseSettingPanel::IsOn(const SwitchOption& option) const {
   return std::ranges::any_of(_rows, [&](const SettingRow& row) {
     const auto* offered = std::get_if<SwitchOption>(&row.option);
-    return offered && offered->key == option.key && row.IsShown() && offered->IsOn();
+    if (!offered || offered->key != option.key || !row.IsShown()) return false;
+    const std::optional<bool> pressed = _sheet ? _sheet->Pressed(option.key) : std::nullopt;
+    return pressed.value_or(offered->IsOn());
   });
 }
 

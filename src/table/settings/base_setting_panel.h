@@ -63,7 +63,8 @@ class BaseSettingPanel : public Owner {
     Add(ToPayGrid(option), std::move(shownWhen));
   }
 
-  // Off unless the option was added, its row is shown, and the player has it on.
+  // Off unless the option was added, its row is shown, and the player has it on: a switch stored
+  // on close as last pressed while the panel is open.
   bool IsOn(const SwitchOption& option) const;
   bool EnableShowHandRank() const { return IsOn(SharedOptions::ShowHandRank()); }
   bool EnableShowCardAfterFold() const { return IsOn(SharedOptions::ShowCardAfterFold()); }

@@ -18,7 +18,11 @@ struct SwitchOption {
   std::string name;
   std::string note = {};
   bool defaultValue = true;
+  // The open panel keeps the player's presses and stores the switch only as it closes; until then
+  // the store, and so a restart, has it as it was.
+  bool storedOnClose = false;
 
+  // As stored.
   bool IsOn() const;
 };
 

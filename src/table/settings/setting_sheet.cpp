@@ -147,8 +147,16 @@ void SettingSheet::Hide() {
   if (!_open) return;
   _open = false;
   _soundSettingPanel.OnClose();
+  for (const auto& [key, on] : _pressed) MyPlayerDataSaver::SetBool(key, on);
+  _pressed.clear();
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);
+}
+
+std::optional<bool> SettingSheet::Pressed(const std::string& key) const {
+  const auto pressed = _pressed.find(key);
+  if (pressed == _pressed.end()) return std::nullopt;
+  return pressed->second;
 }
 
 void SettingSheet::OnChanged() {
@@ -187,7 +195,11 @@ Node SettingSheet::Build(const SwitchOption& option) {
                   {{"text", option.name}, {"note", option.note}, {"checked", option.IsOn()}}));
   row.SetName(ControlName(option.name));
   row.OnChanged(*this, [this, &option](bool on) {
-    MyPlayerDataSaver::SetBool(option.key, on);
+    if (option.storedOnClose) {
+      _pressed[option.key] = on;
+    } else {
+      MyPlayerDataSaver::SetBool(option.key, on);
+    }
     OnChanged();
   });
   return row;

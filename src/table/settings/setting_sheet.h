@@ -1,8 +1,11 @@
 // The settings panel as the player sees it: a page of options, one of pay tables, one of sound, and
-// the variant chooser. It stores each option as it changes.
+// the variant chooser. It stores each option as it changes, but for a switch stored on close.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/info/text_panel_with_toggle_tab_item.h"
@@ -48,6 +51,8 @@ class SettingSheet : public View {
   void Hide();
   // At the variant in force, unless another tab is given.
   void ShowVariants(std::optional<int> tab = {});
+  // A switch stored on close that the player has pressed while the sheet is open.
+  std::optional<bool> Pressed(const std::string& key) const;
 
  private:
   Node Build(const SwitchOption& option);
@@ -73,6 +78,8 @@ class SettingSheet : public View {
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
+  // The switches stored on close, as pressed while the sheet is open, by key.
+  std::map<std::string, bool> _pressed;
   Task _offering;
 
   Node _panel = Find("settingPanel");

@@ -3,6 +3,14 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/clock.h"
+
 #include "games/poker_players/shared/poker_seat_controller.h"
 #include "games/poker_players/shared/poker_timing.h"
 #include "support/stage.h"
@@ -47,13 +55,21 @@ Band Measure(const QImage& shot) {
   return band;
 }
 
-TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGrows) {
-  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
-    const lab::TempFolder folder;
-    const std::string file = folder.Path() + "/badge.png";
+// Runs `body` with the human's seat alone on the stage, timed as at the tables.
+void WithSeat(const std::function<void(lab::Driver&, PokerSeatController&)>& body,
+              const Stud5Player& human = {}) {
+  RunOnStage(TABLE, [&](lab::Driver& app, Node stage) {
     PokerSeatController seats(stage, 1);
     seats.SetTiming(Stud5Constant{}, stage);
-    seats.UpdateAllSeat({Stud5Player{}});
+    seats.UpdateAllSeat({human});
+    body(app, seats);
+  });
+}
+
+TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGrows) {
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
+    const lab::TempFolder folder;
+    const std::string file = folder.Path() + "/badge.png";
 
     // Every other frame through one change of the badge, and a while after it.
     const auto watch = [&](const char* change) {
@@ -77,6 +93,132 @@ TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGr
     seats[0].UpdatePlayerActionMoneyItem(1'000'000, false);
     watch("growing");
   });
+}
+
+// The two discs of a badge, frame by frame from a change of its action.
+struct Discs {
+  double at;             // seconds since the change
+  double old, now;       // the opacity of the disc going and of the one coming, 0 while hidden
+  std::string oldShows;  // what the disc going shows
+};
+
+std::vector<Discs> WatchDiscs(lab::Driver& app, Node badge, double seconds) {
+  const Node old = badge.Find("badgeOldImage"), now = badge.Find("badgeImage");
+  const auto opacity = [](const Node& disc) { return disc.IsActive() ? disc.Alpha() : 0.0; };
+  std::vector<Discs> seen;
+  for (const double start = Clock::Time(); Clock::Time() - start < seconds;) {
+    app.Step();
+    seen.push_back({Clock::Time() - start, opacity(old), opacity(now),
+                    old.IsActive() ? old.Get("source").AsString() : std::string()});
+  }
+  return seen;
+}
+
+TEST(PokerBadges, ANewActionFadesInFromHalfwayThroughTheOldOnesFadingOut) {
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
+    const Stud5Constant timing;
+    const double fade = timing.timeFadeInShowActionItem, frame = 1.0 / 60;
+    const Node badge = seats[0].GetNode().Find("actionItem");
+
+    // A fresh badge has one disc, which fades in at once.
+    seats[0].ShowAction(Stud5Action::CALL, 100);
+    for (const Discs& discs : WatchDiscs(app, badge, fade + 0.2)) {
+      EXPECT_EQ(discs.old, 0) << discs.at;
+      if (discs.at < fade - frame) {
+        EXPECT_GT(discs.now, 0) << discs.at;
+        EXPECT_LT(discs.now, 1) << discs.at;
+      }
+    }
+    EXPECT_EQ(badge.Find("badgeImage").Alpha(), 1);
+
+    // It stands as wide as the new amount wants before it closes.
+    seats[0].ShowAction(Stud5Action::RAISE, 8600);
+    EXPECT_EQ(badge.Find("badgeRect").Size().x, Stud5AcitonItem::WidthFor(8600));
+    bool crossed = false;
+    for (const Discs& discs : WatchDiscs(app, badge, 1.5 * fade + 0.2)) {
+      const double t = discs.at;
+      if (t < fade - frame) {
+        EXPECT_EQ(discs.oldShows, Stud5AcitonItem::PictureOf(Stud5Action::CALL)) << t;
+        EXPECT_GT(discs.old, 0) << t;
+      }
+      if (t > fade + frame) {
+        EXPECT_EQ(discs.old, 0) << t;
+      }
+      if (t < fade / 2 - frame) {
+        EXPECT_EQ(discs.now, 0) << t;
+      }
+      if (t > fade / 2 + frame && t < 1.5 * fade - frame) {
+        EXPECT_GT(discs.now, 0) << t;
+        EXPECT_LT(discs.now, 1) << t;
+      }
+      if (t > 1.5 * fade + frame) {
+        EXPECT_EQ(discs.now, 1) << t;
+      }
+      crossed = crossed || (discs.old > 0 && discs.now > 0);
+    }
+    EXPECT_TRUE(crossed) << "the two discs never showed together";
+    EXPECT_EQ(badge.Find("badgeImage").Get("source").AsString(),
+              Stud5AcitonItem::PictureOf(Stud5Action::RAISE));
+  });
+}
+
+// The dealer's disc stands in his badge, with no amount, until his first action takes its place.
+TEST(PokerBadges, TheDealersDiscStandsInHisBadgeUntilHeActs) {
+  WithSeat([](lab::Driver& app, PokerSeatController& seats) {
+    const Node badge = seats[0].GetNode().Find("actionItem");
+    const auto disc = [&] { return badge.Find("badgeImage").Get("source").AsString(); };
+
+    seats[0].ShowDealer();
+    app.Wait(1);
+    EXPECT_TRUE(badge.IsActive());
+    EXPECT_EQ(disc(), "Badge/dealer");
+    EXPECT_EQ(badge.Find("badgeImage").Alpha(), 1);
+    EXPECT_EQ(badge.Find<Text>("moneyText").GetText(), "");
+    EXPECT_EQ(badge.Find("badgeRect").Size().x, Stud5AcitonItem::WidthFor(0));
+
+    seats[0].ShowAction(Stud5Action::CALL, 100);
+    app.Step();
+    EXPECT_EQ(disc(), Stud5AcitonItem::PictureOf(Stud5Action::CALL));
+    EXPECT_FALSE(badge.Find("badgeOldImage").IsActive()) << "it opens as a fresh badge";
+  });
+}
+
+// A folded seat is drawn at half strength, its name plate and money as much as its portrait.
+TEST(PokerBadges, AFoldedSeatDimsAsAWhole) {
+  Stud5Player human;
+  human.moneyLeft = 88888;
+  WithSeat(
+      [](lab::Driver& app, PokerSeatController& seats) {
+        const lab::TempFolder folder;
+        const std::string file = folder.Path() + "/seat.png";
+        // The brightest letter of the money, in the plate under the portrait.
+        const auto brightest = [&] {
+          app.Step();
+          app.Shot(file);
+          const QImage shot(QString::fromStdString(file));
+          int most = 0;
+          for (int y = 445; y <= 462; ++y) {
+            for (int x = 215; x <= 305; ++x) most = std::max(most, qGray(shot.pixel(x, y)));
+          }
+          return most;
+        };
+        const int lit = brightest();
+        seats[0].ShowFoldEffect();
+        const int folded = brightest();
+        EXPECT_GT(lit, 150);
+        EXPECT_LT(folded, lit * 0.8) << lit;
+      },
+      human);
+}
+
+// The turn's ring runs from green through yellow, at half the turn, to red.
+TEST(PokerBadges, TheRingGoesFromGreenThroughYellowToRed) {
+  const std::pair<double, Color> cases[] = {{1, {0, 1, 0, 1}},   {0.75, {0.5, 1, 0, 1}},
+                                            {0.5, {1, 1, 0, 1}}, {0.25, {1, 0.5, 0, 1}},
+                                            {0, {1, 0, 0, 1}},   {-1, {1, 0, 0, 1}}};
+  for (const auto& [left, colour] : cases) {
+    EXPECT_EQ(Stud5TimelineController::ColourFor(left), colour) << left;
+  }
 }
 
 }  // namespace

@@ -430,6 +430,39 @@ TEST(PokerTables, OmahaKeepsTheHandsPotLimitWhenTheSwitchFlipsDuringIt) {
   });
 }
 
+// Omaha's pot limit and high-low are kept by the open settings as they are pressed and stored
+// only as the settings close, by a deal or by Close; an app that ends first keeps them as they
+// were.
+TEST(PokerTables, OmahasTwoSwitchesAreStoredAsTheSettingsClose) {
+  const lab::TempFolder data;
+  const auto stored = [] {
+    return std::pair{MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaPotLimitMode, true),
+                     MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaHighLowMode, true)};
+  };
+  RunApp({.table = OMAHA, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.Play({"optionPotLimit", "optionHighlow"});
+    // Past the autosave, and the app ends with the settings still open.
+    app.Wait(10);
+    EXPECT_EQ(stored(), std::pair(true, true));
+  });
+  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 2}, [&](lab::Driver& app) {
+    EXPECT_EQ(stored(), std::pair(true, true)) << "the presses were never stored";
+    // High-low pressed twice stands as it was; the pot limit's press deals the hand with it.
+    app.Play({"optionPotLimit", "optionHighlow", "optionHighlow"});
+    EXPECT_EQ(stored(), std::pair(true, true));
+    app.Play({"deal", "call"});
+    EXPECT_EQ(stored(), std::pair(false, true));
+    ASSERT_TRUE(app.CanTap("bet")) << "the flop opens on the human";
+    app.Play({"bet"});
+    EXPECT_EQ(RaiseSlider(app, "to"), UserController::GetInstance().BankRoll().ToDouble())
+        << "no limit but the human's chips";
+    app.Play({"cancelRaise", "settings", "optionHighlow", "close", "dialogOk"});
+    EXPECT_EQ(stored(), std::pair(false, false));
+  });
+  RunApp({.table = OMAHA, .dataFolder = data.Path()},
+         [&](lab::Driver&) { EXPECT_EQ(stored(), std::pair(false, false)); });
+}
+
 // The seats and the pot tell a hand's result, won or lost: no banner follows them.
 TEST(PokerTables, AHandIsCountedOnceAndNoBannerTellsIt) {
   const struct {

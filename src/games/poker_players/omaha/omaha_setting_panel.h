@@ -1,5 +1,6 @@
 // The options of Omaha against computer players: hold'em's page under Omaha's keys, with the pot
-// limit and the high-low split. A change during a hand waits for the next one, which reads them.
+// limit and the high-low split, which are stored as the page closes. A change during a hand waits
+// for the next one, which reads them.
 #pragma once
 
 #include "games/poker_players/texas_holdem/texas_holdem_setting_panel.h"
@@ -20,10 +21,10 @@ class OmahaPokerSettingPanel : public TexasHoldemSettingPanel {
  private:
   static inline const SwitchOption POT_LIMIT{
       PlayerPrefKey::OmahaPotLimitMode, "Pot limit",
-      "No bet or raise past the pot, this round's bets and the call together", true};
+      "No bet or raise past the pot, this round's bets and the call together", true, true};
   static inline const SwitchOption HIGH_LOW{
       PlayerPrefKey::OmahaHighLowMode, "High-low",
-      "Half of each pot to the best low of five cards eight or under", true};
+      "Half of each pot to the best low of five cards eight or under", true, true};
 };
 
 }  // namespace quenby

@@ -174,15 +174,6 @@ Item {
         height: Theme.cardHeight
         scale: 0.45
     }
-    Picture {
-        id: dealerButton
-        // On the portrait's shoulder away from the cards.
-        x: seat.cardsAt.x > 0 ? -88 : 40
-        y: -78
-        width: 48
-        height: 48
-        source: "Badge/dealer"
-    }
     CardRow {
         id: cardGroup
         at: seat.cardsAt
@@ -223,6 +214,13 @@ Item {
             // The amount shows only as far as the badge has opened, never past its edge.
             clip: true
 
+            Picture {
+                id: badgeOldImage
+                x: 4
+                y: 4
+                width: 48
+                height: 48
+            }
             Picture {
                 id: badgeImage
                 x: 4

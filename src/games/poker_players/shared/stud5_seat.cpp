@@ -22,6 +22,7 @@ constexpr std::array<int, GameSetting::LIST_PLAYER_NAME.size()> PORTRAIT_OF_NAME
     1, 6, 10, 7, 2, 5, 3, 11, 8, 9, 4, 1, 11, 7};
 constexpr double BADGE_HEIGHT = 56;
 constexpr double GLARE_TIME = 0.9;
+constexpr char DEALER_PICTURE[] = "Badge/dealer";
 
 std::string AmountText(Decimal money) {
   return money == 0 ? std::string() : Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0));
@@ -84,30 +85,50 @@ void Stud5AcitonItem::Show(Stud5Action action, Decimal money) {
   _money = money;
   const std::string picture = PictureOf(action);
   const double width = WidthFor(money);
+  // The new disc is the front picture; the one it takes over from fades out behind it.
+  _image.SetActive(!picture.empty());
+  if (!picture.empty()) _image.SetPicture(picture);
+  _image.SetAlpha(0);
   if (_lastAction == NONE) {
-    _image.SetActive(!picture.empty());
-    if (!picture.empty()) _image.SetPicture(picture);
-    _image.SetAlpha(0);
+    _oldImage.SetActive(false);
     Fade(_image, 1, _fadeInTime);
     _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
     Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
     // The amount is written once the badge has opened wide enough for it.
     _write = After(_fadeInTime, [this, money] { WriteAmount(money); });
   } else {
-    // The old disc turns away before the new one comes, and the badge closes and opens again.
-    // The old amount goes at once, so that it never spills out of the closing badge.
+    // The old disc fades out while the new one fades in from halfway through, and the badge
+    // closes and opens again. The old amount goes at once, so that it never spills out of the
+    // closing badge.
     WriteAmount(0);
-    Fade(_image, 0, _fadeInTime * 0.5).Then([this, picture] {
-      _image.SetActive(!picture.empty());
-      if (!picture.empty()) _image.SetPicture(picture);
-      Fade(_image, 1, _fadeInTime * 0.5);
-    });
+    _rect.SetSize({width, BADGE_HEIGHT});
+    const std::string old = PictureOf(_lastAction);
+    _oldImage.SetActive(!old.empty());
+    if (!old.empty()) _oldImage.SetPicture(old);
+    _oldImage.SetAlpha(1);
+    Fade(_oldImage, 0, _fadeInTime).Then([this] { _oldImage.SetActive(false); });
+    Fade(_image, 1, _fadeInTime).Delay(_fadeInTime * 0.5);
     Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this, width] {
       Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
     });
     _write = After(_fadeOutTime + _fadeInTime, [this, money] { WriteAmount(money); });
   }
   _lastAction = action;
+}
+
+void Stud5AcitonItem::ShowDealer() {
+  SetActive(true);
+  GetNode().SetOffset({});
+  _write.Stop();
+  _money = 0;
+  WriteAmount(0);
+  _oldImage.SetActive(false);
+  _image.SetActive(true);
+  _image.SetPicture(DEALER_PICTURE);
+  _image.SetAlpha(0);
+  Fade(_image, 1, _fadeInTime);
+  _rect.SetSize({MIN_WIDTH, BADGE_HEIGHT});
+  Resize(_rect, {WidthFor(0), BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
 }
 
 void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
@@ -130,7 +151,7 @@ void Stud5AcitonItem::MoveToPot() {
   Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this] {
     const Vec2 target =
         GetNode().Offset() + GetNode().PositionOf(_potMoneyTrans) - GetNode().Position();
-    Shift(GetNode(), target, _timeMoveToPot).SetEase(Ease::InOutQuad).Then([this] {
+    Shift(GetNode(), target, _timeMoveToPot).Then([this] {
       SetActive(false);
       GetNode().SetOffset({});
     });
@@ -140,6 +161,7 @@ void Stud5AcitonItem::MoveToPot() {
 void Stud5AcitonItem::Reset() {
   _write.Stop();
   _image.SetActive(false);
+  _oldImage.SetActive(false);
   _moneyText.SetText("");
   _money = 0;
   _lastAction = NONE;
@@ -149,7 +171,7 @@ void Stud5AcitonItem::Reset() {
 
 Color Stud5TimelineController::ColourFor(double left) {
   left = std::clamp(left, 0.0, 1.0);
-  return left > 0.5 ? Color{2 * (1 - left), 1, 0.25, 1} : Color{1, 2 * left, 0.2, 1};
+  return left > 0.5 ? Color{2 * (1 - left), 1, 0, 1} : Color{1, 2 * left, 0, 1};
 }
 
 void Stud5TimelineController::StartCountDown(double curTime, double timeLimit, bool resumed) {
@@ -193,7 +215,6 @@ void Stud5Seat::ResetFirstStart() {
   DismissAllEffect();
   HideBlackMask();
   DoHightLightWin(false);
-  ShowDealer(false);
   SetDealtCards(0);
 }
 
@@ -258,14 +279,14 @@ void Stud5Seat::DismissAllEffect() {
 void Stud5Seat::ShowBlackMask() {
   _unmask.Stop();
   _masked = true;
-  _avatar.SetAlpha(0.5);
+  GetNode().SetAlpha(0.5);
   _blackMask.SetActive(true);
 }
 
 void Stud5Seat::HideBlackMask() {
   _unmask.Stop();
   _masked = false;
-  _avatar.SetAlpha(1);
+  GetNode().SetAlpha(1);
   _blackMask.SetActive(false);
 }
 

@@ -26,8 +26,11 @@ class Stud5AcitonItem : public View {
   void SetSpeed(double timeIn, double timeOut, Ease eIn, Ease eOut, double timeMovePot,
                 Node potMoneyTrans);
   void SetPotMoneyTrans(Node place) { _potMoneyTrans = place; }
-  // A fresh badge opens out; one that shows an action already turns over to the new one.
+  // A fresh badge opens out; one that shows an action already closes and opens again, its disc
+  // fading into the new one.
   void Show(Stud5Action action, Decimal money);
+  // The dealer's disc, with no amount, until the seat's first action takes its place.
+  void ShowDealer();
   // With `isChangeMoney` the amount grows by `changeMoney`, else it becomes it.
   void UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney);
   // Narrows, flies to the pot and waits at home, hidden.
@@ -48,6 +51,8 @@ class Stud5AcitonItem : public View {
 
   Node _rect = Find("badgeRect");
   Image _image = Find<Image>("badgeImage");
+  // The disc of the action before, while it gives way.
+  Image _oldImage = Find<Image>("badgeOldImage");
   Text _moneyText = Find<Text>("moneyText");
   Node _potMoneyTrans;
   double _fadeInTime = 1;
@@ -143,7 +148,7 @@ class Stud5Seat : public View {
   void ShowHandText(std::string text);
   void DismissHandRank() { _handRank.SetActive(false); }
   void ShowAllin() { _allInEffect.SetActive(true); }
-  void ShowDealer(bool shown) { _dealerButton.SetActive(shown); }
+  void ShowDealer() { _actionItem.ShowDealer(); }
   // Hides the badge, the all-in mark, the hand's name, the ring and the picture.
   virtual void DismissAllEffect();
   void ShowFoldEffect() { ShowBlackMask(); }
@@ -178,7 +183,6 @@ class Stud5Seat : public View {
   EmoticonPlayer _emoticonPlayer{Find("emoticon")};
   Node _blackMask = Find("blackMask");
   Node _winGlow = Find("winGlow");
-  Node _dealerButton = Find("dealerButton");
   bool _masked = false;
   Task _unmask;
 };

@@ -90,7 +90,7 @@ Sequence TexasHoldemGameController::AnimStartGame(std::vector<Stud5Player> listP
   ShowSeats(listPlayers);
   _dealerSeat = dealerSeat;
   co_await Beat(0.5);
-  _seats[dealerSeat].ShowDealer(true);
+  _seats[dealerSeat].ShowDealer();
   for (int cardIndex = 0; cardIndex < _server->GetHoleCardCount(); ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       const int id = player.hand.GetCardAtIndex(cardIndex).ID();
