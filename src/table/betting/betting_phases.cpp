@@ -103,7 +103,13 @@ void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
     _plan = former;
     return Revise();
   }
-  _phase = EnabledFrom(first - _plan.phases.begin()).value_or(*ante);
+  const std::optional<size_t> next = EnabledFrom(first - _plan.phases.begin());
+  // Nothing is left to ask: the hand is dealt on the bets that stay.
+  if (!next) {
+    _phase = now - _plan.phases.begin();
+    return Finish();
+  }
+  _phase = *next;
   Ask(_phase);
 }
 

@@ -538,6 +538,17 @@ TEST(FourCardPokerClient, ANewVariantTakesBackEverySideBetLaid) {
   });
 }
 
+// With no side bet left to ask in the new variant, the hand is dealt on the ante.
+TEST(FourCardPokerClient, ANewVariantWithNoSideBetToAskDealsOnTheAnte) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"settings", "Pocket Pair bet", "changeVariant", "Standard rule", "confirm", "close"});
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Play({"settings", "changeVariant", "No Flop Pineapple", "confirm", "close"});
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(app.Bankroll(), 1000 - 10);
+  });
+}
+
 // Crazy Four is the chooser's fourth entry, and is played at its own table.
 TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
   AtTable(2, [](lab::Driver& app) {
