@@ -68,7 +68,8 @@ void BettingPhases::Revise() {
     kept.Set(current, 0);
     _phase = *taker;
     Lay(kept);
-    return Ask(_phase);
+    // The bet that takes the turn is asked after the pause before any question.
+    return Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
   }
 
   const auto same = std::ranges::find(_plan.phases, current, &BetPhase::spot);
