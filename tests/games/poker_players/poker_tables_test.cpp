@@ -689,6 +689,28 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
+// The first card shown trades places with the second at once: no card slides over the other.
+TEST(PokerTables, StudsFirstCardShownTradesPlacesAtOnce) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    std::vector<std::pair<double, int>> mine;
+    for (const CardView* card : CardsOnScreen()) {
+      if (!card->IsCardBack()) mine.emplace_back(card->GetNode().WorldPosition().x, card->ID());
+    }
+    ASSERT_EQ(mine.size(), 2U);
+    std::ranges::sort(mine);
+    const Vec2 left = *CardPlace(mine[0].second), right = *CardPlace(mine[1].second);
+    app.Tap("showCard0");
+    app.Wait(0.05);
+    const std::optional<Vec2> shown = CardPlace(mine[0].second), kept = CardPlace(mine[1].second);
+    ASSERT_TRUE(shown && kept);
+    EXPECT_NEAR(shown->x, right.x, 1);
+    EXPECT_NEAR(shown->y, right.y, 1);
+    EXPECT_NEAR(kept->x, left.x, 1);
+    EXPECT_NEAR(kept->y, left.y, 1);
+  });
+}
+
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
   // Seven seats are the most: the human and the names after the first.
   std::set<int> faces;
