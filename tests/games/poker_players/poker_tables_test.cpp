@@ -99,6 +99,23 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   }
 }
 
+// A folded seat stays dimmed after the payout, while the table waits for the next hand.
+TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Play({"fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      EXPECT_TRUE(seat.Find("blackMask").IsActive()) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     OpenSettings(app);
