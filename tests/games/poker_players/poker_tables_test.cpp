@@ -785,6 +785,30 @@ TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
   });
 }
 
+// With the stickers switched off no computer shows a picture, whatever the hand brings.
+TEST(PokerTables, StickersOffShowNoPictures) {
+  for (const bool stickers : {true, false}) {
+    AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+      if (!stickers) {
+        OpenSettings(app);
+        if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
+        app.Play({"optionStickersAndEmoticons"});
+        LeaveSettings(app);
+      }
+      app.Play({"deal"});
+      const Node stage = BaseGameScene::Instance->GetNode();
+      bool shown = false;
+      for (int step = 0; step < 300 && !shown; ++step) {
+        app.Wait(0.05);
+        for (int seat = 1; seat < 5; ++seat) {
+          shown = shown || stage.Find("seat" + std::to_string(seat)).Find("emoticon").IsActive();
+        }
+      }
+      EXPECT_EQ(shown, stickers);
+    });
+  }
+}
+
 TEST(PokerTables, AChangeDuringAHandIsToldOnceAsTheSettingsClose) {
   struct Case {
     bool playing;
