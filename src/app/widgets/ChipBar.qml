@@ -46,28 +46,46 @@ Item {
 
                 objectName: "chip" + index
                 x: index * bar.pitch
+                z: isPicked ? 1 : 0
                 width: bar.pitch
                 height: bar.height
                 visible: false
                 text: bar.captions[index]
                 Accessible.name: "Bet a chip of " + text
 
-                Box {
+                readonly property bool isPicked: bar.selected === chip.index
+
+                // Where a tap picks the chip, the chips stand smaller, so that the one picked
+                // stands out a third larger within the strip, its ring pulsing.
+                Item {
+                    objectName: "barChip"
                     anchors.centerIn: parent
-                    width: 108
-                    height: 108
-                    radius: width / 2
-                    visible: bar.selected === chip.index
-                    color: "transparent"
-                    border.color: Theme.brassLight
-                    border.width: 4
-                }
-                Picture {
-                    id: chipPicture
-                    anchors.centerIn: parent
-                    width: bar.selected === chip.index ? 98 : 102
+                    width: bar.selected < 0 ? 102 : 86
                     height: width
-                    source: "Chip/" + chip.index
+                    scale: chip.isPicked ? 1.3 : 1
+
+                    Box {
+                        anchors.fill: parent
+                        radius: width / 2
+                        visible: chip.isPicked
+                        color: "transparent"
+                        border.color: Theme.brassLight
+                        border.width: 3
+
+                        SequentialAnimation on opacity {
+                            running: chip.isPicked
+                            loops: 999
+                            NumberAnimation { to: 0.5; duration: 350 }
+                            NumberAnimation { to: 1; duration: 350 }
+                        }
+                    }
+                    Picture {
+                        id: chipPicture
+                        anchors.centerIn: parent
+                        width: bar.selected < 0 ? 102 : 80
+                        height: width
+                        source: "Chip/" + chip.index
+                    }
                 }
             }
         }

@@ -194,9 +194,8 @@ void PaiGowSceneController::OnOptionsChanged() {
 }
 
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
-  // Last Bet lays what each bet last had, whatever the hands since did without it. Each bet keeps
-  // the wallet's slot it has always had, so the amounts players have stored stay theirs; the slots
-  // are shared with other tables, and moving one would hand a bet another table's amount.
+  // Last Bet lays what each bet last had, whatever the hands since did without it. Hi-Lo's hands
+  // share the wallet's slots of Fortune and Push Ace High, which they never stand beside.
   const auto phase = [this](PaiGowSpot spot, const char* name, int slot) {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
@@ -211,15 +210,20 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     bet.askDelay = seconds;
     return bet;
   };
+  // Fortune and Push Ace High, once switched on, are asked of the bankroll by Rebet in every
+  // variant, also where they are not laid.
+  BetPhase fortune = leaving(phase(Fortune, "Fortune", 1), 0.2);
+  fortune.rebetNeedsWhenOff = PaiGowSettings::Fortune().IsOn();
+  BetPhase pushAceHigh = phase(PushAceHigh, "Push Ace High", 2);
+  pushAceHigh.rebetNeedsWhenOff = PaiGowSettings::PushAceHigh().IsOn();
   // Hi-Lo asks for the Low Hand before the High Hand.
   return {
-      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), leaving(phase(Fortune, "Fortune", 1), 0.2),
-                 phase(PushAceHigh, "Push Ace High", 2),
-                 leaving(phase(LowHand, "Low Hand", 4), 0.2),
-                 leaving(phase(HighHand, "High Hand", 3), 0.2),
-                 phase(EmperorChallenge, "Emperor's Challenge", 5),
-                 asked(phase(Insurance, "Insurance", 6), 0.2),
-                 asked(phase(Lucky8s, "Lucky 8s", 7), 0.2), asked(phase(Jokolo, "Jokolo", 8), 0.2)},
+      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
+                 leaving(phase(LowHand, "Low Hand", 1), 0.2),
+                 leaving(phase(HighHand, "High Hand", 2), 0.2),
+                 phase(EmperorChallenge, "Emperor's Challenge", 4),
+                 asked(phase(Insurance, "Insurance", 5), 0.2),
+                 asked(phase(Lucky8s, "Lucky 8s", 6), 0.2), asked(phase(Jokolo, "Jokolo", 7), 0.2)},
       .askDelay = 0,
       .dealDelay = 0,
       .rebetDelay = 0.1,

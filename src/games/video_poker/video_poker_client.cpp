@@ -26,6 +26,12 @@ using enum PokerHandType;
 // More hands than this end with a dialog that sums up their wins.
 constexpr int HANDS_WITHOUT_RESULTS = 3;
 constexpr int RESULTS_FONT_SIZE = 45;
+// The machine and its buttons come up from clear as the table opens; the buttons come up again,
+// more quickly, each time they change for the next step of a round.
+constexpr double OPENING_FADE = 1.5;
+constexpr double BUTTON_FADE = 0.3;
+// The win counter stands from a round's first winning hand until the next deal.
+constexpr double WIN_PANEL_FADE = 0.5;
 
 // The paying hands, best first, with their lines in the results dialog.
 struct ResultLine {
@@ -94,6 +100,8 @@ VideoPokerClient::VideoPokerClient(Node node)
   // The buttons, fading in, and the rebuy panel come a fifth of a second into the table.
   _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
   Pace({&_cards, &_payTables});
+  _cards.GetNode().SetAlpha(0);
+  Fade(_cards.GetNode(), 1, OPENING_FADE);
   _cards.OnTap([this](int position) { OnClickCard(position); });
   // Chips that arrive between rounds, from a refill, an advert or the slot machine.
   using namespace MessengerDefine;
@@ -110,6 +118,7 @@ VideoPokerClient::VideoPokerClient(Node node)
   ApplyCreditCount();
   ShowCredits();
   _moneyWinText.SetMoney(0);
+  _moneyWinPanel.SetActive(false);
   _buttons.HideAll();
 }
 
@@ -117,6 +126,8 @@ void VideoPokerClient::OnOpened() {
   _chipBetPanel.Dissmiss();
   SyncCredits();
   ShowEntryButtons();
+  // They are the last of the machine to come up, with the rest of its fade.
+  _buttons.FadeIn(OPENING_FADE - _opening.beforeChips);
   if (_isQuenby && AvailableCredits() == 0) _rebuyPanel.Show(0);
 }
 
@@ -255,7 +266,7 @@ void VideoPokerClient::OnDealClick() {
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
   }
-  _payTables.ShowOverlay(false);
+  _payTables.HideOverlay();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }
@@ -265,12 +276,14 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _gameResultPanel.HideAll();
   _cards.Current().Reset();
   _moneyWinText.SetMoney(0);
+  _moneyWinPanel.SetActive(false);
   AnalManager::GetInstance().LogStartGame();
   ShowCredits();
   co_await Wait(0.15);
   co_await _cards.Current().ResetStartGame(listCard);
   co_await Beat(0.7);
   ShowHoldButtons();
+  _buttons.FadeIn(BUTTON_FADE);
 }
 
 void VideoPokerClient::OnClickCard(int position) {
@@ -330,6 +343,11 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
     co_await Beat(0.75);
     hand.ShowResult(VideoPokerHandName(result.handType), result.handType, result.winCredit);
     co_await Beat(0.25);
+    if (!_moneyWinPanel.IsActive()) {
+      _moneyWinPanel.SetActive(true);
+      _moneyWinPanel.SetAlpha(0);
+      Fade(_moneyWinPanel, 1, WIN_PANEL_FADE * _speed);
+    }
     _moneyWinText.UpdateMoneyValue(totalWin);
     co_await Beat(0.25);
   }
@@ -366,6 +384,7 @@ Sequence VideoPokerClient::AnimEndGame() {
   SyncCredits();
   _isDrawing = false;
   ShowEntryButtons();
+  _buttons.FadeIn(BUTTON_FADE);
   co_await Beat(0.5);
   ShowAdsAfter(net);
   AnalManager::GetInstance().LogRoundEnd();

@@ -64,6 +64,7 @@ class VideoPokerClient : public BaseGameScene, private VideoPokerServer::Client 
   UserMoneyPanel _userCreditPanel{Find("userCreditPanel")};
   UserMoneyPanel _currentCreditCountPanel{Find("currentCreditCountPanel")};
   UserMoneyPanel _moneyWinText{Find("moneyWinText")};
+  Node _moneyWinPanel{Find("moneyWinPanel")};
   int _currentHandCountIndex = 0;
   int _currentHandCount = 1;
   int _currentBetCreditCount = 1;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/text/money_text.h"
+#include "app/util/panel_anim.h"
 #include "games/video_poker/video_poker_pay_table.h"
 
 namespace quenby {
@@ -284,17 +285,21 @@ void VideoPokerPayTables::Update(int creditCount, int handCount) {
   }
   GetNode().Set("rows", rows);
   SetActive(handCount > 1);
-  ShowOverlay(false);
+  HideOverlay();
 }
 
+// It springs open and fades away as the other panels do.
 void VideoPokerPayTables::ShowOverlay(bool active) {
-  if (active && !_overlayRows.empty())
-    _columnTables[1].Set("rows", std::exchange(_overlayRows, {}));
-  _overlay.SetActive(active);
-  if (active) {
-    _overlay.SetAlpha(0);
-    Fade(_overlay, 1, 0.25);
-  }
+  if (active == _isOverlayShown) return;
+  _isOverlayShown = active;
+  if (!active) return Utility::AnimHide(*this, _overlay);
+  if (!_overlayRows.empty()) _columnTables[1].Set("rows", std::exchange(_overlayRows, {}));
+  Utility::AnimShow(*this, _overlay);
+}
+
+void VideoPokerPayTables::HideOverlay() {
+  _isOverlayShown = false;
+  _overlay.SetActive(false);
 }
 
 }  // namespace quenby

@@ -108,11 +108,14 @@ class VideoPokerPayTables : public BaseUiController {
 
   void Update(int creditCount, int handCount);
   void ShowOverlay(bool active);
-  bool IsOverlayShown() const { return _overlay.IsActive(); }
+  // At once, as a hand is dealt or the table changes.
+  void HideOverlay();
+  bool IsOverlayShown() const { return _isOverlayShown; }
 
  private:
   std::array<Node, 2> _columnTables;
   Node _overlay;
+  bool _isOverlayShown = false;
   // The overlay's table is filled when first shown, as most players never open it.
   Value::List _overlayRows;
 };

@@ -93,12 +93,11 @@ bool CheckCanAward(const Stamp& now, const Stamp& last) {
 }  // namespace
 
 int64_t GetTimeSpanLeft() {
-  // The first turn of the day after the last reward: the same morning for a reward taken in the
-  // small hours, as CheckCanAward reckons it, else the next one.
-  const Stamp last = LastTimeReceive();
-  const int64_t lastDay = chrono::sys_days(DateOf(last)).time_since_epoch().count();
-  const int64_t dueDay = last[HOUR] < TURN_OF_DAY ? lastDay : lastDay + 1;
-  const DateTime due = UNIX_EPOCH.AddSeconds(dueDay * DateTime::DAY + TURN_OF_DAY * DateTime::HOUR);
+  // The turn of the day on the calendar day after the last reward, also for a reward taken in the
+  // small hours.
+  const int64_t lastDay = chrono::sys_days(DateOf(LastTimeReceive())).time_since_epoch().count();
+  const DateTime due =
+      UNIX_EPOCH.AddSeconds((lastDay + 1) * DateTime::DAY + TURN_OF_DAY * DateTime::HOUR);
   return static_cast<int64_t>(std::ceil(due.SecondsSince(Utility::VietnamNow())));
 }
 
@@ -116,7 +115,8 @@ void CheckAndReward() {
 }
 
 std::string CountdownText(int64_t seconds) {
-  const int64_t hours = seconds / DateTime::HOUR;
+  // Whole days do not show.
+  const int64_t hours = seconds % DateTime::DAY / DateTime::HOUR;
   return (hours > 0 ? std::to_string(hours) + ":" : "") +
          std::to_string(seconds % DateTime::HOUR / DateTime::MINUTE) + ":" +
          std::to_string(seconds % DateTime::MINUTE);

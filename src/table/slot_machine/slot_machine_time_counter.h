@@ -7,12 +7,12 @@
 
 namespace quenby::SlotMachineTimeCounter {
 
-// Whole seconds, rounded up, until the first 07:00 after the last reward, a day at most. Not above
-// 0 once due.
+// Whole seconds, rounded up, until 07:00 of the calendar day after the last reward. Not above 0
+// once due.
 int64_t GetTimeSpanLeft();
 // Grants the tickets and the refills if they are due, and then announces it.
 void CheckAndReward();
-// "13:0:45", or "5:7" in the last hour.
+// "13:0:45", or "5:7" when under an hour is left beyond whole days.
 std::string CountdownText(int64_t seconds);
 
 }  // namespace quenby::SlotMachineTimeCounter

@@ -668,6 +668,56 @@ TEST(PaiGowSceneController, LastBetLaysASideBetsOwnLastStake) {
   });
 }
 
+// Each side bet's last stake is the wallet's own for it: Last Bet lays what that slot holds, and a
+// dealt hand writes its stake there.
+TEST(PaiGowSceneController, SideBetsKeepTheirLastStakesInTheWalletsSlots) {
+  AtPaiGow([](lab::Driver& app) {
+    UserController& wallet = UserController::GetInstance();
+    for (const auto& [slot, stake] : {std::pair(1, 5), {4, 30}, {5, 20}, {6, 25}, {7, 15}}) {
+      wallet.SetLastBet(slot, stake);
+    }
+    const auto amount = [](const char* spot) {
+      return Scenes::Root().Find(spot).Get("amount").AsString();
+    };
+    app.Play({"chip2", "ok", "enterBet", "lastBet"});
+    EXPECT_EQ(amount("fortuneSpot"), "5");
+    app.Play({"ok", "enterBet", "lastBet"});
+    EXPECT_EQ(amount("emperorSpot"), "30");
+    app.Play({"ok", "enterBet", "lastBet"});
+    EXPECT_EQ(amount("insuranceSpot"), "20");
+    app.Play({"ok", "enterBet", "lastBet"});
+    EXPECT_EQ(amount("lucky8sSpot"), "25");
+    app.Play({"ok", "enterBet", "chip2"});
+    EXPECT_EQ(amount("jokoloSpot"), "10");
+    app.Cards(FOUL_DEALT);
+    app.Tap("deal");
+    app.Settle();
+    FinishByHouseWay(app);
+    EXPECT_EQ(wallet.LastBet(7), 10);
+    EXPECT_EQ(wallet.LastBet(4), 30);
+    EXPECT_EQ(wallet.LastBet(8), 44);
+  });
+}
+
+// Before the first hand, Rebet asks the bankroll for every remembered side bet switched on, Push
+// Ace High too where the variant does not lay it; short of that, it lays nothing.
+TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
+  AtPaiGow([](lab::Driver& app) {
+    // The ante and five side bets of 44 are laid; Push Ace High's 44 is asked for as well.
+    app.SetBankroll(6 * 44 + 43);
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "");
+    app.Tap("dialogOk");
+    app.SetBankroll(7 * 44);
+    app.Tap("rebet");
+    app.Wait(1);
+    EXPECT_EQ(Scenes::Root().Find("anteSpot").Get("amount").AsString(), "44");
+    EXPECT_EQ(Scenes::Root().Find("aceHighSpot").Get("amount").AsString(), "");
+  });
+}
+
 // The speed control is in reach from the opening, and between hands.
 TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
   AtPaiGow([](lab::Driver& app) {

@@ -162,10 +162,11 @@ TEST(TexasHoldemServer, KeepsTheButtonWithinASmallerTable) {
       ASSERT_TRUE(table.Start(7));
       table.Play([](TexasHoldemServer& server, int seat) { server.RequestFold(seat); });
     } while (table.server.GetDealerSeat() != 6);
+    // The seat after the last button is gone, so it comes back to the first.
     ASSERT_TRUE(table.Start(4));
-    EXPECT_EQ(table.server.GetDealerSeat(), 3);
-    EXPECT_EQ(table.server.GetSmallBlindSeat(), 0);
-    EXPECT_EQ(table.server.GetBigBlindSeat(), 1);
+    EXPECT_EQ(table.server.GetDealerSeat(), 0);
+    EXPECT_EQ(table.server.GetSmallBlindSeat(), 1);
+    EXPECT_EQ(table.server.GetBigBlindSeat(), 2);
     // The dropped seats come back as new players with fresh stacks.
     EXPECT_EQ(table.server.GetListPlayer().size(), 4u);
   });

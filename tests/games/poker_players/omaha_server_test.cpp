@@ -194,6 +194,51 @@ TEST(OmahaPokerServer, SplitsEachPotBetweenTheBestHighsAndTheBestLows) {
   });
 }
 
+// The pots are paid a frame each, and the results come pot by pot, each pot's high before its low:
+// a winner who has no record of that half yet is added where his pot comes, and one who has is
+// paid into it.
+TEST(OmahaPokerServer, PaysAPotAFrameAndListsTheResultsPotByPotHighBeforeLow) {
+  InOwnProcess([] {
+    // Seat 2's quad fives take the high of the first pot alone, for which he had chips; seat 1's
+    // queens full take the second's; the human's wheel takes both lows.
+    Table table;
+    ASSERT_TRUE(
+        table.Start(3, false, true, "As 2s Kc Kd  Qh Qd Jh Jc  5h 5s 9c 9d  3h 4h 5c Qs 5d"));
+    table.server.SetMoneyLeft(2, 20 - table.server.GetBetOf(2));
+    table.watch.Begin();
+    // All in for 20 before the flop: a pot of 60. The other two bet 21 each on the flop.
+    OmahaPokerServer& server = table.server;
+    while (server.GetAwaiting() != Awaiting::EndGame) {
+      ASSERT_NE(server.GetAwaiting(), Awaiting::Nothing);
+      if (server.GetAwaiting() != Awaiting::Action) {
+        server.Continue();
+      } else if (server.GetCurrentRound() != TexasHoldemRound::FLOP ||
+                 !server.RequestBet(server.GetCurrentTurnIndex(), 21)) {
+        CheckOrCall(server, server.GetCurrentTurnIndex());
+      }
+    }
+    // Each pot is paid on a frame of its own before the wins are told.
+    int frames = 0;
+    server.Continue();
+    for (; server.GetAwaiting() == Awaiting::Ranking && frames < 10; ++frames) {
+      EXPECT_TRUE(table.watcher.Results().empty());
+      server.Continue();
+    }
+    EXPECT_EQ(frames, 2);
+    ASSERT_EQ(server.GetAwaiting(), Awaiting::Nothing);
+    const std::vector<std::tuple<int, const char*, int>> expected{
+        {2, "30", 0}, {0, "51", 1}, {1, "21", 0}};
+    const std::vector<Stud5Pot>& results = table.watcher.Results();
+    ASSERT_EQ(results.size(), expected.size());
+    for (size_t i = 0; i < results.size(); ++i) {
+      const auto& [winner, paid, part] = expected[i];
+      EXPECT_EQ(results[i].winPlayerID, winner) << "#" << i;
+      EXPECT_EQ(results[i].GetWinPlayer().stack, D(paid)) << "#" << i;
+      EXPECT_EQ(results[i].part, part) << "#" << i;
+    }
+  });
+}
+
 // Hands are valued a step a frame, three combinations a step: a street opens once the human's hand
 // is valued with it (4 frames on the flop, 10 on the turn, 22 on the river), a computer decides
 // once it has valued its own hand and its opponent's on the whole board (44), and the showdown
@@ -217,19 +262,23 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
     std::vector<std::pair<TexasHoldemRound, int>> streets;
     std::set<int> computerTurns;
     std::vector<std::pair<int, std::vector<int>>> showdown;
+    int settlement = 0;
+    std::vector<int> lastValued;
     for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
       if (server.GetAwaiting() == Awaiting::Ranking) {
         const TexasHoldemRound round = server.GetCurrentRound();
         int frames = 0;
-        for (std::vector<int> before; server.GetAwaiting() == Awaiting::Ranking && frames < 500;) {
+        while (server.GetAwaiting() == Awaiting::Ranking && frames < 500) {
           server.Continue();
           ++frames;
-          if (valued() != before) showdown.emplace_back(frames, before = valued());
+          if (valued() != lastValued) showdown.emplace_back(frames, lastValued = valued());
         }
         if (server.GetAwaiting() == Awaiting::Action) {
           computerTurns.insert(frames);
         } else if (server.GetAwaiting() == Awaiting::NextTurn) {
           streets.emplace_back(round, frames);
+        } else if (server.GetAwaiting() == Awaiting::Nothing) {
+          settlement = frames;
         } else {
           EXPECT_EQ(server.GetAwaiting(), Awaiting::EndGame);
           EXPECT_TRUE(table.watcher.Results().empty()) << "shown down before the last was valued";
@@ -247,6 +296,7 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
     EXPECT_EQ(computerTurns, (std::set<int>{44}));
     EXPECT_EQ(showdown, (std::vector<std::pair<int, std::vector<int>>>{
                             {22, {0}}, {44, {0, 1}}, {66, {0, 1, 3}}}));
+    EXPECT_EQ(settlement, 1) << "the one pot is paid on a frame of its own";
     ASSERT_FALSE(table.watcher.Results().empty());
     // The hands valued so are those that a valuation at once gives.
     for (const int seat : {0, 1, 3}) {
@@ -322,6 +372,25 @@ TEST(OmahaPokerServer, GivesTheFirstButtonToEverySeatAlike) {
     }
     // Two chances in three for seat 0 would be 400.
     EXPECT_NEAR(human, TABLES / 2, 45);
+  });
+}
+
+// The button moves on a seat each hand, and back to seat 0 when that seat is no longer at the
+// table.
+TEST(OmahaPokerServer, MovesTheButtonBackToTheFirstSeatPastASmallerTable) {
+  InOwnProcess([] {
+    Table table;
+    const auto fold = [](OmahaPokerServer& server, int seat) { server.RequestFold(seat); };
+    ASSERT_TRUE(table.Start(7, true, true));
+    while (table.server.GetDealerSeat() != 4) {
+      table.Play(fold);
+      const int before = table.server.GetDealerSeat();
+      ASSERT_TRUE(table.Start(7, true, true));
+      ASSERT_EQ(table.server.GetDealerSeat(), (before + 1) % 7);
+    }
+    table.Play(fold);
+    ASSERT_TRUE(table.Start(3, true, true));
+    EXPECT_EQ(table.server.GetDealerSeat(), 0);
   });
 }
 

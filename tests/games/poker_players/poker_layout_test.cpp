@@ -199,25 +199,46 @@ std::vector<std::string> Faults() {
   return found;
 }
 
-// The single-game editions seat seven: a hand played to its payout leaves nothing at rest on the
+// With five seats and with seven, a hand played to its payout leaves nothing at rest on the
 // lettering, no hand's name on a card, no card by the trays and no chip on a seat, at every screen
-// shape.
-TEST(PokerLayout, SevenSeatsKeepOffTheLetteringAndTheTrays) {
-  for (const char* game : {"TexasHoldem", "OmahaPoker"}) {
+// shape. The lower side seats hold aces, so that the lower left one, the first of the winners, is
+// shown with his cards grown by the lettering; the layouts stand alike on either side.
+TEST(PokerLayout, BothLayoutsKeepOffTheLetteringAndTheTrays) {
+  struct Deal {
+    const char* game;
+    int players;
+    const char* cards;
+  };
+  const Deal deals[] = {
+      {"TexasHoldem", 5, "2c 7d  As Ad  2h 6c  2d 6d  Ah Ac  Kc Qh 9s 5d 3c"},
+      {"TexasHoldem", 7, "2c 7d  As Ad  2h 6c  2d 6d  2s 6h  4s 7c  Ah Ac  Kc Qh 9s 5d 3c"},
+      {"OmahaPoker", 5,
+       "2c 7d 3s 8h  As Ad 4h Js  2h 6c 7s 8d  2d 6d 7c 8c  Ah Ac 4d Jh  Kc Qh 9s 5d 3c"},
+      {"OmahaPoker", 7,
+       "2c 7d 3s 8h  As Ad 4h Js  2h 6c 7s 8d  2d 6d 7c 8c  2s 6h 7h 8s  4s 6s Tc Th  "
+       "Ah Ac 4d Jh  Kc Qh 9s 5d 3c"},
+  };
+  for (const Deal& deal : deals) {
     for (const auto& [width, height] : {std::pair(1680, 720), {1280, 720}, {1024, 768}}) {
       const lab::TempFolder data;
       PrepareStore(data, [&](Store& store) {
-        store.SetInt(std::string(game) == "OmahaPoker" ? PlayerPrefKey::OmahaPokerPlayerCount
-                                                       : PlayerPrefKey::TexasHoldemPlayerCount,
-                     7);
+        store.SetInt(std::string(deal.game) == "OmahaPoker" ? PlayerPrefKey::OmahaPokerPlayerCount
+                                                            : PlayerPrefKey::TexasHoldemPlayerCount,
+                     deal.players);
       });
-      RunApp({.game = game, .dataFolder = data.Path(), .width = width, .height = height},
+      RunApp({.game = deal.game, .dataFolder = data.Path(), .width = width, .height = height},
              [&](lab::Driver& app) {
+               const std::string where = std::string(deal.game) + " with " +
+                                         std::to_string(deal.players) + " at " +
+                                         std::to_string(width) + "x" + std::to_string(height);
                app.SetBankroll(5000);
                OpenSettings(app);
                PauseBetweenHands(app);
+               app.Cards(Ids(deal.cards));
                app.Play({"deal"});
-               ASSERT_TRUE(BaseGameScene::Instance->GetNode().Get("sevenSeats").AsBool());
+               const Node frame = BaseGameScene::Instance->GetNode();
+               ASSERT_EQ(frame.Get("sevenSeats").AsBool(), deal.players == 7);
+               bool shown = false;
                for (int step = 0; step < 2000 && !app.CanTap("restart"); ++step) {
                  if (app.CanTap("check") || app.CanTap("call")) {
                    app.Tap(app.CanTap("check") ? "check" : "call");
@@ -225,10 +246,11 @@ TEST(PokerLayout, SevenSeatsKeepOffTheLetteringAndTheTrays) {
                  const std::vector<std::string> before = Faults();
                  app.Wait(0.15);
                  for (const std::string& fault : Faults()) {
-                   ASSERT_THAT(before, testing::Not(testing::Contains(fault)))
-                       << game << " at " << width << "x" << height;
+                   ASSERT_THAT(before, testing::Not(testing::Contains(fault))) << where;
                  }
+                 shown = shown || frame.Find("seat1").Get("z").AsDouble() > 0;
                }
+               EXPECT_TRUE(shown) << where;
              });
     }
   }

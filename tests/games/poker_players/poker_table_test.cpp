@@ -105,18 +105,25 @@ TEST(PokerTable, CallsAFractionalLevelExactlyAndOnce) {
   });
 }
 
-TEST(PokerTable, OffersNoBetBelowTheStakeButAnAllIn) {
+TEST(PokerTable, ASeatShortOfTheStakeBetsWhatHeHas) {
   InOwnProcess([] {
     SetBankroll(15);
     StudTable table(2, {0, 4});
-    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, ALL_IN}));
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, BET}));
     EXPECT_TRUE(table.server.RequestCheck(HUMAN));
     table.Settle();
-    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, ALL_IN}));
-    // The computer's own bet of more than it has would be an all-in too.
-    EXPECT_FALSE(table.server.RequestBet(1, 9));
-    EXPECT_TRUE(table.server.RequestAllIn(1));
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, BET}));
+    EXPECT_FALSE(table.server.RequestAllIn(1)) << "no all-in beside a bet";
+    // A bet of more than he has, or of less than the stake, is a bet of every chip.
+    EXPECT_TRUE(table.server.RequestBet(1, 9));
     EXPECT_EQ(table.server.GetPlayer(1).moneyLeft, 0);
+    EXPECT_EQ(table.server.GetPlayer(1).lastAction, BET);
+    EXPECT_EQ(table.server.GetCurrentRaise(), 4);
+    table.Settle();
+    // The human, with 5, may call the 4; the least raise, a stake over it, is past him.
+    EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CALL}));
+    EXPECT_TRUE(table.server.RequestCall(HUMAN));
+    EXPECT_EQ(Bankroll(), 1);
   });
 }
 
@@ -298,6 +305,60 @@ TEST(PokerTable, PaysEachPotToItsOwnWinnerAndMergesThem) {
       EXPECT_EQ(std::ranges::count(wins, pot.winPlayerID, &Stud5Pot::winPlayerID), 1);
     }
     EXPECT_EQ(paid, 190);
+  });
+}
+
+TEST(PokerTable, ABetOrRaiseOfEveryChipStaysABetOrARaise) {
+  InOwnProcess([] {
+    struct Reports : StudWatcher {
+      using StudWatcher::StudWatcher;
+      std::vector<std::pair<Stud5Action, Decimal>> actions;
+      void HandleActionResponse(int seat, Decimal amount, Decimal left,
+                                Stud5Action action) override {
+        actions.emplace_back(action, amount);
+        StudWatcher::HandleActionResponse(seat, amount, left, action);
+      }
+    };
+    Watch watch;
+    Reports reports{watch};
+    lab::WaitingTimer timer;
+    Rigged<Stud5Server> server{reports, timer};
+    watch.Attach(server);
+    const auto settle = [&] {
+      while (server.GetAwaiting() != Awaiting::Action &&
+             server.GetAwaiting() != Awaiting::Nothing) {
+        server.Continue();
+      }
+    };
+    SetBankroll(1000);
+    ASSERT_TRUE(server.RequestStartGame(3, 10, 30, {}));
+    server.SetMoneyLeft(1, 500);
+    server.SetMoneyLeft(2, 900);
+    watch.Begin();
+    server.RequestOpenCard(-1);
+    settle();
+    ASSERT_TRUE(server.RequestBet(HUMAN, 20));
+    settle();
+    // More than he has raises with all of it, and takes the round's one raise.
+    ASSERT_TRUE(server.RequestRaise(1, 10'000));
+    EXPECT_EQ(server.GetPlayer(1).moneyLeft, 0);
+    settle();
+    EXPECT_EQ(server.GetCurrentTurnIndex(), 2);
+    EXPECT_EQ(server.GetOfferedActions(), (Stud5Actions{FOLD, CALL}));
+    ASSERT_TRUE(server.RequestFold(2));
+    settle();
+    ASSERT_TRUE(server.RequestFold(HUMAN));
+    settle();
+    // The next hand the human bets more than he has left after the ante.
+    SetBankroll(100);
+    ASSERT_TRUE(server.RequestStartGame(2, 10, 30, {}));
+    watch.Begin();
+    server.RequestOpenCard(-1);
+    settle();
+    ASSERT_TRUE(server.RequestBet(HUMAN, 1000));
+    EXPECT_EQ(Bankroll(), 0);
+    EXPECT_EQ(reports.actions, (std::vector<std::pair<Stud5Action, Decimal>>{
+                                   {BET, 20}, {RAISE, 500}, {FOLD, 0}, {FOLD, 0}, {BET, 90}}));
   });
 }
 

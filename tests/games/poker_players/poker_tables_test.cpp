@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <ranges>
 #include <set>
 
 #include "app/constants/game_setting.h"
@@ -1149,9 +1150,9 @@ TEST(PokerTables, AShowdownLightsOnlyTheCardsThatMakeTheHand) {
   }
 }
 
-// A computer's hand shown down lies face up at once at Hold'em, and turns over card by card at
-// Omaha.
-TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
+// A computer's hand shown down lies face up at once at Hold'em and gathers beside his portrait;
+// at Omaha it turns over card by card where it was dealt, and stays there until the winner's grows.
+TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOverWhereItLies) {
   const struct {
     const char* table;
     const char* cards;
@@ -1168,17 +1169,31 @@ TEST(PokerTables, OnlyOmahaTurnsAHandShownDownOver) {
       const CardIds seatOne(ids.begin() + holes, ids.begin() + 2 * holes);
       app.Cards(ids);
       app.Play({"deal"});
-      bool shown = false, turned = false;
+      const Node frame = BaseGameScene::Instance->GetNode();
+      bool shown = false, turned = false, moved = false;
+      std::map<int, Vec2> dealtAt;
       for (int step = 0; step < 20000 && !app.CanTap("deal"); ++step) {
         CheckOrCallForAFrame(app);
+        // Until the first winner is lifted, and his cards grow.
+        const auto lifted = [&](int seat) {
+          return frame.Find("seat" + std::to_string(seat)).Get("z").AsDouble() > 0;
+        };
+        if (std::ranges::any_of(std::views::iota(0, 5), lifted)) break;
         for (const CardView* card : CardsOnScreen()) {
           if (std::ranges::find(seatOne, card->ID()) == seatOne.end()) continue;
+          const Vec2 at = card->GetNode().WorldPosition();
+          // Where it lay, face down, once dealt.
+          if (card->IsCardBack()) dealtAt[card->ID()] = at;
           shown = shown || !card->IsCardBack();
           turned = turned || (shown && card->IsTurning());
+          const Vec2 off = dealtAt.contains(card->ID()) ? at - dealtAt[card->ID()] : Vec2{};
+          moved = moved || (shown && std::hypot(off.x, off.y) > 0.5);
         }
       }
       ASSERT_TRUE(shown) << hand.table;
+      ASSERT_EQ(dealtAt.size(), holes) << hand.table;
       EXPECT_EQ(turned, hand.turns) << hand.table;
+      EXPECT_EQ(moved, !hand.turns) << hand.table;
     });
   }
 }
@@ -1258,6 +1273,55 @@ TEST(PokerTables, TheTableClearsAMomentAfterTheSweptCardsLand) {
       app.Tap("restart");
       const double swept = SecondsUntil(app, [&] { return !seat.IsShown(); });
       EXPECT_NEAR(swept, cards * 0.1 + 0.29 + pause, 0.1) << table << " with " << cards;
+    });
+  }
+}
+
+// The flop's cards set off half a card's flight apart, 0.29 s at the normal pace: at Hold'em the
+// pace stretches that half flight once more, so that at its slowest, twice the normal, they leave
+// 0.58 s apart; Omaha's slowest, 1.55, keeps them 0.22 s apart. They fly in silence and sound as
+// they turn over, in 0.29 s at the normal pace, counted twice at Hold'em and once at Omaha.
+TEST(PokerTables, TheBoardsCardsSetOffAndTurnAtEachTablesPace) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    double pace, gap, turn;
+  };
+  const Case cases[] = {
+      {HOLDEM, "2c 7d  As Ad  Ks Kd  Qs Qd  Js Jd  Kc Qh 9s 5d 3c", 2, 0.29 * 0.5 * 2 * 2,
+       0.29 * 2 * 2},
+      {OMAHA, "2c 7d 3s 8h  As Ad Ah Kd  Ks Kh Qc Jd  Qs Qd Jc Jh  Ts Td 9c 9d  Kc Qh 9s 5d 3c",
+       1.55, 0.29 * 0.5 * 1.55, 0.29 * 1.55},
+  };
+  for (const Case& c : cases) {
+    AtTable(c.table, 5000, [&](lab::Driver& app) {
+      // The slowest pace, taken up from the next hand.
+      app.Play({"deal"});
+      while (BaseGameScene::Instance->GetGameSpeed() < c.pace) app.Tap("speedPanel");
+      if (app.CanTap("fold")) app.Play({"fold"});
+      app.Settle();
+      const CardIds ids = Ids(c.cards);
+      const CardIds flop(ids.end() - 5, ids.end() - 2);
+      app.Cards(ids);
+      app.Play({"deal"});
+      ASSERT_DOUBLE_EQ(BaseGameScene::Instance->GetGameSpeed(), c.pace) << c.table;
+      const EffectsHeard ear;
+      std::vector<double> dealtAt;
+      for (int step = 0; step < 20000 && dealtAt.size() < flop.size(); ++step) {
+        CheckOrCallForAFrame(app);
+        if (CardPlace(flop[dealtAt.size()])) dealtAt.push_back(Clock::Time());
+      }
+      ASSERT_EQ(dealtAt.size(), flop.size()) << c.table;
+      EXPECT_NEAR(dealtAt[1] - dealtAt[0], c.gap, 0.03) << c.table;
+      EXPECT_NEAR(dealtAt[2] - dealtAt[1], c.gap, 0.03) << c.table;
+      // The last of them, from the frame it starts to turn to the frame it lies flat.
+      const std::vector<const CardView*> shown = CardsOnScreen();
+      const CardView& last = **std::ranges::find(shown, flop.back(), &CardView::ID);
+      SecondsUntil(app, [&] { return last.IsTurning(); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return !last.IsTurning(); }), c.turn, 0.03) << c.table;
+      app.Wait(3);
+      EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 0U) << c.table;
+      EXPECT_EQ(ear.Count(AudioName::CARD_FLIP), flop.size()) << c.table;
     });
   }
 }

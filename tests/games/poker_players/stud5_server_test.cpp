@@ -81,6 +81,39 @@ TEST(Stud5Server, GivesEachPotWholeToTheBestHandByItsKickers) {
   });
 }
 
+TEST(Stud5Server, TheOneLeftAfterTheHumanFoldsStillTakesHisTurn) {
+  InOwnProcess([] {
+    // The computer left alone checks, or bets and has his bet back, and takes the antes.
+    for (const bool bets : {false, true}) {
+      Table table;
+      ASSERT_TRUE(table.Start(2));
+      table.server.RequestOpenCard(-1);
+      table.server.Continue();
+      ASSERT_TRUE(table.server.RequestFold(HUMAN));
+      table.server.Continue();
+      ASSERT_EQ(table.server.GetAwaiting(), Awaiting::Action) << bets;
+      EXPECT_EQ(table.server.GetCurrentTurnIndex(), 1) << bets;
+      EXPECT_EQ(table.server.GetOfferedActions(), (Stud5Actions{FOLD, CHECK, BET})) << bets;
+      const Decimal before = table.server.GetPlayer(1).moneyLeft;
+      if (bets) {
+        ASSERT_TRUE(table.server.RequestBet(1, 30));
+      } else {
+        // Its own choice, a check or a bet, never a fold.
+        ASSERT_TRUE(table.timer.Fire());
+        EXPECT_NE(table.server.GetPlayer(1).lastAction, FOLD);
+      }
+      table.server.Continue();
+      ASSERT_EQ(table.server.GetAwaiting(), Awaiting::NextRound) << bets;
+      EXPECT_EQ(table.server.GetPotMoney(), 20) << bets;
+      EXPECT_EQ(table.server.GetPlayer(1).moneyLeft, before) << bets;
+      table.server.Continue();
+      ASSERT_EQ(table.server.GetListPot().size(), 1u) << bets;
+      EXPECT_EQ(table.server.GetListPot()[0].winPlayerID, 1) << bets;
+      EXPECT_EQ(table.server.GetListPot()[0].GetWinPlayer().stack, 20) << bets;
+    }
+  });
+}
+
 TEST(Stud5Server, ShowsTheChosenCardOnceAndTheFirstByDefault) {
   InOwnProcess([] {
     Table table;
@@ -157,7 +190,10 @@ TEST(Stud5Server, KeepsTheComputersStacksAndTopsUpTheShortOnes) {
       EXPECT_LE(player.moneyLeft + 10, 1730);
     }
     table.server.RequestFold(HUMAN);
-    table.Play([](Stud5Server& server, int seat) { server.RequestFold(seat); });
+    table.Play([](Stud5Server& server, int seat) {
+      // The last one left checks.
+      if (server.CountPlayingPlayer() > 1 || !server.RequestCheck(seat)) server.RequestFold(seat);
+    });
     const Decimal kept = table.server.GetPlayer(2).moneyLeft;
     ASSERT_TRUE(table.Start(3));
     EXPECT_EQ(table.server.GetPlayer(2).moneyLeft + 10, kept);

@@ -61,7 +61,7 @@ void Watch::Offered(int seat, const Stud5Actions& actions) {
     EXPECT_LE(bounds.max - _server->GetBetOf(seat), _server->GetPlayer(seat).moneyLeft);
   }
   if (offers(BET)) {
-    EXPECT_GT(_server->GetPlayer(seat).moneyLeft, _server->GetStake());
+    EXPECT_GT(_server->GetPlayer(seat).moneyLeft, 0);
   }
 }
 

@@ -394,6 +394,26 @@ TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone
   });
 }
 
+// A change of variant takes back every bet laid and asks for the ante afresh, and the next ante
+// is asked on the new variant's bets.
+TEST(MisStudGameController, AChangeOfVariantTakesBackTheBetsLaid) {
+  AtTable([](lab::Driver& app) {
+    const auto shownBet = [&app] {
+      const std::vector<std::string> texts = app.Texts();
+      const auto label = std::ranges::find(texts, "Bet");
+      return label != texts.end() && label + 1 != texts.end() ? *(label + 1) : "";
+    };
+    app.Play({"chip3", "ok", "enterBet", "chip3"});
+    ASSERT_EQ(shownBet(), "50");
+    ChangeVariant(app, "Flush Variant");
+    EXPECT_EQ(shownBet(), "0");
+    EXPECT_TRUE(app.CanTap("lastBet"));
+    EXPECT_FALSE(app.CanTap("ok"));
+    app.Play({"chip3", "ok"});
+    EXPECT_TRUE(app.Shows("No All Or Nothing"));
+  });
+}
+
 // In a visit's first round Rebet reads the wallet's shared slots, which hold a stake for every
 // side bet even when the bet is switched off here; only what will be laid is tested.
 TEST(MisStudGameController, RebetCountsOnlyTheBetsThatAreOffered) {

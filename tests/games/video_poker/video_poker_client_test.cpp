@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 #include "table/slot_machine/slot_machine_server.h"
 
 namespace quenby {
@@ -103,6 +104,53 @@ TEST(VideoPokerClient, TellsAHandAtItsPace) {
           << cards;
     });
   }
+}
+
+// The machine and its buttons come up from clear over a second and a half as the table opens; the
+// buttons of the hold and of the next round come up again over three tenths.
+TEST(VideoPokerClient, TheMachineAndItsButtonsComeUpFromClear) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open("VideoPoker");
+    const Node machine = BaseGameScene::Instance->Find("oneHand").Parent();
+    const Node bar = BaseGameScene::Instance->Find("actionBar");
+    app.Wait(0.75);
+    EXPECT_THAT(machine.Alpha(), testing::AllOf(testing::Gt(0.3), testing::Lt(0.95)));
+    EXPECT_THAT(bar.Alpha(), testing::AllOf(testing::Gt(0.3), testing::Lt(0.6)));
+    app.Wait(0.8);
+    EXPECT_DOUBLE_EQ(machine.Alpha(), 1);
+    EXPECT_DOUBLE_EQ(bar.Alpha(), 1);
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    for (const char* next : {"draw", "deal"}) {
+      app.Tap(next == std::string("draw") ? "deal" : "draw");
+      while (!app.CanTap(next)) app.Wait(1.0 / 60);
+      EXPECT_LT(bar.Alpha(), 0.2) << next;
+      app.Wait(0.15);
+      EXPECT_NEAR(bar.Alpha(), 0.5, 0.15) << next;
+      app.Wait(0.2);
+      EXPECT_DOUBLE_EQ(bar.Alpha(), 1) << next;
+    }
+  });
+}
+
+// The win counter comes up with a round's first winning hand and stands until the next deal; a
+// round that wins nothing shows none.
+TEST(VideoPokerClient, ShowsTheWinCounterFromTheFirstWinningHand) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    const Node winPanel = BaseGameScene::Instance->Find("moneyWinPanel");
+    EXPECT_FALSE(winPanel.IsShown());
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    for (const auto& [cards, shown] :
+         {std::pair{"Js Jc 9d 4h 2c", true}, {"3s 8c Td Qh 5d", false}}) {
+      app.Cards(Ids(std::string("2s 7h 9c 4d Ks ") + cards));
+      app.Play({"deal"});
+      EXPECT_FALSE(winPanel.IsShown()) << cards;
+      app.Play({"draw"});
+      EXPECT_EQ(winPanel.IsShown(), shown) << cards;
+    }
+  });
 }
 
 // Credits stay chips of the bankroll: a round moves it by what it won or lost at their price, and
@@ -225,10 +273,20 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
     BuyAtHundred(app, 12);
     app.Play({"hands"});
     EXPECT_FALSE(app.Shows("4000"));
-    app.Play({"seePays"});
+    // It springs open, and fades away, as the other panels do.
+    const Node overlay = BaseGameScene::Instance->Find("seePaysOverlay");
+    app.Tap("seePays");
+    app.Wait(0.2);
+    EXPECT_LT(overlay.Scale(), 1);
+    EXPECT_LT(overlay.Alpha(), 1);
+    app.Settle();
     EXPECT_TRUE(app.Shows("ROYAL FLUSH"));
     EXPECT_TRUE(app.Shows("4000"));
-    app.Play({"hidePays"});
+    app.Tap("hidePays");
+    app.Wait(0.25);
+    EXPECT_TRUE(overlay.IsShown());
+    EXPECT_LT(overlay.Alpha(), 1);
+    app.Settle();
     EXPECT_FALSE(app.Shows("4000"));
     // It stays in reach while the hands are drawn, and only it.
     app.Play({"deal"});

@@ -53,34 +53,36 @@ TEST(SlotMachineTimeCounter, RewardsOnceAndCountsDownToTheNextMorning) {
   EXPECT_EQ(CountdownText(307), "5:7");
 }
 
-// A fresh install rewards at once, and the next reward falls at the next turn of the day, 07:00 on
-// the app's calendar and midnight UTC, however near either midnight it was installed.
-TEST(SlotMachineTimeCounter, AFreshInstallWaitsOnlyForTheNextMorning) {
+// The next reward falls at 07:00 on the app's calendar day after the last one, midnight UTC, also
+// when that one was taken in the small hours; the countdown shows no whole days.
+TEST(SlotMachineTimeCounter, CountsDownToTheMorningOfTheNextCalendarDay) {
   struct Case {
-    int64_t utcSecondOfDay;
+    int64_t utcSecond;  // of the reward, from 1 March 2024 07:00 on the app's calendar
+    int64_t secondsLeft;
     const char* countdown;
   };
   static constexpr Case CASES[]{
-      {16 * 3600 + 59 * 60 + 59, "7:0:1"},  // 23:59:59 on the app's calendar
-      {17 * 3600, "7:0:0"},                 // its midnight
-      {17 * 3600 + 30 * 60, "6:30:0"},
-      {23 * 3600 + 59 * 60 + 59, "0:1"},  // 06:59:59, a second before the turn
-      {0, "24:0:0"},                      // the turn itself, midnight UTC
-      {1, "23:59:59"},
+      {3 * 3600, 21 * 3600, "21:0:0"},                   // 10:00
+      {18 * 3600, 30 * 3600, "6:0:0"},                   // 01:00 the next day
+      {17 * 3600, 31 * 3600, "7:0:0"},                   // midnight
+      {23 * 3600 + 59 * 60 + 59, 24 * 3600 + 1, "0:1"},  // 06:59:59, a second before the turn
+      {0, 24 * 3600, "0:0"},                             // the turn itself
+      {1, 24 * 3600 - 1, "23:59:59"},
   };
   InOwnProcess([] {
     constexpr int64_t MIDNIGHT_UTC = 1'709'251'200;  // 1 March 2024
-    for (const auto& [second, countdown] : CASES) {
+    for (const auto& [second, secondsLeft, countdown] : CASES) {
       SCOPED_TRACE(countdown);
       Store::Install(std::make_unique<Store>());
-      const int64_t installed = MIDNIGHT_UTC + second;
-      Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(installed).ticks);
+      const int64_t rewarded = MIDNIGHT_UTC + second;
+      Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(rewarded).ticks);
       CheckAndReward();
       EXPECT_EQ(SlotMachineServer::GetTicketCount(), 30);
+      EXPECT_EQ(GetTimeSpanLeft(), secondsLeft);
       EXPECT_EQ(CountdownText(GetTimeSpanLeft()), countdown);
 
       // The countdown runs out at the turn, and the reward is then due.
-      const int64_t due = installed + GetTimeSpanLeft();
+      const int64_t due = rewarded + secondsLeft;
       Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(due - 1).ticks);
       EXPECT_EQ(GetTimeSpanLeft(), 1);
       Clock::SetUtcTicks(DateTime{Clock::UNIX_EPOCH_TICKS}.AddSeconds(due).ticks);

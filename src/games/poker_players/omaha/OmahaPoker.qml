@@ -23,16 +23,16 @@ PokerTable {
         { x: 1190, y: 200, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
         { x: 1690, y: 520, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(30, -110) }
     ]
-    // The lower side seats of seven sit nearer the edge, so that their hands shown down keep clear
-    // of the lettering.
+    // The lower side seats of seven sit nearer the edge and hold their cards close to the portrait,
+    // so that a winner's hand, grown where it lies, keeps clear of the lettering.
     readonly property var allSeats: [
         human,
-        { x: 200, y: 600, cards: Qt.point(201, -10), badge: Qt.point(201, 73), emoticon: Qt.point(-140, 0) },
+        { x: 200, y: 600, cards: Qt.point(176, -10), badge: Qt.point(176, 73), emoticon: Qt.point(-140, 0) },
         { x: 230, y: 380, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-140, 0) },
         { x: 700, y: 200, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
         { x: 1190, y: 200, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
         { x: 1690, y: 380, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(140, 0) },
-        { x: 1720, y: 600, cards: Qt.point(-201, -10), badge: Qt.point(-201, 73), emoticon: Qt.point(140, 0) }
+        { x: 1720, y: 600, cards: Qt.point(-176, -10), badge: Qt.point(-176, 73), emoticon: Qt.point(140, 0) }
     ]
 
     title: "Omaha Poker"
@@ -44,10 +44,8 @@ PokerTable {
     seatCardPitch: Theme.cardWidth * seatCardScale * 0.62
     humanCardScale: 0.8
     humanCardPitch: Theme.cardWidth * humanCardScale * 0.78
-    // Four cards shown down leave each one's left edge wide enough for its badge.
-    // They grow by a fifth for a winner, to 0.58 and 62 apart.
-    showdownCardScale: 0.58 / 1.2
-    showdownPitch: 62 / 1.2
+    // A hand shown down turns over where it lies; a winner's grows by a fifth.
+    showsDownWhereDealt: true
     winnerCardGrowth: 1.2
 
     // Right of the human's cards, clear of them once they grow for a winner, under the lower

@@ -29,6 +29,8 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
   _cards.FollowSpeedTwice();
+  // Its cards turn over in the flip time at its pace, once.
+  _cards.FlipAtPace(1);
 }
 
 std::string OmahaPokerGameController::LowHandLabel(const CardHand& low) {

@@ -41,7 +41,6 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   bool DealsBoardFromDealer() const override { return false; }
   bool ShowsPotAfterBlinds() const override { return true; }
   bool RunOutWaitsForCards() const override { return false; }
-  bool ShowdownTurnsCards() const override { return true; }
   bool BoardGapFollowsPaceTwice() const override { return false; }
   // Its seats clear as the last swept card lands.
   double SweepPause() const override { return 0; }

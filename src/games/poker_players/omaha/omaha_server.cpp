@@ -31,6 +31,7 @@ bool OmahaPokerServer::RequestStartGame(int playerCount, Decimal stake, double t
   _valuations.clear();
   _evaluation.reset();
   _afterValuations = nullptr;
+  _settlementFrames = 0;
   return true;
 }
 
@@ -108,7 +109,15 @@ void OmahaPokerServer::ValueOverFrames(std::vector<Valuation> valuations,
 
 void OmahaPokerServer::ContinueRanking() {
   if (!_valuations.empty()) return StepValuations();
+  if (_settlementFrames > 0 && --_settlementFrames > 0) return;
   if (_afterValuations) std::exchange(_afterValuations, nullptr)();
+}
+
+void OmahaPokerServer::FinishSettlement(int paidPots, std::function<void()> finish) {
+  if (paidPots <= 0) return finish();
+  _settlementFrames = paidPots;
+  _afterValuations = std::move(finish);
+  AwaitRanking();
 }
 
 void OmahaPokerServer::StepValuations() {

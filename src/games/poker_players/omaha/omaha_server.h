@@ -49,6 +49,8 @@ class OmahaPokerServer : public TexasHoldemServer {
   // after the other, a step a frame.
   void DecideComputerTurn(int seat) override;
   void ContinueRanking() override;
+  // Each pot that held chips takes a frame of its own before the wins are shown.
+  void FinishSettlement(int paidPots, std::function<void()> finish) override;
   Decimal MaxRaiseTotal(int seat) const override;
   bool OffersAllInBesideRaise() const override { return !_mode.potLimit; }
   bool RollsStickerForEachComputer() const override { return true; }
@@ -82,6 +84,8 @@ class OmahaPokerServer : public TexasHoldemServer {
   std::vector<Valuation> _valuations;
   std::optional<OmahaHandRanker::Evaluation> _evaluation;
   std::function<void()> _afterValuations;
+  // The frames that the settlement still takes before `_afterValuations` follows.
+  int _settlementFrames = 0;
 };
 
 }  // namespace quenby

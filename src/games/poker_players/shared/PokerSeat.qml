@@ -15,16 +15,19 @@ Item {
     property real cardScale: 0.6
     property real cardPitch: Theme.cardWidth * cardScale + 6
     // A computer's cards turn over at the showdown where they lay, spread wider and drawn a little
-    // larger, so that the portrait beside them stays in view.
+    // larger, so that the portrait beside them stays in view; or, where the seat shows down where
+    // it was dealt, just as they lie.
+    property bool showsDownWhereDealt: false
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
+    readonly property real shownCardScale: showsDownWhereDealt ? cardScale : showdownCardScale
     // A winner's cards grow by this much, away from the portrait, to where the name below them
     // leaves room.
     property real winnerCardGrowth: 1
     // The name of the hand: under the cards, unless the seat says where; left of the portrait, the
     // point is where the name ends.
     readonly property point rankBelowCards: Qt.point(cardsAt.x, cardsAt.y
-        + Theme.cardHeight * Math.max(cardScale, showdownCardScale * winnerCardGrowth) / 2 + 26)
+        + Theme.cardHeight * Math.max(cardScale, shownCardScale * winnerCardGrowth) / 2 + 26)
     property point rankAt: rankBelowCards
     // A seat that respaces keeps the cards it holds centred on its place as more arrive.
     property bool respaces: false
@@ -194,11 +197,12 @@ Item {
         // The hand's edge by the portrait lies where a winner's grown hand has it.
         readonly property real reach: (count - 1) * pitch + Theme.cardWidth * cardScale
 
-        at: Qt.point(seat.cardsAt.x - Math.sign(seat.cardsAt.x) * reach * (seat.winnerCardGrowth - 1) / 2,
-                     seat.cardsAt.y)
+        at: seat.showsDownWhereDealt ? seat.cardsAt
+            : Qt.point(seat.cardsAt.x - Math.sign(seat.cardsAt.x) * reach * (seat.winnerCardGrowth - 1) / 2,
+                       seat.cardsAt.y)
         count: seat.cardCount
-        cardScale: seat.showdownCardScale
-        pitch: seat.showdownPitch
+        cardScale: seat.shownCardScale
+        pitch: seat.showsDownWhereDealt ? seat.cardPitch : seat.showdownPitch
     }
     Item {
         id: actionItem

@@ -25,6 +25,9 @@ TableFrame {
     property point potAt: Qt.point(960, 300)
     // The winner of a pot is shown over a dimmed table.
     property bool dimsForWinner: hasBoard
+    // Whether a computer's hand turns over at the showdown just where it was dealt; otherwise it
+    // gathers and spreads out beside the portrait.
+    property bool showsDownWhereDealt: false
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
     // How much larger the winner's cards grow while he is shown over the dimmed table.
@@ -60,6 +63,7 @@ TableFrame {
             cardCount: table.holeCount
             cardScale: index === 0 ? table.humanCardScale : table.seatCardScale
             cardPitch: index === 0 ? table.humanCardPitch : table.seatCardPitch
+            showsDownWhereDealt: table.showsDownWhereDealt
             showdownCardScale: table.showdownCardScale
             showdownPitch: table.showdownPitch
             winnerCardGrowth: table.winnerCardGrowth

@@ -84,9 +84,9 @@ bool ComputerPokerServer::CanCheck(int /*seat*/) const {
 bool ComputerPokerServer::CanBet(int seat) const {
   const Stud5Action round = _currentRoundAction;
   const Decimal money = GetPlayer(seat).moneyLeft;
-  // A bet is at least the stake; with less, the seat may only go all in.
+  // A seat short of the stake bets what he has.
   return RoundAllowsBet() && money > _roundLastRaise + _roundCurrentRaise &&
-         money > _currentStake && (round == CHECK || round == FOLD || round == NONE);
+         (round == CHECK || round == FOLD || round == NONE);
 }
 
 bool ComputerPokerServer::CanRaise(int seat) const {
@@ -105,13 +105,8 @@ Stud5Actions ComputerPokerServer::GetListPossibleAction(int seat) const {
   Stud5Actions actions{FOLD};
   if (CanCall(seat)) actions.push_back(CALL);
   if (CanCheck(seat)) actions.push_back(CHECK);
-  const Stud5Action round = _currentRoundAction;
-  const bool opens = RoundAllowsBet() && (round == CHECK || round == FOLD || round == NONE) &&
-                     GetPlayer(seat).moneyLeft > _roundLastRaise + _roundCurrentRaise;
   if (CanBet(seat)) {
     actions.push_back(BET);
-  } else if (opens) {
-    actions.push_back(ALL_IN);
   } else {
     if (CanRaise(seat)) actions.push_back(RAISE);
     if (CanAllIn(seat)) actions.push_back(ALL_IN);
@@ -196,7 +191,7 @@ void ComputerPokerServer::RaiseTo(int seat, Decimal money, Stud5Action action) {
   const RaiseBounds bounds = GetRaiseBounds(seat);
   const Decimal total = std::max(bounds.min, std::min(money, bounds.max));
   Decimal& entry = _listBetMoneyOfEachUserInRound[seat];
-  if (total - entry >= PlayerAt(seat).moneyLeft) return GoAllIn(seat);
+  // A bet or raise of every chip he has stays what he asked for; only All In says all in.
   ChangeMoneyLeft(seat, entry - total);
   entry = total;
   PlayerAt(seat).lastAction = action;
@@ -256,7 +251,14 @@ void ComputerPokerServer::ChangeMoneyLeft(int seat, Decimal change) {
 // The turns.
 
 bool ComputerPokerServer::IsEndOfRound() const {
-  if (CountPlayingPlayer() <= 1) return true;
+  if (CountPlayingPlayer() <= 1) {
+    // The one left still takes his turn if he has not acted and may check; facing chips that
+    // nobody contests any more, as a big blind whom all have left, he has nothing to decide.
+    return std::ranges::none_of(_listPlayer, [&](const Stud5Player& player) {
+      return !player.HasFolded() && player.moneyLeft > 0 && player.lastAction == NONE &&
+             CanCheck(player.id);
+    });
+  }
   for (const Stud5Player& player : _listPlayer) {
     if (player.HasFolded() || player.moneyLeft <= 0) continue;
     if (GetBetOf(player.id) < _roundCurrentRaise) return false;
@@ -505,7 +507,8 @@ void ComputerPokerServer::Award(Stud5Pot& pot, Decimal amount, const std::vector
 }
 
 void ComputerPokerServer::HandleAllFold() {
-  const int survivor = OpponentOf(-1);
+  // When the last one left has folded too, each pot stays with the last of them to give up.
+  const int survivor = CountPlayingPlayer() > 0 ? OpponentOf(-1) : -1;
   std::vector<Stud5Pot> awards;
   for (Stud5Pot& pot : _listPot) {
     if (pot.Total() <= 0) continue;
@@ -518,15 +521,17 @@ void ComputerPokerServer::HandleAllFold() {
 void ComputerPokerServer::HandleEndGame() {
   if (_awaiting != Awaiting::EndGame) return;
   std::vector<Stud5Pot> awards;
+  int paidPots = 0;
   for (Stud5Pot& pot : _listPot) {
     if (pot.Total() <= 0) continue;
+    ++paidPots;
     const std::vector<std::vector<int>> parts = PotParts(pot);
     const std::vector<Decimal> amounts = SplitInCents(pot.Total(), std::ssize(parts));
     for (size_t part = 0; part < parts.size(); ++part) {
       Award(pot, amounts[part], parts[part], awards, static_cast<int>(part));
     }
   }
-  FinishHand(awards, false);
+  FinishSettlement(paidPots, [this, awards = std::move(awards)] { FinishHand(awards, false); });
 }
 
 void ComputerPokerServer::FinishHand(std::vector<Stud5Pot> awards, bool isAllFold) {
@@ -603,7 +608,6 @@ std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list) {
       if (member.id == pot.winPlayerID) member.stack += pot.GetWinPlayer().stack;
     }
   }
-  std::ranges::stable_partition(merged, [](const Stud5Pot& pot) { return pot.part == 0; });
   return merged;
 }
 

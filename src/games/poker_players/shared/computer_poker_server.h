@@ -81,8 +81,8 @@ class ComputerPokerServer : public BaseGameServer {
   ComputerPokerServer(Listener& listener, TurnTimer& timer) : _listener(listener), _timer(timer) {}
 
   // The human's and the computers' actions. Each is ignored unless it is the seat's turn and the
-  // action is on offer; an amount is brought within the seat's bounds, and one that takes all the
-  // seat's chips is an all-in. True when it was taken.
+  // action is on offer; an amount is brought within the seat's bounds, so that a bet or raise of
+  // more than the seat has takes all his chips. True when it was taken.
   bool RequestCheck(int seat);
   bool RequestFold(int seat);
   bool RequestBet(int seat, Decimal money);
@@ -196,6 +196,9 @@ class ComputerPokerServer : public BaseGameServer {
     _listener.HandleRanking();
   }
   virtual void ContinueRanking() {}
+  // The showdown's pots are paid: a game that pays them over frames goes on with `finish` once
+  // the frames of the `paidPots` pots that held chips have passed.
+  virtual void FinishSettlement(int /*paidPots*/, std::function<void()> finish) { finish(); }
 
   // Moves chips between a seat's money left and the table. The human's move through the ledger.
   void ChangeMoneyLeft(int seat, Decimal change);
@@ -227,7 +230,7 @@ class ComputerPokerServer : public BaseGameServer {
   void FitHumanToWallet();
   // Brings the seat's round to `money`, within its bounds, as a bet or a raise.
   void RaiseTo(int seat, Decimal money, Stud5Action action);
-  // A bet or raise of every chip the seat has is an all-in, offered or not.
+  // Every chip the seat has, and a call that would take them all.
   void GoAllIn(int seat);
   void Report(int seat, Decimal stackAmount, Stud5Action action);
   void Offer(int seat);
@@ -254,8 +257,8 @@ class ComputerPokerServer : public BaseGameServer {
   int _steps = 0;
 };
 
-// The pots merged by winner and part, in the order of each winner's first pot, the high parts
-// before the low ones.
+// The pots merged by winner and part, each record where its winner first took that part: pot by
+// pot, a pot's high part before its low one.
 std::vector<Stud5Pot> MergePotEndGame(const std::vector<Stud5Pot>& list);
 
 }  // namespace quenby

@@ -23,13 +23,19 @@ void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardSh
   for (CardView* card : CardsOnTable()) card->SetTimeFlipCard(timeCardShow);
 }
 
+CardView& PokerCardController::Take(int cardID) {
+  CardView& card = GetCard(cardID);
+  if (_flipTimesSpeed) card.SetTimeFlipCard(_timeCardShow * std::pow(_speed, *_flipTimesSpeed));
+  return card;
+}
+
 void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp,
                                          Node from) {
   Stud5Seat& view = _seats[seat];
   CardViews& cards = _seatCards[seat];
   if (view.Respaces()) view.SetDealtCards(std::max<int>(cardIndex + 1, cards.size()));
   const Node place = view.GetCardInCardGroupTrans(cardIndex);
-  CardView& card = GetCard(cardID);
+  CardView& card = Take(cardID);
   if (from) card.GetNode().PlaceAt(from);
   if (cardIndex < static_cast<int>(cards.size())) {
     cards[cardIndex] = &card;
@@ -60,9 +66,10 @@ void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bo
 void PokerCardController::DealCommunityCard(int cardID, Node from) {
   const std::vector<Node> places = PlacesOf(_boardRow);
   if (_board.size() >= places.size()) return;
-  CardView& card = GetCard(cardID);
+  CardView& card = Take(cardID);
   if (from) card.GetNode().PlaceAt(from);
-  card.MoveToPosAndFlip(places[_board.size()], Paced(_timeCardMove));
+  // It flies in silence, and sounds as it turns over.
+  card.SlideToPos(places[_board.size()], Paced(_timeCardMove), [&card] { card.ShowCard(true); });
   _board.push_back(&card);
 }
 
@@ -71,7 +78,9 @@ void PokerCardController::RevealCard(int seat, int cardIndex, bool flips) {
   if (cardIndex >= static_cast<int>(cards.size())) return;
   CardView& card = *cards[cardIndex];
   if (!card.IsCardBack()) return;
-  if (flips) {
+  if (flips && _flipTimesSpeed) {
+    card.ShowCard(true);
+  } else if (flips) {
     card.AnimFlipCard();
   } else {
     card.ShowNoAnim();

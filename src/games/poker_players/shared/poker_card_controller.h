@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "games/poker_players/shared/poker_seat_controller.h"
 #include "table/cards/base_card_controller.h"
@@ -18,7 +19,7 @@ class PokerCardController : public BaseCardController {
   // Into the seat's slot `cardIndex`; face up turns over as it lands. It flies from `from`, such
   // as the dealer's seat, or else from the shoe.
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
-  // Onto the next place of the board.
+  // Onto the next place of the board, where it turns face up.
   void DealCommunityCard(int cardID, Node from = {});
   // Turns the seat's card in this slot face up, over or at once.
   void RevealCard(int seat, int cardIndex, bool flips = true);
@@ -72,6 +73,9 @@ class PokerCardController : public BaseCardController {
   // speed up with the table's speed twice over; the sweep's flights, and the seats' time to clear,
   // once.
   void FollowSpeedTwice() { _followsSpeedTwice = true; }
+  // Each card dealt turns over in the show time, slowed by the table's speed this many times over,
+  // where otherwise it takes a card's own flip time.
+  void FlipAtPace(int timesSpeed) { _flipTimesSpeed = timesSpeed; }
   // How long the seats are given to clear as a sweep started now runs: the pauses, one card's
   // flight and the pause that follows it.
   double SweepTime() const {
@@ -84,6 +88,8 @@ class PokerCardController : public BaseCardController {
 
  private:
   Sequence AnimFoldCardAtSeat(int seat);
+  // A card as it is taken for a deal, with the flip time of the table's pace.
+  CardView& Take(int cardID);
   double Paced(double seconds) const {
     return seconds * _speed * (_followsSpeedTwice ? _speed : 1);
   }
@@ -96,6 +102,7 @@ class PokerCardController : public BaseCardController {
   bool _sweepsIntoTray = false;
   bool _dealsHoleCardsSilently = false;
   bool _followsSpeedTwice = false;
+  std::optional<int> _flipTimesSpeed;
   std::map<int, CardViews> _seatCards;
   CardViews _board;
   Node _boardRow;

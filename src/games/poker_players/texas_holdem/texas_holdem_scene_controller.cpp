@@ -32,6 +32,8 @@ TexasHoldemGameController::TexasHoldemGameController(
       _server(makeServer(*this, _timer)) {
   SetEngine(*_server, *_settings);
   _cards.DealHoleCardsSilently();
+  // Its cards turn over in the show time slowed by its pace twice over.
+  _cards.FlipAtPace(2);
   _settings->SetConfirm([this] { OnSettingsConfirmed(); });
   // The settings opened from the bar, during a hand too, offer chips where the bankroll is short
   // of the stake.
@@ -153,11 +155,12 @@ void TexasHoldemGameController::ShowHumanHand(int myHandRank) {
 }
 
 Sequence TexasHoldemGameController::AnimShowdownHands(std::vector<Stud5Player> listPlayers) {
+  const bool whereDealt = ShowsDownWhereDealt();
   for (const Stud5Player& player : listPlayers) {
     if (player.HasFolded()) continue;
     for (int slot = 0; slot < _server->GetHoleCardCount(); ++slot)
-      _cards.RevealCard(player.id, slot, ShowdownTurnsCards());
-    _cards.MoveCardGroupToMiddle(player.id);
+      _cards.RevealCard(player.id, slot, whereDealt);
+    if (!whereDealt) _cards.MoveCardGroupToMiddle(player.id);
     co_await Wait(_constant.timeCardShowUp);
     RecordShownHand(player);
     _seats[player.id].ShowHandRank(player.hand.HandRank());

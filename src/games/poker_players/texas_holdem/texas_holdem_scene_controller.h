@@ -39,8 +39,9 @@ class TexasHoldemGameController : public ComputerPokerScene,
   // Whether a street dealt to a hand that nobody can bet on waits for its cards to land and turn,
   // as a street that is bet on does.
   virtual bool RunOutWaitsForCards() const { return true; }
-  // Whether a hand shown down turns over card by card, or lies face up at once.
-  virtual bool ShowdownTurnsCards() const { return false; }
+  // Whether a computer's hand shown down turns over card by card where it was dealt, as the
+  // table's scene lays it out, or lies face up at once and gathers beside his portrait.
+  bool ShowsDownWhereDealt() const { return _table.Get("showsDownWhereDealt").AsBool(); }
   // Whether the gap between two board cards, half a card's flight at the table's pace, stretches
   // with the pace once more, so that a slow table deals its board slower still.
   virtual bool BoardGapFollowsPaceTwice() const { return true; }

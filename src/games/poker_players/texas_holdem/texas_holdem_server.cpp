@@ -45,8 +45,9 @@ bool TexasHoldemServer::StartHand(int playerCount, Decimal stake, double turnDur
   for (Stud5Player& player : players) player.hand = CardHandRanker::CalculateHandRank(player.hand);
   _listCommunityCards = DrawCards(5);
   _round = PRE_FLOP;
-  // The button moves on one seat, within the seats at the table however it has shrunk.
-  _currentDealerPosition = (std::max(-1, _currentDealerPosition) + 1) % playerCount;
+  // The button moves on one seat, and back to the first when that seat is not at the table.
+  _currentDealerPosition = std::max(-1, _currentDealerPosition) + 1;
+  if (_currentDealerPosition >= playerCount) _currentDealerPosition = 0;
   _currentSB = (_currentDealerPosition + 1) % playerCount;
   _currentBB = (_currentDealerPosition + 2) % playerCount;
   BeginHand(std::move(players), stake, turnDuration);

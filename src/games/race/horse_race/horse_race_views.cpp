@@ -213,7 +213,6 @@ void HorseRaceMiscController::Reset() {
       Fade(image, 0, FADE_TIME * _speed);
     }
   }
-  Fade(_finishLine, 0, FADE_TIME * _speed);
 }
 
 HorseRaceIconAnimator::HorseRaceIconAnimator(Node scene, HorseRaceCardController& cards)
@@ -258,7 +257,8 @@ Sequence HorseRaceIconAnimator::FlyIcon(int index, CardSuit suit) {
   icon.SetActive(true);
   icon.SetAlpha(1);
   icon.PlaceAt(_listCardPos.at(index));
-  Move(icon, icon.Position() + Vec2{0, 50}, 0.5 * _speed);
+  // It rises off its card before it flies.
+  Move(icon, icon.Position() + Vec2{0, -50}, 0.5 * _speed);
   _cards.BlackoutStartGameCard(index);
   co_await Wait(0.76 * _speed);
   MoveTo(icon, _suitTrans[Index(suit)], 0.5 * _speed);

@@ -77,7 +77,9 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
           .clearPause = 0.5};
 }
 
+// A new variant is played from a fresh ante: whatever was laid for the old one goes back.
 void MisStudGameController::ExecuteChangeVariant() {
+  TakeBackBets({Ante, AllOrNothing, ThreeCardBonus, SixCardBonus});
   const int variant = static_cast<int>(Variant());
   GetNode().Set("variant", variant);
   _playingPanel.SetNewGameName(VARIANT_TEXTS[variant].name);

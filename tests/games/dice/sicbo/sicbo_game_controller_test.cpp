@@ -52,6 +52,24 @@ TEST(SicboGameController, LaysChipsUndebitedSoThatLeavingLosesNone) {
   });
 }
 
+// A tap on a chip picks it: it alone stands a third larger than the others, ringed, until another
+// is picked.
+TEST(SicboGameController, ThePickedChipStandsOutFromTheOthers) {
+  AtTable([](lab::Driver& app) {
+    const auto scale = [](const char* chip) {
+      return Scenes::Root().Find(chip).Find("barChip").Get("scale").AsDouble();
+    };
+    for (const char* picked : {"chip2", "chip4"}) {
+      SCOPED_TRACE(picked);
+      app.Tap(picked);
+      app.Wait(0.5);
+      for (const char* chip : {"chip1", "chip2", "chip3", "chip4"}) {
+        EXPECT_DOUBLE_EQ(scale(chip), std::string(chip) == picked ? 1.3 : 1) << chip;
+      }
+    }
+  });
+}
+
 // What the bet panel shows, beside its caption.
 std::string BetPanel(lab::Driver& app) {
   const std::vector<std::string> texts = app.Texts();

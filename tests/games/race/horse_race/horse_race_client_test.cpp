@@ -118,6 +118,19 @@ TEST(HorseRaceClient, OpensThePanelAtTheNextLookAfterStartBet) {
   });
 }
 
+// Each start card's icon rises off the card before it flies to its suit's rate.
+TEST(HorseRaceClient, AStartCardsIconRisesOffItsCard) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS_WIN);
+    app.Tap("deal");
+    const Node icon = Scenes::Root().Find("payoutIcon0");
+    app.WaitFor([&icon] { return icon.IsShown(); });
+    const double start = icon.WorldPosition().y;
+    app.Wait(0.5);
+    EXPECT_NEAR(icon.WorldPosition().y, start - 50, 1);
+  });
+}
+
 // The speed is first offered during the first race, and from then on at every step of a round.
 TEST(HorseRaceClient, OffersTheSpeedFromTheFirstRaceOn) {
   AtTable(1000, [](lab::Driver& app) {
@@ -248,6 +261,20 @@ TEST(HorseRaceClient, ARaceCardTurnsOverAsItLands) {
     app.Wait(0.35);
     ASSERT_NE(card(), nullptr);
     EXPECT_TRUE(card()->IsTurning() || card()->IsFaceShown()) << "landed";
+  });
+}
+
+// The lanes go between rounds; the finish line, once drawn, stays.
+TEST(HorseRaceClient, TheFinishLineStaysBetweenRounds) {
+  AtTable(1000, [](lab::Driver& app) {
+    const Node finishLine = Scenes::Root().Find("finishLine");
+    EXPECT_EQ(finishLine.Alpha(), 0);
+    OpenPanel(app);
+    app.Tap("okBet");
+    app.WaitFor([&app] { return app.CanTap("deal"); }, 60);
+    app.Wait(2);
+    EXPECT_EQ(finishLine.Alpha(), 1);
+    EXPECT_EQ(Scenes::Root().Find("laneTrack0").Alpha(), 0);
   });
 }
 
