@@ -350,6 +350,23 @@ TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
   });
 }
 
+// The low steps aside for the raise panel and comes back however the panel goes: also when his
+// time runs out with the panel open.
+TEST(PokerTables, OmahasLowComesBackWhenTheRaisePanelGoesAtTheEndOfHisTime) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
+    ASSERT_TRUE(app.Shows("Your low"));
+    ASSERT_TRUE(app.CanTap("bet") || app.CanTap("raise"));
+    app.Tap(app.CanTap("bet") ? "bet" : "raise");
+    app.Wait(0.5);
+    ASSERT_FALSE(app.Shows("Your low"));
+    for (int tenth = 0; tenth < 600 && app.CanTap("confirmBet"); ++tenth) app.Wait(0.1);
+    ASSERT_FALSE(app.CanTap("confirmBet")) << "his time never ran out";
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("Your low"));
+  });
+}
+
 TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     EXPECT_TRUE(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand").empty());
