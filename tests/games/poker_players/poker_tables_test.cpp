@@ -1448,6 +1448,20 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
   });
 }
 
+// A pile of full height lays a tall group on its own anchor at once, and runs it on to the next
+// anchor only while its chips come one by one.
+TEST(PokerTables, ATallGroupRunsOnToTheNextAnchorOnlyAsItsChipsCome) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver&) {
+    Stud5ChipController pile(BaseGameScene::Instance->GetNode().Find("pot").Find("potChips"));
+    // Twenty chips of a thousand.
+    pile.UpdateChipInPot(20'000, false);
+    EXPECT_EQ(pile.CountShown(), Stud5ChipController::MAX_CHIP_PER_ROW);
+    pile.Dismiss();
+    pile.UpdateChipInPot(20'000, true);
+    EXPECT_EQ(pile.CountShown(), 20);
+  });
+}
+
 // A pile of many chips comes up through one run that counts whole chips, up to all but the last.
 TEST(PokerTables, APilesChipsComeUpOneWholeChipAtATime) {
   RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
