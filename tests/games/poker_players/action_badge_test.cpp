@@ -221,5 +221,14 @@ TEST(PokerBadges, TheRingGoesFromGreenThroughYellowToRed) {
   }
 }
 
+// A seat number past the last reaches the first seat, its badge and its portrait, not a crash.
+TEST(PokerBadges, ASeatPastTheLastIsTheFirst) {
+  WithSeat([](lab::Driver&, PokerSeatController& seats) {
+    EXPECT_EQ(&seats[9], &seats[0]);
+    EXPECT_EQ(seats.GetAvatarTrans(9), seats.GetAvatarTrans(0));
+    EXPECT_TRUE(seats.GetAvatarTrans(9));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -350,6 +350,23 @@ TEST(PokerTables, OmahaKeepsALowHeldButNotShownDown) {
   });
 }
 
+// The low steps aside for the raise panel and comes back however the panel goes: also when his
+// time runs out with the panel open.
+TEST(PokerTables, OmahasLowComesBackWhenTheRaisePanelGoesAtTheEndOfHisTime) {
+  AtTable(OMAHA, 5000, [](lab::Driver& app) {
+    PlayHeadsUpUntil(app, Ids("As 2h Kc Kd  Qs Qd 9s 9d  3c 4d 7s 9h Qc"), "LOW");
+    ASSERT_TRUE(app.Shows("Your low"));
+    ASSERT_TRUE(app.CanTap("bet") || app.CanTap("raise"));
+    app.Tap(app.CanTap("bet") ? "bet" : "raise");
+    app.Wait(0.5);
+    ASSERT_FALSE(app.Shows("Your low"));
+    for (int tenth = 0; tenth < 600 && app.CanTap("confirmBet"); ++tenth) app.Wait(0.1);
+    ASSERT_FALSE(app.CanTap("confirmBet")) << "his time never ran out";
+    app.Wait(0.5);
+    EXPECT_TRUE(app.Shows("Your low"));
+  });
+}
+
 TEST(PokerTables, StudKeepsTheHumansBestHandShownDown) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     EXPECT_TRUE(HandOnRecord(StatPages::MultiGame(GameType::STUD5), "Best hand").empty());
@@ -1428,6 +1445,20 @@ TEST(PokerTables, ThePotsStacksStayLowWhileItHasAnchorsToSpare) {
       }
       EXPECT_EQ(shown, chips) << money;
     }
+  });
+}
+
+// A pile of full height lays a tall group on its own anchor at once, and runs it on to the next
+// anchor only while its chips come one by one.
+TEST(PokerTables, ATallGroupRunsOnToTheNextAnchorOnlyAsItsChipsCome) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver&) {
+    Stud5ChipController pile(BaseGameScene::Instance->GetNode().Find("pot").Find("potChips"));
+    // Twenty chips of a thousand.
+    pile.UpdateChipInPot(20'000, false);
+    EXPECT_EQ(pile.CountShown(), Stud5ChipController::MAX_CHIP_PER_ROW);
+    pile.Dismiss();
+    pile.UpdateChipInPot(20'000, true);
+    EXPECT_EQ(pile.CountShown(), 20);
   });
 }
 

@@ -61,6 +61,7 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
                 .restart = [this] { OnClickRestartNow(); }}) {
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
+  _buttons.RaisePanel().OnClose([this] { OnRaisePanelShown(false); });
   ApplyTiming(1);
   // A free refill comes through the bus, not through the engine.
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds,
@@ -237,7 +238,6 @@ void ComputerPokerScene::HandleNextTurn(int seatPos, Stud5Actions possibleAction
 
 void ComputerPokerScene::OnClickAction(Stud5Action action) {
   _buttons.Dismiss(true);
-  OnRaisePanelShown(false);
   switch (action) {
     case FOLD:
       _engine->RequestFold(HUMAN);
@@ -272,7 +272,6 @@ void ComputerPokerScene::OnClickRaise() {
 void ComputerPokerScene::OnClickConfirmBet() {
   const Decimal amount = _buttons.RaisePanel().GetCurrentRaiseValue();
   _buttons.Dismiss(true);
-  OnRaisePanelShown(false);
   const bool taken = _roundLastRaise == 0 ? _engine->RequestBet(HUMAN, amount)
                                           : _engine->RequestRaise(HUMAN, amount);
   if (!taken) _buttons.ShowLastButtons();
@@ -280,7 +279,6 @@ void ComputerPokerScene::OnClickConfirmBet() {
 
 void ComputerPokerScene::OnClickCancelRaise() {
   _buttons.RaisePanel().Dismiss();
-  OnRaisePanelShown(false);
   _buttons.ShowLastButtons();
 }
 

@@ -94,6 +94,7 @@ void PokerRaisePanel::Dismiss() {
   if (!IsActive()) return;
   _fade.Stop();
   _fade = Fade(GetNode(), 0, _hideTime).Then([this] { SetActive(false); });
+  if (_closed) _closed();
 }
 
 void PokerRaisePanel::Write() {

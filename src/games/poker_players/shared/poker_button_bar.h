@@ -46,6 +46,9 @@ class PokerRaisePanel : public View {
   // The slider's amount, cut to a whole number.
   Decimal GetCurrentRaiseValue() const;
   void Dismiss();
+  // Heard each time the open panel is sent away, whatever sends it: a choice, a cancel or the
+  // end of the turn.
+  void OnClose(std::function<void()> closed) { _closed = std::move(closed); }
 
   Decimal Minimum() const { return _min; }
   Decimal Maximum() const { return _max; }
@@ -74,6 +77,7 @@ class PokerRaisePanel : public View {
   double _showTime = 0.25;
   double _hideTime = 0.25;
   Tween _fade;
+  std::function<void()> _closed;
 };
 
 class PokerButtonBar : public Owner {

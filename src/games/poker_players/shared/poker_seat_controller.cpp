@@ -79,8 +79,8 @@ void PokerSeatController::ResetAllActionItem() {
 }
 
 Node PokerSeatController::GetAvatarTrans(int seat) const {
-  return seat >= 0 && seat < static_cast<int>(_seats.size()) ? _seats[seat]->GetAvatarTrans()
-                                                             : Node();
+  if (seat < 0 || _seats.empty()) return {};
+  return _seats[seat < SeatCount() ? seat : 0]->GetAvatarTrans();
 }
 
 }  // namespace quenby

@@ -16,7 +16,8 @@ class PokerSeatController : public BaseUiController {
  public:
   PokerSeatController(Node scene, int seatCount);
 
-  Stud5Seat& operator[](int seat) { return *_seats.at(seat); }
+  // A seat number past the last addresses the first seat.
+  Stud5Seat& operator[](int seat) { return *_seats.at(seat < SeatCount() ? seat : 0); }
   int SeatCount() const { return static_cast<int>(_seats.size()); }
 
   // Shows a seat for each player, bound to him, and hides the others.

@@ -94,10 +94,11 @@ void Stud5ChipController::UpdateChipInPot(Decimal money, bool doAnimation) {
       chip.GetNode().BringToFront();
       placed.push_back(&chip);
       // A tall group runs on to the next anchor while the chips come one by one, and a group past
-      // the pile's height wherever the groups still to come leave an anchor free.
+      // a pile's lower height wherever the groups still to come leave an anchor free. Laid at
+      // once, a group of a pile of full height keeps to its own anchor.
       ++height;
       const bool spare = anchor + 1 + (groups.size() - next) < _anchors.size();
-      if (height >= _stackHeight && spare) {
+      if (_stackHeight < MAX_CHIP_PER_ROW && height >= _stackHeight && spare) {
         ++anchor;
         height = 0;
       } else if (height >= MAX_CHIP_PER_ROW) {
