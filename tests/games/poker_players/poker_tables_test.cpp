@@ -1510,49 +1510,54 @@ TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
   });
 }
 
-// Each chip of the winnings flies from the pot to the share, whose pile takes it as it lands: the
-// share shows no chip until the first has crossed, and none is left in the air once it leaves.
-TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePot) {
-  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
-    const Node node = BaseGameScene::Instance->GetNode().Find("pot");
-    Stud5PotController pot(node, [](int) { return Node(); });
-    pot.UpdateMoney(100, false);
-    pot.MoveMoneyFromPotToSeat(60, 1);
-    const auto inTheAir = [&] {
-      int count = 0;
-      for (const Node& child : node.Children()) {
-        count += !child.FindOptional("chipAnchors") && child.FindOptional("chipFace") ? 1 : 0;
-      }
-      return count;
-    };
-    const auto inTheShare = [&] {
-      int count = 0;
-      for (const Node& child : node.Children()) {
-        const Node pile = child.FindOptional("wonChips");
-        if (!pile) continue;
-        for (const Node& anchor : pile.Find("chipAnchors").Children()) {
-          for (const Node& chip : anchor.Children()) count += chip.IsActive() ? 1 : 0;
+// At Omaha each chip of the winnings flies from the pot to the share, whose pile takes it as it
+// lands: the share shows no chip until the first has crossed, and none is left in the air once it
+// leaves. At the other tables the share's pile grows as the pot's shrinks, with nothing in the air.
+TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
+  for (const bool fly : {true, false}) {
+    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
+    RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+      Stud5PotController pot(node, [](int) { return Node(); });
+      pot.SetChipsFlyToShare(fly);
+      pot.UpdateMoney(100, false);
+      pot.MoveMoneyFromPotToSeat(60, 1);
+      const auto inTheAir = [&] {
+        int count = 0;
+        for (const Node& child : node.Children()) {
+          count += !child.FindOptional("chipAnchors") && child.FindOptional("chipFace") ? 1 : 0;
         }
+        return count;
+      };
+      const auto inTheShare = [&] {
+        int count = 0;
+        for (const Node& child : node.Children()) {
+          const Node pile = child.FindOptional("wonChips");
+          if (!pile) continue;
+          for (const Node& anchor : pile.Find("chipAnchors").Children()) {
+            for (const Node& chip : anchor.Children()) count += chip.IsActive() ? 1 : 0;
+          }
+        }
+        return count;
+      };
+      double firstLeft = -1;
+      double firstLanded = -1;
+      int mostInTheAir = 0;
+      for (int step = 0; step < 55; ++step) {
+        const double now = step / 60.0;
+        if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
+        if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
+        mostInTheAir = std::max(mostInTheAir, inTheAir());
+        app.Wait(1.0 / 60);
       }
-      return count;
-    };
-    double firstLeft = -1;
-    double firstLanded = -1;
-    int mostInTheAir = 0;
-    for (int step = 0; step < 55; ++step) {
-      const double now = step / 60.0;
-      if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
-      if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
-      mostInTheAir = std::max(mostInTheAir, inTheAir());
-      app.Wait(1.0 / 60);
-    }
-    ASSERT_GE(firstLeft, 0);
-    ASSERT_GE(firstLanded, 0);
-    EXPECT_NEAR(firstLanded - firstLeft, 0.3, 0.05);
-    EXPECT_GE(mostInTheAir, 1);
-    app.Wait(0.2);
-    EXPECT_EQ(inTheAir(), 0);
-  });
+      ASSERT_GE(firstLeft, 0);
+      ASSERT_GE(firstLanded, 0);
+      EXPECT_NEAR(firstLanded - firstLeft, fly ? 0.3 : 0, 0.05);
+      EXPECT_EQ(mostInTheAir >= 1, fly);
+      app.Wait(0.2);
+      EXPECT_EQ(inTheAir(), 0);
+    });
+  }
 }
 
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {

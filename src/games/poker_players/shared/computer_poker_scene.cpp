@@ -149,6 +149,7 @@ void ComputerPokerScene::ApplyTiming(double speed) {
   _pot.SetSpeed(_constant.timeShowChipPot, _constant.maxDelayBetweenChipShowPot,
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
+  _pot.SetChipsFlyToShare(ChipsFlyToShare());
   _seats.SetTiming(_constant, _pot.PotMoneyTrans());
   _buttons.SetSpeed(_constant.timeShowListActionButtons, _constant.timeHideListActionButtons);
   _buttons.RaisePanel().SetSpeed(_constant.timeShowRaisePanel, _constant.timeHideRaisePanel);

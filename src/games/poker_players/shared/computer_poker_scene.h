@@ -156,6 +156,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool ShowsPotAfterFold() const { return false; }
   // Whether the pot counts each bet of the round as it is made, or only once the round is over.
   virtual bool ShowsBetsInPot() const { return false; }
+  // Whether each chip of a won share flies over from the pot, or the share's pile simply grows.
+  virtual bool ChipsFlyToShare() const { return false; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,

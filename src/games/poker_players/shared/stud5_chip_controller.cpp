@@ -174,11 +174,11 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
     values.insert(values.end(), group.begin(), group.end());
   }
-  // Each chip taken flies from the pot's pile to the share's, which grows as it lands.
+  // The share's pile grows as the pot's shrinks, or takes each chip as it lands from the pot.
   const auto flying = std::make_shared<std::vector<Node>>();
   const Node potPile = _chipInPotController.GetNode();
-  const auto countUp = [this, chips, before, values, flying, potPile, sent = size_t{0},
-                        last = -1.0](double counted) mutable {
+  const auto countUp = [this, chips, before, values, flying, potPile, sent = size_t{0}, last = -1.0,
+                        fly = _chipsFlyToShare](double counted) mutable {
     const double now = Clock::RealTime();
     if (last >= 0 && now - last < COUNT_UP_STEP) return;
     last = now;
@@ -186,7 +186,8 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
     for (size_t i = 0; i < taken; ++i) moved += values[i];
     SoundManager::GetInstance().PlayChipMove();
-    for (; sent < taken; ++sent) {
+    if (!fly) chips->UpdateChipInPot(moved, false);
+    for (; fly && sent < taken; ++sent) {
       ChipItem& chip = ChipItem::Create(GetNode());
       chip.UpdateChip(values[sent]);
       const Node node = chip.GetNode();
@@ -212,7 +213,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     item.Destroy();
     co_return;
   }
-  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat).SetEase(Ease::InOutQuad);
+  co_await MoveTo(item, seat, _timeItemMoveFromPotToSeat);
   item.Destroy();
 }
 

@@ -61,6 +61,9 @@ class Stud5PotController : public BaseUiController {
     _chipInPotController.SetSpeed(timeShow, maxDelay, ease);
   }
   void SetSpeedPotItem(double potToSeat) { _timeItemMoveFromPotToSeat = potToSeat; }
+  // Whether each chip of a share flies over from the pot, or the share's pile simply grows as the
+  // pot's shrinks.
+  void SetChipsFlyToShare(bool fly) { _chipsFlyToShare = fly; }
   // The place that the seats' badges fly to.
   Node PotMoneyTrans() const { return _potMoneyTrans; }
   Decimal Shown() const { return _chipInPotController.CurrentMoney(); }
@@ -78,6 +81,7 @@ class Stud5PotController : public BaseUiController {
   Template _winItem = Find<Template>("winItemTemplate");
   SeatFinder _seatAt;
   double _timeItemMoveFromPotToSeat = 1;
+  bool _chipsFlyToShare = false;
   std::vector<Node> _listItem;
 };
 
