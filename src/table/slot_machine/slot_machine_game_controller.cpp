@@ -1,6 +1,5 @@
 #include "table/slot_machine/slot_machine_game_controller.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/constants/game_setting.h"
@@ -15,8 +14,6 @@
 
 namespace quenby {
 namespace {
-
-constexpr int MOST_SPINS_SHOWN = 99;
 
 // The rules page's rows, best first. An empty picture stands for any symbol.
 Value::List PayRows() {
@@ -86,8 +83,10 @@ void SlotMachineGameController::WatchAdsForSpins() {
 }
 
 void SlotMachineGameController::UpdateSpinLeft() {
-  const int spins = std::min(SlotMachineServer::GetTicketCount(), MOST_SPINS_SHOWN);
-  _spinsLeft.SetText(std::to_string(spins / 10) + std::to_string(spins % 10));
+  // Two digits: the count's first figure, or 0 below ten, and its last.
+  const int spins = SlotMachineServer::GetTicketCount();
+  const std::string figures = std::to_string(spins);
+  _spinsLeft.SetText((spins < 10 ? '0' : figures.front()) + std::to_string(spins % 10));
 }
 
 void SlotMachineGameController::SetSpinning(bool spinning) {

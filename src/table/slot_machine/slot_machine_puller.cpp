@@ -12,8 +12,6 @@ constexpr double REST = 1;
 // The knob's heights on its way down and back.
 constexpr std::array POSES{0.41, 0.0, -0.59, -0.69, -0.79, -0.86, -0.9, -0.93, -0.62, 0.0, REST};
 constexpr double TIME_PER_POSE = 0.045;
-// A finger that rises by no more than this has tapped.
-constexpr double TAP_SLOP = 16;
 
 }  // namespace
 
@@ -44,7 +42,8 @@ void SlotMachinePuller::OnDrag(Vec2 finger) {
 void SlotMachinePuller::OnRelease(Vec2 finger) {
   Log::Info("OnEndDrag");
   SwingTo(REST, 0.25).SetEase(Ease::OutBack);
-  if (finger.y - _startDragPosY <= TAP_SLOP && GetNode().IsEnabled()) _onPull();
+  // Only a pull down spins: a finger let go where it pressed, or higher, does nothing.
+  if (finger.y < _startDragPosY && GetNode().IsEnabled()) _onPull();
 }
 
 Tween SlotMachinePuller::SwingTo(double height, double seconds) {

@@ -404,6 +404,23 @@ TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
   });
 }
 
+// The Tie bet's notice and win panel keep their own pace: at the slowest speed the notice still
+// fades out in half a second, while the waits around it grow.
+TEST(CasinoWarTable, TheTieNoticeFadesAtOnePaceAtAnySpeed) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(
+        PlayerPrefKey::SpeedPanelCurrentSpeed + Utility::GetGameNameFromGameType(GameType::WAR), 0);
+  });
+  RunApp({.table = "CasinoWar", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("7s 9h"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    EXPECT_NEAR(FadeOutTime(app, "loseCaption", "No tie"), 0.5, 0.05);
+  });
+}
+
 // The Tie spot reads its bet after its chips have gone, won or lost, until the hand is over; a
 // bet taken back leaves it blank at once.
 TEST(CasinoWarTable, TheTieSpotReadsItsBetUntilTheHandIsOver) {

@@ -412,11 +412,10 @@ TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
 // and the chip bar of some tables comes with the money rather than before it. Poker War's 1.7 s
 // sets the mark for the others, since a table takes a moment to load.
 TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
-  const std::tuple<const char*, const char*, double> CASES[]{{"PokerWar", "lastBet", 1.7},
-                                                             {"HorseRace", "deal", 0.85},
-                                                             {"RedDog", "lastBet", 1.45},
-                                                             {"PokerBo", "lastBet", 1.45},
-                                                             {"PaiGowPoker", "lastBet", 1.45}};
+  const std::tuple<const char*, const char*, double> CASES[]{
+      {"PokerWar", "lastBet", 1.7},     {"HorseRace", "deal", 0.85},
+      {"RedDog", "lastBet", 1.45},      {"PokerBo", "lastBet", 1.45},
+      {"PaiGowPoker", "lastBet", 1.45}, {"BonusSix", "lastBet", 1.45}};
   RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
     std::optional<double> loading;
     for (const auto& [table, button, seconds] : CASES) {

@@ -16,6 +16,11 @@ std::string Display(const char* name) {
   return Scenes::FunctionCanvas().Find<Text>(name).GetText();
 }
 
+// Pulls the lever down and lets it go.
+void Pull(lab::Driver& app) {
+  app.Drag("lever", 0, 150);
+}
+
 // Makes the next spin one that pays.
 void SeedAWin() {
   const Decimal bankroll = UserController::GetInstance().BankRoll();
@@ -84,21 +89,29 @@ TEST(SlotMachine, OnlyAPullAtRestSpendsATicket) {
   RunApp({}, [](lab::Driver& app) {
     SlotMachineServer::IncreaseTicket(93, false);
     app.Play({"slotMachine"});
-    EXPECT_EQ(Display("spinsLeft"), "99");
+    // Past 99 the two digits show the count's first figure and its last.
+    EXPECT_EQ(Display("spinsLeft"), "13");
 
+    // A push up, or a tap, is no pull.
     app.Drag("lever", 0, -150);
+    app.Tap("lever");
     EXPECT_EQ(GetTicketCount(), 123);
-    app.Drag("lever", 0, 150);
+    Pull(app);
     EXPECT_FALSE(app.CanTap("lever"));
     EXPECT_FALSE(app.CanTap("closeSlot"));
     app.Settle();
-    app.Play({"lever", "slotRules", "close"});
+    Pull(app);
+    app.Settle();
+    app.Play({"slotRules", "close"});
     EXPECT_EQ(GetTicketCount(), 121);
 
     app.Tap("closeSlot");
     EXPECT_FALSE(app.CanTap("lever"));
     app.Settle();
-    app.Play({"slotMachine", "lever", "closeSlot"});
+    app.Play({"slotMachine"});
+    Pull(app);
+    app.Settle();
+    app.Play({"closeSlot"});
     EXPECT_EQ(GetTicketCount(), 120);
   });
 }
@@ -108,7 +121,7 @@ TEST(SlotMachine, AWinIsShownWhenTheReelsStopAndKeptIfTheTableIsLeftFirst) {
     const Decimal before = app.Bankroll();
     app.Play({"slotMachine"});
     SeedAWin();
-    app.Tap("lever");
+    Pull(app);
     const Decimal won = app.Bankroll() - before;
     EXPECT_GT(won, 0);
     app.Wait(3);
@@ -118,12 +131,15 @@ TEST(SlotMachine, AWinIsShownWhenTheReelsStopAndKeptIfTheTableIsLeftFirst) {
     EXPECT_TRUE(app.Shows(app.Bankroll().ToString()));
 
     SeedAWin();
-    app.Tap("lever");
+    Pull(app);
     app.Wait(1);
     app.Open("Morvane");
     EXPECT_EQ(app.Bankroll(), before + 2 * won);
     app.Settle();
-    app.Play({"slotMachine", "lever", "closeSlot"});
+    app.Play({"slotMachine"});
+    Pull(app);
+    app.Settle();
+    app.Play({"closeSlot"});
   });
 }
 
@@ -134,7 +150,9 @@ TEST(SlotMachine, AWinDuringAHandIsNotThatHands) {
     app.Play({"rebet", "slotMachine"});
     const Decimal staked = app.Bankroll();
     SeedAWin();
-    app.Play({"lever", "closeSlot"});
+    Pull(app);
+    app.Settle();
+    app.Play({"closeSlot"});
     const Decimal won = app.Bankroll() - staked;
     app.Play({"stand"});
     const BaseStatReporter& stats = StatController::Blackjack();
@@ -146,12 +164,16 @@ TEST(SlotMachine, AWinDuringAHandIsNotThatHands) {
 TEST(SlotMachine, OffersThreeSpinsForAnAdvertWhenNoneIsLeft) {
   RunApp({}, [](lab::Driver& app) {
     SlotMachineServer::IncreaseTicket(-30, true);
-    app.Play({"slotMachine", "lever"});
+    app.Play({"slotMachine"});
+    Pull(app);
+    app.Settle();
     EXPECT_TRUE(app.Shows("Not enough spin"));
     app.Wait(6);
     EXPECT_EQ(Display("spinsLeft"), "00");
 
-    app.Play({"lever", "dialogOk"});
+    Pull(app);
+    app.Settle();
+    app.Play({"dialogOk"});
     EXPECT_TRUE(app.Shows("Received 3 spin!"));
     EXPECT_EQ(Display("spinsLeft"), "03");
     app.Play({"dialogOk"});

@@ -29,6 +29,8 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_userHandRankItem});
   HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
   _winSoundBySize = false;
+  // The chip bar comes a fifth of a second in, with the money.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {

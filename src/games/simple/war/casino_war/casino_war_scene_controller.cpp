@@ -58,6 +58,8 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   _chipController[Tie].KeepAmountTillCleared();
   // The raise laid at war lies on its spot with no amount written under it.
   _chipController[War].LeaveAmount();
+  // The Tie bet's win panel and its notice come and go at one pace whatever the table's speed.
+  Unpace(_miscController);
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
