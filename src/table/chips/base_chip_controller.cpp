@@ -53,8 +53,8 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
   Remove(source.Take());
 }
 
-double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
-  return (*this)[spot].Pay(DealerPos(), winMoney);
+double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney, bool sounds) {
+  return (*this)[spot].Pay(DealerPos(), winMoney, sounds);
 }
 
 double BaseChipController::AddChipWinStack(SpotId spot, Decimal money) {

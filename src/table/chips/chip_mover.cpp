@@ -126,7 +126,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed)
         .Delay(start)
         .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
-    PlayChipMoveSound(start);
+    if (pace.sounds) PlayChipMoveSound(start);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
 }
@@ -155,10 +155,10 @@ double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>
 }
 
 ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
-                            double room) {
+                            double room, bool sounds) {
   const ChipList chips = GetListChipFromMoney(money, most);
   for (ChipItem* chip : chips) chip->GetNode().SetPosition(startPos);
-  FlyTo(chips, LayPile(pos, chips.size(), room), delay);
+  FlyTo(chips, LayPile(pos, chips.size(), room), delay, {.sounds = sounds});
   return chips;
 }
 
