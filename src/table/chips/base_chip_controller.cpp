@@ -105,7 +105,8 @@ void BaseChipController::MoveChipToDealer(const Spots& all) {
 
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
   if (spots.empty()) return 0;
-  return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney);
+  return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney,
+                              _pileMoves.heardOnce);
 }
 
 void BaseChipController::ClearBets(const Spots& spots) {

@@ -35,6 +35,8 @@ class BaseChipController : public ChipMover {
       double toDealer = 1;
     };
     std::map<SpotId, Count> counted;
+    // A few chips that leave together as one pile are heard once, not chip by chip.
+    bool heardOnce = false;
   };
 
   BaseChipController(Node scene, SpotNames spots);

@@ -187,7 +187,8 @@ void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double 
   After(span, [this, leaving] { FreeIfOff(leaving); });
 }
 
-double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin) {
+double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
+                                       bool heardOnce) {
   const ChipList leaving = TakeOff(chips);
   const double span =
       std::min(TIME_PILE_PER_CHIP * static_cast<double>(chips.size()), TIME_PILE_MOST) * _speed;
@@ -197,7 +198,7 @@ double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isC
     const size_t last = leaving.size() - 1;
     const double start = together ? 0 : SteppedStart(last - top, last, span);
     SendOff(leaving[top], pos, start, flight, isChipWin && !together, false);
-    PlayChipMoveSound(start);
+    if (!(together && heardOnce) || top == 0) PlayChipMoveSound(start);
   }
   if (together && isChipWin && !leaving.empty()) {
     After(flight, [this] {

@@ -163,8 +163,10 @@ class ChipMover : public BaseUiController {
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
-  // time is up they are all gone, even those still on their way. Returns that time.
-  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // time is up they are all gone, even those still on their way. Returns that time. Where
+  // `heardOnce`, a few that leave together are heard once rather than chip by chip.
+  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
+                              bool heardOnce = false);
   // Takes chips off the table one by one from the top, each `gap` after the one before it, on
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.
