@@ -53,8 +53,8 @@ void BaseChipController::MoveBet(SpotId from, SpotId to) {
   Remove(source.Take());
 }
 
-double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney) {
-  return (*this)[spot].Pay(DealerPos(), winMoney);
+double BaseChipController::AddChipWin(SpotId spot, Decimal winMoney, bool sounds) {
+  return (*this)[spot].Pay(DealerPos(), winMoney, sounds);
 }
 
 double BaseChipController::AddChipWinStack(SpotId spot, Decimal money) {
@@ -105,7 +105,8 @@ void BaseChipController::MoveChipToDealer(const Spots& all) {
 
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
   if (spots.empty()) return 0;
-  return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney);
+  return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney,
+                              _pileMoves.heardOnce);
 }
 
 void BaseChipController::ClearBets(const Spots& spots) {

@@ -35,6 +35,8 @@ class BaseChipController : public ChipMover {
       double toDealer = 1;
     };
     std::map<SpotId, Count> counted;
+    // A few chips that leave together as one pile are heard once, not chip by chip.
+    bool heardOnce = false;
   };
 
   BaseChipController(Node scene, SpotNames spots);
@@ -52,8 +54,9 @@ class BaseChipController : public ChipMover {
   // Slides a stake to another spot.
   void MoveBet(SpotId from, SpotId to);
 
-  // Pays beside the bet. Returns the seconds until the winnings have landed.
-  double AddChipWin(SpotId spot, Decimal winMoney);
+  // Pays beside the bet, heard unless `sounds` is false. Returns the seconds until the winnings
+  // have landed.
+  double AddChipWin(SpotId spot, Decimal winMoney, bool sounds = true);
   // Pays one more of the stacks that a win is laid in, each standing apart. Returns the seconds
   // until it has landed.
   double AddChipWinStack(SpotId spot, Decimal money);

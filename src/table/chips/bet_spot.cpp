@@ -98,7 +98,7 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
   Relay(0, _pace ? std::optional(_pace->flight) : std::nullopt);
 }
 
-double BetSpot::Pay(Vec2 from, Decimal winMoney) {
+double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
   const ChipMover::Pace& pace = _mover.GetPace();
   const ChipList chips = Arriving(_mover, from, winMoney, pace.winMost);
   Append(_paid, chips);
@@ -106,7 +106,7 @@ double BetSpot::Pay(Vec2 from, Decimal winMoney) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
     _paidHeights.insert(_paidHeights.end(), more.begin(), more.end());
   }
-  return Relay(pace.winWait, pace.win);
+  return Relay(pace.winWait, pace.win, sounds);
 }
 
 double BetSpot::PayStack(Vec2 from, Decimal money) {
@@ -314,7 +314,7 @@ std::vector<ChipPose> BetSpot::Strewn(const ChipList& chips) {
   return poses;
 }
 
-double BetSpot::Relay(double delay, const std::optional<FlightPace>& own) {
+double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool sounds) {
   ChipList all = _stake;
   Append(all, _paid);
   const std::vector<ChipPose> poses = Poses();
@@ -329,9 +329,11 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own) {
     (shifts ? shifting : moving).push_back(all[i]);
     (shifts ? shiftTo : to).push_back(poses[i]);
   }
-  const double time = _mover.FlyTo(moving, to, delay, own.value_or(FlightPace{}));
+  FlightPace flight = own.value_or(FlightPace{});
+  flight.sounds = flight.sounds && sounds;
+  const double time = _mover.FlyTo(moving, to, delay, flight);
   if (!shifting.empty()) {
-    FlightPace together = *own;
+    FlightPace together = flight;
     together.between = 0;
     _mover.FlyTo(shifting, shiftTo, delay, together);
   }

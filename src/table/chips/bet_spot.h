@@ -28,8 +28,9 @@ class BetSpot : public Owner {
   // many places side by side, each place that is left out drawn at random.
   void AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest = 0, int places = 0);
   // Flies winnings in beside the stake, in the largest chips: in the spot's own row, or on the side
-  // that the spot's `winSide` names. Returns the seconds until the last has landed.
-  double Pay(Vec2 from, Decimal winMoney);
+  // that the spot's `winSide` names, heard unless `sounds` is false. Returns the seconds until the
+  // last has landed.
+  double Pay(Vec2 from, Decimal winMoney, bool sounds = true);
   // Flies in one stack of winnings that stands apart, as the next of the stacks that a win is paid
   // in: beside the stake, or in the row that the spot's `winRoom` gives. Returns the seconds until
   // it has landed.
@@ -74,10 +75,9 @@ class BetSpot : public Owner {
   // The same where the spot strews its chips: each at a point of its own, at random within the
   // spot's area, which it keeps while it lies here.
   std::vector<ChipPose> Strewn(const ChipList& chips);
-  // Sends every chip whose place has changed to its new one. Returns the seconds that takes.
-  // Sends every chip whose place has changed to its new one, at the usual pace or at `own`. Returns
-  // the seconds that takes.
-  double Relay(double delay = 0, const std::optional<FlightPace>& own = {});
+  // Sends every chip whose place has changed to its new one, at the usual pace or at `own`, and
+  // silently where `sounds` is false. Returns the seconds that takes.
+  double Relay(double delay = 0, const std::optional<FlightPace>& own = {}, bool sounds = true);
   // The largest that stacks of these heights are drawn: no larger than the spot's chips, and no
   // taller than the height that it leaves its piles, if it gives one.
   double Largest(const std::vector<size_t>& heights) const;

@@ -126,7 +126,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed)
         .Delay(start)
         .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
-    PlayChipMoveSound(start);
+    if (pace.sounds) PlayChipMoveSound(start);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
 }
@@ -155,10 +155,10 @@ double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>
 }
 
 ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
-                            double room) {
+                            double room, bool sounds) {
   const ChipList chips = GetListChipFromMoney(money, most);
   for (ChipItem* chip : chips) chip->GetNode().SetPosition(startPos);
-  FlyTo(chips, LayPile(pos, chips.size(), room), delay);
+  FlyTo(chips, LayPile(pos, chips.size(), room), delay, {.sounds = sounds});
   return chips;
 }
 
@@ -187,7 +187,8 @@ void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double 
   After(span, [this, leaving] { FreeIfOff(leaving); });
 }
 
-double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin) {
+double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
+                                       bool heardOnce) {
   const ChipList leaving = TakeOff(chips);
   const double span =
       std::min(TIME_PILE_PER_CHIP * static_cast<double>(chips.size()), TIME_PILE_MOST) * _speed;
@@ -197,7 +198,7 @@ double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isC
     const size_t last = leaving.size() - 1;
     const double start = together ? 0 : SteppedStart(last - top, last, span);
     SendOff(leaving[top], pos, start, flight, isChipWin && !together, false);
-    PlayChipMoveSound(start);
+    if (!(together && heardOnce) || top == 0) PlayChipMoveSound(start);
   }
   if (together && isChipWin && !leaving.empty()) {
     After(flight, [this] {

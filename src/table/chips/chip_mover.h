@@ -30,6 +30,8 @@ struct FlightPace {
   double before = 0.05;
   double between = 0.07;
   double after = 0.3;
+  // Whether the chips are heard as they set off.
+  bool sounds = true;
 };
 
 // How a bet is laid on its spot: its chips' flight, and whether the spot's pile of its total then
@@ -145,7 +147,7 @@ class ChipMover : public BaseUiController {
   // Flies in the pile of an amount, no wider than `room`. `delay` is at normal speed; where piles
   // stand close together, `most` keeps each to one stack.
   ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
-                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM);
+                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM, bool sounds = true);
   // Flies in the pile of an amount to a place that keeps it, as the jackpot does its bet: the
   // chips count as off the table at once, and are gone once they have landed.
   void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
@@ -161,8 +163,10 @@ class ChipMover : public BaseUiController {
   void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
-  // time is up they are all gone, even those still on their way. Returns that time.
-  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // time is up they are all gone, even those still on their way. Returns that time. Where
+  // `heardOnce`, a few that leave together are heard once rather than chip by chip.
+  double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
+                              bool heardOnce = false);
   // Takes chips off the table one by one from the top, each `gap` after the one before it, on
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.

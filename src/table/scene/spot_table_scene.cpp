@@ -40,11 +40,11 @@ void SpotTableScene::ShowRaise(SpotId spot, int stackCount) {
   UpdateBettingUI();
 }
 
-Sequence SpotTableScene::PayWins(Spots spots) {
+Sequence SpotTableScene::PayWins(Spots spots, bool sounds) {
   for (const SpotId spot : spots) {
     const Decimal winMoney = GetRound()[spot].Net();
     if (winMoney <= 0) continue;
-    Chips().AddChipWin(spot, winMoney);
+    Chips().AddChipWin(spot, winMoney, sounds);
     co_await Beat(TIME_BETWEEN_WINS);
   }
 }

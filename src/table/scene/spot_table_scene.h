@@ -52,8 +52,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void MoveTrailTo(SpotId spot);
   // Lays the chips of a stake that the engine has taken during the hand, as `stackCount` stacks.
   void ShowRaise(SpotId spot, int stackCount = 1);
-  // Lays each bet's winnings beside it.
-  Sequence PayWins(Spots spots);
+  // Lays each bet's winnings beside it, heard unless `sounds` is false.
+  Sequence PayWins(Spots spots, bool sounds = true);
   // Lays a bet's winnings beside it as `piles` equal piles, a fifth of a second apart unless `gap`
   // says otherwise, leaving out those that do not fit. Ends as the last lands, or `payTime` seconds
   // at normal speed after it sets off.

@@ -33,16 +33,17 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   co_await CleanUpAndShowUIAfterGame();
 }
 
-// Even money beside the ante, and the extra half where a double would lie.
+// Even money beside the ante, and the extra half where a double would lie. The hands' winnings
+// come in without a sound; only the insurance's and the side bets' are heard.
 void ClassicBlackjackScene::PayBlackjack() {
   const PotSpots spots = SpotsOf(BlackjackPot::MAIN);
   const Round::Bet bet = GetRound()[spots.bet];
   BaseChipController& chips = Chips();
-  chips.AddChipWin(spots.bet, bet.stake);
+  chips.AddChipWin(spots.bet, bet.stake, false);
   const BetSpot& doubles = chips[spots.doubles];
   chips[spots.bet].Include(chips.AddChip(chips.DealerPos(), chips.PositionOf(doubles.Place()),
                                          bet.Net() - bet.stake, 0, ChipMover::MAX_CHIP_PER_PILE,
-                                         doubles.Room()));
+                                         doubles.Room(), false));
 }
 
 Sequence ClassicBlackjackScene::AnimGameResult() {
@@ -66,7 +67,7 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   Decimal net;
   for (const Decimal winMoney : round.winMoney) net += winMoney;
   co_await ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
-  PayWins(HandSpots());
+  PayWins(HandSpots(), false);
   co_await Beat(_style.resultShown);
   Collect(HandSpots());
   co_await CleanUpAndShowUIAfterGame();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/sound/audio_name.h"
 #include "cards/card_text.h"
 #include "lab/temp_folder.h"
 #include "stats/stat_controller.h"
@@ -340,6 +341,55 @@ TEST(BlackjackSceneController, PacesTheMoveToTheSecondSplitHandAfterAFinishingHi
     app.Wait(0.1);
     EXPECT_TRUE(TrailCircles("splitSpot1"));
     EXPECT_TRUE(OfferedAfter(app, "stand", 0.1));
+  });
+}
+
+// Lets time pass until the win banner shows and then `after` seconds more, and tells how often the
+// chips were heard moving in that time.
+size_t ChipMovesUntilTheBannerAnd(lab::Driver& app, double after) {
+  const EffectsHeard heard;
+  EXPECT_LT(SecondsUntil(app, [&] { return app.Shows("You win"); }), 30);
+  app.Wait(after);
+  return heard.Count(AudioName::CHIP_MOVE);
+}
+
+// The winnings of the hands, a blackjack's included, come in without a sound at both tables,
+// while the chips are heard again as they leave; the insurance's winnings are heard.
+TEST(BlackjackSceneController, TheHandsWinningsComeInSilently) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> bets;
+  };
+  const std::vector<std::string> classic{"chip3", "ok", "noBet", "noBet", "noBet", "noBet"};
+  const std::vector<std::string> luckyLady{"chip3", "ok"};
+  for (const auto& [table, cards, bets] :
+       {Case{"BlackJack", "Ts 9h 7d Tc", classic}, Case{"BlackJack", "As Kh 7d 9c", classic},
+        Case{"LuckyLadyBlackjack", "Ts 9h 7d Tc", luckyLady},
+        Case{"LuckyLadyBlackjack", "As Kh 7d 9c", luckyLady}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(cards));
+      for (const std::string& bet : bets) app.Play({bet});
+      app.Tap("noBet");
+      // The jackpot's chip has landed by then.
+      app.Wait(1);
+      const bool stands = cards[0] != 'A';
+      if (stands) {
+        SecondsUntil(app, [&] { return app.CanTap("stand"); });
+        app.Tap("stand");
+      }
+      EXPECT_EQ(ChipMovesUntilTheBannerAnd(app, 1.5), 0) << table << " " << cards;
+    });
+  }
+  AtTable([](lab::Driver& app) {
+    Deal(app, "6s 5h Ad Kc");
+    app.Tap("insure");
+    app.Wait(1.5);
+    const EffectsHeard heard;
+    // Paid 3.85 s after the answer, and taken home a second later.
+    app.Wait(3.1);
+    EXPECT_GT(heard.Count(AudioName::CHIP_MOVE), 0);
   });
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
@@ -1254,6 +1255,26 @@ TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
     SecondsUntil(app, says(words));
     EXPECT_NEAR(SecondsUntil(app, says("Win")), 1, 0.03);
     EXPECT_NEAR(SecondsUntil(app, [&] { return !says(words)(); }), 1, 0.03);
+  });
+}
+
+// A hand's few chips leave together and are heard once as they go.
+TEST(Spanish21SceneController, AFewChipsLeavingTogetherAreHeardOnce) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("Ts 9d 7h Tc"));
+    // An ante of 141 stands in five chips.
+    app.Play({"chip4", "chip3", "chip2", "chip1", "chip0", "ok"});
+    while (!app.CanTap("stand")) {
+      if (app.CanTap("noBet")) app.Tap("noBet");
+      if (app.CanTap("nobust")) app.Tap("nobust");
+      app.Wait(0.1);
+    }
+    ASSERT_EQ(ChipsOn("anteSpot"), 5);
+    const EffectsHeard heard;
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.CanTap("rebet"); });
+    EXPECT_EQ(app.Bankroll(), 1000 - 141 - 2);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 1);
   });
 }
 
