@@ -68,7 +68,8 @@ void BettingPhases::Revise() {
     kept.Set(current, 0);
     _phase = *taker;
     Lay(kept);
-    return Ask(_phase);
+    // The bet that takes the turn is asked after the pause before any question.
+    return Wait(Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); });
   }
 
   const auto same = std::ranges::find(_plan.phases, current, &BetPhase::spot);
@@ -103,7 +104,13 @@ void BettingPhases::TakeBack(const std::vector<SpotId>& spots) {
     _plan = former;
     return Revise();
   }
-  _phase = EnabledFrom(first - _plan.phases.begin()).value_or(*ante);
+  const std::optional<size_t> next = EnabledFrom(first - _plan.phases.begin());
+  // Nothing is left to ask: the hand is dealt on the bets that stay.
+  if (!next) {
+    _phase = now - _plan.phases.begin();
+    return Finish();
+  }
+  _phase = *next;
   Ask(_phase);
 }
 

@@ -52,7 +52,7 @@ class BettingPhases : public Owner {
   // Follows a change of option, variant or bankroll: stakes that can no longer be played go back.
   void Revise();
   // Returns the chips of these bets. Once the ante is laid, the player is asked again from the
-  // first of them, or from the first bet after it that is offered.
+  // first of them, or from the first bet after it that is offered, and dealt when none is.
   void TakeBack(const std::vector<SpotId>& spots);
   // Ignored unless a spot is taking chips.
   void AddChip(Decimal chip);

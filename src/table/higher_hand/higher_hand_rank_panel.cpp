@@ -16,10 +16,9 @@ HigherHandRankPanel& HigherHandRankPanel::GetInstance() {
 
 HigherHandRankPanel::HigherHandRankPanel(Node node) : View(node) {
   OnClick("higherClose", [this] { Utility::AnimHide(*this); });
-  OnClick("higherYes", [this] {
-    Utility::AnimHide(*this);
-    Messenger::Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, true);
-  });
+  // The table answers Yes; the panel stays until the player closes it.
+  OnClick("higherYes",
+          [] { Messenger::Broadcast(MessengerDefine::HigherHandRankPanelWatchResult, true); });
 }
 
 Sequence HigherHandRankPanel::SetInfo(BetterHands listType, Decimal winMoney, Decimal loseMoney,

@@ -521,6 +521,34 @@ TEST(FourCardPokerClient, ANewVariantAsksForItsOwnFirstSideBet) {
   });
 }
 
+// Every side bet laid goes back at a change of variant, one the new variant offers too, and the
+// new variant's side bets are asked from its first.
+TEST(FourCardPokerClient, ANewVariantTakesBackEverySideBetLaid) {
+  AtTable(0, [](lab::Driver& app) {
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "enterBet", "chip1"});
+    ASSERT_TRUE(app.CanTap("Deal"));
+    app.Play({"settings", "changeVariant", "tab1", "confirm", "close"});
+    app.Settle();
+    const std::vector<std::string> texts = app.Texts();
+    const auto bet = std::ranges::find(texts, "Bet");
+    ASSERT_NE(bet, texts.end());
+    EXPECT_EQ(*(bet + 1), "10");
+    EXPECT_TRUE(app.CanTap("Bet Ace Baby"));
+    EXPECT_FALSE(app.CanTap("Deal"));
+  });
+}
+
+// With no side bet left to ask in the new variant, the hand is dealt on the ante.
+TEST(FourCardPokerClient, ANewVariantWithNoSideBetToAskDealsOnTheAnte) {
+  AtTable(2, [](lab::Driver& app) {
+    app.Play({"settings", "Pocket Pair bet", "changeVariant", "Standard rule", "confirm", "close"});
+    app.Play({"chip2", "ok", "enterBet", "chip1"});
+    app.Play({"settings", "changeVariant", "No Flop Pineapple", "confirm", "close"});
+    EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
+    EXPECT_EQ(app.Bankroll(), 1000 - 10);
+  });
+}
+
 // Crazy Four is the chooser's fourth entry, and is played at its own table.
 TEST(FourCardPokerClient, TheChoosersCrazyFourOpensItsOwnTable) {
   AtTable(2, [](lab::Driver& app) {

@@ -143,6 +143,26 @@ TEST(BettingPhases, BetsTakenBackAreAskedForAgain) {
   });
 }
 
+// A bet that comes on before the one being asked takes its turn, and the stake laid there goes
+// back; the new question waits the pause before any question, at the table's speed.
+TEST(BettingPhases, ABetComingOnBeforeTheOneAskedTakesItsTurnAfterThePause) {
+  WithBetting([](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+    table.speed = 2;
+    table.plan.phases[1].enabled = false;
+    table.plan.phases[1].swapsWithNext = true;
+    betting.Revise();
+    betting.AddChip(10);
+    app.Play({"ok", "enterBet"});
+    betting.AddChip(5);
+    table.plan.phases[1].enabled = true;
+    betting.Revise();
+    EXPECT_EQ(table.felt, (Hand{10, 10, 0, 0}));
+    EXPECT_EQ(table.shown, Trips);
+    EXPECT_TRUE(IsAwayFor(app, "enterBet", 0.45, 0.55));
+    EXPECT_TRUE(app.Shows("Bet Trips"));
+  });
+}
+
 // The pause after an answer adds to the next bet's own, and a plan may keep both to plain seconds
 // whatever the table's speed.
 TEST(BettingPhases, WaitsAfterAnAnswerAndInPlainSecondsIfAsked) {

@@ -39,6 +39,7 @@ TEST(HigherHand, ShowsTheChancesAndYesIsNoCancellation) {
     app.Play({"higherYes"});
     EXPECT_EQ(answers, std::vector{true});
     EXPECT_FALSE(app.Shows("You canceled"));
+    EXPECT_TRUE(app.Shows("to win +500 ?")) << "Yes leaves the panel to its Close";
   });
 }
 

@@ -104,7 +104,8 @@ void Spanish21Server::GenerateCard() {
   _shoe.Fill(BuildShoe());
   const bool hasCutCard = GetVariant() != ThreeCardBlackjack;
   _gauge.Refill(_shoe.Count(), _settings.shuffleMode, hasCutCard);
-  if (std::exchange(_isShoeStale, false)) return;
+  // A new shoe for other rules or another number of decks is announced like one at the cut card.
+  _isShoeStale = false;
   if (_settings.shuffleMode != 0 && hasCutCard && _handCount > 0) _client.OnDeckShuffle();
 }
 

@@ -103,7 +103,9 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
   };
 }
 
+// The side bets laid go back to the player, as each variant offers its own; the ante stays.
 void FourCardPokerClient::ExecuteChangeVariant() {
+  TakeBackBets({AceUp, AceBaby, Prime, SixCard, PocketPair});
   const auto& texts = VARIANT_TEXTS[static_cast<int>(Variant())];
   _playingPanel.SetNewGameName(texts.title);
   GetNode().Set("motto", texts.motto);

@@ -297,6 +297,7 @@ TEST(Spanish21Server, ReshufflesAtTheCutAndForANewShoe) {
   }
   table.server.SetSettings({.deckCount = 2, .enableBetTheBust = false});
   table.Deal("9s 8s Ks 7s");
+  EXPECT_EQ(table.shuffles, 2) << "a shoe of another size is announced as well";
   EXPECT_EQ(table.server.GetShoeGauge().CardCount(), 96);
   EXPECT_EQ(table.server.GetShoeGauge().DealtCount(), 4);
 }
