@@ -48,9 +48,22 @@ bool BaseSettingPanel::IsOn(const SwitchOption& option) const {
   return std::ranges::any_of(_rows, [&](const SettingRow& row) {
     const auto* offered = std::get_if<SwitchOption>(&row.option);
     if (!offered || offered->key != option.key || !row.IsShown()) return false;
-    const std::optional<bool> pressed = _sheet ? _sheet->Pressed(option.key) : std::nullopt;
-    return pressed.value_or(offered->IsOn());
+    return Held(option.key).value_or(offered->IsOn()) != 0;
   });
+}
+
+int BaseSettingPanel::ValueOf(const RangeOption& option) const {
+  return option.Value(Held(option.key));
+}
+
+void BaseSettingPanel::Choose(const RangeOption& option, int value) {
+  if (option.storedOnClose) return Sheet().Hold(option.key, value);
+  MyPlayerDataSaver::SetInt(option.key, option.Stored(value));
+  ShowStoredOptions();
+}
+
+std::optional<int> BaseSettingPanel::Held(const std::string& key) const {
+  return _sheet ? _sheet->Held(key) : std::nullopt;
 }
 
 void BaseSettingPanel::Show() {

@@ -66,6 +66,11 @@ class BaseSettingPanel : public Owner {
   // Off unless the option was added, its row is shown, and the player has it on: a switch stored
   // on close as last pressed while the panel is open.
   bool IsOn(const SwitchOption& option) const;
+  // As stored, or, for one stored on close, where it was last left while the panel is open.
+  int ValueOf(const RangeOption& option) const;
+  // Puts a range at a value of the table's choosing, which the panel shows: stored at once, or
+  // for one stored on close, held until the panel closes.
+  void Choose(const RangeOption& option, int value);
   bool EnableShowHandRank() const { return IsOn(SharedOptions::ShowHandRank()); }
   bool EnableShowCardAfterFold() const { return IsOn(SharedOptions::ShowCardAfterFold()); }
   bool EnableJackPot() const { return IsOn(SharedOptions::Jackpot()); }
@@ -94,6 +99,7 @@ class BaseSettingPanel : public Owner {
  private:
   std::string NameInForce() const;
   SettingSheet& Sheet();
+  std::optional<int> Held(const std::string& key) const;
   void OnClickOKChangeGameVariant(const VariantGroup& group, const Variant& chosen);
 
   TableVariants _variants;

@@ -17,6 +17,10 @@ int RangeOption::Value() const {
   return std::min(value >= from && value <= to ? value : defaultValue, WholeTop());
 }
 
+int RangeOption::Value(std::optional<int> left) const {
+  return left ? std::clamp(*left, from, WholeTop()) : Value();
+}
+
 double RangeOption::Top() const {
   return top ? std::clamp(top(), static_cast<double>(from), static_cast<double>(to)) : to;
 }

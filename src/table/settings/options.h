@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,8 +48,13 @@ struct RangeOption {
   bool cutsDown = false;
   // Each value that the player slides it to sounds a chip moving.
   bool soundsChips = false;
+  // The open panel keeps where the player leaves the slider and stores it only as it closes.
+  bool storedOnClose = false;
 
+  // As stored.
   int Value() const;
+  // Where the player has left the slider, if he has, else as stored.
+  int Value(std::optional<int> left) const;
   double Top() const;
   // The highest value that the slider offers.
   int WholeTop() const { return static_cast<int>(std::floor(Top())); }

@@ -147,16 +147,31 @@ void SettingSheet::Hide() {
   if (!_open) return;
   _open = false;
   _soundSettingPanel.OnClose();
-  for (const auto& [key, on] : _pressed) MyPlayerDataSaver::SetBool(key, on);
-  _pressed.clear();
+  // Those stored on close are stored as they stand, changed or not.
+  for (const SettingRow& row : _rows) {
+    if (const auto* option = std::get_if<SwitchOption>(&row.option);
+        option && option->storedOnClose) {
+      MyPlayerDataSaver::SetBool(option->key, Held(option->key).value_or(option->IsOn()) != 0);
+    }
+    if (const auto* option = std::get_if<RangeOption>(&row.option);
+        option && option->storedOnClose) {
+      MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value(Held(option->key))));
+    }
+  }
+  _held.clear();
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);
 }
 
-std::optional<bool> SettingSheet::Pressed(const std::string& key) const {
-  const auto pressed = _pressed.find(key);
-  if (pressed == _pressed.end()) return std::nullopt;
-  return pressed->second;
+std::optional<int> SettingSheet::Held(const std::string& key) const {
+  const auto held = _held.find(key);
+  if (held == _held.end()) return std::nullopt;
+  return held->second;
+}
+
+void SettingSheet::Hold(const std::string& key, int value) {
+  _held[key] = value;
+  Refresh();
 }
 
 void SettingSheet::OnChanged() {
@@ -173,11 +188,12 @@ void SettingSheet::Refresh() {
     if (const auto* link = std::get_if<SettingLink>(&_rows[i].option); link && link->value) {
       _rowNodes[i].Set("valueText", link->value());
     }
-    if (const auto* range = std::get_if<RangeOption>(&_rows[i].option); range && range->top) {
+    if (const auto* range = std::get_if<RangeOption>(&_rows[i].option);
+        range && (range->top || range->storedOnClose)) {
       const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
       _refreshing = true;
       slider.SetRange(range->from, range->Top(), range->step);
-      slider.SetValue(range->Value());
+      slider.SetValue(range->Value(Held(range->key)));
       _refreshing = false;
     }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
@@ -196,7 +212,7 @@ Node SettingSheet::Build(const SwitchOption& option) {
   row.SetName(ControlName(option.name));
   row.OnChanged(*this, [this, &option](bool on) {
     if (option.storedOnClose) {
-      _pressed[option.key] = on;
+      _held[option.key] = on;
     } else {
       MyPlayerDataSaver::SetBool(option.key, on);
     }
@@ -207,22 +223,26 @@ Node SettingSheet::Build(const SwitchOption& option) {
 
 Node SettingSheet::Build(const RangeOption& option) {
   const Node row = Find<Template>("rangeRow").Create(_options, {{"text", option.name}});
-  const auto showValue = [&option, row] {
-    const int value = option.Value();
+  const auto showValue = [this, &option, row] {
+    const int value = option.Value(Held(option.key));
     row.Set("valueText", option.describe ? option.describe(value) : std::to_string(value));
   };
   const auto slider = row.Find<Slider>("rangeSlider");
   slider.SetName(ControlName(option.name));
   // A slider that cuts down moves freely and is set back to the step below where it stops.
   slider.SetRange(option.from, option.Top(), option.cutsDown ? 0 : option.step);
-  slider.SetValue(option.Value());
+  slider.SetValue(option.Value(Held(option.key)));
   slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
     const int chosen = option.Snap(value);
     if (chosen != value) slider.SetValue(chosen);
-    if (option.soundsChips && !_refreshing && chosen != option.Value()) {
+    if (option.soundsChips && !_refreshing && chosen != option.Value(Held(option.key))) {
       SoundManager::GetInstance().PlayChipMove();
     }
-    MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
+    if (option.storedOnClose) {
+      _held[option.key] = chosen;
+    } else {
+      MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
+    }
     showValue();
     OnChanged();
   });

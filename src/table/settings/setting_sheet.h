@@ -1,5 +1,5 @@
 // The settings panel as the player sees it: a page of options, one of pay tables, one of sound, and
-// the variant chooser. It stores each option as it changes, but for a switch stored on close.
+// the variant chooser. It stores each option as it changes, but for one stored on close.
 #pragma once
 
 #include <functional>
@@ -51,8 +51,11 @@ class SettingSheet : public View {
   void Hide();
   // At the variant in force, unless another tab is given.
   void ShowVariants(std::optional<int> tab = {});
-  // A switch stored on close that the player has pressed while the sheet is open.
-  std::optional<bool> Pressed(const std::string& key) const;
+  // An option stored on close, as the player or the table has left it while the sheet is open: a
+  // switch as 0 or 1.
+  std::optional<int> Held(const std::string& key) const;
+  // Sets an option stored on close, which the sheet shows and stores as it closes.
+  void Hold(const std::string& key, int value);
 
  private:
   Node Build(const SwitchOption& option);
@@ -78,8 +81,8 @@ class SettingSheet : public View {
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
-  // The switches stored on close, as pressed while the sheet is open, by key.
-  std::map<std::string, bool> _pressed;
+  // The options stored on close that have been changed since the sheet last closed, by key.
+  std::map<std::string, int> _held;
   Task _offering;
 
   Node _panel = Find("settingPanel");

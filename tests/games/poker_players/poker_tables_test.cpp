@@ -47,6 +47,13 @@ void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::
   });
 }
 
+// Where a slider of the settings stands.
+double SliderAt(lab::Driver& app, std::string_view name) {
+  const std::vector<lab::Control> controls = app.Controls();
+  const auto found = std::ranges::find(controls, name, &lab::Control::name);
+  return found == controls.end() ? -1 : found->node.Get("value").AsDouble();
+}
+
 Decimal Counted(const Stat& stat, const char* table = HOLDEM) {
   const bool omaha = std::string_view(table) == OMAHA;
   return omaha ? StatController::OmahaPoker().Get(stat, 0)
@@ -1769,6 +1776,7 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
       EXPECT_FALSE(app.Shows("12 s")) << table;
       app.Slide("optionTimePerTurn", 45);
       EXPECT_TRUE(app.Shows("Disable")) << table;
+      app.Play({"close"});
       const char* key = table == HOLDEM ? PlayerPrefKey::TexasHoldemTimeDuration
                                         : PlayerPrefKey::OmahaPokerTimeDuration;
       EXPECT_EQ(MyPlayerDataSaver::GetInt(key, 0), 99999) << table;
@@ -1781,8 +1789,8 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
   }
 }
 
-// The table page writes all four of its values as a hand is dealt and as it closes, those never
-// moved too, each table under its own keys.
+// The table page writes all four of its values as it closes, by a deal or by Close, those never
+// moved too, each table under its own keys; the stake fitted to the bankroll waits for it too.
 TEST(PokerTables, TheTablePageStoresAllItsValues) {
   struct Case {
     const char* table;
@@ -1807,8 +1815,8 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
   for (const Case& c : cases) {
     AtTable(c.table, 10000, [&](lab::Driver& app) {
       app.Settle();
-      const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
-      EXPECT_EQ(stored(c), (std::array{-1, stake, -1, -1})) << c.table;
+      EXPECT_EQ(stored(c), (std::array{-1, -1, -1, -1})) << c.table;
+      const int stake = static_cast<int>(SliderAt(app, "optionSmallBlind"));
       app.Play({"deal"});
       EXPECT_EQ(stored(c), (std::array{5, stake, 15, 3})) << c.table;
     });
@@ -1819,6 +1827,49 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
       app.Play({"close"});
       const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
       EXPECT_EQ(stored(c), (std::array{5, stake, 99999, 3})) << c.table;
+    });
+  }
+}
+
+// The table page keeps where its sliders are left while it is open and stores them only as it
+// closes, by a deal, OK or Close: an app that ends first keeps them as they were. The hand deals
+// with the value slid, stored or not.
+TEST(PokerTables, TheTableSlidersAreStoredAsThePageCloses) {
+  for (const auto& [table, key] : {std::pair{HOLDEM, PlayerPrefKey::TexasHoldemPlayerCount},
+                                   {OMAHA, PlayerPrefKey::OmahaPokerPlayerCount}}) {
+    const lab::TempFolder data;
+    const auto stored = [key] { return MyPlayerDataSaver::GetInt(key, -1); };
+    const auto seated = [] {
+      const Node stage = BaseGameScene::Instance->GetNode();
+      int shown = 0;
+      for (int seat = 0; seat < 7; ++seat)
+        shown += stage.Find("seat" + std::to_string(seat)).IsActive();
+      return shown;
+    };
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.Slide("optionPlayers", 3);
+      // Past the autosave, and the app ends with the page still open.
+      app.Wait(10);
+      EXPECT_EQ(stored(), -1) << table;
+    });
+    RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      EXPECT_EQ(stored(), -1) << table << ": the slide was never stored";
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 5) << table;
+      app.Slide("optionPlayers", 3);
+      EXPECT_EQ(stored(), -1) << table;
+      app.Play({"deal"});
+      EXPECT_EQ(stored(), 3) << table;
+      app.Wait(1);
+      EXPECT_EQ(seated(), 3) << table << ": dealt with the value slid";
+      // During the hand, OK and Close store it alike.
+      for (const auto& [players, button] : {std::pair{4, "confirmSettings"}, {2, "close"}}) {
+        OpenSettings(app);
+        app.Slide("optionPlayers", players);
+        EXPECT_NE(stored(), players) << table << " " << button;
+        app.Play({button});
+        EXPECT_EQ(stored(), players) << table << " " << button;
+        if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+      }
     });
   }
 }
@@ -1859,11 +1910,14 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       app.SetBankroll(c.bankroll);
       app.Open(c.table);
       app.Settle();
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stake) << c.table << " " << c.bankroll;
+      // Stud stores the stake that fits as it opens; hold'em's pages as they close.
+      const bool stud = c.table == std::string("Stud5");
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), stud ? c.stake : c.stored)
+          << c.table << " " << c.bankroll;
       EXPECT_FALSE(app.Shows("Not Enough Money")) << c.table;
       OpenSettings(app);
-      const std::string slider =
-          c.table == std::string("Stud5") ? "optionAnte" : "optionSmallBlind";
+      const std::string slider = stud ? "optionAnte" : "optionSmallBlind";
+      EXPECT_EQ(SliderAt(app, slider), c.stake) << c.table;
       const std::vector<lab::Control> controls = app.Controls();
       const auto found = std::ranges::find(controls, slider, &lab::Control::name);
       ASSERT_NE(found, controls.end()) << c.table;
@@ -1871,8 +1925,9 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       // their end is the whole stake below it.
       EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), c.top) << c.table;
       app.Slide(slider, c.top);
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
       EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
+      app.Play({"close"});
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
     });
   }
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
@@ -1880,7 +1935,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     app.Open(HOLDEM);
     app.Settle();
     ASSERT_TRUE(app.Shows("Not Enough Money, watch ads to receive some?"));
-    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemStake, 0), 1);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::TexasHoldemStake, 0), 0);
     app.Play({"dialogOk"});
     // An advert's chips are reckoned from a stake of 1 to 19.
     EXPECT_GE(app.Bankroll(), 150 + 100 + GameSetting::DEFAULT_ADS_MONEY);

@@ -126,7 +126,6 @@ void ComputerPokerScene::ApplyOptions() {
 }
 
 void ComputerPokerScene::OnSettingsClosed() {
-  StoreTableChoices();
   if (_notice.OnClosed(IsGamePlaying(), HandChoices())) {
     DialogManager::ShowChangeTakeEffectNextHand();
   }
@@ -134,7 +133,6 @@ void ComputerPokerScene::OnSettingsClosed() {
 
 void ComputerPokerScene::OnSettingsConfirmed() {
   const bool playing = IsGamePlaying();
-  StoreTableChoices();
   _notice.OnClosed(playing, HandChoices());
   if (playing) return DialogManager::ShowChangeTakeEffectNextHand();
   OnStartGameClick();
@@ -182,7 +180,6 @@ void ComputerPokerScene::OnStartGameClick() {
   _seats.HideAll();
   _pot.Dismiss();
   ApplyTiming(_speed);
-  StoreTableChoices();
   _notice.Dealt(HandChoices());
   // A hand that the bankroll cannot cover never begins: the page stays, under the offer of chips.
   if (UserController::GetInstance().BankRoll() < LeastToStart()) Settings().Show();

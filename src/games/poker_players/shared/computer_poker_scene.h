@@ -116,8 +116,6 @@ class ComputerPokerScene : public BaseGameScene {
   virtual BaseStatReporterPoker& Reporter() const = 0;
   // The settings that the table reads as it deals, which hold for the hand.
   virtual NextHandNotice::Choices HandChoices() const = 0;
-  // Writes the table page's values as they stand, when the page closes and when a hand is dealt.
-  virtual void StoreTableChoices() {}
   virtual bool ShowsStickers() const { return true; }
   virtual bool PausesBetweenHands() const { return false; }
   // The table's timings at its normal pace.

@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-#include "app/store/my_player_data_saver.h"
 #include "engine/core/decimal.h"
-#include "table/settings/options.h"
+#include "table/settings/base_setting_panel.h"
 
 namespace quenby::TableStake {
 
@@ -21,17 +20,18 @@ inline int LargestBelow(Decimal bankroll, int most) {
   return 0;
 }
 
-// Fits the stake `option` to the bankroll and sets the top of its slider, which `top` feeds: the
-// bankroll's two hundredth as it comes, within the option's range. False when not even the least
-// stake fits: the stake then stands at its least.
-inline bool Fit(const RangeOption& option, double& top, Decimal bankroll) {
+// Fits the stake `option` of `panel` to the bankroll and sets the top of its slider, which `top`
+// feeds: the bankroll's two hundredth as it comes, within the option's range. A stake that no
+// longer fits is chosen afresh on the panel. False when not even the least stake fits: the stake
+// then stands at its least.
+inline bool Fit(BaseSettingPanel& panel, const RangeOption& option, double& top, Decimal bankroll) {
   top = option.to;
-  const int stake = option.Value();
+  const int stake = panel.ValueOf(option);
   const double most = (bankroll / BANKROLL_STAKES).ToDouble();
   top = std::clamp(most, static_cast<double>(option.from), static_cast<double>(option.to));
   if (BANKROLL_STAKES * Decimal(stake) <= bankroll) return true;
   const int fitting = LargestBelow(bankroll, option.to);
-  MyPlayerDataSaver::SetInt(option.key, fitting > 0 ? fitting : option.from);
+  panel.Choose(option, fitting > 0 ? fitting : option.from);
   return fitting > 0;
 }
 

@@ -34,7 +34,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   // ante above what the bankroll brings is warned of as the page opens.
   bool FitStake(Decimal bankroll) {
     double top = 0;
-    return TableStake::Fit(_stake, top, bankroll);
+    return TableStake::Fit(*this, _stake, top, bankroll);
   }
   double GetTurnDuration() const { return TIME.Value(); }
   // What the table reads as it deals: a change to any of these waits for the next hand.

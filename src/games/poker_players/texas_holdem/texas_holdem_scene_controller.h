@@ -58,7 +58,6 @@ class TexasHoldemGameController : public ComputerPokerScene,
   bool RequestStart() override;
   BaseStatReporterPoker& Reporter() const override;
   NextHandNotice::Choices HandChoices() const override { return _settings->HandChoices(); }
-  void StoreTableChoices() override { _settings->StoreTable(); }
   bool ShowsStickers() const override { return _settings->ShowSticker(); }
   bool PausesBetweenHands() const override { return _settings->PauseBetweenHands(); }
   bool AutoStarts() const override { return _settings->AutoStart(); }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "app/catalogue/game_catalogue.h"
-#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
 #include "games/poker_players/shared/table_stake.h"
@@ -24,28 +23,22 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
              PlayerPrefKey::TexasHoldemTimeDuration, PlayerPrefKey::TexasHoldemMaxRaise},
             {}, true) {}
 
-  int GetPlayerCount() const { return _players.Value(); }
-  Decimal GetStake() const { return _stake.Value(); }
+  int GetPlayerCount() const { return ValueOf(_players); }
+  Decimal GetStake() const { return ValueOf(_stake); }
   double GetTurnDuration() const {
-    const int seconds = _time.Value();
+    const int seconds = ValueOf(_time);
     return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
   }
-  int GetMaxRaise() const { return _raises.Value(); }
+  int GetMaxRaise() const { return ValueOf(_raises); }
   // False when the bankroll cannot bring even the least stake.
-  bool FitStake(Decimal bankroll) { return TableStake::Fit(_stake, _stakeTop, bankroll); }
+  bool FitStake(Decimal bankroll) { return TableStake::Fit(*this, _stake, _stakeTop, bankroll); }
   int GetStoredLevel() const { return LEVEL.Value(); }
   bool ShowSticker() const { return IsOn(STICKERS); }
   bool PauseBetweenHands() const { return IsOn(PAUSE); }
   bool AutoStart() const { return IsOn(AUTO_START); }
-  // The table's four values, all of them as the page shows them, the longest turn as no limit.
-  void StoreTable() const {
-    for (const RangeOption* option : {&_players, &_stake, &_time, &_raises}) {
-      MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value()));
-    }
-  }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
-    std::vector<int> choices{_players.Value(), _stake.Value(), _time.Value(), _raises.Value(),
+    std::vector<int> choices{GetPlayerCount(), ValueOf(_stake), ValueOf(_time), GetMaxRaise(),
                              _levelPlays ? LEVEL.Value() : 0};
     for (const SwitchOption& option : _tableSwitches) choices.push_back(IsOn(option));
     return choices;
@@ -86,7 +79,12 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _raises{keys.raises, "Raises per round", 1, 7, 3},
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
-    for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) option->soundsChips = true;
+    // The table's four values are stored as the page closes, by a deal, OK or Close, all four of
+    // them, the longest turn as no limit; until then the store keeps them as they were.
+    for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) {
+      option->soundsChips = true;
+      option->storedOnClose = true;
+    }
     // It stands between every two hands, so it comes up without springing open, at the top of
     // its page; its start or OK follow a moment after.
     OpenWithAFade();
