@@ -106,10 +106,10 @@ std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth)
 }
 
 // Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
-// felt, on the screen, under the top bar and on no part of another seat, at each table with five
-// seats and with seven, at every screen shape; the raise panel leaves the human's in view. The glow
-// of a winner and the ring of a turn round a portrait stand under the top bar too, and so do the
-// winner's grown cards.
+// felt, on the screen, off the felt's lettering, under the top bar and on no part of another seat,
+// at each table with five seats and with seven, at every screen shape; the raise panel leaves the
+// human's in view. The glow of a winner and the ring of a turn round a portrait stand under the
+// top bar too, and so do the winner's grown cards.
 TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
   struct Table {
     const char* game;
@@ -136,11 +136,17 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
         const double screen = frame.Size().x, top = frame.Get("stageTop").AsDouble();
         const double left = 960 - screen / 2 + 20, right = 960 + screen / 2 - 20;
         std::vector<std::vector<Rect>> seats;
-        for (int seat = 0; seat < table.seats; ++seat)
+        for (int seat = 0; seat < table.seats; ++seat) {
+          const Node place = stage.Find("seat" + std::to_string(seat));
+          place.SetActive(true);
+          place.Find("handRank").SetActive(true);
           seats.push_back(SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble()));
+        }
         const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
                                   " at " + std::to_string(width) + "x" + std::to_string(height) +
                                   ": seat ";
+        // Every seat, and the name of its hand at its longest, keeps off the felt's lettering.
+        EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << where;
         // The human chooses his raise with his cards and his name in view.
         const Rect raisePanel = OnStage("raise panel", frame.Find("raisePanel"), stage);
         // No raise is offered while a winner is shown.

@@ -251,8 +251,10 @@ Item {
     }
     Pill {
         id: handRank
-        // Tells the lab's layout checks that this names a hand, which no result may hide.
+        // Tells the lab's layout checks that this names a hand, which no result may hide; it keeps
+        // off the felt's lettering as cards do.
         readonly property bool handName: true
+        readonly property bool feltPanel: true
         // Left of the portrait the name ends at `rankAt`, however long it is; elsewhere it is
         // centred there.
         x: seat.rankAt.x < -avatar.width / 2 ? seat.rankAt.x - width : seat.rankAt.x - width / 2
