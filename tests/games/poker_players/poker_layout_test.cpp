@@ -340,6 +340,27 @@ TEST(PokerLayout, ShownDownHandsKeepClearOfTheTrays) {
   }
 }
 
+// At Hold'em a computer's second card slides 60 from his first as he shows them down: to the
+// left at the left seats of five, at the two lower left seats of seven and at its top right one,
+// and to the right elsewhere.
+TEST(PokerLayout, AHoldemHandShownDownSpreadsItsSecondCardBySeat) {
+  const std::pair<bool, std::vector<int>> layouts[] = {{false, {-1, -1, 1, 1}},
+                                                       {true, {-1, -1, 1, -1, 1, 1}}};
+  for (const auto& [seven, ways] : layouts) {
+    const std::string table =
+        std::string("TexasHoldem { sevenSeats: ") + (seven ? "true" : "false") + " }";
+    RunOnStage(table, [&](lab::Driver&, Node stage) {
+      for (size_t seat = 1; seat <= ways.size(); ++seat) {
+        const std::vector<Node> places =
+            stage.Find("seat" + std::to_string(seat)).Find("showdownGroup").Children();
+        ASSERT_EQ(places.size(), 2U) << table;
+        const double dx = places[1].WorldPosition().x - places[0].WorldPosition().x;
+        EXPECT_NEAR(dx, 60 * ways[seat - 1], 0.01) << table << ": seat " << seat;
+      }
+    });
+  }
+}
+
 // A computer player who wins both halves shows them down on four overlapping cards: each half's
 // badges stay in sight on every card, at every screen shape.
 // The human's badges of each street lie on no other card; the winners' cards are lit bare, so

@@ -17,8 +17,8 @@ PokerTable {
                                     rank: Qt.point(510, 32), emoticon: Qt.point(-230, -90) })
     readonly property var fiveSeats: [
         human,
-        { x: 230, y: 520, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-30, -110) },
-        { x: 700, y: 200, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
+        { x: 230, y: 520, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-30, -110), fan: -1 },
+        { x: 700, y: 200, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0), fan: -1 },
         { x: 1220, y: 200, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
         { x: 1690, y: 520, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(30, -110),
           rank: Qt.point(-95, 77) }
@@ -27,18 +27,19 @@ PokerTable {
     // screen's edge.
     readonly property var allSeats: [
         human,
-        { x: 230, y: 600, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
-        { x: 230, y: 380, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0) },
+        { x: 230, y: 600, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0), fan: -1 },
+        { x: 230, y: 380, cards: Qt.point(190, -10), badge: Qt.point(190, 78), emoticon: Qt.point(-140, 0), fan: -1 },
         { x: 700, y: 200, cards: Qt.point(-190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
-        { x: 1220, y: 200, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
+        { x: 1220, y: 200, cards: Qt.point(190, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0), fan: -1 },
         { x: 1690, y: 380, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) },
         { x: 1690, y: 600, cards: Qt.point(-190, -10), badge: Qt.point(-190, 78), emoticon: Qt.point(140, 0) }
     ]
 
-    // Two cards shown down lie side by side, both whole; for a winner they grow by a fifth, to
-    // 0.62 and 94 apart.
+    // Two cards shown down: the second slides 60 from the first, to the left at the left seats of
+    // five, at the two lower left seats of seven and at its top right seat; for a winner they grow
+    // by a fifth, to 0.62 and 72 apart.
     showdownCardScale: 0.62 / 1.2
-    showdownPitch: 94 / 1.2
+    showdownPitch: 60
     winnerCardGrowth: 1.2
     title: "Texas Hold'em"
     motto: "No limit, against the computer players"
