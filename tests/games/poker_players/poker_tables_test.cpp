@@ -100,6 +100,23 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   }
 }
 
+// A folded seat stays dimmed after the payout, while the table waits for the next hand.
+TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Play({"fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node seat = BaseGameScene::Instance->GetNode().Find("seat0");
+      EXPECT_TRUE(seat.Find("blackMask").IsActive()) << table;
+    });
+  }
+}
+
 TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
   AtTable(OMAHA, 5000, [](lab::Driver& app) {
     OpenSettings(app);
@@ -723,6 +740,28 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
+// The first card shown trades places with the second at once: no card slides over the other.
+TEST(PokerTables, StudsFirstCardShownTradesPlacesAtOnce) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Play({"deal"});
+    std::vector<std::pair<double, int>> mine;
+    for (const CardView* card : CardsOnScreen()) {
+      if (!card->IsCardBack()) mine.emplace_back(card->GetNode().WorldPosition().x, card->ID());
+    }
+    ASSERT_EQ(mine.size(), 2U);
+    std::ranges::sort(mine);
+    const Vec2 left = *CardPlace(mine[0].second), right = *CardPlace(mine[1].second);
+    app.Tap("showCard0");
+    app.Wait(0.05);
+    const std::optional<Vec2> shown = CardPlace(mine[0].second), kept = CardPlace(mine[1].second);
+    ASSERT_TRUE(shown && kept);
+    EXPECT_NEAR(shown->x, right.x, 1);
+    EXPECT_NEAR(shown->y, right.y, 1);
+    EXPECT_NEAR(kept->x, left.x, 1);
+    EXPECT_NEAR(kept->y, left.y, 1);
+  });
+}
+
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
   // Seven seats are the most: the human and the names after the first.
   std::set<int> faces;
@@ -778,6 +817,30 @@ TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
     app.Wait(0.1);
     EXPECT_FALSE(bubble.IsActive());
   });
+}
+
+// With the stickers switched off no computer shows a picture, whatever the hand brings.
+TEST(PokerTables, StickersOffShowNoPictures) {
+  for (const bool stickers : {true, false}) {
+    AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+      if (!stickers) {
+        OpenSettings(app);
+        if (app.CanTap("optionPage")) app.Scroll("optionPage", 1);
+        app.Play({"optionStickersAndEmoticons"});
+        LeaveSettings(app);
+      }
+      app.Play({"deal"});
+      const Node stage = BaseGameScene::Instance->GetNode();
+      bool shown = false;
+      for (int step = 0; step < 300 && !shown; ++step) {
+        app.Wait(0.05);
+        for (int seat = 1; seat < 5; ++seat) {
+          shown = shown || stage.Find("seat" + std::to_string(seat)).Find("emoticon").IsActive();
+        }
+      }
+      EXPECT_EQ(shown, stickers);
+    });
+  }
 }
 
 TEST(PokerTables, AChangeDuringAHandIsToldOnceAsTheSettingsClose) {

@@ -172,6 +172,8 @@ Sequence ComputerPokerScene::AnimRanking() {
 
 void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
+  // No advert comes over a hand dealt straight from the last one's table.
+  _advertDue = false;
   _buttons.Dismiss(true);
   _step.Stop();
   _cards.ResetTable();
@@ -432,7 +434,11 @@ void ComputerPokerScene::CountHand() {
   // A pot or a half of one taken wins the hand, even where his own chips were most of it. The
   // seats and the pot tell the result: no banner follows them.
   _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
-  if (IsGamePlaying()) EndRound();
+  // The result stands at once; an advert or the rate prompt waits until the table is clear.
+  if (IsGamePlaying() && EndRound(false)) {
+    _advertDue = true;
+    _handNet = GetRound().Net();
+  }
 }
 
 void ComputerPokerScene::KeepHandOnRecord() {
@@ -456,6 +462,10 @@ Sequence ComputerPokerScene::AnimClearTable() {
   _seats.HideAll();
   _pot.Dismiss();
   OnTableCleared();
+  if (_advertDue) {
+    _advertDue = false;
+    ShowAdsAfter(_handNet);
+  }
 }
 
 Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {

@@ -92,9 +92,10 @@ void PokerCardController::SwapSeatCards(int seat, int first, int second) {
   const int count = static_cast<int>(cards.size());
   if (first == second || first >= count || second >= count) return;
   std::swap(cards[first], cards[second]);
-  for (const int index : {first, second}) {
-    MoveTo(cards[index]->GetNode(), _seats[seat].GetCardInCardGroupTrans(index),
-           _timeCardMove * _speed);
+  // The faces trade places at once, each card on the one to its left as dealt.
+  for (const int index : {std::min(first, second), std::max(first, second)}) {
+    cards[index]->GetNode().PlaceAt(_seats[seat].GetCardInCardGroupTrans(index));
+    cards[index]->GetNode().BringToFront();
   }
 }
 

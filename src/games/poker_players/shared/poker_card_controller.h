@@ -23,7 +23,7 @@ class PokerCardController : public BaseCardController {
   void DealCommunityCard(int cardID, Node from = {});
   // Turns the seat's card in this slot face up, over or at once.
   void RevealCard(int seat, int cardIndex, bool flips = true);
-  // Swaps two cards of a seat, so that the one shown lies where the table shows cards.
+  // Swaps two cards of a seat at once, so that the one shown lies where the table shows cards.
   void SwapSeatCards(int seat, int first, int second);
   // Gives the seat's cards these faces and turns them up.
   void UpdatePlayerCard(int seat, const CardIds& ids);

@@ -51,10 +51,8 @@ Sequence PokerSeatController::ShowWinPlayer(int seat) {
 }
 
 void PokerSeatController::HideBlackMask() {
-  for (const auto& seat : _seats) {
-    seat->DoHightLightWin(false);
-    seat->HideBlackMask();
-  }
+  // A folded seat stays dimmed until the seats are cleared.
+  for (const auto& seat : _seats) seat->DoHightLightWin(false);
   // Once clear, it keeps nothing from a finger.
   if (_resultMask) Fade(_resultMask, 0, MASK_FADE).Then([this] { _resultMask.SetActive(false); });
 }

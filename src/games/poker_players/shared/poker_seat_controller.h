@@ -34,7 +34,7 @@ class PokerSeatController : public BaseUiController {
   void ResetWinPlayer();
   // Dims the table, unless it is dimmed already, and lifts the winner's seat over it, lit.
   Sequence ShowWinPlayer(int seat);
-  // The dimmer fades away and every seat goes back among the others.
+  // The dimmer fades away and every seat goes back among the others, a folded one still dim.
   void HideBlackMask();
 
  private:
