@@ -59,15 +59,17 @@ Rect OnStage(std::string what, Node node, Node stage) {
   return {std::move(what), x - half.x, x + half.x, y - half.y, y + half.y};
 }
 
-// As long as the name of a hand grows.
+// As long as the name of a hand grows: at Omaha a low half won is named by its cards.
 constexpr char LONGEST_HAND[] = "Straight Flush";
+constexpr char LONGEST_LOW[] = "Low Hand 87654";
 
 // The portrait, the plate with the name and the stack, the name of the hand, at its longest, and
 // every place that the seat's cards take, as dealt and, for a computer, as shown down; the human's
 // stay where they were dealt.
-std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth) {
+std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth,
+                            const char* longest) {
   const Node place = stage.Find("seat" + std::to_string(seat));
-  place.Find("handRankText").Set("text", LONGEST_HAND);
+  place.Find("handRankText").Set("text", longest);
   std::vector<Rect> parts{OnStage("portrait", place.Find("avatar"), stage),
                           OnStage("name and stack", place.Find("namePlate"), stage),
                           OnStage("hand's name", place.Find("handRank"), stage)};
@@ -140,7 +142,9 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
           const Node place = stage.Find("seat" + std::to_string(seat));
           place.SetActive(true);
           place.Find("handRank").SetActive(true);
-          seats.push_back(SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble()));
+          seats.push_back(
+              SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble(),
+                        std::string(table.game) == "OmahaPoker" ? LONGEST_LOW : LONGEST_HAND));
         }
         const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
                                   " at " + std::to_string(width) + "x" + std::to_string(height) +
@@ -278,7 +282,7 @@ TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
       const Box panel(low);
       for (int seat = 0; seat < seats; ++seat) {
         const Node place = stage.Find("seat" + std::to_string(seat));
-        place.Find("handRankText").Set("text", LONGEST_HAND);
+        place.Find("handRankText").Set("text", LONGEST_LOW);
         for (const char* part : {"avatar", "namePlate", "badgeRect", "handRank"}) {
           EXPECT_FALSE(panel.Meets(Box(place.Find(part))))
               << seats << " seats: seat " << seat << "'s " << part;
