@@ -59,15 +59,17 @@ Rect OnStage(std::string what, Node node, Node stage) {
   return {std::move(what), x - half.x, x + half.x, y - half.y, y + half.y};
 }
 
-// As long as the name of a hand grows.
+// As long as the name of a hand grows: at Omaha a low half won is named by its cards.
 constexpr char LONGEST_HAND[] = "Straight Flush";
+constexpr char LONGEST_LOW[] = "Low Hand 87654";
 
 // The portrait, the plate with the name and the stack, the name of the hand, at its longest, and
 // every place that the seat's cards take, as dealt and, for a computer, as shown down; the human's
 // stay where they were dealt.
-std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth) {
+std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth,
+                            const char* longest) {
   const Node place = stage.Find("seat" + std::to_string(seat));
-  place.Find("handRankText").Set("text", LONGEST_HAND);
+  place.Find("handRankText").Set("text", longest);
   std::vector<Rect> parts{OnStage("portrait", place.Find("avatar"), stage),
                           OnStage("name and stack", place.Find("namePlate"), stage),
                           OnStage("hand's name", place.Find("handRank"), stage)};
@@ -106,10 +108,10 @@ std::vector<Rect> SeatParts(Node stage, int seat, bool showsDown, double growth)
 }
 
 // Every seat shows its portrait, its name and stack, its hand's name and its cards whole: on the
-// felt, on the screen, under the top bar and on no part of another seat, at each table with five
-// seats and with seven, at every screen shape; the raise panel leaves the human's in view. The glow
-// of a winner and the ring of a turn round a portrait stand under the top bar too, and so do the
-// winner's grown cards.
+// felt, on the screen, off the felt's lettering, under the top bar and on no part of another seat,
+// at each table with five seats and with seven, at every screen shape; the raise panel leaves the
+// human's in view. The glow of a winner and the ring of a turn round a portrait stand under the
+// top bar too, and so do the winner's grown cards.
 TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
   struct Table {
     const char* game;
@@ -136,11 +138,19 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
         const double screen = frame.Size().x, top = frame.Get("stageTop").AsDouble();
         const double left = 960 - screen / 2 + 20, right = 960 + screen / 2 - 20;
         std::vector<std::vector<Rect>> seats;
-        for (int seat = 0; seat < table.seats; ++seat)
-          seats.push_back(SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble()));
+        for (int seat = 0; seat < table.seats; ++seat) {
+          const Node place = stage.Find("seat" + std::to_string(seat));
+          place.SetActive(true);
+          place.Find("handRank").SetActive(true);
+          seats.push_back(
+              SeatParts(stage, seat, holdem, frame.Get("winnerCardGrowth").AsDouble(),
+                        std::string(table.game) == "OmahaPoker" ? LONGEST_LOW : LONGEST_HAND));
+        }
         const std::string where = std::string(table.game) + " with " + std::to_string(table.seats) +
                                   " at " + std::to_string(width) + "x" + std::to_string(height) +
                                   ": seat ";
+        // Every seat, and the name of its hand at its longest, keeps off the felt's lettering.
+        EXPECT_THAT(lab::OverLettering(), testing::IsEmpty()) << where;
         // The human chooses his raise with his cards and his name in view.
         const Rect raisePanel = OnStage("raise panel", frame.Find("raisePanel"), stage);
         // No raise is offered while a winner is shown.
@@ -272,7 +282,7 @@ TEST(PokerLayout, TheHumansLowCoversNoSeatAtOmaha) {
       const Box panel(low);
       for (int seat = 0; seat < seats; ++seat) {
         const Node place = stage.Find("seat" + std::to_string(seat));
-        place.Find("handRankText").Set("text", LONGEST_HAND);
+        place.Find("handRankText").Set("text", LONGEST_LOW);
         for (const char* part : {"avatar", "namePlate", "badgeRect", "handRank"}) {
           EXPECT_FALSE(panel.Meets(Box(place.Find(part))))
               << seats << " seats: seat " << seat << "'s " << part;
@@ -331,6 +341,27 @@ TEST(PokerLayout, ShownDownHandsKeepClearOfTheTrays) {
         }
       });
     }
+  }
+}
+
+// At Hold'em a computer's second card slides 60 from his first as he shows them down: to the
+// left at the left seats of five, at the two lower left seats of seven and at its top right one,
+// and to the right elsewhere.
+TEST(PokerLayout, AHoldemHandShownDownSpreadsItsSecondCardBySeat) {
+  const std::pair<bool, std::vector<int>> layouts[] = {{false, {-1, -1, 1, 1}},
+                                                       {true, {-1, -1, 1, -1, 1, 1}}};
+  for (const auto& [seven, ways] : layouts) {
+    const std::string table =
+        std::string("TexasHoldem { sevenSeats: ") + (seven ? "true" : "false") + " }";
+    RunOnStage(table, [&](lab::Driver&, Node stage) {
+      for (size_t seat = 1; seat <= ways.size(); ++seat) {
+        const std::vector<Node> places =
+            stage.Find("seat" + std::to_string(seat)).Find("showdownGroup").Children();
+        ASSERT_EQ(places.size(), 2U) << table;
+        const double dx = places[1].WorldPosition().x - places[0].WorldPosition().x;
+        EXPECT_NEAR(dx, 60 * ways[seat - 1], 0.01) << table << ": seat " << seat;
+      }
+    });
   }
 }
 

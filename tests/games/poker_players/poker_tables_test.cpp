@@ -1421,6 +1421,75 @@ TEST(PokerTables, AWinnersCardsDimOneByOneThenLightOneByOne) {
   }
 }
 
+// Card faces lying face up on the table, with how bright each is.
+void CollectFaces(Node node, std::vector<std::pair<int, double>>& faces) {
+  for (const Node& child : node.Children()) {
+    if (child.Name() == "card" && child.IsShown()) {
+      const Node face = child.Find("cardFace");
+      const std::string source = face.Get("source").AsString();
+      if (source.starts_with("Card/"))
+        faces.emplace_back(std::stoi(source.substr(5)), face.GetColor().r);
+    }
+    CollectFaces(child, faces);
+  }
+}
+
+// While a pot's winner is shown, only his cards and the board's are dimmed and lit: every other
+// hand shown down keeps its look, at Omaha the last pot's winner's too.
+TEST(PokerTables, TheOtherHandsShownDownKeepTheirLookWhileAWinnerIsShown) {
+  struct Case {
+    const char* table;
+    // Each seat's hole cards from the human's on, then the board.
+    std::vector<const char*> holes;
+    const char* board;
+    // The seats whose hands are shown as winners, in turn.
+    std::vector<size_t> winners;
+  };
+  const Case cases[] = {
+      {HOLDEM, {"Ah 9d", "8s 8c", "6s 6d", "5c 5d", "3s 3d"}, "9c Kd 4s 2h Tc", {0}},
+      // The human takes the high half with three kings, the next seat the low.
+      {OMAHA,
+       {"Kh Ks 7s 7c", "2d 6d Qc Jh", "8s 8c 8d 8h", "6s 6c 6h Th", "Ts Tc Td 3h"},
+       "Ac Kd 4h 5s 9c",
+       {0, 1}},
+  };
+  for (const Case& hand : cases) {
+    std::string drawn;
+    for (const char* hole : hand.holes) drawn += std::string(hole) + "  ";
+    AtTable(hand.table, 5000, [&](lab::Driver& app) {
+      app.Cards(Ids(drawn + hand.board));
+      app.Play({"deal"});
+      const CardIds board = Ids(hand.board);
+      std::vector<size_t> shown;
+      for (int step = 0; step < 40000 && !app.CanTap("deal"); ++step) {
+        CheckOrCallForAFrame(app);
+        CardIds lit;
+        CollectLit(BaseGameScene::Instance->GetNode(), lit);
+        if (lit.empty()) continue;
+        // The winner is the seat whose cards light.
+        size_t winner = hand.holes.size();
+        for (size_t seat = 0; seat < hand.holes.size(); ++seat) {
+          for (const int id : Ids(hand.holes[seat]))
+            if (std::ranges::find(lit, id) != lit.end()) winner = seat;
+        }
+        if (winner == hand.holes.size()) continue;
+        if (shown.empty() || shown.back() != winner) shown.push_back(winner);
+        const CardIds own = Ids(hand.holes[winner]);
+        std::vector<std::pair<int, double>> faces;
+        CollectFaces(BaseGameScene::Instance->GetNode(), faces);
+        for (const auto& [id, bright] : faces) {
+          if (std::ranges::find(own, id) != own.end() ||
+              std::ranges::find(board, id) != board.end())
+            continue;
+          ASSERT_GT(bright, 0.9) << hand.table << ": card " << id << " dims while seat " << winner
+                                 << " is shown";
+        }
+      }
+      EXPECT_EQ(shown, hand.winners) << hand.table;
+    });
+  }
+}
+
 TEST(PokerTables, AnAmountIsSplitIntoTheFewestChipsSmallestGroupsFirst) {
   using Groups = std::vector<std::vector<Decimal>>;
   const std::pair<Decimal, Groups> cases[] = {

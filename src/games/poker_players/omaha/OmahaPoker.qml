@@ -13,15 +13,18 @@ PokerTable {
     // Laid out as Hold'em's seats, the four cards a seat a little wider. The top right seat sits a
     // little nearer the middle, so that its hand keeps clear of the discard tray, and no nearer
     // than the pot's chips allow; the human's low stands to the right of his cards, and his hand's
-    // name to the left of his portrait.
+    // name to the left of his portrait. The side seats of five name their hands over their cards,
+    // clear of the lettering however long a low's name runs.
     readonly property var human: ({ x: 720, y: 728, cards: Qt.point(271, 32), badge: Qt.point(-220, 12),
                                     rank: Qt.point(-110, 66), emoticon: Qt.point(-230, -90) })
     readonly property var fiveSeats: [
         human,
-        { x: 230, y: 520, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-30, -110) },
+        { x: 230, y: 520, cards: Qt.point(205, -10), badge: Qt.point(205, 73), emoticon: Qt.point(-30, -110),
+          rank: Qt.point(205, -95) },
         { x: 700, y: 200, cards: Qt.point(-205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(150, 0) },
         { x: 1190, y: 200, cards: Qt.point(205, 0), badge: Qt.point(0, 160), emoticon: Qt.point(-150, 0) },
-        { x: 1690, y: 520, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(30, -110) }
+        { x: 1690, y: 520, cards: Qt.point(-205, -10), badge: Qt.point(-205, 73), emoticon: Qt.point(30, -110),
+          rank: Qt.point(-95, -95) }
     ]
     // The lower side seats of seven sit nearer the edge and hold their cards close to the portrait,
     // so that a winner's hand, grown where it lies, keeps clear of the lettering.

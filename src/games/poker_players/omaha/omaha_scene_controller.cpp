@@ -123,8 +123,9 @@ Sequence OmahaPokerGameController::AnimShowPotWinner(Stud5Pot pot) {
   _namedLows.clear();
   // The last pot's winner is let go for a frame before this pot's is lit.
   co_await NextFrame();
+  // Every card looks as it was dealt again, the last pot's showcase gone, before this one's.
   LiftWinner(winner);
-  _cards.DimOtherSeats(winner);
+  _cards.ResetLook();
   co_await Beat(0.5);
   const CardHand hand = isLow ? Omaha().GetLowHand(winner) : Omaha().GetPlayer(winner).hand;
   // A low is made of all five of its cards; a high only of those that give it its name.

@@ -20,6 +20,9 @@ Item {
     property bool showsDownWhereDealt: false
     property real showdownCardScale: 0.62
     property real showdownPitch: 60
+    // Which way the second and later cards slide from the first as the hand is shown down: 1 to
+    // the right, -1 to the left.
+    property int showdownFan: 1
     readonly property real shownCardScale: showsDownWhereDealt ? cardScale : showdownCardScale
     // A winner's cards grow by this much, away from the portrait, to where the name below them
     // leaves room.
@@ -186,14 +189,14 @@ Item {
         id: showdownGroup
 
         // The hand's edge by the portrait lies where a winner's grown hand has it.
-        readonly property real reach: (count - 1) * pitch + Theme.cardWidth * cardScale
+        readonly property real reach: (count - 1) * Math.abs(pitch) + Theme.cardWidth * cardScale
 
         at: seat.showsDownWhereDealt ? seat.cardsAt
             : Qt.point(seat.cardsAt.x - Math.sign(seat.cardsAt.x) * reach * (seat.winnerCardGrowth - 1) / 2,
                        seat.cardsAt.y)
         count: seat.cardCount
         cardScale: seat.shownCardScale
-        pitch: seat.showsDownWhereDealt ? seat.cardPitch : seat.showdownPitch
+        pitch: seat.showsDownWhereDealt ? seat.cardPitch : seat.showdownPitch * seat.showdownFan
     }
     Item {
         id: actionItem
@@ -251,8 +254,10 @@ Item {
     }
     Pill {
         id: handRank
-        // Tells the lab's layout checks that this names a hand, which no result may hide.
+        // Tells the lab's layout checks that this names a hand, which no result may hide; it keeps
+        // off the felt's lettering as cards do.
         readonly property bool handName: true
+        readonly property bool feltPanel: true
         // Left of the portrait the name ends at `rankAt`, however long it is; elsewhere it is
         // centred there.
         x: seat.rankAt.x < -avatar.width / 2 ? seat.rankAt.x - width : seat.rankAt.x - width / 2

@@ -9,7 +9,8 @@ TableFrame {
     id: table
 
     // One entry a seat: { x, y, cards: point, badge: point, emoticon: point, rank: point,
-    // respace: bool }, each point an offset from the portrait's middle.
+    // respace: bool, fan: 1 or -1 }, each point an offset from the portrait's middle; `fan` is the
+    // way a hand shown down spreads from its first card.
     property var layout: []
     property int seatCount: layout.length
     property int holeCount: 2
@@ -66,6 +67,7 @@ TableFrame {
             showsDownWhereDealt: table.showsDownWhereDealt
             showdownCardScale: table.showdownCardScale
             showdownPitch: table.showdownPitch
+            showdownFan: spot.fan ?? 1
             winnerCardGrowth: table.winnerCardGrowth
         }
     }

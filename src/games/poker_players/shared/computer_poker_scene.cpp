@@ -369,9 +369,9 @@ Sequence ComputerPokerScene::LiftWinner(int seat) {
 }
 
 Sequence ComputerPokerScene::AnimShowPotWinner(Stud5Pot pot) {
-  // The table dims around the winner while the cards are looked at.
+  // The table dims around the winner while the cards are looked at; the other hands shown down
+  // keep their look.
   LiftWinner(pot.winPlayerID);
-  _cards.DimOtherSeats(pot.winPlayerID);
   co_await Beat(0.5);
   // The cards light on their own while the table waits.
   ShowHighestCard(pot.winPlayerID);

@@ -202,11 +202,8 @@ void PokerCardController::RestoreGrownCards() {
   _grown.clear();
 }
 
-void PokerCardController::DimOtherSeats(int seat) {
-  for (const auto& [other, cards] : _seatCards) {
-    if (other == seat) continue;
-    for (CardView* card : cards) card->DoBlackoutEffect(true, true);
-  }
+void PokerCardController::ResetLook() {
+  for (CardView* card : CardsOnTable()) card->DoNormalEffect(false);
 }
 
 void PokerCardController::ShowBadges(int seat, const CardIds& high, const CardIds& low) {

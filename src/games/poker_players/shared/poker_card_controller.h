@@ -42,8 +42,9 @@ class PokerCardController : public BaseCardController {
   void GrowSeatCards(int seat, double growth, double seconds);
   // The grown cards take back their size and place at once.
   void RestoreGrownCards();
-  // Every seat's cards but this one's dim, so that its hand and the board stand out.
-  void DimOtherSeats(int seat);
+  // Every card on the table, the seats' and the board's, takes its normal look at once, without
+  // its marks and badges.
+  void ResetLook();
   // Badges the seat's cards and the board's for the halves of a pot that they play in: "HIGH"
   // over the head of each of `high`, "LOW" at the foot of each of `low`, none on the rest.
   void ShowBadges(int seat, const CardIds& high, const CardIds& low);
