@@ -357,5 +357,28 @@ TEST(StatPanels, TheChartsPlayOneAScrollAsThePageIsScrolledDown) {
   });
 }
 
+// A slice's figure in the legend waits at 0 while the legend fades in, and then counts up to it.
+TEST(StatPanels, AChartsFiguresCountUpOnceTheirEntriesAreIn) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    for (int hand = 0; hand < 3; ++hand)
+      StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats", "statsOfAll"});
+    const Node chart =
+        StatPanelController::GetInstance().GetNode().Find("charts").Find("loseChart");
+    const auto first = [&](const char* list) {
+      const Value values = chart.Get(list);
+      return std::get<Value::List>(values.GetData()).at(0);
+    };
+    ScrollView(StatPanelController::GetInstance().GetNode().Find("charts")).SetFraction(1);
+    app.Wait(0.3);
+    EXPECT_GT(first("growth").AsDouble(), 0.5);
+    EXPECT_EQ(first("figures").AsString(), "0");
+    app.Wait(1.5);
+    EXPECT_EQ(first("figures").AsString(), "3");
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -8,6 +8,11 @@ namespace quenby {
 namespace {
 
 constexpr double GROW_TIME = 0.5;
+// An entry's figure stays at 0 while its legend fades in (a pie) or half its bar has grown, then
+// counts up as long as a counting amount takes.
+constexpr double PIE_COUNT_DELAY = GROW_TIME;
+constexpr double BAR_COUNT_DELAY = GROW_TIME / 2;
+constexpr double COUNT_TIME = 0.7;
 
 }  // namespace
 
@@ -16,19 +21,20 @@ void Chart::UpdatePie(std::string_view caption, ChartEntries slices) {
   for (const ChartEntry& slice : slices) total += slice.value;
   GetNode().Set("caption", std::string(caption) + total.ToString());
   GetNode().Set("total", Utility::ConvertMoneyNormal(total));
-  Update(std::move(slices), total, 0.1);
+  Update(std::move(slices), total, 0.1, PIE_COUNT_DELAY);
 }
 
 void Chart::UpdateBars(ChartEntries bars) {
   // The longest bar leaves a seventh of the scale for its figure.
   const Decimal fullScale = bars.empty() ? 0 : bars.front().value / 6 * 7;
-  Update(std::move(bars), fullScale, 0.2);
+  Update(std::move(bars), fullScale, 0.2, BAR_COUNT_DELAY);
 }
 
-void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger) {
+void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay) {
   StopAll();
   _entries = std::move(entries);
   _stagger = stagger;
+  _countDelay = countDelay;
   _revealed = false;
   Value::List model;
   double start = 0;
@@ -50,7 +56,8 @@ void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger) {
 void Chart::Reveal() {
   if (std::exchange(_revealed, true)) return;
   // A stagger longer than the last entry needs, so that rounding cannot leave it short.
-  const double seconds = GROW_TIME + _stagger * static_cast<double>(_entries.size());
+  const double seconds = std::max(GROW_TIME, _countDelay + COUNT_TIME) +
+                         _stagger * static_cast<double>(_entries.size());
   Animate(0, seconds, seconds, [this](double now) { ShowAt(now); }).SetEase(Ease::Linear);
 }
 
@@ -60,7 +67,8 @@ void Chart::ShowAt(double seconds) {
     const double left = 1 - std::clamp(seconds / GROW_TIME, 0.0, 1.0);
     const double grown = 1 - left * left;
     growth.push_back(grown);
-    figures.push_back(Utility::ConvertMoneyNormal(entry.value * Decimal::FromDouble(grown)));
+    const double counted = std::clamp((seconds - _countDelay) / COUNT_TIME, 0.0, 1.0);
+    figures.push_back(Utility::ConvertMoneyNormal(entry.value * Decimal::FromDouble(counted)));
     seconds -= _stagger;
   }
   GetNode().Set("growth", growth);

@@ -20,11 +20,12 @@ class Chart : public View {
   void Reveal();
 
  private:
-  void Update(ChartEntries entries, Decimal fullScale, double stagger);
+  void Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay);
   void ShowAt(double seconds);
 
   ChartEntries _entries;
   double _stagger = 0;
+  double _countDelay = 0;
   bool _revealed = false;
 };
 
