@@ -181,17 +181,31 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done) {
   return Clock::Time() - start;
 }
 
-std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>& done) {
+namespace {
+
+// When the chips shown grew in number, or shrank, in seconds from now.
+std::vector<double> ChipCountChanges(lab::Driver& app, const std::function<bool()>& done,
+                                     bool grows) {
   const double start = Clock::Time();
   std::vector<double> times;
   int before = ChipsShown();
   for (int step = 0; step < 3000 && !done(); ++step) {
     app.Wait(0.01);
     const int now = ChipsShown();
-    if (now > before) times.push_back(Clock::Time() - start);
+    if (grows ? now > before : now < before) times.push_back(Clock::Time() - start);
     before = now;
   }
   return times;
+}
+
+}  // namespace
+
+std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>& done) {
+  return ChipCountChanges(app, done, true);
+}
+
+std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& done) {
+  return ChipCountChanges(app, done, false);
 }
 
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {

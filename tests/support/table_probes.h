@@ -75,6 +75,8 @@ double SecondsUntil(lab::Driver& app, const std::function<bool()>& done);
 // Lets time pass a hundredth at a time until `done` holds, or 30 s, and tells when more chips came
 // to be shown than the moment before, in seconds from now.
 std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>& done);
+// The same for the moments at which fewer chips came to be shown.
+std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& done);
 
 // Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
 // text at full strength, and then for it to go: the seconds from the start of its fading out to

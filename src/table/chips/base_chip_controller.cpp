@@ -76,8 +76,29 @@ Spots BaseChipController::CountOff(const Spots& spots, bool isUser, bool isWinCh
   return others;
 }
 
+Spots BaseChipController::LeaveAtOwnPace(const Spots& spots, bool isUser, bool isWinChip) {
+  const std::map<SpotId, FlightPace>& own =
+      isUser ? _pileMoves.ownToPlayer : _pileMoves.ownToDealer;
+  Spots others;
+  std::vector<std::pair<FlightPace, Spots>> paced;
+  for (const SpotId spot : spots) {
+    const auto found = own.find(spot);
+    if (found == own.end()) {
+      others.push_back(spot);
+      continue;
+    }
+    const auto same = std::ranges::find(paced, found->second, &std::pair<FlightPace, Spots>::first);
+    (same == paced.end() ? paced.emplace_back(found->second, Spots{}).second : same->second)
+        .push_back(spot);
+  }
+  for (const auto& [pace, together] : paced) {
+    LeaveAtPace(Take(together), isUser ? StartPos() : DealerPos(), isUser && isWinChip, pace);
+  }
+  return others;
+}
+
 double BaseChipController::MoveChipToUser(const Spots& all, bool isWinChip) {
-  const Spots spots = CountOff(all, true, isWinChip);
+  const Spots spots = LeaveAtOwnPace(CountOff(all, true, isWinChip), true, isWinChip);
   MoveListChipTo(Piled(spots, _pileMoves.toPlayer, true), true, isWinChip);
   const ChipList swept = Take(Piled(spots, _pileMoves.toPlayer, false));
   if (const auto spread = GetPace().toPlayer) {
@@ -95,7 +116,7 @@ double BaseChipController::MoveListChipToUser(const ChipList& chips, bool isWinC
 }
 
 void BaseChipController::MoveChipToDealer(const Spots& all) {
-  const Spots spots = CountOff(all, false, false);
+  const Spots spots = LeaveAtOwnPace(CountOff(all, false, false), false, false);
   MoveListChipTo(Piled(spots, _pileMoves.toDealer, true), false, false);
   const ChipList swept = Take(Piled(spots, _pileMoves.toDealer, false));
   if (const auto spread = GetPace().toDealer)

@@ -37,6 +37,10 @@ class BaseChipController : public ChipMover {
     std::map<SpotId, Count> counted;
     // A few chips that leave together as one pile are heard once, not chip by chip.
     bool heardOnce = false;
+    // The chips of these spots leave at a pace of their own (ChipMover::LeaveAtPace), those of
+    // spots at one pace together, on their way back to the player or to the dealer.
+    std::map<SpotId, FlightPace> ownToPlayer;
+    std::map<SpotId, FlightPace> ownToDealer;
   };
 
   BaseChipController(Node scene, SpotNames spots);
@@ -92,6 +96,8 @@ class BaseChipController : public ChipMover {
   static Spots Piled(const Spots& spots, const Spots& piled, bool wanted);
   // Counts off the chips of those of `spots` that leave so, and returns the others.
   Spots CountOff(const Spots& spots, bool isUser, bool isWinChip);
+  // Sends off those of `spots` that leave at a pace of their own, and returns the others.
+  Spots LeaveAtOwnPace(const Spots& spots, bool isUser, bool isWinChip);
   std::vector<Vec2> WinPositions() const;
 
   std::map<SpotId, BetSpot> _spots;

@@ -253,6 +253,22 @@ void ChipMover::LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, d
   SendOneByOne(TakeOff(chips), pos, isChipWin, flight, gap);
 }
 
+void ChipMover::LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin,
+                            const FlightPace& pace) {
+  const ChipList leaving = TakeOff(chips);
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    const double start = pace.before + pace.between * static_cast<double>(i) * _speed;
+    SendOff(leaving[i], pos, start, pace.after * _speed, false);
+    if (!pace.sounds && i > 0) continue;
+    PlayChipMoveSound(start);
+    if (isChipWin) {
+      After(start, [this] {
+        if (_cashSound.Passes()) SoundManager::PlayCashSound();
+      });
+    }
+  }
+}
+
 void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight,
                              double gap) {
   double start = 0;

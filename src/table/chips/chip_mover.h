@@ -32,6 +32,8 @@ struct FlightPace {
   double after = 0.3;
   // Whether the chips are heard as they set off.
   bool sounds = true;
+
+  bool operator==(const FlightPace&) const = default;
 };
 
 // How a bet is laid on its spot: its chips' flight, and whether the spot's pile of its total then
@@ -171,6 +173,11 @@ class ChipMover : public BaseUiController {
   // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
   // arrive.
   void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
+  // Takes chips off the table from the top at a pace of their own: `before` seconds, then one
+  // `between` after another on flights of `after`, both at the table's pace; each is freed as it
+  // lands. Where the pace `sounds`, each is heard as it sets off, and winnings ring then too; where
+  // not, the move is heard, and rings, once as it starts.
+  void LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin, const FlightPace& pace);
   // Takes chips off the table one by one from the bottom, each `gap` after the one before it, on
   // usual flights, both at the table's pace: the lower half of them, rounded down, go to `lower`,
   // the others to `upper`. Each is freed as it lands, and the move is heard once.

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <set>
 
+#include "app/sound/audio_name.h"
 #include "support/stage.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -408,6 +410,61 @@ TEST(Chips, ATableSendsTheSpotsItNamesAsAPile) {
                app.Wait(0.15);
                EXPECT_FALSE(back->IsActive());
              });
+}
+
+// Spots may leave at a pace of their own: here one goes to the dealer all at once on one long
+// flight, heard once, and the other comes home a chip at a time, each ringing as it sets off.
+TEST(Chips, SpotsAtTheirOwnPaceLeaveAsTheirPaceSays) {
+  enum Spots { Home, Lost };
+  RunOnStage(
+      "Item { BetSpot { id: spot } BetSpot { id: side } ChipLayer { id: chipLayer } }",
+      [](lab::Driver& app, Node stage) {
+        BaseChipController chips(stage, {{Home, "spot"}, {Lost, "side"}});
+        chips.SetSpeed(2);
+        chips.SetPileMoves(
+            {.ownToPlayer = {{Home, {.before = 0, .between = 0.075, .after = 0.6}}},
+             .ownToDealer = {{Lost, {.before = 0, .between = 0, .after = 0.6, .sounds = false}}}});
+        chips.AddChipBet(Lost, 3);
+        app.Settle();
+        const ChipList lost = chips.ChipsOnTable();
+        ASSERT_EQ(lost.size(), 3);
+        std::vector<Vec2> from;
+        for (const ChipItem* chip : lost) from.push_back(chip->GetNode().Position());
+        {
+          const EffectsHeard heard;
+          chips.MoveChipToDealer({Lost});
+          app.Wait(0.05);
+          for (size_t i = 0; i < lost.size(); ++i) {
+            EXPECT_NE(lost[i]->GetNode().Position(), from[i]) << "all leave together";
+          }
+          app.Wait(1.1);
+          EXPECT_EQ(std::ranges::count_if(lost, &ChipItem::IsActive), 3);
+          app.Wait(0.1);
+          EXPECT_EQ(std::ranges::count_if(lost, &ChipItem::IsActive), 0);
+          EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 1);
+        }
+
+        chips.AddChipBet(Home, 3);
+        app.Settle();
+        const ChipList home = chips.ChipsOnTable();
+        const EffectsHeard heard;
+        chips.MoveChipToUser({Home}, true);
+        app.Wait(0.05);
+        EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 1);
+        app.Wait(0.15);
+        EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 2);
+        app.Wait(0.15);
+        EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 3) << "rung as the last sets off";
+        EXPECT_EQ(std::ranges::count_if(home, &ChipItem::IsActive), 3) << "none landed";
+        // Each lands a long flight after it set off, the top one first.
+        app.Wait(0.9);
+        EXPECT_EQ(std::ranges::count_if(home, &ChipItem::IsActive), 2);
+        app.Wait(0.15);
+        EXPECT_TRUE(home.front()->IsActive()) << "the bottom chip leaves last";
+        EXPECT_EQ(std::ranges::count_if(home, &ChipItem::IsActive), 1);
+        app.Wait(0.15);
+        EXPECT_FALSE(home.front()->IsActive());
+      });
 }
 
 // The jackpot's chips take the usual time to the player; forty of them leave half a second more.

@@ -33,10 +33,19 @@ ClassicBlackjackScene::ClassicBlackjackScene(Node node, const Style& style,
                          {"userCards", "splitCards0", "splitCards1"}),
       _style(style) {
   // An ante taken back leaves as one pile.
-  _chipController.SetPileMoves({.clears = {ANTE}});
+  SetPileMoves({.clears = {ANTE}});
   // The trail stays where betting left it while the cards come.
   _trailStaysAtDeal = true;
   for (HandRankItem& label : _userHandRank) Pace({&label});
+}
+
+void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {
+  constexpr FlightPace INSURANCE_HOME{.before = 0, .between = 0.075, .after = 0.6};
+  moves.ownToPlayer.try_emplace(Insurrance, INSURANCE_HOME);
+  for (const SpotId spot : {Insurrance, Split0, Split0Double, Split1, Split1Double}) {
+    moves.ownToDealer.try_emplace(spot, AT_ONCE);
+  }
+  _chipController.SetPileMoves(std::move(moves));
 }
 
 Sequence ClassicBlackjackScene::AnimStartGame(BlackjackDealCardResponse deal) {

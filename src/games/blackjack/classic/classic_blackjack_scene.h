@@ -55,6 +55,13 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   virtual Sequence AnimLateSideBets() { return {}; }
   void ApplyOptions() override { Server().SetSettings(_settingPanel.Load()); }
 
+  // Chips that leave all together on one long flight, heard once.
+  static constexpr FlightPace AT_ONCE{.before = 0, .between = 0, .after = 0.6, .sounds = false};
+  // How the table's chips leave, with the hands' own ways on top: a lost split hand and lost
+  // insurance go to the dealer at once, and won insurance comes home a chip at a time, each heard
+  // and ringing as it sets off.
+  void SetPileMoves(BaseChipController::PileMoves moves);
+
   // Insurance under an ace, and the look under an ace or a ten. A player's blackjack needs neither.
   Sequence AnimDealerCheck(BlackjackDealCardResponse deal);
   void ShowUserRank(BlackjackPot pot, const BlackjackHandRank& rank);

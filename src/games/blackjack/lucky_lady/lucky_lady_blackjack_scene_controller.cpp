@@ -64,11 +64,14 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
       _payoutTable(_payoutPanel, "Lucky Lady", LUCKY_LADY_PAYS,
                    [](LuckyLadyWinType winType) { return WinOf(winType).row; }) {
   SetServer(_server);
-  // The Lucky Lady bet leaves as one pile, and so does an ante taken back.
+  // The Lucky Lady bet leaves as one pile, and so does an ante taken back; a lost hand goes to the
+  // dealer all at once.
   constexpr SpotId LUCKY_LADY = BlackjackSpot::LuckyLady;
-  _chipController.SetPileMoves({.toDealer = {LUCKY_LADY},
-                                .toPlayer = {LUCKY_LADY},
-                                .clears = {Spanish21BetingPhase::Ante, LUCKY_LADY}});
+  SetPileMoves({.toDealer = {LUCKY_LADY},
+                .toPlayer = {LUCKY_LADY},
+                .clears = {Spanish21BetingPhase::Ante, LUCKY_LADY},
+                .ownToDealer = {{Spanish21BetingPhase::Ante, AT_ONCE},
+                                {BlackjackSpot::AnteDouble, AT_ONCE}}});
 }
 
 BettingPlan LuckyLadyBlackjackSceneController::GetBettingPlan() const {

@@ -4,6 +4,7 @@
 
 #include "app/sound/audio_name.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "lab/temp_folder.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -390,6 +391,56 @@ TEST(BlackjackSceneController, TheHandsWinningsComeInSilently) {
     // Paid 3.85 s after the answer, and taken home a second later.
     app.Wait(3.1);
     EXPECT_GT(heard.Count(AudioName::CHIP_MOVE), 0);
+  });
+}
+
+// A lost split hand, lost insurance and, at Lucky Lady, a lost hand go to the dealer all at once:
+// their chips are gone together.
+TEST(BlackjackSceneController, LostChipsGoToTheDealerAllAtOnce) {
+  struct Case {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> plays;
+  };
+  for (const auto& [table, cards, plays] : {
+           // The insurance alone leaves before the buttons come.
+           Case{"BlackJack", "6s 5h Ad 7c", {"insure"}},
+           // Both split hands lose to 19.
+           Case{"BlackJack", "8s 8h 9d Tc 9s Ts", {"split", "stand", "stand"}},
+           // A double lost to 19.
+           Case{"LuckyLadyBlackjack", "6s 5h 9d Tc 7c", {"double"}},
+       }) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      if (std::string(table) == "BlackJack") {
+        Deal(app, cards);
+      } else {
+        app.Cards(Ids(cards));
+        app.Play({"chip3", "ok", "noBet"});
+      }
+      // The last step is only tapped, so that the chips are watched from then on.
+      for (size_t step = 0; step + 1 < plays.size(); ++step) app.Play({plays[step]});
+      app.Tap(plays.back());
+      const bool insures = plays.front() == "insure";
+      const double end = Clock::Time() + 12;
+      const std::vector<double> going =
+          ChipsGoing(app, [&] { return insures ? app.CanTap("stand") : Clock::Time() > end; });
+      EXPECT_EQ(going.size(), 1) << table << " " << cards;
+    });
+  }
+}
+
+// Won insurance comes home a chip at a time, the chips landing 0.075 s apart.
+TEST(BlackjackSceneController, WonInsuranceComesHomeAChipAtATime) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "6s 5h Ad Kc");
+    app.Tap("insure");
+    // Paid 3.85 s after the answer, and taken home a second later; its four chips land one after
+    // another, the hand's own chips only later.
+    app.Wait(4.7);
+    const std::vector<double> going = ChipsGoing(app, [] { return false; });
+    ASSERT_GE(going.size(), 4);
+    for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(going[i] - going[i - 1], 0.075, 0.011) << i;
   });
 }
 
