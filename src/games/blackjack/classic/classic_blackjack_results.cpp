@@ -23,7 +23,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   const int upCard = Server().GetDealerUpCard();
   co_await Beat(_style.beforeBlackjack);
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
-    co_await AnimShowDealerCard(0.5, 1.5);
+    co_await AnimShowDealerCard(_style.holeCardTurn + 0.5, 1.5);
   }
   const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
   co_await ShowBanner(outcome, Returned(HandSpots()));

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
@@ -194,6 +196,23 @@ TEST(LuckyLady, ADoubleOnTheSecondSplitHandSettlesHalfASecondAfterItsCard) {
     app.Tap("double");
     EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("16"); }), 0.5 + 0.95, 0.03);
     EXPECT_TRUE(app.Shows("21"));
+  });
+}
+
+// Against a ten or an ace the table waits for the hole card to turn, a fifth of a second, and shows
+// the dealer's value half a second later. The card's face comes halfway through its turn.
+TEST(LuckyLady, ABlackjackWaitsForTheHoleCardToTurn) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As Kd Td 6c"));
+    app.Play({"chip3", "ok"});
+    app.Tap("noBet");
+    const int hole = Ids("6c")[0];
+    SecondsUntil(app, [&] {
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+        return card->ID() == hole && !card->IsCardBack();
+      });
+    });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("16"); }), 0.2 + 0.5 - 0.25, 0.03);
   });
 }
 
