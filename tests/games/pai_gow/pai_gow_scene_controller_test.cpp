@@ -787,6 +787,16 @@ TEST(PaiGowSceneController, AnotherRuleSetAsksForItsOwnBetsAgain) {
   });
 }
 
+// The rule set's name is told in the settings alone: the top bar and the felt keep the game's name.
+TEST(PaiGowSceneController, AnotherRuleSetKeepsTheGamesNameOnTheTopBar) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Play({"settings", "changeVariant", "tab2", "confirm", "close", "chip2", "ok"});
+    ASSERT_TRUE(app.Shows("Bet Low Hand"));
+    EXPECT_TRUE(app.Shows("You're playing: \nPai Gow Poker"));
+    EXPECT_EQ(Scenes::Root().Get("lettering").AsString(), "Pai Gow Poker");
+  });
+}
+
 // House Way comes up from clear beside Finish, which stands at once.
 TEST(PaiGowSceneController, HouseWayFadesInBesideFinish) {
   AtPaiGow([](lab::Driver& app) {
