@@ -278,8 +278,10 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _moneyWinText.SetMoney(0);
   _moneyWinPanel.SetActive(false);
   AnalManager::GetInstance().LogStartGame();
-  ShowCredits();
+  // The machine is cleared first; the stake leaves the credits as the new cards come.
   co_await Wait(0.15);
+  co_await NextFrame();
+  ShowCredits();
   co_await _cards.Current().ResetStartGame(listCard);
   co_await Beat(0.7);
   ShowHoldButtons();

@@ -21,7 +21,7 @@ void BetMemory::Remember(const BettingPlan& plan, const Stakes& stakes) {
   _lastHand = stakes;
   for (size_t i = 0; i < plan.phases.size(); ++i) {
     const BetPhase& phase = plan.phases[i];
-    if (phase.shareOfAnte || kept[i] == 0) continue;
+    if ((phase.shareOfAnte && !phase.shareStoresLastBet) || kept[i] == 0) continue;
     _lastBets.Set(phase.spot, kept[i]);
     const bool stores =
         phase.storesLastBet && (stakes[phase.spot] > 0 || phase.followsAnteAcrossVisits);
@@ -45,7 +45,7 @@ Stakes BetMemory::Rebet(const BettingPlan& plan) const {
   for (const BetPhase& phase : plan.phases) {
     if (!phase.enabled && !phase.rebetsUnasked) continue;
     const bool isAnte = &phase == &plan.phases.front();
-    if (phase.shareOfAnte) {
+    if (phase.shareOfAnte && (_lastHand || !phase.shareStoresLastBet)) {
       const bool said = _lastHand && (*_lastHand)[phase.spot] > 0;
       SetStake(stakes, phase, said ? *phase.shareOfAnte * stakes[plan.phases.front().spot] : 0);
     } else if (!_lastHand) {

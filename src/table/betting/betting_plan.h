@@ -49,6 +49,9 @@ struct BetPhase {
   // A question rather than a bet of chips: yes lays this share of the ante, and Rebet repeats the
   // answer of the last hand.
   std::optional<Decimal> shareOfAnte = std::nullopt;
+  // With the above, a yes is kept in the wallet as its last stake like a bet of chips, and the
+  // first Rebet of a visit lays that stored stake.
+  bool shareStoresLastBet = false;
   // A yes that the bankroll cannot cover counts as no, and the next bet is asked, rather than the
   // question standing.
   bool refusedShareSkips = false;

@@ -2,6 +2,7 @@
 
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
@@ -262,25 +263,52 @@ TEST(NineCardFortuneFlushClient, TestsTheRaiseAloneAgainstWhatIsLeft) {
 }
 
 TEST(NineCardFortuneFlushClient, RebetLaysOnlyTheBetsThatAreOffered) {
-  // Remembered side bets of 44 that are turned off count for nothing: the ante alone is laid.
-  AtTable(20,
-          [](lab::Driver& app) {
-            app.Cards(BLACK_ONLY);
-            app.Play({"rebet"});
-            ASSERT_TRUE(app.CanTap("fold"));
-            EXPECT_EQ(app.Bankroll(), 10);
-            app.Play({"fold"});
-            // The first hand came from Rebet; the chips are there for the next.
-            app.Play({"red"});
-            EXPECT_TRUE(app.CanTap("chip1"));
-          },
-          {{Key::UserLastBet, 10},
-           {Key::UserLastBet1, 44},
-           {Key::UserLastBet2, 44},
-           {Key::UserLastBet3, 44},
-           {Key::NineCardBonusSettingFirst3, 0},
-           {Key::NineCardBonusSettingPlayer6, 0},
-           {Key::NineCardBonusSettingBonus9, 0}});
+  // Remembered side bets of 44 that are turned off are not laid, but Rebet still wants them in the
+  // bankroll: 10 + 3 x 44.
+  for (const int bankroll : {141, 142}) {
+    SCOPED_TRACE(bankroll);
+    AtTable(bankroll,
+            [&](lab::Driver& app) {
+              app.Cards(BLACK_ONLY);
+              app.Play({"rebet"});
+              if (bankroll < 142) {
+                EXPECT_FALSE(app.CanTap("fold"));
+                return;
+              }
+              ASSERT_TRUE(app.CanTap("fold"));
+              EXPECT_EQ(app.Bankroll(), bankroll - 10);
+              app.Play({"fold"});
+              // The first hand came from Rebet; the chips are there for the next.
+              app.Play({"red"});
+              EXPECT_TRUE(app.CanTap("chip1"));
+            },
+            {{Key::UserLastBet, 10},
+             {Key::UserLastBet1, 44},
+             {Key::UserLastBet2, 44},
+             {Key::UserLastBet3, 44},
+             {Key::NineCardBonusSettingFirst3, 0},
+             {Key::NineCardBonusSettingPlayer6, 0},
+             {Key::NineCardBonusSettingBonus9, 0}});
+  }
+}
+
+// Without different bets too, the first Rebet of a visit lays the side bets the wallet remembers,
+// and a yes is remembered for the next visit.
+TEST(NineCardFortuneFlushClient, WithoutDifferentBetsTheSideBetsAreRememberedAcrossVisits) {
+  AtTable(1000, [](lab::Driver& app) {
+    for (const int slot : {1, 2, 3})
+      UserController::GetInstance().SetLastBet(slot, 10 * (slot + 1));
+    app.Cards(BLACK_ONLY);
+    app.Play({"rebet"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    EXPECT_EQ(app.Bankroll(), 1000 - 44 - 20 - 30 - 40);
+  });
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BLACK_ONLY);
+    app.Play({"red", "chip2", "ok", "enterBet", "enterBet", "enterBet"});
+    ASSERT_TRUE(app.CanTap("fold"));
+    for (const int slot : {1, 2, 3}) EXPECT_EQ(UserController::GetInstance().LastBet(slot), 10);
+  });
 }
 
 TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {

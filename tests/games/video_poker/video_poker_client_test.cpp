@@ -266,6 +266,27 @@ TEST(VideoPokerClient, RefusesABetThatTheCreditsDoNotCover) {
 }
 
 // The worked round, in a single-game edition, where a credit is a chip of the bankroll.
+// The machine is cleared before the stake leaves the credits, as the first card comes.
+TEST(VideoPokerClient, TakesTheStakeFromTheCreditsAsTheCardsCome) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 12);
+    const auto credits = [] {
+      return BaseGameScene::Instance->Find("userCreditPanel")
+          .Find("moneyText")
+          .Get("text")
+          .AsString();
+    };
+    ASSERT_EQ(credits(), "12");
+    app.Tap("deal");
+    app.Wait(0.1);
+    EXPECT_EQ(credits(), "12");
+    app.Settle();
+    EXPECT_EQ(credits(), "11");
+  });
+}
+
 TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);

@@ -62,7 +62,8 @@ void NineCardFortuneFlushClient::ApplyOptions() {
 
 BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
   // Without different bets a side bet is a question, and yes lays the ante's amount, or nothing
-  // when the bankroll is short of it.
+  // when the bankroll is short of it. Rebet wants the remembered side bets in the bankroll even
+  // where they are switched off, and lays them only where they are on.
   const std::optional<Decimal> share =
       _settingPanel.EnableDifferentBet() ? std::nullopt : std::optional<Decimal>(1);
   const auto side = [&](NineCardFortuneFlushBettingPhase spot, const char* name, int slot,
@@ -71,7 +72,9 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                     .name = name,
                     .lastBetSlot = slot,
                     .enabled = enabled,
+                    .rebetNeedsWhenOff = true,
                     .shareOfAnte = share,
+                    .shareStoresLastBet = true,
                     .refusedShareSkips = true};
   };
   // The ante's OK waits a moment before whatever follows it, and the Player's 6 is offered a
