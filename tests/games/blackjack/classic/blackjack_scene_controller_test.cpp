@@ -476,5 +476,35 @@ TEST(BlackjackSceneController, EachSplitHandGoesHomeOnItsOwnAndOnlyAWinRings) {
   }
 }
 
+// The tables' own stack moves are heard for every chip: the ante laid again, a chip every tenth of
+// a second, and the insurance.
+TEST(BlackjackSceneController, TheTablesOwnStackMovesHearEveryChip) {
+  // An ante of 40 stands in three chips, and insurance on it in two.
+  const std::vector<std::string> forty{"chip3", "chip2", "chip1", "ok"};
+  for (const char* table : {"BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("Ts 9h 7d Tc"));
+      for (const std::string& bet : forty) app.Play({bet});
+      while (!app.CanTap("stand")) app.Play({"noBet"});
+      app.Play({"stand"});
+      SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      const EffectsHeard heard;
+      app.Tap("lastBet");
+      app.Wait(0.6);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 3) << table;
+    });
+  }
+  AtTable([&](lab::Driver& app) {
+    app.Cards(Ids("6s 5h Ad 7c"));
+    for (const std::string& bet : forty) app.Play({bet});
+    while (!app.CanTap("insure")) app.Play({"noBet"});
+    const EffectsHeard heard;
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 2);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
