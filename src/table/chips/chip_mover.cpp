@@ -248,11 +248,6 @@ void ChipMover::SendOff(ChipItem* chip, Vec2 pos, double start, double flight, b
       });
 }
 
-void ChipMover::LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight,
-                              double gap) {
-  SendOneByOne(TakeOff(chips), pos, isChipWin, flight, gap);
-}
-
 void ChipMover::LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin,
                             const FlightPace& pace) {
   const ChipList leaving = TakeOff(chips);

@@ -177,10 +177,6 @@ class ChipMover : public BaseUiController {
   // `heardOnce`, a few that leave together are heard once rather than chip by chip.
   double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
                               bool heardOnce = false);
-  // Takes chips off the table one by one from the top, each `gap` after the one before it, on
-  // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
-  // arrive.
-  void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
   // Takes chips off the table from the top at a pace of their own: `before` seconds, then one
   // `between` after another on flights of `after`, both at the table's pace; each is freed as it
   // lands. Where the pace `sounds`, each is heard as it sets off, and winnings ring then too, or as
