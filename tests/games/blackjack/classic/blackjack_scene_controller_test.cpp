@@ -40,6 +40,31 @@ int PlaceOf(const lab::Driver& app, const std::string& button) {
   return -1;
 }
 
+// A hit lands half a step right of its place beside the hand, which lies still until it has
+// landed; then the three cards close up together.
+TEST(BlackjackSceneController, AHitLandsBesideTheHandBeforeItClosesUp) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "7s 5h 9d 7c");
+    app.Cards(Ids("4d"));
+    const int first = Ids("7s")[0];
+    const int hit = Ids("4d")[0];
+    const Vec2 before = *CardPlace(first);
+    app.Tap("hit");
+    // Where the hit stood as the hand began to move.
+    std::optional<Vec2> landed;
+    for (double t = 0; t < 2 && !landed; t += 0.01) {
+      const std::optional<Vec2> flying = CardPlace(hit);
+      app.Wait(0.01);
+      if (CardPlace(first)->x != before.x) landed = flying;
+    }
+    app.Wait(1);
+    const double step = CardPlace(hit)->x - CardPlace(Ids("5h")[0])->x;
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(landed->x, CardPlace(hit)->x + step / 2, 1);
+    EXPECT_NEAR(CardPlace(first)->x, before.x - step / 2, 1);
+  });
+}
+
 TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("7s 7h 7d 9c"));
