@@ -50,6 +50,9 @@ struct RangeOption {
   bool soundsChips = false;
   // The open panel keeps where the player leaves the slider and stores it only as it closes.
   bool storedOnClose = false;
+  // The panel keeps where the player leaves the slider, open or closed, for as long as the table
+  // stays open, and stores it only as the table is left.
+  bool storedWithTable = false;
 
   // As stored.
   int Value() const;
@@ -62,6 +65,8 @@ struct RangeOption {
   int Snap(double position) const;
   // What the store keeps for a value on the slider.
   int Stored(int value) const { return storedAtTop != 0 && value >= to ? storedAtTop : value; }
+  // Where the player's slide waits on the panel before it is stored.
+  bool IsHeld() const { return storedOnClose || storedWithTable; }
 };
 
 // One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.

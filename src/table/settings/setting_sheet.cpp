@@ -1,5 +1,6 @@
 #include "table/settings/setting_sheet.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "app/sound/sound_manager.h"
@@ -158,9 +159,29 @@ void SettingSheet::Hide() {
       MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value(Held(option->key))));
     }
   }
-  _held.clear();
+  std::erase_if(_held, [this](const auto& held) { return !IsHeldWithTable(held.first); });
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);
+}
+
+SettingSheet::~SettingSheet() {
+  // The sheet goes with its table.
+  for (const SettingRow& row : _rows) {
+    if (const auto* option = std::get_if<RangeOption>(&row.option);
+        option && option->storedWithTable) {
+      if (const auto held = Held(option->key)) {
+        MyPlayerDataSaver::SetInt(option->key, option->Stored(*held));
+      }
+    }
+  }
+  MyPlayerDataSaver::Save();
+}
+
+bool SettingSheet::IsHeldWithTable(const std::string& key) const {
+  return std::ranges::any_of(_rows, [&key](const SettingRow& row) {
+    const auto* option = std::get_if<RangeOption>(&row.option);
+    return option && option->storedWithTable && option->key == key;
+  });
 }
 
 std::optional<int> SettingSheet::Held(const std::string& key) const {
@@ -189,7 +210,7 @@ void SettingSheet::Refresh() {
       _rowNodes[i].Set("valueText", link->value());
     }
     if (const auto* range = std::get_if<RangeOption>(&_rows[i].option);
-        range && (range->top || range->storedOnClose)) {
+        range && (range->top || range->IsHeld())) {
       const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
       _refreshing = true;
       slider.SetRange(range->from, range->Top(), range->step);
@@ -238,7 +259,7 @@ Node SettingSheet::Build(const RangeOption& option) {
     if (option.soundsChips && !_refreshing && chosen != option.Value(Held(option.key))) {
       SoundManager::GetInstance().PlayChipMove();
     }
-    if (option.storedOnClose) {
+    if (option.IsHeld()) {
       _held[option.key] = chosen;
     } else {
       MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
