@@ -46,8 +46,10 @@ struct RangeOption {
   std::function<double()> top = {};
   // A value between two steps falls to the step below it, rather than to the nearer one.
   bool cutsDown = false;
-  // Each value that the player slides it to sounds a chip moving.
+  // Each value that the player slides it to sounds a chip moving, in place of a tap.
   bool soundsChips = false;
+  // A minus and a plus beside the slider move it a step down or up, each tap sounding.
+  bool stepButtons = false;
   // The open panel keeps where the player leaves the slider and stores it only as it closes.
   bool storedOnClose = false;
   // The panel keeps where the player leaves the slider, open or closed, for as long as the table

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
@@ -195,8 +196,8 @@ void SettingSheet::Hold(const std::string& key, int value) {
   Refresh();
 }
 
-void SettingSheet::OnChanged() {
-  PlayTap();
+void SettingSheet::OnChanged(bool taps) {
+  if (taps) PlayTap();
   _listener.onChange();
   Refresh();
 }
@@ -265,8 +266,22 @@ Node SettingSheet::Build(const RangeOption& option) {
       MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
     }
     showValue();
-    OnChanged();
+    // A slider that sounds its chips sounds nothing else.
+    OnChanged(!option.soundsChips);
   });
+  if (option.stepButtons) {
+    row.Set("stepped", true);
+    for (const auto& [node, name, delta] :
+         {std::tuple{"rangeMinus", "Minus", -1}, std::tuple{"rangePlus", "Plus", 1}}) {
+      const auto button = row.Find<Button>(node);
+      button.SetName(ControlName(option.name) + name);
+      button.OnClick(*this, [this, &option, slider, delta] {
+        PlayTap();
+        const int value = option.Value(Held(option.key)) + delta * option.step;
+        slider.SetValue(std::clamp(value, option.from, option.WholeTop()));
+      });
+    }
+  }
   showValue();
   return row;
 }

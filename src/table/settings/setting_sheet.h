@@ -70,7 +70,7 @@ class SettingSheet : public View {
   void Bind(Dropdown choices, const ChoiceOption& option);
 
   void OfferStartOrOk();
-  void OnChanged();
+  void OnChanged(bool taps = true);
   void Dismiss();
   void Close();
   void ConfirmVariant();

@@ -298,6 +298,39 @@ TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
   }
 }
 
+// Beside each table slider a minus and a plus move it one down or up within its range, each tap
+// sounding a tap and a chip where the value moves; a slide sounds its chip alone.
+TEST(PokerTables, TheTableSlidersStepByOneWithMinusAndPlus) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      // Past the quiet of the app's first seconds.
+      app.Wait(10);
+      EffectsHeard ear;
+      app.Slide("optionPlayers", 4);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u) << table << ": a slide taps";
+      ear.heard.clear();
+      app.Play({"optionPlayersPlus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 5) << table;
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u) << table;
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      // At the top of the multi-game edition's range the plus moves it no further.
+      app.Play({"optionPlayersPlus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 5) << table;
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      for (const char* slider : {"optionTimePerTurn", "optionPlayers"}) {
+        const double before = SliderAt(app, slider);
+        app.Play({std::string(slider) + "Minus"});
+        EXPECT_EQ(SliderAt(app, slider), before - 1) << table << " " << slider;
+      }
+      app.Slide("optionPlayers", 2);
+      app.Play({"optionPlayersMinus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 2) << table;
+    });
+  }
+}
+
 // The hole cards fly to the hold'em seats in silence; at stud each dealt card sounds.
 TEST(PokerTables, OnlyStudsHoleCardsSoundAsTheyAreDealt) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
@@ -486,7 +519,7 @@ TEST(PokerTables, OmahasTwoSwitchesAreStoredAsTheSettingsClose) {
     app.Wait(10);
     EXPECT_EQ(stored(), std::pair(true, true));
   });
-  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 2}, [&](lab::Driver& app) {
+  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 8}, [&](lab::Driver& app) {
     EXPECT_EQ(stored(), std::pair(true, true)) << "the presses were never stored";
     // High-low pressed twice stands as it was; the pot limit's press deals the hand with it.
     app.Play({"optionPotLimit", "optionHighlow", "optionHighlow"});

@@ -58,6 +58,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                           .to = GameSetting::STUD5_MAX_PLAYER,
                                           .defaultValue = GameSetting::STUD5_DEFAULT_PLAYER,
                                           .soundsChips = true,
+                                          .stepButtons = true,
                                           .storedWithTable = true};
   static inline const RangeOption TIME{.key = PlayerPrefKey::Stud5TimeDuration,
                                        .name = "Time per turn",
@@ -65,6 +66,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                        .to = GameSetting::STUD5_MAX_TURN_DURATION,
                                        .defaultValue = GameSetting::STUD5_DEFAULT_TURN_DURATION,
                                        .soundsChips = true,
+                                       .stepButtons = true,
                                        .storedWithTable = true};
 
   RangeOption _stake{.key = PlayerPrefKey::Stud5Stake,
@@ -74,6 +76,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                      .defaultValue = GameSetting::STUD5_DEFAULT_STAKE,
                      .describe = [](int stake) { return Utility::ConvertMoneyNormal(stake); },
                      .soundsChips = true,
+                     .stepButtons = true,
                      .storedWithTable = true};
 };
 
