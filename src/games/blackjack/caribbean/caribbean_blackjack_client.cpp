@@ -66,6 +66,7 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                                 .toPlayer = {Insurrance},
                                 .clears = {Hand1, Hand2},
                                 .counted = std::move(counted)});
+  _cardController.SetClosesUpAtCardPace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }

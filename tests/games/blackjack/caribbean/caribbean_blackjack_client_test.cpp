@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
@@ -216,6 +219,41 @@ TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
     app.Settle();
     EXPECT_FALSE(isChecked);
     EXPECT_EQ(app.Bankroll(), 1000 - 2);
+  });
+}
+
+// A hit lands beside the hand, and the row then closes up as slowly as a card moves; the new card
+// starts to turn a tenth of a second after the row sets off.
+TEST(CaribbeanBlackjackClient, AHandClosesUpAtACardsPace) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3h 4d 8c 9s 7h 5c"));
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("hit"));
+    const int hit = Ids("5c")[0];
+    const auto others = [&] {
+      std::vector<Vec2> places;
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() != hit) places.push_back(*CardPlace(card->ID()));
+      }
+      return places;
+    };
+    const std::vector<Vec2> still = others();
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return others() != still; });
+    const double turns = SecondsUntil(app, [&] {
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+        return card->ID() == hit && card->IsTurning();
+      });
+    });
+    std::vector<Vec2> before = others();
+    app.Wait(0.01);
+    const double settles = turns + 0.01 + SecondsUntil(app, [&] {
+                             const std::vector<Vec2> now = others();
+                             return std::exchange(before, now) == now;
+                           });
+    EXPECT_NEAR(turns, 0.1, 0.03);
+    EXPECT_NEAR(settles, 0.35, 0.04);
   });
 }
 
