@@ -67,6 +67,7 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                                 .clears = {Hand1, Hand2},
                                 .counted = std::move(counted)});
   _cardController.SetClosesUpAtCardPace(true);
+  _cardController.SetDealerCardLandsInPlace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }

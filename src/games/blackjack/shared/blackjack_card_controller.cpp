@@ -240,7 +240,8 @@ Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   const size_t count = hand.cards.size() + 1;
   hand.place.Set("count", count);
   CardView& card = GetCard(id);
-  const Vec2 halfStep{hand.place.Get("step").AsDouble() / 2, 0};
+  const bool landsInPlace = &hand == &_dealer && _dealerCardLandsInPlace;
+  const Vec2 halfStep{landsInPlace ? 0 : hand.place.Get("step").AsDouble() / 2, 0};
   card.MoveToPos(PlaceIn(hand, count - 1, count) + halfStep, _timeCardMove * _speed, hand.place);
   hand.cards.push_back(&card);
   co_await Wait(_timeCardMove * _speed);

@@ -35,6 +35,9 @@ class BlackjackCardController : public BaseCardController {
   // Whether a row closes up after a drawn card lands as slowly as a card moves, where it takes a
   // tenth of a second by default. The card turns a tenth after the row begins to close either way.
   void SetClosesUpAtCardPace(bool atCardPace) { _closesUpAtCardPace = atCardPace; }
+  // Whether a card drawn to the dealer lands in its place at once, the row then making room for
+  // it, where it lands half a step further out by default.
+  void SetDealerCardLandsInPlace(bool inPlace) { _dealerCardLandsInPlace = inPlace; }
   // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
   // seconds after the first.
   void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
@@ -88,6 +91,7 @@ class BlackjackCardController : public BaseCardController {
   Hand _dealer;
   std::vector<Hand> _hands;
   bool _closesUpAtCardPace = false;
+  bool _dealerCardLandsInPlace = false;
 };
 
 }  // namespace quenby

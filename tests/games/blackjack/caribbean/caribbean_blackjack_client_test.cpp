@@ -257,6 +257,26 @@ TEST(CaribbeanBlackjackClient, AHandClosesUpAtACardsPace) {
   });
 }
 
+// A card drawn to the dealer lands in its place at once, and the dealer's row then makes room.
+TEST(CaribbeanBlackjackClient, ADealersCardLandsInItsPlace) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("8s 4h 2s 3h 4d 8c 9c"));
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("stand"));
+    const int upCard = Ids("8s")[0];
+    const int drawn = Ids("9c")[0];
+    const Vec2 still = *CardPlace(upCard);
+    app.Play({"stand"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return CardPlace(upCard)->x != still.x; });
+    const Vec2 landed = *CardPlace(drawn);
+    app.Wait(0.5);
+    EXPECT_NEAR(landed.x, CardPlace(drawn)->x, 1);
+    EXPECT_LT(CardPlace(upCard)->x, still.x - 10);
+  });
+}
+
 // A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.
 TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
