@@ -469,5 +469,67 @@ TEST(BlackjackSceneController, WonInsuranceComesHomeAChipAtATime) {
   });
 }
 
+// Two split hands go home each on its own, a chip every 0.06 s, every chip heard as it sets off;
+// only the hand that won rings, a chip at a time as each lands, and the pushed one stays silent.
+TEST(BlackjackSceneController, EachSplitHandGoesHomeOnItsOwnAndOnlyAWinRings) {
+  struct Case {
+    const char* table;
+    std::vector<std::string> bets;
+  };
+  // An ante of 40 stands in three chips: the pushed hand sends three home, the won one six.
+  for (const auto& [table, bets] :
+       {Case{"BlackJack",
+             {"chip3", "chip2", "chip1", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}},
+        Case{"LuckyLadyBlackjack", {"chip3", "chip2", "chip1", "ok", "noBet"}}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      // 17 against the dealer's 17, and 18.
+      app.Cards(Ids("8s 8h 7d Tc 9s Ts"));
+      for (const std::string& bet : bets) app.Play({bet});
+      app.Play({"split", "stand"});
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return app.Shows("You win"); });
+      const EffectsHeard heard;
+      const std::vector<double> going = ChipsGoing(app, [&] { return app.CanTap("chip3"); });
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9) << table;
+      EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 6) << table;
+      // Both hands set off together, so the pushed hand's last chip lands with the won hand's
+      // third.
+      ASSERT_GE(going.size(), 6) << table;
+      EXPECT_NEAR(going[5] - going[0], 5 * 0.06, 0.02) << table;
+    });
+  }
+}
+
+// The tables' own stack moves are heard for every chip: the ante laid again, a chip every tenth of
+// a second, and the insurance.
+TEST(BlackjackSceneController, TheTablesOwnStackMovesHearEveryChip) {
+  // An ante of 40 stands in three chips, and insurance on it in two.
+  const std::vector<std::string> forty{"chip3", "chip2", "chip1", "ok"};
+  for (const char* table : {"BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("Ts 9h 7d Tc"));
+      for (const std::string& bet : forty) app.Play({bet});
+      while (!app.CanTap("stand")) app.Play({"noBet"});
+      app.Play({"stand"});
+      SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      const EffectsHeard heard;
+      app.Tap("lastBet");
+      app.Wait(0.6);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 3) << table;
+    });
+  }
+  AtTable([&](lab::Driver& app) {
+    app.Cards(Ids("6s 5h Ad 7c"));
+    for (const std::string& bet : forty) app.Play({bet});
+    while (!app.CanTap("insure")) app.Play({"noBet"});
+    const EffectsHeard heard;
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 2);
+  });
+}
+
 }  // namespace
 }  // namespace quenby
