@@ -223,11 +223,12 @@ TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
 }
 
 // A hit lands beside the hand, and the row then closes up as slowly as a card moves; the new card
-// starts to turn a tenth of a second after the row sets off.
-TEST(CaribbeanBlackjackClient, AHandClosesUpAtACardsPace) {
+// starts to turn a tenth of a second after the row sets off. A card drawn to the dealer lands in
+// its place at once, and the dealer's row then makes room for it.
+TEST(CaribbeanBlackjackClient, DrawnCardsComeToTheirRows) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
     app.SetBankroll(1000);
-    app.Cards(Ids("2s 3h 4d 8c 9s 7h 5c"));
+    app.Cards(Ids("8s 4h 2s 3h 4d 8c 5c 9c"));
     app.Play({"chip2", "ok", "noBet"});
     ASSERT_TRUE(app.CanTap("hit"));
     const int hit = Ids("5c")[0];
@@ -254,26 +255,19 @@ TEST(CaribbeanBlackjackClient, AHandClosesUpAtACardsPace) {
                            });
     EXPECT_NEAR(turns, 0.1, 0.03);
     EXPECT_NEAR(settles, 0.35, 0.04);
-  });
-}
 
-// A card drawn to the dealer lands in its place at once, and the dealer's row then makes room.
-TEST(CaribbeanBlackjackClient, ADealersCardLandsInItsPlace) {
-  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Cards(Ids("8s 4h 2s 3h 4d 8c 9c"));
-    app.Play({"chip2", "ok", "noBet"});
-    ASSERT_TRUE(app.CanTap("stand"));
     const int upCard = Ids("8s")[0];
     const int drawn = Ids("9c")[0];
-    const Vec2 still = *CardPlace(upCard);
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("stand"));
+    const Vec2 upCardStill = *CardPlace(upCard);
     app.Play({"stand"});
     app.Tap("stand");
-    SecondsUntil(app, [&] { return CardPlace(upCard)->x != still.x; });
+    SecondsUntil(app, [&] { return CardPlace(upCard)->x != upCardStill.x; });
     const Vec2 landed = *CardPlace(drawn);
     app.Wait(0.5);
     EXPECT_NEAR(landed.x, CardPlace(drawn)->x, 1);
-    EXPECT_LT(CardPlace(upCard)->x, still.x - 10);
+    EXPECT_LT(CardPlace(upCard)->x, upCardStill.x - 10);
   });
 }
 
