@@ -153,6 +153,12 @@ Sequence BlackjackCardController::AnimShowDealerCard() {
   }
 }
 
+void BlackjackCardController::ShowDealer2ndCard() {
+  if (!HasHoleCard()) return;
+  CardView& card = *_dealer.cards[1];
+  if (card.IsCardBack() && !card.IsTurning()) card.AnimFlipCard();
+}
+
 Sequence BlackjackCardController::AnimateCheckBjDealer(bool isBlackjack, bool isBurn20) {
   CardView& card = *_dealer.cards.at(1);
   const Node node = card.GetNode();

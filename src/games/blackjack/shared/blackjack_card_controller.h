@@ -47,6 +47,8 @@ class BlackjackCardController : public BaseCardController {
   // sequence.
   Sequence AnimShowDealerCard();
   void ShowDealerCard() { AnimShowDealerCard(); }
+  // Turns the hole card at once, where it still lies face down.
+  void ShowDealer2ndCard();
   // Whether the dealer's second card lies on the table face up.
   bool IsDealerCardShown() const { return HasHoleCard() && !_dealer.cards[1]->IsCardBack(); }
   // A table may deal the dealer's second card only once it is wanted.
