@@ -58,7 +58,7 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
-// ante's OK deals at once.
+// ante's OK deals at once. No deal is told to the analytics as a game started.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -72,6 +72,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.75,
       .lastBetPause = 0.25,
       .dealReadsLastListed = true,
+      .startLog = BettingPlan::StartLog::Never,
   };
 }
 
