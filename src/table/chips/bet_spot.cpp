@@ -106,7 +106,7 @@ double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
     _paidHeights.insert(_paidHeights.end(), more.begin(), more.end());
   }
-  return Relay(pace.winWait, pace.win, sounds);
+  return Relay(pace.winWait, _pace && _pace->win ? _pace->win : pace.win, sounds);
 }
 
 double BetSpot::PayStack(Vec2 from, Decimal money) {
@@ -335,6 +335,8 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   if (!shifting.empty()) {
     FlightPace together = flight;
     together.between = 0;
+    // Where every chip is heard as it flies in, those that only make room for it are not.
+    together.sounds = together.sounds && together.throttled;
     _mover.FlyTo(shifting, shiftTo, delay, together);
   }
   ShowPileHeight(poses);

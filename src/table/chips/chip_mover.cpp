@@ -126,7 +126,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed)
         .Delay(start)
         .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
-    if (pace.sounds) PlayChipMoveSound(start);
+    if (pace.sounds) PlayChipMoveSound(start, pace.throttled);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
 }
@@ -155,10 +155,10 @@ double ChipMover::SetOneByOne(const ChipList& chips, const std::vector<ChipPose>
 }
 
 ChipList ChipMover::AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay, size_t most,
-                            double room, bool sounds) {
+                            double room, const FlightPace& pace) {
   const ChipList chips = GetListChipFromMoney(money, most);
   for (ChipItem* chip : chips) chip->GetNode().SetPosition(startPos);
-  FlyTo(chips, LayPile(pos, chips.size(), room), delay, {.sounds = sounds});
+  FlyTo(chips, LayPile(pos, chips.size(), room), delay, pace);
   return chips;
 }
 
@@ -201,9 +201,7 @@ double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isC
     if (!(together && heardOnce) || top == 0) PlayChipMoveSound(start);
   }
   if (together && isChipWin && !leaving.empty()) {
-    After(flight, [this] {
-      if (_cashSound.Passes()) SoundManager::PlayCashSound();
-    });
+    After(flight, [this] { PlayCashSound(); });
   }
   After(span, [this, leaving] { FreeIfOff(leaving); });
   return span;
@@ -240,31 +238,28 @@ void ChipMover::FreeIfOff(const ChipList& chips) {
 }
 
 void ChipMover::SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
-                        bool freeOnArrival) {
+                        bool freeOnArrival, bool throttled) {
   Fade(chip->GetNode(), 0, flight / 3).Delay(start + flight * 2 / 3);
-  Move(chip->GetNode(), pos, flight).Delay(start).Then([this, chip, rings, freeOnArrival] {
-    if (freeOnArrival) chip->SetActive(false);
-    if (rings && _cashSound.Passes()) SoundManager::PlayCashSound();
-  });
-}
-
-void ChipMover::LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight,
-                              double gap) {
-  SendOneByOne(TakeOff(chips), pos, isChipWin, flight, gap);
+  Move(chip->GetNode(), pos, flight)
+      .Delay(start)
+      .Then([this, chip, rings, freeOnArrival, throttled] {
+        if (freeOnArrival) chip->SetActive(false);
+        if (rings) PlayCashSound(throttled);
+      });
 }
 
 void ChipMover::LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin,
                             const FlightPace& pace) {
   const ChipList leaving = TakeOff(chips);
+  const bool ringsAsLands = pace.sounds && pace.ringsAsLands;
   for (size_t i = 0; i < leaving.size(); ++i) {
     const double start = pace.before + pace.between * static_cast<double>(i) * _speed;
-    SendOff(leaving[i], pos, start, pace.after * _speed, false);
+    SendOff(leaving[i], pos, start, pace.after * _speed, isChipWin && ringsAsLands, true,
+            pace.throttled);
     if (!pace.sounds && i > 0) continue;
-    PlayChipMoveSound(start);
-    if (isChipWin) {
-      After(start, [this] {
-        if (_cashSound.Passes()) SoundManager::PlayCashSound();
-      });
+    PlayChipMoveSound(start, pace.throttled);
+    if (isChipWin && !ringsAsLands) {
+      After(start, [this, throttled = pace.throttled] { PlayCashSound(throttled); });
     }
   }
 }
@@ -325,10 +320,14 @@ void ChipMover::Reset() {
   Remove(_onTable);
 }
 
-void ChipMover::PlayChipMoveSound(double delay) {
-  After(delay, [this] {
-    if (_moveSound.Passes()) SoundManager::GetInstance().PlayChipMove();
+void ChipMover::PlayChipMoveSound(double delay, bool throttled) {
+  After(delay, [this, throttled] {
+    if (!throttled || _moveSound.Passes()) SoundManager::GetInstance().PlayChipMove();
   });
+}
+
+void ChipMover::PlayCashSound(bool throttled) {
+  if (!throttled || _cashSound.Passes()) SoundManager::PlayCashSound();
 }
 
 }  // namespace quenby

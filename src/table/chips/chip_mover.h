@@ -32,6 +32,11 @@ struct FlightPace {
   double after = 0.3;
   // Whether the chips are heard as they set off.
   bool sounds = true;
+  // Whether those sounds, and the ring of winnings, are thinned out at uneven gaps so that many
+  // chips clatter and do not buzz. A table's own moves may hear every chip instead.
+  bool throttled = true;
+  // Where chips leave at this pace, whether winnings ring as each lands rather than as it sets off.
+  bool ringsAsLands = false;
 
   bool operator==(const FlightPace&) const = default;
 };
@@ -50,6 +55,8 @@ struct BetPace {
   // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
   // is still on its way.
   bool landsApart = false;
+  // How winnings paid to the spot fly in, where not at the table's pace.
+  std::optional<FlightPace> win;
 
   // The chips set off a frame after the tap, a tenth of a second apart, each to its own height
   // over what lies there, and the pile of the spot's total shows a chip's flight after the last
@@ -146,10 +153,11 @@ class ChipMover : public BaseUiController {
   // Sets chips in their poses and shows them one after another, from the bottom, from the next
   // frame on. Returns the seconds until the last shows.
   double SetOneByOne(const ChipList& chips, const std::vector<ChipPose>& poses);
-  // Flies in the pile of an amount, no wider than `room`. `delay` is at normal speed; where piles
-  // stand close together, `most` keeps each to one stack.
+  // Flies in the pile of an amount, no wider than `room`, at `pace`. `delay` is at normal speed;
+  // where piles stand close together, `most` keeps each to one stack.
   ChipList AddChip(Vec2 startPos, Vec2 pos, Decimal money, double delay = 0,
-                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM, bool sounds = true);
+                   size_t most = MAX_CHIP_PER_PILE, double room = FULL_ROOM,
+                   const FlightPace& pace = {});
   // Flies in the pile of an amount to a place that keeps it, as the jackpot does its bet: the
   // chips count as off the table at once, and are gone once they have landed.
   void AddChipInto(Vec2 startPos, Vec2 pos, Decimal money);
@@ -169,14 +177,10 @@ class ChipMover : public BaseUiController {
   // `heardOnce`, a few that leave together are heard once rather than chip by chip.
   double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
                               bool heardOnce = false);
-  // Takes chips off the table one by one from the top, each `gap` after the one before it, on
-  // flights of `flight`, both at the table's pace; each is freed as it lands. Winnings ring as they
-  // arrive.
-  void LeaveOneByOne(const ChipList& chips, Vec2 pos, bool isChipWin, double flight, double gap);
   // Takes chips off the table from the top at a pace of their own: `before` seconds, then one
   // `between` after another on flights of `after`, both at the table's pace; each is freed as it
-  // lands. Where the pace `sounds`, each is heard as it sets off, and winnings ring then too; where
-  // not, the move is heard, and rings, once as it starts.
+  // lands. Where the pace `sounds`, each is heard as it sets off, and winnings ring then too, or as
+  // each lands where the pace says so; where not, the move is heard, and rings, once as it starts.
   void LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin, const FlightPace& pace);
   // Takes chips off the table one by one from the bottom, each `gap` after the one before it, on
   // usual flights, both at the table's pace: the lower half of them, rounded down, go to `lower`,
@@ -206,14 +210,16 @@ class ChipMover : public BaseUiController {
     bool Passes();
   };
 
-  void PlayChipMoveSound(double delay);
+  void PlayChipMoveSound(double delay, bool throttled = true);
+  // The ring of winnings, thinned out unless every chip is to be heard.
+  void PlayCashSound(bool throttled = true);
   // Takes chips off the table, top first.
   ChipList TakeOff(const ChipList& chips);
   // Frees those of these chips that have not been laid on the table again meanwhile.
   void FreeIfOff(const ChipList& chips);
   // One chip's way off the table, freed as it lands unless `freeOnArrival` is false.
   void SendOff(ChipItem* chip, Vec2 pos, double start, double flight, bool rings,
-               bool freeOnArrival = true);
+               bool freeOnArrival = true, bool throttled = true);
   void SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight = 0.6,
                     double gap = 0.06);
 

@@ -365,23 +365,6 @@ TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
   }
 }
 
-// Chips sent one by one leave from the top at the gap asked for, each gone as it lands.
-TEST(Chips, ChipsSentOneByOneLeaveAtTheirGap) {
-  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
-    BaseChipController chips(stage, {{Ante, "spot"}});
-    chips.SetSpeed(2);
-    ChipList pile;
-    for (int i = 0; i < 3; ++i) pile.push_back(&chips.GetChip(1));
-    chips.SetTo(pile, std::vector(pile.size(), ChipPose{.at = {500, 500}}));
-    chips.LeaveOneByOne(pile, {0, 0}, false, 0.3, 0.1);
-    app.Wait(0.6 + 0.03);
-    EXPECT_FALSE(pile[2]->IsActive()) << "the top chip has landed";
-    EXPECT_TRUE(pile[1]->IsActive());
-    app.Wait(0.4);
-    EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
-  });
-}
-
 // A table may send some spots' chips as one pile while the rest are swept off, and a bet taken
 // back then goes the same way.
 TEST(Chips, ATableSendsTheSpotsItNamesAsAPile) {

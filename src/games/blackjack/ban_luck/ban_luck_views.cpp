@@ -228,9 +228,11 @@ void BanLuckChipController::SetSpeed(double speed) {
   _tableSpeed = _speed;
   // The chips' own clock stays at normal speed, so that only these gaps follow the table.
   BaseChipController::SetSpeed(1);
+  // Every chip is heard as it sets off.
   const FlightPace pile{.before = Clock::FRAME_TIME,
                         .between = TIME_SEAT_CHIP_GAP * _tableSpeed,
-                        .after = TIME_SEAT_CHIP_MOVE};
+                        .after = TIME_SEAT_CHIP_MOVE,
+                        .throttled = false};
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     (*this)[static_cast<BanLuckSpot>(seat)].SetPace({.flight = pile});
   }
@@ -249,15 +251,24 @@ void BanLuckChipController::AddChipWinComputer(int seat, Decimal money) {
   (*this)[static_cast<BanLuckSpot>(seat)].Pay(StartPos(), money);
 }
 
-// A seat's chips leave from the top, a third of a flight apart.
+// A seat's chips leave from the top, a third of a flight apart, each heard as it sets off and,
+// on its way to the banker, ringing as it lands.
+void BanLuckChipController::MoveChipOfSeatTo(int seat, Vec2 pos, bool isChipWin) {
+  const double flight = TIME_SEAT_CHIP_MOVE * _tableSpeed;
+  LeaveAtPace((*this)[static_cast<BanLuckSpot>(seat)].Take(), pos, isChipWin,
+              {.before = 0,
+               .between = flight / 3,
+               .after = flight,
+               .throttled = false,
+               .ringsAsLands = true});
+}
+
 void BanLuckChipController::MoveChipOfSeatToOwner(int seat) {
-  LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), SeatPos(seat), false,
-                TIME_SEAT_CHIP_MOVE * _tableSpeed, TIME_SEAT_CHIP_MOVE * _tableSpeed / 3);
+  MoveChipOfSeatTo(seat, SeatPos(seat), false);
 }
 
 void BanLuckChipController::MoveChipOfSeatToUser(int seat) {
-  LeaveOneByOne((*this)[static_cast<BanLuckSpot>(seat)].Take(), StartPos(), true,
-                TIME_SEAT_CHIP_MOVE * _tableSpeed, TIME_SEAT_CHIP_MOVE * _tableSpeed / 3);
+  MoveChipOfSeatTo(seat, StartPos(), true);
 }
 
 }  // namespace quenby

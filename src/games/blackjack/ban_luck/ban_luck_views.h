@@ -116,6 +116,7 @@ class BanLuckChipController : public BaseChipController {
 
  private:
   Vec2 SeatPos(int seat) const { return PositionOf(_seatStacks.at(seat)); }
+  void MoveChipOfSeatTo(int seat, Vec2 pos, bool isChipWin);
 
   std::vector<Node> _seatStacks;
   double _tableSpeed = 1;

@@ -43,7 +43,7 @@ void ClassicBlackjackScene::PayBlackjack() {
   const BetSpot& doubles = chips[spots.doubles];
   chips[spots.bet].Include(chips.AddChip(chips.DealerPos(), chips.PositionOf(doubles.Place()),
                                          bet.Net() - bet.stake, 0, ChipMover::MAX_CHIP_PER_PILE,
-                                         doubles.Room(), false));
+                                         doubles.Room(), {.sounds = false}));
 }
 
 Sequence ClassicBlackjackScene::AnimGameResult() {
@@ -69,7 +69,8 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   co_await ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
   PayWins(HandSpots(), false);
   co_await Beat(_style.resultShown);
-  Collect(HandSpots());
+  // Each hand goes home on its own, and only a hand that won rings.
+  for (const BlackjackPot pot : pots) Collect({SpotsOf(pot).bet, SpotsOf(pot).doubles});
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -85,7 +86,8 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
   const Decimal forfeit = -GetRound()[Spanish21BetingPhase::Ante].Net();
   Collect(HandSpots());
   co_await Beat(0.675);
-  Chips().AddChip(Chips().StartPos(), Chips().DealerPos(), forfeit);
+  Chips().AddChip(Chips().StartPos(), Chips().DealerPos(), forfeit, 0, ChipMover::MAX_CHIP_PER_PILE,
+                  ChipMover::FULL_ROOM, STACK_MOVE);
   co_await Beat(0.325);
   co_await CleanUpAndShowUIAfterGame();
 }

@@ -34,14 +34,32 @@ ClassicBlackjackScene::ClassicBlackjackScene(Node node, const Style& style,
       _style(style) {
   // An ante taken back leaves as one pile.
   SetPileMoves({.clears = {ANTE}});
+  // The ante, the insurance and the split hands' stakes come in by the table's own moves; the
+  // doubles and the side bets as at any table.
+  _chipController[ANTE].SetPace(TenthApartHeard());
+  _chipController[Insurrance].SetPace(
+      {.flight = STACK_MOVE, .win = FlightPace{.throttled = false}});
+  for (const SpotId spot : {Split0, Split1}) _chipController[spot].SetPace({.flight = STACK_MOVE});
   // The trail stays where betting left it while the cards come.
   _trailStaysAtDeal = true;
   for (HandRankItem& label : _userHandRank) Pace({&label});
 }
 
+BetPace ClassicBlackjackScene::TenthApartHeard() {
+  BetPace pace = BetPace::TenthApart();
+  pace.flight.throttled = false;
+  return pace;
+}
+
 void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {
-  constexpr FlightPace INSURANCE_HOME{.before = 0, .between = 0.075, .after = 0.6};
+  constexpr FlightPace INSURANCE_HOME{
+      .before = 0, .between = 0.075, .after = 0.6, .throttled = false};
+  constexpr FlightPace SPLIT_HOME{
+      .before = 0, .between = 0.06, .after = 0.6, .throttled = false, .ringsAsLands = true};
   moves.ownToPlayer.try_emplace(Insurrance, INSURANCE_HOME);
+  for (const SpotId spot : {Split0, Split0Double, Split1, Split1Double}) {
+    moves.ownToPlayer.try_emplace(spot, SPLIT_HOME);
+  }
   for (const SpotId spot : {Insurrance, Split0, Split0Double, Split1, Split1Double}) {
     moves.ownToDealer.try_emplace(spot, AT_ONCE);
   }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "games/blackjack/classic/blackjack_server.h"
 #include "games/blackjack/shared/base_blackjack_scene.h"
 #include "games/blackjack/shared/blackjack_button_controller.h"
@@ -57,11 +58,19 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   virtual Sequence AnimLateSideBets() { return {}; }
   void ApplyOptions() override { Server().SetSettings(_settingPanel.Load()); }
 
+  // The table's own moves hear every chip as it sets off, where the usual chip sound is thinned
+  // out: a stack flies in a frame after it is asked for, a chip every 0.07 s.
+  static constexpr FlightPace STACK_MOVE{.before = Clock::FRAME_TIME, .throttled = false};
   // Chips that leave all together on one long flight, heard once.
-  static constexpr FlightPace AT_ONCE{.before = 0, .between = 0, .after = 0.6, .sounds = false};
+  static constexpr FlightPace AT_ONCE{
+      .before = 0, .between = 0, .after = 0.6, .sounds = false, .throttled = false};
+  // A bet tapped onto the spot flies in a chip every tenth of a second, each chip heard, and the
+  // spot then shows the pile of its total at once.
+  static BetPace TenthApartHeard();
   // How the table's chips leave, with the hands' own ways on top: a lost split hand and lost
-  // insurance go to the dealer at once, and won insurance comes home a chip at a time, each heard
-  // and ringing as it sets off.
+  // insurance go to the dealer at once, won insurance comes home a chip at a time, each heard and
+  // ringing as it sets off, and a split hand that stays a chip at a time, each heard as it sets off
+  // and, where the hand won, ringing as it lands.
   void SetPileMoves(BaseChipController::PileMoves moves);
 
   // Insurance under an ace, and the look under an ace or a ten. A player's blackjack needs neither.

@@ -73,6 +73,13 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                 .clears = {Spanish21BetingPhase::Ante, LUCKY_LADY},
                 .ownToDealer = {{Spanish21BetingPhase::Ante, AT_ONCE},
                                 {BlackjackSpot::AnteDouble, AT_ONCE}}});
+  // The Lucky Lady bet comes in as the ante does, and a double as a stack of the ante by the
+  // table's own move.
+  _chipController[LUCKY_LADY].SetPace(TenthApartHeard());
+  for (const SpotId spot :
+       {BlackjackSpot::AnteDouble, BlackjackSpot::Split0Double, BlackjackSpot::Split1Double}) {
+    _chipController[spot].SetPace({.flight = STACK_MOVE});
+  }
 }
 
 BettingPlan LuckyLadyBlackjackSceneController::GetBettingPlan() const {

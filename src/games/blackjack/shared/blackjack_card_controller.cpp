@@ -22,6 +22,8 @@ constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
 constexpr double TIME_FRAMES_AFTER_DIM = 0.65;
 constexpr int BEST_TOTAL = 21;
+// A row closing up after a card is added to it.
+constexpr double CLOSE_UP = 0.1;
 // A switched card rises clear of the other on its way across; the other passes just under.
 constexpr Vec2 SWAP_LIFT{0, -10};
 constexpr Vec2 SWAP_DIP{0, -1};
@@ -226,14 +228,20 @@ void BlackjackCardController::Clear(Hand& hand) {
   hand.place.Set("count", 0);
 }
 
+// A drawn card lands half a step right of its place, beside the cards that lie still; then the
+// whole row closes up by half a step, which keeps it centred, and the new card turns.
 Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   const size_t count = hand.cards.size() + 1;
   hand.place.Set("count", count);
-  for (size_t i = 0; i < hand.cards.size(); ++i) {
-    Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), _timeCardMove * _speed);
+  CardView& card = GetCard(id);
+  const Vec2 halfStep{hand.place.Get("step").AsDouble() / 2, 0};
+  card.MoveToPos(PlaceIn(hand, count - 1, count) + halfStep, _timeCardMove * _speed, hand.place);
+  hand.cards.push_back(&card);
+  co_await Wait(_timeCardMove * _speed);
+  for (size_t i = 0; i < count; ++i) {
+    Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), CLOSE_UP * _speed);
   }
-  CardView& card = Deal(hand, id, count);
-  co_await Wait((_timeCardMove + 0.1) * _speed);
+  co_await Wait(CLOSE_UP * _speed);
   // Until the face turns up: what a table then says of the hand follows the card it names.
   co_await card.AnimFlipCard();
 }

@@ -54,7 +54,9 @@ BettingPlan LetItRideGameController::GetBettingPlan() const {
           .rebetDelay = 0,
           .autoRebetDelay = 0.8,
           .clearPause = 1,
-          .lastBetPause = 1};
+          .lastBetPause = 1,
+          // A hand that Rebet lays again is not told to the analytics as a game started.
+          .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 void LetItRideGameController::ApplyOptions() {

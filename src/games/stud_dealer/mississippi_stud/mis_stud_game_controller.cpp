@@ -74,7 +74,9 @@ BettingPlan MisStudGameController::GetBettingPlan() const {
           .dealDelay = 0,
           .rebetDelay = 0,
           .autoRebetDelay = 0.05,
-          .clearPause = 0.5};
+          .clearPause = 0.5,
+          // A hand that Rebet lays again is not told to the analytics as a game started.
+          .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
 // A new variant is played from a fresh ante: whatever was laid for the old one goes back.

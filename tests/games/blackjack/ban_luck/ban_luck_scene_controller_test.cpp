@@ -467,5 +467,17 @@ TEST(BanLuckSceneController, LaysEachPileOnFlightsOfOneLengthAtAnySpeed) {
   }
 }
 
+// Every chip that a seat lays is heard as it sets off, however close together they come.
+TEST(BanLuckSceneController, HearsEveryChipThatTheSeatsLay) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    const EffectsHeard heard;
+    app.Tap("ok");
+    SecondsUntil(app, [&] { return app.Shows("Players finish Betting"); });
+    app.Wait(0.5);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), static_cast<size_t>(lab::ChipsShown()));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -40,6 +40,31 @@ int PlaceOf(const lab::Driver& app, const std::string& button) {
   return -1;
 }
 
+// A hit lands half a step right of its place beside the hand, which lies still until it has
+// landed; then the three cards close up together.
+TEST(BlackjackSceneController, AHitLandsBesideTheHandBeforeItClosesUp) {
+  AtTable([](lab::Driver& app) {
+    Deal(app, "7s 5h 9d 7c");
+    app.Cards(Ids("4d"));
+    const int first = Ids("7s")[0];
+    const int hit = Ids("4d")[0];
+    const Vec2 before = *CardPlace(first);
+    app.Tap("hit");
+    // Where the hit stood as the hand began to move.
+    std::optional<Vec2> landed;
+    for (double t = 0; t < 2 && !landed; t += 0.01) {
+      const std::optional<Vec2> flying = CardPlace(hit);
+      app.Wait(0.01);
+      if (CardPlace(first)->x != before.x) landed = flying;
+    }
+    app.Wait(1);
+    const double step = CardPlace(hit)->x - CardPlace(Ids("5h")[0])->x;
+    ASSERT_TRUE(landed);
+    EXPECT_NEAR(landed->x, CardPlace(hit)->x + step / 2, 1);
+    EXPECT_NEAR(CardPlace(first)->x, before.x - step / 2, 1);
+  });
+}
+
 TEST(BlackjackSceneController, EverySideBetLeavesItsPayRowLit) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("7s 7h 7d 9c"));
@@ -441,6 +466,68 @@ TEST(BlackjackSceneController, WonInsuranceComesHomeAChipAtATime) {
     const std::vector<double> going = ChipsGoing(app, [] { return false; });
     ASSERT_GE(going.size(), 4);
     for (size_t i = 1; i < 4; ++i) EXPECT_NEAR(going[i] - going[i - 1], 0.075, 0.011) << i;
+  });
+}
+
+// Two split hands go home each on its own, a chip every 0.06 s, every chip heard as it sets off;
+// only the hand that won rings, a chip at a time as each lands, and the pushed one stays silent.
+TEST(BlackjackSceneController, EachSplitHandGoesHomeOnItsOwnAndOnlyAWinRings) {
+  struct Case {
+    const char* table;
+    std::vector<std::string> bets;
+  };
+  // An ante of 40 stands in three chips: the pushed hand sends three home, the won one six.
+  for (const auto& [table, bets] :
+       {Case{"BlackJack",
+             {"chip3", "chip2", "chip1", "ok", "noBet", "noBet", "noBet", "noBet", "noBet"}},
+        Case{"LuckyLadyBlackjack", {"chip3", "chip2", "chip1", "ok", "noBet"}}}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      // 17 against the dealer's 17, and 18.
+      app.Cards(Ids("8s 8h 7d Tc 9s Ts"));
+      for (const std::string& bet : bets) app.Play({bet});
+      app.Play({"split", "stand"});
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return app.Shows("You win"); });
+      const EffectsHeard heard;
+      const std::vector<double> going = ChipsGoing(app, [&] { return app.CanTap("chip3"); });
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9) << table;
+      EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 6) << table;
+      // Both hands set off together, so the pushed hand's last chip lands with the won hand's
+      // third.
+      ASSERT_GE(going.size(), 6) << table;
+      EXPECT_NEAR(going[5] - going[0], 5 * 0.06, 0.02) << table;
+    });
+  }
+}
+
+// The tables' own stack moves are heard for every chip: the ante laid again, a chip every tenth of
+// a second, and the insurance.
+TEST(BlackjackSceneController, TheTablesOwnStackMovesHearEveryChip) {
+  // An ante of 40 stands in three chips, and insurance on it in two.
+  const std::vector<std::string> forty{"chip3", "chip2", "chip1", "ok"};
+  for (const char* table : {"BlackJack", "LuckyLadyBlackjack"}) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids("Ts 9h 7d Tc"));
+      for (const std::string& bet : forty) app.Play({bet});
+      while (!app.CanTap("stand")) app.Play({"noBet"});
+      app.Play({"stand"});
+      SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      const EffectsHeard heard;
+      app.Tap("lastBet");
+      app.Wait(0.6);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 3) << table;
+    });
+  }
+  AtTable([&](lab::Driver& app) {
+    app.Cards(Ids("6s 5h Ad 7c"));
+    for (const std::string& bet : forty) app.Play({bet});
+    while (!app.CanTap("insure")) app.Play({"noBet"});
+    const EffectsHeard heard;
+    app.Tap("insure");
+    app.Wait(0.5);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 2);
   });
 }
 
