@@ -38,11 +38,11 @@ void BaseGameServerThreeCardHoldem::RequestBet() {
 }
 
 void BaseGameServerThreeCardHoldem::RequestCheck() {
-  if (_currentRound == River) NextStreet();
+  if (_currentRound == River || (_currentRound == Turn && AnswersEveryDecision())) NextStreet();
 }
 
 void BaseGameServerThreeCardHoldem::RequestFold() {
-  if (_currentRound == Turn) Fold();
+  if (_currentRound == Turn || (_currentRound == River && AnswersEveryDecision())) Fold();
 }
 
 void BaseGameServerThreeCardHoldem::Fold() {

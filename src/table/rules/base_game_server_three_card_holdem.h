@@ -23,8 +23,9 @@ class BaseGameServerThreeCardHoldem : public BaseGameServerPoker {
 
   static constexpr int BOARD_CARDS = 3;
 
-  // A bet on the first decision, a bet or a check on the second, a fold on the first. Between
-  // hands, and where it is not on offer, each is ignored.
+  // A bet on either decision, a check on the second, a fold on the first; where the rules answer
+  // every decision, a check on the first and a fold on the second too. Between hands, and where it
+  // is not on offer, each is ignored.
   void RequestBet();
   void RequestCheck();
   void RequestFold();
@@ -60,6 +61,9 @@ class BaseGameServerThreeCardHoldem : public BaseGameServerPoker {
   virtual void OnFold() = 0;
   // Before a fold or a showdown ends the hand, for the bets that the last board decides.
   virtual void BeforeFinish(bool isFold) { (void)isFold; }
+  // Whether a check is taken at the first decision, going on without a bet, and a fold at the
+  // second, though the table offers neither.
+  virtual bool AnswersEveryDecision() const { return false; }
 
   PokerVMStartGameModel _cards;
 

@@ -92,8 +92,17 @@ void BaseMiscController::HideHandName() {
 }
 
 void BaseMiscController::ShowWinPanel(Decimal money) {
-  if (!_winPanel.text.IsActive()) _moneyWinText.UpdateMoneyNoAnim(0);
-  FadeIn(_winPanel, 0);
+  if (!_winPanel.text.IsActive()) {
+    _moneyWinText.UpdateMoneyNoAnim(0);
+    _winPanel.text.SetAlpha(0);
+  }
+  // Only a clear panel fades in; one already showing keeps its alpha, and a fade under way goes on
+  // as it was.
+  if (_winPanel.text.Alpha() == 0) {
+    FadeIn(_winPanel, 0);
+  } else {
+    _winPanel.text.SetActive(true);
+  }
   _moneyWinText.UpdateMoneyValue(money);
 }
 

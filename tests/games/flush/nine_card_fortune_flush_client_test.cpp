@@ -249,17 +249,33 @@ TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {
           {{Key::NineCardBonusSettingDifferentBet, 1}});
 }
 
-TEST(NineCardFortuneFlushClient, TestsTheRaiseAloneAgainstWhatIsLeft) {
-  // The ante and a Player's 6 take all but one ante: the raise is still open.
-  AtTable(30,
-          [](lab::Driver& app) {
-            app.Cards(HEARTS);
-            app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
-            EXPECT_EQ(app.Bankroll(), 10);
-            app.Play({"raise"});
-            EXPECT_EQ(app.Bankroll(), 30 + 20 + 30);
-          },
-          {{Key::NineCardBonusSettingFirst3, 0}});
+// What is left after the stakes must cover them again with the raise: one ante left beside a
+// Player's 6 can only fold, and the refusal names the stakes and the raise together.
+TEST(NineCardFortuneFlushClient, TheRaiseIsTestedAgainstTheStakesOnTheTable) {
+  const struct {
+    Decimal bankroll;
+    bool raises;
+  } cases[] = {{30, false}, {50, true}};
+  for (const auto& c : cases) {
+    AtTable(c.bankroll,
+            [&](lab::Driver& app) {
+              UserController::GetInstance().SetEnableBankroll(true);
+              app.Cards(HEARTS);
+              app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+              EXPECT_EQ(app.Bankroll(), c.bankroll - 20);
+              app.Tap("raise");
+              app.Settle();
+              if (c.raises) {
+                EXPECT_EQ(app.Bankroll(), c.bankroll + 20 + 30);
+                return;
+              }
+              EXPECT_TRUE(
+                  app.Shows("Not enough chip in your bankroll!\nYou need 30 chips.\nOpen bankroll "
+                            "management?"));
+              EXPECT_EQ(app.Bankroll(), 10);
+            },
+            {{Key::NineCardBonusSettingFirst3, 0}});
+  }
 }
 
 TEST(NineCardFortuneFlushClient, RebetLaysOnlyTheBetsThatAreOffered) {

@@ -38,6 +38,24 @@ TEST(SideBetTexts, WinsGoAtOnceAndALossFadesOut) {
   });
 }
 
+// The win panel fades in once: shown again part way through, it goes on with that fade and is
+// full when the first one ends.
+TEST(SideBetTexts, TheWinPanelFadesInOnce) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    const Node panel = stage.Find("winPanel");
+    misc.ShowWinPanel(40);
+    app.Wait(0.25);
+    const double alpha = panel.Alpha();
+    EXPECT_GT(alpha, 0.2);
+    EXPECT_LT(alpha, 0.8);
+    misc.ShowWinPanel(80);
+    EXPECT_EQ(panel.Alpha(), alpha);
+    app.Wait(0.3);
+    EXPECT_EQ(panel.Alpha(), 1);
+  });
+}
+
 // A hand's name fades in over half a second, also where another hand's name stands.
 TEST(SideBetTexts, EachHandsNameFadesInAfresh) {
   RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {

@@ -85,11 +85,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ShowDealerMessage(std::string text, double pace = 2);
   Spots HandSpots() const;
   void ShowUserRank(int pot);
-  void ShowBonusOf(const BlackjackPotResult& pot);
   // What a hand won, its super bonus if it has one.
   static Decimal WinOf(const BlackjackPotResult& pot);
   bool IsAnnouncedSuited(const BlackjackPotResult& pot) const;
-  bool IsSuitedNatural(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();
   // Once the cards have reached the cut card, it is laid out beside the shoe while the notice of a

@@ -74,8 +74,8 @@ Sequence Spanish21SceneController::AnimEndGame() {
     if (isOut) continue;
     const Spots spots{Spanish21Spot::BetOf(pot.pot), Spanish21Spot::DoubleOf(pot.pot)};
     const Decimal won = WinOf(pot);
-    if (won > 0) co_await AnimBonusOf(pot);
     _potRank[pot.pot].ShowWinLose(pot.compareResult);
+    if (won > 0) co_await AnimBonusOf(pot);
     if (won > 0 && !pot.isSurrender) {
       shownTotal += won + pot.potBetMoney;
       if (!IsAnnouncedSuited(pot)) _miscController.ShowTempWinObject(won + pot.potBetMoney);
@@ -213,23 +213,23 @@ Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   co_await Beat(PUSH_SHOWN);
 }
 
-// A bonus or a suited natural that won is announced with the sound of its size.
+// A bonus that won is announced by its banner, and a hand paid two to one or more by its winnings,
+// whatever else it won; either with the sound of its size.
 Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
-  ShowBonusOf(pot);
-  const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
   const Decimal won = WinOf(pot);
-  const std::string text = banner != BONUS_BANNERS.end() ? banner->second
-                           : IsAnnouncedSuited(pot)      ? "Suited Blackjack \n" + won.ToString()
-                                                         : "";
-  if (pot.isSurrender || text.empty() || won <= 0) co_return;
+  const auto banner = BONUS_BANNERS.find(pot.bonus21Type);
+  const bool hasBanner = banner != BONUS_BANNERS.end();
+  const bool isAnnounced = IsAnnouncedSuited(pot);
+  if (pot.isSurrender || won <= 0 || (!hasBanner && !isAnnounced)) co_return;
   SoundManager::PlayWinSoundEffect(GetWinTier(won + pot.potBetMoney));
-  // A bonus's banner stands until the hand has been paid; a suited natural's words go by
+  // A bonus's banner stands until the hand has been paid; the words of the winnings go by
   // themselves.
-  if (banner != BONUS_BANNERS.end()) {
-    _miscController.ShowTextWin(text);
+  if (hasBanner) {
+    _miscController.ShowTextWin(banner->second);
     co_await Beat(BONUS_SHOWN);
-  } else {
-    _miscController.ShowTextWin(text, SUITED_SHOWN);
+  }
+  if (isAnnounced) {
+    _miscController.ShowTextWin("Suited Blackjack \n" + won.ToString(), SUITED_SHOWN);
     co_await Beat(SUITED_PAUSE);
   }
 }
@@ -238,10 +238,9 @@ Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {
   return pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
 }
 
-// A natural that pays two to one or more is the suited one, announced with its winnings.
+// A hand paid two to one or more is announced as the suited natural is, with its winnings.
 bool Spanish21SceneController::IsAnnouncedSuited(const BlackjackPotResult& pot) const {
-  return !BONUS_BANNERS.contains(pot.bonus21Type) && IsSuitedNatural(pot) &&
-         WinOf(pot) >= pot.potBetMoney * 2;
+  return pot.potBetMoney > 0 && WinOf(pot) >= pot.potBetMoney * 2;
 }
 
 Sequence Spanish21SceneController::AnimOwnSideBet(Spanish21BetingPhase bet, int row, bool won) {
@@ -272,17 +271,6 @@ Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
   co_await Beat(_sideBetPace.after);
-}
-
-bool Spanish21SceneController::IsSuitedNatural(const BlackjackPotResult& pot) const {
-  const CardIds& cards = _server.GetListUserCard(pot.pot);
-  return pot.isBlackjack && cards.size() == 2 && Card(cards[0]).Suit() == Card(cards[1]).Suit();
-}
-
-void Spanish21SceneController::ShowBonusOf(const BlackjackPotResult& pot) {
-  HandRankItem& label = _potRank[pot.pot];
-  if (pot.isSurrender) return;
-  if (pot.isCaribbean21) label.ShowCustom("Caribbean 21");
 }
 
 Sequence Spanish21SceneController::AnimThreeCardEnd() {

@@ -329,10 +329,8 @@ void Spanish21Server::StartPlay() {
 }
 
 std::vector<int> Spanish21Server::GetListPlayingPot() const {
-  // Hand 2 is played after the hands that hand 1 splits into.
-  static constexpr int ORDER[] = {0, 1, 3, 4, 2, 5, 6};
   std::vector<int> pots;
-  for (const int pot : ORDER) {
+  for (int pot = 0; pot < static_cast<int>(std::size(_pots)); ++pot) {
     if (_pots[pot].isPlaying) pots.push_back(pot);
   }
   return pots;

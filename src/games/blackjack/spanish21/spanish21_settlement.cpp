@@ -81,6 +81,11 @@ void Spanish21Server::EndGame() {
   _result.listDealerCard = _listDealerCard;
   _result.dealerHand = _dealerHand;
   for (const int pot : pots) _result.pots.push_back(SettlePot(pot));
+  // Hand 2 is played after the hands that hand 1 splits into, so its result goes to the end.
+  if (_pots[2].isPlaying && _pots[3].isPlaying) {
+    const auto second = std::ranges::find(_result.pots, 2, &BlackjackPotResult::pot);
+    std::rotate(second, std::next(second), _result.pots.end());
+  }
 
   if (GetVariant() != DoubleMadness) {
     _result.matchDealerDown =

@@ -1,6 +1,7 @@
 #include "games/flush/nine_card/nine_card_fortune_flush_client.h"
 
 #include <map>
+#include <utility>
 
 #include "app/ports/stats_port.h"
 #include "app/sound/sound_manager.h"
@@ -154,15 +155,20 @@ Sequence NineCardFortuneFlushClient::AnimStartGame(NineCardStartModel model) {
 
 void NineCardFortuneFlushClient::OfferDecision() {
   static const ButtonSlots SLOTS{"fold", "raise"};
-  // The stakes are taken already: the bankroll need cover the raise alone.
+  Choice raise = Choice::Bet("raise", "Raise", _server.GetAnte(), [this] {
+    _trail.Dissmiss();
+    _server.RequestEndGame(true);
+  });
+  // What is left must cover the stakes still on the table besides the raise, and the refusal
+  // names them all.
+  for (const SpotId spot : GetRound().Spots()) {
+    if (!GetRound()[spot].settled) raise.cost += GetRound().StakeOn(spot);
+  }
   _buttons.Show(SLOTS, {Choice::Fold([this] {
                           _trail.Dissmiss();
                           _server.RequestEndGame(false);
                         }),
-                        Choice::Bet("raise", "Raise", _server.GetAnte(), [this] {
-                          _trail.Dissmiss();
-                          _server.RequestEndGame(true);
-                        })});
+                        std::move(raise)});
 }
 
 Sequence NineCardFortuneFlushClient::AnimEndGame(NineCardEndModel model) {

@@ -1,4 +1,5 @@
-// The rules and the money of Three Card Hold'em. Between hands a decision is ignored.
+// The rules and the money of Three Card Hold'em. Either decision may be a bet, a check or a fold;
+// between hands each is ignored.
 #pragma once
 
 #include "engine/core/sequence.h"
@@ -33,6 +34,7 @@ class ThreeCardHoldemServer : public BaseGameServerThreeCardHoldem {
     _client.GameResultResponse(model);
   }
   void OnFold() override { _client.OnFoldResponse(); }
+  bool AnswersEveryDecision() const override { return true; }
 
   Client& _client;
 };

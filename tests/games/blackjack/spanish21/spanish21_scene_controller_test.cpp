@@ -886,8 +886,13 @@ TEST(Spanish21SceneController, SpeaksTheDealersWordsAsTheTableHasThem) {
       {Standard, "Ks 7s As Kc", {}, {"Checking for blackjack", "No Blacjack"}},
       {Standard, "6s 7s As Kc", {}, {}, {"Checking for blackjack"}},
       {ThreeCardBlackjack, "5s 6s 9c Kd 2h 4c", {"play"}, {"Dealer not qualified"}},
-      // A suited natural's two to one is announced with its winnings.
+      // A suited natural's two to one is announced with its winnings, and so is any other hand
+      // paid two to one or more, after its bonus's banner.
       {DoubleMadness, "9s 7d As Ks", {"hit"}, {"Suited Blackjack \n20"}},
+      {Standard,
+       "9s 7d 2s 3c 2d 3d 4s 7c",
+       {"nobust", "hit", "hit", "hit", "hit"},
+       {"6 cards 21\npay 2 to 1", "Suited Blackjack \n20"}},
   };
   for (const Case& c : cases) {
     AtTable(c.variant, [&c](lab::Driver& app) {
@@ -1242,7 +1247,7 @@ TEST(Spanish21SceneController, ADoubleOnTheLastHandStandsAMomentAfterItsValue) {
   }
 }
 
-// A suited natural's words stand two seconds, and the hand's result comes one second after them.
+// A suited natural's result comes with its words, which stand two seconds.
 TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
   AtTable(BlackjackVariant::DoubleMadness, [](lab::Driver& app) {
     const std::string words = "Suited Blackjack \n20";
@@ -1253,8 +1258,8 @@ TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
     for (size_t i = 0; i < 3; ++i) app.Play({OPENING[i]});
     app.Tap("hit");
     SecondsUntil(app, says(words));
-    EXPECT_NEAR(SecondsUntil(app, says("Win")), 1, 0.03);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return !says(words)(); }), 1, 0.03);
+    EXPECT_TRUE(says("Win")());
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !says(words)(); }), 2, 0.03);
   });
 }
 

@@ -339,10 +339,13 @@ TEST(Spanish21Server, PlaysSplitHandsInOrder) {
   EXPECT_EQ(table.server.GetCurrentPot(), 4);
   table.server.RequestAction(Stand);
   EXPECT_EQ(table.server.GetCurrentPot(), 2);
-  EXPECT_THAT(table.server.GetListPlayingPot(), ElementsAre(3, 4, 2));
+  EXPECT_THAT(table.server.GetListPlayingPot(), ElementsAre(2, 3, 4));
   table.server.RequestAction(Stand);
   EXPECT_EQ(table.server.GetStage(), Spanish21Server::Stage::Over);
-  EXPECT_EQ(table.server.GetResult().pots.size(), 3u);
+  // The results come in the order the hands were played.
+  std::vector<int> settled;
+  for (const BlackjackPotResult& pot : table.server.GetResult().pots) settled.push_back(pot.pot);
+  EXPECT_THAT(settled, ElementsAre(3, 4, 2));
 }
 
 // Free Bet and Double Up play a split hand on from a two-card 21; elsewhere it stands.

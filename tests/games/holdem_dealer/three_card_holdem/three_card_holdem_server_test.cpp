@@ -34,6 +34,10 @@ TEST(ThreeCardHoldemServer, PaysEachBet) {
       {"ante", "As Ad 7c 2d  Kh Qs 9c", FOLD, -10},
       {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {}, -10},
       {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {"bet"}, 20},  // and then a check
+      // Answers that the table does not offer: a check first, a fold second.
+      {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {"check", "bet"}, 20},
+      {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {"check", "check"}, 10},
+      {"ante", "Ks Kd 4c 4d  Qh 9s 7h", {"bet", "fold"}, -20},
       {"pair", "Ah Kh 4c 4d  2h 5s 9c", FOLD, 300},
       {"pair", "Ah As 4c 4d  2h 5s 9c", FOLD, 200},
       {"pair", "Ks Kd 4c 4d  2h 5s 9c", CHECK_DOWN, 100},
