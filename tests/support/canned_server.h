@@ -15,6 +15,8 @@ class CannedServer {
       QTcpSocket* socket = _server.nextPendingConnection();
       QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] {
         if (!socket->readAll().contains(" HTTP/1.1\r\n")) return;
+        ++requests;
+        if (isSilent) return;
         socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
                       "\r\n\r\n" + body);
       });
@@ -24,6 +26,9 @@ class CannedServer {
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(_server.serverPort()); }
 
   QByteArray body;
+  // Requests heard; a silent server answers none of them.
+  int requests = 0;
+  bool isSilent = false;
 
  private:
   QTcpServer _server;

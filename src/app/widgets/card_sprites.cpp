@@ -31,6 +31,8 @@ int ChosenCardBackIndex() {
 }
 
 std::string GetCardSprite(int cardID, bool isCardBack) {
+  // A card without an id shows the plain back, whichever back the player chose.
+  if (!isCardBack && cardID == -1) return std::string(CARD_BACKS[0].picture);
   if (isCardBack || cardID < 0 || cardID > Card::JOKER_CARD_ID) {
     return std::string(CARD_BACKS[ChosenCardBackIndex()].picture);
   }

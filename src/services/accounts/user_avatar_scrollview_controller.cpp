@@ -47,8 +47,11 @@ Avatars StoredOrBuiltInAvatars() {
 }  // namespace
 
 void UserAvatarScrollviewItem::SetData(std::string photoID, std::string url) {
+  // The same avatar again keeps its picture, or the download already on its way.
+  if (photoID == _photoID && url == _photoUrl) return;
   _photoID = std::move(photoID);
-  url.empty() ? _image.SetPicture(_photoID) : void(UpdateImage(std::move(url)));
+  _photoUrl = std::move(url);
+  _photoUrl.empty() ? _image.SetPicture(_photoID) : void(UpdateImage(_photoUrl));
 }
 
 Sequence UserAvatarScrollviewItem::UpdateImage(std::string url) {

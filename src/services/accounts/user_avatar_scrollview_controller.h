@@ -21,6 +21,7 @@ class UserAvatarScrollviewItem : public View {
 
   Image _image = Find<Image>("portrait");
   std::string _photoID;
+  std::string _photoUrl;
 };
 
 class UserAvatarScrollviewController : public View {

@@ -67,6 +67,11 @@ TEST(CardView, TurnsOverAndComesBackCleanWhenReused) {
     app.Settle();
     EXPECT_EQ(picture(), "cardBack/CardBack3");
 
+    // A card without an id shows the plain back face up, whichever back is chosen.
+    card.SetID(-1);
+    card.ShowNoAnim();
+    EXPECT_EQ(picture(), "cardBack/cardBack");
+
     UserController::GetInstance().SetCustomCardBackName("../nonsense");
     card.ResetCard();
     EXPECT_EQ(picture(), "cardBack/cardBack");

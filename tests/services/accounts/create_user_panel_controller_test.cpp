@@ -1,6 +1,7 @@
 #include "services/accounts/create_user_panel_controller.h"
 
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QImage>
 
 #include "app/wallet/user_controller.h"
@@ -118,6 +119,26 @@ TEST(CreateUserPanel, ReadsTheAvatarsOnceARunAndChoosesTheFirstOnceTheyAreListed
     app.Open("Baccarat");
     OpenPopup(app);
     EXPECT_EQ(chosen().size(), 3);
+  });
+}
+
+// An avatar shown again while its picture is still on its way does not ask for it twice.
+TEST(CreateUserPanel, FetchesAnAvatarsPictureOnceThoughShownAgain) {
+  RunApp({}, [](lab::Driver& app) {
+    CannedServer server;
+    server.isSilent = true;
+    TestCloud& cloud = TestCloud::Install();
+    cloud.Put({"User", "Config", "UserPhoto", "Version"}, 1);
+    cloud.Put({"User", "Config", "UserPhoto", "Mapper", "UserPhotoVersion-0"},
+              server.Url() + "/face");
+    OpenPopup(app);
+    app.WaitFor([&server] { return server.requests > 0; });
+    OpenPopup(app);
+    // Half a second of real time lets a second request reach the server.
+    const QDeadlineTimer heard(500);
+    app.WaitFor([&] { return server.requests > 1 || heard.hasExpired(); });
+    EXPECT_TRUE(app.CanTap("avatar0"));
+    EXPECT_EQ(server.requests, 1);
   });
 }
 
