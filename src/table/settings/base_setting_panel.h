@@ -68,6 +68,8 @@ class BaseSettingPanel : public Owner {
   bool IsOn(const SwitchOption& option) const;
   // As stored, or, for one stored on close, where it was last left while the panel is open.
   int ValueOf(const RangeOption& option) const;
+  // As stored, or, for one stored with the table, as last chosen while the table is open.
+  int IndexOf(const ChoiceOption& option) const { return option.Index(Held(option.key)); }
   // Puts a range at a value of the table's choosing, which the panel shows: stored at once, or
   // for one stored on close, held until the panel closes.
   void Choose(const RangeOption& option, int value);

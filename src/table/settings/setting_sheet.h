@@ -83,7 +83,7 @@ class SettingSheet : public View {
   // Where the chooser has the variant in play.
   int _groupIndex = 0;
   int _tabIndex = 0;
-  // While the sheet sets its sliders itself, which the player has not moved.
+  // While the sheet sets its sliders and lists itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
   // The options stored on close that have been changed since the sheet last closed, and those

@@ -25,6 +25,7 @@
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "games/poker_players/shared/stud5_seat.h"
 #include "games/poker_players/stud5/stud5_server.h"
+#include "games/poker_players/stud5/stud5_setting_panel.h"
 #include "games/poker_players/table_settings_steps.h"
 #include "lab/players/computer_poker_hand.h"
 #include "stats/pages/stat_pages.h"
@@ -2007,6 +2008,32 @@ TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
     app.Open("BlackJack");
     app.Settle();
     EXPECT_EQ(stored(), (std::array{2, 25, 20}));
+  });
+}
+
+// The cards shown are kept as chosen while the table stays open and the next hand plays them; the
+// store has them only once the table is left.
+TEST(PokerTables, StudStoresItsVariantAsTheTableIsLeft) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Open("Stud5");
+    app.Settle();
+    OpenSettings(app);
+    app.Play({"optionCardsShown", "optionCardsShown1"});
+    app.Play({"close"});
+    app.Wait(10);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 0);
+    OpenSettings(app);
+    EXPECT_TRUE(app.Shows("One Down, Four Up - Mexican Stud")) << "the page shows the choice kept";
+    const auto* settings = dynamic_cast<Stud5GameSettingPanel*>(BaseSettingPanel::Instance.Get());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetVariant(), Stud5Variants::ONE_DOWN_FOUR_UP) << "the next hand plays it";
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 0);
+    app.Open("BlackJack");
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 1);
   });
 }
 
