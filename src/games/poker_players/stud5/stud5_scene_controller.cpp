@@ -9,7 +9,7 @@ namespace {
 
 using enum Stud5Action;
 
-// The dimming of the human's face-down card waits for it to land.
+// The dimming of the human's face-down card waits for it to land, on the clock of the wall.
 constexpr double HOLE_CARD_DIM_DELAY = 0.8;
 constexpr double GAP_BETWEEN_REVEALS = 0.2;
 constexpr double BETTING_AFTER_CHOICE = 1;
@@ -132,7 +132,8 @@ Sequence Stud5GameController::AnimDealRound(std::map<int, int> listCard, int myH
   for (const auto& [seat, card] : listCard) {
     _cards.DealCardToSeat(seat, card, cardIndex, seat == HUMAN || !hole);
     if (seat == HUMAN && hole) {
-      After(HOLE_CARD_DIM_DELAY, [this, card] { _cards.DoBlackoutCardAtSeat(HUMAN, card); });
+      AfterRealtime(HOLE_CARD_DIM_DELAY,
+                    [this, card] { _cards.DoBlackoutCardAtSeat(HUMAN, card); });
     }
     co_await Wait(_constant.timeWaitBetweenEachCardDeal);
   }
