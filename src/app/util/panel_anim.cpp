@@ -47,6 +47,23 @@ void AnimHide(View& owner, Node panel, std::function<void()> callback, double se
   });
 }
 
+void AnimShowFromHalf(View& owner, Node panel, double seconds) {
+  AnimShowSimpleFade(owner, panel, seconds);
+  const Node box = BoxOf(panel);
+  box.ScaleAsPicture();
+  box.SetScale(0.5);
+  owner.Scale(box, 1, seconds);
+}
+
+void AnimHideToHalf(View& owner, Node panel, double seconds) {
+  const Node box = BoxOf(panel);
+  panel.SetAlpha(1);
+  box.ScaleAsPicture();
+  box.SetScale(1);
+  AnimHide(owner, panel, {}, seconds);
+  owner.Scale(box, 0.5, seconds);
+}
+
 Sequence AnimUpdate(Owner&, double duration, std::function<void(double)> updateCallBack,
                     std::function<void()> finalCallBack, double delay) {
   if (delay > 0) co_await Wait(delay);

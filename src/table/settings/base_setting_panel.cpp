@@ -98,6 +98,7 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); },
       .fadesIn = _fadesIn,
       .offersStartAfter = _offersStartAfter,
+      .growsOver = _growsOver,
       .opensAtTop = _opensAtTop};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));

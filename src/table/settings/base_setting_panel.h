@@ -52,6 +52,9 @@ class BaseSettingPanel : public Owner {
   // Its start or OK come up so many seconds after it opens, whatever the table's speed, and after
   // each time it is shown again while open. Before the panel is first shown.
   void OffersStartAfter(double seconds) { _offersStartAfter = seconds; }
+  // Opens from half its size and closes to it, fading, over so many seconds. Before the panel is
+  // first shown.
+  void GrowsFromHalf(double seconds) { _growsOver = seconds; }
   // Its options open scrolled to their top each time. Before the panel is first shown.
   void OpensAtTheTop() { _opensAtTop = true; }
 
@@ -114,6 +117,7 @@ class BaseSettingPanel : public Owner {
   bool _fadesIn = false;
   double _offersStartAfter = 0;
   bool _opensAtTop = false;
+  double _growsOver = 0;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

@@ -109,7 +109,9 @@ void SettingSheet::Show(Page page) {
   if (_listener.opensAtTop) _optionPage.SetFraction(0);
   PlayTap();
   GetNode().BringToFront();
-  if (_listener.fadesIn) {
+  if (_listener.growsOver > 0) {
+    Utility::AnimShowFromHalf(*this, _panel, _listener.growsOver);
+  } else if (_listener.fadesIn) {
     Utility::AnimShowSimpleFade(*this, _panel);
   } else {
     Utility::AnimShow(*this, _panel);
@@ -162,6 +164,7 @@ void SettingSheet::Hide() {
   }
   std::erase_if(_held, [this](const auto& held) { return !IsHeldWithTable(held.first); });
   MyPlayerDataSaver::Save();
+  if (_listener.growsOver > 0) return Utility::AnimHideToHalf(*this, _panel, _listener.growsOver);
   Utility::AnimHide(*this, _panel);
 }
 

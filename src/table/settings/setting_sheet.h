@@ -36,6 +36,8 @@ class SettingSheet : public View {
     // Seconds, whatever the table's speed, before an opening sheet offers start or OK afresh;
     // until then its buttons stand as they last stood.
     double offersStartAfter = 0;
+    // Seconds over which it opens from half its size and closes to it, fading; 0 springs open.
+    double growsOver = 0;
     // The options page opens scrolled to its top, not where it was left.
     bool opensAtTop = false;
   };

@@ -1001,6 +1001,34 @@ TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
   }
 }
 
+// Stud's page closes as a hand is dealt, fading as it shrinks to half its size, and opens again
+// growing from half its size.
+TEST(PokerTables, StudsPageShrinksToHalfItsSizeAsItCloses) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Settle();
+    const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+    const Node box = panel.Find("box");
+    ASSERT_TRUE(panel.IsActive());
+    const auto halfway = [&](const char* when) {
+      EXPECT_GT(panel.Alpha(), 0.1) << when;
+      EXPECT_LT(panel.Alpha(), 0.9) << when;
+      EXPECT_GT(box.Scale(), 0.55) << when;
+      EXPECT_LT(box.Scale(), 0.95) << when;
+    };
+    app.Tap("deal");
+    app.Wait(0.15);
+    halfway("closing");
+    app.Wait(0.25);
+    EXPECT_FALSE(panel.IsActive());
+    app.Tap("settings");
+    app.Wait(0.15);
+    halfway("opening");
+    app.Wait(0.25);
+    EXPECT_EQ(panel.Alpha(), 1);
+    EXPECT_EQ(box.Scale(), 1);
+  });
+}
+
 // The hold'em tables' settings open at the top of their page, wherever it was left.
 TEST(PokerTables, TheHoldemSettingsOpenAtTheTopOfTheirPage) {
   for (const char* table : {HOLDEM, OMAHA}) {

@@ -21,6 +21,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
     Add(PLAYERS);
     Add(_stake);
     Add(TIME);
+    GrowsFromHalf(OPEN_AND_CLOSE_TIME);
     // Whatever was kept, the list shows one of its two, and the store keeps that one from now on.
     MyPlayerDataSaver::SetInt(VARIANT.key, VARIANT.Value());
   }
@@ -45,6 +46,7 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   }
 
  private:
+  static constexpr double OPEN_AND_CLOSE_TIME = 0.35;
   static inline const ChoiceOption VARIANT{
       PlayerPrefKey::Stud5Variants,
       "Cards shown",
