@@ -57,11 +57,17 @@ void AnimShowFromHalf(View& owner, Node panel, double seconds) {
 
 void AnimHideToHalf(View& owner, Node panel, double seconds) {
   const Node box = BoxOf(panel);
-  panel.SetAlpha(1);
+  box.SetEnabled(false);
+  // Drawn as a picture as it shrinks, and so it fades as one.
+  box.Thaw();
   box.ScaleAsPicture();
   box.SetScale(1);
-  AnimHide(owner, panel, {}, seconds);
+  panel.SetAlpha(1);
   owner.Scale(box, 0.5, seconds);
+  owner.Fade(panel, 0, seconds).Then([panel, box] {
+    box.SetEnabled(true);
+    panel.SetActive(false);
+  });
 }
 
 Sequence AnimUpdate(Owner&, double duration, std::function<void(double)> updateCallBack,
