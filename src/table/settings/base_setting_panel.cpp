@@ -82,6 +82,10 @@ void BaseSettingPanel::Close() {
   if (_sheet) _sheet->Hide();
 }
 
+void BaseSettingPanel::ReadStoredAgain() {
+  if (_sheet) _sheet->ForgetHeldWithTable();
+}
+
 void BaseSettingPanel::ShowStoredOptions() {
   if (_sheet) _sheet->Refresh();
 }

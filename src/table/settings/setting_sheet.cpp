@@ -206,6 +206,11 @@ void SettingSheet::Hold(const std::string& key, int value) {
   Refresh();
 }
 
+void SettingSheet::ForgetHeldWithTable() {
+  std::erase_if(_held, [this](const auto& held) { return IsHeldWithTable(held.first); });
+  Refresh();
+}
+
 void SettingSheet::OnChanged(bool taps) {
   if (taps) PlayTap();
   _listener.onChange();

@@ -2065,6 +2065,23 @@ TEST(PokerTables, StudStoresItsVariantAsTheTableIsLeft) {
   });
 }
 
+// Free chips between hands prepare Stud's page afresh from the store: what was chosen since the
+// table opened goes.
+TEST(PokerTables, StudsPageReadsTheStoreAgainAfterFreeChips) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Settle();
+    app.Slide("optionPlayers", 2);
+    app.Play({"optionCardsShown", "optionCardsShown1"});
+    ASSERT_TRUE(app.Shows("One Down, Four Up - Mexican Stud"));
+    app.SetBankroll(5);
+    app.Play({"deal", "dialogOk"});
+    ASSERT_GT(app.Bankroll(), 5);
+    EXPECT_EQ(SliderAt(app, "optionPlayers"), GameSetting::STUD5_DEFAULT_PLAYER);
+    EXPECT_TRUE(app.Shows("One Down, Three Up, One Down - Hong Kong Poker"));
+    EXPECT_FALSE(app.Shows("One Down, Four Up - Mexican Stud"));
+  });
+}
+
 // A kept variant that is neither of Stud's two plays the first, and the store keeps it so.
 TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
   for (const auto& [stored, kept] : {std::pair{7, 0}, {-1, 0}, {1, 1}}) {
