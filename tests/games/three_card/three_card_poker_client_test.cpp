@@ -6,6 +6,7 @@
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -52,10 +53,10 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// An ante of 25 and no side bet.
-void DealAnte(lab::Driver& app, const CardIds& cards) {
+// An ante of 25, or of the given chip, and no side bet.
+void DealAnte(lab::Driver& app, const CardIds& cards, const char* chip = "chip3") {
   app.Cards(cards);
-  app.Play({"chip3", "ok", "noBet", "noBet"});
+  app.Play({chip, "ok", "noBet", "noBet"});
 }
 
 // The banner and the count compare the hands, whatever the main bets are paid.
@@ -696,6 +697,40 @@ TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
     app.SetBankroll(101);
     app.Play({"chip4"});
     EXPECT_TRUE(app.CanTap("ok"));
+  });
+}
+
+// With the chips held in a bankroll the refusal names what the stake needs: the ante and its
+// Blind for an Ultimate chip, the Play alone once the cards are out. Nothing is laid, and the
+// decision stays offered.
+TEST(ThreeCardPokerClient, AnUltimateRefusalNamesWhatTheStakeNeeds) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(Ultimate));
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    const auto refusal = [](const char* needed) {
+      return std::string("Not enough chip in your bankroll!\nYou need ") + needed +
+             " chips.\nOpen bankroll management?";
+    };
+    UserController::GetInstance().SetEnableBankroll(true);
+    app.SetBankroll(150);
+    app.Tap("chip4");
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains(refusal("200")));
+    app.Play({"dialogCancel"});
+    EXPECT_FALSE(app.CanTap("ok"));
+    EXPECT_EQ(app.Bankroll(), 150);
+
+    app.SetBankroll(250);
+    DealAnte(app, Ids("2c 5d 9h  Ks Qd 3c"), "chip4");
+    app.Settle();
+    app.Tap("play");
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains(refusal("100")));
+    app.Play({"dialogCancel"});
+    EXPECT_TRUE(app.CanTap("play"));
+    EXPECT_TRUE(app.CanTap("fold"));
   });
 }
 
