@@ -36,17 +36,18 @@ class UserMoneyPanelOnClick : public View {
   explicit UserMoneyPanelOnClick(Node button);
 };
 
-// A bet that shows only while there is one.
+// A bet that shows only while there is one. Hidden, its count stays where it was, and the next
+// bet counts on from there.
 class UserBetPanel {
  public:
-  explicit UserBetPanel(Node node) : _panel(node) {}
+  explicit UserBetPanel(UserMoneyPanel& panel) : _panel(panel) {}
 
   void Show(Decimal money) { money == 0 ? Hide() : _panel.UpdateMoneyValue(money); }
   void Hide() { _panel.Dismiss(); }
   Decimal GetBetMoney() const { return _panel.GetCurrentBetMoney(); }
 
  private:
-  UserMoneyPanel _panel;
+  UserMoneyPanel& _panel;
 };
 
 }  // namespace quenby

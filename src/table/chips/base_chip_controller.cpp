@@ -127,7 +127,7 @@ void BaseChipController::MoveChipToDealer(const Spots& all) {
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
   if (spots.empty()) return 0;
   return MoveChipsToTargetPos(Take(spots), isUser ? StartPos() : DealerPos(), isUser && isWinMoney,
-                              _pileMoves.heardOnce);
+                              _pileMoves.heardOnce, _pileMoves.throttled);
 }
 
 void BaseChipController::ClearBets(const Spots& spots) {

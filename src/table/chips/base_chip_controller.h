@@ -37,6 +37,9 @@ class BaseChipController : public ChipMover {
     std::map<SpotId, Count> counted;
     // A few chips that leave together as one pile are heard once, not chip by chip.
     bool heardOnce = false;
+    // Whether the sounds of those piles are thinned out; where not, every chip of a pile that
+    // leaves one by one is heard, and rings as it lands.
+    bool throttled = true;
     // The chips of these spots leave at a pace of their own (ChipMover::LeaveAtPace), those of
     // spots at one pace together, on their way back to the player or to the dealer.
     std::map<SpotId, FlightPace> ownToPlayer;

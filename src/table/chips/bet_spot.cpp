@@ -106,7 +106,8 @@ double BetSpot::Pay(Vec2 from, Decimal winMoney, bool sounds) {
     const std::vector<size_t> more = ChipMover::PileHeights(chips.size());
     _paidHeights.insert(_paidHeights.end(), more.begin(), more.end());
   }
-  return Relay(pace.winWait, _pace && _pace->win ? _pace->win : pace.win, sounds);
+  const double wait = _pace && _pace->winWait ? *_pace->winWait : pace.winWait;
+  return Relay(wait, _pace && _pace->win ? _pace->win : pace.win, sounds);
 }
 
 double BetSpot::PayStack(Vec2 from, Decimal money) {

@@ -1,6 +1,7 @@
 #include "table/chips/chip_mover.h"
 
 #include <algorithm>
+#include <memory>
 #include <ranges>
 
 #include "app/sound/sound_manager.h"
@@ -44,7 +45,13 @@ BetPace BetPace::TenthApart() {
 }
 
 bool ChipMover::Throttle::Passes() {
-  if (Clock::RealTime() - lastTime <= gap - Random::Range(0.0, spread)) return false;
+  const double since = Clock::RealTime() - lastTime;
+  // An even gap takes no draw, and is counted in whole frames.
+  const double half = Clock::FRAME_TIME / 2;
+  const bool passes = spread > 0    ? since > gap - Random::Range(0.0, spread)
+                      : passesAtGap ? since > gap - half
+                                    : since > gap + half;
+  if (!passes) return false;
   lastTime = Clock::RealTime();
   return true;
 }
@@ -123,9 +130,9 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     chip.SetLayer(FLYING_LAYER + static_cast<double>(i));
     Fade(chip, 1, TIME_FADE * _speed).Delay(start);
     Scale(chip, poses[i].scale, TIME_CHIP_MOVE * _speed).Delay(start);
-    Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed)
-        .Delay(start)
-        .Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
+    const Tween flight = Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed).Delay(start);
+    if (pace.linear) flight.SetEase(Ease::Linear);
+    flight.Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
     if (pace.sounds) PlayChipMoveSound(start, pace.throttled);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
@@ -188,7 +195,7 @@ void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double 
 }
 
 double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
-                                       bool heardOnce) {
+                                       bool heardOnce, bool throttled) {
   const ChipList leaving = TakeOff(chips);
   const double span =
       std::min(TIME_PILE_PER_CHIP * static_cast<double>(chips.size()), TIME_PILE_MOST) * _speed;
@@ -197,11 +204,11 @@ double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isC
   for (size_t top = 0; top < leaving.size(); ++top) {
     const size_t last = leaving.size() - 1;
     const double start = together ? 0 : SteppedStart(last - top, last, span);
-    SendOff(leaving[top], pos, start, flight, isChipWin && !together, false);
-    if (!(together && heardOnce) || top == 0) PlayChipMoveSound(start);
+    SendOff(leaving[top], pos, start, flight, isChipWin && !together, false, throttled);
+    if (!(together && heardOnce) || top == 0) PlayChipMoveSound(start, throttled);
   }
   if (together && isChipWin && !leaving.empty()) {
-    After(flight, [this] { PlayCashSound(); });
+    After(flight, [this, throttled] { PlayCashSound(throttled); });
   }
   After(span, [this, leaving] { FreeIfOff(leaving); });
   return span;
@@ -277,7 +284,7 @@ void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, 
 void ChipMover::ShareOut(const ChipList& chips, Vec2 lower, Vec2 upper, double gap) {
   ChipList leaving = TakeOff(chips);
   std::ranges::reverse(leaving);
-  PlayChipMoveSound(0);
+  PlayChipMoveSound(0, false);
   for (size_t i = 0; i < leaving.size(); ++i) {
     SendOff(leaving[i], i < leaving.size() / 2 ? lower : upper,
             static_cast<double>(i) * gap * _speed, TIME_CHIP_MOVE * _speed, false);
@@ -299,14 +306,28 @@ void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, doub
   const double flight = TIME_CHIP_MOVE * _speed;
   if (leaving.size() <= PILE_TOGETHER) {
     for (ChipItem* chip : leaving) SendOff(chip, pos, 0, flight, false);
-    if (!leaving.empty()) PlayChipMoveSound(0);
+    if (!leaving.empty()) PlayChipMoveSound(0, false);
     return;
   }
+  // The count's start stands for the last sound of each kind.
+  const auto moveSound = std::make_shared<Throttle>(
+      Throttle{.gap = 0.2, .spread = 0, .lastTime = Clock::RealTime(), .passesAtGap = true});
+  const auto cashSound =
+      std::make_shared<Throttle>(Throttle{.gap = 0.1, .spread = 0, .lastTime = Clock::RealTime()});
   const double step = time * _speed / static_cast<double>(leaving.size());
   for (size_t i = 0; i < leaving.size(); ++i) {
     const double start = step * static_cast<double>(i + 1);
-    SendOff(leaving[i], pos, start, flight, isChipWin);
-    PlayChipMoveSound(start);
+    SendOff(leaving[i], pos, start, flight, false);
+    After(start, [moveSound] {
+      if (moveSound->Passes()) SoundManager::GetInstance().PlayChipMove();
+    });
+    if (!isChipWin) continue;
+    After(start + flight, [this, chip = leaving[i], cashSound] {
+      // A chip laid on the table again meanwhile has not come home.
+      if (std::ranges::find(_onTable, chip) == _onTable.end() && cashSound->Passes()) {
+        SoundManager::PlayCashSound();
+      }
+    });
   }
 }
 

@@ -37,6 +37,8 @@ struct FlightPace {
   bool throttled = true;
   // Where chips leave at this pace, whether winnings ring as each lands rather than as it sets off.
   bool ringsAsLands = false;
+  // Whether the chips fly at one even speed all the way, where a flight usually eases.
+  bool linear = false;
 
   bool operator==(const FlightPace&) const = default;
 };
@@ -55,8 +57,10 @@ struct BetPace {
   // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
   // is still on its way.
   bool landsApart = false;
-  // How winnings paid to the spot fly in, where not at the table's pace.
+  // How winnings paid to the spot fly in, and how long they wait first, where not at the table's
+  // pace.
   std::optional<FlightPace> win;
+  std::optional<double> winWait;
 
   // The chips set off a frame after the tap, a tenth of a second apart, each to its own height
   // over what lies there, and the pile of the spot's total shows a chip's flight after the last
@@ -174,9 +178,10 @@ class ChipMover : public BaseUiController {
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
   // time is up they are all gone, even those still on their way. Returns that time. Where
-  // `heardOnce`, a few that leave together are heard once rather than chip by chip.
+  // `heardOnce`, a few that leave together are heard once rather than chip by chip. Where not
+  // `throttled`, every sound of the move is heard, each chip's and each ring.
   double MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isChipWin,
-                              bool heardOnce = false);
+                              bool heardOnce = false, bool throttled = true);
   // Takes chips off the table from the top at a pace of their own: `before` seconds, then one
   // `between` after another on flights of `after`, both at the table's pace; each is freed as it
   // lands. Where the pace `sounds`, each is heard as it sets off, and winnings ring then too, or as
@@ -191,7 +196,10 @@ class ChipMover : public BaseUiController {
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
   // Takes chips off the table as a count runs: a few leave together, more one by one from the
   // bottom, each as the count, running evenly over `time` at the table's pace, passes its number.
-  // Only the chips of a larger pile ring as they arrive.
+  // Only the chips of a larger pile ring as they arrive. A few are heard once; the sounds of more
+  // keep even gaps of their own from the count's start: a chip is heard setting off when at least
+  // 0.2 s have passed since the last one heard, and rings when more than 0.1 s have passed since
+  // the last ring.
   void CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time);
   // Frees chips at once.
   void Remove(const ChipList& chips);
@@ -206,6 +214,8 @@ class ChipMover : public BaseUiController {
     double gap;
     double spread;
     double lastTime = -1;
+    // Whether a sound exactly `gap` after the last passes too.
+    bool passesAtGap = false;
 
     bool Passes();
   };

@@ -225,7 +225,11 @@ Sequence BaseGameScene::RefreshMoney() {
   // The player may have put a win aside, by choosing a smaller bankroll, before it is shown.
   balance -= std::min(unshown, std::max(balance, Decimal()));
   _userMoneyPanel.UpdateMoneyValue(balance);
-  _currentBetMoneyPanel.UpdateMoneyValue(GetTotalBet());
+  if (_betHiddenWhenNone) {
+    UserBetPanel(_currentBetMoneyPanel).Show(GetTotalBet());
+  } else {
+    _currentBetMoneyPanel.UpdateMoneyValue(GetTotalBet());
+  }
   if (_betHiddenInHand && _isGamePlaying) _currentBetMoneyPanel.Dismiss();
   _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
 }
@@ -235,8 +239,12 @@ void BaseGameScene::MarkShown(SpotId spot) {
 }
 
 void BaseGameScene::DropFromPanel(SpotId spot) {
-  _droppedFromPanel.insert(spot);
+  TakeOffPanel(spot);
   MarkShown(spot);
+}
+
+void BaseGameScene::TakeOffPanel(SpotId spot) {
+  _droppedFromPanel.insert(spot);
   UpdateBettingUI();
 }
 

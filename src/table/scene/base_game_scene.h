@@ -116,6 +116,9 @@ class BaseGameScene : public View, private RoundListener {
   }
   // Shows that a held bet is lost, and takes its stake off the bet panel for the rest of the hand.
   void DropFromPanel(SpotId spot);
+  // Takes a bet's stake off the bet panel for the rest of the hand; the balance still waits for
+  // the bet to be shown.
+  void TakeOffPanel(SpotId spot);
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }
@@ -168,6 +171,11 @@ class BaseGameScene : public View, private RoundListener {
   // The bet display stands down while a hand is played, where the table shows the hand's stake
   // itself.
   bool _betHiddenInHand = false;
+  // For a table that shows no bet display while nothing is bet. For the table's constructor.
+  void HideBetWhenNone() {
+    _betHiddenWhenNone = true;
+    _currentBetMoneyPanel.Dismiss();
+  }
   GameResultPanel _gameResultPanel{Find("resultPanel")};
   PlayingPanel _playingPanel{Find("tableTitle")};
 
@@ -198,6 +206,7 @@ class BaseGameScene : public View, private RoundListener {
   // A new player's first hand goes by without the news.
   TableMenus _menus{GetNode(), [this] { return _endedAHand && IsAtRest(); }};
   BaseGameServer* _baseServer = nullptr;
+  bool _betHiddenWhenNone = false;
   BaseSettingPanel* _baseSettingPanel = nullptr;
   BaseChipController* _baseChipController = nullptr;
   BaseJackpotPanelController* _baseJackPotPanel = nullptr;

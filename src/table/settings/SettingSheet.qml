@@ -130,6 +130,8 @@ Item {
             id: range
 
             property string valueText
+            // With a minus and a plus either side of the slider, in the slider's room.
+            property bool stepped: false
 
             TextLabel {
                 height: rangeSlider.height
@@ -138,10 +140,24 @@ Item {
                 font.weight: Font.DemiBold
                 text: range.valueText
             }
+            IconButton {
+                id: rangeMinus
+                visible: range.stepped
+                flat: true
+                glyph: "minus"
+                text: "Less: " + range.text
+            }
             ValueSlider {
                 id: rangeSlider
-                width: 520
+                width: range.stepped ? 520 - 2 * (rangeMinus.width + Theme.gapSmall) : 520
                 text: range.text
+            }
+            IconButton {
+                id: rangePlus
+                visible: range.stepped
+                flat: true
+                glyph: "plus"
+                text: "More: " + range.text
             }
         }
     }

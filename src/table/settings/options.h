@@ -46,10 +46,15 @@ struct RangeOption {
   std::function<double()> top = {};
   // A value between two steps falls to the step below it, rather than to the nearer one.
   bool cutsDown = false;
-  // Each value that the player slides it to sounds a chip moving.
+  // Each value that the player slides it to sounds a chip moving, in place of a tap.
   bool soundsChips = false;
+  // A minus and a plus beside the slider move it a step down or up, each tap sounding.
+  bool stepButtons = false;
   // The open panel keeps where the player leaves the slider and stores it only as it closes.
   bool storedOnClose = false;
+  // The panel keeps where the player leaves the slider, open or closed, for as long as the table
+  // stays open, and stores it only as the table is left.
+  bool storedWithTable = false;
 
   // As stored.
   int Value() const;
@@ -62,6 +67,8 @@ struct RangeOption {
   int Snap(double position) const;
   // What the store keeps for a value on the slider.
   int Stored(int value) const { return storedAtTop != 0 && value >= to ? storedAtTop : value; }
+  // Where the player's slide waits on the panel before it is stored.
+  bool IsHeld() const { return storedOnClose || storedWithTable; }
 };
 
 // One of a few named choices. They are stored as firstValue, firstValue + 1 and so on.

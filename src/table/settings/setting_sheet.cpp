@@ -1,6 +1,8 @@
 #include "table/settings/setting_sheet.h"
 
+#include <algorithm>
 #include <cctype>
+#include <tuple>
 
 #include "app/sound/sound_manager.h"
 #include "app/store/my_player_data_saver.h"
@@ -158,9 +160,29 @@ void SettingSheet::Hide() {
       MyPlayerDataSaver::SetInt(option->key, option->Stored(option->Value(Held(option->key))));
     }
   }
-  _held.clear();
+  std::erase_if(_held, [this](const auto& held) { return !IsHeldWithTable(held.first); });
   MyPlayerDataSaver::Save();
   Utility::AnimHide(*this, _panel);
+}
+
+SettingSheet::~SettingSheet() {
+  // The sheet goes with its table.
+  for (const SettingRow& row : _rows) {
+    if (const auto* option = std::get_if<RangeOption>(&row.option);
+        option && option->storedWithTable) {
+      if (const auto held = Held(option->key)) {
+        MyPlayerDataSaver::SetInt(option->key, option->Stored(*held));
+      }
+    }
+  }
+  MyPlayerDataSaver::Save();
+}
+
+bool SettingSheet::IsHeldWithTable(const std::string& key) const {
+  return std::ranges::any_of(_rows, [&key](const SettingRow& row) {
+    const auto* option = std::get_if<RangeOption>(&row.option);
+    return option && option->storedWithTable && option->key == key;
+  });
 }
 
 std::optional<int> SettingSheet::Held(const std::string& key) const {
@@ -174,8 +196,8 @@ void SettingSheet::Hold(const std::string& key, int value) {
   Refresh();
 }
 
-void SettingSheet::OnChanged() {
-  PlayTap();
+void SettingSheet::OnChanged(bool taps) {
+  if (taps) PlayTap();
   _listener.onChange();
   Refresh();
 }
@@ -189,7 +211,7 @@ void SettingSheet::Refresh() {
       _rowNodes[i].Set("valueText", link->value());
     }
     if (const auto* range = std::get_if<RangeOption>(&_rows[i].option);
-        range && (range->top || range->storedOnClose)) {
+        range && (range->top || range->IsHeld())) {
       const auto slider = _rowNodes[i].Find<Slider>("rangeSlider");
       _refreshing = true;
       slider.SetRange(range->from, range->Top(), range->step);
@@ -238,14 +260,28 @@ Node SettingSheet::Build(const RangeOption& option) {
     if (option.soundsChips && !_refreshing && chosen != option.Value(Held(option.key))) {
       SoundManager::GetInstance().PlayChipMove();
     }
-    if (option.storedOnClose) {
+    if (option.IsHeld()) {
       _held[option.key] = chosen;
     } else {
       MyPlayerDataSaver::SetInt(option.key, option.Stored(chosen));
     }
     showValue();
-    OnChanged();
+    // A slider that sounds its chips sounds nothing else.
+    OnChanged(!option.soundsChips);
   });
+  if (option.stepButtons) {
+    row.Set("stepped", true);
+    for (const auto& [node, name, delta] :
+         {std::tuple{"rangeMinus", "Minus", -1}, std::tuple{"rangePlus", "Plus", 1}}) {
+      const auto button = row.Find<Button>(node);
+      button.SetName(ControlName(option.name) + name);
+      button.OnClick(*this, [this, &option, slider, delta] {
+        PlayTap();
+        const int value = option.Value(Held(option.key)) + delta * option.step;
+        slider.SetValue(std::clamp(value, option.from, option.WholeTop()));
+      });
+    }
+  }
   showValue();
   return row;
 }

@@ -1,5 +1,6 @@
 // The settings panel as the player sees it: a page of options, one of pay tables, one of sound, and
-// the variant chooser. It stores each option as it changes, but for one stored on close.
+// the variant chooser. It stores each option as it changes, but for one stored on close or with
+// the table.
 #pragma once
 
 #include <functional>
@@ -41,6 +42,8 @@ class SettingSheet : public View {
 
   SettingSheet(Node node, std::vector<SettingRow> rows, std::vector<VariantGroup> groups,
                Listener listener);
+  // Stores what is held for the table as it is left.
+  ~SettingSheet() override;
 
   void SetVariant(const Variant& variant, const std::string& nameInForce);
   // Shows the rows for the options as they stand, some of which may have been chosen elsewhere.
@@ -51,10 +54,11 @@ class SettingSheet : public View {
   void Hide();
   // At the variant in force, unless another tab is given.
   void ShowVariants(std::optional<int> tab = {});
-  // An option stored on close, as the player or the table has left it while the sheet is open: a
-  // switch as 0 or 1.
+  // An option stored on close or with the table, as the player or the table has left it while it
+  // waits to be stored: a switch as 0 or 1.
   std::optional<int> Held(const std::string& key) const;
-  // Sets an option stored on close, which the sheet shows and stores as it closes.
+  // Sets an option stored on close or with the table, which the sheet shows and stores in its
+  // time.
   void Hold(const std::string& key, int value);
 
  private:
@@ -66,10 +70,11 @@ class SettingSheet : public View {
   void Bind(Dropdown choices, const ChoiceOption& option);
 
   void OfferStartOrOk();
-  void OnChanged();
+  void OnChanged(bool taps = true);
   void Dismiss();
   void Close();
   void ConfirmVariant();
+  bool IsHeldWithTable(const std::string& key) const;
 
   std::vector<SettingRow> _rows;
   std::vector<Node> _rowNodes;
@@ -81,7 +86,8 @@ class SettingSheet : public View {
   // While the sheet sets its sliders itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
-  // The options stored on close that have been changed since the sheet last closed, by key.
+  // The options stored on close that have been changed since the sheet last closed, and those
+  // stored with the table that have been changed since it opened, by key.
   std::map<std::string, int> _held;
   Task _offering;
 

@@ -308,21 +308,25 @@ TEST(OmahaPokerServer, ValuesHandsFrameByFrame) {
   });
 }
 
-// A reckless computer looks at no cards and acts on the frame after its turn comes; one that
-// values the hands acts once they are valued.
+// A reckless computer looks at no cards and acts on the frame after its turn comes, and so does
+// one reckless only before the turn, until the turn; one that values the hands acts once they are
+// valued.
 TEST(OmahaPokerServer, ARecklessComputerActsAFrameAfterItsTurnComes) {
   InOwnProcess([] {
     Table table;
-    ASSERT_TRUE(table.Start(3, false, false));
+    ASSERT_TRUE(table.Start(4, false, false));
     OmahaPokerServer& server = table.server;
     table.server.SetCharacter(1, Stud5AiCharacterType::Reckless, 0);
     table.server.SetCharacter(2, Stud5AiCharacterType::Smart, 50);
+    table.server.SetCharacter(3, Stud5AiCharacterType::RecklessOnlyCurrentRound, 0);
     // The first turn was taken up before the characters were set.
     bool drawnFirst = server.GetCurrentTurnIndex() != HUMAN;
+    // By seat, and for the third seat by whether the turn has come.
     std::map<int, std::set<int>> framesBySeat;
     for (int step = 0; step < 20000 && server.GetAwaiting() != Awaiting::Nothing; ++step) {
       if (server.GetAwaiting() == Awaiting::Ranking) {
-        const int seat = server.GetCurrentTurnIndex();
+        int seat = server.GetCurrentTurnIndex();
+        if (seat == 3 && server.GetCurrentRound() >= TexasHoldemRound::TURN) seat = 30;
         int frames = 0;
         while (server.GetAwaiting() == Awaiting::Ranking && frames < 500) {
           server.Continue();
@@ -343,6 +347,8 @@ TEST(OmahaPokerServer, ARecklessComputerActsAFrameAfterItsTurnComes) {
     }
     EXPECT_EQ(framesBySeat[1], (std::set<int>{1}));
     EXPECT_EQ(framesBySeat[2], (std::set<int>{44}));
+    EXPECT_EQ(framesBySeat[3], (std::set<int>{1})) << "it ranked before the turn";
+    EXPECT_EQ(framesBySeat[30], (std::set<int>{44})) << "from the turn it ranks";
   });
 }
 
@@ -391,6 +397,28 @@ TEST(OmahaPokerServer, MovesTheButtonBackToTheFirstSeatPastASmallerTable) {
     table.Play(fold);
     ASSERT_TRUE(table.Start(3, true, true));
     EXPECT_EQ(table.server.GetDealerSeat(), 0);
+  });
+}
+
+// A computer's money, where it is drawn anew, is drawn just before his cards: a short stack at one
+// seat changes nothing that an earlier seat is dealt.
+TEST(OmahaPokerServer, DrawsEachComputersMoneyJustBeforeHisCards) {
+  InOwnProcess([] {
+    const auto dealt = [](Decimal secondComputersMoney) {
+      Table table;
+      EXPECT_TRUE(table.Start(3, false, false));
+      table.Play([](OmahaPokerServer& server, int seat) { server.RequestFold(seat); });
+      table.server.SetMoneyLeft(1, 5000);
+      table.server.SetMoneyLeft(2, secondComputersMoney);
+      Random::Seed(7);
+      EXPECT_TRUE(table.Start(3, false, false));
+      return std::pair(table.server.GetPlayer(1).hand.GetListCardID(),
+                       table.server.GetPlayer(2).hand.GetListCardID());
+    };
+    // The stake is 10: below 500 a computer is given new money.
+    const auto kept = dealt(5000), drawn = dealt(100);
+    EXPECT_EQ(kept.first, drawn.first);
+    EXPECT_NE(kept.second, drawn.second);
   });
 }
 

@@ -298,6 +298,39 @@ TEST(PokerTables, TheTableSlidersSoundAChipForEachNewValue) {
   }
 }
 
+// Beside each table slider a minus and a plus move it one down or up within its range, each tap
+// sounding a tap and a chip where the value moves; a slide sounds its chip alone.
+TEST(PokerTables, TheTableSlidersStepByOneWithMinusAndPlus) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      // Past the quiet of the app's first seconds.
+      app.Wait(10);
+      EffectsHeard ear;
+      app.Slide("optionPlayers", 4);
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0u) << table << ": a slide taps";
+      ear.heard.clear();
+      app.Play({"optionPlayersPlus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 5) << table;
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 1u) << table;
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      // At the top of the multi-game edition's range the plus moves it no further.
+      app.Play({"optionPlayersPlus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 5) << table;
+      EXPECT_EQ(ear.Count(AudioName::CHIP_MOVE), 1u) << table;
+      for (const char* slider : {"optionTimePerTurn", "optionPlayers"}) {
+        const double before = SliderAt(app, slider);
+        app.Play({std::string(slider) + "Minus"});
+        EXPECT_EQ(SliderAt(app, slider), before - 1) << table << " " << slider;
+      }
+      app.Slide("optionPlayers", 2);
+      app.Play({"optionPlayersMinus"});
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), 2) << table;
+    });
+  }
+}
+
 // The hole cards fly to the hold'em seats in silence; at stud each dealt card sounds.
 TEST(PokerTables, OnlyStudsHoleCardsSoundAsTheyAreDealt) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
@@ -486,7 +519,7 @@ TEST(PokerTables, OmahasTwoSwitchesAreStoredAsTheSettingsClose) {
     app.Wait(10);
     EXPECT_EQ(stored(), std::pair(true, true));
   });
-  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 2}, [&](lab::Driver& app) {
+  RunApp({.table = OMAHA, .dataFolder = data.Path(), .seed = 8}, [&](lab::Driver& app) {
     EXPECT_EQ(stored(), std::pair(true, true)) << "the presses were never stored";
     // High-low pressed twice stands as it was; the pot limit's press deals the hand with it.
     app.Play({"optionPotLimit", "optionHighlow", "optionHighlow"});
@@ -1943,6 +1976,40 @@ TEST(PokerTables, TheTableSlidersAreStoredAsThePageCloses) {
   }
 }
 
+// Stud's page keeps its players, ante and time per turn as they are slid, open or closed, and the
+// next hand deals with them; the store has them only once the table is left.
+TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
+  const std::array keys{PlayerPrefKey::Stud5PlayerCount, PlayerPrefKey::Stud5Stake,
+                        PlayerPrefKey::Stud5TimeDuration};
+  const auto stored = [&keys] {
+    std::array<int, 3> values{};
+    for (size_t i = 0; i < keys.size(); ++i) values[i] = MyPlayerDataSaver::GetInt(keys[i], -1);
+    return values;
+  };
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Open("Stud5");
+    app.Settle();
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    app.Slide("optionAnte", 25);
+    app.Slide("optionTimePerTurn", 20);
+    app.Play({"close"});
+    app.Wait(10);
+    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    OpenSettings(app);
+    EXPECT_EQ(SliderAt(app, "optionPlayers"), 2) << "the page shows the slide kept";
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_EQ(std::ranges::count(app.Texts(), std::string("Harley")), 0) << "dealt to two";
+    EXPECT_EQ(app.Bankroll(), 100000 - 25) << "the ante slid";
+    EXPECT_EQ(stored(), (std::array{-1, -1, -1}));
+    app.Open("BlackJack");
+    app.Settle();
+    EXPECT_EQ(stored(), (std::array{2, 25, 20}));
+  });
+}
+
 // A kept variant that is neither of Stud's two plays the first, and the store keeps it so.
 TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
   for (const auto& [stored, kept] : {std::pair{7, 0}, {-1, 0}, {1, 1}}) {
@@ -1979,10 +2046,9 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       app.SetBankroll(c.bankroll);
       app.Open(c.table);
       app.Settle();
-      // Stud stores the stake that fits as it opens; hold'em's pages as they close.
+      // Hold'em's pages store the stake that fits as they close, Stud's as the table is left.
       const bool stud = c.table == std::string("Stud5");
-      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), stud ? c.stake : c.stored)
-          << c.table << " " << c.bankroll;
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stored) << c.table << " " << c.bankroll;
       EXPECT_FALSE(app.Shows("Not Enough Money")) << c.table;
       OpenSettings(app);
       const std::string slider = stud ? "optionAnte" : "optionSmallBlind";
@@ -1996,6 +2062,11 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       app.Slide(slider, c.top);
       EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
       app.Play({"close"});
+      if (stud) {
+        EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), c.stored) << c.table;
+        app.Open("BlackJack");
+        app.Settle();
+      }
       EXPECT_EQ(MyPlayerDataSaver::GetInt(c.key, 0), static_cast<int>(c.top)) << c.table;
     });
   }

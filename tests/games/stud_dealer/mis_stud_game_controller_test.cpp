@@ -366,6 +366,28 @@ TEST(MisStudGameController, TellsAllOrNothingInItsOwnWords) {
   });
 }
 
+// All Or Nothing lights its row in the look of a win whatever the result, a lost bet included.
+TEST(MisStudGameController, LightsAllOrNothingsRowAsWonEvenWhenLost) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    const auto lit = [](const char* look) {
+      int rows = 0;
+      for (const Node& group :
+           BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+        const std::vector<Node> children = group.Children();  // after the heading
+        for (size_t i = 1; i < children.size(); ++i) rows += children[i].Get(look).AsBool();
+      }
+      return rows;
+    };
+    for (int step = 0; step < 400 && lit("won") + lit("lost") == 0; ++step) app.Wait(0.05);
+    EXPECT_EQ(lit("won"), 1);
+    EXPECT_EQ(lit("lost"), 0);
+  });
+}
+
 // The panel names the variant in force in its own words, and the All Or Nothing row stands
 // outside Standard, though only Flush Rush offers the bet. Hints are an option in every variant.
 TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {

@@ -78,6 +78,28 @@ TEST(PokerStudController, LaysTheFeeAnAnteASpot) {
   });
 }
 
+// The switch panel springs open as it comes and fades out as it goes.
+TEST(PokerStudController, TheSwitchPanelComesAndGoesInItsOwnTime) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");
+    const Node panel = BaseGameScene::Instance->GetNode().Find("switchCardPanel");
+    app.Tap("switch");
+    app.Wait(0.1);
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_LT(panel.Alpha(), 0.5);
+    app.Wait(1);
+    EXPECT_EQ(panel.Alpha(), 1);
+    app.Tap("switchCancel");
+    app.Wait(0.25);
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_GT(panel.Alpha(), 0);
+    EXPECT_LT(panel.Alpha(), 1);
+    app.Wait(0.5);
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_TRUE(app.CanTap("switch"));
+  });
+}
+
 // A switch that keeps every card costs nothing but still takes its pauses, and uses up the switch.
 // The panel's buttons sound as they are tapped; its cards do not.
 TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
@@ -88,6 +110,7 @@ TEST(PokerStudController, ASwitchOfNoCardStillPausesForTheFeeAndUsesTheSwitch) {
       app.Tap(control);
       EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), std::string(control) == "switchCard0" ? 0U : 1U)
           << control;
+      app.Wait(0.6);  // the panel comes and goes
     }
     const EffectsHeard ear;
     app.Tap("switchConfirm");

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/sound/audio_name.h"
+#include "engine/core/clock.h"
 #include "support/stage.h"
 #include "support/table_probes.h"
 
@@ -363,6 +364,84 @@ TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
       EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
     });
   }
+}
+
+// A spot's own pace may pay winnings without the table's wait, a frame after they are asked for,
+// and fly them at one even speed: halfway there halfway through the flight.
+TEST(Chips, ASpotsOwnPacePaysAtOnceAndAtAnEvenSpeed) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    chips[Ante].SetPace(
+        {.win = FlightPace{.before = Clock::FRAME_TIME, .linear = true}, .winWait = 0});
+    const Vec2 from{600, 400};
+    chips[Ante].Pay(from, 1);
+    const ChipItem* chip = chips.ChipsOnTable().back();
+    app.Wait(Clock::FRAME_TIME + 0.15);
+    const Vec2 halfway = chip->GetNode().Position();
+    app.Settle();
+    const Vec2 to = chip->GetNode().Position();
+    ASSERT_GT(std::hypot(to.x - from.x, to.y - from.y), 100);
+    EXPECT_NEAR(halfway.x, (from.x + to.x) / 2, 0.06 * std::abs(to.x - from.x));
+    EXPECT_NEAR(halfway.y, (from.y + to.y) / 2, 0.06 * std::abs(to.y - from.y));
+  });
+}
+
+// A count keeps even gaps of its own between its sounds, from its start: a chip is heard setting
+// off at least 0.2 s after the last one heard, and a win rings as a chip lands more than 0.1 s
+// after the last ring; a few chips leaving together are heard once and do not ring.
+TEST(Chips, ACountSpacesItsSoundsEvenly) {
+  const struct {
+    int count;
+    double speed;
+    size_t moves;
+    size_t rings;
+  } cases[] = {
+      {4, 1, 1, 0},
+      // A chip every 0.1 s: every other one is heard, and every other one rings.
+      {10, 1, 5, 5},
+      // A chip every 0.5 s: each is heard and rings.
+      {8, 2, 8, 8},
+  };
+  for (const auto& [count, speed, moves, rings] : cases) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(speed);
+      const ChipList pile = PileAt(chips, count, {500, 500});
+      const EffectsHeard heard;
+      chips.CountOffTo(pile, {0, 0}, true, count == 8 ? 2 : 1);
+      app.Wait(5);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), moves) << count;
+      EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), rings) << count;
+    });
+  }
+}
+
+// A pile whose sounds are not thinned out is heard for every chip that leaves on its own, each
+// ringing as it lands (but the last, gone with the pile before it lands); a few that leave
+// together are heard, and ring, once.
+TEST(Chips, APileHeardInFullSoundsForEveryChip) {
+  for (const auto& [count, moves, rings] : {std::tuple{4, 1, 1}, {20, 20, 19}}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      const ChipList pile = PileAt(chips, count, {500, 500});
+      const EffectsHeard heard;
+      chips.MoveChipsToTargetPos(pile, {0, 0}, true, true, false);
+      app.Wait(3);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), moves) << count;
+      EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), rings) << count;
+    });
+  }
+}
+
+// Chips shared out between two places are heard once however soon after another sound.
+TEST(Chips, ChipsSharedOutAreAlwaysHeard) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    const EffectsHeard heard;
+    for (int i = 0; i < 3; ++i) chips.ShareOut(PileAt(chips, 5, {500, 500}), {0, 0}, {900, 0}, 0.1);
+    app.Wait(1);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 3);
+  });
 }
 
 // A table may send some spots' chips as one pile while the rest are swept off, and a bet taken

@@ -19,8 +19,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     const char* jackpotKey;
     double shuffleNotice;
     double beforeBlackjack;
-    // Where a player's blackjack waits for the hole card to turn before the dealer's value shows.
-    double holeCardTurn = 0;
+    // Whether the table waits for the dealer's cards to turn before it goes on.
+    bool waitsForReveal = false;
     double blackjackShown;
     // From the start of a look under a ten to what follows it.
     double blackjackChecked;
@@ -59,8 +59,10 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
   void ApplyOptions() override { Server().SetSettings(_settingPanel.Load()); }
 
   // The table's own moves hear every chip as it sets off, where the usual chip sound is thinned
-  // out: a stack flies in a frame after it is asked for, a chip every 0.07 s.
-  static constexpr FlightPace STACK_MOVE{.before = Clock::FRAME_TIME, .throttled = false};
+  // out: a stack flies in a frame after it is asked for, a chip every 0.07 s, each at an even
+  // speed.
+  static constexpr FlightPace STACK_MOVE{
+      .before = Clock::FRAME_TIME, .throttled = false, .linear = true};
   // Chips that leave all together on one long flight, heard once.
   static constexpr FlightPace AT_ONCE{
       .before = 0, .between = 0, .after = 0.6, .sounds = false, .throttled = false};

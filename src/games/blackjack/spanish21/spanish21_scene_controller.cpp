@@ -101,12 +101,14 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
   // The light stays on the last spot bet while the cards come.
   _trailStaysAtDeal = true;
-  // A hand's chips leave as one pile, heard once where they go together.
+  // A hand's chips leave as one pile, heard once where they go together, and where they go one
+  // by one every chip is heard and rings as it comes home.
   Spots hands;
   for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
     hands.insert(hands.end(), {Spanish21Spot::BetOf(pot), Spanish21Spot::DoubleOf(pot)});
   }
-  _chipController.SetPileMoves({.toDealer = hands, .toPlayer = hands, .heardOnce = true});
+  _chipController.SetPileMoves(
+      {.toDealer = hands, .toPlayer = hands, .heardOnce = true, .throttled = false});
 }
 
 BettingPlan Spanish21SceneController::GetBettingPlan() const {

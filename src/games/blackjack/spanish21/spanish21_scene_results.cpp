@@ -159,8 +159,8 @@ Sequence Spanish21SceneController::AnimBustAndPush22() {
 Sequence Spanish21SceneController::AnimShowHoleCard() {
   if (!_cardController.HasHoleCard()) {
     co_await _cardController.DealDealerCard(_server.GetListDealerCard().at(1));
-  } else if (!_cardController.IsDealerCardShown()) {
-    _cardController.ShowDealerCard();
+  } else {
+    _cardController.ShowDealer2ndCard();
   }
   co_await Beat(0.9);
 }

@@ -40,6 +40,8 @@ SicboGameController::SicboGameController(Node node)
               .speed = [this] { return _speed; }}),
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }) {
   SetController(_server, _settings, &_chips);
+  // An empty table shows no bet at all, and the panel goes as the dice are thrown.
+  HideBetWhenNone();
   // The board takes taps as the money shows; the offer of chips comes a second later.
   _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 0};
   OnClick("removeBets", [this] {

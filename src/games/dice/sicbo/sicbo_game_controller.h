@@ -21,7 +21,7 @@ class SicboGameController : public BaseGameScene, private SicboServer::Client {
   bool OffersJackpot() const override { return false; }
   void OnChipBetClick(Decimal amount) override { _board.SelectChip(amount); }
   Decimal GetLaidBet() const override { return _board.Laid(); }
-  // The bet panel empties as the dice are thrown.
+  // The bet panel goes as the dice are thrown.
   // While the last bet is laid, it shows the whole of it from the start.
   Decimal GetTotalBet() const override {
     if (IsGamePlaying()) return 0;

@@ -119,6 +119,11 @@ float RaiseWeight(TexasHoldemRound round) {
   return round <= FLOP ? 0.4f : 1.0f;
 }
 
+// From the turn on, a character that only dares early plays as most do.
+bool PlaysLate(TexasHoldemRound round) {
+  return round >= TURN;
+}
+
 int IqOf(const Stud5Player& com) {
   return com.comCharacterInfo ? com.comCharacterInfo->IQ : 0;
 }
@@ -166,9 +171,9 @@ Decision Decide(const Comparison& comparison, const Stud5AiCharacter& character,
                 const Stud5Actions& possibleActions, TexasHoldemRound currentRound,
                 TableMode mode) {
   // A character that only dares on the early streets plays the turn and river as most do.
-  const bool late = currentRound >= TURN;
   const Stud5AiCharacterType type =
-      character.Type == RecklessOnlyCurrentRound && late ? Normal : character.Type;
+      character.Type == RecklessOnlyCurrentRound && PlaysLate(currentRound) ? Normal
+                                                                            : character.Type;
   const Situation situation{.offered = possibleActions,
                             .opponentValue = comparison.opponentHigh,
                             .ownValue = comparison.ownHigh,
@@ -198,15 +203,17 @@ Stud5AiCharacter CharacterOf(const Stud5Player& com) {
   return com.comCharacterInfo ? *com.comCharacterInfo : Stud5AiCharacter{None, 0};
 }
 
-bool RanksNothing(const Stud5Player& com) {
-  return CharacterOf(com).Type == Reckless;
+bool RanksNothing(const Stud5Player& com, TexasHoldemRound round) {
+  const Stud5AiCharacterType type = CharacterOf(com).Type;
+  return type == Reckless || (type == RecklessOnlyCurrentRound && !PlaysLate(round));
 }
 
 Stud5Action CalculateAction(const Stud5Player& player, const Stud5Player& com,
                             const CardIds& listCommCards, const Stud5Actions& possibleActions,
                             TexasHoldemRound currentRound, TableMode mode) {
-  const Comparison comparison =
-      RanksNothing(com) ? Comparison{} : Compare(player, com, listCommCards, mode.highLow);
+  const Comparison comparison = RanksNothing(com, currentRound)
+                                    ? Comparison{}
+                                    : Compare(player, com, listCommCards, mode.highLow);
   return DecideFrom(comparison, CharacterOf(com), possibleActions, currentRound, mode);
 }
 

@@ -34,9 +34,11 @@ bool IsAhead(const Comparison& c, bool highLow);
 bool IsBehind(const Comparison& c, bool highLow);
 bool IsReversed(const Comparison& c, bool highLow);
 
-// The character that decides for a computer, and whether it decides without looking at any cards.
+// The character that decides for a computer, and whether it decides on this street without
+// looking at any cards: the reckless kind never looks, the kind reckless only early on looks from
+// the turn.
 Stud5AiCharacter CharacterOf(const Stud5Player& com);
-bool RanksNothing(const Stud5Player& com);
+bool RanksNothing(const Stud5Player& com, TexasHoldemRound round);
 
 // The decision, always one of `possibleActions`.
 Stud5Action CalculateAction(const Stud5Player& player, const Stud5Player& com,

@@ -68,7 +68,7 @@ void OmahaPokerServer::AnnounceStreet(int boardCount) {
 
 void OmahaPokerServer::DecideComputerTurn(int seat) {
   // The reckless kind looks at no cards.
-  if (OmahaPokerAI::RanksNothing(GetPlayer(seat))) return Act(seat, {});
+  if (OmahaPokerAI::RanksNothing(GetPlayer(seat), GetCurrentRound())) return Act(seat, {});
   const int opponent = OpponentOf(seat);
   auto comparison = std::make_shared<OmahaPokerAI::Comparison>();
   ValueOverFrames({{seat, GetCommunityCards(), _mode.highLow,
@@ -163,7 +163,7 @@ std::vector<std::vector<int>> OmahaPokerServer::PotParts(const Stud5Pot& pot) co
 
 ComputerPokerServer::ComputerMove OmahaPokerServer::DecideComputerMove(int seat) {
   const Stud5Player& com = GetPlayer(seat);
-  return MoveFrom(seat, OmahaPokerAI::RanksNothing(com)
+  return MoveFrom(seat, OmahaPokerAI::RanksNothing(com, GetCurrentRound())
                             ? OmahaPokerAI::Comparison{}
                             : OmahaPokerAI::Compare(GetPlayer(OpponentOf(seat)), com,
                                                     GetCommunityCards(), _mode.highLow));

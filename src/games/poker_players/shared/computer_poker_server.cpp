@@ -356,7 +356,8 @@ void ComputerPokerServer::BeginHand(std::vector<Stud5Player> players, Decimal st
 }
 
 void ComputerPokerServer::SeatComputers(std::vector<Stud5Player>& players, Decimal stake,
-                                        int leastStakes, int lowStakes, int highStakes) const {
+                                        int leastStakes, int lowStakes, int highStakes,
+                                        const std::function<void(int seat)>& thenEach) const {
   for (int seat = 1; seat < std::ssize(players); ++seat) {
     Stud5Player& computer = players[seat];
     if (seat < std::ssize(_listPlayer)) {
@@ -368,6 +369,7 @@ void ComputerPokerServer::SeatComputers(std::vector<Stud5Player>& players, Decim
     if (computer.moneyLeft < stake * leastStakes) {
       computer.moneyLeft = stake * Random::Range(lowStakes, highStakes);
     }
+    thenEach(seat);
   }
 }
 

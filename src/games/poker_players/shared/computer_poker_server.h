@@ -174,8 +174,10 @@ class ComputerPokerServer : public BaseGameServer {
   void BeginHand(std::vector<Stud5Player> players, Decimal stake, double turnDuration);
   // Computers keep their names and money from the last hand; a seat beyond a smaller table comes
   // back as a new player. One with less than `leastStakes` is given stake x [low, high) anew.
+  // Seat by seat, `thenEach` follows each seat's money before the next seat's is drawn.
   void SeatComputers(std::vector<Stud5Player>& players, Decimal stake, int leastStakes,
-                     int lowStakes, int highStakes) const;
+                     int lowStakes, int highStakes,
+                     const std::function<void(int seat)>& thenEach) const;
   // Puts a seat's chips into this round's bets, never more than he has.
   void PostBet(int seat, Decimal amount);
   // Opens the hand's first pot, each player a member with what he has bet so far.

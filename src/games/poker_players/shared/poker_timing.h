@@ -1,5 +1,6 @@
 // The waits and tween times of the poker tables against computer players, at normal speed. A
-// table that has a speed setting scales them all but the eases and the card-choice pause.
+// table that has a speed setting scales them all, the time to choose a card to show among them,
+// but for the eases and the extra wait before the card-choice panel comes up.
 #pragma once
 
 #include "engine/core/ease.h"
@@ -33,7 +34,8 @@ struct Stud5Constant {
   double timeWaitEndGameAfterShowdown = 1.5;
   double emoticonLifeTime = 2;
 
-  // Every duration times `speed`, the eases and the card-choice pause as they are.
+  // Every duration times `speed`, the time to choose a card included; the eases and the wait
+  // before the card-choice panel as they are.
   Stud5Constant Scaled(double speed) const;
 };
 

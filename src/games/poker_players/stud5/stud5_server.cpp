@@ -29,11 +29,11 @@ bool Stud5Server::RequestStartGame(int playerCount, Decimal stake, double turnDu
   players[HUMAN].hand = CardHand(DrawCards(MAX_CARD));
   const std::vector<Stud5AiCharacter> characters =
       Stud5AI::GetRandomCharacter(playerCount, Stud5Variants::ONE_DOWN_THREE_UP_ONE_DOWN);
-  SeatComputers(players, stake, LEAST_ANTES, 70, 174);
-  for (int seat = 1; seat < playerCount; ++seat) {
+  // Each computer's money, where drawn, comes before his cards.
+  SeatComputers(players, stake, LEAST_ANTES, 70, 174, [&](int seat) {
     players[seat].comCharacterInfo = std::make_shared<Stud5AiCharacter>(characters.at(seat));
     players[seat].hand = CardHand(DrawCards(MAX_CARD));
-  }
+  });
   for (Stud5Player& player : players) player.hand = CardHandRanker::CalculateHandRank(player.hand);
   _currentGameVariants = gameVarriant;
   _didRevealCard = false;

@@ -14,6 +14,8 @@ namespace quenby {
 
 class Stud5GameSettingPanel : public BaseSettingPanel {
  public:
+  // The players, the ante and the time per turn are played as slid and stored as the table is
+  // left, the ante fitted to the bankroll too.
   Stud5GameSettingPanel() {
     Add(VARIANT);
     Add(PLAYERS);
@@ -28,18 +30,18 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   std::string GetVariantName() const {
     return GetVariant() == Stud5Variants::ONE_DOWN_FOUR_UP ? "Mexican Stud" : "HongKong Poker";
   }
-  int GetPlayerCount() const { return PLAYERS.Value(); }
-  Decimal GetStake() const { return _stake.Value(); }
+  int GetPlayerCount() const { return ValueOf(PLAYERS); }
+  Decimal GetStake() const { return ValueOf(_stake); }
   // False when the bankroll cannot bring even the least ante. The slider keeps its whole range: an
   // ante above what the bankroll brings is warned of as the page opens.
   bool FitStake(Decimal bankroll) {
     double top = 0;
     return TableStake::Fit(*this, _stake, top, bankroll);
   }
-  double GetTurnDuration() const { return TIME.Value(); }
+  double GetTurnDuration() const { return ValueOf(TIME); }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
-    return {VARIANT.Index(), PLAYERS.Value(), _stake.Value(), TIME.Value()};
+    return {VARIANT.Index(), ValueOf(PLAYERS), ValueOf(_stake), ValueOf(TIME)};
   }
 
  private:
@@ -55,13 +57,17 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                           .from = 2,
                                           .to = GameSetting::STUD5_MAX_PLAYER,
                                           .defaultValue = GameSetting::STUD5_DEFAULT_PLAYER,
-                                          .soundsChips = true};
+                                          .soundsChips = true,
+                                          .stepButtons = true,
+                                          .storedWithTable = true};
   static inline const RangeOption TIME{.key = PlayerPrefKey::Stud5TimeDuration,
                                        .name = "Time per turn",
                                        .from = 10,
                                        .to = GameSetting::STUD5_MAX_TURN_DURATION,
                                        .defaultValue = GameSetting::STUD5_DEFAULT_TURN_DURATION,
-                                       .soundsChips = true};
+                                       .soundsChips = true,
+                                       .stepButtons = true,
+                                       .storedWithTable = true};
 
   RangeOption _stake{.key = PlayerPrefKey::Stud5Stake,
                      .name = "Ante",
@@ -69,7 +75,9 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                      .to = GameSetting::STUD5_MAX_STAKE,
                      .defaultValue = GameSetting::STUD5_DEFAULT_STAKE,
                      .describe = [](int stake) { return Utility::ConvertMoneyNormal(stake); },
-                     .soundsChips = true};
+                     .soundsChips = true,
+                     .stepButtons = true,
+                     .storedWithTable = true};
 };
 
 }  // namespace quenby

@@ -32,16 +32,12 @@ bool TexasHoldemServer::StartHand(int playerCount, Decimal stake, double turnDur
   players[HUMAN].hand = CardHand(DrawCards(HoleCardCount()));
   const std::vector<Stud5AiCharacter> characters = DrawCharacters(playerCount);
   const ComputerStacks stacks = GetComputerStacks();
-  SeatComputers(players, stake, stacks.least, stacks.low, stacks.high);
-  if (stacks.wholeUnits) {
-    for (int seat = 1; seat < playerCount; ++seat) {
-      players[seat].moneyLeft = players[seat].moneyLeft.Round(0);
-    }
-  }
-  for (int seat = 1; seat < playerCount; ++seat) {
+  // Each computer's money, where drawn, comes before his cards.
+  SeatComputers(players, stake, stacks.least, stacks.low, stacks.high, [&](int seat) {
+    if (stacks.wholeUnits) players[seat].moneyLeft = players[seat].moneyLeft.Round(0);
     players[seat].comCharacterInfo = std::make_shared<Stud5AiCharacter>(characters.at(seat));
     players[seat].hand = CardHand(DrawCards(HoleCardCount()));
-  }
+  });
   for (Stud5Player& player : players) player.hand = CardHandRanker::CalculateHandRank(player.hand);
   _listCommunityCards = DrawCards(5);
   _round = PRE_FLOP;

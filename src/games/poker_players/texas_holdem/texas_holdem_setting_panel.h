@@ -83,6 +83,7 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     // them, the longest turn as no limit; until then the store keeps them as they were.
     for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) {
       option->soundsChips = true;
+      option->stepButtons = true;
       option->storedOnClose = true;
     }
     // It stands between every two hands, so it comes up without springing open, at the top of

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/util/panel_anim.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_utils.h"
 #include "games/stud_dealer/caribbean_stud/poker_stud_pay_tables.h"
@@ -99,8 +100,12 @@ void PokerStudSwitchCardPanel::Show(const CardIds& listCardID) {
   for (size_t i = 0; i < listCardID.size() && i < _listCardItem.size(); ++i) {
     _listCardItem[i]->Init(listCardID[i]);
   }
-  SetActive(true);
+  Utility::AnimShow(*this);
   UpdateText();
+}
+
+void PokerStudSwitchCardPanel::Dismiss() {
+  Utility::AnimHide(*this);
 }
 
 CardIds PokerStudSwitchCardPanel::GetListSwitchCardID() const {

@@ -44,7 +44,7 @@ class PokerStudSwitchCardPanel : public View {
   explicit PokerStudSwitchCardPanel(Node node);
 
   void Show(const CardIds& listCardID);
-  void Dismiss() { SetActive(false); }
+  void Dismiss();
   CardIds GetListSwitchCardID() const;
   void UpdateText();
 

@@ -118,9 +118,9 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
   CardIds firstFour;
   if (isWin) firstFour = FirstCards(_server.GetCards(), 4);
   co_await _cardController.AnimMarkHand(std::move(firstFour), isWin);
-  // The pay row lights once the words have been read.
+  // The pay row lights once the words have been read, in the look of a win even where it lost.
   After(0.45 * _speed,
-        [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
+        [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLightAs(type, true); });
   const std::string text = GetAllOrNothingText(result.winType);
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
   co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);

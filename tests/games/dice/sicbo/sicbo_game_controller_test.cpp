@@ -84,13 +84,37 @@ TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
     app.Cards({4, 4, 4});
     app.Tap("start");
     app.Wait(1);
-    EXPECT_EQ(BetPanel(app), "0") << "the bet panel empties as the dice are thrown";
+    EXPECT_EQ(BetPanel(app), "") << "the bet panel goes as the dice are thrown";
     app.Settle();
     EXPECT_EQ(app.Bankroll(), 1000 + 1060);
     EXPECT_TRUE(Laid(app, 0));
     EXPECT_EQ(StatController::Sicbo().Get(Stats::ROUND), 1);
     EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_BET), 35);
     EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_WIN), 1095);
+    EXPECT_TRUE(app.CanTap("lastBet"));
+  });
+}
+
+// The bet panel shows only while a bet lies on the board: not as the table opens, nor once the
+// board is cleared, nor through the roll and after it.
+TEST(SicboGameController, ShowsTheBetPanelOnlyWhileABetLies) {
+  AtTable([](lab::Driver& app) {
+    const Node panel = Scenes::Root().Find("currentBetPanel");
+    EXPECT_FALSE(panel.IsShown()) << "as the table opens";
+    app.Play({"chip2", "big"});
+    app.Wait(1);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_EQ(BetPanel(app), "10");
+    app.Play({"removeBets"});
+    app.Wait(1);
+    EXPECT_FALSE(panel.IsShown()) << "once the board is cleared";
+    app.Play({"big"});
+    app.Cards({1, 2, 4});
+    app.Tap("start");
+    app.Wait(1);
+    EXPECT_FALSE(panel.IsShown()) << "through the roll";
+    app.Settle();
+    EXPECT_FALSE(panel.IsShown()) << "after it";
     EXPECT_TRUE(app.CanTap("lastBet"));
   });
 }
