@@ -32,6 +32,11 @@ const RevealScript C5_REVEAL{
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
+  // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+  // give way to one stack of the ante's total as they land.
+  BetPace ante = BetPace::TenthApart();
+  ante.flight.throttled = false;
+  _chipController[Ante].SetPace(ante);
   // A side bet's won words fade as they go.
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -297,6 +298,22 @@ TEST(MvSceneController, TurningABetOffReturnsItsChips) {
     EXPECT_THAT(app.Texts(), Contains("975"));
     app.Play({"ok"});
     EXPECT_TRUE(app.CanTap("Bet Six Card"));
+  });
+}
+
+// The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+// give way to one stack of the ante's total as they land.
+TEST(MvSceneController, LaysTheAntesChipsATenthOfASecondApart) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    const EffectsHeard heard;
+    const std::vector<double> setOff = ChipsSettingOff(app, "lastBet");  // 25, 10, 5 and ones
+    ASSERT_GE(setOff.size(), 4U);
+    EXPECT_LT(setOff[0], 0.05);
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.1, 0.02) << i;
+    }
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), setOff.size());
   });
 }
 
