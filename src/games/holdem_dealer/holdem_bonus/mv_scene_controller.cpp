@@ -166,7 +166,7 @@ Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
   const SideBetReveal reveal{Bonus, GetHoleCardWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
 }
 
@@ -196,7 +196,7 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
   co_await Beat(1.25);
   _payoutTable.c5.HightLight(c5.hand);
   const SideBetReveal reveal{C5, "C5 Win", "No C5 Win", c5.winMoney};
-  co_await RevealSideBet(reveal, C5_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), C5_REVEAL);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
 }
