@@ -247,6 +247,39 @@ TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
   }
 }
 
+// The player's cards turn a fifth of a second apart, and the card that turns after them, the
+// board's first at hold'em or the dealer's first at Face Up, a fifth of a second after the last.
+TEST(ThreeCardPokerClient, TheCardAfterThePlayersTurnsAFifthOfASecondAfterTheirLast) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    int noBets;
+    std::vector<const char*> turns;
+  } cases[] = {
+      {Holdem3Card, "4s 5c  Qs 7h  6d 9h 2c", 3, {"4s", "5c", "6d"}},
+      {FaceUp, "4s 5c 6d  Qs 7h 3c", 2, {"4s", "5c", "6d", "Qs"}},
+  };
+  for (const auto& [variant, cards, noBets, turns] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      for (int at = 0; at + 1 < noBets; ++at) app.Play({"noBet"});
+      app.Tap("noBet");
+      const auto turning = [](const char* card) {
+        return [id = Ids(card)[0]] {
+          return std::ranges::any_of(CardsOnScreen(), [id](const CardView* view) {
+            return view->ID() == id && view->IsTurning();
+          });
+        };
+      };
+      SecondsUntil(app, turning(turns[0]));
+      for (size_t at = 1; at < turns.size(); ++at) {
+        EXPECT_NEAR(SecondsUntil(app, turning(turns[at])), 0.2, 0.03) << cards << " " << turns[at];
+      }
+    });
+  }
+}
+
 // The dealt hand's cards are framed one by one, a fifth of a second apart. At hold'em the hand is
 // told in full, and the decision comes 0.75 s after.
 TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
