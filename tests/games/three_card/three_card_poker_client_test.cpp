@@ -375,6 +375,24 @@ TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
   });
 }
 
+// A won hand's stacks of winnings are laid half a chip's flight apart; once the banner has gone,
+// the ante's chips leave a quarter of a second before the Play's.
+TEST(ThreeCardPokerClient, PaysStacksApartAndSendsTheAnteBeforeThePlay) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    app.Tap("raise3");
+    app.Wait(1.5);
+    // The ante's winnings, then a stack beside each of the Play's three antes.
+    const std::vector<double> laid = ChipsAppearing(app, [&app] { return app.Shows("You win"); });
+    ASSERT_EQ(laid.size(), 4u) << testing::PrintToString(laid);
+    for (size_t at = 1; at < laid.size(); ++at) EXPECT_NEAR(laid[at] - laid[at - 1], 0.15, 0.02);
+    // The ante's stake and its winnings land two chips apart; the Play's first chip follows.
+    const std::vector<double> gone = ChipsGoing(app, CardsMoved());
+    ASSERT_GE(gone.size(), 3u);
+    EXPECT_NEAR(gone[2] - gone[0], 0.25, 0.02) << testing::PrintToString(gone);
+  });
+}
+
 // A dealer who does not qualify says so, and the words stay; at Face Up, where the first card lay
 // open, the hand's name follows them.
 TEST(ThreeCardPokerClient, ADealerWhoDoesNotQualifySaysSo) {
