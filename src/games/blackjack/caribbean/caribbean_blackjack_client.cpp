@@ -359,8 +359,9 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   _miscController.HideWinPanel();
   co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
+  // A spot faded from the felt comes back over a second for the next round.
   for (int pot = CARIBBEAN_FIRST_POT; pot <= CARIBBEAN_LAST_POT; ++pot) {
-    Fade(Chips()[SpotId(pot)].Place(), 1, 0);
+    Fade(Chips()[SpotId(pot)].Place(), 1, _speed);
   }
   CloseRound();
 }
