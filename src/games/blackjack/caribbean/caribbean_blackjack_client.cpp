@@ -243,7 +243,10 @@ Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
 
 Sequence CaribbeanBlackjackClient::AnimDouble(CaribbeanCard card) {
   _doubledPots.insert(card.pot);
-  ShowRaise(SpotId(card.pot));
+  // The double stands in a stack of its own beside the hand's bet.
+  const SpotId spot(card.pot);
+  Chips().AddChipStacks(spot, GetRound().StakeOn(spot) - Chips()[spot].Money(), 1);
+  UpdateBettingUI();
   co_await Beat(0.75);
   _cardController.DealUserCard(card.pot - 1, card.cardID);
   co_await Beat(1.35);

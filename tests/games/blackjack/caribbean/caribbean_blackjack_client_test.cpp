@@ -237,6 +237,19 @@ TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
   });
 }
 
+// A double stands in a stack of its own beside the hand's bet.
+TEST(CaribbeanBlackjackClient, ADoubleStandsBesideTheBet) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts 7h 6s Th Kc"));
+    app.Play({"chip2", "ok", "noBet", "double"});
+    app.Wait(0.75);
+    const std::map<long, int> stacks = StacksWithin("hand1Spot");
+    EXPECT_EQ(stacks.size(), 2);
+    for (const auto& [x, chips] : stacks) EXPECT_EQ(chips, 1) << x;
+  });
+}
+
 // A busted hand's spot fades from the felt over a second as the hand is settled, and comes back
 // over a second as the hand is over.
 TEST(CaribbeanBlackjackClient, ABustedHandsSpotFadesOutAndBack) {
