@@ -160,7 +160,7 @@ void BettingPhases::Ask(size_t phase) {
   }
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
   std::vector<Choice> choices{
-      SkipChoice(), Choice::Main("enterBet", "Bet " + Phase().name, [=, this] { Enter(phase); })};
+      SkipChoice(), Choice::Main("enterBet", EnterCaption(), [=, this] { Enter(phase); })};
   if (phase == EnabledFrom(ANTE) && _plan.offersRebet && Phase().offersRebetWithoutAnte)
     choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);
@@ -169,13 +169,16 @@ void BettingPhases::Ask(size_t phase) {
 void BettingPhases::AskShare() {
   Lay(WithShare(0));
   // Tested here against all that is laid, not by the button against the share alone.
-  Choice yes = Choice::Bet("enterBet", Phase().name, WithShare(1)[Phase().spot], [this] {
+  const auto answer = [this] {
     const Stakes stakes = WithShare(1);
     if (!_table.CanBet(stakes)) return Phase().refusedShareSkips ? Finish() : AskShare();
     Lay(stakes);
     // Where it is the last bet, the yes is the table's Deal button.
     Finish(_plan.dealButtonDelay);
-  });
+  };
+  Choice yes = Phase().enterCaption.empty()
+                   ? Choice::Bet("enterBet", Phase().name, WithShare(1)[Phase().spot], answer)
+                   : Choice::Main("enterBet", Phase().enterCaption, answer);
   yes.cost = 0;
   Become(State::Asking, {SkipChoice(), std::move(yes)});
 }
@@ -184,7 +187,7 @@ void BettingPhases::AskSlider(std::optional<Decimal> value) {
   Stakes stakes = _stakes;
   SetStake(stakes, Phase(), 0);
   Lay(stakes);
-  Choice yes = Choice::Main("enterBet", "Bet " + Phase().name, [this] {
+  Choice yes = Choice::Main("enterBet", EnterCaption(), [this] {
     const Decimal chosen = _table.GetSliderValue();
     Stakes stakes = _stakes;
     SetStake(stakes, Phase(), chosen);
@@ -351,9 +354,14 @@ Choice BettingPhases::RebetChoice() {
 }
 
 Choice BettingPhases::SkipChoice() {
-  Choice skip{"noBet", "No " + Phase().name, [this] { Finish(); }};
+  const std::string& caption = Phase().skipCaption;
+  Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption, [this] { Finish(); }};
   skip.silent = PassesOnQuietly();
   return skip;
+}
+
+std::string BettingPhases::EnterCaption() const {
+  return Phase().enterCaption.empty() ? "Bet " + Phase().name : Phase().enterCaption;
 }
 
 bool BettingPhases::PassesOnQuietly() const {

@@ -99,6 +99,8 @@ class BettingPhases : public Owner {
 
   Choice RebetChoice();
   Choice SkipChoice();
+  // The question's yes where it is a button of its own.
+  std::string EnterCaption() const;
   // Whether leaving this side bet goes on to another rather than to the deal, and is not heard.
   bool PassesOnQuietly() const;
 

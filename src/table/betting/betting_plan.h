@@ -68,6 +68,10 @@ struct BetPhase {
   std::optional<double> dealDelay = std::nullopt;
   // What its button reads once its bet is laid, in place of OK or Deal.
   std::string doneCaption = {};
+  // What its question's buttons read, where they differ from "No <name>" and "Bet <name>" (or the
+  // name and the share's cost).
+  std::string skipCaption = {};
+  std::string enterCaption = {};
   // Seconds at normal speed for which Clear and Last Bet take its buttons away, where they differ
   // from the plan's.
   struct Pauses {

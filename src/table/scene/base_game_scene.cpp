@@ -239,8 +239,12 @@ void BaseGameScene::MarkShown(SpotId spot) {
 }
 
 void BaseGameScene::DropFromPanel(SpotId spot) {
-  _droppedFromPanel.insert(spot);
+  TakeOffPanel(spot);
   MarkShown(spot);
+}
+
+void BaseGameScene::TakeOffPanel(SpotId spot) {
+  _droppedFromPanel.insert(spot);
   UpdateBettingUI();
 }
 

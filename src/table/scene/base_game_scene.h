@@ -116,6 +116,9 @@ class BaseGameScene : public View, private RoundListener {
   }
   // Shows that a held bet is lost, and takes its stake off the bet panel for the rest of the hand.
   void DropFromPanel(SpotId spot);
+  // Takes a bet's stake off the bet panel for the rest of the hand; the balance still waits for
+  // the bet to be shown.
+  void TakeOffPanel(SpotId spot);
   const Round& GetRound() const { return _baseServer->GetRound(); }
   BaseSettingPanel& Settings() const { return *_baseSettingPanel; }
   BaseChipController& Chips() { return *_baseChipController; }

@@ -21,7 +21,8 @@ enum class RevealStep {
   HideWinPanel,
   Sweep,  // To the player or to the dealer, as the bet came out.
   ShowBalance,
-  Pause,  // Its wait alone.
+  LeavePanel,  // The stake leaves the bet panel; the balance waits for ShowBalance.
+  Pause,       // Its wait alone.
 };
 
 struct RevealBeat {

@@ -274,6 +274,9 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
     case ShowBalance:
       MarkShown(reveal.spot);
       break;
+    case LeavePanel:
+      TakeOffPanel(reveal.spot);
+      break;
     case Pause:
       break;
   }

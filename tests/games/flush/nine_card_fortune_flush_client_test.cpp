@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
@@ -66,6 +68,34 @@ TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsA
     app.Play({"raise"});
     EXPECT_EQ(app.Bankroll(), 1000 - 50 + 60 + 40 + 40 + 50'010);
   });
+}
+
+// What the buttons offered now read, by name.
+std::map<std::string, std::string> Captions(lab::Driver& app) {
+  std::map<std::string, std::string> captions;
+  for (const lab::Control& control : app.Controls()) captions[control.name] = control.caption;
+  return captions;
+}
+
+// Each side bet is asked with No Bet and Enter, with different bets or without, and the decision
+// is Raise without an amount.
+TEST(NineCardFortuneFlushClient, AsksEachSideBetWithNoBetAndEnter) {
+  for (const int differentBets : {0, 1}) {
+    AtTable(1000,
+            [&](lab::Driver& app) {
+              app.Cards(HEARTS);
+              app.Play({"red", "chip2", "ok"});
+              for (int bet = 0; bet < 3; ++bet) {
+                const auto captions = Captions(app);
+                EXPECT_EQ(captions.at("noBet"), "No Bet") << differentBets << bet;
+                EXPECT_EQ(captions.at("enterBet"), "Enter") << differentBets << bet;
+                app.Play({"noBet"});
+              }
+              app.Settle();
+              EXPECT_EQ(Captions(app).at("raise"), "Raise") << differentBets;
+            },
+            {{Key::NineCardBonusSettingDifferentBet, differentBets}});
+  }
 }
 
 // The ante's OK waits a moment before the next offer and the Player's 6 a moment after its spot is

@@ -2,6 +2,7 @@
 
 #include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "four_card_deals.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -31,6 +32,47 @@ void PlayOnce(lab::Driver& app, const char* player, const char* dealer) {
 bool ComesToShow(lab::Driver& app, const std::string& text) {
   for (int step = 0; step < 300 && !app.Shows(text); ++step) app.Wait(0.1);
   return app.Shows(text);
+}
+
+int PanelShows(const char* panel) {
+  return std::stoi(
+      BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+}
+
+// The ante and the Play stay on the bet panel while the Super Bonus is told; a lost Super Bonus
+// leaves it as its words come, and they follow half a second later.
+TEST(CrazyFourSceneController, TheBetPanelKeepsTheAnteAndPlayUntilTheSuperBonusIsTold) {
+  AtTable([](lab::Driver& app) {
+    PlayOnce(app, "Qs Jh 8d 6c 2s", "Ks Kh 9d 7c 3s");
+    ASSERT_TRUE(ComesToShow(app, "You lose"));
+    app.Wait(2);
+    EXPECT_EQ(PanelShows("currentBetPanel"), 75);
+    ASSERT_TRUE(ComesToShow(app, "Super Bonus lost"));
+    int least = 75;
+    for (double waited = 0; waited < 0.3; waited += 0.05) {
+      least = std::min(least, PanelShows("currentBetPanel"));
+      app.Wait(0.05);
+    }
+    EXPECT_GE(least, 50);
+    app.Wait(1);
+    EXPECT_EQ(PanelShows("currentBetPanel"), 0);
+  });
+}
+
+// A won Queen Up leaves the bet panel as its chips set off; the balance takes them three seconds
+// later.
+TEST(CrazyFourSceneController, AWonQueenUpLeavesTheBetPanelBeforeTheBalanceTakesIt) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(four_card_test::Alternately(Ids("Qs Qd 9c 7h 4s"), Ids("Ks Jh 8d 6c 2s")));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    ASSERT_TRUE(ComesToShow(app, "Queen Up Win +"));
+    const int bet = PanelShows("currentBetPanel"), balance = PanelShows("userMoneyPanel");
+    const double betFalls = SecondsUntil(app, [&] { return PanelShows("currentBetPanel") < bet; });
+    const double balanceRises =
+        SecondsUntil(app, [&] { return PanelShows("userMoneyPanel") > balance; });
+    EXPECT_NEAR(balanceRises, 3, 0.3) << betFalls;
+  });
 }
 
 // The Super Bonus is laid with the ante, so an ante is tested at twice its amount.

@@ -76,7 +76,7 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   _wagerSlider.LimitTypingSound(0.1);
   _wagerSlider.ShowNormalAmount();
   _wagerSlider.OnChange([this](Decimal wager) {
-    if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+    if (!_isSettingWager) _lastWagerShare = wager / _mostWager;
   });
   Listen(MessengerDefine::OnChangeBankroll, [this] {
     // Waiting between hands, the table opens nothing, but says when too little is left to play.
@@ -114,14 +114,17 @@ void BanLuckSceneController::OpenWager(bool isAfterAdvert) {
     DialogManager::ShowNotEnoughMoney(BanLuckServer::MIN_BANKROLL);
     return;
   }
-  const Decimal most = BanLuckServer::GetMaxWager(bankroll).Floor();
-  const Decimal middle = ((1 + most) / 2).Round();
-  Decimal start = _lastBetMoney > 0 ? std::min(_lastBetMoney, most) : middle;
-  if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * most).Round());
+  // The middle and the share are of the whole range; the slider, in whole chips, stops at the last
+  // whole chip within it.
+  _mostWager = BanLuckServer::GetMaxWager(bankroll);
+  const Decimal top = _mostWager.Floor();
+  const Decimal middle = ((1 + _mostWager) / 2).Round();
+  Decimal start = _lastBetMoney > 0 ? _lastBetMoney : middle;
+  if (_lastWagerShare) start = std::max(middle, (*_lastWagerShare * _mostWager).Round());
   if (isAfterAdvert) start = middle;
   _wagerPanel.SetActive(true);
   _isSettingWager = true;
-  _wagerSlider.InitThenShow(1, most, std::max(start, Decimal(1)));
+  _wagerSlider.InitThenShow(1, top, std::clamp(start, Decimal(1), top));
   _isSettingWager = false;
   _openingWager = AnimOpenWager(isAfterAdvert);
 }

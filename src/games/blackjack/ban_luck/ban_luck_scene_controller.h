@@ -84,6 +84,8 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   int _computerPlaySpeed = 2;
   // Where the player last moved the slider, as a share of the most that could be wagered then.
   std::optional<Decimal> _lastWagerShare;
+  // A twelfth of the bankroll as the wager was opened, to the cent and beyond.
+  Decimal _mostWager = 1;
   // While the table itself sets the slider.
   bool _isSettingWager = false;
   // From the opening of the wager selection until a round starts.

@@ -66,6 +66,8 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                                 .toPlayer = {Insurrance},
                                 .clears = {Hand1, Hand2},
                                 .counted = std::move(counted)});
+  _cardController.SetClosesUpAtCardPace(true);
+  _cardController.SetDealerCardLandsInPlace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
 }
@@ -326,7 +328,7 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
     co_await AnimDealerPlay();
   } else if (!_cardController.IsDealerCardShown() && round.dealerHandRank.isBlackjack) {
     // A blackjack that no look has turned is shown before the hands that it beats or ties.
-    _cardController.ShowDealerCard();
+    _cardController.ShowDealer2ndCard();
     _dealerHandRank.ShowBlackjackRank(round.dealerHandRank, false, GAME);
     co_await Beat(1);
   }
@@ -383,7 +385,7 @@ Sequence CaribbeanBlackjackClient::PayHand(BlackjackPotResult hand) {
 
 Sequence CaribbeanBlackjackClient::AnimDealerPlay() {
   const CardIds& cards = _server.GetResult().listDealerCard;
-  if (!_cardController.IsDealerCardShown()) _cardController.ShowDealerCard();
+  _cardController.ShowDealer2ndCard();
   co_await Beat(0.6);
   _dealerHandRank.ShowBlackjackRank(CaribbeanBlackjackServer::CalculateRank({cards[0], cards[1]}),
                                     false, GAME);

@@ -23,7 +23,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   const int upCard = Server().GetDealerUpCard();
   co_await Beat(_style.beforeBlackjack);
   if (BlackjackHandRanker::IsAceCard(upCard) || BlackjackHandRanker::IsTenCard(upCard)) {
-    co_await AnimShowDealerCard(_style.holeCardTurn + 0.5, 1.5);
+    co_await AnimShowDealerCard(0.5, 1.5);
   }
   const CardHandCompareResult outcome = OutcomeOf(Server().GetResult());
   co_await ShowBanner(outcome, Returned(HandSpots()));
@@ -110,7 +110,11 @@ Sequence ClassicBlackjackScene::AnimateDealerDrawCard() {
 
 Sequence ClassicBlackjackScene::AnimShowDealerCard(double beforeRank, double afterRank) {
   if (_cardController.IsDealerCardShown() || _look.IsRunning()) co_return;
-  _cardController.ShowDealerCard();
+  if (_style.waitsForReveal) {
+    co_await _cardController.AnimShowDealerCard();
+  } else {
+    _cardController.ShowDealerCard();
+  }
   co_await Beat(beforeRank);
   ShowDealerRank(Server().GetDealerRank());
   co_await Beat(afterRank);

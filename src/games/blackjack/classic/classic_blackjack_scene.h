@@ -19,8 +19,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     const char* jackpotKey;
     double shuffleNotice;
     double beforeBlackjack;
-    // Where a player's blackjack waits for the hole card to turn before the dealer's value shows.
-    double holeCardTurn = 0;
+    // Whether the table waits for the dealer's cards to turn before it goes on.
+    bool waitsForReveal = false;
     double blackjackShown;
     // From the start of a look under a ten to what follows it.
     double blackjackChecked;

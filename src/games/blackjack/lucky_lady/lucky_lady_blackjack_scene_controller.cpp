@@ -47,7 +47,7 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
                             {.jackpotKey = ServerDataKey::LuckyLadyBlackjack,
                              .shuffleNotice = 2.15,
                              .beforeBlackjack = 2.5,
-                             .holeCardTurn = 0.2,
+                             .waitsForReveal = true,
                              .blackjackShown = 2,
                              .blackjackChecked = 2.5,
                              .noBlackjackChecked = 2.5,

@@ -22,8 +22,9 @@ constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
 constexpr double TIME_FRAMES_AFTER_DIM = 0.65;
 constexpr int BEST_TOTAL = 21;
-// A row closing up after a card is added to it.
+// A row closing up after a card is added to it, and the new card turning after it sets off.
 constexpr double CLOSE_UP = 0.1;
+constexpr double TIME_BETWEEN_REVEALS = 0.2;
 // A switched card rises clear of the other on its way across; the other passes just under.
 constexpr Vec2 SWAP_LIFT{0, -10};
 constexpr Vec2 SWAP_DIP{0, -1};
@@ -143,8 +144,19 @@ void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot
   }
 }
 
-void BlackjackCardController::ShowDealerCard() {
-  FlipCards(_dealer.cards, 0.2);
+Sequence BlackjackCardController::AnimShowDealerCard() {
+  co_await NextFrame();
+  for (size_t i = 1; i < _dealer.cards.size(); ++i) {
+    CardView& card = *_dealer.cards[i];
+    if (card.IsCardBack() && !card.IsTurning()) card.AnimFlipCard();
+    co_await Wait(TIME_BETWEEN_REVEALS * _speed);
+  }
+}
+
+void BlackjackCardController::ShowDealer2ndCard() {
+  if (!HasHoleCard()) return;
+  CardView& card = *_dealer.cards[1];
+  if (card.IsCardBack() && !card.IsTurning()) card.AnimFlipCard();
 }
 
 Sequence BlackjackCardController::AnimateCheckBjDealer(bool isBlackjack, bool isBurn20) {
@@ -234,12 +246,14 @@ Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   const size_t count = hand.cards.size() + 1;
   hand.place.Set("count", count);
   CardView& card = GetCard(id);
-  const Vec2 halfStep{hand.place.Get("step").AsDouble() / 2, 0};
+  const bool landsInPlace = &hand == &_dealer && _dealerCardLandsInPlace;
+  const Vec2 halfStep{landsInPlace ? 0 : hand.place.Get("step").AsDouble() / 2, 0};
   card.MoveToPos(PlaceIn(hand, count - 1, count) + halfStep, _timeCardMove * _speed, hand.place);
   hand.cards.push_back(&card);
   co_await Wait(_timeCardMove * _speed);
+  const double closeUp = _closesUpAtCardPace ? _timeCardMove : CLOSE_UP;
   for (size_t i = 0; i < count; ++i) {
-    Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), CLOSE_UP * _speed);
+    Move(hand.cards[i]->GetNode(), PlaceIn(hand, i, count), closeUp * _speed);
   }
   co_await Wait(CLOSE_UP * _speed);
   // Until the face turns up: what a table then says of the hand follows the card it names.

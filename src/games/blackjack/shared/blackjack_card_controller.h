@@ -32,11 +32,23 @@ class BlackjackCardController : public BaseCardController {
   // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
+  // Whether a row closes up after a drawn card lands as slowly as a card moves, where it takes a
+  // tenth of a second by default. The card turns a tenth after the row begins to close either way.
+  void SetClosesUpAtCardPace(bool atCardPace) { _closesUpAtCardPace = atCardPace; }
+  // Whether a card drawn to the dealer lands in its place at once, the row then making room for
+  // it, where it lands half a step further out by default.
+  void SetDealerCardLandsInPlace(bool inPlace) { _dealerCardLandsInPlace = inPlace; }
   // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
   // seconds after the first.
   void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
 
-  void ShowDealerCard();
+  // Turns the dealer's cards past the first that still lie face down, a frame from now, and
+  // pauses a moment after each of them, face down or not. The table that waits for it runs the
+  // sequence.
+  Sequence AnimShowDealerCard();
+  void ShowDealerCard() { AnimShowDealerCard(); }
+  // Turns the hole card at once, where it still lies face down.
+  void ShowDealer2ndCard();
   // Whether the dealer's second card lies on the table face up.
   bool IsDealerCardShown() const { return HasHoleCard() && !_dealer.cards[1]->IsCardBack(); }
   // A table may deal the dealer's second card only once it is wanted.
@@ -80,6 +92,8 @@ class BlackjackCardController : public BaseCardController {
 
   Hand _dealer;
   std::vector<Hand> _hands;
+  bool _closesUpAtCardPace = false;
+  bool _dealerCardLandsInPlace = false;
 };
 
 }  // namespace quenby

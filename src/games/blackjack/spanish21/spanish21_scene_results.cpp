@@ -34,6 +34,8 @@ const std::map<Spanish21BonusType, const char*> BONUS_BANNERS{
 };
 
 constexpr double PUSH_SHOWN = 1.5;
+// The dealer's push comes and goes slowly, on the no-win banner.
+constexpr double PUSH_FADE = 2;
 constexpr double BONUS_SHOWN = 1.18;
 // A suited natural's words stand this long, and the hand is paid this long after they come.
 constexpr double SUITED_SHOWN = 2;
@@ -93,7 +95,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
     co_await Beat(1.05);
     if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) _miscController.HideTextWin();
   }
-  if (result.isDealerPush22 || result.isDealerPush16) _miscController.HidePushObject();
+  if (result.isDealerPush22 || result.isDealerPush16) _miscController.HideNoWinObject(PUSH_FADE);
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
   co_await Beat(1);
   Collect(HandSpots());
@@ -159,8 +161,8 @@ Sequence Spanish21SceneController::AnimBustAndPush22() {
 Sequence Spanish21SceneController::AnimShowHoleCard() {
   if (!_cardController.HasHoleCard()) {
     co_await _cardController.DealDealerCard(_server.GetListDealerCard().at(1));
-  } else if (!_cardController.IsDealerCardShown()) {
-    _cardController.ShowDealerCard();
+  } else {
+    _cardController.ShowDealer2ndCard();
   }
   co_await Beat(0.9);
 }
@@ -209,7 +211,7 @@ void Spanish21SceneController::ReportHands(const Spanish21Result& result) const 
 
 Sequence Spanish21SceneController::AnimDealerPush(std::string text) {
   SoundManager::PlayDrawSound();
-  _miscController.ShowPushObject(text);
+  _miscController.ShowNoWinObject(text, PUSH_FADE);
   co_await Beat(PUSH_SHOWN);
 }
 

@@ -76,7 +76,9 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
                     .rebetNeedsWhenOff = true,
                     .shareOfAnte = share,
                     .shareStoresLastBet = true,
-                    .refusedShareSkips = true};
+                    .refusedShareSkips = true,
+                    .skipCaption = "No Bet",
+                    .enterCaption = "Enter"};
   };
   // The ante's OK waits a moment before whatever follows it, and the Player's 6 is offered a
   // moment after its spot is marked; the 9 Card Bonus follows at once.
@@ -159,6 +161,8 @@ void NineCardFortuneFlushClient::OfferDecision() {
     _trail.Dissmiss();
     _server.RequestEndGame(true);
   });
+  // The raise is always the ante's amount, and its button says no more than that it is one.
+  raise.caption = "Raise";
   // What is left must cover the stakes still on the table besides the raise, and the refusal
   // names them all.
   for (const SpotId spot : GetRound().Spots()) {

@@ -17,16 +17,19 @@ constexpr double TEXT_LIFE = 0.5 + 2.35;
 const RevealBeat WON_TEXT{CountText, 1, {}, TEXT_LIFE, {}, true};
 const RevealBeat LOST_TEXT{ShowText, 0, {}, TEXT_LIFE, {}, true};
 // clang-format off
+// The Queen Up leaves the bet panel as its chips go; what it won reaches the balance later.
 const RevealScript QUEEN_UP_REVEAL{
-    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.55}, {Sweep, 3}, {ShowBalance, 1},
-            {HideWinPanel, 1.35}},
-    .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep, 0.85}}};
-// The Super Bonus's loss and push follow a pause of their own; the push's words fade slowly out.
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.55}, {LeavePanel}, {Sweep, 3},
+            {ShowBalance, 1}, {HideWinPanel, 1.35}},
+    .lost = {LOST_TEXT, {Pause, 1.5}, {Sweep}, {LeavePanel, 0.85}}};
+// The Super Bonus leaves the bet panel before its winnings are laid, or, lost or pushed, after a
+// pause of its own. A push comes home at once; its words fade slowly out.
 const RevealScript SUPER_BONUS_REVEAL{
-    .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 1.25}, {Sweep, 2}, {ShowBalance, 1},
-            {HideWinPanel, 1.05}},
-    .lost = {LOST_TEXT, {Sweep, 0.5}},
-    .pushed = {{ShowText}, {Sweep, 2.35}, {HideText, 0.5, {}, {}, 0.7}}};
+    .won = {WON_TEXT, {ShowWinPanel, 1}, {LeavePanel}, {PayBeside, 1.25}, {Sweep, 2},
+            {ShowBalance, 1}, {HideWinPanel, 1.05}},
+    .lost = {{LeavePanel}, LOST_TEXT, {Sweep, 0.5}},
+    .pushed = {{LeavePanel}, {ShowText}, {ShowBalance}, {Sweep, 2.35},
+               {HideText, 0.5, {}, {}, 0.7}}};
 const RevealScript SIX_CARD_REVEAL{
     .won = {WON_TEXT, {ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
@@ -49,11 +52,13 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
   Pace({&_cardController, &_qualifiedText});
+  // The ante and the Play stay on the bet panel until the Super Bonus has been told.
+  HoldOnPanel({Ante, PlayBet});
 }
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
-// ante's OK deals at once.
+// ante's OK deals at once. No deal is told to the analytics as a game started.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -67,6 +72,7 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
       .autoRebetDelay = 0.75,
       .lastBetPause = 0.25,
       .dealReadsLastListed = true,
+      .startLog = BettingPlan::StartLog::Never,
   };
 }
 
@@ -145,6 +151,7 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
     co_await AnimSuperBonus(showdown.superBonusType);
     ReportHandFourCard(showdown.userHand);
   }
+  for (const SpotId spot : MAIN_BETS) DropFromPanel(spot);
   if (IsStaked(SixCard)) co_await Beat(2);
   co_await AnimSixCard(SixCard, showdown.sixCard, _cardController, _payoutTable.sixCard,
                        "Six Card Bonus Win +", "Six Card Bonus lost", SIX_CARD_REVEAL);

@@ -77,7 +77,8 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });
 }
 
-// Ace Up and Ace Baby share a last bet, as each variant offers only one of them.
+// Ace Up and Ace Baby share a last bet, as each variant offers only one of them. No deal is told
+// to the analytics as a game started.
 BettingPlan FourCardPokerClient::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante, .name = "Ante", .lastBetSlot = 0, .pauses = {.clear = 0.25}},
@@ -100,6 +101,7 @@ BettingPlan FourCardPokerClient::GetBettingPlan() const {
       .lastBetPause = 0.25,
       .deadSideBetPassesOn = true,
       .dealReadsLastListed = true,
+      .startLog = BettingPlan::StartLog::Never,
   };
 }
 

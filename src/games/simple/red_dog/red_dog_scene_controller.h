@@ -41,13 +41,15 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
   enum class Ending { Spread, Push, Pair };
 
   BettingPlan GetBettingPlan() const override {
-    // Last Bet lays again what was last laid, also chips taken back before a deal.
+    // Last Bet lays again what was last laid, also chips taken back before a deal. No deal is told
+    // to the analytics as a game started.
     return {
         .phases = {{.spot = _ante, .name = "Ante", .lastBetSlot = 0, .lastBetFollowsLaid = true}},
         .dealDelay = 0,
         .clearPause = 1,
         .lastBetPause = 0.5,
-        .offersRebet = false};
+        .offersRebet = false,
+        .startLog = BettingPlan::StartLog::Never};
   }
   void RequestStartGame(const Stakes& stakes) override;
 

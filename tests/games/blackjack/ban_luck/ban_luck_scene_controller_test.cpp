@@ -237,6 +237,27 @@ TEST(BanLuckSceneController, ReopensTheWagerWhereThePlayerLeftIt) {
   }
 }
 
+// The slider goes in whole chips up to a twelfth of the bankroll, and its middle and the share
+// where it was left are of that twelfth to the cent: a bankroll of 2,355 opens it at 99 of 196.25,
+// and one last left at the top of 108.25 reopens at 998 of 1,000.
+TEST(BanLuckSceneController, MeasuresTheWagerAgainstAWholeTwelfth) {
+  RunApp({.table = "BanLuck"}, [](lab::Driver& app) {
+    const Text amount = BaseGameScene::Instance->Find<Text>("sliderAmount");
+    app.SetBankroll(2355);
+    app.Settle();
+    EXPECT_EQ(amount.GetText(), "99");
+    app.SetBankroll(1299);
+    app.Settle();
+    app.Slide("slider", 1);
+    EXPECT_EQ(amount.GetText(), "108");
+    PlayTheRoundToThePause(app);
+    app.SetBankroll(12'000);
+    app.Play({"newBet"});
+    app.Settle();
+    EXPECT_EQ(amount.GetText(), "998");
+  });
+}
+
 // A wager is written whole up to 99,999, not in the short form of larger amounts.
 TEST(BanLuckSceneController, WritesTheWagerWhole) {
   RunApp({.table = "BanLuck"}, [](lab::Driver& app) {

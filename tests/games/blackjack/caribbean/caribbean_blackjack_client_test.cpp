@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
@@ -217,6 +220,55 @@ TEST(CaribbeanBlackjackClient, PaysTwoBlackjacksWithoutALook) {
     app.Settle();
     EXPECT_FALSE(isChecked);
     EXPECT_EQ(app.Bankroll(), 1000 - 2);
+  });
+}
+
+// A hit lands beside the hand, and the row then closes up as slowly as a card moves; the new card
+// starts to turn a tenth of a second after the row sets off. A card drawn to the dealer lands in
+// its place at once, and the dealer's row then makes room for it.
+TEST(CaribbeanBlackjackClient, DrawnCardsComeToTheirRows) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("8s 4h 2s 3h 4d 8c 5c 9c"));
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.CanTap("hit"));
+    const int hit = Ids("5c")[0];
+    const auto others = [&] {
+      std::vector<Vec2> places;
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() != hit) places.push_back(*CardPlace(card->ID()));
+      }
+      return places;
+    };
+    const std::vector<Vec2> still = others();
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return others() != still; });
+    const double turns = SecondsUntil(app, [&] {
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* card) {
+        return card->ID() == hit && card->IsTurning();
+      });
+    });
+    std::vector<Vec2> before = others();
+    app.Wait(0.01);
+    const double settles = turns + 0.01 + SecondsUntil(app, [&] {
+                             const std::vector<Vec2> now = others();
+                             return std::exchange(before, now) == now;
+                           });
+    EXPECT_NEAR(turns, 0.1, 0.03);
+    EXPECT_NEAR(settles, 0.35, 0.04);
+
+    const int upCard = Ids("8s")[0];
+    const int drawn = Ids("9c")[0];
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("stand"));
+    const Vec2 upCardStill = *CardPlace(upCard);
+    app.Play({"stand"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return CardPlace(upCard)->x != upCardStill.x; });
+    const Vec2 landed = *CardPlace(drawn);
+    app.Wait(0.5);
+    EXPECT_NEAR(landed.x, CardPlace(drawn)->x, 1);
+    EXPECT_LT(CardPlace(upCard)->x, upCardStill.x - 10);
   });
 }
 

@@ -289,6 +289,35 @@ TEST(Spanish21SceneController, LeavesTheHoleCardDownAfterANatural) {
   }
 }
 
+// The dealer's push stands on the no-win banner, which comes in and goes over two seconds.
+TEST(Spanish21SceneController, AnnouncesTheDealersPushSlowly) {
+  const struct {
+    BlackjackVariant variant;
+    const char* cards;
+    const char* words;
+  } cases[] = {{BlackjackVariant::FreeBetBlackjack, "Ts 6s Th 9h 6h", "Dealer pushes on 22"},
+               {BlackjackVariant::DoubleUp, "Ts 6s Th 9h", "Dealer pushes on 16"}};
+  for (const auto& c : cases) {
+    AtTable(c.variant, [&c](lab::Driver& app) {
+      app.Cards(Ids(c.cards));
+      app.Play({"chip2", "ok"});
+      for (int i = 0; i < 12 && !app.CanTap("stand"); ++i) {
+        for (const char* skip : {"noBet", "nobust"}) {
+          if (app.CanTap(skip)) app.Tap(skip);
+        }
+        app.Settle();
+      }
+      app.Tap("stand");
+      const Node banner = BaseGameScene::Instance->Find("loseCaption");
+      SecondsUntil(app, [&] { return banner.IsShown() && app.Shows(c.words); });
+      EXPECT_EQ(banner.Get("text").AsString(), c.words);
+      EXPECT_NEAR(SecondsUntil(app, [&] { return banner.Alpha() == 1; }), 2, 0.05) << c.words;
+      EXPECT_NEAR(FadeOutTime(app, "loseCaption", c.words), 2, 0.05) << c.words;
+      EXPECT_FALSE(BaseGameScene::Instance->Find("pushCaption").IsShown()) << c.words;
+    });
+  }
+}
+
 // Caribbean 21's insurance is debited chip by chip, up to half of what the hand has staked, and
 // Clear gives it back whole. Each chip needs only itself covered: the earlier ones are paid. It is
 // offered again with every decision, opens on what lies on it, and may be cleared then.
