@@ -47,6 +47,29 @@ void AnimHide(View& owner, Node panel, std::function<void()> callback, double se
   });
 }
 
+void AnimShowFromHalf(View& owner, Node panel, double seconds) {
+  AnimShowSimpleFade(owner, panel, seconds);
+  const Node box = BoxOf(panel);
+  box.ScaleAsPicture();
+  box.SetScale(0.5);
+  owner.Scale(box, 1, seconds);
+}
+
+void AnimHideToHalf(View& owner, Node panel, double seconds) {
+  const Node box = BoxOf(panel);
+  box.SetEnabled(false);
+  // Drawn as a picture as it shrinks, and so it fades as one.
+  box.Thaw();
+  box.ScaleAsPicture();
+  box.SetScale(1);
+  panel.SetAlpha(1);
+  owner.Scale(box, 0.5, seconds);
+  owner.Fade(panel, 0, seconds).Then([panel, box] {
+    box.SetEnabled(true);
+    panel.SetActive(false);
+  });
+}
+
 Sequence AnimUpdate(Owner&, double duration, std::function<void(double)> updateCallBack,
                     std::function<void()> finalCallBack, double delay) {
   if (delay > 0) co_await Wait(delay);

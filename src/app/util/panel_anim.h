@@ -17,6 +17,12 @@ void AnimShowSimpleFade(View& owner, Node panel, double seconds = 0.35);
 // the panel. Showing the panel again meanwhile calls both off.
 void AnimHide(View& owner, Node panel, std::function<void()> callback = {}, double seconds = 0.5);
 
+// Fades in as it grows from half its size to its own, both over `seconds`.
+void AnimShowFromHalf(View& owner, Node panel, double seconds);
+// From in full sight, fades out as it shrinks to half its size, both over `seconds`, and is then
+// deactivated.
+void AnimHideToHalf(View& owner, Node panel, double seconds);
+
 // The same for a view's own node.
 inline void AnimShow(View& panel) {
   AnimShow(panel, panel.GetNode());

@@ -82,6 +82,10 @@ void BaseSettingPanel::Close() {
   if (_sheet) _sheet->Hide();
 }
 
+void BaseSettingPanel::ReadStoredAgain() {
+  if (_sheet) _sheet->ForgetHeldWithTable();
+}
+
 void BaseSettingPanel::ShowStoredOptions() {
   if (_sheet) _sheet->Refresh();
 }
@@ -98,6 +102,7 @@ SettingSheet& BaseSettingPanel::Sheet() {
       .offersStart = [this] { return !(_hooks.isGamePlaying && _hooks.isGamePlaying()); },
       .fadesIn = _fadesIn,
       .offersStartAfter = _offersStartAfter,
+      .growsOver = _growsOver,
       .opensAtTop = _opensAtTop};
   const Node node = Template::Load("SettingSheet").Create(Scenes::FunctionCanvas());
   _sheet = &node.Attach<SettingSheet>(_rows, _variants.groups, std::move(listener));

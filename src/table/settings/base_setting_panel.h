@@ -52,6 +52,9 @@ class BaseSettingPanel : public Owner {
   // Its start or OK come up so many seconds after it opens, whatever the table's speed, and after
   // each time it is shown again while open. Before the panel is first shown.
   void OffersStartAfter(double seconds) { _offersStartAfter = seconds; }
+  // Opens from half its size and closes to it, fading, over so many seconds. Before the panel is
+  // first shown.
+  void GrowsFromHalf(double seconds) { _growsOver = seconds; }
   // Its options open scrolled to their top each time. Before the panel is first shown.
   void OpensAtTheTop() { _opensAtTop = true; }
 
@@ -68,6 +71,8 @@ class BaseSettingPanel : public Owner {
   bool IsOn(const SwitchOption& option) const;
   // As stored, or, for one stored on close, where it was last left while the panel is open.
   int ValueOf(const RangeOption& option) const;
+  // As stored, or, for one stored with the table, as last chosen while the table is open.
+  int IndexOf(const ChoiceOption& option) const { return option.Index(Held(option.key)); }
   // Puts a range at a value of the table's choosing, which the panel shows: stored at once, or
   // for one stored on close, held until the panel closes.
   void Choose(const RangeOption& option, int value);
@@ -86,6 +91,9 @@ class BaseSettingPanel : public Owner {
   // Opens the panel at its pay tables, or straight at the variant chooser.
   void ShowPayTables();
   void OnClickGameVariants(std::optional<int> tab = {});
+  // The options stored with the table go back to what the store has, as the page is prepared
+  // afresh.
+  void ReadStoredAgain();
   // For an option that a panel of its own has stored: the rows show it.
   void ShowStoredOptions();
   // Closes the panel without its dismiss hook, where it is open.
@@ -112,6 +120,7 @@ class BaseSettingPanel : public Owner {
   bool _fadesIn = false;
   double _offersStartAfter = 0;
   bool _opensAtTop = false;
+  double _growsOver = 0;
   Ref<SettingSheet> _sheet;
   std::vector<std::string> _namesInForce;
 };

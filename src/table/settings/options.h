@@ -81,9 +81,14 @@ struct ChoiceOption {
   // Offered in a drop-down list, for names too long to stand side by side. The list opens over the
   // rows below, so it belongs near the top of a page.
   bool listed = false;
+  // The panel keeps the player's choice for as long as the table stays open, and stores it only as
+  // the table is left.
+  bool storedWithTable = false;
 
   int Value() const;
   int Index() const { return Value() - firstValue; }
+  // The index of a choice that waits to be stored, if there is one, else as stored.
+  int Index(std::optional<int> held) const { return held ? *held - firstValue : Index(); }
 };
 
 // One of several pay tables for a bet, written as the panel shows them: a column for each table.

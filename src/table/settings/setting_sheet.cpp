@@ -109,7 +109,9 @@ void SettingSheet::Show(Page page) {
   if (_listener.opensAtTop) _optionPage.SetFraction(0);
   PlayTap();
   GetNode().BringToFront();
-  if (_listener.fadesIn) {
+  if (_listener.growsOver > 0) {
+    Utility::AnimShowFromHalf(*this, _panel, _listener.growsOver);
+  } else if (_listener.fadesIn) {
     Utility::AnimShowSimpleFade(*this, _panel);
   } else {
     Utility::AnimShow(*this, _panel);
@@ -162,6 +164,7 @@ void SettingSheet::Hide() {
   }
   std::erase_if(_held, [this](const auto& held) { return !IsHeldWithTable(held.first); });
   MyPlayerDataSaver::Save();
+  if (_listener.growsOver > 0) return Utility::AnimHideToHalf(*this, _panel, _listener.growsOver);
   Utility::AnimHide(*this, _panel);
 }
 
@@ -174,12 +177,19 @@ SettingSheet::~SettingSheet() {
         MyPlayerDataSaver::SetInt(option->key, option->Stored(*held));
       }
     }
+    if (const auto* option = std::get_if<ChoiceOption>(&row.option);
+        option && option->storedWithTable) {
+      if (const auto held = Held(option->key)) MyPlayerDataSaver::SetInt(option->key, *held);
+    }
   }
   MyPlayerDataSaver::Save();
 }
 
 bool SettingSheet::IsHeldWithTable(const std::string& key) const {
   return std::ranges::any_of(_rows, [&key](const SettingRow& row) {
+    if (const auto* option = std::get_if<ChoiceOption>(&row.option)) {
+      return option->storedWithTable && option->key == key;
+    }
     const auto* option = std::get_if<RangeOption>(&row.option);
     return option && option->storedWithTable && option->key == key;
   });
@@ -193,6 +203,11 @@ std::optional<int> SettingSheet::Held(const std::string& key) const {
 
 void SettingSheet::Hold(const std::string& key, int value) {
   _held[key] = value;
+  Refresh();
+}
+
+void SettingSheet::ForgetHeldWithTable() {
+  std::erase_if(_held, [this](const auto& held) { return IsHeldWithTable(held.first); });
   Refresh();
 }
 
@@ -216,6 +231,12 @@ void SettingSheet::Refresh() {
       _refreshing = true;
       slider.SetRange(range->from, range->Top(), range->step);
       slider.SetValue(range->Value(Held(range->key)));
+      _refreshing = false;
+    }
+    if (const auto* choice = std::get_if<ChoiceOption>(&_rows[i].option);
+        choice && choice->storedWithTable) {
+      _refreshing = true;
+      _rowNodes[i].Find<Dropdown>("rowChoices").SetIndex(choice->Index(Held(choice->key)));
       _refreshing = false;
     }
     hasPayTables |= shown && std::holds_alternative<PayGrid>(_rows[i].option);
@@ -342,6 +363,11 @@ void SettingSheet::Bind(Dropdown choices, const ChoiceOption& option) {
   choices.SetOptions(option.choices);
   choices.SetIndex(option.Index());
   choices.OnChanged(*this, [this, &option](int index) {
+    if (_refreshing) return;
+    if (option.storedWithTable) {
+      _held[option.key] = option.firstValue + index;
+      return OnChanged();
+    }
     MyPlayerDataSaver::SetInt(option.key, option.firstValue + index);
     OnChanged();
   });

@@ -36,6 +36,8 @@ class SettingSheet : public View {
     // Seconds, whatever the table's speed, before an opening sheet offers start or OK afresh;
     // until then its buttons stand as they last stood.
     double offersStartAfter = 0;
+    // Seconds over which it opens from half its size and closes to it, fading; 0 springs open.
+    double growsOver = 0;
     // The options page opens scrolled to its top, not where it was left.
     bool opensAtTop = false;
   };
@@ -60,6 +62,8 @@ class SettingSheet : public View {
   // Sets an option stored on close or with the table, which the sheet shows and stores in its
   // time.
   void Hold(const std::string& key, int value);
+  // Lets go of what is held for the table, and shows the options as stored.
+  void ForgetHeldWithTable();
 
  private:
   Node Build(const SwitchOption& option);
@@ -83,7 +87,7 @@ class SettingSheet : public View {
   // Where the chooser has the variant in play.
   int _groupIndex = 0;
   int _tabIndex = 0;
-  // While the sheet sets its sliders itself, which the player has not moved.
+  // While the sheet sets its sliders and lists itself, which the player has not moved.
   bool _refreshing = false;
   bool _open = false;
   // The options stored on close that have been changed since the sheet last closed, and those

@@ -25,6 +25,7 @@
 #include "games/poker_players/shared/stud5_chip_controller.h"
 #include "games/poker_players/shared/stud5_seat.h"
 #include "games/poker_players/stud5/stud5_server.h"
+#include "games/poker_players/stud5/stud5_setting_panel.h"
 #include "games/poker_players/table_settings_steps.h"
 #include "lab/players/computer_poker_hand.h"
 #include "stats/pages/stat_pages.h"
@@ -998,6 +999,34 @@ TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {
       EXPECT_EQ(panel.Find("box").Scale() < 1, springs) << table;
     });
   }
+}
+
+// Stud's page closes as a hand is dealt, fading as it shrinks to half its size, and opens again
+// growing from half its size.
+TEST(PokerTables, StudsPageShrinksToHalfItsSizeAsItCloses) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Settle();
+    const Node panel = Scenes::FunctionCanvas().Find("settingPanel");
+    const Node box = panel.Find("box");
+    ASSERT_TRUE(panel.IsActive());
+    const auto halfway = [&](const char* when) {
+      EXPECT_GT(panel.Alpha(), 0.1) << when;
+      EXPECT_LT(panel.Alpha(), 0.9) << when;
+      EXPECT_GT(box.Scale(), 0.55) << when;
+      EXPECT_LT(box.Scale(), 0.95) << when;
+    };
+    app.Tap("deal");
+    app.Wait(0.15);
+    halfway("closing");
+    app.Wait(0.25);
+    EXPECT_FALSE(panel.IsActive());
+    app.Tap("settings");
+    app.Wait(0.15);
+    halfway("opening");
+    app.Wait(0.25);
+    EXPECT_EQ(panel.Alpha(), 1);
+    EXPECT_EQ(box.Scale(), 1);
+  });
 }
 
 // The hold'em tables' settings open at the top of their page, wherever it was left.
@@ -2007,6 +2036,49 @@ TEST(PokerTables, StudStoresItsSlidersAsTheTableIsLeft) {
     app.Open("BlackJack");
     app.Settle();
     EXPECT_EQ(stored(), (std::array{2, 25, 20}));
+  });
+}
+
+// The cards shown are kept as chosen while the table stays open and the next hand plays them; the
+// store has them only once the table is left.
+TEST(PokerTables, StudStoresItsVariantAsTheTableIsLeft) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    app.SetBankroll(100000);
+    app.Open("Stud5");
+    app.Settle();
+    OpenSettings(app);
+    app.Play({"optionCardsShown", "optionCardsShown1"});
+    app.Play({"close"});
+    app.Wait(10);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 0);
+    OpenSettings(app);
+    EXPECT_TRUE(app.Shows("One Down, Four Up - Mexican Stud")) << "the page shows the choice kept";
+    const auto* settings = dynamic_cast<Stud5GameSettingPanel*>(BaseSettingPanel::Instance.Get());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->GetVariant(), Stud5Variants::ONE_DOWN_FOUR_UP) << "the next hand plays it";
+    app.Play({"deal"});
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 0);
+    app.Open("BlackJack");
+    app.Settle();
+    EXPECT_EQ(MyPlayerDataSaver::GetInt(PlayerPrefKey::Stud5Variants, -1), 1);
+  });
+}
+
+// Free chips between hands prepare Stud's page afresh from the store: what was chosen since the
+// table opened goes.
+TEST(PokerTables, StudsPageReadsTheStoreAgainAfterFreeChips) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Settle();
+    app.Slide("optionPlayers", 2);
+    app.Play({"optionCardsShown", "optionCardsShown1"});
+    ASSERT_TRUE(app.Shows("One Down, Four Up - Mexican Stud"));
+    app.SetBankroll(5);
+    app.Play({"deal", "dialogOk"});
+    ASSERT_GT(app.Bankroll(), 5);
+    EXPECT_EQ(SliderAt(app, "optionPlayers"), GameSetting::STUD5_DEFAULT_PLAYER);
+    EXPECT_TRUE(app.Shows("One Down, Three Up, One Down - Hong Kong Poker"));
+    EXPECT_FALSE(app.Shows("One Down, Four Up - Mexican Stud"));
   });
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 using enum Stud5Action;
 
-// The dimming of the human's face-down card waits for it to land.
+// The dimming of the human's face-down card waits for it to land, on the clock of the wall.
 constexpr double HOLE_CARD_DIM_DELAY = 0.8;
 constexpr double GAP_BETWEEN_REVEALS = 0.2;
 constexpr double BETTING_AFTER_CHOICE = 1;
@@ -29,6 +29,9 @@ Stud5GameController::Stud5GameController(Node node)
 }
 
 bool Stud5GameController::FitStake() {
+  // The page is prepared afresh as the table opens and after free chips between hands: it reads
+  // the store, and what the player chose since the table opened goes.
+  _settings.ReadStoredAgain();
   return _settings.FitStake(UserController::GetInstance().BankRoll());
 }
 
@@ -132,7 +135,8 @@ Sequence Stud5GameController::AnimDealRound(std::map<int, int> listCard, int myH
   for (const auto& [seat, card] : listCard) {
     _cards.DealCardToSeat(seat, card, cardIndex, seat == HUMAN || !hole);
     if (seat == HUMAN && hole) {
-      After(HOLE_CARD_DIM_DELAY, [this, card] { _cards.DoBlackoutCardAtSeat(HUMAN, card); });
+      AfterRealtime(HOLE_CARD_DIM_DELAY,
+                    [this, card] { _cards.DoBlackoutCardAtSeat(HUMAN, card); });
     }
     co_await Wait(_constant.timeWaitBetweenEachCardDeal);
   }

@@ -14,18 +14,19 @@ namespace quenby {
 
 class Stud5GameSettingPanel : public BaseSettingPanel {
  public:
-  // The players, the ante and the time per turn are played as slid and stored as the table is
-  // left, the ante fitted to the bankroll too.
+  // The cards shown, the players, the ante and the time per turn are played as chosen and stored
+  // as the table is left, the ante fitted to the bankroll too.
   Stud5GameSettingPanel() {
     Add(VARIANT);
     Add(PLAYERS);
     Add(_stake);
     Add(TIME);
+    GrowsFromHalf(OPEN_AND_CLOSE_TIME);
     // Whatever was kept, the list shows one of its two, and the store keeps that one from now on.
     MyPlayerDataSaver::SetInt(VARIANT.key, VARIANT.Value());
   }
 
-  Stud5Variants GetVariant() const { return static_cast<Stud5Variants>(VARIANT.Index()); }
+  Stud5Variants GetVariant() const { return static_cast<Stud5Variants>(IndexOf(VARIANT)); }
   // For the analytics of each hand.
   std::string GetVariantName() const {
     return GetVariant() == Stud5Variants::ONE_DOWN_FOUR_UP ? "Mexican Stud" : "HongKong Poker";
@@ -41,16 +42,18 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
   double GetTurnDuration() const { return ValueOf(TIME); }
   // What the table reads as it deals: a change to any of these waits for the next hand.
   std::vector<int> HandChoices() const {
-    return {VARIANT.Index(), ValueOf(PLAYERS), ValueOf(_stake), ValueOf(TIME)};
+    return {IndexOf(VARIANT), ValueOf(PLAYERS), ValueOf(_stake), ValueOf(TIME)};
   }
 
  private:
+  static constexpr double OPEN_AND_CLOSE_TIME = 0.35;
   static inline const ChoiceOption VARIANT{
       PlayerPrefKey::Stud5Variants,
       "Cards shown",
       {"One Down, Three Up, One Down - Hong Kong Poker", "One Down, Four Up - Mexican Stud"},
       GameSetting::STUD5_DEFAULT_VARIANT,
       0,
+      true,
       true};
   static inline const RangeOption PLAYERS{.key = PlayerPrefKey::Stud5PlayerCount,
                                           .name = "Players",
