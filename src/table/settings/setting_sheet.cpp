@@ -285,6 +285,7 @@ Node SettingSheet::Build(const RangeOption& option) {
   // A slider that cuts down moves freely and is set back to the step below where it stops.
   slider.SetRange(option.from, option.Top(), option.cutsDown ? 0 : option.step);
   slider.SetValue(option.Value(Held(option.key)));
+  row.Set("topText", option.topText);
   slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
     const int chosen = option.Snap(value);
     if (chosen != value) slider.SetValue(chosen);
