@@ -63,8 +63,10 @@ void PayoutPanelController::HightlightItem(PayoutTableItem item, bool isWin, boo
 }
 
 void PayoutPanelController::ScrollToItem(Node item) {
-  if (!item) return;
-  const double target = _list.FractionOf(item);
+  if (item) ScrollTo(_list.FractionOf(item));
+}
+
+void PayoutPanelController::ScrollTo(double target) {
   const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
   if ((target - _list.Fraction()) * overflow > LEAST_ANIMATED_SCROLL) {
     _list.ScrollTo(*this, target, 0.5 * _speed).Realtime();

@@ -45,6 +45,8 @@ class PayoutPanelController : public BaseUiController {
 
   // Brings a row or a group to the middle. Only a long way down is animated.
   void ScrollToItem(Node item);
+  // Scrolls to a place in the list, 0 the top and 1 the bottom, in the same way.
+  void ScrollTo(double fraction);
   void ScrollToTop() { _list.SetFraction(0); }
   void ScrollToBottom() { _list.SetFraction(1); }
 

@@ -59,6 +59,8 @@ class PayoutSection {
   // A smaller line under the title, naming the rows; none where empty.
   void SetRowsTitle(std::string_view text) { _group.Set("rowsTitle", text); }
   void SetActive(bool active) { _group.SetActive(active); }
+  // A lit row scrolls the list to this place, 0 the top and 1 the bottom, rather than to itself.
+  void SetScrollPlace(double fraction) { _scrollPlace = fraction; }
 
   // The outcome's own row, else the losing row.
   PayoutTableItem Item(const Key& outcome) const {
@@ -67,7 +69,7 @@ class PayoutSection {
   }
   PayoutTableItem LostItem() const { return _lost; }
 
-  // Lights the outcome's row, as won if it pays, and scrolls to it.
+  // Lights the outcome's row, as won if it pays, and scrolls to it or to the section's place.
   void ShowHightLight(const Key& outcome, bool willReset = true) {
     ShowHightLightAs(outcome, _pays.Pay(outcome) > 0, willReset);
   }
@@ -78,7 +80,7 @@ class PayoutSection {
   // The same in the look of a win or of a loss, as for a row that returns the stakes.
   void ShowHightLightAs(const Key& outcome, bool isWin, bool willReset = true) {
     _panel.HightlightItem(Item(outcome), isWin, willReset);
-    _panel.ScrollToItem(Item(outcome));
+    _scrollPlace ? _panel.ScrollTo(*_scrollPlace) : _panel.ScrollToItem(Item(outcome));
   }
   // Brings the section's first row to view, so that it is read from its head.
   void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
@@ -96,6 +98,7 @@ class PayoutSection {
   PayTable<Key> _pays;
   std::vector<PayoutTableItem> _rows;
   PayoutTableItem _lost;
+  std::optional<double> _scrollPlace;
   bool _isFilled = false;
 };
 

@@ -31,7 +31,7 @@ std::string CachedKey(int way) {
 void KeepCloudNames(const CloudValue& value) {
   std::map<int, std::string> names;
   const auto keep = [&names](int way, const CloudValue& name) {
-    if (way < 0 || way >= HOUSE_WAY_COUNT) return;
+    if (way < 0 || way >= WAY_CHOICE_COUNT) return;
     names[way] = name.ToText();
     MyPlayerDataSaver::SetString(CachedKey(way), name.ToText());
   };
@@ -100,8 +100,8 @@ bool UseOnlineConfig() {
 }
 
 std::string Get(int way) {
-  // The cloud names the casinos' ways alone; the simple strategy keeps its own name.
-  if (UseOnlineConfig() && way != static_cast<int>(PaiGowAiType::SimpleStrategy)) {
+  // Once the cloud names the ways, a way it leaves out, the simple strategy too, is "Minesota".
+  if (UseOnlineConfig()) {
     const auto name = learnt.names->find(way);
     return name != learnt.names->end() && !name->second.empty() ? name->second : FALLBACK;
   }

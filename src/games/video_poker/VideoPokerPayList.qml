@@ -6,7 +6,7 @@ import Quenby
 Plate {
     id: list
 
-    // Each {name, tone, pay}, best first.
+    // Each {name, tone}, best first; the amounts count on their labels.
     property var rows: []
     readonly property real rowHeight: (height - heading.height - 2 * Theme.gapSmall) / Math.max(1, rows.length)
 
@@ -52,12 +52,12 @@ Plate {
                 }
                 TextLabel {
                     id: payAmount
+                    objectName: "pay" + payRow.index
                     x: payRow.width - width - Theme.gapSmall
                     height: parent.height
                     color: Theme.ivory
                     font.pixelSize: 23
                     font.weight: Font.Bold
-                    text: payRow.modelData.pay
                 }
             }
         }

@@ -276,15 +276,26 @@ VideoPokerPayTables::VideoPokerPayTables(Node scene) : BaseUiController(scene.Fi
 
 void VideoPokerPayTables::Update(int creditCount, int handCount) {
   for (const Node& table : _columnTables) table.Set("column", creditCount);
-  Value::List rows;
-  for (const VideoPokerPayRow& row : VIDEO_POKER_PAYS) {
-    rows.emplace_back(
-        Value::Map{{"name", LookOf(row.handType).name},
-                   {"tone", LookOf(row.handType).color},
-                   {"pay", std::to_string(VideoPokerPayoutRate(row, creditCount) * creditCount)}});
+  const bool isFirst = _multiHandPays.empty();
+  if (isFirst) {
+    Value::List rows;
+    for (const VideoPokerPayRow& row : VIDEO_POKER_PAYS) {
+      rows.emplace_back(
+          Value::Map{{"name", LookOf(row.handType).name}, {"tone", LookOf(row.handType).color}});
+    }
+    GetNode().Set("rows", rows);
+    for (size_t index = 0; index < VIDEO_POKER_PAYS.size(); ++index) {
+      _multiHandPays.push_back(
+          std::make_unique<MoneyRunAnimation>(Find("pay" + std::to_string(index))));
+    }
   }
-  GetNode().Set("rows", rows);
   SetActive(handCount > 1);
+  for (size_t index = 0; index < VIDEO_POKER_PAYS.size(); ++index) {
+    const VideoPokerPayRow& row = VIDEO_POKER_PAYS[index];
+    const Decimal pay = VideoPokerPayoutRate(row, creditCount) * creditCount;
+    isFirst ? _multiHandPays[index]->UpdateMoneyNoAnim(pay)
+            : _multiHandPays[index]->UpdateMoneyValue(pay);
+  }
   HideOverlay();
 }
 

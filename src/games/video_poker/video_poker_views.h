@@ -4,11 +4,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/widgets/base_ui_controller.h"
 #include "app/widgets/card_view.h"
+#include "app/widgets/money_run_animation.h"
 #include "cards/card_hand.h"
 #include "cards/poker_hand_type.h"
 #include "engine/core/decimal.h"
@@ -118,6 +120,8 @@ class VideoPokerPayTables : public BaseUiController {
   bool _isOverlayShown = false;
   // The overlay's table is filled when first shown, as most players never open it.
   Value::List _overlayRows;
+  // The amounts of the tables of several hands, which count to each new bet.
+  std::vector<std::unique_ptr<MoneyRunAnimation>> _multiHandPays;
 };
 
 }  // namespace quenby

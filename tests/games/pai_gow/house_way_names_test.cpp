@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scheduler.h"
+#include "games/pai_gow/house_way/house_way.h"
 #include "games/pai_gow/house_way_selection_panel.h"
 #include "services/cloud/remote_config.h"
 #include "support/app_test.h"
@@ -37,6 +38,7 @@ TEST(PaiGowHouseWayNames, ComeFromTheCloudWhenItSaysSo) {
     EXPECT_EQ(Get(0), "Shakopee");
     EXPECT_EQ(Get(2), "Vancouver");
     EXPECT_EQ(Get(3), "Minesota");
+    EXPECT_EQ(Get(static_cast<int>(PaiGowAiType::SimpleStrategy)), "Minesota");
     EXPECT_EQ(Get(11), "Minesota");
     EXPECT_EQ(DetailedHouseWayTitle(5), "House Way for Trump Plaza in Atlantic City.");
 

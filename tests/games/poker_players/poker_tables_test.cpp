@@ -856,7 +856,7 @@ TEST(PokerTables, SeatsSayTheirMoodsAsFacesOrWordsHalfTheTimeEach) {
   EXPECT_NEAR(phrases, 2000, 200);
 }
 
-// A bubble pops up a moment after it is asked for and goes its lifetime after the asking.
+// A bubble shows a moment after it is asked for and goes its lifetime after the asking.
 TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
     EmoticonPlayer bubble(BaseGameScene::Instance->GetNode().Find("seat1").Find("emoticon"));
@@ -865,6 +865,7 @@ TEST(PokerTables, ASeatsBubbleAppearsAMomentLateAndLastsItsLifetime) {
     EXPECT_FALSE(bubble.IsActive()) << "at once";
     app.Wait(0.04);
     EXPECT_TRUE(bubble.IsActive());
+    EXPECT_DOUBLE_EQ(bubble.GetNode().Scale(), 1) << "at its full size, without growing into it";
     app.Wait(EmoticonPlayer::LIFE_TIME - 0.12);
     EXPECT_TRUE(bubble.IsActive()) << "before its lifetime";
     app.Wait(0.1);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -385,6 +386,31 @@ TEST(MisStudGameController, LightsAllOrNothingsRowAsWonEvenWhenLost) {
     for (int step = 0; step < 400 && lit("won") + lit("lost") == 0; ++step) app.Wait(0.05);
     EXPECT_EQ(lit("won"), 1);
     EXPECT_EQ(lit("lost"), 0);
+  });
+}
+
+// A lit row takes the pay list to its section's own place: the hand's rows at the top, All Or
+// Nothing's a little past the middle, whichever row of them lights.
+TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
+  AtTable([](lab::Driver& app) {
+    const ScrollView pays(BaseGameScene::Instance->Find("payList"));
+    const auto waitForLitRow = [&] {
+      for (int step = 0; step < 600 && LitPayRows() == 0; ++step) app.Wait(0.05);
+      app.Wait(1);
+    };
+    // King high loses, and its row is the last of the hand's.
+    app.Cards(Ids("2c 7d 9h Ks 4s"));
+    app.Play({"chip3", "ok", "noBet", "noBet", "raise1", "raise1", "raise1"});
+    waitForLitRow();
+    EXPECT_EQ(pays.Fraction(), 0);
+    app.Settle();
+
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    waitForLitRow();
+    EXPECT_NEAR(pays.Fraction(), 0.55, 1e-6);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -52,10 +53,10 @@ bool ComesToShow(lab::Driver& app, const std::string& text) {
   return app.Shows(text);
 }
 
-// An ante of 25 and no side bet.
-void DealAnte(lab::Driver& app, const CardIds& cards) {
+// An ante of 25, or of the given chip, and no side bet.
+void DealAnte(lab::Driver& app, const CardIds& cards, const char* chip = "chip3") {
   app.Cards(cards);
-  app.Play({"chip3", "ok", "noBet", "noBet"});
+  app.Play({chip, "ok", "noBet", "noBet"});
 }
 
 // The banner and the count compare the hands, whatever the main bets are paid.
@@ -247,6 +248,39 @@ TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
   }
 }
 
+// The player's cards turn a fifth of a second apart, and the card that turns after them, the
+// board's first at hold'em or the dealer's first at Face Up, a fifth of a second after the last.
+TEST(ThreeCardPokerClient, TheCardAfterThePlayersTurnsAFifthOfASecondAfterTheirLast) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    int noBets;
+    std::vector<const char*> turns;
+  } cases[] = {
+      {Holdem3Card, "4s 5c  Qs 7h  6d 9h 2c", 3, {"4s", "5c", "6d"}},
+      {FaceUp, "4s 5c 6d  Qs 7h 3c", 2, {"4s", "5c", "6d", "Qs"}},
+  };
+  for (const auto& [variant, cards, noBets, turns] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      for (int at = 0; at + 1 < noBets; ++at) app.Play({"noBet"});
+      app.Tap("noBet");
+      const auto turning = [](const char* card) {
+        return [id = Ids(card)[0]] {
+          return std::ranges::any_of(CardsOnScreen(), [id](const CardView* view) {
+            return view->ID() == id && view->IsTurning();
+          });
+        };
+      };
+      SecondsUntil(app, turning(turns[0]));
+      for (size_t at = 1; at < turns.size(); ++at) {
+        EXPECT_NEAR(SecondsUntil(app, turning(turns[at])), 0.2, 0.03) << cards << " " << turns[at];
+      }
+    });
+  }
+}
+
 // The dealt hand's cards are framed one by one, a fifth of a second apart. At hold'em the hand is
 // told in full, and the decision comes 0.75 s after.
 TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
@@ -339,6 +373,24 @@ TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
     ASSERT_TRUE(ComesToShow(app, "You win"));
     EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 1 + 3)
         << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
+// A won hand's stacks of winnings are laid half a chip's flight apart; once the banner has gone,
+// the ante's chips leave a quarter of a second before the Play's.
+TEST(ThreeCardPokerClient, PaysStacksApartAndSendsTheAnteBeforeThePlay) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    app.Tap("raise3");
+    app.Wait(1.5);
+    // The ante's winnings, then a stack beside each of the Play's three antes.
+    const std::vector<double> laid = ChipsAppearing(app, [&app] { return app.Shows("You win"); });
+    ASSERT_EQ(laid.size(), 4u) << testing::PrintToString(laid);
+    for (size_t at = 1; at < laid.size(); ++at) EXPECT_NEAR(laid[at] - laid[at - 1], 0.15, 0.02);
+    // The ante's stake and its winnings land two chips apart; the Play's first chip follows.
+    const std::vector<double> gone = ChipsGoing(app, CardsMoved());
+    ASSERT_GE(gone.size(), 3u);
+    EXPECT_NEAR(gone[2] - gone[0], 0.25, 0.02) << testing::PrintToString(gone);
   });
 }
 
@@ -696,6 +748,40 @@ TEST(ThreeCardPokerClient, FaceUpTestsItsFeeWithTheAnte) {
     app.SetBankroll(101);
     app.Play({"chip4"});
     EXPECT_TRUE(app.CanTap("ok"));
+  });
+}
+
+// With the chips held in a bankroll the refusal names what the stake needs: the ante and its
+// Blind for an Ultimate chip, the Play alone once the cards are out. Nothing is laid, and the
+// decision stays offered.
+TEST(ThreeCardPokerClient, AnUltimateRefusalNamesWhatTheStakeNeeds) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::GameVariantOption, static_cast<int>(Ultimate));
+  });
+  RunApp({.table = TABLE, .dataFolder = data.Path()}, [](lab::Driver& app) {
+    const auto refusal = [](const char* needed) {
+      return std::string("Not enough chip in your bankroll!\nYou need ") + needed +
+             " chips.\nOpen bankroll management?";
+    };
+    UserController::GetInstance().SetEnableBankroll(true);
+    app.SetBankroll(150);
+    app.Tap("chip4");
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains(refusal("200")));
+    app.Play({"dialogCancel"});
+    EXPECT_FALSE(app.CanTap("ok"));
+    EXPECT_EQ(app.Bankroll(), 150);
+
+    app.SetBankroll(250);
+    DealAnte(app, Ids("2c 5d 9h  Ks Qd 3c"), "chip4");
+    app.Settle();
+    app.Tap("play");
+    app.Settle();
+    EXPECT_THAT(app.Texts(), Contains(refusal("100")));
+    app.Play({"dialogCancel"});
+    EXPECT_TRUE(app.CanTap("play"));
+    EXPECT_TRUE(app.CanTap("fold"));
   });
 }
 

@@ -325,6 +325,23 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
   });
 }
 
+// Over several hands each row's pay counts to the new bet, to 4000 for a royal flush at five.
+TEST(VideoPokerClient, TheRowsOfSeveralHandsCountToEachBet) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"close", "rebuy"});
+    BuyAtHundred(app, 20);
+    app.Play({"hands"});
+    app.Tap("betMax");
+    app.Wait(0.1);
+    EXPECT_FALSE(app.Shows("4000"));
+    EXPECT_FALSE(app.Shows("45"));  // a full house
+    app.Settle();
+    EXPECT_TRUE(app.Shows("4000"));
+    EXPECT_TRUE(app.Shows("45"));
+  });
+}
+
 TEST(VideoPokerClient, ASingleGameEditionPlaysTheBankroll) {
   RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(100);

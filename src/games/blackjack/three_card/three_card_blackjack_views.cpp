@@ -44,7 +44,8 @@ Sequence ThreeCardBlackjackCardController::AnimAcePlus(ThreeCardBlackjackHandRan
 
 Sequence ThreeCardBlackjackCardController::AnimShowHighestCardPlayer(
     ThreeCardBlackjackHandRank playerHand) {
-  return AnimShowHighestCardFromListID(playerHand.listHighestCard, true, _listUserCard, true,
+  // Each card goes straight from its Ace Plus mark to its mark for the hand.
+  return AnimShowHighestCardFromListID(playerHand.listHighestCard, true, _listUserCard, false,
                                        TIME_BETWEEN_CARDS);
 }
 

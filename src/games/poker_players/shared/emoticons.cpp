@@ -90,12 +90,9 @@ void EmoticonPlayer::Show(EmoticonType type) {
   GetNode().Set("phrase", catalogue == EmoticonHolder::Catalogue::PHRASES);
   _image.SetText(sprite);
   _life.Stop();
-  // The bubble pops up a moment after it is asked for; its lifetime counts from the asking.
-  _appear = AfterIdle(APPEAR_DELAY, [this] {
-    SetActive(true);
-    GetNode().SetScale(0.4);
-    Scale(GetNode(), 1, 0.18).SetEase(Ease::OutBack).Realtime().Idle();
-  });
+  // The bubble shows, at its full size, a moment after it is asked for; its lifetime counts from
+  // the asking.
+  _appear = AfterIdle(APPEAR_DELAY, [this] { SetActive(true); });
   // On real time, so that a picture lasts as long whatever the table's speed does to the clock.
   _life = AfterIdle(_lifeTime, [this] { Dismiss(); });
 }

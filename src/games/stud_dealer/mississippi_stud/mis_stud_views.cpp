@@ -10,6 +10,8 @@ namespace {
 using enum MisStudBettingPhase;
 using enum MisStudFlushRushWinType;
 
+constexpr double ALL_OR_NOTHING_SCROLL_PLACE = 0.55;
+
 CardIds Part(const CardIds& cards, size_t first, size_t count) {
   return {cards.begin() + first, cards.begin() + first + count};
 }
@@ -130,6 +132,11 @@ MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)
   for (LoneHandPayoutSection* section : {&standard, &bigRaise}) {
     section->Item(CardHandRank::ONE_PAIR_RANK + CardRankNumber::Six).SetPayText("Push");
   }
+  // The hand's own rows head the list; All Or Nothing's lie a little past its middle.
+  standard.SetScrollPlace(0);
+  bigRaise.SetScrollPlace(0);
+  flushRush.SetScrollPlace(0);
+  allOrNothing.SetScrollPlace(ALL_OR_NOTHING_SCROLL_PLACE);
 }
 
 void MisStudPayoutTable::ExecuteChangeVariant(MisStudGameVariant variant) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -217,5 +220,33 @@ TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) 
   });
 }
 
+// The ace lit for Ace Plus goes straight on to its mark for the hand: no card is cleared first, so
+// its frame never fades out on the way.
+TEST(ThreeCardBlackjackClient, TheAcePlusMarksRunStraightIntoTheHandsMarks) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Cards(Ids("As 5c 9d  Th 7h 7d"));
+    app.Tap("deal");
+    const int ace = Ids("As").front();
+    double was = 0;
+    bool lit = false;
+    bool fading = false;
+    for (int frame = 0; frame < 3000 && !app.CanTap("fold"); ++frame) {
+      app.Step();
+      const auto cards = CardsOnScreen();
+      const auto card = std::ranges::find_if(
+          cards, [ace](const CardView* c) { return c->ID() == ace && c->IsFaceShown(); });
+      if (card == cards.end()) continue;
+      const Node userFrame = (*card)->Find("userFrame");
+      const double alpha = userFrame.IsActive() ? userFrame.Alpha() : 0;
+      lit = lit || alpha == 1;
+      fading = fading || (lit && alpha < was && alpha > 0);
+      was = alpha;
+    }
+    EXPECT_TRUE(lit);
+    EXPECT_FALSE(fading);
+    EXPECT_TRUE(app.CanTap("fold"));
+  });
+}
 }  // namespace
 }  // namespace quenby
