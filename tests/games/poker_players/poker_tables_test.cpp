@@ -2168,9 +2168,7 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       // Hold'em's and Omaha's slider reach the bankroll's two hundredth as it comes; the stake at
       // their end is the whole stake below it.
       EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), c.top) << c.table;
-      if (!stud) {
-        EXPECT_TRUE(app.Shows("700")) << c.table << ": the most a table stakes goes unwritten";
-      }
+      EXPECT_TRUE(app.Shows("700")) << c.table << ": the most a table stakes goes unwritten";
       app.Slide(slider, c.top);
       EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
       app.Play({"close"});

@@ -80,7 +80,9 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                      .describe = [](int stake) { return Utility::ConvertMoneyNormal(stake); },
                      .soundsChips = true,
                      .stepButtons = true,
-                     .storedWithTable = true};
+                     .storedWithTable = true,
+                     // The most a table stakes stands beside the slider's end.
+                     .topText = Utility::ConvertMoneyNormal(GameSetting::STUD5_MAX_STAKE)};
 };
 
 }  // namespace quenby
