@@ -208,6 +208,35 @@ std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& do
   return ChipCountChanges(app, done, false);
 }
 
+std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control) {
+  const auto shownChips = [] {
+    std::vector<Node> chips;
+    for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+      if (chip.IsShown() && chip.FindOptional("chipFace")) chips.push_back(chip);
+    }
+    return chips;
+  };
+  EXPECT_TRUE(shownChips().empty());
+  const double start = Clock::Time();
+  app.Tap(control);
+  std::vector<Node> chips;
+  std::vector<Vec2> from;
+  std::vector<double> setOff;
+  SecondsUntil(app, [&] {
+    if (chips.empty()) {
+      chips = shownChips();
+      for (const Node& chip : chips) from.push_back(chip.Position());
+      setOff.assign(chips.size(), -1);
+    }
+    for (size_t i = 0; i < chips.size(); ++i) {
+      if (setOff[i] < 0 && chips[i].Position() != from[i]) setOff[i] = Clock::Time() - start;
+    }
+    return !chips.empty() && std::ranges::none_of(setOff, [](double at) { return at < 0; });
+  });
+  std::ranges::sort(setOff);
+  return setOff;
+}
+
 double FadeOutTime(lab::Driver& app, const std::string& caption, const std::string& text) {
   const Node node = BaseGameScene::Instance->GetNode().Find(caption);
   SecondsUntil(app, [&] { return app.Shows(text) && node.Alpha() == 1; });

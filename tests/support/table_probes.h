@@ -78,6 +78,10 @@ std::vector<double> ChipsAppearing(lab::Driver& app, const std::function<bool()>
 // The same for the moments at which fewer chips came to be shown.
 std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& done);
 
+// Taps `control` on a felt without chips and lets time pass until every chip that the tap brought
+// out has left its place: the seconds from the tap at which each did, earliest first.
+std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control);
+
 // Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
 // text at full strength, and then for it to go: the seconds from the start of its fading out to
 // its end, 0 where it goes at once.

@@ -136,6 +136,8 @@ TEST(CrissCrossSceneController, SumsTheHandThenNamesTheLinesOnTheirRows) {
     EXPECT_FALSE(ComesToShow(app, "You win"));
     app.Settle();
     EXPECT_TRUE(app.Shows("Total:"));
+    // Without a bonus bet its figure still says so, though no bonus hand is shown.
+    EXPECT_TRUE(app.Shows("Five Cards:"));
     app.Tap("lastBet");
     app.Settle();
     EXPECT_FALSE(app.Shows("Total:"));

@@ -153,32 +153,8 @@ TEST(HiLoGameController, LaysTheAntesChipsATenthOfASecondApart) {
     app.Settle();
     app.Play({"higher"});
     app.Settle();
-    const auto shownChips = [] {
-      std::vector<Node> chips;
-      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
-        if (chip.IsShown() && chip.FindOptional("chipFace")) chips.push_back(chip);
-      }
-      return chips;
-    };
-    ASSERT_TRUE(shownChips().empty());
-    const double start = Clock::Time();
-    app.Tap("lastBet");
-    std::vector<Node> chips;
-    std::vector<Vec2> from;
-    std::vector<double> setOff;
-    SecondsUntil(app, [&] {
-      if (chips.empty()) {
-        chips = shownChips();
-        for (const Node& chip : chips) from.push_back(chip.Position());
-        setOff.assign(chips.size(), -1);
-      }
-      for (size_t i = 0; i < chips.size(); ++i) {
-        if (setOff[i] < 0 && chips[i].Position() != from[i]) setOff[i] = Clock::Time() - start;
-      }
-      return !chips.empty() && std::ranges::none_of(setOff, [](double at) { return at < 0; });
-    });
+    const std::vector<double> setOff = ChipsSettingOff(app, "lastBet");
     ASSERT_EQ(setOff.size(), 3U);
-    std::ranges::sort(setOff);
     EXPECT_LT(setOff[0], 0.05);
     EXPECT_NEAR(setOff[1] - setOff[0], 0.1, 0.02);
     EXPECT_NEAR(setOff[2] - setOff[1], 0.1, 0.02);

@@ -713,17 +713,35 @@ TEST(RedDogTable, NamesTheSpreadOfTwoCards) {
   }
 }
 
-// The pay table lists the spreads from the widest to a spread of one.
+// The pay table lists the spreads from the widest to a spread of one, and nothing else.
 TEST(RedDogTable, ListsTheWidestSpreadFirst) {
   RunApp({.table = "RedDog"}, [](lab::Driver& app) {
     app.Settle();
     const std::vector<std::string> texts = app.Texts();
-    std::vector<std::string> rows;
-    std::ranges::copy_if(texts, std::back_inserter(rows),
-                         [](const std::string& text) { return text.starts_with("Spread of"); });
-    EXPECT_THAT(rows, testing::ElementsAre("Spread of 4 to 11", "Spread of 3", "Spread of 2",
-                                           "Spread of 1"));
+    const auto first = std::ranges::find(texts, "Spread of 4 to 11");
+    const auto end = std::ranges::find(texts, "Pay table");
+    ASSERT_LT(first, end);
+    EXPECT_THAT(std::vector(first, end),
+                testing::ElementsAre("Spread of 4 to 11", "1 to 1", "Spread of 3", "2 to 1",
+                                     "Spread of 2", "4 to 1", "Spread of 1", "5 to 1"));
   });
+}
+
+// Only a spread lights its row; a push or a pair lights none.
+TEST(RedDogTable, LightsNoPayRowForAPushOrAPair) {
+  for (const char* cards : {"9s Th", "8s 8h 8d", "8s 8h 9d"}) {
+    RunApp({.table = "RedDog"}, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip2"});
+      app.Tap("deal");
+      int lit = 0;
+      for (double seconds = 0; seconds < 15; seconds += 0.1) {
+        lit = std::max(lit, LitPayRows());
+        app.Wait(0.1);
+      }
+      EXPECT_EQ(lit, 0) << cards;
+    });
+  }
 }
 
 // A card turns a tenth of a second after its flight has landed it.

@@ -248,6 +248,39 @@ TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
   }
 }
 
+// The player's cards turn a fifth of a second apart, and the card that turns after them, the
+// board's first at hold'em or the dealer's first at Face Up, a fifth of a second after the last.
+TEST(ThreeCardPokerClient, TheCardAfterThePlayersTurnsAFifthOfASecondAfterTheirLast) {
+  const struct {
+    ThreeCardPokerVariant variant;
+    const char* cards;
+    int noBets;
+    std::vector<const char*> turns;
+  } cases[] = {
+      {Holdem3Card, "4s 5c  Qs 7h  6d 9h 2c", 3, {"4s", "5c", "6d"}},
+      {FaceUp, "4s 5c 6d  Qs 7h 3c", 2, {"4s", "5c", "6d", "Qs"}},
+  };
+  for (const auto& [variant, cards, noBets, turns] : cases) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok"});
+      for (int at = 0; at + 1 < noBets; ++at) app.Play({"noBet"});
+      app.Tap("noBet");
+      const auto turning = [](const char* card) {
+        return [id = Ids(card)[0]] {
+          return std::ranges::any_of(CardsOnScreen(), [id](const CardView* view) {
+            return view->ID() == id && view->IsTurning();
+          });
+        };
+      };
+      SecondsUntil(app, turning(turns[0]));
+      for (size_t at = 1; at < turns.size(); ++at) {
+        EXPECT_NEAR(SecondsUntil(app, turning(turns[at])), 0.2, 0.03) << cards << " " << turns[at];
+      }
+    });
+  }
+}
+
 // The dealt hand's cards are framed one by one, a fifth of a second apart. At hold'em the hand is
 // told in full, and the decision comes 0.75 s after.
 TEST(ThreeCardPokerClient, FramesTheHandsCardsOneByOne) {
@@ -340,6 +373,24 @@ TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
     ASSERT_TRUE(ComesToShow(app, "You win"));
     EXPECT_EQ(StacksWithin("chipLayer").size(), staked + 1 + 3)
         << testing::PrintToString(StacksWithin("chipLayer"));
+  });
+}
+
+// A won hand's stacks of winnings are laid half a chip's flight apart; once the banner has gone,
+// the ante's chips leave a quarter of a second before the Play's.
+TEST(ThreeCardPokerClient, PaysStacksApartAndSendsTheAnteBeforeThePlay) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    app.Tap("raise3");
+    app.Wait(1.5);
+    // The ante's winnings, then a stack beside each of the Play's three antes.
+    const std::vector<double> laid = ChipsAppearing(app, [&app] { return app.Shows("You win"); });
+    ASSERT_EQ(laid.size(), 4u) << testing::PrintToString(laid);
+    for (size_t at = 1; at < laid.size(); ++at) EXPECT_NEAR(laid[at] - laid[at - 1], 0.15, 0.02);
+    // The ante's stake and its winnings land two chips apart; the Play's first chip follows.
+    const std::vector<double> gone = ChipsGoing(app, CardsMoved());
+    ASSERT_GE(gone.size(), 3u);
+    EXPECT_NEAR(gone[2] - gone[0], 0.25, 0.02) << testing::PrintToString(gone);
   });
 }
 

@@ -410,6 +410,13 @@ const ResultRound ROUNDS[] = {
      25,
      3},
     {"UltimateBetsFour", "UltimateTexasHoldem", UltimateBetsFourOn("0 1 36 41 4 17 22 27 46"), 17},
+    // Four aces at DJ Wild, played: the play bet's winnings stand over it.
+    {"DjWildPlayWins",
+     "UltimateTexasHoldem",
+     {"settle", "cards 3 49 2 46 1 27 0 16 30 9", "tap chip2", "tap ok", "settle", "tap? noBet",
+      "settle", "tap? noBet", "settle", "tap play"},
+     20,
+     6},
 };
 
 class ResultLayout : public testing::TestWithParam<ResultRound> {};

@@ -173,7 +173,6 @@ Sequence CrissCrossResultPanel::ShowResult(Figures figures, CrissCrossShowdown s
   ShowFigure("fiveCardFigure", figures.fiveCard);
   ShowFigure("totalFigure", figures.anteAcross + figures.anteDown + figures.across + figures.down +
                                 figures.middle + figures.fiveCard);
-  Find("fiveCardFigure").SetActive(hasBonus);
   ShowHand(_rows[0], showdown.across.hand);
   ShowHand(_rows[1], showdown.down.hand);
   if (hasBonus) ShowHand(_rows[2], *showdown.bonus.hand);

@@ -8,9 +8,9 @@ HoldemTable {
     motto: "Ante pays on a straight or better"
     winArea: Qt.rect(1420, 416, 360, 66)
 
-    BetSpot { id: bonusSpot; at: Qt.point(442, 636); text: "Bonus"; side: true }
+    BonusSpot { id: bonusSpot; at: Qt.point(442, 636); text: "Bonus"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(584, 680); text: "Six Card"; side: true; winFelt: table.winArea }
-    BetSpot { id: c5Spot; at: Qt.point(728, 706); text: "C5"; side: true }
+    BonusSpot { id: c5Spot; at: Qt.point(728, 706); text: "C5"; side: true; winFelt: table.winArea }
 
     BetSpot { id: anteSpot; at: Qt.point(1192, 706); text: "Ante" }
     BetSpot { id: flopSpot; at: Qt.point(1376, 682); text: "Flop"; width: 196 }

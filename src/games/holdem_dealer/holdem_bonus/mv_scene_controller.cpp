@@ -32,6 +32,11 @@ const RevealScript C5_REVEAL{
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
+  // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+  // give way to one stack of the ante's total as they land.
+  BetPace ante = BetPace::TenthApart();
+  ante.flight.throttled = false;
+  _chipController[Ante].SetPace(ante);
   // A side bet's won words fade as they go.
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
 }
@@ -161,7 +166,7 @@ Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
   const SideBetReveal reveal{Bonus, GetHoleCardWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};
-  co_await RevealSideBet(reveal, BONUS_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), BONUS_REVEAL);
   _payoutPanel.ResetHightLight();
 }
 
@@ -191,7 +196,7 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
   co_await Beat(1.25);
   _payoutTable.c5.HightLight(c5.hand);
   const SideBetReveal reveal{C5, "C5 Win", "No C5 Win", c5.winMoney};
-  co_await RevealSideBet(reveal, C5_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), C5_REVEAL);
   _userHandRankItem.Dissmiss();
   _payoutPanel.ResetHightLight();
 }

@@ -46,6 +46,11 @@ HoldemTable {
         width: table.djWild ? 236 : 340
         // A raise of four stacks stays inside the oval's round ends.
         chipRoom: width - 8
+        // A won raise is paid a stack above each of its stacks; DJ Wild's single stack has its
+        // winnings beside it, clear of the lettering above.
+        winRoom: table.djWild ? 0 : chipRoom
+        winRoomForStacksOnly: true
+        winDy: -95
         text: "Play"
     }
 

@@ -44,6 +44,7 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
   Sequence AnimMainBets(CardHandCompareResult result, bool afterPush = false,
                         std::optional<CardHand> losingOdds = std::nullopt);
   Sequence AnimLosingOdds(CardHand hand);
+  Sequence PayMainWins();
   Sequence AnimAntePush(CardHandCompareResult result);
   Sequence AnimBlind();
   Sequence AnimTrips();

@@ -1,4 +1,6 @@
 // The end of a hand, step by step. The engine has paid everything before the first of these starts.
+#include <algorithm>
+
 #include "games/holdem_dealer/ultimate/ultimate_texas_holdem_client.h"
 #include "stats/stat_controller.h"
 
@@ -218,7 +220,7 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
   }
   if (result == Win) {
     // The winnings are laid beside the ante and the play bet first, and the banner follows.
-    PayWins(onBanner);
+    PayMainWins();
     co_await Beat(HasWon(Ante) ? 1.2 : 1);
     const Decimal returned = Returned(onBanner);
     co_await ShowBanner(result, returned);
@@ -230,6 +232,22 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
   co_await Beat(1);
   Collect(spots);
   co_await Beat(1);
+}
+
+// The ante's winnings beside it, then a stack of one ante beside each stack of the play bet.
+Sequence UltimateTexasHoldemClient::PayMainWins() {
+  if (HasWon(Ante)) {
+    Chips().AddChipWin(Ante, GetRound()[Ante].Net());
+    co_await Beat(0.2);
+  }
+  const Decimal ante = GetRound().StakeOn(Ante);
+  if (!HasWon(Raise) || ante <= 0) co_return;
+  const int stacks =
+      std::max<int>(1, static_cast<int>((GetRound().StakeOn(Raise) / ante).ToInt64()));
+  for (int stack = 0; stack < stacks; ++stack) {
+    Chips().AddChipWinStack(Raise, GetRound()[Raise].Net() / stacks);
+    co_await Beat(0.15);
+  }
 }
 
 // The lost hand's odds are told before its chips go.

@@ -14,15 +14,9 @@ const Spots BETS{Ante, Raise};
 // How long the row takes to centre itself again on a card that has landed.
 constexpr double ROW_SHIFT = 0.3;
 
-const PayTable<bool> PAIR_PAYS{{true, RedDogServer::THREE_OF_A_KIND_PAYS}};
-
 std::string SpreadRow(int spread) {
   if (spread < RED_DOG_WIDE_SPREAD) return "Spread of " + std::to_string(spread);
   return "Spread of " + std::to_string(spread) + " to 11";
-}
-
-std::string ThreeOfAKindRow(bool) {
-  return "Three of a kind";
 }
 
 }  // namespace
@@ -64,10 +58,7 @@ std::string RedDogSceneController::SpreadText(std::optional<int> spread) {
 RedDogSceneController::RedDogSceneController(Node node)
     : SpotTableScene(node),
       _chipController(node, {{Ante, "anteSpot"}, {Raise, "raiseSpot"}}),
-      _spreadPays(_payoutPanel, "Spread", RED_DOG_SPREAD_PAYS, SpreadRow, "Consecutive"),
-      _pairPays(_payoutPanel, "Pair", PAIR_PAYS, ThreeOfAKindRow, "No match") {
-  _spreadPays.LostItem().SetPayText("Push");
-  _pairPays.LostItem().SetPayText("Push");
+      _spreadPays(_payoutPanel, "Spread", RED_DOG_SPREAD_PAYS, SpreadRow, "") {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_outcomeLine});
   // So that the last of eleven stacks stands a while before the chips are gathered.
@@ -184,8 +175,6 @@ Sequence RedDogSceneController::AnimThirdCard() {
     co_await AnimRestart();
     co_return;
   }
-  const int row = std::min(*RedDogServer::GetSpread(_card0, _card1), RED_DOG_WIDE_SPREAD);
-  _payoutPanel.HightlightItem(_spreadPays.Item(row), false, true);
   _outcomeLine.ShowCustom("No spread");
   co_await Beat(1.35);
   co_await ShowBanner(CardHandCompareResult::Lose, Returned(BETS));
@@ -211,7 +200,6 @@ Sequence RedDogSceneController::AnimPair() {
   _cardController.DealCard(_third.card2);
   co_await Beat(2);
   if (_third.winMoney > 0) {
-    _pairPays.ShowHightLight(true);
     _outcomeLine.ShowCustom("3 cards match");
     StatController::RedDog().Report3CardMatch();
     co_await Beat(2);
@@ -229,11 +217,6 @@ Sequence RedDogSceneController::AnimPair() {
 }
 
 Sequence RedDogSceneController::AnimPush() {
-  if (_ending == Ending::Pair) {
-    _pairPays.ShowHightLight(false);
-  } else {
-    _spreadPays.ShowHightLight(0);
-  }
   co_await NextFrame();
   co_await ShowOutcome(CardHandCompareResult::Draw, BETS);
   co_await Beat(1);

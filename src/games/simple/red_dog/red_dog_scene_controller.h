@@ -81,7 +81,6 @@ class RedDogSceneController : public SpotTableScene, private RedDogServer::Clien
   Node _mask = Find("raiseMask");
   CustomSlider _raiseSlider{Find("raiseSlider")};
   PayoutSection<int> _spreadPays;
-  PayoutSection<bool> _pairPays;
   int _card0 = 0;
   int _card1 = 0;
   RedDogThirdCard _third;

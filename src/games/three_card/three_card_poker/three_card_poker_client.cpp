@@ -15,6 +15,8 @@ using Result = CardHandCompareResult;
 
 // Ante, Play and the hold'em raises. The Blind is shown by itself when it pays.
 const Spots EVEN_MONEY_BETS{Ante, FirstRaise, SecondRaise};
+// The ante's chips leave this long before the Play's.
+constexpr double ANTE_BEFORE_PLAY = 0.25;
 
 // In the order of the variants.
 constexpr struct {
@@ -241,7 +243,8 @@ Sequence ThreeCardPokerClient::AnimEndGame(ThreeCardPokerShowdown showdown) {
       co_await _cardController.TurnDealerCards();
       co_await Beat(0.65);
     }
-    co_await Beat(0.25);
+    // The banner's rest, then the ante's and the Play's.
+    co_await Beat(0.25 + ANTE_BEFORE_PLAY);
     if (!IsStaked(SixCard) && _settingPanel.EnableShowCardAfterFold()) {
       co_await _cardController.TurnDealerCards();
       co_await Beat(2.05);
@@ -300,7 +303,7 @@ Sequence ThreeCardPokerClient::AnimEndGame3CardHoldem(ThreeCardHoldemShowdown en
     co_await Beat(isTie ? 1.75 : 0.75);
     co_await AnimMainBets(game.userHandRank, game.compareResult);
   } else {
-    co_await Beat(0.25);
+    co_await Beat(0.25 + ANTE_BEFORE_PLAY);
   }
   co_await AnimSixCard(end.sixCardResult, !end.isFold, 0.95);
   if (IsStaked(StraightUp)) {
@@ -357,12 +360,16 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result, in
   co_await Beat(1.5);
   _gameResultPanel.HideAll();
   co_await Beat(0.25);
-  Collect(onBanner);
+  // The ante's chips go first, and the Play's a moment later.
+  Collect({Ante});
+  co_await Beat(ANTE_BEFORE_PLAY);
+  Collect({FirstRaise, SecondRaise});
   if (blindApart) co_await AnimBlind(userHand);
 }
 
 Sequence ThreeCardPokerClient::PayMainWins(int raiseCount) {
-  constexpr double BETWEEN_STACKS = 0.2;
+  // Half a chip's flight from one stack to the next.
+  constexpr double BETWEEN_STACKS = 0.15;
   for (const SpotId spot : EVEN_MONEY_BETS) {
     if (GetRound()[spot].Net() <= 0) continue;
     const Decimal winMoney = GetRound()[spot].Net();

@@ -55,6 +55,8 @@ ThreeCardPokerCardController::ThreeCardPokerCardController(Node scene)
 Sequence ThreeCardPokerCardController::AnimateStartGame(PokerVMStartGameModel model,
                                                         bool isFaceUp) {
   co_await HoldemCardController::AnimateStartGame(std::move(model));
+  // The player's last card rests as long as the others before anything more turns.
+  co_await Wait(TIME_AFTER_TURN * _speed);
   if (isFaceUp) co_await FlipCards(Slice(_listDealerCard, 0, 1), 0);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/constants/messenger_define.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -298,6 +299,60 @@ TEST(MvSceneController, TurningABetOffReturnsItsChips) {
     app.Play({"ok"});
     EXPECT_TRUE(app.CanTap("Bet Six Card"));
   });
+}
+
+// The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
+// give way to one stack of the ante's total as they land.
+TEST(MvSceneController, LaysTheAntesChipsATenthOfASecondApart) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    const EffectsHeard heard;
+    const std::vector<double> setOff = ChipsSettingOff(app, "lastBet");  // 25, 10, 5 and ones
+    ASSERT_GE(setOff.size(), 4U);
+    EXPECT_LT(setOff[0], 0.05);
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.1, 0.02) << i;
+    }
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), setOff.size());
+  });
+}
+
+// A won bonus or C5 stands in the felt for winnings as a stack of its stake of 10 for each time it
+// pays: a pocket pair's bonus three, and a flopped flush's C5 six.
+TEST(MvSceneController, ASideBetWinStandsAsAStackOfItsStakeForEachTimeItPays) {
+  const struct {
+    std::vector<std::string> bets;
+    const char* cards;
+    size_t stacks;
+  } cases[] = {
+      {{"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet"},
+       "5h 5c Qd 9c  Js 8d 2c Tc 4s",
+       3},
+      {{"chip3", "ok", "noBet", "noBet", "enterBet", "chip2", "deal"},
+       "Ah Kh Qd 9c  Qh 9h 2h Tc 4s",
+       6},
+  };
+  for (const auto& [bets, cards, stacks] : cases) {
+    AtTable([&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      for (const std::string& bet : bets) app.Play({bet});
+      app.Tap("fold");
+      const std::map<long, int> staked = StacksWithin("chipLayer");
+      // The most stacks that stood still for a third of a second, past any chip in flight.
+      std::vector<int> paid;
+      std::map<long, int> before;
+      for (int beat = 0, still = 0; beat < 300 && BaseGameScene::Instance->IsGamePlaying();
+           ++beat) {
+        app.Wait(0.05);
+        const std::map<long, int> now = StacksWithin("chipLayer");
+        still = now == before ? still + 1 : 0;
+        before = now;
+        const std::vector<int> added = NewStacks(staked, now);
+        if (still >= 6 && added.size() > paid.size()) paid = added;
+      }
+      EXPECT_EQ(paid, std::vector<int>(stacks, 1)) << cards;
+    });
+  }
 }
 
 TEST(MvSceneController, TheSingleGameEditionHintsAtTheBetterButton) {

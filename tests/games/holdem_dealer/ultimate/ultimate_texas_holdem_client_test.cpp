@@ -5,6 +5,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/scenes.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
@@ -194,6 +195,26 @@ TEST(UltimateTexasHoldemClient, TheBlindPaysAStackOfItsStakeForEachTime) {
       if (!staked.contains(x)) laid.push_back(chips);
     }
     EXPECT_EQ(laid, std::vector<int>(3, 1)) << testing::PrintToString(paid);
+  });
+}
+
+TEST(UltimateTexasHoldemClient, AWonPlayBetGetsAStackOverEachOfItsStacks) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, Ids("Ah Kd  Ac 8d 5s 2c Jd  9d 9c"));
+    app.Tap("bet4");
+    app.Wait(2);
+    const Node play = Scenes::Root().Find("playSpot");
+    const auto onPlay = [&] {
+      return StacksWithin(play.WorldPosition(), Vec2{play.Size().x / 2, play.Size().y});
+    };
+    const std::map<long, int> staked = onPlay();
+    ASSERT_EQ(staked.size(), 4u) << testing::PrintToString(staked);
+    ASSERT_TRUE(ComesToShow(app, "You win 250"));
+    app.Wait(0.5);
+    // Each stack of the raise, one chip of 25, has one of its winnings over it.
+    std::map<long, int> twice = staked;
+    for (auto& [x, chips] : twice) chips *= 2;
+    EXPECT_EQ(onPlay(), twice) << testing::PrintToString(staked);
   });
 }
 
