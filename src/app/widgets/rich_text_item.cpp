@@ -1,5 +1,7 @@
 #include "app/widgets/rich_text_item.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "app/sound/sound_manager.h"
@@ -52,13 +54,16 @@ Sequence RichTextItem::Type(std::string text, double speedFactor) {
   co_await NextFrame();
   const auto letters = SplitLetters(text);
   double lastKey = Clock::Time();
-  for (double typed = LettersThisFrame(speedFactor); typed < letters.size();
-       typed += LettersThisFrame(speedFactor)) {
+  // The key sounds in every frame that still has letters to type, the one that types the last
+  // letter included.
+  for (double typed = 0, shown = 0; shown < letters.size();) {
     if (Clock::Time() - lastKey > KEY_SOUND_INTERVAL) {
       SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING);
       lastKey = Clock::Time();
     }
-    _label.SetText(Join(letters, 0, static_cast<size_t>(typed)));
+    typed += LettersThisFrame(speedFactor);
+    shown = std::min(std::floor(typed), static_cast<double>(letters.size()));
+    _label.SetText(shown < letters.size() ? Join(letters, 0, static_cast<size_t>(shown)) : text);
     co_await NextFrame();
   }
   _label.SetText(text);

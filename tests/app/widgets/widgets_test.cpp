@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ports/stats_port.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_custom_panel.h"
 #include "app/widgets/card_view.h"
@@ -17,6 +18,7 @@
 #include "cards/flush_rush_win_type.h"
 #include "engine/core/scheduler.h"
 #include "support/stage.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -106,6 +108,20 @@ TEST(RichTextItem, TypesAndErasesWholeLetters) {
     item.AnimDismiss1();
     app.Settle();
     EXPECT_FALSE(item.IsActive());
+  });
+}
+
+// A key sounds once more than 0.05 s have passed since the last, in every frame that types, the
+// frame of the last letter too; at 60 frames a second that is every fourth frame.
+TEST(RichTextItem, TheKeySoundsAlsoAsTheLastLetterIsTyped) {
+  RunOnStage("MessageLabel {}", [](lab::Driver& app, Node label) {
+    for (const auto& [text, keys] : {std::pair{"1234567", 5U}, {"12345678", 6U}}) {
+      const EffectsHeard effects;
+      RichTextItem item(label);
+      item.ShowCustomTextAnim1(text);
+      Watch(app, label);
+      EXPECT_EQ(effects.Count(AudioName::KEYBOARD_TYPING), keys) << text;
+    }
   });
 }
 
