@@ -11,6 +11,8 @@ SpotTable {
     motto: "Dealer stands on 16"
     letteringY: 366
     winArea: Qt.rect(1530, 400, 300, 80)
+    // A few lost chips wait at the dealer's place a moment before they go: above his cards.
+    dealerChipsY: -70
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent }
 
     FeltRibbon { y: 454; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 6 TO 5" }
