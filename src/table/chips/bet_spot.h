@@ -16,6 +16,8 @@ class BetSpot : public Owner {
   const Node& Place() const { return _place; }
   // The stake that lies here.
   Decimal Money() const { return _money; }
+  // How many stacks side by side the stake stands in.
+  int StackCount() const { return _stackCount; }
 
   // Flies chips in. Once the last has landed, the spot shows one pile of its total.
   void Add(Vec2 from, Decimal money);

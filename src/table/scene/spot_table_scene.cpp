@@ -44,8 +44,16 @@ Sequence SpotTableScene::PayWins(Spots spots, bool sounds) {
   for (const SpotId spot : spots) {
     const Decimal winMoney = GetRound()[spot].Net();
     if (winMoney <= 0) continue;
-    Chips().AddChipWin(spot, winMoney, sounds);
-    co_await Beat(TIME_BETWEEN_WINS);
+    const int stacks = _paysEachStack ? Chips()[spot].StackCount() : 1;
+    if (stacks < 2) {
+      Chips().AddChipWin(spot, winMoney, sounds);
+      co_await Beat(TIME_BETWEEN_WINS);
+      continue;
+    }
+    for (int stack = 0; stack < stacks; ++stack) {
+      Chips().AddChipWinStack(spot, winMoney / stacks);
+      co_await Beat(TIME_BETWEEN_WINS);
+    }
   }
 }
 

@@ -54,6 +54,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   void ShowRaise(SpotId spot, int stackCount = 1);
   // Lays each bet's winnings beside it, heard unless `sounds` is false.
   Sequence PayWins(Spots spots, bool sounds = true);
+  // Where set, a bet that stands in several stacks is paid a pile for each, a share of its
+  // winnings apiece, each in turn as the next bet would be.
+  bool _paysEachStack = false;
   // Lays a bet's winnings beside it as `piles` equal piles, a fifth of a second apart unless `gap`
   // says otherwise, leaving out those that do not fit. Ends as the last lands, or `payTime` seconds
   // at normal speed after it sets off.

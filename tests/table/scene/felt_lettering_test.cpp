@@ -305,6 +305,13 @@ const ResultRound ROUNDS[] = {
       "tap check",     "settle",
       "tap check"},
      30},
+    // A flopped flush: the flop bet's two piles of winnings beside its two stacks.
+    {"MorvaneFlopWins",
+     "Morvane",
+     {"settle", "cards 3 51 46 33 47 35 7 37 12", "tap chip3", "tap ok", "settle", "tap noBet",
+      "settle", "tap noBet", "settle", "tap noBet", "settle", "tap bet", "settle", "tap? dialogOk",
+      "settle", "tap check", "settle", "tap check"},
+     12},
     // Side bets that win in one hand each stand in a row of their own, clear of the cards, the
     // names and the lettering.
     {"ThreeCardPokerPairPlusAndAnteBonus",

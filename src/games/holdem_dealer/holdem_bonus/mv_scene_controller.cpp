@@ -39,6 +39,8 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   _chipController[Ante].SetPace(ante);
   // A side bet's won words fade as they go.
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
+  // A won flop bet has half its winnings beside each of its two stacks.
+  _paysEachStack = true;
 }
 
 BettingPlan MvSceneController::GetBettingPlan() const {

@@ -355,6 +355,23 @@ TEST(MvSceneController, ASideBetWinStandsAsAStackOfItsStakeForEachTimeItPays) {
   }
 }
 
+// A won flop bet of two stacks of 25 is paid a pile of 25 beside each, not one pile of 50.
+TEST(MvSceneController, AWonFlopBetIsPaidAPileBesideEachOfItsStacks) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, FLUSH);
+    app.Play({"bet"});
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+    app.Play({"check"});
+    app.Tap("check");
+    for (int beat = 0; beat < 200 && !app.Shows("You win 150"); ++beat) app.Wait(0.05);
+    // Once both piles have landed, before the chips go home.
+    app.Wait(1.5);
+    std::vector<int> chips;
+    for (const auto& [x, count] : StacksWithin("flopSpot")) chips.push_back(count);
+    EXPECT_EQ(chips, std::vector<int>(4, 1));
+  });
+}
+
 TEST(MvSceneController, TheSingleGameEditionHintsAtTheBetterButton) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     if (!app.CanTap("chip3")) app.Play({"OK"});
