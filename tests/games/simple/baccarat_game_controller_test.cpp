@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
@@ -143,6 +146,43 @@ TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("deal"));
   });
+}
+
+// The slider opens where the player last moved it, as a share of the new most but never below
+// the middle; left alone, it opens at the middle however the bankroll moved.
+TEST(BaccaratGameController, OpensTheSliderWhereThePlayerLeftIt) {
+  const struct {
+    Decimal bankroll;
+    std::optional<double> slid;
+    Decimal nextBankroll;
+    std::vector<std::string> wagers;
+  } cases[] = {
+      // Kept at the top of 3 as the bankroll fell, which is no move of the player's: the middle
+      // of 100, twice.
+      {36, std::nullopt, 1200, {"3", "50", "50"}},
+      {1200, 0.8, 2400, {"80", "160", "160"}},
+      {1200, 0.1, 2400, {"11", "100", "100"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wagers[0]);
+    AtTable(c.bankroll, [&](lab::Driver& app) {
+      const auto wager = [] {
+        return BaseGameScene::Instance->Find<Text>("wagerSlider/sliderAmount").GetText();
+      };
+      app.Play({"pace2"});
+      if (c.slid) app.Slide("slider", *c.slid);
+      std::vector<std::string> wagers{wager()};
+      for (int coup = 0; coup < 2; ++coup) {
+        app.Cards(Ids(BANKER_WINS));
+        app.Tap("deal");
+        app.Wait(0.1);
+        app.SetBankroll(c.nextBankroll);
+        app.Settle();
+        wagers.push_back(wager());
+      }
+      EXPECT_EQ(wagers, c.wagers);
+    });
+  }
 }
 
 // A won Tie bet is kept as the banner shows it, nine wagers; any other coup by what it brought in

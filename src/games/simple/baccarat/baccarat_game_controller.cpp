@@ -64,7 +64,11 @@ BaccaratGameController::BaccaratGameController(Node node)
   _paceChoice.OnChanged(*this, [this](int index) { OnClickChangeDrawOption(index); });
   _tieBetToggle.SetOn(false);
   _tieBetToggle.OnChanged(*this, [this](bool) { UpdateBettingUI(); });
-  _wagerSlider.OnChange([this](Decimal) { UpdateBettingUI(); });
+  // Only the player's own moves of the slider are remembered, as a share of its range.
+  _wagerSlider.OnChange([this](Decimal wager) {
+    if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+    UpdateBettingUI();
+  });
   _wagerSlider.ShowNormalAmount();
   _wagerSlider.LimitTypingSound(0.1);
   for (const Event<> event :
@@ -90,7 +94,7 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
 }
 
 // The slider reaches a twelfth of the bankroll, and never less than its minimum of 1. It opens
-// where it was left, as a share of that most, but never below the middle.
+// where the player last moved it, as a share of that most, but never below the middle.
 void BaccaratGameController::OpenWager() {
   _isIdle = true;
   _chipBetPanel.Dissmiss();
@@ -110,7 +114,9 @@ void BaccaratGameController::OpenWager() {
   const bool isShown = _wagerPanel.IsActive();
   if (isShown) start = _wagerSlider.GetCurrentValue();
   _wagerPanel.SetActive(true);
+  _isSettingWager = true;
   _wagerSlider.InitThenShow(1, most, std::clamp(start, Decimal(1), most));
+  _isSettingWager = false;
   if (!isShown) {
     _arming = AnimArmControls();
   } else if (!_arming.IsRunning()) {
@@ -151,7 +157,6 @@ void BaccaratGameController::OnClickDeal() {
   if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
   _isIdle = false;
   _arming.Stop();
-  _lastWagerShare = wager / _wagerSlider.GetMaxValue();
   _wagerPanel.SetActive(false);
   _buttons.HideAll();
   _server.RequestStartGame(wager, isTieBet);
