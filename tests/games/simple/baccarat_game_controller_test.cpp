@@ -8,6 +8,7 @@
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
 #include "games/simple/baccarat/baccarat_server.h"
@@ -58,6 +59,32 @@ TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
     EXPECT_TRUE(app.CanTap("deal"));
     EXPECT_EQ(app.Bankroll(), 5000);  // the tie returned the stake
   });
+}
+
+// A stored pace that is none of the three deals as the slowest: Draw before every card but the
+// first.
+TEST(BaccaratGameController, DealsAnUnknownStoredPaceCardByCard) {
+  for (const int stored : {5, -1}) {
+    SCOPED_TRACE(stored);
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::BaccaratDrawOption, stored); });
+    RunApp({.table = "Baccarat", .dataFolder = data.Path()}, [](lab::Driver& app) {
+      app.SetBankroll(1200);
+      app.Settle();
+      app.Cards(Ids(TIE));
+      app.Play({"deal"});
+      app.Settle();
+      int draws = 0;
+      while (app.CanTap("draw")) {
+        app.Play({"draw"});
+        app.Settle();
+        ++draws;
+      }
+      EXPECT_EQ(draws, 4);
+      EXPECT_TRUE(app.CanTap("deal"));
+    });
+  }
 }
 
 // Deal and Draw each tap once.

@@ -59,7 +59,7 @@ BaccaratGameController::BaccaratGameController(Node node)
   _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
 
   const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, 1);
-  OnClickChangeDrawOption(std::clamp(stored, 0, 2));
+  OnClickChangeDrawOption(stored);
   _paceChoice.SetIndex(static_cast<int>(_pace));
   _paceChoice.OnChanged(*this, [this](int index) { OnClickChangeDrawOption(index); });
   _tieBetToggle.SetOn(false);
@@ -89,8 +89,10 @@ Decimal BaccaratGameController::GetLaidBet() const {
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
-  _pace = static_cast<BaccaratPace>(std::clamp(drawOption, 0, 2));
-  MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, static_cast<int>(_pace));
+  // A pace we do not know asks for Draw before every card but the first, as the slowest does.
+  const bool isKnown = drawOption >= 0 && drawOption <= 2;
+  _pace = isKnown ? static_cast<BaccaratPace>(drawOption) : BaccaratPace::EachCard;
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, drawOption);
 }
 
 // The slider reaches a twelfth of the bankroll, and never less than its minimum of 1. It opens
