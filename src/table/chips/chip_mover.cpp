@@ -26,6 +26,8 @@ constexpr size_t LARGE_PILE = 24;
 constexpr size_t PILE_TOGETHER = 5;
 constexpr double TIME_PILE_PER_CHIP = 0.1;
 constexpr double TIME_PILE_MOST = 3.5;
+// How long after they set off a few chips counted off together are taken away.
+constexpr double TIME_FEW_COUNTED_GONE = 0.5;
 constexpr double FLYING_LAYER = 10'000;
 
 // When a chip of a large pile sets off: a count runs down from `last` to 0 over `time`, and each
@@ -305,8 +307,10 @@ void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, doub
   std::ranges::reverse(leaving);
   const double flight = TIME_CHIP_MOVE * _speed;
   if (leaving.size() <= PILE_TOGETHER) {
-    for (ChipItem* chip : leaving) SendOff(chip, pos, 0, flight, false);
+    // A few go together and stand where they went until they are taken away.
+    for (ChipItem* chip : leaving) Move(chip->GetNode(), pos, flight);
     if (!leaving.empty()) PlayChipMoveSound(0, false);
+    After(TIME_FEW_COUNTED_GONE * _speed, [this, leaving] { FreeIfOff(leaving); });
     return;
   }
   // The count's start stands for the last sound of each kind.

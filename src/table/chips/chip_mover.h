@@ -196,10 +196,11 @@ class ChipMover : public BaseUiController {
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
   // Takes chips off the table as a count runs: a few leave together, more one by one from the
   // bottom, each as the count, running evenly over `time` at the table's pace, passes its number.
-  // Only the chips of a larger pile ring as they arrive. A few are heard once; the sounds of more
-  // keep even gaps of their own from the count's start: a chip is heard setting off when at least
-  // 0.2 s have passed since the last one heard, and rings when more than 0.1 s have passed since
-  // the last ring.
+  // Only the chips of a larger pile ring as they arrive. A few that leave together are heard once
+  // and stay in sight where they went until half a second (at the table's pace) after they set off;
+  // the sounds of more keep even gaps of their own from the count's start: a chip is heard setting
+  // off when at least 0.2 s have passed since the last one heard, and rings when more than 0.1 s
+  // have passed since the last ring.
   void CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time);
   // Frees chips at once.
   void Remove(const ChipList& chips);

@@ -334,7 +334,8 @@ TEST(Chips, APileSentToAPlaceIsGoneWithinItsTime) {
   }
 }
 
-// Chips counted off leave together when they are few; more leave one by one from the bottom, each
+// Chips counted off leave together when they are few, and are taken away where they went half a
+// second after they set off, at the table's pace; more leave one by one from the bottom, each
 // as a count running evenly over the time asked for, at the table's pace, passes its number.
 TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
   for (const int count : {4, 8}) {
@@ -351,6 +352,15 @@ TEST(Chips, ChipsCountedOffLeaveAsTheCountRuns) {
       app.Wait(0.05);
       if (count <= 5) {
         EXPECT_EQ(moved(), count);
+        // They land after 0.6 s and stay in full sight until a second has passed.
+        app.Wait(0.9);
+        EXPECT_EQ(pile.back()->GetNode().Position(), (Vec2{0, 0}));
+        for (const ChipItem* chip : pile) {
+          EXPECT_TRUE(chip->IsActive());
+          EXPECT_EQ(chip->GetNode().Alpha(), 1);
+        }
+        app.Wait(0.1);
+        EXPECT_EQ(std::ranges::count_if(pile, &ChipItem::IsActive), 0);
         return;
       }
       // The count passes a number each half second.

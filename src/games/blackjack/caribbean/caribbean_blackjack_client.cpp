@@ -245,7 +245,10 @@ Sequence CaribbeanBlackjackClient::AnimHit(CaribbeanCard card) {
 
 Sequence CaribbeanBlackjackClient::AnimDouble(CaribbeanCard card) {
   _doubledPots.insert(card.pot);
-  ShowRaise(SpotId(card.pot));
+  // The double stands in a stack of its own beside the hand's bet.
+  const SpotId spot(card.pot);
+  Chips().AddChipStacks(spot, GetRound().StakeOn(spot) - Chips()[spot].Money(), 1);
+  UpdateBettingUI();
   co_await Beat(0.75);
   _cardController.DealUserCard(card.pot - 1, card.cardID);
   co_await Beat(1.35);
@@ -361,8 +364,9 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   _miscController.HideWinPanel();
   co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
+  // A spot faded from the felt comes back over a second for the next round.
   for (int pot = CARIBBEAN_FIRST_POT; pot <= CARIBBEAN_LAST_POT; ++pot) {
-    Fade(Chips()[SpotId(pot)].Place(), 1, 0);
+    Fade(Chips()[SpotId(pot)].Place(), 1, _speed);
   }
   CloseRound();
 }

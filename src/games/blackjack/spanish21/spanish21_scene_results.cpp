@@ -314,7 +314,14 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,
                       Returned(bets), 0, staked);
-  PayWins(bets);
+  // The raise is paid a moment after the ante.
+  if (const Decimal anteWin = GetRound()[bets[0]].Net(); anteWin > 0) {
+    _chipController.AddChipWin(bets[0], anteWin);
+  }
+  if (const Decimal raiseWin = GetRound()[bets[1]].Net(); raiseWin > 0) {
+    After(0.3 * _speed,
+          [this, raise = bets[1], raiseWin] { _chipController.AddChipWin(raise, raiseWin); });
+  }
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);
   Collect(bets);

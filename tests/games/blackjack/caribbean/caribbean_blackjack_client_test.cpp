@@ -13,6 +13,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -285,6 +286,37 @@ TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
     }
     const CardIds busted = Ids("Ts 6s Kc");
     EXPECT_EQ(outOfPlay, std::set<int>(busted.begin(), busted.end()));
+  });
+}
+
+// A double stands in a stack of its own beside the hand's bet.
+TEST(CaribbeanBlackjackClient, ADoubleStandsBesideTheBet) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts 7h 6s Th Kc"));
+    app.Play({"chip2", "ok", "noBet", "double"});
+    app.Wait(0.75);
+    const std::map<long, int> stacks = StacksWithin("hand1Spot");
+    EXPECT_EQ(stacks.size(), 2);
+    for (const auto& [x, chips] : stacks) EXPECT_EQ(chips, 1) << x;
+  });
+}
+
+// A busted hand's spot fades from the felt over a second as the hand is settled, and comes back
+// over a second as the hand is over.
+TEST(CaribbeanBlackjackClient, ABustedHandsSpotFadesOutAndBack) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts 7h 6s Th Kc"));
+    app.Play({"chip2", "ok", "noBet"});
+    const Node spot = BaseGameScene::Instance->GetNode().Find("hand1Spot");
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return app.CanTap("stand"); });
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return spot.Alpha() < 1; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return spot.Alpha() == 0; }), 1, 0.05);
+    SecondsUntil(app, [&] { return spot.Alpha() > 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return spot.Alpha() == 1; }), 1, 0.05);
   });
 }
 

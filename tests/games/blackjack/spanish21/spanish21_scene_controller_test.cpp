@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 #include "app/sound/audio_name.h"
 #include "app/store/player_pref_key.h"
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
@@ -815,6 +817,25 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
   });
   AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
+  });
+}
+
+// A won Three Card hand pays the raise three tenths of a second after the ante, at the table's
+// pace.
+TEST(Spanish21SceneController, AThreeCardWinPaysTheRaiseAfterTheAnte) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("play");
+    app.Wait(1);  // the raise's own chips
+    std::optional<double> won;
+    const std::vector<double> laid = ChipsAppearing(app, [&] {
+      if (!won && app.Shows("You win")) won = Clock::Time();
+      return won && Clock::Time() - *won > 2;
+    });
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_EQ(laid.size(), 2U);
+    EXPECT_NEAR(laid[1] - laid[0], 0.3 * speed, 0.03);
   });
 }
 
