@@ -212,6 +212,20 @@ TEST(BaccaratGameController, OpensTheSliderWhereThePlayerLeftIt) {
   }
 }
 
+// An advert's chips arm the wager afresh: from the player's last move, but never below the middle.
+TEST(BaccaratGameController, RearmsTheSliderAfterAnAdvert) {
+  for (const auto& [slid, wager] : {std::pair{0.1, "50"}, std::pair{0.8, "80"}}) {
+    SCOPED_TRACE(wager);
+    AtTable(1200, [&](lab::Driver& app) {
+      app.Slide("slider", slid);
+      Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find<Text>("wagerSlider/sliderAmount").GetText(), wager);
+      EXPECT_TRUE(app.CanTap("deal"));
+    });
+  }
+}
+
 // A won Tie bet is kept as the banner shows it, nine wagers; any other coup by what it brought in
 // all, so a Player win beside a lost Tie bet brings nothing.
 TEST(BaccaratGameController, KeepsTheBiggestWinOfATieBetAndOtherwiseTheNet) {

@@ -71,12 +71,13 @@ BaccaratGameController::BaccaratGameController(Node node)
   });
   _wagerSlider.ShowNormalAmount();
   _wagerSlider.LimitTypingSound(0.1);
-  for (const Event<> event :
-       {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
-    Listen(event, [this] {
-      if (_isIdle) OpenWager();
-    });
-  }
+  Listen(MessengerDefine::OnChangeBankroll, [this] {
+    if (_isIdle) OpenWager();
+  });
+  // An advert's chips arm the wager afresh, from where the player last moved it.
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
+    if (_isIdle) OpenWager(true);
+  });
 }
 
 void BaccaratGameController::OnOpened() {
@@ -97,7 +98,7 @@ void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
 
 // The slider reaches a twelfth of the bankroll, and never less than its minimum of 1. It opens
 // where the player last moved it, as a share of that most, but never below the middle.
-void BaccaratGameController::OpenWager() {
+void BaccaratGameController::OpenWager(bool isRearmed) {
   _isIdle = true;
   _chipBetPanel.Dissmiss();
   const Decimal bankroll = UserController::GetInstance().BankRoll();
@@ -113,13 +114,14 @@ void BaccaratGameController::OpenWager() {
       std::max(Decimal(1), (bankroll / BaccaratServer::BANKROLL_PER_WAGER).Floor());
   const Decimal middle = ((1 + most) / 2).Floor();
   Decimal start = _lastWagerShare ? std::max(middle, (*_lastWagerShare * most).Round()) : middle;
-  const bool isShown = _wagerPanel.IsActive();
+  const bool isShown = _wagerPanel.IsActive() && !isRearmed;
   if (isShown) start = _wagerSlider.GetCurrentValue();
   _wagerPanel.SetActive(true);
   _isSettingWager = true;
   _wagerSlider.InitThenShow(1, most, std::clamp(start, Decimal(1), most));
   _isSettingWager = false;
   if (!isShown) {
+    _arming.Stop();
     _arming = AnimArmControls();
   } else if (!_arming.IsRunning()) {
     _buttons.Show({DealChoice()});

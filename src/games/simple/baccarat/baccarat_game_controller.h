@@ -32,7 +32,8 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
   Decimal GetLaidBet() const override;
 
   // Between coups only; again whenever the bankroll changes.
-  void OpenWager();
+  // Between coups, with the wager as it is unless `isRearmed`.
+  void OpenWager(bool isRearmed = false);
   Choice DealChoice();
   Sequence AnimArmControls();
   void OnClickDeal();
