@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
+#include "app/store/player_pref_key.h"
 #include "cards/card_text.h"
 #include "engine/core/event.h"
 #include "games/simple/baccarat/baccarat_server.h"
@@ -55,6 +59,32 @@ TEST(BaccaratGameController, ArmsTheWagerOnlyBetweenCoups) {
     EXPECT_TRUE(app.CanTap("deal"));
     EXPECT_EQ(app.Bankroll(), 5000);  // the tie returned the stake
   });
+}
+
+// A stored pace that is none of the three deals as the slowest: Draw before every card but the
+// first.
+TEST(BaccaratGameController, DealsAnUnknownStoredPaceCardByCard) {
+  for (const int stored : {5, -1}) {
+    SCOPED_TRACE(stored);
+    const lab::TempFolder data;
+    PrepareStore(data,
+                 [&](Store& store) { store.SetInt(PlayerPrefKey::BaccaratDrawOption, stored); });
+    RunApp({.table = "Baccarat", .dataFolder = data.Path()}, [](lab::Driver& app) {
+      app.SetBankroll(1200);
+      app.Settle();
+      app.Cards(Ids(TIE));
+      app.Play({"deal"});
+      app.Settle();
+      int draws = 0;
+      while (app.CanTap("draw")) {
+        app.Play({"draw"});
+        app.Settle();
+        ++draws;
+      }
+      EXPECT_EQ(draws, 4);
+      EXPECT_TRUE(app.CanTap("deal"));
+    });
+  }
 }
 
 // Deal and Draw each tap once.
@@ -143,6 +173,57 @@ TEST(BaccaratGameController, KeepsTheWagerWithinTheBankroll) {
     app.Settle();
     EXPECT_FALSE(app.CanTap("deal"));
   });
+}
+
+// The slider opens where the player last moved it, as a share of the new most but never below
+// the middle; left alone, it opens at the middle however the bankroll moved.
+TEST(BaccaratGameController, OpensTheSliderWhereThePlayerLeftIt) {
+  const struct {
+    Decimal bankroll;
+    std::optional<double> slid;
+    Decimal nextBankroll;
+    std::vector<std::string> wagers;
+  } cases[] = {
+      // Kept at the top of 3 as the bankroll fell, which is no move of the player's: the middle
+      // of 100, twice.
+      {36, std::nullopt, 1200, {"3", "50", "50"}},
+      {1200, 0.8, 2400, {"80", "160", "160"}},
+      {1200, 0.1, 2400, {"11", "100", "100"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.wagers[0]);
+    AtTable(c.bankroll, [&](lab::Driver& app) {
+      const auto wager = [] {
+        return BaseGameScene::Instance->Find<Text>("wagerSlider/sliderAmount").GetText();
+      };
+      app.Play({"pace2"});
+      if (c.slid) app.Slide("slider", *c.slid);
+      std::vector<std::string> wagers{wager()};
+      for (int coup = 0; coup < 2; ++coup) {
+        app.Cards(Ids(BANKER_WINS));
+        app.Tap("deal");
+        app.Wait(0.1);
+        app.SetBankroll(c.nextBankroll);
+        app.Settle();
+        wagers.push_back(wager());
+      }
+      EXPECT_EQ(wagers, c.wagers);
+    });
+  }
+}
+
+// An advert's chips arm the wager afresh: from the player's last move, but never below the middle.
+TEST(BaccaratGameController, RearmsTheSliderAfterAnAdvert) {
+  for (const auto& [slid, wager] : {std::pair{0.1, "50"}, std::pair{0.8, "80"}}) {
+    SCOPED_TRACE(wager);
+    AtTable(1200, [&](lab::Driver& app) {
+      app.Slide("slider", slid);
+      Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
+      app.Settle();
+      EXPECT_EQ(BaseGameScene::Instance->Find<Text>("wagerSlider/sliderAmount").GetText(), wager);
+      EXPECT_TRUE(app.CanTap("deal"));
+    });
+  }
 }
 
 // A won Tie bet is kept as the banner shows it, nine wagers; any other coup by what it brought in

@@ -638,6 +638,33 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   });
 }
 
+// The pay table lists the Perfect Match and nothing of the main bet: a won ante lights no row.
+TEST(PokerWarTable, ListsOnlyThePerfectMatchPays) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const std::vector<std::string> texts = app.Texts();
+    EXPECT_THAT(texts, testing::Not(testing::Contains("Higher card")));
+    const auto first = std::ranges::find(texts, "Both perfect");
+    const auto end = std::ranges::find(texts, "Pay table");
+    ASSERT_LT(first, end);
+    EXPECT_THAT(
+        std::vector(first - 1, end),
+        testing::ElementsAre("Perfect Match", "Both perfect", "100 to 1", "Both match", "30 to 1",
+                             "One perfect", "10 to 1", "One match", "3 to 1", "No match", "Lose"));
+    app.Cards(Ids("Ks 9h 2c"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    int lit = 0;
+    for (int step = 0; step < 150 && IsPlaying(); ++step) {
+      lit = std::max(lit, LitPayRows());
+      app.Wait(0.1);
+    }
+    EXPECT_FALSE(IsPlaying());
+    EXPECT_EQ(lit, 0);
+  });
+}
+
 // Seconds from a card's coming on the table to its coming to rest.
 double FlightOf(lab::Driver& app, int id) {
   SecondsUntil(app, [&] { return CardPlace(id).has_value(); });

@@ -59,20 +59,25 @@ BaccaratGameController::BaccaratGameController(Node node)
   _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0};
 
   const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::BaccaratDrawOption, 1);
-  OnClickChangeDrawOption(std::clamp(stored, 0, 2));
+  OnClickChangeDrawOption(stored);
   _paceChoice.SetIndex(static_cast<int>(_pace));
   _paceChoice.OnChanged(*this, [this](int index) { OnClickChangeDrawOption(index); });
   _tieBetToggle.SetOn(false);
   _tieBetToggle.OnChanged(*this, [this](bool) { UpdateBettingUI(); });
-  _wagerSlider.OnChange([this](Decimal) { UpdateBettingUI(); });
+  // Only the player's own moves of the slider are remembered, as a share of its range.
+  _wagerSlider.OnChange([this](Decimal wager) {
+    if (!_isSettingWager) _lastWagerShare = wager / _wagerSlider.GetMaxValue();
+    UpdateBettingUI();
+  });
   _wagerSlider.ShowNormalAmount();
   _wagerSlider.LimitTypingSound(0.1);
-  for (const Event<> event :
-       {MessengerDefine::OnChangeBankroll, MessengerDefine::RequestGetMoneyAfterWatchAds}) {
-    Listen(event, [this] {
-      if (_isIdle) OpenWager();
-    });
-  }
+  Listen(MessengerDefine::OnChangeBankroll, [this] {
+    if (_isIdle) OpenWager();
+  });
+  // An advert's chips arm the wager afresh, from where the player last moved it.
+  Listen(MessengerDefine::RequestGetMoneyAfterWatchAds, [this] {
+    if (_isIdle) OpenWager(true);
+  });
 }
 
 void BaccaratGameController::OnOpened() {
@@ -85,13 +90,15 @@ Decimal BaccaratGameController::GetLaidBet() const {
 }
 
 void BaccaratGameController::OnClickChangeDrawOption(int drawOption) {
-  _pace = static_cast<BaccaratPace>(std::clamp(drawOption, 0, 2));
-  MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, static_cast<int>(_pace));
+  // A pace we do not know asks for Draw before every card but the first, as the slowest does.
+  const bool isKnown = drawOption >= 0 && drawOption <= 2;
+  _pace = isKnown ? static_cast<BaccaratPace>(drawOption) : BaccaratPace::EachCard;
+  MyPlayerDataSaver::SetInt(PlayerPrefKey::BaccaratDrawOption, drawOption);
 }
 
 // The slider reaches a twelfth of the bankroll, and never less than its minimum of 1. It opens
-// where it was left, as a share of that most, but never below the middle.
-void BaccaratGameController::OpenWager() {
+// where the player last moved it, as a share of that most, but never below the middle.
+void BaccaratGameController::OpenWager(bool isRearmed) {
   _isIdle = true;
   _chipBetPanel.Dissmiss();
   const Decimal bankroll = UserController::GetInstance().BankRoll();
@@ -107,11 +114,14 @@ void BaccaratGameController::OpenWager() {
       std::max(Decimal(1), (bankroll / BaccaratServer::BANKROLL_PER_WAGER).Floor());
   const Decimal middle = ((1 + most) / 2).Floor();
   Decimal start = _lastWagerShare ? std::max(middle, (*_lastWagerShare * most).Round()) : middle;
-  const bool isShown = _wagerPanel.IsActive();
+  const bool isShown = _wagerPanel.IsActive() && !isRearmed;
   if (isShown) start = _wagerSlider.GetCurrentValue();
   _wagerPanel.SetActive(true);
+  _isSettingWager = true;
   _wagerSlider.InitThenShow(1, most, std::clamp(start, Decimal(1), most));
+  _isSettingWager = false;
   if (!isShown) {
+    _arming.Stop();
     _arming = AnimArmControls();
   } else if (!_arming.IsRunning()) {
     _buttons.Show({DealChoice()});
@@ -151,7 +161,6 @@ void BaccaratGameController::OnClickDeal() {
   if (!CanAfford(wager * (isTieBet ? 2 : 1))) return OpenWager();
   _isIdle = false;
   _arming.Stop();
-  _lastWagerShare = wager / _wagerSlider.GetMaxValue();
   _wagerPanel.SetActive(false);
   _buttons.HideAll();
   _server.RequestStartGame(wager, isTieBet);

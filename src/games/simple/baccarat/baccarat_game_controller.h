@@ -32,7 +32,8 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
   Decimal GetLaidBet() const override;
 
   // Between coups only; again whenever the bankroll changes.
-  void OpenWager();
+  // Between coups, with the wager as it is unless `isRearmed`.
+  void OpenWager(bool isRearmed = false);
   Choice DealChoice();
   Sequence AnimArmControls();
   void OnClickDeal();
@@ -62,8 +63,9 @@ class BaccaratGameController : public BaseGameScene, private BaccaratServer::Cli
   BaccaratPace _pace = BaccaratPace::EachThirdCard;
   // Cards that may still be dealt without waiting for Draw.
   int _drawCommandCount = 0;
-  // The last wager as a share of the most that could be wagered then.
+  // Where the player last moved the slider, as a share of the most that could be wagered then.
   std::optional<Decimal> _lastWagerShare;
+  bool _isSettingWager = false;
   // From the opening of the wager until a coup is dealt.
   bool _isIdle = false;
   Task _arming;

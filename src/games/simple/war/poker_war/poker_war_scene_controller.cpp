@@ -42,13 +42,6 @@ std::string PerfectMatchRow(PokerWarPerfectMatchType type) {
   return PERFECT_MATCH_NAMES[static_cast<int>(type)].row;
 }
 
-const PayTable<CardHandCompareResult> MAIN_PAYS{{CardHandCompareResult::Win, 1},
-                                                {CardHandCompareResult::Draw, 0}};
-
-std::string MainRow(CardHandCompareResult result) {
-  return result == CardHandCompareResult::Win ? "Higher card" : "Equal cards";
-}
-
 }  // namespace
 
 PokerWarSceneController::PokerWarSceneController(Node node)
@@ -63,10 +56,8 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                              {PerfectMatch, "perfectMatchSpot"},
                              {Trade, "tradeSpot"},
                              {Raise, "raiseSpot"}}),
-      _mainPays(_payoutPanel, "Ante and raise", MAIN_PAYS, MainRow, "Dealer higher"),
       _perfectMatchPays(_payoutPanel, "Perfect Match", POKER_WAR_PERFECT_MATCH_PAYS,
                         PerfectMatchRow, PerfectMatchRow(NoMatch)) {
-  _mainPays.Item(CardHandCompareResult::Draw).SetPayText("Push");
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   _cardController.FlyUserCardsAtOwnPace();
 }
@@ -143,8 +134,6 @@ Sequence PokerWarSceneController::AnimShowdown() {
   co_await AnimPerfectMatch();
   const CardHandCompareResult result = _showdown.result;
   co_await _cardController.LightHighest();
-  // Equal cards push, which gives the stakes back and is no loss.
-  _mainPays.ShowHightLightAs(result, result != CardHandCompareResult::Lose);
   // What the main wager won, the trade price back with it, and the Perfect Match's winnings.
   ReportBiggestWin(_showdown.winMoney + _showdown.perfectMatchWinMoney);
   Decimal figure;

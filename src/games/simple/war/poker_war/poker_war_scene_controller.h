@@ -30,7 +30,6 @@ class PokerWarSceneController : public WarTableScene, private PokerWarServer::Cl
 
   PokerWarServer _server{*this};
   BaseChipController _chipController;
-  PayoutSection<CardHandCompareResult> _mainPays;
   PayoutSection<PokerWarPerfectMatchType> _perfectMatchPays;
   PokerWarDeal _deal;
   PokerWarShowdown _showdown;
