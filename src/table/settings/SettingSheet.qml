@@ -132,6 +132,8 @@ Item {
             property string valueText
             // With a minus and a plus either side of the slider, in the slider's room.
             property bool stepped: false
+            // The most the table ever offers, written past the slider's end.
+            property string topText
 
             TextLabel {
                 height: rangeSlider.height
@@ -149,7 +151,8 @@ Item {
             }
             ValueSlider {
                 id: rangeSlider
-                width: range.stepped ? 520 - 2 * (rangeMinus.width + Theme.gapSmall) : 520
+                width: (range.stepped ? 520 - 2 * (rangeMinus.width + Theme.gapSmall) : 520)
+                       - (rangeTop.visible ? rangeTop.width + Theme.gapSmall : 0)
                 text: range.text
             }
             IconButton {
@@ -158,6 +161,13 @@ Item {
                 flat: true
                 glyph: "plus"
                 text: "More: " + range.text
+            }
+            TextLabel {
+                id: rangeTop
+                visible: range.topText !== ""
+                height: rangeSlider.height
+                color: Theme.muted
+                text: range.topText
             }
         }
     }

@@ -83,7 +83,7 @@ void BaseSettingPanel::Close() {
 }
 
 void BaseSettingPanel::ReadStoredAgain() {
-  if (_sheet) _sheet->ForgetHeldWithTable();
+  if (_sheet) _sheet->ForgetHeld();
 }
 
 void BaseSettingPanel::ShowStoredOptions() {

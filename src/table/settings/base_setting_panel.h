@@ -91,8 +91,8 @@ class BaseSettingPanel : public Owner {
   // Opens the panel at its pay tables, or straight at the variant chooser.
   void ShowPayTables();
   void OnClickGameVariants(std::optional<int> tab = {});
-  // The options stored with the table go back to what the store has, as the page is prepared
-  // afresh.
+  // The options that wait to be stored, on close or with the table, go back to what the store
+  // has, as the page is prepared afresh.
   void ReadStoredAgain();
   // For an option that a panel of its own has stored: the rows show it.
   void ShowStoredOptions();

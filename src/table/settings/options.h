@@ -55,6 +55,9 @@ struct RangeOption {
   // The panel keeps where the player leaves the slider, open or closed, for as long as the table
   // stays open, and stores it only as the table is left.
   bool storedWithTable = false;
+  // Written at the slider's top end: the most the table ever offers, where the slider itself may
+  // stop short of it.
+  std::string topText = {};
 
   // As stored.
   int Value() const;

@@ -206,8 +206,17 @@ void SettingSheet::Hold(const std::string& key, int value) {
   Refresh();
 }
 
-void SettingSheet::ForgetHeldWithTable() {
-  std::erase_if(_held, [this](const auto& held) { return IsHeldWithTable(held.first); });
+void SettingSheet::ForgetHeld() {
+  // The switches are drawn back as stored without counting as a press.
+  _refreshing = true;
+  for (size_t i = 0; i < _rows.size(); ++i) {
+    if (const auto* option = std::get_if<SwitchOption>(&_rows[i].option);
+        option && option->storedOnClose) {
+      Toggle(_rowNodes[i]).SetOn(option->IsOn());
+    }
+  }
+  _refreshing = false;
+  _held.clear();
   Refresh();
 }
 
@@ -254,6 +263,7 @@ Node SettingSheet::Build(const SwitchOption& option) {
                   {{"text", option.name}, {"note", option.note}, {"checked", option.IsOn()}}));
   row.SetName(ControlName(option.name));
   row.OnChanged(*this, [this, &option](bool on) {
+    if (_refreshing) return;
     if (option.storedOnClose) {
       _held[option.key] = on;
     } else {
@@ -275,6 +285,7 @@ Node SettingSheet::Build(const RangeOption& option) {
   // A slider that cuts down moves freely and is set back to the step below where it stops.
   slider.SetRange(option.from, option.Top(), option.cutsDown ? 0 : option.step);
   slider.SetValue(option.Value(Held(option.key)));
+  row.Set("topText", option.topText);
   slider.OnChanged(*this, [this, &option, slider, showValue](double value) {
     const int chosen = option.Snap(value);
     if (chosen != value) slider.SetValue(chosen);

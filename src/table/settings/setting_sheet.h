@@ -62,8 +62,8 @@ class SettingSheet : public View {
   // Sets an option stored on close or with the table, which the sheet shows and stores in its
   // time.
   void Hold(const std::string& key, int value);
-  // Lets go of what is held for the table, and shows the options as stored.
-  void ForgetHeldWithTable();
+  // Lets go of every choice that waits to be stored, and shows the options as stored.
+  void ForgetHeld();
 
  private:
   Node Build(const SwitchOption& option);

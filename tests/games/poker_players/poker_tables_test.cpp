@@ -2083,6 +2083,42 @@ TEST(PokerTables, StudsPageReadsTheStoreAgainAfterFreeChips) {
   });
 }
 
+// Free chips between hands prepare the hold'em tables' page afresh from the store: what was slid
+// or pressed since the page last closed goes, and the store keeps what it had.
+TEST(PokerTables, HoldemsPageReadsTheStoreAgainAfterFreeChips) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      const double players = SliderAt(app, "optionPlayers");
+      const double raises = SliderAt(app, "optionRaisesPerRound");
+      app.Slide("optionPlayers", 2);
+      app.Slide("optionRaisesPerRound", 6);
+      const bool omaha = std::string_view(table) == OMAHA;
+      if (omaha) app.Play({"optionPotLimit"});
+      app.SetBankroll(5);
+      app.Play({"deal", "dialogOk"});
+      ASSERT_GT(app.Bankroll(), 5) << table;
+      EXPECT_EQ(SliderAt(app, "optionPlayers"), players) << table;
+      EXPECT_EQ(SliderAt(app, "optionRaisesPerRound"), raises) << table;
+      if (omaha) {
+        const std::vector<lab::Control> controls = app.Controls();
+        const auto pot = std::ranges::find(controls, "optionPotLimit", &lab::Control::name);
+        ASSERT_NE(pot, controls.end());
+        EXPECT_TRUE(pot->node.Get("checked").AsBool()) << "the press outlived the free chips";
+      }
+      app.Play({"deal"});
+      EXPECT_EQ(MyPlayerDataSaver::GetInt(omaha ? PlayerPrefKey::OmahaPokerPlayerCount
+                                                : PlayerPrefKey::TexasHoldemPlayerCount,
+                                          -1),
+                players)
+          << table;
+      if (omaha) {
+        EXPECT_TRUE(MyPlayerDataSaver::GetBool(PlayerPrefKey::OmahaPotLimitMode, false));
+      }
+    });
+  }
+}
+
 // A kept variant that is neither of Stud's two plays the first, and the store keeps it so.
 TEST(PokerTables, StudStoresBackTheVariantThatItPlays) {
   for (const auto& [stored, kept] : {std::pair{7, 0}, {-1, 0}, {1, 1}}) {
@@ -2132,6 +2168,9 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
       // Hold'em's and Omaha's slider reach the bankroll's two hundredth as it comes; the stake at
       // their end is the whole stake below it.
       EXPECT_DOUBLE_EQ(found->node.Get("to").AsDouble(), c.top) << c.table;
+      if (!stud) {
+        EXPECT_TRUE(app.Shows("700")) << c.table << ": the most a table stakes goes unwritten";
+      }
       app.Slide(slider, c.top);
       EXPECT_EQ(found->node.Get("value").AsDouble(), static_cast<int>(c.top)) << c.table;
       app.Play({"close"});

@@ -17,19 +17,24 @@ SpotTable {
 
     FeltRibbon { y: 454; leftText: "INSURANCE PAYS 2 TO 1"; rightText: "BLACKJACK PAYS 6 TO 5" }
 
-    // The hands lie below the ribbon and the dealer's above the lettering. The first hand's value
-    // stands on its left, clear of a pay table opened there, and the second stands clear of the
-    // value of the first hand's second split.
+    // The hands lie below the ribbon and the dealer's above the lettering. Each of the player's
+    // grows to the right from its first card, which stays where it was dealt: the first hand starts
+    // left of its stake, so that its two cards stay clear of the dealer's word between the hands.
+    // The first hand's value stands on its left, clear of a pay table opened there, and the second
+    // stands clear of the value of the first hand's second split. Eleven cards, the most a hand can
+    // hold from one deck, still end short of the next hand.
     HandPlace { id: dealerCards; at: Qt.point(960, 200); span: 640 }
-    HandPlace { id: hand1Cards; at: Qt.point(680, 566); pitch: 70; span: 240 }
-    HandPlace { id: hand2Cards; at: Qt.point(1280, 566); pitch: 70; span: 240 }
+    HandPlace { id: hand1Cards; at: Qt.point(610, 566); pitch: 70; span: 350; fromLeft: true }
+    HandPlace { id: hand2Cards; at: Qt.point(1280, 566); pitch: 70; span: 350; fromLeft: true }
     // The four split hands stand evenly in a row clear of a pay table opened on the left, their
     // cards smaller, so that each value fits beside its own hand, and a little higher, so that the
-    // stakes of the outer two stay on the felt where the rail curves up.
+    // stakes of the outer two stay on the felt where the rail curves up. Past five cards a split
+    // hand closes up, so that its value stays short of the next hand.
     component SplitPlace: HandPlace {
         scale: 0.8
-        pitch: 48
-        span: 120
+        pitch: 60
+        span: 100
+        fromLeft: true
     }
     SplitPlace { id: split3Cards; at: Qt.point(492, 546) }
     SplitPlace { id: split4Cards; at: Qt.point(858, 546) }

@@ -8,7 +8,8 @@ HandRankLabel {
     property int side: 1
     property bool low: false
 
-    x: hand.x + side * (hand.reach + 14 + plateWidth / 2) - width / 2
+    x: hand.x + side * ((side > 0 ? hand.rightReach : hand.leftReach) + 14 + plateWidth / 2)
+       - width / 2
     y: hand.y + (low ? 56 : -56) * hand.scale - height / 2
     z: 4
     minimumWidth: 110

@@ -133,6 +133,7 @@ void BlackjackCardController::AnimSplitCard(int pot, int firstPot, int secondPot
     Hand& hand = _hands.at(to);
     hand.cards = {card};
     hand.place.Set("count", 1);
+    hand.place.Set("drawnTo", false);
     const auto move = [this, node = card->GetNode(), place = hand.place] {
       MoveTo(node, place, _timeCardMove * _speed);
     };
@@ -238,17 +239,23 @@ void BlackjackCardController::ShowIfBusted(int pot, const BlackjackHandRank& ran
 void BlackjackCardController::Clear(Hand& hand) {
   hand.cards.clear();
   hand.place.Set("count", 0);
+  hand.place.Set("drawnTo", false);
 }
 
 // A drawn card lands half a step right of its place, beside the cards that lie still; then the
-// whole row closes up by half a step, which keeps it centred, and the new card turns.
+// whole row closes up by half a step, which keeps it centred, and the new card turns. A row laid
+// from its left end takes half its pitch once a card is drawn to it: the card lands a pitch's half
+// right of its place, and the row closes up to it.
 Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   const size_t count = hand.cards.size() + 1;
   hand.place.Set("count", count);
+  hand.place.Set("drawnTo", true);
   CardView& card = GetCard(id);
   const bool landsInPlace = &hand == &_dealer && _dealerCardLandsInPlace;
-  const Vec2 halfStep{landsInPlace ? 0 : hand.place.Get("step").AsDouble() / 2, 0};
-  card.MoveToPos(PlaceIn(hand, count - 1, count) + halfStep, _timeCardMove * _speed, hand.place);
+  const double step = hand.place.Get("step").AsDouble();
+  const bool fromLeft = hand.place.Get("fromLeft").AsBool();
+  const Vec2 out{landsInPlace ? 0 : fromLeft ? step : step / 2, 0};
+  card.MoveToPos(PlaceIn(hand, count - 1, count) + out, _timeCardMove * _speed, hand.place);
   hand.cards.push_back(&card);
   co_await Wait(_timeCardMove * _speed);
   const double closeUp = _closesUpAtCardPace ? _timeCardMove : CLOSE_UP;
@@ -269,10 +276,10 @@ CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {
 }
 
 Vec2 BlackjackCardController::PlaceIn(const Hand& hand, size_t index, size_t count) const {
-  const double gaps = count - 1.0;
+  const double first = hand.place.Get("fromLeft").AsBool() ? 0 : (count - 1.0) / 2;
   const double pitch = hand.place.Get("step").AsDouble();
-  const Vec2 middle = hand.place.WorldPosition() - GetNode().WorldPosition();
-  return middle + Vec2{pitch * (index - gaps / 2), 0};
+  const Vec2 at = hand.place.WorldPosition() - GetNode().WorldPosition();
+  return at + Vec2{pitch * (index - first), 0};
 }
 
 }  // namespace quenby

@@ -1,6 +1,6 @@
 // The cards of a blackjack table: the dealer's row and the player's hands, each on a HandPlace,
-// where it stays centred as it grows, and which knows how far its cards reach. The dealer's place
-// is named dealerCards.
+// where it stays centred as it grows, or grows to the right from its first card, and which knows
+// how far its cards reach. The dealer's place is named dealerCards.
 #pragma once
 
 #include <initializer_list>

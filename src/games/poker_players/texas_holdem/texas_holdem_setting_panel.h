@@ -86,6 +86,8 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
       option->stepButtons = true;
       option->storedOnClose = true;
     }
+    // However little the bankroll lets the slider offer, the most a table stakes stands beside it.
+    _stake.topText = Utility::ConvertMoneyNormal(_stake.to);
     // It stands between every two hands, so it comes up without springing open, at the top of
     // its page; its start or OK follow a moment after.
     OpenWithAFade();

@@ -272,6 +272,36 @@ TEST(CaribbeanBlackjackClient, DrawnCardsComeToTheirRows) {
   });
 }
 
+// A hand grows to the right of its first card, which stays where it was dealt: the two dealt cards
+// lie a pitch apart, and the first card drawn closes the row up to half a pitch. A split hand keeps
+// its first card where the split laid it, and its others step right of it.
+TEST(CaribbeanBlackjackClient, HandsGrowToTheRightOfTheirFirstCard) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 7h 5s 8s 6c 8c 3d 2h 4s 3c 4d"));
+    app.Play({"chip2", "ok", "noBet"});
+    const auto x = [](const char* card) { return CardPlace(Ids(card)[0])->x; };
+    const double first = x("5s");
+    const double dealtApart = x("6c") - first;
+    ASSERT_GT(dealtApart, 40);
+    for (const char* drawn : {"3d", "2h"}) {
+      app.Play({"hit"});
+      EXPECT_NEAR(x("5s"), first, 1) << drawn;
+      EXPECT_NEAR(x("6c") - first, dealtApart / 2, 1) << drawn;
+      EXPECT_NEAR(x(drawn) - x("6c"), drawn[0] == '3' ? dealtApart / 2 : dealtApart, 1) << drawn;
+    }
+
+    app.Play({"stand", "split"});
+    const double split = x("8s");
+    const double splitApart = x("4s") - split;
+    EXPECT_GT(splitApart, 20);
+    app.Play({"hit"});
+    EXPECT_NEAR(x("8s"), split, 1);
+    EXPECT_NEAR(x("4s") - split, splitApart, 1);
+    EXPECT_NEAR(x("4d") - x("4s"), splitApart, 1);
+  });
+}
+
 // A busted hand's cards are coloured as out of play, and the other hand's and the dealer's are not.
 TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
   RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
