@@ -48,7 +48,9 @@ SpotTable {
     HandValue { id: potHand5; hand: potCards5; side: -1 }
     HandValue { id: potHand6; hand: potCards6; low: true }
 
-    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible && !potSpot3.visible && !potSpot4.visible && !potSpot5.visible && !potSpot6.visible }
+    // A Super Bonus's ten piles stand in two rows of their own at the bet's left, where the split
+    // hands' spots would be.
+    BetSpot { id: anteSpot; at: Qt.point(960, 744); text: "Ante"; winRoom: 360; winRows: 2; winRowStep: 70; winGap: 6; winChipScale: 0.7; winDx: -300; winDy: -35; winRoomForStacksOnly: true; visible: amount !== "" || !potSpot1.visible && !potSpot2.visible && !potSpot3.visible && !potSpot4.visible && !potSpot5.visible && !potSpot6.visible }
     PassingSpot { id: doubleSpot0; at: Qt.point(1100, 743); text: "Double" }
     PassingSpot { id: potSpot1; at: Qt.point(720, 737); text: "Hand 1" }
     PassingSpot { id: doubleSpot1; at: Qt.point(720, 860); text: "Double" }

@@ -87,6 +87,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ShowUserRank(int pot);
   // What a hand won, its super bonus if it has one.
   static Decimal WinOf(const BlackjackPotResult& pot);
+  Sequence PaySuperBonus(Decimal bonus, SpotId spot);
   bool IsAnnouncedSuited(const BlackjackPotResult& pot) const;
   // The shoe on the felt shows the engine's count.
   void ShowShoe();

@@ -40,6 +40,9 @@ constexpr double BONUS_SHOWN = 1.18;
 // A suited natural's words stand this long, and the hand is paid this long after they come.
 constexpr double SUITED_SHOWN = 2;
 constexpr double SUITED_PAUSE = 1;
+// The Super Bonus is laid in this many equal piles, one after another.
+constexpr int SUPER_BONUS_PILES = 10;
+constexpr double SUPER_BONUS_PILE_GAP = 0.1;
 
 }  // namespace
 
@@ -86,7 +89,11 @@ Sequence Spanish21SceneController::AnimEndGame() {
               {_chipController[spots[0]].Place(), _chipController[spots[1]].Place()})) {
         co_await Beat(0.5);
       }
-      co_await PayWins(spots);
+      if (pot.superBonusMoney > 0) {
+        co_await PaySuperBonus(pot.superBonusMoney, spots[0]);
+      } else {
+        co_await PayWins(spots);
+      }
       _miscController.ShowWinPanel(shownTotal);
       co_await Beat(0.85);
     }
@@ -238,6 +245,17 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
 
 Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {
   return pot.superBonusMoney != 0 ? pot.superBonusMoney : pot.potWinMoney;
+}
+
+// The bonus stands in ten piles of a tenth each beside the bet, after whatever the hand won
+// besides it; they go home with the bet.
+Sequence Spanish21SceneController::PaySuperBonus(Decimal bonus, SpotId spot) {
+  const Decimal handWin = GetRound()[spot].Net() - bonus;
+  if (handWin > 0) _chipController.AddChipWin(spot, handWin);
+  for (int pile = 0; pile < SUPER_BONUS_PILES; ++pile) {
+    _chipController.AddChipWinStack(spot, bonus / SUPER_BONUS_PILES);
+    co_await Beat(SUPER_BONUS_PILE_GAP);
+  }
 }
 
 // A hand paid two to one or more is announced as the suited natural is, with its winnings.

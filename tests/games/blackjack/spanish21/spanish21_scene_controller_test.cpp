@@ -1333,5 +1333,32 @@ TEST(Spanish21SceneController, AFewChipsLeavingTogetherAreHeardOnce) {
   });
 }
 
+// The Super Bonus, 2000 on an ante of 10, comes in ten piles of 200 beside the bet, laid a tenth
+// of a second apart, and the felt shows no more than the hand was paid; the piles go home with it.
+TEST(Spanish21SceneController, LaysTheSuperBonusInTenPiles) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("7s Ks 7c 7d 7h"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust"});
+    app.Tap("hit");
+    const auto piles = [] {
+      return std::ranges::count_if(StacksShown(),
+                                   [](const ShownStack& stack) { return stack.money == 200; });
+    };
+    const std::vector<double> laid = ChipsAppearing(app, [&] { return piles() == 10; });
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_EQ(laid.size(), 10U);
+    for (size_t i = 1; i < laid.size(); ++i) EXPECT_NEAR(laid[i] - laid[i - 1], 0.1 * speed, 0.03);
+    app.Wait(0.3);
+    Decimal shown;
+    for (const ShownStack& stack : StacksShown()) shown += stack.money;
+    EXPECT_EQ(piles(), 10);
+    EXPECT_EQ(shown, 10 + 2000);
+    app.Settle();
+    EXPECT_TRUE(StacksShown().empty());
+  });
+}
+
 }  // namespace
+
 }  // namespace quenby
