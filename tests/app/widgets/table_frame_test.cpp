@@ -170,6 +170,23 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
   });
 }
 
+// Each banner comes up at an even pace over the table's speed, a second at normal speed.
+TEST(GameResultPanel, BannersFadeInEvenly) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("resultPanel").Attach<GameResultPanel>();
+    const auto alphaAfter = [&](const char* banner, double seconds) {
+      app.Wait(seconds);
+      return frame.Find(banner).Alpha();
+    };
+    panel.ShowWin(GameType::MORVANE, 40);
+    EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.25, 0.03);
+    EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.5, 0.03);
+    panel.ShowLose(GameType::MORVANE);
+    EXPECT_NEAR(alphaAfter("loseBanner", 0.5), 0.5, 0.03);
+    app.Settle();
+  });
+}
+
 TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
   OnFrame([](lab::Driver& app, Node frame) {
     using enum PokerHandType;
