@@ -129,6 +129,7 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
                  : CardIds(seven.begin() + 2, seven.end());
   };
   _homes.clear();
+  _dropTarget = nullptr;
   _dealerIsSet = false;
   _userIsGrey = false;
   _extraCards.clear();
@@ -181,6 +182,7 @@ double PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& ba
 Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
   for (CardView* card : _listUserCard) Release(*card);
   _listUserCard.clear();
+  _dropTarget = nullptr;
   _userIsGrey = false;
   co_await Wait(0.05);
   CardViews frontCards;
@@ -309,6 +311,16 @@ CardView* PaiGowCardController::UserCardUnder(const CardView& dragged) const {
       std::tie(nearest, nearestDistance) = std::pair(card, distance);
   }
   return nearest;
+}
+
+void PaiGowCardController::MarkDropTarget(CardView* target) {
+  if (target == _dropTarget) return;
+  const bool isOurs = std::ranges::find(_listUserCard, _dropTarget) != _listUserCard.end();
+  if (_dropTarget && isOurs) {
+    _userIsGrey ? _dropTarget->DoBlackoutEffect(false, true) : _dropTarget->DoNormalEffect(true);
+  }
+  _dropTarget = target;
+  if (target) target->DoHightLightEffect(true);
 }
 
 Sequence PaiGowCardController::ShowDealerExtraCard() {
