@@ -157,10 +157,19 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
 }
 
 Sequence PaiGowCardController::SweepToHolder() {
+  // The player's cards go first, his extra card after them, then the dealer's, also after the
+  // player's have been dealt again.
+  CardViews order = _listUserCard;
+  if (!_extraCards.empty()) order.push_back(_extraCards.front());
+  order = order + _listDealerCard;
+  if (_extraCards.size() > 1) order.push_back(_extraCards[1]);
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::count(order, card) == 0) order.push_back(card);
+  }
   _listUserCard.clear();
   _listDealerCard.clear();
   _extraCards.clear();
-  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed, Swept::OnLanding);
+  co_await MoveListCardToPot(std::move(order), CARD_MOVE * _speed, Swept::OnLanding);
   co_await Wait(AFTER_SWEEP * _speed);
 }
 

@@ -385,6 +385,21 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
     EXPECT_FALSE(app.CanTap("houseWay"));
     EXPECT_TRUE(app.CanTap("finish"));
+
+    // The sweep takes the player's cards first, also once they have been dealt again: a card's
+    // glide after it starts, one of his has reached the holder and none of the dealer's.
+    app.Play({"finish"});
+    app.Settle();
+    app.Tap("lastBet");
+    app.Wait(1.05);
+    const auto gone = [](int id) {
+      const CardView* card = nullptr;
+      FindCard(Scenes::Root().Find("cardLayer"), id, card);
+      return !card;
+    };
+    EXPECT_EQ(std::ranges::count_if(FOUL_USER, gone), 1);
+    EXPECT_EQ(std::ranges::count_if(FOUL_DEALER_FRONT, gone), 0);
+    EXPECT_EQ(std::ranges::count_if(FOUL_DEALER_BACK, gone), 0);
   });
 }
 
