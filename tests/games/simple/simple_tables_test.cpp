@@ -620,6 +620,20 @@ TEST(PokerWarTable, TradesOnceThenRaises) {
   });
 }
 
+// The traded card is seen all the way to the discards, and goes as it lands.
+TEST(PokerWarTable, ATradedCardGoesAsItReachesTheDiscards) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("4s 9h 2c Kd");
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("trade");
+    SecondsUntil(app, CardsMoved());
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !CardPlace(cards[0]); }), 0.35, 0.04);
+  });
+}
+
 // The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
