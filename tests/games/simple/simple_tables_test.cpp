@@ -652,6 +652,19 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   });
 }
 
+// "No matches" fades in over three quarters of a second, where a win's words take half of one.
+TEST(PokerWarTable, NoMatchesFadesInSlowly) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 9h 2c"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.Shows("No matches"); });
+    const Node caption = BaseGameScene::Instance->GetNode().Find("loseCaption");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return caption.Alpha() == 1; }), 0.75, 0.04);
+  });
+}
+
 // The pay table lists the Perfect Match and nothing of the main bet: a won ante lights no row.
 TEST(PokerWarTable, ListsOnlyThePerfectMatchPays) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
