@@ -1349,6 +1349,26 @@ TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
   });
 }
 
+// A hand shown down takes its showdown size as it turns face up, before it gathers.
+TEST(PokerTables, AShownHandTakesItsShowdownSizeAtOnce) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    std::vector<double> scales;
+    for (int step = 0; step < 20000 && !app.CanTap("deal") && scales.size() < 30; ++step) {
+      CheckOrCallForAFrame(app);
+      const std::vector<const CardView*> cards = CardsOnScreen();
+      const auto card = std::ranges::find(cards, ids[3], &CardView::ID);
+      if (card != cards.end() && !(*card)->IsCardBack()) {
+        scales.push_back((*card)->GetNode().Scale());
+      }
+    }
+    ASSERT_EQ(scales.size(), 30u);
+    EXPECT_DOUBLE_EQ(scales.front(), scales.back()) << testing::PrintToString(scales);
+  });
+}
+
 // The cards are swept seat by seat, each seat's two together, the human's first.
 TEST(PokerTables, TheCardsAreSweptSeatBySeat) {
   AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
