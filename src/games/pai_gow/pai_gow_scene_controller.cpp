@@ -726,8 +726,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   co_await Beat(0.5);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
   if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
     co_await _cardController.ShowDealerExtraCard();

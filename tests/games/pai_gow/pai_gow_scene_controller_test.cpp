@@ -322,10 +322,11 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
-    // Both named at once, once his cards are set.
+    // Once his cards are set, the front hand is named, and the back hand half a second later.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_TRUE(back.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    EXPECT_NEAR(SecondsUntil(app, [&back] { return back.IsActive(); }), 0.5, 0.05);
     app.Settle();
   });
 }

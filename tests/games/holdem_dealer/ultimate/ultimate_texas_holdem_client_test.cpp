@@ -394,5 +394,18 @@ TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption)
   });
 }
 
+// A raise of four antes is laid as four stacks of one ante, each setting off a fifth of a second
+// after the one before.
+TEST(UltimateTexasHoldemClient, LaysARaiseAStackAtATime) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, RIVER_FLUSH);
+    const std::vector<double> setOff = ChipsSettingOffWithin(app, "bet4", 1.5);
+    ASSERT_EQ(setOff.size(), 4);
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.2, 0.03) << i;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quenby
