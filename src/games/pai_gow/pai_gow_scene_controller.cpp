@@ -216,11 +216,13 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
   fortune.rebetNeedsWhenOff = PaiGowSettings::Fortune().IsOn();
   BetPhase pushAceHigh = phase(PushAceHigh, "Push Ace High", 2);
   pushAceHigh.rebetNeedsWhenOff = PaiGowSettings::PushAceHigh().IsOn();
+  // The High Hand's No closes the hand bets at once, as Push Ace High's answers do; its OK waits.
+  BetPhase highHand = leaving(phase(HighHand, "High Hand", 2), 0.2);
+  highHand.skipLeaveDelay = 0;
   // Hi-Lo asks for the Low Hand before the High Hand.
   return {
       .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
-                 leaving(phase(LowHand, "Low Hand", 1), 0.2),
-                 leaving(phase(HighHand, "High Hand", 2), 0.2),
+                 leaving(phase(LowHand, "Low Hand", 1), 0.2), highHand,
                  phase(EmperorChallenge, "Emperor's Challenge", 4),
                  asked(phase(Insurance, "Insurance", 5), 0.2),
                  asked(phase(Lucky8s, "Lucky 8s", 6), 0.2), asked(phase(Jokolo, "Jokolo", 7), 0.2)},

@@ -254,15 +254,15 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::PassOn() {
-  if (_plan.fixedSkipPause > 0)
-    return Wait(
-        _plan.fixedSkipPause, [this] { Finish(); }, false);
-  if (_plan.skipPause > 0) return Wait(_plan.skipPause, [this] { Finish(); });
-  Finish();
+  const auto skipped = [this] { Finish(std::nullopt, true); };
+  if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
+  if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
+  skipped();
 }
 
-void BettingPhases::Finish(std::optional<double> dealDelay) {
-  const double left = Phase().leaveDelay;
+void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
+  const double left =
+      skipped ? Phase().skipLeaveDelay.value_or(Phase().leaveDelay) : Phase().leaveDelay;
   const bool scaled = !_plan.fixedPhaseWaits;
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
     _phase = *next;
@@ -355,7 +355,8 @@ Choice BettingPhases::RebetChoice() {
 
 Choice BettingPhases::SkipChoice() {
   const std::string& caption = Phase().skipCaption;
-  Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption, [this] { Finish(); }};
+  Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption,
+              [this] { Finish(std::nullopt, true); }};
   skip.silent = PassesOnQuietly();
   return skip;
 }

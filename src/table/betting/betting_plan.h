@@ -63,6 +63,8 @@ struct BetPhase {
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
   double leaveDelay = 0;
+  // The same after its No, where that differs.
+  std::optional<double> skipLeaveDelay = std::nullopt;
   // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
   // from the plan's.
   std::optional<double> dealDelay = std::nullopt;

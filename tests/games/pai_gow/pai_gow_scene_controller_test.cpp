@@ -1255,6 +1255,18 @@ TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
   });
 }
 
+// Hi-Lo: the Low Hand's No waits a fifth of a second before the High Hand is asked, as its OK
+// does; the High Hand's No asks for Emperor's Challenge at once.
+TEST(PaiGowSceneController, TheHighHandsNoClosesTheHandBetsAtOnce) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    EXPECT_NEAR(SecondsUntil(app, [&app] { return app.Shows("Bet High Hand"); }), 0.2, 0.02);
+    app.Tap("noBet");
+    EXPECT_LT(SecondsUntil(app, [&app] { return app.Shows("Bet Emperor's Challenge"); }), 0.05);
+  });
+}
+
 // No Push: each extra card stands apart between its side's two hands, marked, and the dealer's
 // back hand's name stays at the end of his row, clear of it.
 TEST(PaiGowSceneController, StandsTheExtraCardsApart) {
