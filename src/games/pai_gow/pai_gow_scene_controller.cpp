@@ -200,8 +200,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
-  // The pause after an answer: the ante's and the first side bets' before whatever follows, the
-  // later bets' before they are asked.
+  // The pause after an answer: the ante's, Fortune's and the High Hand's before whatever follows,
+  // with the light still on them; the later bets' before they are asked, with the light on them.
   const auto leaving = [](BetPhase bet, double seconds) {
     bet.leaveDelay = seconds;
     return bet;
@@ -217,12 +217,12 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
   BetPhase pushAceHigh = phase(PushAceHigh, "Push Ace High", 2);
   pushAceHigh.rebetNeedsWhenOff = PaiGowSettings::PushAceHigh().IsOn();
   // The High Hand's No closes the hand bets at once, as Push Ace High's answers do; its OK waits.
-  BetPhase highHand = leaving(phase(HighHand, "High Hand", 2), 0.2);
+  BetPhase highHand = asked(leaving(phase(HighHand, "High Hand", 2), 0.2), 0.2);
   highHand.skipLeaveDelay = 0;
   // Hi-Lo asks for the Low Hand before the High Hand.
   return {
       .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
-                 leaving(phase(LowHand, "Low Hand", 1), 0.2), highHand,
+                 phase(LowHand, "Low Hand", 1), highHand,
                  phase(EmperorChallenge, "Emperor's Challenge", 4),
                  asked(phase(Insurance, "Insurance", 5), 0.2),
                  asked(phase(Lucky8s, "Lucky 8s", 6), 0.2), asked(phase(Jokolo, "Jokolo", 7), 0.2)},

@@ -265,9 +265,15 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
       skipped ? Phase().skipLeaveDelay.value_or(Phase().leaveDelay) : Phase().leaveDelay;
   const bool scaled = !_plan.fixedPhaseWaits;
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
-    _phase = *next;
-    Wait(
-        left + Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
+    // The light stays on the bet just answered while it takes its leave, and then goes on ahead
+    // of the question.
+    const auto goOn = [this, next = *next, scaled] {
+      _phase = next;
+      Wait(
+          Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
+    };
+    if (left > 0) return Wait(left, goOn, scaled);
+    goOn();
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();

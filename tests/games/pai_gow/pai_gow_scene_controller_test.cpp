@@ -1255,6 +1255,30 @@ TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
   });
 }
 
+// The light stays on the ante and on Fortune while they take their leave, and goes ahead of a
+// question that waits, as the High Hand's does after the Low Hand.
+TEST(PaiGowSceneController, TheLightWaitsWithTheBetJustAnswered) {
+  const std::vector<std::string> spots{"anteSpot", "fortuneSpot", "lowSpot", "highSpot",
+                                       "emperorSpot"};
+  AtPaiGow([&spots](lab::Driver& app) {
+    app.Play({"chip2"});
+    app.Tap("ok");
+    app.Wait(0.05);
+    EXPECT_EQ(MarkedSpot(spots), "anteSpot");
+    app.Settle();
+    EXPECT_EQ(MarkedSpot(spots), "fortuneSpot");
+    app.Tap("noBet");
+    app.Wait(0.15);
+    EXPECT_EQ(MarkedSpot(spots), "fortuneSpot");
+  });
+  AtVariant(PaiGowPokerVariant::HiLo, [&spots](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    app.Wait(0.15);
+    EXPECT_NE(MarkedSpot(spots), "lowSpot");
+  });
+}
+
 // Hi-Lo: the Low Hand's No waits a fifth of a second before the High Hand is asked, as its OK
 // does; the High Hand's No asks for Emperor's Challenge at once.
 TEST(PaiGowSceneController, TheHighHandsNoClosesTheHandBetsAtOnce) {
