@@ -193,6 +193,13 @@ void PaiGowSceneController::OnOptionsChanged() {
   SpotTableScene::OnOptionsChanged();
 }
 
+void PaiGowSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  const bool fromFortune = _shownPhase == SpotId(Fortune);
+  _shownPhase = spot;
+  if (fromFortune && spot == SpotId(PushAceHigh)) SoundManager::PlayButtonTapSound();
+  SpotTableScene::ShowPhase(spot, takesChips);
+}
+
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
   // Last Bet lays what each bet last had, whatever the hands since did without it. Hi-Lo's hands
   // share the wallet's slots of Fortune and Push Ace High, which they never stand beside.

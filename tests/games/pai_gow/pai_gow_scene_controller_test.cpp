@@ -1279,6 +1279,22 @@ TEST(PaiGowSceneController, TheLightWaitsWithTheBetJustAnswered) {
   });
 }
 
+// Face Up asks for Push Ace High after Fortune with a tap of its own; the Emperor's Challenge that
+// follows Fortune elsewhere is asked in silence.
+TEST(PaiGowSceneController, PushAceHighIsAskedWithATap) {
+  for (const auto& [variant, taps] :
+       {std::pair(PaiGowPokerVariant::FaceUp, 2U), std::pair(PaiGowPokerVariant::Standard, 1U)}) {
+    AtVariant(variant, [taps](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Play({"chip2", "ok"});
+      ASSERT_TRUE(app.Shows("Bet Fortune"));
+      const EffectsHeard ear;
+      app.Play({"noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps);
+    });
+  }
+}
+
 // Hi-Lo: the Low Hand's No waits a fifth of a second before the High Hand is asked, as its OK
 // does; the High Hand's No asks for Emperor's Challenge at once.
 TEST(PaiGowSceneController, TheHighHandsNoClosesTheHandBetsAtOnce) {
