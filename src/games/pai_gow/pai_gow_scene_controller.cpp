@@ -217,6 +217,12 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     bet.askDelay = seconds;
     return bet;
   };
+  // Emperor's Challenge, Insurance and Lucky 8s hand their turn on without a tap; one that deals
+  // is heard.
+  const auto quiet = [](BetPhase bet) {
+    bet.passesOnQuietly = true;
+    return bet;
+  };
   // Fortune and Push Ace High, once switched on, are asked of the bankroll by Rebet in every
   // variant, also where they are not laid.
   BetPhase fortune = leaving(phase(Fortune, "Fortune", 1), 0.2);
@@ -227,19 +233,19 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
   BetPhase highHand = asked(leaving(phase(HighHand, "High Hand", 2), 0.2), 0.2);
   highHand.skipLeaveDelay = 0;
   // Hi-Lo asks for the Low Hand before the High Hand.
-  return {
-      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
-                 phase(LowHand, "Low Hand", 1), highHand,
-                 phase(EmperorChallenge, "Emperor's Challenge", 4),
-                 asked(phase(Insurance, "Insurance", 5), 0.2),
-                 asked(phase(Lucky8s, "Lucky 8s", 6), 0.2), asked(phase(Jokolo, "Jokolo", 7), 0.2)},
-      .askDelay = 0,
-      .dealDelay = 0,
-      .rebetDelay = 0.1,
-      // The end of a hand has waited already, and swept its cards.
-      .autoRebetDelay = 0,
-      .fixedPhaseWaits = true,
-      .dealReadsLastListed = true};
+  return {.phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
+                     phase(LowHand, "Low Hand", 1), highHand,
+                     quiet(phase(EmperorChallenge, "Emperor's Challenge", 4)),
+                     quiet(asked(phase(Insurance, "Insurance", 5), 0.2)),
+                     quiet(asked(phase(Lucky8s, "Lucky 8s", 6), 0.2)),
+                     asked(phase(Jokolo, "Jokolo", 7), 0.2)},
+          .askDelay = 0,
+          .dealDelay = 0,
+          .rebetDelay = 0.1,
+          // The end of a hand has waited already, and swept its cards.
+          .autoRebetDelay = 0,
+          .fixedPhaseWaits = true,
+          .dealReadsLastListed = true};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {

@@ -372,7 +372,8 @@ std::string BettingPhases::EnterCaption() const {
 }
 
 bool BettingPhases::PassesOnQuietly() const {
-  return _plan.passesOnQuietly && _phase > ANTE && EnabledFrom(_phase + 1).has_value();
+  return (_plan.passesOnQuietly || Phase().passesOnQuietly) && _phase > ANTE &&
+         EnabledFrom(_phase + 1).has_value();
 }
 
 }  // namespace quenby

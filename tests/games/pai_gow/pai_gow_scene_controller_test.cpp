@@ -1295,6 +1295,26 @@ TEST(PaiGowSceneController, PushAceHighIsAskedWithATap) {
   }
 }
 
+// Emperor's Challenge, Insurance and Lucky 8s hand their turn on in silence, by their No or their
+// OK; the No to Jokolo, which deals, is heard.
+TEST(PaiGowSceneController, TheLaterSideBetsPassOnQuietly) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.Shows("Bet Emperor's Challenge"));
+    const EffectsHeard ear;
+    app.Play({"noBet"});
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U);
+    app.Play({"enterBet", "chip2"});
+    const size_t laid = ear.Count(AudioName::BUTTON_TAP);
+    app.Play({"ok", "noBet"});
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), laid);
+    ASSERT_TRUE(app.Shows("Bet Jokolo"));
+    app.Tap("noBet");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), laid + 1);
+  });
+}
+
 // Hi-Lo: the Low Hand's No waits a fifth of a second before the High Hand is asked, as its OK
 // does; the High Hand's No asks for Emperor's Challenge at once.
 TEST(PaiGowSceneController, TheHighHandsNoClosesTheHandBetsAtOnce) {
