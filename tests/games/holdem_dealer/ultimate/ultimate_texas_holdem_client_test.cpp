@@ -285,6 +285,17 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
   });
 }
 
+// Heads Up names the blind's spot for its odds bet; Jackpot Hold'em gives the spot back its name
+// and calls only the pays X-tra.
+TEST(UltimateTexasHoldemClient, TheBlindSpotIsNamedForTheOddsInHeadsUpAlone) {
+  AtTable(HeadUp, [](lab::Driver& app) {
+    EXPECT_THAT(app.Texts(), Contains("OODS"));
+    app.Play({"settings", "changeVariant", "Jackpot Hold 'Em", "confirm", "close"});
+    EXPECT_THAT(app.Texts(), Contains("BLIND"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), std::string("X-TRA")), 1);
+  });
+}
+
 // The trips question and the trips pay rows go by the variant's name for the bet; the rows of
 // every variant but DJ Wild are the trips bet's.
 TEST(UltimateTexasHoldemClient, TheTripsQuestionAndPayRowsGoByTheVariantsName) {
