@@ -405,6 +405,22 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     EXPECT_EQ(pays.Fraction(), 0);
     app.Settle();
 
+    // The three-card bonus goes to the bottom, the six-card rows below it, but not so far as to
+    // leave its lit row out of sight: a mini royal heads a section that the bottom hides.
+    const auto threeCardPlace = [&](const std::string& cards) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "raise1", "raise1"});
+      app.Tap("raise1");
+      for (int step = 0; step < 600 && pays.Fraction() == 0; ++step) app.Wait(0.05);
+      app.Wait(1);
+      const double place = pays.Fraction();
+      app.Settle();
+      return place;
+    };
+    EXPECT_EQ(threeCardPlace("2c 7d 9h 9s 4s"), 1) << "a pair";
+    EXPECT_THAT(threeCardPlace("2c 7d Qs Ks As"), testing::AllOf(testing::Gt(0), testing::Lt(1)))
+        << "a mini royal";
+
     ChangeVariant(app, "Flush Variant");
     app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
