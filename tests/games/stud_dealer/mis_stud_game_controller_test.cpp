@@ -430,6 +430,39 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
   });
 }
 
+// The hand's row stays lit while the three-card bonus's cards light and its hand is named, until
+// the bonus's own row takes over.
+TEST(MisStudGameController, TheHandsRowStaysLitUntilTheBonusRowLights) {
+  AtTable([](lab::Driver& app) {
+    const auto litIn = [](const std::string& title) {
+      int lit = 0;
+      for (const Node& group :
+           BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+        if (group.Get("title").AsString() != title) continue;
+        const std::vector<Node> rows = group.Children();  // after the heading
+        for (size_t i = 1; i < rows.size(); ++i) {
+          lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
+        }
+      }
+      return lit;
+    };
+    app.Cards(Ids("2c 7d Qs Ks As"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "raise1", "raise1"});
+    app.Tap("raise1");
+    bool handLit = false;
+    bool wentDark = false;
+    for (int step = 0; step < 800 && litIn("3 Card Bonus") == 0; ++step) {
+      app.Wait(0.05);
+      const int hand = litIn("Mississippi Stud");
+      handLit = handLit || hand > 0;
+      wentDark = wentDark || (handLit && hand == 0 && litIn("3 Card Bonus") == 0);
+    }
+    EXPECT_TRUE(handLit);
+    EXPECT_EQ(litIn("3 Card Bonus"), 1);
+    EXPECT_FALSE(wentDark);
+  });
+}
+
 // The panel names the variant in force in its own words, and the All Or Nothing row stands
 // outside Standard, though only Flush Rush offers the bet. Hints are an option in every variant.
 TEST(MisStudGameController, NamesTheVariantAndOffersAllOrNothingAtFlushRushAlone) {

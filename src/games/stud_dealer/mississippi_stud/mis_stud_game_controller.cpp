@@ -325,12 +325,12 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     co_await Beat(0.5);
     Collect(MAIN_BETS);
   }
-  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows.
+  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows; the
+  // hand's row stays lit until a bonus's row takes over.
   if (!IsStaked(ThreeCardBonus) && !IsStaked(SixCardBonus)) co_return;
   co_await Beat(1.5);
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
-  _payoutPanel.ResetHightLight();
 }
 
 // Even money first, a pile of one ante by the ante and by each ante raised; then what the hand pays
