@@ -431,7 +431,7 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
 }
 
 // The hand's row stays lit while the three-card bonus's cards light and its hand is named, until
-// the bonus's own row takes over.
+// the bonus's own row takes over; that stays lit until the cards are taken.
 TEST(MisStudGameController, TheHandsRowStaysLitUntilTheBonusRowLights) {
   AtTable([](lab::Driver& app) {
     const auto litIn = [](const std::string& title) {
@@ -460,6 +460,24 @@ TEST(MisStudGameController, TheHandsRowStaysLitUntilTheBonusRowLights) {
     EXPECT_TRUE(handLit);
     EXPECT_EQ(litIn("3 Card Bonus"), 1);
     EXPECT_FALSE(wentDark);
+
+    // And a bonus's row stays lit, once paid, until the cards leave for the tray.
+    const int ace = Ids("As").front();
+    const auto staysLitInPlace = [&](const std::string& title) {
+      for (int step = 0; step < 800 && litIn(title) == 0; ++step) app.Wait(0.05);
+      const std::optional<Vec2> dealt = CardPlace(ace);
+      bool darkInPlace = !dealt;
+      for (int step = 0; step < 800 && !app.CanTap("chipStrip"); ++step) {
+        app.Wait(0.05);
+        darkInPlace = darkInPlace || (litIn(title) == 0 && CardPlace(ace) == dealt);
+      }
+      return !darkInPlace;
+    };
+    EXPECT_TRUE(staysLitInPlace("3 Card Bonus"));
+    app.Cards(Ids("2c 7d Qs Ks As 9h"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal", "raise1", "raise1"});
+    app.Tap("raise1");
+    EXPECT_TRUE(staysLitInPlace("6 Card Bonus"));
   });
 }
 
