@@ -345,6 +345,25 @@ TEST(Statistics, OldFiguresAreWipedOnceAndOnlyForTheSecondLayout) {
   });
 }
 
+// What the reporters write goes to the error log, where the developer sees it at once.
+TEST(Statistics, TheReportersWriteTheirLinesToTheErrorLog) {
+  Fresh([](Store&) {
+    const LogLines log;
+    Blackjack().ReportDouble(2);
+    Blackjack().ReportHandPoint(0, 18);
+    ThreeCardPoker().Reset();
+    PaiGowPoker().Reset();
+    GetStatReporterFromGameType(THREE_CARD_POKER).CheckResetOldValue();
+    for (const std::string_view line :
+         {"ReportDouble variant=2", "ReportHandPoint variant=0 point=18",
+          "Reset: StatReporterThreeCardPoker",
+          "ResetStatReporterPokerTable: StatReporterThreeCardPoker",
+          "StatReportPaiGowPoker: StatReportPaiGowPoker",
+          "ResetOldValue: StatReporterThreeCardPoker"}) {
+      EXPECT_TRUE(log.Heard(line, Log::Level::Error)) << line;
+    }
+  });
+}
 TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {
   Fresh([](Store& store) {
     Random::Seed(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "app/sound/audio_name.h"
@@ -369,6 +370,27 @@ TEST(LetItRideGameController, RebetCountsOnlyTheSideBetsThatWillBeLaid) {
     app.Play({"rebet"});
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     EXPECT_EQ(app.Bankroll(), 35 - 30 - 2);
+  });
+}
+
+// The table's one variant has its tab in the chooser, in its own words, and the settings name it in
+// force in theirs; a lone variant elsewhere keeps its chooser without tabs.
+TEST(LetItRideGameController, NamesItsOneVariantInTheChooser) {
+  AtTable({}, [](lab::Driver& app) {
+    app.Play({"settings"});
+    EXPECT_TRUE(app.Shows("Let It Ride"));
+    app.Play({"changeVariant"});
+    const auto captionOf = [&](const std::string& name) -> std::optional<std::string> {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) return control.caption;
+      }
+      return std::nullopt;
+    };
+    EXPECT_EQ(captionOf("tab0"), "Let it ride");
+    app.Play({"group6"});
+    EXPECT_EQ(captionOf("tab0"), std::nullopt) << "Roulette Poker";
+    app.Play({"group4"});
+    EXPECT_EQ(captionOf("tab0"), "Let it ride");
   });
 }
 
