@@ -81,7 +81,7 @@ Tween GameResultPanel::FadeIn(Node banner) {
   HideAllImmediately();
   banner.SetActive(true);
   banner.SetAlpha(0);
-  return Fade(banner, 1, _speed).SetEase(Ease::OutCubic);
+  return Fade(banner, 1, _speed).SetEase(Ease::Linear);
 }
 
 void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier) {

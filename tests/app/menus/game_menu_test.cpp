@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/url_define.h"
 #include "app/info/change_log.h"
@@ -83,6 +86,28 @@ TEST(GameMenu, TheNewestGamesGlowGoesRoundItsTileQuickly) {
     app.Wait(0.3);
     const double way = glow.Get("lap").AsDouble() - before;
     EXPECT_NEAR(way < 0 ? way + 1 : way, 0.25, 0.03);
+  });
+}
+
+// It rounds the corners on a quarter circle instead of running into them.
+TEST(GameMenu, TheNewestGamesGlowRoundsTheCorners) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"gameMenu"});
+    const std::string name =
+        "tile" + Utility::GetGameSceneNameFromGameType(ChangeLogManager::NEWEST_GAME);
+    const Node tile = Scenes::FunctionCanvas().Find(name);
+    const Node glow = tile.Find("newGameGlow");
+    const double width = tile.Get("width").AsDouble();
+    const double arc = std::min(width, tile.Get("height").AsDouble()) * 45 / 220;
+    double nearest = width;
+    for (int frame = 0; frame < 80; ++frame) {
+      const double x = glow.Get("x").AsDouble() + glow.Get("width").AsDouble() / 2;
+      const double y = glow.Get("y").AsDouble() + glow.Get("height").AsDouble() / 2;
+      nearest = std::min(nearest, std::hypot(width - x, y));
+      EXPECT_GE(y, -0.5);
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_NEAR(nearest, arc * (std::sqrt(2.0) - 1), arc * 0.15);
   });
 }
 

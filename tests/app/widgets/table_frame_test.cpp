@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "app/constants/messenger_define.h"
 #include "app/ports/stats_port.h"
 #include "app/widgets/chip_bet_panel_controller.h"
@@ -49,6 +51,33 @@ TEST(ChipBar, OpensDimsAndScrollsByTheBalance) {
     EXPECT_NEAR(scrollFor(1000, false), 0.126, 1e-3);
     EXPECT_NEAR(scrollFor(1000, true), 0, 1e-3);
     EXPECT_NEAR(scrollFor(Decimal::Pow10(12), true), 0.73, 1e-3);
+  });
+}
+
+// A tapped chip gives way to 0.6 and comes back at an even pace, a tenth of a second each way.
+TEST(ChipBar, ATappedChipShrinksAndGrowsEvenly) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& bar = frame.Find("chipBar").Attach<ChipBetPanelController>();
+    app.SetBankroll(60'000);
+    bar.InitListChipBet();
+    app.Settle();
+    const Node picture = frame.Find("chip3").Find("chipPicture");
+    app.Tap("chip3");
+    std::vector<double> scales;
+    for (int frameCount = 0; frameCount < 18; ++frameCount) {
+      scales.push_back(picture.Get("scale").AsDouble());
+      app.Wait(1.0 / 60);
+    }
+    const auto lowest = std::ranges::min_element(scales);
+    EXPECT_NEAR(*lowest, 0.6, 0.02);
+    EXPECT_NEAR(scales.back(), 1, 1e-9);
+    // Each frame of the way down takes off as much as the one before it.
+    std::vector<double> steps;
+    for (auto it = scales.begin(); it + 1 < lowest; ++it) {
+      if (*it < 1) steps.push_back(*it - *(it + 1));
+    }
+    ASSERT_GE(steps.size(), 3u);
+    for (const double step : steps) EXPECT_NEAR(step, 0.4 / 6, 0.01);
   });
 }
 
@@ -138,6 +167,23 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     using enum HandOutcome;
     EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).outcomes,
                 ElementsAre(Win, Win, Lose, Lose, Lose, Lose, Draw));
+  });
+}
+
+// Each banner comes up at an even pace over the table's speed, a second at normal speed.
+TEST(GameResultPanel, BannersFadeInEvenly) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("resultPanel").Attach<GameResultPanel>();
+    const auto alphaAfter = [&](const char* banner, double seconds) {
+      app.Wait(seconds);
+      return frame.Find(banner).Alpha();
+    };
+    panel.ShowWin(GameType::MORVANE, 40);
+    EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.25, 0.03);
+    EXPECT_NEAR(alphaAfter("winBanner", 0.25), 0.5, 0.03);
+    panel.ShowLose(GameType::MORVANE);
+    EXPECT_NEAR(alphaAfter("loseBanner", 0.5), 0.5, 0.03);
+    app.Settle();
   });
 }
 
