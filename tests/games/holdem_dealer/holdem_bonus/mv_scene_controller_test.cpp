@@ -277,6 +277,18 @@ TEST(MvSceneController, TheC5sRowGoesOutBeforeTheCardsAreSwept) {
   });
 }
 
+// The nine cards set off for the tray a third of a card's flight apart, and are gone a frame after
+// the last one's third, before the last have landed.
+TEST(MvSceneController, TheSweptCardsVanishAsTheLastSetsOff) {
+  AtTable([](lab::Driver& app) {
+    Store::GetInstance().SetInt(SharedOptions::ShowCardAfterFold().key, false);
+    DealAnteOnly(app, RUBBISH);
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().empty(); }), 9 * 0.35 / 3, 0.06);
+  });
+}
+
 // The ante of 25 lies on its spot until the side bets have been told. The jackpot takes 2.
 TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
   AtTable([](lab::Driver& app) {
