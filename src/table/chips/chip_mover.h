@@ -57,6 +57,9 @@ struct BetPace {
   // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
   // is still on its way.
   bool landsApart = false;
+  // Where a bet is laid as stacks side by side, as a raise of so many antes, each stack sets off
+  // this long after the one before; at 0 the chips of all follow one another as of one bet.
+  double stackGap = 0;
   // How winnings paid to the spot fly in, and how long they wait first, where not at the table's
   // pace.
   std::optional<FlightPace> win;
@@ -194,6 +197,9 @@ class ChipMover : public BaseUiController {
   // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
   // at the table's pace.
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
+  // Takes chips off the table and flies them all together to `pos`, unheard, in `flight` seconds
+  // whatever the table's pace; each is gone as it lands.
+  void SendTogether(const ChipList& chips, Vec2 pos, double flight);
   // Takes chips off the table as a count runs: a few leave together, more one by one from the
   // bottom, each as the count, running evenly over `time` at the table's pace, passes its number.
   // Only the chips of a larger pile ring as they arrive. A few that leave together are heard once

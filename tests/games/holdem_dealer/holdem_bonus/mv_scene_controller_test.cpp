@@ -302,6 +302,26 @@ TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
   });
 }
 
+// A folded ante of 45 stands in three chips; they leave for the dealer as one, as the cards go to
+// the pot, and are gone 0.6 s later at the usual pace and at the slowest alike.
+TEST(MvSceneController, AFoldSendsEveryChipToTheDealerTogetherAtAnyPace) {
+  for (const double slowest : {1.0, 1.5}) {
+    AtTable([&](lab::Driver& app) {
+      SetJackpot(false);
+      Store::GetInstance().SetInt(SharedOptions::ShowCardAfterFold().key, false);
+      app.Cards(RUBBISH);
+      app.Play({"chip3", "chip2", "chip2", "ok", "noBet", "noBet", "noBet"});
+      while (BaseGameScene::Instance->GetGameSpeed() < slowest) app.Tap("speedPanel");
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, CardsMoved());
+      const std::vector<double> gone = ChipsGoing(app, [&] { return app.CanTap("rebet"); });
+      ASSERT_EQ(gone.size(), 1u) << slowest << " " << testing::PrintToString(gone);
+      EXPECT_NEAR(gone[0], 0.6, 0.03) << slowest;
+    });
+  }
+}
+
 TEST(MvSceneController, TurningABetOffReturnsItsChips) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip4"});
