@@ -449,15 +449,21 @@ void PaiGowSceneController::OfferSetting(bool withHouseWay, bool fadesIn) {
 void PaiGowSceneController::OnCardPress(Vec2 finger) {
   _cardController.ClearUserMarks();
   _dragged = _server.IsSetting() ? _cardController.UserCardAt(finger) : nullptr;
-  if (_dragged) _grab = _dragged->GetNode().WorldPosition() - finger;
+  if (!_dragged) return;
+  _grab = _dragged->GetNode().WorldPosition() - finger;
+  // The card in hand passes over the others.
+  _dragged->GetNode().BringToFront();
 }
 
 void PaiGowSceneController::OnCardDrag(Vec2 finger) {
-  if (_dragged) _dragged->GetNode().SetWorldPosition(finger + _grab);
+  if (!_dragged) return;
+  _dragged->GetNode().SetWorldPosition(finger + _grab);
+  _cardController.MarkDropTarget(_cardController.UserCardUnder(*_dragged));
 }
 
 void PaiGowSceneController::OnCardRelease() {
   CardView* dragged = std::exchange(_dragged, nullptr);
+  _cardController.MarkDropTarget(nullptr);
   if (!dragged || !_server.IsSetting()) return;
   bool isSwapped = false;
   bool isNewFront = false;
@@ -473,8 +479,9 @@ void PaiGowSceneController::OnCardRelease() {
   }
   const double glide = _cardController.ArrangeUser(_server.UserFront(), _server.UserBack());
   if (!isSwapped) return;
-  // The hands are named again once the dropped card has landed.
+  // The hands are named again once the dropped card has landed, with the sound of its slide.
   After(glide, [this, isNewFront] {
+    SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
     if (!_server.IsSetting()) return;
     ShowUserHandsWhileSetting();
     if (isNewFront && !_isOfferedHouseWay && OffersHouseWay()) OfferSetting(true);

@@ -129,6 +129,7 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
                  : CardIds(seven.begin() + 2, seven.end());
   };
   _homes.clear();
+  _dropTarget = nullptr;
   _dealerIsSet = false;
   _userIsGrey = false;
   _extraCards.clear();
@@ -156,10 +157,19 @@ Sequence PaiGowCardController::AnimateStartGame(PaiGowDeal deal, bool willShowDe
 }
 
 Sequence PaiGowCardController::SweepToHolder() {
+  // The player's cards go first, his extra card after them, then the dealer's, also after the
+  // player's have been dealt again.
+  CardViews order = _listUserCard;
+  if (!_extraCards.empty()) order.push_back(_extraCards.front());
+  order = order + _listDealerCard;
+  if (_extraCards.size() > 1) order.push_back(_extraCards[1]);
+  for (CardView* card : CardsOnTable()) {
+    if (std::ranges::count(order, card) == 0) order.push_back(card);
+  }
   _listUserCard.clear();
   _listDealerCard.clear();
   _extraCards.clear();
-  co_await MoveListCardToPot(CardsOnTable(), CARD_MOVE * _speed, Swept::OnLanding);
+  co_await MoveListCardToPot(std::move(order), CARD_MOVE * _speed, Swept::OnLanding);
   co_await Wait(AFTER_SWEEP * _speed);
 }
 
@@ -181,6 +191,7 @@ double PaiGowCardController::ArrangeUser(const CardIds& front, const CardIds& ba
 Sequence PaiGowCardController::RedealUser(CardIds front, CardIds back) {
   for (CardView* card : _listUserCard) Release(*card);
   _listUserCard.clear();
+  _dropTarget = nullptr;
   _userIsGrey = false;
   co_await Wait(0.05);
   CardViews frontCards;
@@ -309,6 +320,16 @@ CardView* PaiGowCardController::UserCardUnder(const CardView& dragged) const {
       std::tie(nearest, nearestDistance) = std::pair(card, distance);
   }
   return nearest;
+}
+
+void PaiGowCardController::MarkDropTarget(CardView* target) {
+  if (target == _dropTarget) return;
+  const bool isOurs = std::ranges::find(_listUserCard, _dropTarget) != _listUserCard.end();
+  if (_dropTarget && isOurs) {
+    _userIsGrey ? _dropTarget->DoBlackoutEffect(false, true) : _dropTarget->DoNormalEffect(true);
+  }
+  _dropTarget = target;
+  if (target) target->DoHightLightEffect(true);
 }
 
 Sequence PaiGowCardController::ShowDealerExtraCard() {

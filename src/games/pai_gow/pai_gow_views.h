@@ -69,6 +69,9 @@ class PaiGowCardController : public BaseCardController {
   CardView* UserCardAt(Vec2 point) const;
   // Of the player's cards that overlap `dragged`, the one whose centre is nearest its centre.
   CardView* UserCardUnder(const CardView& dragged) const;
+  // Frames the card that a dragged card would be dropped on, and gives the one framed before its
+  // own look back; none frames nothing.
+  void MarkDropTarget(CardView* target);
 
  private:
   // Deals a row card by card; each card turns face up as it lands when `shown`.
@@ -98,6 +101,7 @@ class PaiGowCardController : public BaseCardController {
   CardViews _extraCards;
   bool _dealerIsSet = false;
   bool _userIsGrey = false;
+  CardView* _dropTarget = nullptr;
   // The places of the cards that have slid away from them.
   std::vector<std::pair<const CardView*, Vec2>> _homes;
 };

@@ -57,8 +57,9 @@ Sequence BaseCardController::AnimMoveAllCardToPot() {
       shown.push_back(card);
     }
   }
-  co_await MoveListCardToPot(shown, Swept::Stay);
-  co_await Wait(0.25 * _speed);
+  co_await MoveListCardToPot(shown, _sweepsAtPace ? _timeCardMove * _speed : _timeCardMove,
+                             Swept::Stay);
+  co_await Wait(_sweepLinger * _speed);
   EmptyTray();
 }
 

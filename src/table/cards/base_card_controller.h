@@ -97,6 +97,10 @@ class BaseCardController : public BaseUiController {
   double _timeCardMove = 0.35;
   // Between two cards of a sweep, as a share of a card's move.
   double _sweepGap = 0.5;
+  // Whether the hand's sweep flies its cards at the table's pace, and how long, at that pace, the
+  // swept cards linger in the tray after the last one set off (none still costs a frame).
+  bool _sweepsAtPace = true;
+  double _sweepLinger = 0.25;
   CardViews _listUserCard;
   CardViews _listDealerCard;
 

@@ -144,6 +144,10 @@ void BaseChipController::MoveAllChipToDealer() {
   MoveHeapTo(TakeAll(), DealerPos(), false);
 }
 
+void BaseChipController::MoveAllChipToDealerTogether(double flight) {
+  SendTogether(TakeAll(), DealerPos(), flight);
+}
+
 void BaseChipController::Reset() {
   StopSequences();
   Remove(TakeAll());

@@ -80,6 +80,9 @@ class BaseChipController : public ChipMover {
   double MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney);
   void MoveAllChipToUser(bool isWinChip);
   void MoveAllChipToDealer();
+  // Every chip on the table flies to the dealer at the same moment, in `flight` seconds whatever
+  // the table's pace.
+  void MoveAllChipToDealerTogether(double flight);
   // Clears the table at once. Chips that are on their way off fly on.
   void Reset() override;
 

@@ -302,6 +302,10 @@ void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double
   SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
 }
 
+void ChipMover::SendTogether(const ChipList& chips, Vec2 pos, double flight) {
+  for (ChipItem* chip : TakeOff(chips)) SendOff(chip, pos, 0, flight, false);
+}
+
 void ChipMover::CountOffTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
   ChipList leaving = TakeOff(chips);
   std::ranges::reverse(leaving);

@@ -194,6 +194,9 @@ class ChipMover : public BaseUiController {
   // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
   // at the table's pace.
   void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
+  // Takes chips off the table and flies them all together to `pos`, unheard, in `flight` seconds
+  // whatever the table's pace; each is gone as it lands.
+  void SendTogether(const ChipList& chips, Vec2 pos, double flight);
   // Takes chips off the table as a count runs: a few leave together, more one by one from the
   // bottom, each as the count, running evenly over `time` at the table's pace, passes its number.
   // Only the chips of a larger pile ring as they arrive. A few that leave together are heard once

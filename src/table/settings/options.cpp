@@ -14,7 +14,9 @@ bool SwitchOption::IsOn() const {
 int RangeOption::Value() const {
   const int value = MyPlayerDataSaver::GetInt(key, defaultValue);
   if (storedAtTop != 0 && value == storedAtTop) return to;
-  return std::min(value >= from && value <= to ? value : defaultValue, WholeTop());
+  const bool inRange = value >= from && value <= to;
+  const int read = clampsStored ? std::clamp(value, from, to) : inRange ? value : defaultValue;
+  return std::min(read, WholeTop());
 }
 
 int RangeOption::Value(std::optional<int> left) const {
@@ -33,7 +35,9 @@ int RangeOption::Snap(double position) const {
 
 int ChoiceOption::Value() const {
   const int last = firstValue + static_cast<int>(choices.size()) - 1;
-  return RangeOption{key, name, firstValue, last, defaultValue}.Value();
+  RangeOption range{key, name, firstValue, last, defaultValue};
+  range.clampsStored = clampsStored;
+  return range.Value();
 }
 
 }  // namespace quenby

@@ -1,6 +1,6 @@
 // The kinds of option that a table offers. Each describes one stored value and its row in the
 // settings panel, and reads the store when asked, so it also serves where there is no panel.
-// A stored value that is not on offer reads as the default.
+// A stored value that is not on offer reads as the default, unless the option says otherwise.
 #pragma once
 
 #include <cmath>
@@ -58,6 +58,9 @@ struct RangeOption {
   // Written at the slider's top end: the most the table ever offers, where the slider itself may
   // stop short of it.
   std::string topText = {};
+  // A stored value outside the range reads as the nearer end of it, where it would read as the
+  // default.
+  bool clampsStored = false;
 
   // As stored.
   int Value() const;
@@ -87,6 +90,8 @@ struct ChoiceOption {
   // The panel keeps the player's choice for as long as the table stays open, and stores it only as
   // the table is left.
   bool storedWithTable = false;
+  // A stored value outside the choices reads as the nearer end of them, as on a slider.
+  bool clampsStored = false;
 
   int Value() const;
   int Index() const { return Value() - firstValue; }

@@ -221,6 +221,21 @@ TEST(HighCardFlushSceneController, NamesTheDealersHandAfterAFold) {
   }
 }
 
+// The fourteen cards set off for the pile half a card's flight apart, and are gone a quarter of a
+// second after the last one's half. Each wait ends on a frame, which adds up to a tenth.
+TEST(HighCardFlushSceneController, SweepsTheCardsHalfAFlightApart) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Dealt("2h 5h 7h 9s Jc Qd Ks", "2c 3d 4s 6h 8c Td Js"));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, [&] { return app.Shows("2 cards flush"); });
+    SecondsUntil(app, CardsMoved());
+    EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().empty(); }), 14 * 0.5 * 0.35 + 0.25,
+                0.15);
+  });
+}
+
 // A bet that the next variant does not take goes back to the player when the variant changes.
 TEST(HighCardFlushSceneController, AVariantChangeReturnsTheStakesItDoesNotTake) {
   AtTable(

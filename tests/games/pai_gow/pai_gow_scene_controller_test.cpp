@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QQuickWindow>
+#include <QtTest/QTest>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -15,6 +18,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/display.h"
 #include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/pai_gow/house_way/house_way.h"
@@ -161,6 +165,46 @@ TEST(PaiGowSceneController, RefusesAFoulAndTradesTheCardsDroppedOnEachOther) {
     EXPECT_TRUE(app.Shows("Ace high"));
     app.Play({"finish"});
     EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+bool IsFramed(int id) {
+  return Card(id).GetNode().Find("userFrame").IsActive();
+}
+
+// A card in hand passes over the others and frames the one it would be dropped on; it lands with
+// the sound of its slide, and a card let go over none glides home in silence.
+TEST(PaiGowSceneController, FramesTheCardUnderADraggedOneAndLandsWithASlide) {
+  AtPaiGow([](lab::Driver& app) {
+    DealAnteOnly(app);
+    EffectsHeard effects;
+    const auto controls = app.Controls();
+    const auto area = std::ranges::find(controls, "userCardsArea", &lab::Control::name);
+    ASSERT_NE(area, controls.end());
+    const QPoint start(area->touchX, area->touchY);
+    QQuickWindow* window = &Display::Window();
+
+    // The king of hearts, taken up and held over the ace of clubs in front.
+    QTest::mousePress(window, Qt::LeftButton, {}, start);
+    for (int i = 1; i <= 10; ++i) {
+      QTest::mouseMove(window, start + QPoint(-33 * i, 0), 16);
+      app.Step();
+    }
+    app.Wait(0.5);
+    EXPECT_TRUE(IsFramed(1));
+    EXPECT_FALSE(IsFramed(0));
+    const Node king = Card(51).GetNode();
+    EXPECT_EQ(king.Parent().Children().back(), king);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(-330, 0), 16);
+    app.Step();
+    EXPECT_FALSE(IsFramed(1));
+    EXPECT_EQ(effects.Count(AudioName::CARD_SLIDE), 0u);
+    app.Wait(1.05);
+    EXPECT_EQ(effects.Count(AudioName::CARD_SLIDE), 1u);
+
+    app.Drag("userCardsArea", 0, -300);
+    app.Wait(1.5);
+    EXPECT_EQ(effects.Count(AudioName::CARD_SLIDE), 1u);
   });
 }
 
@@ -341,6 +385,21 @@ TEST(PaiGowSceneController, StepsThroughTheHouseWaysWithAShuffledRedeal) {
     for (const int id : way.front) EXPECT_LT(CardX(id), CardX(way.back.front()) - 100) << id;
     EXPECT_FALSE(app.CanTap("houseWay"));
     EXPECT_TRUE(app.CanTap("finish"));
+
+    // The sweep takes the player's cards first, also once they have been dealt again: a card's
+    // glide after it starts, one of his has reached the holder and none of the dealer's.
+    app.Play({"finish"});
+    app.Settle();
+    app.Tap("lastBet");
+    app.Wait(1.05);
+    const auto gone = [](int id) {
+      const CardView* card = nullptr;
+      FindCard(Scenes::Root().Find("cardLayer"), id, card);
+      return !card;
+    };
+    EXPECT_EQ(std::ranges::count_if(FOUL_USER, gone), 1);
+    EXPECT_EQ(std::ranges::count_if(FOUL_DEALER_FRONT, gone), 0);
+    EXPECT_EQ(std::ranges::count_if(FOUL_DEALER_BACK, gone), 0);
   });
 }
 

@@ -1349,6 +1349,26 @@ TEST(PokerTables, AShownHandsSecondCardLeavesAMomentAfterTheGathering) {
   });
 }
 
+// A hand shown down takes its showdown size as it turns face up, before it gathers.
+TEST(PokerTables, AShownHandTakesItsShowdownSizeAtOnce) {
+  AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
+    const CardIds ids = Ids("2c 7d  As Ad  3h 8s  4h 9d  5h Tc  Kc Qh 9s 5d 3c");
+    app.Cards(ids);
+    app.Play({"deal"});
+    std::vector<double> scales;
+    for (int step = 0; step < 20000 && !app.CanTap("deal") && scales.size() < 30; ++step) {
+      CheckOrCallForAFrame(app);
+      const std::vector<const CardView*> cards = CardsOnScreen();
+      const auto card = std::ranges::find(cards, ids[3], &CardView::ID);
+      if (card != cards.end() && !(*card)->IsCardBack()) {
+        scales.push_back((*card)->GetNode().Scale());
+      }
+    }
+    ASSERT_EQ(scales.size(), 30u);
+    EXPECT_DOUBLE_EQ(scales.front(), scales.back()) << testing::PrintToString(scales);
+  });
+}
+
 // The cards are swept seat by seat, each seat's two together, the human's first.
 TEST(PokerTables, TheCardsAreSweptSeatBySeat) {
   AtTable(HOLDEM, 5000, [&](lab::Driver& app) {
@@ -1921,6 +1941,56 @@ TEST(PokerTables, TheLongestTimePerTurnIsStoredAndShownAsNoLimit) {
   }
 }
 
+// A number kept outside its slider's range stands at the nearer end of it, at each table's page;
+// the computers' strength, shared, does the same.
+TEST(PokerTables, AStoredValueOutsideASlidersRangeStandsAtItsNearerEnd) {
+  struct Case {
+    const char* table;
+    std::vector<std::pair<const char*, int>> stored;
+    std::vector<std::pair<const char*, double>> shown;
+  };
+  const Case cases[] = {
+      {HOLDEM,
+       {{PlayerPrefKey::TexasHoldemPlayerCount, 1},
+        {PlayerPrefKey::TexasHoldemStake, 800},
+        {PlayerPrefKey::TexasHoldemMaxRaise, 0},
+        {PlayerPrefKey::TexasHoldemAiLevel, 9}},
+       {{"optionPlayers", 2}, {"optionSmallBlind", 700}, {"optionRaisesPerRound", 1}}},
+      {OMAHA,
+       {{PlayerPrefKey::OmahaPokerPlayerCount, 9},
+        {PlayerPrefKey::OmahaPokerStake, -5},
+        {PlayerPrefKey::OmahaPokerTimeDuration, 5},
+        {PlayerPrefKey::OmahaPokerMaxRaise, 8}},
+       {{"optionPlayers", 5},
+        {"optionSmallBlind", 1},
+        {"optionTimePerTurn", 10},
+        {"optionRaisesPerRound", 7}}},
+      {"Stud5",
+       {{PlayerPrefKey::Stud5PlayerCount, 1},
+        {PlayerPrefKey::Stud5Stake, 800},
+        {PlayerPrefKey::Stud5TimeDuration, 50}},
+       {{"optionPlayers", 2}, {"optionAnte", 700}, {"optionTimePerTurn", 45}}},
+  };
+  for (const Case& c : cases) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.SetBankroll(1'000'000);
+      for (const auto& [key, value] : c.stored) MyPlayerDataSaver::SetInt(key, value);
+      app.Open(c.table);
+      app.Settle();
+      OpenSettings(app);
+      for (const auto& [slider, value] : c.shown) {
+        EXPECT_EQ(SliderAt(app, slider), value) << c.table << " " << slider;
+      }
+      if (c.table == HOLDEM) {
+        const std::vector<lab::Control> controls = app.Controls();
+        const auto top = std::ranges::find(controls, "optionComputerPlayers5", &lab::Control::name);
+        ASSERT_NE(top, controls.end());
+        EXPECT_TRUE(top->node.Get("current").AsBool()) << "the strongest";
+      }
+    });
+  }
+}
+
 // The table page writes all four of its values as it closes, by a deal or by Close, those never
 // moved too, each table under its own keys; the stake fitted to the bankroll waits for it too.
 TEST(PokerTables, TheTablePageStoresAllItsValues) {
@@ -1955,7 +2025,8 @@ TEST(PokerTables, TheTablePageStoresAllItsValues) {
     AtTable(c.table, 10000, [&](lab::Driver& app) {
       OpenSettings(app);
       app.Slide("optionTimePerTurn", 45);
-      MyPlayerDataSaver::SetInt(c.keys[3], -1);
+      // A store that no longer holds a number for the raises reads as their default.
+      MyPlayerDataSaver::SetString(c.keys[3], "");
       app.Play({"close"});
       const int stake = MyPlayerDataSaver::GetInt(c.keys[1], -1);
       EXPECT_EQ(stored(c), (std::array{5, stake, 99999, 3})) << c.table;

@@ -620,6 +620,20 @@ TEST(PokerWarTable, TradesOnceThenRaises) {
   });
 }
 
+// The traded card is seen all the way to the discards, and goes as it lands.
+TEST(PokerWarTable, ATradedCardGoesAsItReachesTheDiscards) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const CardIds cards = Ids("4s 9h 2c Kd");
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Tap("trade");
+    SecondsUntil(app, CardsMoved());
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !CardPlace(cards[0]); }), 0.35, 0.04);
+  });
+}
+
 // The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
@@ -635,6 +649,19 @@ TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
     app.Settle();
     // The 9 of hearts pairs the dealer's better card: the ante pushes and one match pays 3 to 1.
     EXPECT_EQ(app.Bankroll(), 1000 + 15);
+  });
+}
+
+// "No matches" fades in over three quarters of a second, where a win's words take half of one.
+TEST(PokerWarTable, NoMatchesFadesInSlowly) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 9h 2c"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "deal"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.Shows("No matches"); });
+    const Node caption = BaseGameScene::Instance->GetNode().Find("loseCaption");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return caption.Alpha() == 1; }), 0.75, 0.04);
   });
 }
 

@@ -41,8 +41,8 @@ Spanish21SettingPanel::Spanish21SettingPanel(BlackjackKeySet keySet)
 }
 
 bool Spanish21SettingPanel::CheckChangeShoe(bool isGamePlaying) {
+  if (!IsShoeChanged()) return false;
   const bool isModeNew = _options.shuffleMode.Value() != _startingShuffleMode;
-  if (!isModeNew && _options.deckCount.Value() == _startingDeckCount) return false;
   if (!isGamePlaying) return DidChangeShuffleMode();
   DialogManager::ShowChangeTakeEffectNextHand(isModeNew ? "Shuffle Mode" : "Deck Count");
   return false;

@@ -23,6 +23,11 @@ class Spanish21SettingPanel : public BaseSettingPanel {
   // second as a hand ends.
   bool CheckChangeShoe(bool isGamePlaying);
   bool DidChangeShuffleMode();
+  // Whether the shuffle or the number of decks differs from the shoe in play.
+  bool IsShoeChanged() const {
+    return _options.shuffleMode.Value() != _startingShuffleMode ||
+           _options.deckCount.Value() != _startingDeckCount;
+  }
 
  private:
   void AddClassicRows();

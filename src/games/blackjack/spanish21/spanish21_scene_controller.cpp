@@ -165,7 +165,17 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   return plan;
 }
 
+bool Spanish21SceneController::HoldsOptions() const {
+  return BaseBlackjackScene::HoldsOptions() || _settingPanel.IsShoeChanged();
+}
+
+// During a hand a new shoe is said to wait for the next.
+void Spanish21SceneController::OnSettingsClosed() {
+  _settingPanel.CheckChangeShoe(IsGamePlaying());
+}
+
 void Spanish21SceneController::ApplyOptions() {
+  _settingPanel.DidChangeShuffleMode();
   _server.SetSettings(_settingPanel.Load());
   const BlackjackSettings& settings = _server.GetSettings();
   _payoutTable.Update(settings);

@@ -20,6 +20,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
  private:
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
+  // Another number of decks or shuffle waits for the end of the hand, and the rest with it.
+  bool HoldsOptions() const override;
+  void OnSettingsClosed() override;
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
 

@@ -47,9 +47,7 @@ HighCardFlushCardController::HighCardFlushCardController(Node scene)
     : BaseCardController(scene),
       _userRow(scene.Find("userCards")),
       _dealerRow(scene.Find("dealerCards")),
-      _boardRow(scene.Find("boardCards")) {
-  _sweepGap = 0.25;
-}
+      _boardRow(scene.Find("boardCards")) {}
 
 Sequence HighCardFlushCardController::DealRound(CardIds user, CardIds dealer, CardIds board,
                                                 int shownCount, bool waitsForStreets) {

@@ -11,6 +11,7 @@ using enum MorvaneBettingPhase;
 using enum RevealStep;
 
 const Spots MAIN_BETS{Ante, FlopBet, TurnBet, RiverBet};
+constexpr double FOLD_SWEEP = 0.6;
 
 // clang-format off
 const RevealScript BONUS_REVEAL{
@@ -158,8 +159,10 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   co_await AnimSixCardBet(sideBets.sixCard);
   // With only the C5 to tell, it turns the board itself.
   co_await AnimC5Bet(sideBets.c5, !showsAll);
-  // The folded stakes stay on the felt while the side bets are told.
-  Collect(MAIN_BETS);
+  // The folded stakes stay on the felt while the side bets are told, then every chip goes to the
+  // dealer at once, in the same time at any pace.
+  for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+  Chips().MoveAllChipToDealerTogether(FOLD_SWEEP);
   co_await _cardController.AnimMoveAllCardToPot();
   FinishHand({.showAds = false, .autoRebet = false});
 }

@@ -22,7 +22,11 @@ ChipController::ChipController(Node scene)
 
 CardViewController::CardViewController(Node scene)
     : HoldemCardController(scene, {.hole = 0.25, .beforeBoard = 0.15, .board = 0.175}) {
+  // The cards of the sweep fly at one pace whatever the table's, and vanish the frame after the
+  // last one set off, before the last have reached the tray.
   _sweepGap = 1.0 / 3;
+  _sweepsAtPace = false;
+  _sweepLinger = 0;
 }
 
 void CardViewController::ShowHighestCardPlayer(const CardHand& hand, bool isWin) {

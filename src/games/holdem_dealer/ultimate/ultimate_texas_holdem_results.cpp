@@ -335,7 +335,9 @@ void UltimateTexasHoldemClient::LightRow(HandPayoutSection& section, SpotId spot
 }
 
 void UltimateTexasHoldemClient::ShowFold() {
-  Collect(GetRound().Spots());
+  // Whatever is left on the felt goes to the dealer chip by chip, the last laid first.
+  for (const SpotId spot : GetRound().Spots()) MarkShown(spot);
+  Chips().MoveAllChipToDealer();
   if (!IsSideBetOnlyHand()) ReportFold();
 }
 

@@ -151,8 +151,12 @@ Sequence PokerCardController::MoveCardGroupToMiddle(int seat) {
   }
   std::ranges::stable_sort(leftToRight, {}, &std::pair<double, CardView*>::first);
   for (const auto& [x, card] : leftToRight) card->GetNode().BringToFront();
-  for (CardView* card : cards)
-    MoveTo(card->GetNode(), _seats[seat].GetShowdownPlace(0), GATHER * _speed);
+  // They take the size of a hand shown down at once, and gather at it.
+  const Node gathered = _seats[seat].GetShowdownPlace(0);
+  for (CardView* card : cards) {
+    card->GetNode().SetScale(gathered.Scale());
+    MoveTo(card->GetNode(), gathered, GATHER * _speed);
+  }
   co_await Wait(GATHER * _speed);
   // The first card stays where they gathered, and each of the others follows a moment after the
   // one before it.

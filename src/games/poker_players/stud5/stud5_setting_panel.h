@@ -15,7 +15,8 @@ namespace quenby {
 class Stud5GameSettingPanel : public BaseSettingPanel {
  public:
   // The cards shown, the players, the ante and the time per turn are played as chosen and stored
-  // as the table is left, the ante fitted to the bankroll too.
+  // as the table is left, the ante fitted to the bankroll too. A number kept outside its slider's
+  // range stands at the nearer end.
   Stud5GameSettingPanel() {
     Add(VARIANT);
     Add(PLAYERS);
@@ -62,7 +63,8 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                           .defaultValue = GameSetting::STUD5_DEFAULT_PLAYER,
                                           .soundsChips = true,
                                           .stepButtons = true,
-                                          .storedWithTable = true};
+                                          .storedWithTable = true,
+                                          .clampsStored = true};
   static inline const RangeOption TIME{.key = PlayerPrefKey::Stud5TimeDuration,
                                        .name = "Time per turn",
                                        .from = 10,
@@ -70,7 +72,8 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                                        .defaultValue = GameSetting::STUD5_DEFAULT_TURN_DURATION,
                                        .soundsChips = true,
                                        .stepButtons = true,
-                                       .storedWithTable = true};
+                                       .storedWithTable = true,
+                                       .clampsStored = true};
 
   RangeOption _stake{.key = PlayerPrefKey::Stud5Stake,
                      .name = "Ante",
@@ -82,7 +85,8 @@ class Stud5GameSettingPanel : public BaseSettingPanel {
                      .stepButtons = true,
                      .storedWithTable = true,
                      // The most a table stakes stands beside the slider's end.
-                     .topText = Utility::ConvertMoneyNormal(GameSetting::STUD5_MAX_STAKE)};
+                     .topText = Utility::ConvertMoneyNormal(GameSetting::STUD5_MAX_STAKE),
+                     .clampsStored = true};
 };
 
 }  // namespace quenby

@@ -80,11 +80,13 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
         _tableSwitches(std::move(tableSwitches)),
         _levelPlays(levelPlays) {
     // The table's four values are stored as the page closes, by a deal, OK or Close, all four of
-    // them, the longest turn as no limit; until then the store keeps them as they were.
+    // them, the longest turn as no limit; until then the store keeps them as they were. A value
+    // kept outside a slider's range stands at its nearer end.
     for (RangeOption* option : {&_players, &_stake, &_time, &_raises}) {
       option->soundsChips = true;
       option->stepButtons = true;
       option->storedOnClose = true;
+      option->clampsStored = true;
     }
     // However little the bankroll lets the slider offer, the most a table stakes stands beside it.
     _stake.topText = Utility::ConvertMoneyNormal(_stake.to);
@@ -109,10 +111,13 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
   // The multi-game edition seats five at most.
   static int MaxPlayers() { return Utility::IsQuenbyApp() ? 5 : TexasHoldemServer::MAX_PLAYER; }
 
+  // Its row stands for a slider of the six strengths, so a strength kept outside them stands at
+  // the nearer end.
   static inline const ChoiceOption LEVEL{
-      PlayerPrefKey::TexasHoldemAiLevel,
-      "Computer players",
-      {"Random", "Very easy", "Easy", "Normal", "Hard", "Extreme"}};
+      .key = PlayerPrefKey::TexasHoldemAiLevel,
+      .name = "Computer players",
+      .choices = {"Random", "Very easy", "Easy", "Normal", "Hard", "Extreme"},
+      .clampsStored = true};
   static inline const SwitchOption AUTO_START{SharedOptions::AutoRebet().key, "Auto-start",
                                               "Deals the next hand by itself", false};
   static inline const SwitchOption PAUSE{PlayerPrefKey::TexasHoldemPauseBetweenHands,

@@ -40,7 +40,7 @@ Sequence WarCardController::DealDealer(int card, int place) {
 Sequence WarCardController::TradeUserCard(int card) {
   CardViews given = _listUserCard;
   _listUserCard.clear();
-  MoveListCardToPot(given);
+  MoveListCardToPot(given, Swept::OnLanding);
   co_await Wait(_timeCardMove * 0.5 * _speed);
   // The new card is given a little longer to land than a dealt one.
   co_await DealOne(_listUserCard, card, _userPlaces.front(), true, 1.3, _userCardsAtPace);

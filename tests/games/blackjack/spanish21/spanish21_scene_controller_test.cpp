@@ -1232,6 +1232,32 @@ TEST(Spanish21SceneController, LaysTheCutCardOutOnceTheDealReachesIt) {
   });
 }
 
+// Another number of decks chosen during a hand is said to wait for the next, and the hand goes on
+// from the shoe it began with; once it is over the new shoe is shuffled.
+TEST(Spanish21SceneController, ANewShoeChosenDuringAHandWaitsForItsEnd) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const Node shoe = BaseGameScene::Instance->Find("shoeGauge");
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    for (const std::string& tap : OPENING) app.Play({tap});
+    app.Play({"nobust"});
+    const int fills = shoe.Get("fills").AsInt();
+    app.Play({"settings"});
+    app.Slide("optionDecks", 4);
+    app.Play({"close"});
+    EXPECT_TRUE(app.Shows("Your change on Deck Count will take effect on next hand!"));
+    EXPECT_EQ(shoe.Get("fills").AsInt(), fills);
+    app.Play({"dialogOk", "stand"});
+    for (int i = 0; i < 150 && !app.CanTap("rebet"); ++i) app.Wait(0.1);
+    EXPECT_EQ(shoe.Get("fills").AsInt(), fills + 1);
+    // Between hands the change needs no word, and the shoe is shuffled at once.
+    app.Play({"settings"});
+    app.Slide("optionDecks", 6);
+    app.Play({"close"});
+    EXPECT_FALSE(app.Shows("will take effect on next hand"));
+    EXPECT_EQ(shoe.Get("fills").AsInt(), fills + 2);
+  });
+}
+
 // Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
 // is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
 // leaves it out. Its chips take the speed control's place until they are done.

@@ -277,6 +277,18 @@ TEST(MvSceneController, TheC5sRowGoesOutBeforeTheCardsAreSwept) {
   });
 }
 
+// The nine cards set off for the tray a third of a card's flight apart, and are gone a frame after
+// the last one's third, before the last have landed.
+TEST(MvSceneController, TheSweptCardsVanishAsTheLastSetsOff) {
+  AtTable([](lab::Driver& app) {
+    Store::GetInstance().SetInt(SharedOptions::ShowCardAfterFold().key, false);
+    DealAnteOnly(app, RUBBISH);
+    app.Tap("fold");
+    SecondsUntil(app, CardsMoved());
+    EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().empty(); }), 9 * 0.35 / 3, 0.06);
+  });
+}
+
 // The ante of 25 lies on its spot until the side bets have been told. The jackpot takes 2.
 TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
   AtTable([](lab::Driver& app) {
@@ -288,6 +300,26 @@ TEST(MvSceneController, AFoldTakesTheAnteOnlyAfterTheSideBets) {
     EXPECT_THAT(app.Texts(), testing::Not(Contains("25")));
     EXPECT_EQ(app.Bankroll(), 1000 - 2 - 25 - 3 * 10);
   });
+}
+
+// A folded ante of 45 stands in three chips; they leave for the dealer as one, as the cards go to
+// the pot, and are gone 0.6 s later at the usual pace and at the slowest alike.
+TEST(MvSceneController, AFoldSendsEveryChipToTheDealerTogetherAtAnyPace) {
+  for (const double slowest : {1.0, 1.5}) {
+    AtTable([&](lab::Driver& app) {
+      SetJackpot(false);
+      Store::GetInstance().SetInt(SharedOptions::ShowCardAfterFold().key, false);
+      app.Cards(RUBBISH);
+      app.Play({"chip3", "chip2", "chip2", "ok", "noBet", "noBet", "noBet"});
+      while (BaseGameScene::Instance->GetGameSpeed() < slowest) app.Tap("speedPanel");
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, CardsMoved());
+      const std::vector<double> gone = ChipsGoing(app, [&] { return app.CanTap("rebet"); });
+      ASSERT_EQ(gone.size(), 1u) << slowest << " " << testing::PrintToString(gone);
+      EXPECT_NEAR(gone[0], 0.6, 0.03) << slowest;
+    });
+  }
 }
 
 TEST(MvSceneController, TurningABetOffReturnsItsChips) {

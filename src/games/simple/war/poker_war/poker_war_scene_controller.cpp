@@ -9,13 +9,16 @@ using enum PokerWarBettingPhase;
 using enum RevealStep;
 using PokerWarPerfectMatchType::NoMatch;
 
-// How long the Perfect Match's result is named before its row lights and its chips move.
+// How long the Perfect Match's result is named before its row lights and its chips move. No
+// matches comes in more slowly than a win's words.
 constexpr double PERFECT_MATCH_NAMED = 1.77;
 // clang-format off
 const RevealScript PERFECT_MATCH_REVEAL{
     .won = {{ShowText, PERFECT_MATCH_NAMED}, {PayBeside}, {HideText}, {FloatAmount, 1},
             {Sweep, 0.5}},
-    .lost = {{ShowText, PERFECT_MATCH_NAMED + 0.5}, {HideText, 0.2}, {Sweep}}};
+    .lost = {{.step = ShowText, .wait = PERFECT_MATCH_NAMED + 0.5, .textFade = 0.75},
+             {HideText, 0.2},
+             {Sweep}}};
 // clang-format on
 
 // A win is named at once; a push or a loss is named after a moment, and the banner soon follows.
