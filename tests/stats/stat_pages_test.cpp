@@ -284,7 +284,7 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
     for (const GameType game :
          {VIDEO_POKER, BAN_LUCK, OMAHA_POKER, WAR, FLUSH_RUSH, GameType::DjWild})
       Play(game, 0, 1, 1);
-    VideoPoker().ReportJacksOrBetter();
+    VideoPoker().ReportRoyalFlush(0);
     BanLuck().ReportBanBan();
     CasinoWar().ReportTie();
     StatController::DjWild().ReportWildHand();
@@ -310,17 +310,24 @@ TEST(Statistics, AResetClearsAllThatItsPageShowsAndNoOtherGame) {
       EXPECT_EQ(StatPages::MultiGame(ULTIMATE_TEXAS_HOLDEM).back().cards.size(), 5);
     }
 
-    // Records that are no share of the hands stay as they were.
+    // Records that are no share of the hands stay as they were, and so do Video Poker's paying
+    // hands.
     HighLow().ReportHighestStreak(5);
     Sicbo().ReportBiggestBet(300);
     LuckyLadyBlackjack().ReportMatch20();
+    VideoPoker().ReportFlush();
+    VideoPoker().ReportRoyalFlush(0);
+    VideoPoker().ReportRound(0);
     Play(HIGH_LOW, 0, 1, 0);
-    for (BaseStatReporter* reporter :
-         std::initializer_list<BaseStatReporter*>{&HighLow(), &Sicbo(), &LuckyLadyBlackjack()})
+    for (BaseStatReporter* reporter : std::initializer_list<BaseStatReporter*>{
+             &HighLow(), &Sicbo(), &LuckyLadyBlackjack(), &VideoPoker()})
       reporter->Reset();
     EXPECT_EQ(HighLow().GetHighestStreak(), 5);
     EXPECT_EQ(Sicbo().Get(Stats::BIGGEST_BET), 300);
     EXPECT_EQ(LuckyLadyBlackjack().Get(Stats::MATCH_20), 1);
+    EXPECT_EQ(VideoPoker().Get(Stats::FLUSH), 1);
+    EXPECT_EQ(VideoPoker().Get(Stats::ROYAL_FLUSH), 0);
+    EXPECT_EQ(VideoPoker().Get(Stats::ROUND), 0);
     EXPECT_EQ(HighLow().Get(Stats::ROUND), 0);
   });
 }
@@ -338,6 +345,25 @@ TEST(Statistics, OldFiguresAreWipedOnceAndOnlyForTheSecondLayout) {
   });
 }
 
+// What the reporters write goes to the error log, where the developer sees it at once.
+TEST(Statistics, TheReportersWriteTheirLinesToTheErrorLog) {
+  Fresh([](Store&) {
+    const LogLines log;
+    Blackjack().ReportDouble(2);
+    Blackjack().ReportHandPoint(0, 18);
+    ThreeCardPoker().Reset();
+    PaiGowPoker().Reset();
+    GetStatReporterFromGameType(THREE_CARD_POKER).CheckResetOldValue();
+    for (const std::string_view line :
+         {"ReportDouble variant=2", "ReportHandPoint variant=0 point=18",
+          "Reset: StatReporterThreeCardPoker",
+          "ResetStatReporterPokerTable: StatReporterThreeCardPoker",
+          "StatReportPaiGowPoker: StatReportPaiGowPoker",
+          "ResetOldValue: StatReporterThreeCardPoker"}) {
+      EXPECT_TRUE(log.Heard(line, Log::Level::Error)) << line;
+    }
+  });
+}
 TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {
   Fresh([](Store& store) {
     Random::Seed(1);

@@ -208,14 +208,39 @@ std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& do
   return ChipCountChanges(app, done, false);
 }
 
-std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control) {
-  const auto shownChips = [] {
-    std::vector<Node> chips;
-    for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
-      if (chip.IsShown() && chip.FindOptional("chipFace")) chips.push_back(chip);
+namespace {
+
+std::vector<Node> ShownChips() {
+  std::vector<Node> chips;
+  for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+    if (chip.IsShown() && chip.FindOptional("chipFace")) chips.push_back(chip);
+  }
+  return chips;
+}
+
+}  // namespace
+
+std::vector<double> ChipsSettingOffWithin(lab::Driver& app, const std::string& control,
+                                          double seconds) {
+  app.Tap(control);
+  const double start = Clock::Time();
+  const std::vector<Node> chips = ShownChips();
+  std::vector<Vec2> from;
+  for (const Node& chip : chips) from.push_back(chip.Position());
+  std::vector<double> setOff(chips.size(), -1);
+  while (Clock::Time() - start < seconds) {
+    app.Wait(0.01);
+    for (size_t i = 0; i < chips.size(); ++i) {
+      if (setOff[i] < 0 && chips[i].Position() != from[i]) setOff[i] = Clock::Time() - start;
     }
-    return chips;
-  };
+  }
+  std::erase(setOff, -1);
+  std::ranges::sort(setOff);
+  return setOff;
+}
+
+std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control) {
+  const auto shownChips = ShownChips;
   EXPECT_TRUE(shownChips().empty());
   const double start = Clock::Time();
   app.Tap(control);

@@ -81,6 +81,10 @@ std::vector<double> ChipsGoing(lab::Driver& app, const std::function<bool()>& do
 // Taps `control` on a felt without chips and lets time pass until every chip that the tap brought
 // out has left its place: the seconds from the tap at which each did, earliest first.
 std::vector<double> ChipsSettingOff(lab::Driver& app, const std::string& control);
+// Taps `control` and, over the next `seconds`, tells when each chip that was shown then, on the
+// felt already or brought out by the tap, left its place, in seconds from the tap, earliest first.
+std::vector<double> ChipsSettingOffWithin(lab::Driver& app, const std::string& control,
+                                          double seconds);
 
 // Waits for the side-bet caption of that name (winCaption, loseCaption, pushCaption) to show the
 // text at full strength, and then for it to go: the seconds from the start of its fading out to

@@ -13,6 +13,8 @@ ModalPanel {
     // The group that carries the now-playing mark.
     property int markedGroup: -1
     property list<string> tabs
+    // A single tab shows only where this asks for it.
+    property bool showsLoneTab: false
     property int tabIndex: 0
     property alias blocks: pageText.blocks
     property alias textArea: textScroll
@@ -108,7 +110,7 @@ ModalPanel {
         id: tabScroll
         Accessible.name: "Topics"
         y: panel.groupsHeight > 0 ? panel.groupsHeight + Theme.gap : 0
-        width: panel.tabs.length > 1 ? 400 : 0
+        width: panel.tabs.length > 1 || (panel.showsLoneTab && panel.tabs.length === 1) ? 400 : 0
         height: parent.height - y
         visible: width > 0
         spacing: Theme.gapSmall

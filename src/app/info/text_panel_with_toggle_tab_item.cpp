@@ -66,6 +66,7 @@ void TextPanelWithToggleTabItem::Draw() {
   for (const TextPage& page : pages) titles.push_back(page.title);
   const Node& node = GetNode();
   node.Set("groupIndex", ShownGroup());
+  node.Set("showsLoneTab", _groups[ShownGroup()].showsLoneTab);
   node.Set("tabs", titles);
   node.Set("tabIndex", CurrentIndex());
   node.Set("blocks", ToValue(pages.empty() ? TextPage{} : pages[CurrentIndex()]));

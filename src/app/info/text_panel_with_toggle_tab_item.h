@@ -18,6 +18,8 @@ class TextPanelWithToggleTabItem : public View {
   struct Group {
     std::string name;
     std::vector<TextPage> pages;
+    // A single page still has its tab.
+    bool showsLoneTab = false;
   };
 
   explicit TextPanelWithToggleTabItem(Node node);

@@ -23,6 +23,7 @@ constexpr double FULL_MUSIC_VOLUME = 1 / 1.6;
 // The music's level for a player who has never moved a volume slider.
 constexpr double FIXED_MUSIC_VOLUME = 0.4;
 constexpr double MUSIC_PAUSE_SECONDS = 5;
+// The playlist plays each of its tracks, which are seamless loops, this many times over.
 constexpr int PASSES_OF_A_TRACK = 3;
 // A playlist longer than this never plays a track twice running.
 constexpr int SHORT_PLAYLIST = 4;
@@ -222,7 +223,7 @@ void SoundManager::ChangeBackgroundTrack() {
 
 double SoundManager::PlayBackgroundMusic(int index) {
   StopBackgroundMusic();
-  return PlayTrack(index);
+  return PlayTrack(index, 1);
 }
 
 void SoundManager::StopBackgroundMusic() {
@@ -237,15 +238,15 @@ Sequence SoundManager::LoopBackgroundSound(double delay) {
     std::vector<int> choices = ListBackgroundMusic();
     if (std::ssize(choices) > SHORT_PLAYLIST) std::erase(choices, previous);
     previous = choices[Random::Range(0, static_cast<int>(choices.size()))];
-    co_await WaitIdle(PlayTrack(previous) + MUSIC_PAUSE_SECONDS);
+    co_await WaitIdle(PlayTrack(previous, PASSES_OF_A_TRACK) + MUSIC_PAUSE_SECONDS);
   }
 }
 
-double SoundManager::PlayTrack(int index) {
+double SoundManager::PlayTrack(int index, int passes) {
   const std::string file = "Sounds/Music/track" + std::to_string(index) + ".wav";
   ApplyVolumes();
-  if (AudioOutput* output = Audio::Output()) output->PlayMusic(file, PASSES_OF_A_TRACK);
-  return Audio::Length(file) * PASSES_OF_A_TRACK;
+  if (AudioOutput* output = Audio::Output()) output->PlayMusic(file, passes);
+  return Audio::Length(file) * passes;
 }
 
 }  // namespace quenby

@@ -60,13 +60,14 @@ class SoundManager : public Owner {
   void StartBackgroundMusic();
   // Goes on to a new random track of the playlist, and keeps going.
   void ChangeBackgroundTrack();
-  // Plays one track in place of the playlist, and returns its length in seconds.
+  // Plays one track once through in place of the playlist, and returns its length in seconds.
   double PlayBackgroundMusic(int index);
   void StopBackgroundMusic();
 
  private:
   Sequence LoopBackgroundSound(double delay);
-  double PlayTrack(int index);
+  // Plays a track so many times through, and returns how long that takes.
+  double PlayTrack(int index, int passes);
   void SetSwitch(std::string_view key, bool on);
   void ApplyVolumes();
   void HearAgain();

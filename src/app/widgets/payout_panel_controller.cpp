@@ -1,5 +1,7 @@
 #include "app/widgets/payout_panel_controller.h"
 
+#include <cmath>
+
 #include "app/sound/sound_manager.h"
 
 namespace quenby {
@@ -73,6 +75,14 @@ void PayoutPanelController::ScrollTo(double target) {
   } else {
     _list.SetFraction(target);
   }
+}
+
+void PayoutPanelController::ScrollTo(double fraction, Node keptInView) {
+  if (!keptInView) return ScrollTo(fraction);
+  const double rowPlace = _list.FractionOf(keptInView);
+  const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
+  const double room = (_list.Size().y - keptInView.Size().y) / 2;
+  ScrollTo(std::abs(fraction - rowPlace) * overflow > room ? rowPlace : fraction);
 }
 
 void PayoutPanelController::Slide(bool open) {

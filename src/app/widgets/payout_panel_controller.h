@@ -47,6 +47,8 @@ class PayoutPanelController : public BaseUiController {
   void ScrollToItem(Node item);
   // Scrolls to a place in the list, 0 the top and 1 the bottom, in the same way.
   void ScrollTo(double fraction);
+  // The same, but to the row itself where the place would leave it out of sight.
+  void ScrollTo(double fraction, Node keptInView);
   void ScrollToTop() { _list.SetFraction(0); }
   void ScrollToBottom() { _list.SetFraction(1); }
 

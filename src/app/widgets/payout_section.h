@@ -59,7 +59,8 @@ class PayoutSection {
   // A smaller line under the title, naming the rows; none where empty.
   void SetRowsTitle(std::string_view text) { _group.Set("rowsTitle", text); }
   void SetActive(bool active) { _group.SetActive(active); }
-  // A lit row scrolls the list to this place, 0 the top and 1 the bottom, rather than to itself.
+  // A lit row scrolls the list to this place, 0 the top and 1 the bottom, rather than to itself,
+  // unless the row would be out of sight there.
   void SetScrollPlace(double fraction) { _scrollPlace = fraction; }
 
   // The outcome's own row, else the losing row.
@@ -80,7 +81,8 @@ class PayoutSection {
   // The same in the look of a win or of a loss, as for a row that returns the stakes.
   void ShowHightLightAs(const Key& outcome, bool isWin, bool willReset = true) {
     _panel.HightlightItem(Item(outcome), isWin, willReset);
-    _scrollPlace ? _panel.ScrollTo(*_scrollPlace) : _panel.ScrollToItem(Item(outcome));
+    _scrollPlace ? _panel.ScrollTo(*_scrollPlace, Item(outcome))
+                 : _panel.ScrollToItem(Item(outcome));
   }
   // Brings the section's first row to view, so that it is read from its head.
   void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }

@@ -17,7 +17,9 @@ class TextJump : public View {
   void OnEnable() override;
 
  private:
-  Sequence Hop(std::vector<Node> letters);
+  Sequence Hop(std::vector<Node> letters, double firstWait);
+
+  bool _hoppedBefore = false;
 };
 
 }  // namespace quenby

@@ -193,6 +193,13 @@ void PaiGowSceneController::OnOptionsChanged() {
   SpotTableScene::OnOptionsChanged();
 }
 
+void PaiGowSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  const bool fromFortune = _shownPhase == SpotId(Fortune);
+  _shownPhase = spot;
+  if (fromFortune && spot == SpotId(PushAceHigh)) SoundManager::PlayButtonTapSound();
+  SpotTableScene::ShowPhase(spot, takesChips);
+}
+
 BettingPlan PaiGowSceneController::GetBettingPlan() const {
   // Last Bet lays what each bet last had, whatever the hands since did without it. Hi-Lo's hands
   // share the wallet's slots of Fortune and Push Ace High, which they never stand beside.
@@ -200,8 +207,8 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     return BetPhase{
         .spot = spot, .name = name, .lastBetSlot = slot, .enabled = _settingPanel.Takes(spot)};
   };
-  // The pause after an answer: the ante's and the first side bets' before whatever follows, the
-  // later bets' before they are asked.
+  // The pause after an answer: the ante's, Fortune's and the High Hand's before whatever follows,
+  // with the light still on them; the later bets' before they are asked, with the light on them.
   const auto leaving = [](BetPhase bet, double seconds) {
     bet.leaveDelay = seconds;
     return bet;
@@ -210,27 +217,35 @@ BettingPlan PaiGowSceneController::GetBettingPlan() const {
     bet.askDelay = seconds;
     return bet;
   };
+  // Emperor's Challenge, Insurance and Lucky 8s hand their turn on without a tap; one that deals
+  // is heard.
+  const auto quiet = [](BetPhase bet) {
+    bet.passesOnQuietly = true;
+    return bet;
+  };
   // Fortune and Push Ace High, once switched on, are asked of the bankroll by Rebet in every
   // variant, also where they are not laid.
   BetPhase fortune = leaving(phase(Fortune, "Fortune", 1), 0.2);
   fortune.rebetNeedsWhenOff = PaiGowSettings::Fortune().IsOn();
   BetPhase pushAceHigh = phase(PushAceHigh, "Push Ace High", 2);
   pushAceHigh.rebetNeedsWhenOff = PaiGowSettings::PushAceHigh().IsOn();
+  // The High Hand's No closes the hand bets at once, as Push Ace High's answers do; its OK waits.
+  BetPhase highHand = asked(leaving(phase(HighHand, "High Hand", 2), 0.2), 0.2);
+  highHand.skipLeaveDelay = 0;
   // Hi-Lo asks for the Low Hand before the High Hand.
-  return {
-      .phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
-                 leaving(phase(LowHand, "Low Hand", 1), 0.2),
-                 leaving(phase(HighHand, "High Hand", 2), 0.2),
-                 phase(EmperorChallenge, "Emperor's Challenge", 4),
-                 asked(phase(Insurance, "Insurance", 5), 0.2),
-                 asked(phase(Lucky8s, "Lucky 8s", 6), 0.2), asked(phase(Jokolo, "Jokolo", 7), 0.2)},
-      .askDelay = 0,
-      .dealDelay = 0,
-      .rebetDelay = 0.1,
-      // The end of a hand has waited already, and swept its cards.
-      .autoRebetDelay = 0,
-      .fixedPhaseWaits = true,
-      .dealReadsLastListed = true};
+  return {.phases = {leaving(phase(Ante, "Ante", 0), 0.1), fortune, pushAceHigh,
+                     phase(LowHand, "Low Hand", 1), highHand,
+                     quiet(phase(EmperorChallenge, "Emperor's Challenge", 4)),
+                     quiet(asked(phase(Insurance, "Insurance", 5), 0.2)),
+                     quiet(asked(phase(Lucky8s, "Lucky 8s", 6), 0.2)),
+                     asked(phase(Jokolo, "Jokolo", 7), 0.2)},
+          .askDelay = 0,
+          .dealDelay = 0,
+          .rebetDelay = 0.1,
+          // The end of a hand has waited already, and swept its cards.
+          .autoRebetDelay = 0,
+          .fixedPhaseWaits = true,
+          .dealReadsLastListed = true};
 }
 
 void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
@@ -726,8 +741,8 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
   ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   co_await Beat(0.5);
+  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
   if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
     co_await _cardController.ShowDealerExtraCard();

@@ -29,6 +29,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // while the player sets his cards: a bet in play keeps its spot and its pays.
   bool HoldsOptions() const override { return true; }
   void OnOptionsChanged() override;
+  // Push Ace High, asked after Fortune, is asked with a tap of its own.
+  void ShowPhase(SpotId spot, bool takesChips) override;
   void RequestStartGame(const Stakes& stakes) override;
   // After a hand that did not rebet by itself its cards lie on the table, and Last Bet and Rebet
   // clear it first.
@@ -126,6 +128,8 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   PaiGowChipController _chipController{GetNode()};
   // The spots on the felt, by name, left to right.
   std::vector<std::string> _shownRow;
+  // The bet that the light last stood on while betting.
+  std::optional<SpotId> _shownPhase;
   PaiGowCardController _cardController{GetNode()};
   HandRankItem _userFrontHand{Find("userFrontHand")};
   HandRankItem _userBackHand{Find("userBackHand")};

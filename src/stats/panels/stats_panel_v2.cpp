@@ -35,7 +35,7 @@ StatsPanelV2::StatsPanelV2(Node node) : View(node) {
 }
 
 void StatsPanelV2::InitListVariant(GameType gameType, std::vector<std::string> variantNames) {
-  Log::Info("InitListVariant");
+  Log::Error("InitListVariant");
   _currentGameType = gameType;
   if (variantNames.size() > 1) {
     variantNames.insert(variantNames.begin(), "All variants");

@@ -96,8 +96,8 @@ Decimal BaseStatReporter::Get(const Stat& stat, Variants variants,
 }
 
 void BaseStatReporter::Reset(Variants variants) {
-  Log::Info("Reset: " + std::string(_identity.name));
-  if (!_resetNote.empty()) Log::Info(std::string(_resetNote) + std::string(_identity.name));
+  Log::Error("Reset: " + std::string(_identity.name));
+  if (!_resetNote.empty()) Log::Error(std::string(_resetNote) + std::string(_identity.name));
   for (int variant = 0; variant < _identity.variantCount; ++variant) {
     if (!variants.Has(variant)) continue;
     for (const Stat& stat : _kept) {
@@ -115,7 +115,7 @@ void BaseStatReporter::CheckResetOldValue() {
   if (!StatController::HasSecondLayout(_identity.type)) return;
   const std::string flag = std::string(_identity.name) + "_didResetedOldValue";
   if (MyPlayerDataSaver::GetBool(flag, false)) return;
-  Log::Info("ResetOldValue: " + std::string(_identity.name));
+  Log::Error("ResetOldValue: " + std::string(_identity.name));
   Reset();
   MyPlayerDataSaver::SetBool(flag, true);
 }

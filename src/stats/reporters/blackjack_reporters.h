@@ -70,15 +70,15 @@ class StatReportBlackjack : public BaseStatReporter {
   void ReportDoubleUp(int variant) { Count("ReportDoubleUp", Stats::DOUBLE_UP, variant); }
   // A total below 15 counts as 15; one above 21 is not counted.
   void ReportHandPoint(int variant, int point) {
-    Log::Info("ReportHandPoint variant=" + std::to_string(variant) +
-              " point=" + std::to_string(point));
+    Log::Error("ReportHandPoint variant=" + std::to_string(variant) +
+               " point=" + std::to_string(point));
     Report(Stats::HAND_POINTS.At(std::max(point, Stats::HAND_POINTS.first)), variant);
   }
 
  private:
   // Every decision and outcome is also written to the log, with its variant.
   void Count(const char* report, const Stat& stat, int variant) {
-    Log::Info(std::string(report) + " variant=" + std::to_string(variant));
+    Log::Error(std::string(report) + " variant=" + std::to_string(variant));
     Report(stat, variant);
   }
 };

@@ -63,12 +63,14 @@ class StatReportPaiGowPoker : public BaseStatReporterPoker {
   void ReportFiveAces(int variant) { Report(Stats::FIVE_ACES, variant); }
 };
 
+// A reset leaves the paying hands as they were.
 class StatReporterVideoPoker : public BaseStatReporterPoker {
  public:
   explicit StatReporterVideoPoker(Identity identity) : BaseStatReporterPoker(identity) {
     using namespace Stats;
     Keep({STRAIGHT_FLUSH, FOUR_OF_KIND, FULL_HOUSE, FLUSH, STRAIGHT, THREE_OF_KIND, TWO_PAIR,
-          JACKS_OR_BETTER});
+          JACKS_OR_BETTER},
+         OnReset::Untouched);
   }
 
   void ReportStraightFlush() { Report(Stats::STRAIGHT_FLUSH, 0); }

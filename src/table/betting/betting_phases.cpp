@@ -254,20 +254,26 @@ void BettingPhases::Enter(size_t phase) {
 }
 
 void BettingPhases::PassOn() {
-  if (_plan.fixedSkipPause > 0)
-    return Wait(
-        _plan.fixedSkipPause, [this] { Finish(); }, false);
-  if (_plan.skipPause > 0) return Wait(_plan.skipPause, [this] { Finish(); });
-  Finish();
+  const auto skipped = [this] { Finish(std::nullopt, true); };
+  if (_plan.fixedSkipPause > 0) return Wait(_plan.fixedSkipPause, skipped, false);
+  if (_plan.skipPause > 0) return Wait(_plan.skipPause, skipped);
+  skipped();
 }
 
-void BettingPhases::Finish(std::optional<double> dealDelay) {
-  const double left = Phase().leaveDelay;
+void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
+  const double left =
+      skipped ? Phase().skipLeaveDelay.value_or(Phase().leaveDelay) : Phase().leaveDelay;
   const bool scaled = !_plan.fixedPhaseWaits;
   if (const std::optional<size_t> next = EnabledFrom(_phase + 1)) {
-    _phase = *next;
-    Wait(
-        left + Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
+    // The light stays on the bet just answered while it takes its leave, and then goes on ahead
+    // of the question.
+    const auto goOn = [this, next = *next, scaled] {
+      _phase = next;
+      Wait(
+          Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
+    };
+    if (left > 0) return Wait(left, goOn, scaled);
+    goOn();
   } else if (_stakes.Total() == 0) {
     AskForABet();
     Restart();
@@ -355,7 +361,8 @@ Choice BettingPhases::RebetChoice() {
 
 Choice BettingPhases::SkipChoice() {
   const std::string& caption = Phase().skipCaption;
-  Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption, [this] { Finish(); }};
+  Choice skip{"noBet", caption.empty() ? "No " + Phase().name : caption,
+              [this] { Finish(std::nullopt, true); }};
   skip.silent = PassesOnQuietly();
   return skip;
 }
@@ -365,7 +372,8 @@ std::string BettingPhases::EnterCaption() const {
 }
 
 bool BettingPhases::PassesOnQuietly() const {
-  return _plan.passesOnQuietly && _phase > ANTE && EnabledFrom(_phase + 1).has_value();
+  return (_plan.passesOnQuietly || Phase().passesOnQuietly) && _phase > ANTE &&
+         EnabledFrom(_phase + 1).has_value();
 }
 
 }  // namespace quenby

@@ -82,7 +82,7 @@ class BettingPhases : public Owner {
   // Hands the turn on after a skip, with the plan's pause.
   void PassOn();
   // `dealDelay` replaces the plan's when the hand is dealt now.
-  void Finish(std::optional<double> dealDelay = std::nullopt);
+  void Finish(std::optional<double> dealDelay = std::nullopt, bool skipped = false);
   void Rebet();
   // `scaled` by the table's speed.
   void DealAfter(double seconds, bool scaled = true);

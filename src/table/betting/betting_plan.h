@@ -59,10 +59,15 @@ struct BetPhase {
   bool onSlider = false;
   // Its button reads Deal once its bet is laid, though a question follows.
   bool dealsOnward = false;
+  // Passing the turn on, by its No or its OK, makes no tap sound, as the plan's passesOnQuietly
+  // does for every side bet.
+  bool passesOnQuietly = false;
   // Seconds at normal speed before it is asked, where they differ from the plan's.
   std::optional<double> askDelay = std::nullopt;
   // Seconds at normal speed after its answer, before whatever comes next, on top of that one's own.
   double leaveDelay = 0;
+  // The same after its No, where that differs.
+  std::optional<double> skipLeaveDelay = std::nullopt;
   // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
   // from the plan's.
   std::optional<double> dealDelay = std::nullopt;

@@ -84,6 +84,9 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
   std::fill_n(used.begin(), count, 1);
   // Only a place left out takes a draw, so that a table without one deals as it did.
   if (places > count) Random::Shuffle(used);
+  const std::optional<BetPace>& own = _pace ? _pace : _mover.GetPace().bet;
+  const double stackGap = own ? own->stackGap : 0;
+  int laidNow = 0;
   for (const char place : used) {
     // A place left out stands empty, as a pile of no chips.
     if (!place) {
@@ -91,6 +94,10 @@ void BetSpot::AddStacks(Vec2 from, Decimal moneyEach, int count, Decimal rest, i
       continue;
     }
     const ChipList chips = Arriving(_mover, from, moneyEach, ChipMover::MAX_CHIP_PER_POS);
+    if (stackGap > 0) {
+      for (const ChipItem* chip : chips) _lateBy[chip] = stackGap * laidNow;
+    }
+    ++laidNow;
     Append(_stake, chips);
     _stakeHeights.push_back(chips.size());
   }
@@ -332,7 +339,23 @@ double BetSpot::Relay(double delay, const std::optional<FlightPace>& own, bool s
   }
   FlightPace flight = own.value_or(FlightPace{});
   flight.sounds = flight.sounds && sounds;
-  const double time = _mover.FlyTo(moving, to, delay, flight);
+  double time = 0;
+  if (_lateBy.empty()) {
+    time = _mover.FlyTo(moving, to, delay, flight);
+  } else {
+    // Stacks laid one after another: each sets off at its own time.
+    std::map<double, std::pair<ChipList, std::vector<ChipPose>>> byLateness;
+    for (size_t i = 0; i < moving.size(); ++i) {
+      const auto late = _lateBy.find(moving[i]);
+      auto& [chips, poses] = byLateness[late == _lateBy.end() ? 0 : late->second];
+      chips.push_back(moving[i]);
+      poses.push_back(to[i]);
+    }
+    _lateBy.clear();
+    for (const auto& [late, group] : byLateness) {
+      time = std::max(time, _mover.FlyTo(group.first, group.second, delay + late, flight));
+    }
+  }
   if (!shifting.empty()) {
     FlightPace together = flight;
     together.between = 0;

@@ -101,6 +101,9 @@ class BetSpot : public Owner {
   ChipList _winnings;
   // Where the stake and the winnings beside it were last sent.
   std::map<const ChipItem*, ChipPose> _poses;
+  // How much later than the first stack each chip of stacks laid one after another sets off, until
+  // they are sent.
+  std::map<const ChipItem*, double> _lateBy;
   // Where strewn chips lie, from the middle of the spot.
   std::map<const ChipItem*, Vec2> _strewn;
   Task _restack;

@@ -57,6 +57,9 @@ struct BetPace {
   // to the pile of the spot's whole total as it lands, also on an empty spot and while a later bet
   // is still on its way.
   bool landsApart = false;
+  // Where a bet is laid as stacks side by side, as a raise of so many antes, each stack sets off
+  // this long after the one before; at 0 the chips of all follow one another as of one bet.
+  double stackGap = 0;
   // How winnings paid to the spot fly in, and how long they wait first, where not at the table's
   // pace.
   std::optional<FlightPace> win;

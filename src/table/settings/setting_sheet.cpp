@@ -52,7 +52,7 @@ SettingSheet::SettingSheet(Node node, std::vector<SettingRow> rows,
 
   std::vector<TextPanelWithToggleTabItem::Group> tabs;
   for (const VariantGroup& group : _groups) {
-    tabs.push_back({group.name, {}});
+    tabs.push_back({group.name, {}, group.namesLoneVariant});
     for (const Variant& variant : group.variants) tabs.back().pages.push_back(variant.page);
   }
   node.Set("hasVariants", tabs.size() > 1 || (tabs.size() == 1 && tabs[0].pages.size() > 1));

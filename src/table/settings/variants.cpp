@@ -59,7 +59,7 @@ TableVariants CrossGameVariants() {
   for (const GameType table : {ULTIMATE_TEXAS_HOLDEM, THREE_CARD_POKER, MIS_STUD, CARIBEAN_POKER,
                                LET_IT_RIDE, FOUR_CARD_POKER, POKER_Bo}) {
     groups.push_back({Utility::GetGameNameFromGameType(table), TableVariants::Of(table),
-                      static_cast<int>(groups.size())});
+                      static_cast<int>(groups.size()), table == LET_IT_RIDE});
     if (table != FOUR_CARD_POKER) continue;
     // Crazy Four has a table of its own, but is offered as one more Four Card variant.
     Variant crazyFour = TableVariants::Of(CRAZY_FOUR, "Crazy Four").front();

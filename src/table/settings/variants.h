@@ -25,6 +25,8 @@ struct VariantGroup {
   std::string name;
   std::vector<Variant> variants;
   int id = 0;
+  // The chooser names even a lone variant in a tab of its own.
+  bool namesLoneVariant = false;
 };
 
 struct TableVariants {

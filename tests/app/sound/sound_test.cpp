@@ -30,12 +30,16 @@ struct Ear : AudioOutput {
     EXPECT_GT(Audio::Length(path), 0) << path;
     effects.push_back(volume);
   }
-  void PlayMusic(std::string_view path, int) override { tracks.emplace_back(path); }
+  void PlayMusic(std::string_view path, int times) override {
+    tracks.emplace_back(path);
+    passes.push_back(times);
+  }
   void StopMusic() override {}
   void SetMusicVolume(double volume) override { musicVolume = volume; }
 
   std::vector<double> effects;
   std::vector<std::string> tracks;
+  std::vector<int> passes;
   double musicVolume = -1;
 };
 
@@ -303,6 +307,9 @@ TEST(SoundPage, SetsVolumesPreviewsTracksAndKeepsThePlaylist) {
 
     app.Play({"preview2", "preview7"});
     EXPECT_THAT(ear.tracks, ElementsAre(Track(2), Track(7)));
+    // A preview plays the track once through, and its bar fills over that length.
+    EXPECT_THAT(ear.passes, ElementsAre(1, 1));
+    EXPECT_DOUBLE_EQ(SoundManager::GetInstance().PlayBackgroundMusic(7), Audio::Length(Track(7)));
     EXPECT_EQ(close(), "");
     EXPECT_EQ(ear.tracks.size(), 1u);
 

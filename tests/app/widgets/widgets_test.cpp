@@ -273,9 +273,29 @@ TEST(EndlessEffects, MoveWithoutKeepingTheAppBusy) {
     stage.Find("lit").Attach<HIghtLightButton>().StartHightLight();
     app.Wait(0.2);
     EXPECT_FALSE(Scheduler::IsBusy());
-    EXPECT_GT(stage.Find("letter").Offset().y, 0);
     EXPECT_NEAR(stage.Find("more").GetColor().r, 0.8, 0.05);
     EXPECT_LT(stage.Find("litLook").Alpha(), 1);
+    app.Wait(1);
+    EXPECT_GT(stage.Find("letter").Offset().y, 0);
+  });
+}
+
+// The word rests a whole pause before its first hops, and after being hidden and shown again
+// starts over from its first letter almost at once.
+TEST(TextJump, RestsBeforeTheFirstHopsOnly) {
+  RunOnStage(R"(JumpingText { text: "Hi" })", [](lab::Driver& app, Node word) {
+    word.Attach<TextJump>();
+    const auto firstUp = [&] { return word.Find("letter").Offset().y > 0; };
+    app.Wait(1);
+    EXPECT_FALSE(firstUp());
+    app.Wait(0.2);
+    EXPECT_TRUE(firstUp());
+    app.Wait(0.1);
+    word.SetActive(false);
+    word.SetActive(true);
+    EXPECT_FALSE(firstUp());
+    app.Wait(0.2);
+    EXPECT_TRUE(firstUp());
   });
 }
 

@@ -322,10 +322,11 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
-    // Both named at once, once his cards are set.
+    // Once his cards are set, the front hand is named, and the back hand half a second later.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_TRUE(back.IsActive());
+    EXPECT_FALSE(back.IsActive());
+    EXPECT_NEAR(SecondsUntil(app, [&back] { return back.IsActive(); }), 0.5, 0.05);
     app.Settle();
   });
 }
@@ -1311,6 +1312,78 @@ TEST(PaiGowSceneController, HiLoAsksForTheLowHandFirst) {
     EXPECT_FALSE(app.Shows("Bet High Hand"));
     app.Play({"noBet"});
     EXPECT_TRUE(app.Shows("Bet High Hand"));
+  });
+}
+
+// The light stays on the ante and on Fortune while they take their leave, and goes ahead of a
+// question that waits, as the High Hand's does after the Low Hand.
+TEST(PaiGowSceneController, TheLightWaitsWithTheBetJustAnswered) {
+  const std::vector<std::string> spots{"anteSpot", "fortuneSpot", "lowSpot", "highSpot",
+                                       "emperorSpot"};
+  AtPaiGow([&spots](lab::Driver& app) {
+    app.Play({"chip2"});
+    app.Tap("ok");
+    app.Wait(0.05);
+    EXPECT_EQ(MarkedSpot(spots), "anteSpot");
+    app.Settle();
+    EXPECT_EQ(MarkedSpot(spots), "fortuneSpot");
+    app.Tap("noBet");
+    app.Wait(0.15);
+    EXPECT_EQ(MarkedSpot(spots), "fortuneSpot");
+  });
+  AtVariant(PaiGowPokerVariant::HiLo, [&spots](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    app.Wait(0.15);
+    EXPECT_NE(MarkedSpot(spots), "lowSpot");
+  });
+}
+
+// Face Up asks for Push Ace High after Fortune with a tap of its own; the Emperor's Challenge that
+// follows Fortune elsewhere is asked in silence.
+TEST(PaiGowSceneController, PushAceHighIsAskedWithATap) {
+  for (const auto& [variant, taps] :
+       {std::pair(PaiGowPokerVariant::FaceUp, 2U), std::pair(PaiGowPokerVariant::Standard, 1U)}) {
+    AtVariant(variant, [taps](lab::Driver& app) {
+      app.Wait(11);  // past the quiet start, so that every tap is heard
+      app.Play({"chip2", "ok"});
+      ASSERT_TRUE(app.Shows("Bet Fortune"));
+      const EffectsHeard ear;
+      app.Play({"noBet"});
+      EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), taps);
+    });
+  }
+}
+
+// Emperor's Challenge, Insurance and Lucky 8s hand their turn on in silence, by their No or their
+// OK; the No to Jokolo, which deals, is heard.
+TEST(PaiGowSceneController, TheLaterSideBetsPassOnQuietly) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Wait(11);  // past the quiet start, so that every tap is heard
+    app.Play({"chip2", "ok", "noBet"});
+    ASSERT_TRUE(app.Shows("Bet Emperor's Challenge"));
+    const EffectsHeard ear;
+    app.Play({"noBet"});
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), 0U);
+    app.Play({"enterBet", "chip2"});
+    const size_t laid = ear.Count(AudioName::BUTTON_TAP);
+    app.Play({"ok", "noBet"});
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), laid);
+    ASSERT_TRUE(app.Shows("Bet Jokolo"));
+    app.Tap("noBet");
+    EXPECT_EQ(ear.Count(AudioName::BUTTON_TAP), laid + 1);
+  });
+}
+
+// Hi-Lo: the Low Hand's No waits a fifth of a second before the High Hand is asked, as its OK
+// does; the High Hand's No asks for Emperor's Challenge at once.
+TEST(PaiGowSceneController, TheHighHandsNoClosesTheHandBetsAtOnce) {
+  AtVariant(PaiGowPokerVariant::HiLo, [](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    EXPECT_NEAR(SecondsUntil(app, [&app] { return app.Shows("Bet High Hand"); }), 0.2, 0.02);
+    app.Tap("noBet");
+    EXPECT_LT(SecondsUntil(app, [&app] { return app.Shows("Bet Emperor's Challenge"); }), 0.05);
   });
 }
 

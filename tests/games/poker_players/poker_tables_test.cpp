@@ -9,6 +9,7 @@
 
 #include "app/constants/game_setting.h"
 #include "app/sound/audio_name.h"
+#include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "app/text/money_text.h"
@@ -984,6 +985,16 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
           << table << ": no next hand";
     });
   }
+}
+
+// Omaha's settings open as the table does.
+TEST(PokerTables, OmahasSettingsOpenWithTheTable) {
+  RunApp({.table = HOLDEM}, [](lab::Driver& app) {
+    app.Settle();
+    MySceneManager::LoadSceneFromName(OMAHA);
+    SecondsUntil(app, [&] { return app.Scene() == OMAHA; });
+    EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3);
+  });
 }
 
 // The hold'em tables' settings, which stand between every two hands, come up with a plain fade;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 
 #include "app/sound/audio_name.h"
@@ -284,25 +285,42 @@ TEST(LetItRideGameController, ABonusRowStaysLitUntilTheHandsRowTakesItsPlace) {
   });
 }
 
-// The five-card bonus's table is shown from its first row, whichever row the hand lights.
-TEST(LetItRideGameController, ShowsTheFiveCardTableFromItsFirstRow) {
-  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {"Let'em RideSixCardOption", 0}},
-          [](lab::Driver& app) {
-            // Two pair, the table's last paying row.
-            app.Cards(Ids("Ts Tc 5d 5h 9c"));
-            app.Play({"chip2", "ok", "enterBet", "chip1", "deal", "ride"});
-            app.Tap("ride");
-            SecondsUntil(app, [] { return LitPayRows() == 2; });
-            app.Wait(1);
-            const ScrollView list(BaseGameScene::Instance->Find("payList"));
-            Node first;
-            for (const Node& group : list.Find("content").Children()) {
-              if (group.Get("title").AsString() == "Five Card Bonus") first = group.Children()[1];
-            }
-            ASSERT_TRUE(first);
-            EXPECT_NEAR(list.Fraction(), list.FractionOf(first), 0.01);
-            app.Settle();
-          });
+// Each bonus's table is shown from its first row, whichever row the hand lights.
+TEST(LetItRideGameController, ShowsEachBonusTableFromItsFirstRow) {
+  const struct {
+    const char* title;
+    Stored stored;
+    std::vector<std::string> taps;
+    int lit;  // the rows lit once the bonus's row is: the hand's own as well, at the end
+  } cases[] = {
+      // A pair of tens, the three-card table's last paying row.
+      {"Three Card Bonus", {}, {"chip2", "ok", "enterBet", "chip1", "ok", "noBet", "noBet"}, 1},
+      // Two pair, the five-card table's last paying row.
+      {"Five Card Bonus",
+       {{"ThreeCardSideBetOptionLet'em Ride", 0}, {"Let'em RideSixCardOption", 0}},
+       {"chip2", "ok", "enterBet", "chip1", "deal", "ride", "ride"},
+       2},
+  };
+  for (const auto& [title, stored, taps, lit] : cases) {
+    AtTable(stored, [&](lab::Driver& app) {
+      app.Cards(Ids("Ts Tc 5d 5h 9c"));
+      // The last tap starts the showing, so the app is not let settle past it.
+      for (const std::string& tap : taps) {
+        if (&tap != &taps.front()) app.Settle();
+        app.Tap(tap);
+      }
+      SecondsUntil(app, [&] { return LitPayRows() == lit; });
+      app.Wait(1);
+      const ScrollView list(BaseGameScene::Instance->Find("payList"));
+      Node first;
+      for (const Node& group : list.Find("content").Children()) {
+        if (group.Get("title").AsString() == title) first = group.Children()[1];
+      }
+      ASSERT_TRUE(first) << title;
+      EXPECT_NEAR(list.Fraction(), list.FractionOf(first), 0.01) << title;
+      app.Settle();
+    });
+  }
 }
 
 // The three-card win is kept as a biggest win on its own, stake and all, and so is the hand's net;
@@ -369,6 +387,27 @@ TEST(LetItRideGameController, RebetCountsOnlyTheSideBetsThatWillBeLaid) {
     app.Play({"rebet"});
     EXPECT_TRUE(BaseGameScene::Instance->IsGamePlaying());
     EXPECT_EQ(app.Bankroll(), 35 - 30 - 2);
+  });
+}
+
+// The table's one variant has its tab in the chooser, in its own words, and the settings name it in
+// force in theirs; a lone variant elsewhere keeps its chooser without tabs.
+TEST(LetItRideGameController, NamesItsOneVariantInTheChooser) {
+  AtTable({}, [](lab::Driver& app) {
+    app.Play({"settings"});
+    EXPECT_TRUE(app.Shows("Let It Ride"));
+    app.Play({"changeVariant"});
+    const auto captionOf = [&](const std::string& name) -> std::optional<std::string> {
+      for (const lab::Control& control : app.Controls()) {
+        if (control.name == name) return control.caption;
+      }
+      return std::nullopt;
+    };
+    EXPECT_EQ(captionOf("tab0"), "Let it ride");
+    app.Play({"group6"});
+    EXPECT_EQ(captionOf("tab0"), std::nullopt) << "Roulette Poker";
+    app.Play({"group4"});
+    EXPECT_EQ(captionOf("tab0"), "Let it ride");
   });
 }
 

@@ -405,12 +405,79 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     EXPECT_EQ(pays.Fraction(), 0);
     app.Settle();
 
+    // The three-card bonus goes to the bottom, the six-card rows below it, but not so far as to
+    // leave its lit row out of sight: a mini royal heads a section that the bottom hides.
+    const auto threeCardPlace = [&](const std::string& cards) {
+      app.Cards(Ids(cards));
+      app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "raise1", "raise1"});
+      app.Tap("raise1");
+      for (int step = 0; step < 600 && pays.Fraction() == 0; ++step) app.Wait(0.05);
+      app.Wait(1);
+      const double place = pays.Fraction();
+      app.Settle();
+      return place;
+    };
+    EXPECT_EQ(threeCardPlace("2c 7d 9h 9s 4s"), 1) << "a pair";
+    EXPECT_THAT(threeCardPlace("2c 7d Qs Ks As"), testing::AllOf(testing::Gt(0), testing::Lt(1)))
+        << "a mini royal";
+
     ChangeVariant(app, "Flush Variant");
     app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
     app.Tap("noBet");
     waitForLitRow();
     EXPECT_NEAR(pays.Fraction(), 0.55, 1e-6);
+  });
+}
+
+// The hand's row stays lit while the three-card bonus's cards light and its hand is named, until
+// the bonus's own row takes over; that stays lit until the cards are taken.
+TEST(MisStudGameController, TheHandsRowStaysLitUntilTheBonusRowLights) {
+  AtTable([](lab::Driver& app) {
+    const auto litIn = [](const std::string& title) {
+      int lit = 0;
+      for (const Node& group :
+           BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+        if (group.Get("title").AsString() != title) continue;
+        const std::vector<Node> rows = group.Children();  // after the heading
+        for (size_t i = 1; i < rows.size(); ++i) {
+          lit += rows[i].Get("won").AsBool() || rows[i].Get("lost").AsBool();
+        }
+      }
+      return lit;
+    };
+    app.Cards(Ids("2c 7d Qs Ks As"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "raise1", "raise1"});
+    app.Tap("raise1");
+    bool handLit = false;
+    bool wentDark = false;
+    for (int step = 0; step < 800 && litIn("3 Card Bonus") == 0; ++step) {
+      app.Wait(0.05);
+      const int hand = litIn("Mississippi Stud");
+      handLit = handLit || hand > 0;
+      wentDark = wentDark || (handLit && hand == 0 && litIn("3 Card Bonus") == 0);
+    }
+    EXPECT_TRUE(handLit);
+    EXPECT_EQ(litIn("3 Card Bonus"), 1);
+    EXPECT_FALSE(wentDark);
+
+    // And a bonus's row stays lit, once paid, until the cards leave for the tray.
+    const int ace = Ids("As").front();
+    const auto staysLitInPlace = [&](const std::string& title) {
+      for (int step = 0; step < 800 && litIn(title) == 0; ++step) app.Wait(0.05);
+      const std::optional<Vec2> dealt = CardPlace(ace);
+      bool darkInPlace = !dealt;
+      for (int step = 0; step < 800 && !app.CanTap("chipStrip"); ++step) {
+        app.Wait(0.05);
+        darkInPlace = darkInPlace || (litIn(title) == 0 && CardPlace(ace) == dealt);
+      }
+      return !darkInPlace;
+    };
+    EXPECT_TRUE(staysLitInPlace("3 Card Bonus"));
+    app.Cards(Ids("2c 7d Qs Ks As 9h"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal", "raise1", "raise1"});
+    app.Tap("raise1");
+    EXPECT_TRUE(staysLitInPlace("6 Card Bonus"));
   });
 }
 

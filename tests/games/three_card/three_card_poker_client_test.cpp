@@ -376,6 +376,18 @@ TEST(ThreeCardPokerClient, PaysA3xPlayAStackForEachAnte) {
   });
 }
 
+// A 3x Play is laid as three stacks of one ante, a tenth of a second apart.
+TEST(ThreeCardPokerClient, LaysA3xPlayAStackAtATime) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    DealAnte(app, Ids("Ks Kc 5s  Qc 6d 3h"));
+    const std::vector<double> setOff = ChipsSettingOffWithin(app, "raise3", 1);
+    ASSERT_EQ(setOff.size(), 3u) << testing::PrintToString(setOff);
+    for (size_t at = 1; at < setOff.size(); ++at) {
+      EXPECT_NEAR(setOff[at] - setOff[at - 1], 0.1, 0.02);
+    }
+  });
+}
+
 // A won hand's stacks of winnings are laid half a chip's flight apart; once the banner has gone,
 // the ante's chips leave a quarter of a second before the Play's.
 TEST(ThreeCardPokerClient, PaysStacksApartAndSendsTheAnteBeforeThePlay) {

@@ -4,6 +4,8 @@
 #include <map>
 
 #include "app/constants/game_setting.h"
+#include "app/sound/audio_name.h"
+#include "app/sound/sound_manager.h"
 #include "app/text/money_text.h"
 #include "engine/core/clock.h"
 
@@ -183,6 +185,8 @@ Sequence BanLuckCardController::AnimMoveAllCardToPotBanLuck() {
       CardViews alone(1, card);
       co_await MoveListCardToPot(alone, Swept::Stay);
     } else {
+      // A card that is not out this hand is heard going to the tray as well.
+      SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_DEAL);
       co_await Wait(_timeCardMove * _sweepGap * _speed);
     }
   }

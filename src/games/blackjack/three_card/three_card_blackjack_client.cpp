@@ -75,8 +75,8 @@ Sequence ThreeCardBlackjackClient::AnimAcePlus(ThreeCardBlackjackHandRank userHa
   co_await Beat(2);
   _userHandRankItem.Dissmiss();
   const SideBetReveal reveal{AcePlus, "", "No Aces"};
+  // The cards keep their Ace Plus marks until each takes its mark for the hand.
   co_await RevealSideBet(reveal, ACE_PLUS_REVEAL);
-  _cardController.ResetHightLight();
 }
 
 void ThreeCardBlackjackClient::OfferDecision() {

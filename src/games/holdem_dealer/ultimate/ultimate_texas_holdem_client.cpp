@@ -17,6 +17,8 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves(
       {.clears = {Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise}});
+  // A raise of so many antes is laid a stack of one ante at a time.
+  _chipController[Raise].SetPace({.stackGap = 0.2});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   // The ante's push notice takes a little longer to leave than it took to come.
   _miscController.SetFadeOuts({.push = 0.7});

@@ -28,6 +28,8 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
+  // The settings open with the table, and the money shows a moment later.
+  _opening = {.beforeChips = 0, .beforeMoney = 0.2, .beforeOpen = 2, .opensFirst = true};
   _cards.FollowSpeedTwice();
   // Its cards turn over in the flip time at its pace, once.
   _cards.FlipAtPace(1);

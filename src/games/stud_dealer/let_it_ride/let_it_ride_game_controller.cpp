@@ -93,6 +93,7 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   _userHandRankItem.ShowPokerHandRank(result.hand, true);
   co_await Beat(1);
   _payoutTable.threeCard.HightLight(result.hand);
+  _payoutTable.threeCard.ScrollToFirstRow();
   co_await Beat(0.7);
   // The three-card win, stake and all, is kept as a biggest win of its own, beside the hand's.
   if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));

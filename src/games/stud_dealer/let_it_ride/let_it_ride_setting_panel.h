@@ -10,6 +10,7 @@ namespace quenby {
 class LetItRideSettingPanel : public BaseSettingUltimatePoker {
  public:
   LetItRideSettingPanel() {
+    NameVariantsInForce({"Let It Ride"});
     Add(SharedOptions::ThreeCardBet());
     Add(FIVE_CARD_BET);
     Add(SharedOptions::SixCardBet());

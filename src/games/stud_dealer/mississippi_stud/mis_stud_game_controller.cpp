@@ -325,12 +325,12 @@ Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
     co_await Beat(0.5);
     Collect(MAIN_BETS);
   }
-  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows.
+  // The banner and the hand's name stay up until the cards are taken, unless a bonus follows; the
+  // hand's row stays lit until a bonus's row takes over.
   if (!IsStaked(ThreeCardBonus) && !IsStaked(SixCardBonus)) co_return;
   co_await Beat(1.5);
   _gameResultPanel.HideAll();
   _userHandRankItem.Dissmiss();
-  _payoutPanel.ResetHightLight();
 }
 
 // Even money first, a pile of one ante by the ante and by each ante raised; then what the hand pays
@@ -411,9 +411,8 @@ Sequence MisStudGameController::AnimThreeCardResult(ThreeCardBetResult threeCard
   _payoutTable.threeCard.HightLight(threeCard.hand);
   co_await Beat(0.7);
   const SideBetReveal reveal{ThreeCardBonus, {}, "No three card bonus win"};
+  // Its cards and its row stay lit until the six-card bonus lights its own, or the cards are taken.
   co_await RevealSideBet(InStacksOfStake(reveal), THREE_CARD_REVEAL);
-  _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
@@ -436,7 +435,6 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  _payoutPanel.ResetHightLight();
   _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }

@@ -49,6 +49,8 @@ const RevealScript BLIND_REVEAL{
 
 ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePoker(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // A raise of two or three antes is laid a stack of one ante at a time.
+  _chipController[FirstRaise].SetPace({.stackGap = 0.1});
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});

@@ -18,6 +18,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
+#include "games/blackjack/ban_luck/ban_luck_views.h"
 #include "lab/screen.h"
 #include "lab/temp_folder.h"
 #include "stats/stat_controller.h"
@@ -497,6 +498,29 @@ TEST(BanLuckSceneController, HearsEveryChipThatTheSeatsLay) {
     SecondsUntil(app, [&] { return app.Shows("Players finish Betting"); });
     app.Wait(0.5);
     EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), static_cast<size_t>(lab::ChipsShown()));
+  });
+}
+
+// The collect goes through every card made so far, a beat and the deal sound each, also for those
+// that are not out in this hand.
+TEST(BanLuckCardController, HearsEveryCardMadeSoFarAtTheCollect) {
+  AtTable([](lab::Driver& app) {
+    BanLuckCardController cards(BaseGameScene::Instance->GetNode());
+    const std::vector<CardIds> seats(BAN_LUCK_MAX_COM, CardIds{0, 1});
+    const auto collect = [&] {
+      const EffectsHeard heard;
+      cards.AnimMoveAllCardToPotBanLuck();
+      app.Wait(3 * 0.35 * 0.25 * 15 + 1.5);
+      return heard.Count(AudioName::CARD_DEAL);
+    };
+    cards.AnimateStartGame(seats, {2, 3}, [](int) {});
+    app.Wait(2);
+    for (int seat = 0; seat < 3; ++seat) cards.DealCardToComputer(seat, 4 + seat);
+    app.Wait(1);
+    EXPECT_EQ(collect(), 15U);
+    cards.AnimateStartGame(seats, {2, 3}, [](int) {});
+    app.Wait(2);
+    EXPECT_EQ(collect(), 15U);
   });
 }
 

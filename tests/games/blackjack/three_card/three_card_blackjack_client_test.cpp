@@ -221,23 +221,38 @@ TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) 
 }
 
 // The ace lit for Ace Plus goes straight on to its mark for the hand: no card is cleared first, so
-// its frame never fades out on the way.
+// its frame never fades out on the way, and the five, dimmed for Ace Plus and out of the hand's
+// 20, stays dimmed throughout.
 TEST(ThreeCardBlackjackClient, TheAcePlusMarksRunStraightIntoTheHandsMarks) {
   AtTable(1000, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});
     app.Cards(Ids("As 5c 9d  Th 7h 7d"));
     app.Tap("deal");
     const int ace = Ids("As").front();
+    const int five = Ids("5c").front();
+    const auto shown = [](int id) -> const CardView* {
+      const auto cards = CardsOnScreen();
+      const auto card = std::ranges::find_if(
+          cards, [id](const CardView* c) { return c->ID() == id && c->IsFaceShown(); });
+      return card == cards.end() ? nullptr : *card;
+    };
     double was = 0;
     bool lit = false;
     bool fading = false;
+    double fiveWas = 1;
+    bool fiveDimmed = false;
+    bool fiveBrightens = false;
     for (int frame = 0; frame < 3000 && !app.CanTap("fold"); ++frame) {
       app.Step();
-      const auto cards = CardsOnScreen();
-      const auto card = std::ranges::find_if(
-          cards, [ace](const CardView* c) { return c->ID() == ace && c->IsFaceShown(); });
-      if (card == cards.end()) continue;
-      const Node userFrame = (*card)->Find("userFrame");
+      if (const CardView* card = shown(five)) {
+        const double red = card->GetNode().Find("cardFace").GetColor().r;
+        fiveDimmed = fiveDimmed || red < 1;
+        fiveBrightens = fiveBrightens || (fiveDimmed && red > fiveWas);
+        fiveWas = red;
+      }
+      const CardView* card = shown(ace);
+      if (!card) continue;
+      const Node userFrame = card->Find("userFrame");
       const double alpha = userFrame.IsActive() ? userFrame.Alpha() : 0;
       lit = lit || alpha == 1;
       fading = fading || (lit && alpha < was && alpha > 0);
@@ -245,6 +260,8 @@ TEST(ThreeCardBlackjackClient, TheAcePlusMarksRunStraightIntoTheHandsMarks) {
     }
     EXPECT_TRUE(lit);
     EXPECT_FALSE(fading);
+    EXPECT_TRUE(fiveDimmed);
+    EXPECT_FALSE(fiveBrightens);
     EXPECT_TRUE(app.CanTap("fold"));
   });
 }

@@ -290,6 +290,17 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
   });
 }
 
+// Heads Up names the blind's spot for its odds bet; Jackpot Hold'em gives the spot back its name
+// and calls only the pays X-tra.
+TEST(UltimateTexasHoldemClient, TheBlindSpotIsNamedForTheOddsInHeadsUpAlone) {
+  AtTable(HeadUp, [](lab::Driver& app) {
+    EXPECT_THAT(app.Texts(), Contains("OODS"));
+    app.Play({"settings", "changeVariant", "Jackpot Hold 'Em", "confirm", "close"});
+    EXPECT_THAT(app.Texts(), Contains("BLIND"));
+    EXPECT_EQ(std::ranges::count(app.Texts(), std::string("X-TRA")), 1);
+  });
+}
+
 // The trips question and the trips pay rows go by the variant's name for the bet; the rows of
 // every variant but DJ Wild are the trips bet's.
 TEST(UltimateTexasHoldemClient, TheTripsQuestionAndPayRowsGoByTheVariantsName) {
@@ -396,6 +407,19 @@ TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption)
     EXPECT_FALSE(app.Shows("You need to have at least 1 bet!"));
     app.Play({"Trips bet", "close"});
     EXPECT_TRUE(app.CanTap("Bet Trips bet"));
+  });
+}
+
+// A raise of four antes is laid as four stacks of one ante, each setting off a fifth of a second
+// after the one before.
+TEST(UltimateTexasHoldemClient, LaysARaiseAStackAtATime) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, RIVER_FLUSH);
+    const std::vector<double> setOff = ChipsSettingOffWithin(app, "bet4", 1.5);
+    ASSERT_EQ(setOff.size(), 4);
+    for (size_t i = 1; i < setOff.size(); ++i) {
+      EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.2, 0.03) << i;
+    }
   });
 }
 
