@@ -2,6 +2,7 @@
 // that take it, and the Flush bet's two pay tables. The variant list is the flush family's.
 #pragma once
 
+#include "app/store/my_player_data_saver.h"
 #include "app/store/player_pref_key.h"
 #include "games/flush/high_card_flush/hcf_pay_tables.h"
 #include "games/flush/shared/flush_variants.h"
@@ -21,6 +22,11 @@ class HighCardFlushSettingPanel : public BaseSettingPanel {
     Add(SharedOptions::AutoRebet());
     Add(SharedOptions::ShowCardAfterFold());
     Add(HighCardFlushOptions::FlushPays(), [this] { return Variant() != KEEP_IT_STRAIGHT; });
+    // The other table's choice found here gives way to the plain game, in the store as well.
+    const int stored = MyPlayerDataSaver::GetInt(PlayerPrefKey::GameVariantOption);
+    if (stored == static_cast<int>(NINE_CARD_FORTUNE_FLUSH)) {
+      MyPlayerDataSaver::SetInt(PlayerPrefKey::GameVariantOption, 0);
+    }
   }
 
   // A stored 1 belongs to the other table, and reads here as the plain game.
