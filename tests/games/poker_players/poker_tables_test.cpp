@@ -987,14 +987,39 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
   }
 }
 
-// Omaha's settings open as the table does.
-TEST(PokerTables, OmahasSettingsOpenWithTheTable) {
-  RunApp({.table = HOLDEM}, [](lab::Driver& app) {
-    app.Settle();
-    MySceneManager::LoadSceneFromName(OMAHA);
-    SecondsUntil(app, [&] { return app.Scene() == OMAHA; });
-    EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3);
-  });
+// The settings of the tables against computers open as the table does.
+TEST(PokerTables, TheSettingsOpenWithTheTable) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3) << table;
+    });
+  }
+}
+
+// The page opens before the table's start hands back the chips the player had set aside; its
+// stake and the top of its slider are those of the whole bankroll.
+TEST(PokerTables, ThePageFollowsAReserveHandedBackAsTheTableStarts) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.Settle();
+      MyPlayerDataSaver::SetInt(std::string_view(table) == OMAHA ? PlayerPrefKey::OmahaPokerStake
+                                                                 : PlayerPrefKey::TexasHoldemStake,
+                                14);
+      app.SetBankroll(100000);
+      UserController::GetInstance().ChooseBankRoll(2000);
+      app.Open(table);
+      app.Settle();
+      ASSERT_EQ(app.Bankroll(), 100000) << table;
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto stake = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
+      ASSERT_NE(stake, controls.end()) << table;
+      EXPECT_EQ(stake->node.Get("value").AsDouble(), 14) << table;
+      EXPECT_EQ(stake->node.Get("to").AsDouble(), 500) << table;
+    });
+  }
 }
 
 // The hold'em tables' settings, which stand between every two hands, come up with a plain fade;
