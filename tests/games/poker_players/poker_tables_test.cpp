@@ -167,6 +167,33 @@ void CallDown(lab::Driver& app) {
   }
 }
 
+// Once the winner has been shown, the dimmer fades away while the winner's seat stays lifted over
+// the others until the seats are cleared.
+TEST(PokerTables, TheWinnerStaysLiftedOnceTheDimmerHasGone) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      app.Slide("optionPlayers", 2);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      EXPECT_FALSE(stage.Find("resultMask").IsActive()) << table;
+      const auto lifted = [&] {
+        int count = 0;
+        for (int seat = 0; seat < 2; ++seat) {
+          count += stage.Find("seat" + std::to_string(seat)).Get("z").AsDouble() > 0;
+        }
+        return count;
+      };
+      EXPECT_GE(lifted(), 1) << table;
+      app.Play({"restart"});
+      EXPECT_EQ(lifted(), 0) << table;
+    });
+  }
+}
+
 // As the cards fly in after a hand, the seats let their hands' names go one after another. Omaha
 // clears its seats by the same steps.
 TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
