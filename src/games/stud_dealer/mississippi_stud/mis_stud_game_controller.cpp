@@ -123,9 +123,8 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
         [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLightAs(type, true); });
   const std::string text = GetAllOrNothingText(result.winType);
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
+  // Its cards and its row stay lit until the hand's own rating takes over.
   co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ResetHightLight();
   MoveTrailTo(DecisionPhase());
 }
 
@@ -239,9 +238,8 @@ void MisStudGameController::OnTriggerHint() {
 
 Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
   _isTurning = true;
+  // What is lit and named stays so until the street's own rating takes over.
   _buttons.HideAll();
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   ShowRaise(RaiseSpot(street), street.betCount);
   if (_server.GetVariant() == FlushRush) {
     // The street's cards turn a moment apart, and their rating is named as it lights.
@@ -368,7 +366,6 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
   _trail.Dissmiss();
   ReportFold();
   _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.2);
   Collect(MAIN_BETS);
   const bool hasSideBets = IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus);
@@ -391,7 +388,6 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
     }
     co_await Beat(1.75);
     _userHandRankItem.Dissmiss();
-    _cardController.ResetHightLight();
   }
   co_await AnimWinJackpot();
 }
@@ -434,8 +430,8 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
+  // The trail stays on the bonus until betting opens at the ante.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
 
