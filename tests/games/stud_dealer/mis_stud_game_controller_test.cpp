@@ -502,6 +502,25 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     EXPECT_THAT(threeCardPlace("2c 7d Qs Ks As"), testing::AllOf(testing::Gt(0), testing::Lt(1)))
         << "a mini royal";
 
+    // The six-card table is shown from its head, though its last row lights.
+    const auto sixCardRows = [] {
+      for (const Node& group :
+           BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+        if (group.Get("title").AsString() == "6 Card Bonus") return group.Children();
+      }
+      return std::vector<Node>{};
+    };
+    app.Cards(Ids("2c 7d 9h 9s 4s Kd"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal", "raise1", "raise1"});
+    app.Tap("raise1");
+    for (int step = 0; step < 800 && !sixCardRows().back().Get("lost").AsBool(); ++step) {
+      app.Wait(0.05);
+    }
+    app.Wait(1);
+    ASSERT_TRUE(sixCardRows().back().Get("lost").AsBool());
+    EXPECT_NEAR(pays.Fraction(), pays.FractionOf(sixCardRows()[1]), 0.01);
+    app.Settle();
+
     ChangeVariant(app, "Flush Variant");
     app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
