@@ -37,6 +37,21 @@ void Deal(lab::Driver& app) {
   app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
 }
 
+// The window opens first, and its page is filled a tenth of a second later.
+TEST(StatPanels, ThePageIsFilledAsTheWindowOpens) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    app.Settle();
+    const LogLines log;
+    app.Tap("stats");
+    app.Wait(0.05);
+    EXPECT_FALSE(log.Heard("Showing stats: Texas Hold'em Bonus variant: 0 timeRange: AllTime",
+                           Log::Level::Error));
+    app.Wait(0.1);
+    EXPECT_TRUE(log.Heard("Showing stats: Texas Hold'em Bonus variant: 0 timeRange: AllTime",
+                          Log::Level::Error));
+  });
+}
+
 TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
   const lab::TempFolder data;
   const lab::DriveOptions options{.table = "Morvane", .dataFolder = data.Path()};

@@ -9,6 +9,8 @@ TapArea {
     required property var modelData
     property real pictureHeight: (width - 16) * 200 / 320
     property bool advert: false
+    // Whether the newest game's glow may run; the game menu lets it once it has opened.
+    property bool glowing: true
 
     objectName: modelData.name
     text: modelData.title
@@ -40,7 +42,7 @@ TapArea {
         horizontalAlignment: Text.AlignHCenter
         text: tile.text
     }
-    ChangeGamePanelNewGameEffect { visible: tile.modelData.isNew }
+    ChangeGamePanelNewGameEffect { visible: tile.modelData.isNew && tile.glowing }
     Pill {
         x: 18
         y: tile.pictureHeight - height - 2

@@ -7,6 +7,7 @@ ModalPanel {
     id: menu
 
     property var games: []
+    property bool glowing: false
 
     signal chosen(int game)
 
@@ -64,6 +65,7 @@ ModalPanel {
 
                 ChangeGAmePanelGameIcon {
                     width: (gameGrid.width + gameGrid.spacing) / gameGrid.columns - gameGrid.spacing
+                    glowing: menu.glowing
                     onClicked: menu.chosen(modelData.key)
                 }
             }

@@ -17,6 +17,10 @@ namespace {
 
 enum class Tab { All, Poker, Blackjack, Other };
 
+// A tenth of a second for the list to be laid out, and for the menu to stand before the newest
+// game glows.
+constexpr double SETTLE_TIME = 0.1;
+
 constexpr std::pair<Tab, const char*> TAB_TITLES[] = {{Tab::All, "All games"},
                                                       {Tab::Poker, "Poker"},
                                                       {Tab::Blackjack, "Blackjack"},
@@ -107,12 +111,21 @@ void ChangeGamePanelController::Show(bool showUltimate) {
   for (const Page& page : Pages(showUltimate)) titles.push_back(page.title);
   _tabs.SetOptions(titles);
   OnClickTabItems(_tabs.Index());
-  Utility::AnimShow(*this);
+  // Once more when the tiles have been laid out.
+  AfterRealtime(SETTLE_TIME, [this] { _scrollBar.SetFraction(0); });
+  SetGlowing(false);
+  Utility::AnimShow(*this, GetNode(),
+                    [this] { AfterRealtime(SETTLE_TIME, [this] { SetGlowing(true); }); });
 }
 
 void ChangeGamePanelController::Hide() {
   SoundManager::PlayButtonTapSound();
+  SetGlowing(false);
   Utility::AnimHide(*this);
+}
+
+void ChangeGamePanelController::SetGlowing(bool glowing) {
+  GetNode().Set("glowing", glowing);
 }
 
 void ChangeGamePanelController::OnClickTabItems(int index) {
@@ -123,6 +136,7 @@ void ChangeGamePanelController::OnClickTabItems(int index) {
 
 void ChangeGamePanelController::OnClickGame(GameType game) {
   if (game == Utility::GetCurrentGameType()) return;
+  SetGlowing(false);
   Utility::AnimHide(*this, GetNode(), [game] { MySceneManager::LoadSceneFromGameType(game); });
 }
 

@@ -17,6 +17,7 @@ class ChangeGamePanelController : public View {
  private:
   void OnClickTabItems(int index);
   void OnClickGame(GameType game);
+  void SetGlowing(bool glowing);
 
   Dropdown _tabs = Find<Dropdown>("tabs");
   ScrollView _scrollBar = Find<ScrollView>("gameScroll");

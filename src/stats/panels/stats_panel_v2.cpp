@@ -49,7 +49,8 @@ void StatsPanelV2::InitListVariant(GameType gameType, std::vector<std::string> v
 void StatsPanelV2::OnClickOpenPanel() {
   GetNode().BringToFront();
   Utility::AnimShow(*this);
-  ShowPage();
+  // The page is filled once the window has begun to open.
+  After(0.1, [this] { ShowPage(); });
 }
 
 // The first tab is all the variants.

@@ -71,9 +71,10 @@ Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMo
   for (CardView* card : listCard) {
     _inTray.push_back(card);
     card->GetNode().BringToFront();
-    card->DoNormalEffect(true);
+    // A card keeps its frame or its shade on the way, and lands face down to fade back to normal.
     card->MoveToPos(to ? to : _trapPos, timeMove, [this, card, swept] {
-      card->ResetCard();
+      card->SetID(card->ID());
+      card->DoNormalEffect(true);
       if (swept == Swept::OnLanding) Sweep(*card);
     });
     co_await Wait(gap);

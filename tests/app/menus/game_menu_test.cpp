@@ -89,6 +89,24 @@ TEST(GameMenu, TheNewestGamesGlowGoesRoundItsTileQuickly) {
   });
 }
 
+// It starts a tenth of a second after the menu has opened, and stops as the menu goes.
+TEST(GameMenu, TheNewestGamesGlowWaitsForTheMenuToOpen) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Tap("gameMenu");
+    const std::string tile =
+        "tile" + Utility::GetGameSceneNameFromGameType(ChangeLogManager::NEWEST_GAME);
+    const auto glows = [&] {
+      return Scenes::FunctionCanvas().Find(tile).Find("newGameGlow").IsActive();
+    };
+    app.Wait(0.55);
+    EXPECT_FALSE(glows()) << "while the menu springs open";
+    app.Wait(0.2);
+    EXPECT_TRUE(glows());
+    app.Tap("close");
+    EXPECT_FALSE(glows());
+  });
+}
+
 // It rounds the corners on a quarter circle instead of running into them.
 TEST(GameMenu, TheNewestGamesGlowRoundsTheCorners) {
   RunApp({}, [](lab::Driver& app) {

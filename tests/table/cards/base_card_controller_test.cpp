@@ -48,6 +48,7 @@ struct Cards : BaseCardControllerPoker {
       return card->IsActive() && card->GetNode().Alpha() > 0.99;
     }));
   }
+  using BaseCardController::Pool;
   Sequence ClearDealer(Swept swept) { return MoveListCardToPot(_listDealerCard, swept); }
 
   double X(int index) const { return _listUserCard[index]->GetNode().Position().x; }
@@ -111,6 +112,24 @@ TEST(CardController, SweptCardsGoTogetherWhenTheSweepEnds) {
     app.Wait(0.06);
     EXPECT_FALSE(sweep.IsRunning());
     EXPECT_EQ(cards.Shown(), 0);
+  });
+}
+
+// A swept card keeps its frame or its shade all the way to the tray, and only there, face down,
+// fades back to the normal look.
+TEST(CardController, ASweptCardKeepsItsLookUntilItLands) {
+  RunOnStage(RowStage(2), [](lab::Driver& app, Node stage) {
+    Cards cards(stage);
+    cards.DealDealer(stage.Find("row"), Ids("As Kd"));
+    app.Settle();
+    cards.LightWinningCards(Ids("As"));
+    app.Settle();
+    const Node frame = cards.Pool()[0]->Find("userFrame");
+    cards.ClearDealer(BaseCardController::Swept::Stay);
+    app.Wait(0.3);
+    EXPECT_GT(frame.Alpha(), 0.99);
+    app.Wait(0.6);
+    EXPECT_FALSE(frame.IsShown());
   });
 }
 

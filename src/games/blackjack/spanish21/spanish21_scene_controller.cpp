@@ -165,6 +165,15 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
   return plan;
 }
 
+void Spanish21SceneController::ShowPhase(SpotId spot, bool takesChips) {
+  BaseBlackjackScene::ShowPhase(spot, takesChips);
+  if (takesChips) {
+    _speedPanel.Dissmiss();
+  } else if (spot != SpotId(Ante)) {
+    _speedPanel.Show();
+  }
+}
+
 bool Spanish21SceneController::HoldsOptions() const {
   return BaseBlackjackScene::HoldsOptions() || _settingPanel.IsShoeChanged();
 }

@@ -25,6 +25,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void OnSettingsClosed() override;
   bool OffersJackpot() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
+  // Once the ante is in, the speed can be set while a side bet is asked, but not while its chips
+  // are laid.
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   Sequence AnimStartGame(Spanish21DealResponse response) override;
   Sequence AnimInsurrance(BlackjackInsurranceResponse response) override;

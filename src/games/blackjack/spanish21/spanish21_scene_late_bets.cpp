@@ -40,8 +40,8 @@ void Spanish21SceneController::EnterLateBet(SpotId spot) {
   // The insurance opens again on what lies on it already, and Clear takes it all back.
   _lateBet =
       LateBet{spot, spot == SpotId(Caribbean21Insurance) ? GetRound().StakeOn(spot) : Decimal()};
-  // The chips of the insurance take the speed control's place until it is done.
-  if (IsInsuring()) _speedPanel.Dissmiss();
+  // The chips take the speed control's place until the bet is done.
+  _speedPanel.Dissmiss();
   MoveTrailTo(spot);
   _chipBetPanel.Show();
   UpdateBettingUI();
@@ -130,6 +130,7 @@ Sequence Spanish21SceneController::FinishLateBet() {
   const LateBet bet = _lateBet.value_or(LateBet{BetTheBust, 0});
   _lateBet.reset();
   _chipBetPanel.Dissmiss();
+  _speedPanel.Show();
   _buttons.HideAll();
   if (bet.spot == SpotId(BetTheBust)) {
     if (bet.amount > 0) UserController::GetInstance().SetLastBet(BET_THE_BUST_SLOT, bet.amount);
@@ -150,7 +151,6 @@ Sequence Spanish21SceneController::FinishLateBet() {
     }
     co_return;
   }
-  _speedPanel.Show();
   UpdateBettingUI();
   co_await Beat(AFTER_LATE_BET);
   ShowDecisions();

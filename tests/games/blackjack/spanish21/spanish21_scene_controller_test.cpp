@@ -137,6 +137,29 @@ TEST(Spanish21SceneController, TakesBetTheBustInChips) {
   });
 }
 
+// Once the ante is in, the speed can be set while each side bet is asked, Bet the Bust too, but
+// not while chips are laid on it.
+TEST(Spanish21SceneController, OffersTheSpeedWhileASideBetIsAsked) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    app.Play({"chip2"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"ok"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"enterBet"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip1", "ok"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"noBet", "noBet", "noBet", "noBet", "noBet"});
+    ASSERT_TRUE(app.CanTap("betthebust"));
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+    app.Play({"betthebust"});
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Play({"chip3", "betdone"});
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
 // The pay rows lit as won, or as lost.
 std::vector<std::string> PayRowsLitAs(const char* look) {
   std::vector<std::string> lit;
