@@ -336,8 +336,23 @@ TEST(MisStudGameController, LitCardsStayLitUntilTheNextRatingTakesOver) {
   });
 }
 
-// The trail stays on the six-card bonus through its result, until betting opens at the ante.
-TEST(MisStudGameController, TheTrailStaysOnTheSixCardBonusUntilBettingOpens) {
+// The trail stays on a street raised until its card has turned, on the street folded, and on the
+// six-card bonus through its result, until betting opens at the ante.
+TEST(MisStudGameController, TheTrailStaysOnItsSpotUntilTheNextStepTakesIt) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    app.Wait(0.5);
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("fourthStreetSpot"));
+    app.Tap("fold");
+    app.Wait(0.5);
+    EXPECT_TRUE(TrailCircles("fourthStreetSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+  });
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("2s 7c 9d Jh 4c Kd"));
     app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});

@@ -168,7 +168,6 @@ void MisStudGameController::OfferDecision() {
   const auto raise = [this, ante](int count) {
     const std::string name = "raise" + std::to_string(count);
     return Choice::Bet(name, "Raise " + std::to_string(count) + "×", ante * count, [this, count] {
-      _trail.Dissmiss();
       Variant() == BigRaiseStud ? _server.RequestBetStreetBigRaise(count)
                                 : _server.RequestBetStreet(count);
     });
@@ -191,10 +190,8 @@ void MisStudGameController::OfferDecision() {
     }
     case FlushRush: {
       static const ButtonSlots SLOTS{"fold", "raise"};
-      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante, [this] {
-                              _trail.Dissmiss();
-                              _server.RequestRaiseFlushRush();
-                            })});
+      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante,
+                                              [this] { _server.RequestRaiseFlushRush(); })});
       break;
     }
   }
@@ -252,8 +249,6 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     // The last street's rating is named before the hand's result.
     co_await ShowFlushRushHand(street.shown, false, 0);
     co_await Beat(0.3);
-    _isTurning = false;
-    if (!GetRound().IsOpen()) co_return;
   } else {
     co_await Beat(1.03);
     if (_server.GetVariant() == BigRaiseStud) {
@@ -262,9 +257,13 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     } else {
       co_await _cardController.ShowCards(street.firstCard, street.shown);
     }
-    _isTurning = false;
-    // The last raise has ended the hand, whose result follows.
-    if (!GetRound().IsOpen()) co_return;
+  }
+  _isTurning = false;
+  // The last raise has ended the hand, whose result follows; the trail stays on the street raised
+  // until then.
+  if (!GetRound().IsOpen()) {
+    _trail.Dissmiss();
+    co_return;
   }
   MoveTrailTo(DecisionPhase());
   OfferDecision();
@@ -285,7 +284,6 @@ Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
 }
 
 Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
-  _trail.Dissmiss();
   co_await Beat(2);
   co_await AnimWinJackpot();
   const Result outcome = end.payOut > 0   ? Result::Win
@@ -362,8 +360,8 @@ Sequence MisStudGameController::LayMainWinnings(MisStudEnd end) {
   }
 }
 
+// The trail stays on the street folded, unless the six-card bonus takes it, until betting opens.
 Sequence MisStudGameController::AnimFold(MisStudEnd end) {
-  _trail.Dissmiss();
   ReportFold();
   _userHandRankItem.Dissmiss();
   co_await Beat(0.2);
