@@ -15,9 +15,9 @@ bool ShowsPays(const std::string& title) {
   return false;
 }
 
-// A side bet switched off in the settings is not offered, and leaves the pay table with it; a
-// variant's own bets come and go with the variant.
-TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
+// A side bet switched off in the settings is no longer offered, but its pays stay on the pay
+// table: the table lists every pay of the game as it is played.
+TEST(SideBetPays, StayOnThePayTableWithTheirSwitchOff) {
   const struct {
     const char* table;
     std::vector<std::string> variant;
@@ -28,9 +28,17 @@ TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
       {"CrazyFourPoker", {}, "optionSixCardBet", "Six Card"},
       {"CrissCrossPoker", {}, "optionFiveCardBonus", "Five Card Bonus"},
       {"FourCardPoker", {}, "optionAceUpBet", "Ace Up"},
+      {"FourCardPoker", {}, "optionSixCardBet", "Six Card"},
       {"FourCardPoker", {"tab1"}, "optionPrimeBet", "Prime"},
       {"FourCardPoker", {"tab2"}, "optionPocketPairBet", "Pocket Pair"},
+      {"NineCardFortuneFlush", {}, "optionFirst3Bet", "First 3"},
       {"NineCardFortuneFlush", {}, "optionPlayers6Bet", "Player's 6"},
+      {"NineCardFortuneFlush", {}, "option9CardBonus", "9 Card Bonus"},
+      {"LetItRide", {}, "optionThreeCardBet", "Three Card Bonus"},
+      {"LetItRide", {}, "optionFiveCardBet", "Five Card Bonus"},
+      {"LetItRide", {}, "optionSixCardBet", "Six Card Bonus"},
+      {"MisStud", {}, "optionThreeCardBet", "3 Card Bonus"},
+      {"MisStud", {}, "optionSixCardBet", "6 Card Bonus"},
   };
   for (const auto& [table, variant, option, section] : cases) {
     SCOPED_TRACE(std::string(table) + " " + option);
@@ -40,12 +48,7 @@ TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
         app.Play({"changeVariant", variant.front(), "confirm"});
         app.Settle();
       }
-      app.Play({"close"});
-      EXPECT_TRUE(ShowsPays(section));
-
-      app.Play({"settings", option, "close"});
-      EXPECT_FALSE(ShowsPays(section));
-      app.Play({"settings", option, "close"});
+      app.Play({option, "close"});
       EXPECT_TRUE(ShowsPays(section));
     });
   }
@@ -62,6 +65,13 @@ TEST(SideBetPays, FollowTheVariant) {
     EXPECT_FALSE(ShowsPays("Ace Up"));
     EXPECT_TRUE(ShowsPays("Ace Baby"));
     EXPECT_TRUE(ShowsPays("Bad Beat, on a loss"));
+    // No Flop Pineapple has no six-card bet, yet its rows stay with those of the pocket pair.
+    app.Play({"settings", "changeVariant", "tab2", "confirm"});
+    app.Settle();
+    app.Play({"close"});
+    EXPECT_FALSE(ShowsPays("Ace Baby"));
+    EXPECT_TRUE(ShowsPays("Pocket Pair"));
+    EXPECT_TRUE(ShowsPays("Six Card"));
   });
 }
 
