@@ -54,6 +54,16 @@ TEST(SideBetPays, StayOnThePayTableWithTheirSwitchOff) {
   }
 }
 
+// Caribbean Stud's pay table lists the raise and the six-card bonus; the Power Play pays as the
+// rules page says, with no section of its own.
+TEST(SideBetPays, CaribbeanStudListsTheRaiseAndTheSixCardBonus) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver&) {
+    EXPECT_TRUE(ShowsPays("Raise"));
+    EXPECT_TRUE(ShowsPays("Six Card"));
+    EXPECT_FALSE(ShowsPays("Power Play"));
+  });
+}
+
 // The sections of one variant's side bets are not shown at another.
 TEST(SideBetPays, FollowTheVariant) {
   RunApp({.table = "FourCardPoker"}, [](lab::Driver& app) {
