@@ -15,6 +15,16 @@ bool ShowsPays(const std::string& title) {
   return false;
 }
 
+// Opens the settings, plays the variant's tab when one is given, flips the option and closes.
+void SwitchOff(lab::Driver& app, const std::vector<std::string>& variant, const char* option) {
+  app.Play({"settings"});
+  if (!variant.empty()) {
+    app.Play({"changeVariant", variant.front(), "confirm"});
+    app.Settle();
+  }
+  app.Play({option, "close"});
+}
+
 // A side bet switched off in the settings is no longer offered, but its pays stay on the pay
 // table: the table lists every pay of the game as it is played.
 TEST(SideBetPays, StayOnThePayTableWithTheirSwitchOff) {
@@ -43,12 +53,7 @@ TEST(SideBetPays, StayOnThePayTableWithTheirSwitchOff) {
   for (const auto& [table, variant, option, section] : cases) {
     SCOPED_TRACE(std::string(table) + " " + option);
     RunApp({.table = table}, [&](lab::Driver& app) {
-      app.Play({"settings"});
-      if (!variant.empty()) {
-        app.Play({"changeVariant", variant.front(), "confirm"});
-        app.Settle();
-      }
-      app.Play({option, "close"});
+      SwitchOff(app, variant, option);
       EXPECT_TRUE(ShowsPays(section));
     });
   }
@@ -64,24 +69,29 @@ TEST(SideBetPays, CaribbeanStudListsTheRaiseAndTheSixCardBonus) {
   });
 }
 
-// The sections of one variant's side bets are not shown at another.
+// Each Four Card Poker variant lists its own side bets; the six-card rows stay in every variant,
+// No Flop Pineapple's too, which has no six-card bet.
 TEST(SideBetPays, FollowTheVariant) {
-  RunApp({.table = "FourCardPoker"}, [](lab::Driver& app) {
-    EXPECT_TRUE(ShowsPays("Ace Up"));
-    EXPECT_FALSE(ShowsPays("Ace Baby"));
-    app.Play({"settings", "changeVariant", "tab1", "confirm"});
-    app.Settle();
-    app.Play({"close"});
-    EXPECT_FALSE(ShowsPays("Ace Up"));
-    EXPECT_TRUE(ShowsPays("Ace Baby"));
-    EXPECT_TRUE(ShowsPays("Bad Beat, on a loss"));
-    // No Flop Pineapple has no six-card bet, yet its rows stay with those of the pocket pair.
-    app.Play({"settings", "changeVariant", "tab2", "confirm"});
-    app.Settle();
-    app.Play({"close"});
-    EXPECT_FALSE(ShowsPays("Ace Baby"));
-    EXPECT_TRUE(ShowsPays("Pocket Pair"));
-    EXPECT_TRUE(ShowsPays("Six Card"));
+  const struct {
+    const char* tab;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  } variants[] = {
+      {nullptr, {"Ace Up", "Six Card"}, {"Ace Baby", "Prime", "Pocket Pair"}},
+      {"tab1", {"Ace Baby", "Prime", "Bad Beat, on a loss", "Six Card"}, {"Ace Up", "Pocket Pair"}},
+      {"tab2", {"Pocket Pair", "Six Card"}, {"Ace Up", "Ace Baby", "Prime"}},
+  };
+  RunApp({.table = "FourCardPoker"}, [&](lab::Driver& app) {
+    for (const auto& [tab, shown, hidden] : variants) {
+      SCOPED_TRACE(tab ? tab : "Standard");
+      if (tab) {
+        app.Play({"settings", "changeVariant", tab, "confirm"});
+        app.Settle();
+        app.Play({"close"});
+      }
+      for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
+      for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
+    }
   });
 }
 
@@ -113,12 +123,7 @@ TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
   for (const auto& [variant, option, shown, hidden] : cases) {
     SCOPED_TRACE(option);
     RunApp({.table = "HighCardFlush"}, [&](lab::Driver& app) {
-      app.Play({"settings"});
-      if (!variant.empty()) {
-        app.Play({"changeVariant", variant.front(), "confirm"});
-        app.Settle();
-      }
-      app.Play({option, "close"});
+      SwitchOff(app, variant, option);
       for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
       for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
     });
