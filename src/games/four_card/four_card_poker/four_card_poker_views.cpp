@@ -130,10 +130,14 @@ FourCardPokerPayoutTable::FourCardPokerPayoutTable(PayoutPanelController& panel)
 }
 
 void FourCardPokerPayoutTable::ChangeVariant(FourCardPokerVariant variant) {
+  aceUp.SetActive(variant == FourCardPokerVariant::Standard);
   anteBonus.SetActive(variant == FourCardPokerVariant::Standard);
+  aceBaby.SetActive(variant == FourCardPokerVariant::Prime);
+  prime.SetActive(variant == FourCardPokerVariant::Prime);
   badBeat.SetActive(variant == FourCardPokerVariant::Prime);
   copy.SetActive(variant == FourCardPokerVariant::Prime);
   pineappleBonus.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
+  pocketPair.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
 }
 
 NoFlopPineappleDiscardPanel::NoFlopPineappleDiscardPanel(Node node) : View(node) {

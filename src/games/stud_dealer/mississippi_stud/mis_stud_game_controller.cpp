@@ -93,8 +93,6 @@ void MisStudGameController::ApplyOptions() {
   const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
   _server.SetSixCardPays(sixCardPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  _payoutTable.threeCard.SetActive(_settingPanel.EnableThreeCardBet());
-  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
 }
 
 void MisStudGameController::RequestStartGame(const Stakes& stakes) {
