@@ -30,9 +30,6 @@ TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
       {"FourCardPoker", {}, "optionAceUpBet", "Ace Up"},
       {"FourCardPoker", {"tab1"}, "optionPrimeBet", "Prime"},
       {"FourCardPoker", {"tab2"}, "optionPocketPairBet", "Pocket Pair"},
-      {"HighCardFlush", {}, "optionStraightFlushBet", "Straight Flush"},
-      {"HighCardFlush", {"tab2"}, "optionAllOrNothingBet", "All Or Nothing"},
-      {"HighCardFlush", {"tab4"}, "optionSameSuitBet", "Same Suit"},
       {"NineCardFortuneFlush", {}, "optionPlayers6Bet", "Player's 6"},
   };
   for (const auto& [table, variant, option, section] : cases) {
@@ -66,6 +63,46 @@ TEST(SideBetPays, FollowTheVariant) {
     EXPECT_TRUE(ShowsPays("Ace Baby"));
     EXPECT_TRUE(ShowsPays("Bad Beat, on a loss"));
   });
+}
+
+// High Card Flush lists every pay of the variant's side bets, whatever their switches say.
+TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
+  const struct {
+    std::vector<std::string> variant;
+    const char* option;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  } cases[] = {
+      {{},
+       "optionStraightFlushBet",
+       {"Flush", "Straight Flush"},
+       {"Flush Rush", "All Or Nothing", "Second Chance", "Same Suit", "X-Tra"}},
+      {{"tab2"},
+       "optionAllOrNothingBet",
+       {"Flush Rush", "All Or Nothing", "Flush", "Straight Flush"},
+       {"Second Chance", "Same Suit", "X-Tra"}},
+      {{"tab3"},
+       "optionSecondChanceBet",
+       {"Second Chance", "Straight Flush"},
+       {"Flush", "Flush Rush", "All Or Nothing", "Same Suit", "X-Tra"}},
+      {{"tab4"},
+       "optionSameSuitBet",
+       {"Same Suit", "X-Tra", "Flush"},
+       {"Straight Flush", "Flush Rush", "All Or Nothing", "Second Chance"}},
+  };
+  for (const auto& [variant, option, shown, hidden] : cases) {
+    SCOPED_TRACE(option);
+    RunApp({.table = "HighCardFlush"}, [&](lab::Driver& app) {
+      app.Play({"settings"});
+      if (!variant.empty()) {
+        app.Play({"changeVariant", variant.front(), "confirm"});
+        app.Settle();
+      }
+      app.Play({option, "close"});
+      for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
+      for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
+    });
+  }
 }
 
 }  // namespace

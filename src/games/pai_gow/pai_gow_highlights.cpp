@@ -165,7 +165,8 @@ HighlightScript Of(const PaiGowDeal& deal, PaigowPushAceHighWinType winType) {
   using enum PaigowPushAceHighWinType;
   const CardIds& dealer = deal.listDealerCard;
   Script script;
-  script.GreyAll(dealer, true).GreyAll(deal.listUserCard, false, PUSH_ACE_HIGH_GREY_PAUSE);
+  script.GreyAll(dealer, true);
+  GreyOut(script, deal, PUSH_ACE_HIGH_GREY_PAUSE);
   switch (winType) {
     case BothAceHigh:
       return script.Light(deal.listUserCard, IsAceOrJoker).Light(dealer, IsAceOrJoker, true).Take();

@@ -198,8 +198,12 @@ Decimal BaseGameScene::StakeOnPanel(SpotId spot) const {
 
 bool BaseGameScene::CanAfford(Decimal amount, bool namesShortfall) {
   const Decimal bankroll = UserController::GetInstance().BankRoll();
-  if (amount <= bankroll) return true;
-  DialogManager::ShowNotEnoughMoney(namesShortfall ? amount - bankroll : amount);
+  return CanAffordNaming(amount, namesShortfall ? amount - bankroll : amount);
+}
+
+bool BaseGameScene::CanAffordNaming(Decimal amount, Decimal named) {
+  if (amount <= UserController::GetInstance().BankRoll()) return true;
+  DialogManager::ShowNotEnoughMoney(named);
   UpdateBettingUI();
   return false;
 }

@@ -101,6 +101,8 @@ class BaseGameScene : public View, private RoundListener {
   // Whether the bankroll covers a debit. If not, the player is offered chips: the amount, or what
   // it lacks where `namesShortfall`.
   bool CanAfford(Decimal amount, bool namesShortfall = false);
+  // The same, offering `named` where the bankroll falls short.
+  bool CanAffordNaming(Decimal amount, Decimal named);
   // Brings both money panels and the chip bar up to date at the end of this frame. The balance
   // holds back what has been credited but not yet shown.
   void UpdateBettingUI(bool willScrollChipBetPanel = false);

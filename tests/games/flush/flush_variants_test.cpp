@@ -2,6 +2,7 @@
 
 #include "app/catalogue/game_catalogue.h"
 #include "app/store/my_player_data_saver.h"
+#include "games/flush/high_card_flush/high_card_flush_setting_panel.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -45,6 +46,18 @@ TEST(FlushVariants, EachTableReadsTheSharedChoice) {
       Utility::SetCurrentGameType(NINE_CARD_FORTUNE_FLUSH);
       EXPECT_EQ(variants.Starting().number, 1) << c.stored;
       EXPECT_EQ(variants.Starting().table, NINE_CARD_FORTUNE_FLUSH);
+    }
+  });
+}
+
+TEST(FlushVariants, HighCardFlushStoresThePlainGameForTheOtherTablesChoice) {
+  InOwnProcess([] {
+    Utility::SetCurrentGameType(HIGH_CARD_FLUSH);
+    for (const auto& [stored, kept] : {std::pair{1, 0}, {3, 3}}) {
+      MyPlayerDataSaver::SetInt("GameVariantOption", stored);
+      const HighCardFlushSettingPanel panel;
+      EXPECT_EQ(panel.GameVariant(), kept) << stored;
+      EXPECT_EQ(MyPlayerDataSaver::GetInt("GameVariantOption"), kept) << stored;
     }
   });
 }

@@ -172,6 +172,27 @@ TEST(HighCardFlushSceneController, TheStraightVariantLightsThePlayersCardsAlone)
       STRAIGHT_TAB);
 }
 
+// The plain game's two bets keep their switches in every variant; a variant without the bet asks
+// for it none the less never.
+TEST(HighCardFlushSceneController, KeepsTheFlushSwitchWhereTheBetIsNotPlayed) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Play({"settings"});
+        app.Settle();
+        EXPECT_TRUE(app.CanTap("optionFlushBet"));
+        EXPECT_TRUE(app.CanTap("optionStraightFlushBet"));
+        EXPECT_TRUE(app.Shows("Second Chance bet"));
+        app.Play({"close", "chip2", "ok"});
+        app.Settle();
+        EXPECT_TRUE(app.Shows("No Second Chance"));
+        app.Play({"noBet"});
+        app.Settle();
+        EXPECT_TRUE(app.Shows("No Straight Flush"));
+        EXPECT_FALSE(app.Shows("No Flush"));
+      },
+      STRAIGHT_TAB);
+}
+
 // A dealer who does not qualify pays the ante: the win box tells it, with no banner, and the
 // hand counts as won.
 TEST(HighCardFlushSceneController, ADealerWhoDoesNotQualifyIsToldByTheWinBox) {

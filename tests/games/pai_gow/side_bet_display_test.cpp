@@ -98,7 +98,8 @@ TEST(PaiGowSideBetHighlights, LightTheCardsThatWon) {
        {PaiGowHighlights::Of(extra, PaigowInsurranceWinType::None),
         PaiGowHighlights::Of(extra, PaigowEmperorChallengeWinType::None),
         PaiGowHighlights::Of(extra, PaigowLucky8sWinType::None),
-        PaiGowHighlights::Of(extra, PaigowJokoloWinType::None)}) {
+        PaiGowHighlights::Of(extra, PaigowJokoloWinType::None),
+        PaiGowHighlights::Of(extra, PaigowPushAceHighWinType::Loss)}) {
     EXPECT_THAT(With(dark, CardLook::Grey), testing::Contains(51));
     EXPECT_THAT(With(dark, CardLook::Grey), SizeIs(8));
   }

@@ -176,7 +176,12 @@ HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
 
 void HighCardFlushPayoutTable::SetVariant(HighCardflushVariant variant) {
   flushRush.SetActive(variant == FLUSH_RUSH);
+  allOrNothing.SetActive(variant == FLUSH_RUSH);
+  secondChance.SetActive(variant == KEEP_IT_STRAIGHT);
+  flush.SetActive(variant != KEEP_IT_STRAIGHT);
+  sameSuit.SetActive(variant == CHASE_THE_FLUSH);
   xtra.SetActive(variant == CHASE_THE_FLUSH);
+  straightFlush.SetActive(variant != CHASE_THE_FLUSH);
 }
 
 std::string FlushName(int length) {

@@ -53,7 +53,7 @@ class HighCardFlushCardController : public BaseCardController {
 struct HighCardFlushPayoutTable {
   explicit HighCardFlushPayoutTable(PayoutPanelController& panel);
 
-  // Shows the sections of the variant's own pays; the side bets follow the options.
+  // Shows the sections of the bets that a variant takes, whether their switches are on or off.
   void SetVariant(HighCardflushVariant variant);
 
   PayoutSection<MisStudFlushRushWinType> flushRush;

@@ -137,12 +137,6 @@ void HighCardFlushSceneController::ApplyOptions() {
   const PayTable<int> flushPays = HighCardFlushOptions::FlushPays().Chosen();
   _server.SetFlushPays(flushPays);
   _payoutTable.flush.SetPays(flushPays);
-  // The side bets that this variant offers and the player has on; the others leave the pay table.
-  _payoutTable.allOrNothing.SetActive(_settingPanel.EnableAllOrNothingBet());
-  _payoutTable.flush.SetActive(_settingPanel.EnableFlushBet());
-  _payoutTable.straightFlush.SetActive(_settingPanel.EnableStraightFlushBet());
-  _payoutTable.secondChance.SetActive(_settingPanel.EnableSecondChanceBet());
-  _payoutTable.sameSuit.SetActive(_settingPanel.EnableSameSuitBet());
 }
 
 Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {

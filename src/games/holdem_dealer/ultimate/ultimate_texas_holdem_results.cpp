@@ -250,16 +250,18 @@ Sequence UltimateTexasHoldemClient::PayMainWins() {
   }
 }
 
-// The lost hand's odds are told before its chips go.
+// The lost hand's odds are told before its chips go; odds that pay light their row once the
+// banner has made way for them.
 Sequence UltimateTexasHoldemClient::AnimLosingOdds(CardHand hand) {
-  LightRow(_payoutTable.losingOdds, Blind, hand);
   if (!HasWon(Blind)) {
+    LightRow(_payoutTable.losingOdds, Blind, hand);
     co_await Beat(0.5);
     co_return;
   }
   co_await Beat(0.25);
   _gameResultPanel.HideAll();
   co_await Beat(0.25);
+  LightRow(_payoutTable.losingOdds, Blind, hand);
   co_await AnimBlind();
 }
 

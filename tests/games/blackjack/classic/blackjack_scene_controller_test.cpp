@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound/audio_name.h"
+#include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "lab/temp_folder.h"
@@ -262,6 +263,18 @@ TEST(BlackjackSceneController, RebetNeedsTheLastStakeOfASideBetThatIsOff) {
     app.SetBankroll(6 * 44);
     app.Play({"rebet"});
     EXPECT_EQ(app.Bankroll(), 6 * 44 - 5 * 44 - 2);
+  });
+}
+
+// A last side bet that the bankroll cannot cover beside the ante names its own stake alone.
+TEST(BlackjackSceneController, ALastBetTooManyNamesItsOwnStake) {
+  AtTable([](lab::Driver& app) {
+    UserController::GetInstance().SetEnableBankroll(true);
+    app.SetBankroll(50);
+    app.Play({"chip3", "ok", "enterBet", "lastBet"});
+    EXPECT_TRUE(app.Shows(
+        "Not enough chip in your bankroll!\nYou need 44 chips.\nOpen bankroll management?"));
+    EXPECT_EQ(app.Bankroll(), 50);
   });
 }
 

@@ -166,6 +166,11 @@ TEST(UltimateTexasHoldemClient, HeadsUpTellsTheLosingOddsBeforeTheLostChipsGo) {
     DealWithoutSideBets(app, Ids("5h 3h  Qh 9h Qc 2h 4s  Qd 9c"));
     app.Play({"check", "check"});
     app.Tap("bet1");
+    // The odds' row lights once the lose banner has stood 0.95 and made way for half a second.
+    while (!app.Shows("You lose")) app.Wait(1.0 / 60);
+    const int litUnderBanner = LitPayRows();
+    const double lit = SecondsUntil(app, [&] { return LitPayRows() > litUnderBanner; });
+    EXPECT_NEAR(lit, (0.95 + 0.5) * BaseGameScene::Instance->GetGameSpeed(), 0.05);
     EXPECT_TRUE(ComesToShow(app, "Odds Win +"));
     EXPECT_EQ(std::ranges::count(app.Texts(), "25"), 3) << testing::PrintToString(app.Texts());
     app.Settle();
