@@ -1,7 +1,7 @@
 """The discs that stand beside a poker seat's bet: what the player did last, the blinds and the
 button. Each reads at a glance by its colour and its mark, at 42 units high."""
 
-from palette import BRASS_DARK, BRASS_LIGHT, INK, IVORY, RED, WHITE, darker, lighter
+from palette import BRASS_DARK, INK, IVORY, RED, WHITE, darker, lighter
 from svg import circle, document, line, linear, path, place, ring, text
 
 
@@ -38,6 +38,3 @@ def pictures():
         yield f"Badge/{name}", document(64, 64, _disc(colour, mark))
     # A ring for the turn timer to sweep, tinted from the code as time runs out.
     yield "Seat/timer", document(160, 160, ring(80, 80, 74, WHITE, 10))
-    yield "Seat/glow", document(
-        160, 160, place(80, 80, ring(0, 0, 72, BRASS_LIGHT, 7, stroke_opacity=0.9))
-    )

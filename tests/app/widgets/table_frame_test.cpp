@@ -4,6 +4,7 @@
 
 #include "app/constants/messenger_define.h"
 #include "app/ports/stats_port.h"
+#include "app/text/money_text.h"
 #include "app/widgets/chip_bet_panel_controller.h"
 #include "app/widgets/chip_item.h"
 #include "app/widgets/game_result_panel.h"
@@ -125,6 +126,30 @@ TEST(UserMoneyPanel, EndsOnItsTargetAndEveryAmountFits) {
         EXPECT_EQ(panel.GetCurrentBetMoney(), amount);
       }
     }
+  });
+}
+
+// A new amount while the label still counts: the count on its way runs on beside the new one, so
+// the two reach the new amount in half the time; Inc ends the running count first.
+TEST(UserMoneyPanel, ACountOnItsWayRunsOnBesideTheNext) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    UserMoneyPanel panel(frame.Find("userMoneyPanel"));
+    const auto label = panel.Find<Text>("moneyText");
+    panel.UpdateMoneyValue(1000);
+    app.Wait(0.1);
+    panel.UpdateMoneyValue(2000);
+    EXPECT_EQ(label.GetText(), "1100");
+    app.Wait(0.3);
+    EXPECT_EQ(panel.GetCurrentBetMoney(), 2000);
+    EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(2000));
+
+    panel.UpdateMoneyValue(3000);
+    app.Wait(0.1);
+    panel.Inc(1000);
+    app.Wait(0.3);
+    EXPECT_LT(panel.GetCurrentBetMoney(), 4000);
+    app.Settle();
+    EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(4000));
   });
 }
 

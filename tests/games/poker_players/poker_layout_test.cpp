@@ -159,10 +159,8 @@ TEST(PokerLayout, EverySeatShowsWholeOnTheFelt) {
               << where << "0's " << part.what << " under the raise";
         for (int seat = 0; seat < table.seats; ++seat) {
           const Node place = stage.Find("seat" + std::to_string(seat));
-          for (const char* halo : {"winGlow", "timerTrail"}) {
-            const Rect ring = OnStage(halo, place.Find(halo), stage);
-            EXPECT_GE(ring.top, top) << where << seat << "'s " << halo << " under the top bar";
-          }
+          const Rect ring = OnStage("timerTrail", place.Find("timerTrail"), stage);
+          EXPECT_GE(ring.top, top) << where << seat << "'s timerTrail under the top bar";
           // A winner's grown cards cover no more of his own portrait, name and hand's name than
           // his cards did before they grew.
           const auto isCard = [](const Rect& part) {

@@ -167,6 +167,33 @@ void CallDown(lab::Driver& app) {
   }
 }
 
+// Once the winner has been shown, the dimmer fades away while the winner's seat stays lifted over
+// the others until the seats are cleared.
+TEST(PokerTables, TheWinnerStaysLiftedOnceTheDimmerHasGone) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      app.Slide("optionPlayers", 2);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      CallDown(app);
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      const Node stage = BaseGameScene::Instance->GetNode();
+      EXPECT_FALSE(stage.Find("resultMask").IsActive()) << table;
+      const auto lifted = [&] {
+        int count = 0;
+        for (int seat = 0; seat < 2; ++seat) {
+          count += stage.Find("seat" + std::to_string(seat)).Get("z").AsDouble() > 0;
+        }
+        return count;
+      };
+      EXPECT_GE(lifted(), 1) << table;
+      app.Play({"restart"});
+      EXPECT_EQ(lifted(), 0) << table;
+    });
+  }
+}
+
 // As the cards fly in after a hand, the seats let their hands' names go one after another. Omaha
 // clears its seats by the same steps.
 TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
@@ -987,14 +1014,39 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
   }
 }
 
-// Omaha's settings open as the table does.
-TEST(PokerTables, OmahasSettingsOpenWithTheTable) {
-  RunApp({.table = HOLDEM}, [](lab::Driver& app) {
-    app.Settle();
-    MySceneManager::LoadSceneFromName(OMAHA);
-    SecondsUntil(app, [&] { return app.Scene() == OMAHA; });
-    EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3);
-  });
+// The settings of the tables against computers open as the table does.
+TEST(PokerTables, TheSettingsOpenWithTheTable) {
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      EXPECT_LT(SecondsUntil(app, [&] { return app.CanTap("deal"); }), 0.3) << table;
+    });
+  }
+}
+
+// The page opens before the table's start hands back the chips the player had set aside; its
+// stake and the top of its slider are those of the whole bankroll.
+TEST(PokerTables, ThePageFollowsAReserveHandedBackAsTheTableStarts) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.Settle();
+      MyPlayerDataSaver::SetInt(std::string_view(table) == OMAHA ? PlayerPrefKey::OmahaPokerStake
+                                                                 : PlayerPrefKey::TexasHoldemStake,
+                                14);
+      app.SetBankroll(100000);
+      UserController::GetInstance().ChooseBankRoll(2000);
+      app.Open(table);
+      app.Settle();
+      ASSERT_EQ(app.Bankroll(), 100000) << table;
+      const std::vector<lab::Control> controls = app.Controls();
+      const auto stake = std::ranges::find(controls, "optionSmallBlind", &lab::Control::name);
+      ASSERT_NE(stake, controls.end()) << table;
+      EXPECT_EQ(stake->node.Get("value").AsDouble(), 14) << table;
+      EXPECT_EQ(stake->node.Get("to").AsDouble(), 500) << table;
+    });
+  }
 }
 
 // The hold'em tables' settings, which stand between every two hands, come up with a plain fade;

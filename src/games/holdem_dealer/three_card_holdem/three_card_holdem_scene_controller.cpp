@@ -13,6 +13,8 @@ using enum RevealStep;
 using enum ThreeCardHoldemBettingPhase;
 
 const Spots MAIN_BETS{Ante, FlopBet, RiverBet};
+// A lost or folded hand's stakes all set off for the dealer at once, on a double flight.
+constexpr FlightPace TO_DEALER_TOGETHER{.before = 0, .between = 0, .after = 0.6, .sounds = false};
 constexpr double PAIR_STACK_GAP = 0.2;
 
 // clang-format off
@@ -26,9 +28,12 @@ const RevealScript PAIR_REVEAL{
 
 ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
-  // The pair bet leaves as one pile; so does a folded ante, while a hand lost at the showdown
-  // sends all its chips to the dealer together.
-  _chipController.SetPileMoves({.toDealer = {Pair}, .toPlayer = {Pair}});
+  // The pair bet leaves as one pile; the stakes of a lost or folded hand go to the dealer together.
+  _chipController.SetPileMoves({.toDealer = {Pair},
+                                .toPlayer = {Pair},
+                                .ownToDealer = {{Ante, TO_DEALER_TOGETHER},
+                                                {FlopBet, TO_DEALER_TOGETHER},
+                                                {RiverBet, TO_DEALER_TOGETHER}}});
   Pace({&_cardController, &_qualifiedText});
   // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);
@@ -130,7 +135,6 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
 Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   ReportFold();
   // The bet on the table comes down once the chips have gone.
-  _chipController.MoveListChipTo({Ante}, /*isUser=*/false, /*isWinMoney=*/false);
   SweepChips(MAIN_BETS);
   co_await Beat(0.5);
   Collect(MAIN_BETS);

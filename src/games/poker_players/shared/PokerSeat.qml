@@ -39,21 +39,6 @@ Item {
     width: 0
     height: 0
 
-    Picture {
-        id: winGlow
-        anchors.centerIn: avatar
-        width: 196
-        height: 196
-        source: "Seat/glow"
-
-        SequentialAnimation on opacity {
-            running: winGlow.visible
-            loops: Animation.Infinite
-
-            NumberAnimation { from: 1; to: 0.45; duration: 600 }
-            NumberAnimation { from: 0.45; to: 1; duration: 600 }
-        }
-    }
     Item {
         id: avatar
 

@@ -61,11 +61,18 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
                 .restart = [this] { OnClickRestartNow(); }}) {
   _chipBetPanel.Dissmiss();
   _pot.Dismiss();
+  // The settings open with the table, and the money shows a moment later.
+  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0, .opensFirst = true};
   _buttons.RaisePanel().OnClose([this] { OnRaisePanelShown(false); });
   ApplyTiming(1);
   // A free refill comes through the bus, not through the engine.
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds,
          [this] { OnRequestGetMoneyAfterWatchAds(); });
+  // The page opens before the table has finished starting, which may still hand back chips the
+  // player had set aside: the page is fitted again to the bankroll it then stands against.
+  Listen(MessengerDefine::OnChangeBankroll, [this] {
+    if (!FinishInit() && !IsGamePlaying()) RefitStake();
+  });
   _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
                     [this](bool covered, double left, double turn) {
                       if (turn >= LONGEST_RING) return;
@@ -102,11 +109,16 @@ void ComputerPokerScene::OnOpened() {
 }
 
 void ComputerPokerScene::FitStakeToBankroll() {
-  const bool fits = FitStake();
-  Settings().ShowStoredOptions();
+  const bool fits = RefitStake();
   // The page opens first, so that an offer of chips stands over it.
   Settings().Show();
   if (!fits) OfferRefill();
+}
+
+bool ComputerPokerScene::RefitStake() {
+  const bool fits = FitStake();
+  Settings().ShowStoredOptions();
+  return fits;
 }
 
 void ComputerPokerScene::OfferRefillWhenShort() {

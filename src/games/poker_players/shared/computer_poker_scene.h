@@ -172,6 +172,8 @@ class ComputerPokerScene : public BaseGameScene {
   // As the table opens and after a refill: the stake fits the bankroll, or chips are offered, over
   // the settings that start the hand.
   void FitStakeToBankroll();
+  // Fits the page's stake to the bankroll and shows it so; false when not even the least fits.
+  bool RefitStake();
   // Between hands, chips are offered for an advert once the bankroll is short of the stake.
   void OfferRefillWhenShort();
   void OfferRefill();

@@ -51,9 +51,8 @@ Sequence PokerSeatController::ShowWinPlayer(int seat) {
 }
 
 void PokerSeatController::HideBlackMask() {
-  // A folded seat stays dimmed until the seats are cleared.
-  for (const auto& seat : _seats) seat->DoHightLightWin(false);
-  // Once clear, it keeps nothing from a finger.
+  // The winner stays lifted, and a folded seat dimmed, until the seats are cleared. Once clear, the
+  // dimmer keeps nothing from a finger.
   if (_resultMask) Fade(_resultMask, 0, MASK_FADE).Then([this] { _resultMask.SetActive(false); });
 }
 

@@ -33,9 +33,9 @@ class PokerSeatController : public BaseUiController {
 
   // Every seat goes back among the others, unlit, the dimmer staying as it is.
   void ResetWinPlayer();
-  // Dims the table, unless it is dimmed already, and lifts the winner's seat over it, lit.
+  // Dims the table, unless it is dimmed already, and lifts the winner's seat over it.
   Sequence ShowWinPlayer(int seat);
-  // The dimmer fades away and every seat goes back among the others, a folded one still dim.
+  // The dimmer fades away; the winner stays lifted until the seats are cleared.
   void HideBlackMask();
 
  private:

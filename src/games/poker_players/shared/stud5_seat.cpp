@@ -251,7 +251,6 @@ Node Stud5Seat::GetShowdownPlace(int cardIndex) const {
 
 void Stud5Seat::DoHightLightWin(bool lifted) {
   GetNode().SetLayer(lifted ? 2 : 0);
-  ShowWinner(lifted);
 }
 
 int Stud5Seat::CardSlotCount() const {
@@ -303,7 +302,6 @@ void Stud5Seat::ShowEmoticon(EmoticonType type) {
 }
 
 void Stud5Seat::AnimEatMoneyWin() {
-  ShowWinner(true);
   Scale(_avatar, WIN_SCALE, 0.5).SetEase(Ease::OutQuart).Then([this] { Scale(_avatar, 1, 0.25); });
   if (_seatUserID != 0) return;
   for (int i = 0; i < 10; ++i) After(0.1 * i, [] { SoundManager::PlayCashSound(); });

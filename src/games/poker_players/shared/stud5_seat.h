@@ -158,10 +158,9 @@ class Stud5Seat : public View {
   void UpdateStackLeft(Decimal stack);
   // On a folded seat the mask lifts while the picture shows.
   void ShowEmoticon(EmoticonType type);
-  // The portrait swells and settles, lit; the human's win rings with cash.
+  // The portrait swells and settles; the human's win rings with cash.
   void AnimEatMoneyWin();
-  void ShowWinner(bool shown) { _winGlow.SetActive(shown); }
-  // Lifts the seat over the table's dimmer, lit, or puts it back among the others.
+  // Lifts the seat over the table's dimmer, or puts it back among the others.
   void DoHightLightWin(bool lifted);
   // Where the seat's card `cardIndex` lies once the hand is shown down, beside the portrait.
   Node GetShowdownPlace(int cardIndex) const;
@@ -182,7 +181,6 @@ class Stud5Seat : public View {
   Text _handRankText = Find<Text>("handRankText");
   EmoticonPlayer _emoticonPlayer{Find("emoticon")};
   Node _blackMask = Find("blackMask");
-  Node _winGlow = Find("winGlow");
   bool _masked = false;
   Task _unmask;
 };

@@ -54,8 +54,7 @@ double TexasHoldemGameController::GetGameSpeed() const {
 bool TexasHoldemGameController::FitStake() {
   // The page is prepared afresh as the table opens and after free chips between hands: it reads
   // the store, and what the player slid or pressed since the page last closed goes.
-  _settings->ReadStoredAgain();
-  return _settings->FitStake(UserController::GetInstance().BankRoll());
+  return _settings->ReadStoredAndFitStake(UserController::GetInstance().BankRoll());
 }
 
 BaseStatReporterPoker& TexasHoldemGameController::Reporter() const {

@@ -10,6 +10,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -142,7 +143,7 @@ TEST(ThreeCardHoldemSceneController, ReopensTheBettingOnTheShowdownsBeat) {
 }
 
 // A hand lost at the showdown sends the ante and the bets to the dealer in one sweep: their chips
-// land together, where a folded ante leaves as a pile of its own.
+// land together.
 TEST(ThreeCardHoldemSceneController, ALostShowdownSweepsTheAnteWithTheBets) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);
@@ -161,10 +162,27 @@ TEST(ThreeCardHoldemSceneController, ALostShowdownSweepsTheAnteWithTheBets) {
       if (now < before) drops.push_back(t);
       before = now;
     }
-    ASSERT_FALSE(drops.empty());
+    EXPECT_EQ(drops.size(), 1u) << testing::PrintToString(drops);
     EXPECT_EQ(before, 0);
-    EXPECT_LT(drops.back() - drops.front(), 0.15);
   });
+}
+
+// A folded ante of 45 stands in three chips; they leave for the dealer as one and are gone on a
+// double flight at the table's pace.
+TEST(ThreeCardHoldemSceneController, AFoldSendsTheAnteToTheDealerTogetherAtTheTablesPace) {
+  for (const double slowest : {1.0, 1.5}) {
+    AtTable([&](lab::Driver& app) {
+      app.Cards(RUBBISH);
+      app.Play({"chip3", "chip2", "chip2", "ok", "noBet"});
+      while (BaseGameScene::Instance->GetGameSpeed() < slowest) app.Tap("speedPanel");
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Settle();
+      app.Tap("fold");
+      const std::vector<double> gone = ChipsGoing(app, [&] { return app.CanTap("rebet"); });
+      ASSERT_EQ(gone.size(), 1u) << speed << " " << testing::PrintToString(gone);
+      EXPECT_NEAR(gone[0], 0.6 * speed, 0.03) << speed;
+    });
+  }
 }
 
 // The wallet's bet panel reads the amount after its caption.
