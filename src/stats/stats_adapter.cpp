@@ -24,8 +24,8 @@ void StatsAdapter::OpenAllGames() {
   StatPanelController::GetInstance().OnClickShow(Utility::GetCurrentGameType());
 }
 
-bool StatsAdapter::ShowSingleGame(const Node& place) {
-  return StatPanelIsolateController::ShowIn(place);
+bool StatsAdapter::ShowSingleGame(const Node& place, double countAfter) {
+  return StatPanelIsolateController::ShowIn(place, countAfter);
 }
 
 }  // namespace quenby

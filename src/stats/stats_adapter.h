@@ -11,7 +11,7 @@ class StatsAdapter : public StatsPort {
   void ReportNamedHand(GameType game, NamedHand hand) override;
   void ReportAcePlus(int outcome) override;
   void OpenAllGames() override;
-  bool ShowSingleGame(const Node& place) override;
+  bool ShowSingleGame(const Node& place, double countAfter) override;
 };
 
 }  // namespace quenby

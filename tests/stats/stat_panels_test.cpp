@@ -255,6 +255,21 @@ TEST(StatPanels, AnOpenPageTakesInTheHandThatEndsUnderIt) {
   });
 }
 
+// The side menu opens with its rows laid, and their figures wait at nothing for a tenth of a second
+// before they count up.
+TEST(StatPanels, TheSideMenusFiguresCountUpAMomentAfterItOpens) {
+  RunApp({.game = "Morvane"}, [](lab::Driver& app) {
+    Utility::SetCurrentGameType(GameType::HIGH_LOW);
+    StatController::ReportWinLoseMoney(GameType::HIGH_LOW, 0, -40);
+    app.Settle();
+    app.Tap("stats");
+    app.Wait(0.05);
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("0"));
+    app.Wait(1.2);
+    EXPECT_THAT(Row(app, "Biggest lose: "), ElementsAre("-40"));
+  });
+}
+
 TEST(StatPanels, TheSideMenuShowsAndResetsAGameWithoutTheSecondLayout) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     Utility::SetCurrentGameType(GameType::HIGH_LOW);

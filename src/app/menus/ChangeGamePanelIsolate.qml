@@ -8,6 +8,8 @@ Item {
     id: menu
 
     property var games: []
+    // How many of the games' tiles have come in yet.
+    property int shownGames: 0
     property bool advertBadges: false
     property alias aboutBlocks: aboutText.blocks
 
@@ -87,6 +89,7 @@ Item {
 
                 ChangeGAmePanelGameIcon {
                     width: 320
+                    visible: modelData.key < menu.shownGames
                     advert: menu.advertBadges
                     onClicked: menu.chosen(modelData.key)
                 }

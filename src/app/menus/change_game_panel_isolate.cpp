@@ -1,5 +1,7 @@
 #include "app/menus/change_game_panel_isolate.h"
 
+#include <utility>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/dialogs/dialog_manager.h"
 #include "app/info/notice.h"
@@ -14,6 +16,7 @@
 #include "app/util/panel_anim.h"
 #include "engine/core/log.h"
 #include "engine/core/rich_text.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 
 namespace quenby {
@@ -21,6 +24,11 @@ namespace {
 
 // A shorter list is taken for a broken one.
 constexpr size_t FEWEST_GAMES = 3;
+// Between one tile of the list and the next.
+constexpr double TILE_GAP = 0.2;
+// In real time, from the menu's opening to its statistics counting up.
+constexpr double STATS_COUNT_AFTER = 0.1;
+constexpr double FIRST_GLIDE = 0.25;
 
 }  // namespace
 
@@ -46,10 +54,15 @@ void ChangeGamePanelIsolate::OnClickShow() {
   // The trainer has the about page where the other games have their statistics; a game whose
   // statistics have a window of their own shows neither.
   const bool isTrainer = Utility::GetCurrentGameType() == GameType::BLACKJACK_TRAINER;
-  if (!isTrainer) StatsPort::Get().ShowSingleGame(Find("statPage"));
+  // The rows are laid at once, so that the menu opens at its height, and count up a moment later.
+  if (!isTrainer) StatsPort::Get().ShowSingleGame(Find("statPage"), STATS_COUNT_AFTER);
   GetNode().Set("aboutBlocks", ToValue(isTrainer ? AboutPanel::Pages().front() : TextPage{}));
   GetNode().BringToFront();
-  Utility::AnimShow(*this, _menu);
+  Utility::AnimShow(*this, _menu, [this] {
+    // The first time, the list of other games glides back to its top once the menu is open.
+    if (!std::exchange(_isFirstStart, false)) return;
+    ScrollView(Find("otherGames")).ScrollTo(*this, 0, FIRST_GLIDE);
+  });
 }
 
 void ChangeGamePanelIsolate::OnClickHide() {
@@ -90,15 +103,21 @@ Sequence ChangeGamePanelIsolate::ShowGames(OtherGames::Refresh refresh) {
     const auto game = OtherGames::Load(item);
     if (!game) co_return OtherGames::Forget();
     games.push_back(*game);
-    co_await WaitIdle(0.2);  // each icon is decoded, so they are spread over many frames
+    co_await NextFrame();  // each icon is decoded, so they are spread over frames
   }
 
   if (games.size() < FEWEST_GAMES) {
     Log::Error("The list of other games holds only " + std::to_string(games.size()));
     co_return OtherGames::Forget();
   }
-  if (refresh == Refresh::Done) OtherGames::MarkRefreshed();
+  // The tiles come in one at a time, newest first.
+  const int count = static_cast<int>(games.size());
   SetGames(std::move(games));
+  for (int shown = 1; shown <= count; ++shown) {
+    if (shown > 1) co_await WaitIdle(TILE_GAP);
+    GetNode().Set("shownGames", shown);
+  }
+  if (refresh == Refresh::Done) OtherGames::MarkRefreshed();
 }
 
 Sequence ChangeGamePanelIsolate::TriggerRateButton() {
@@ -125,6 +144,7 @@ void ChangeGamePanelIsolate::SetGames(std::vector<OtherGames::Game> games) {
                                {"playing", false},
                                {"isNew", i == 0}});
   }
+  GetNode().Set("shownGames", 0);
   GetNode().Set("games", tiles);
 }
 

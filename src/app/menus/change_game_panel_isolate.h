@@ -30,6 +30,7 @@ class ChangeGamePanelIsolate : public View {
   Node _menu = Find("sideMenu");
   Node _rateButton = Find("rate");
   std::vector<OtherGames::Game> _games;  // newest first
+  bool _isFirstStart = true;
 };
 
 }  // namespace quenby

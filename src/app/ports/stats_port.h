@@ -25,9 +25,10 @@ class StatsPort : public Port<StatsPort> {
 
   // Opens the multi-game edition's window of every game's statistics and rules.
   virtual void OpenAllGames() {}
-  // Fills an empty node of the side menu with the open game's statistics, or refreshes it. False
-  // when the game's statistics have a window of their own instead.
-  virtual bool ShowSingleGame(const Node&) { return false; }
+  // Fills an empty node of the side menu with the open game's statistics, or refreshes it, the
+  // figures beginning to count up after `countAfter` seconds of real time. False when the game's
+  // statistics have a window of their own instead.
+  virtual bool ShowSingleGame(const Node&, double /*countAfter*/) { return false; }
 };
 
 }  // namespace quenby

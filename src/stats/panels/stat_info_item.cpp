@@ -43,14 +43,19 @@ void StatInfoItem::Show(const StatRow& row) {
   SetActive(true);
 }
 
-void StatInfoItem::CountUp(const StatRow& row) {
+void StatInfoItem::CountUp(const StatRow& row, double after) {
   Show(row);
-  if (row.kind == Kind::Ratio) CountRatio(row);
-  if (row.kind == Kind::Number || row.kind == Kind::Money) CountFigure(row);
+  if (row.kind == Kind::Ratio) CountRatio(row, after);
+  if (row.kind == Kind::Number || row.kind == Kind::Money) CountFigure(row, after);
 }
 
-Sequence StatInfoItem::CountRatio(StatRow row) {
+Sequence StatInfoItem::CountRatio(StatRow row, double after) {
   _percent.SetText("");
+  if (after > 0) {
+    _count.SetText(ValueText({Kind::Ratio, {}, 0, 0}));
+    GetNode().Set("share", 0.0);
+    co_await WaitRealtime(after);
+  }
   for (double elapsed = 0; elapsed < COUNT_TIME; elapsed += Clock::DeltaTime()) {
     // The total races ahead of the count, and falls back when both land.
     const Decimal progress = Decimal::FromDouble(elapsed / COUNT_TIME);
@@ -66,8 +71,9 @@ Sequence StatInfoItem::CountRatio(StatRow row) {
   _percent.SetText(row.PercentText());
 }
 
-Sequence StatInfoItem::CountFigure(StatRow row) {
+Sequence StatInfoItem::CountFigure(StatRow row, double after) {
   _count.SetText("0");
+  if (after > 0) co_await WaitRealtime(after);
   co_await Utility::RunAnimMoney(*this, 0, row.value, COUNT_TIME,
                                  [this, kind = row.kind](Decimal running) {
                                    _count.SetText(ValueText({kind, {}, running}));

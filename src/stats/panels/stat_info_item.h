@@ -11,12 +11,13 @@ class StatInfoItem : public View {
   using View::View;
 
   void Show(const StatRow& row);
-  // The same, with its figures counting up from nothing for a second.
-  void CountUp(const StatRow& row);
+  // The same, with its figures counting up from nothing for a second, after `after` seconds of
+  // real time at nothing.
+  void CountUp(const StatRow& row, double after = 0);
 
  private:
-  Sequence CountRatio(StatRow row);
-  Sequence CountFigure(StatRow row);
+  Sequence CountRatio(StatRow row, double after);
+  Sequence CountFigure(StatRow row, double after);
 
   Text _statName = Find<Text>("statName");
   Text _count = Find<Text>("count");

@@ -1,6 +1,7 @@
 // A scrolling page of rows. Its row views are made as needed, and reused.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "stats/panels/stat_info_item.h"
@@ -12,12 +13,15 @@ class StatList : public View {
   using View::View;
 
   // Keeps the scroll position.
-  void Show(const StatRows& rows) { Fill(rows, &StatInfoItem::Show); }
-  // From the top, with every figure counting up. The list must be on screen.
-  void CountUp(const StatRows& rows);
+  void Show(const StatRows& rows) {
+    Fill(rows, [](StatInfoItem& item, const StatRow& row) { item.Show(row); });
+  }
+  // From the top, with every figure counting up, after `after` seconds of real time at nothing.
+  // The list must be on screen.
+  void CountUp(const StatRows& rows, double after = 0);
 
  private:
-  void Fill(const StatRows& rows, void (StatInfoItem::*show)(const StatRow&));
+  void Fill(const StatRows& rows, const std::function<void(StatInfoItem&, const StatRow&)>& show);
 
   Node _content = Find("content");
   std::vector<StatInfoItem*> _listStatItem;

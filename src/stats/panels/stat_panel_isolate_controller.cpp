@@ -22,7 +22,7 @@ constexpr GameType TOPPED_UP[] = {BLACKJACK, BAN_LUCK,          TEXAS_HOLDEM,   
 
 }  // namespace
 
-bool StatPanelIsolateController::ShowIn(Node place) {
+bool StatPanelIsolateController::ShowIn(Node place, double countAfter) {
   const GameType game = Utility::GetCurrentGameType();
   if (StatController::HasSecondLayout(game)) return false;
   // A game without a page of its own shows no figures, so it offers nothing to reset either.
@@ -32,7 +32,7 @@ bool StatPanelIsolateController::ShowIn(Node place) {
     panel = &Template::Load("StatPanelIsolate").Create(place).Attach<StatPanelIsolateController>();
   }
   place.SetActive(true);
-  panel->SetData();
+  panel->SetData(countAfter);
   return true;
 }
 
@@ -44,20 +44,20 @@ StatPanelIsolateController::StatPanelIsolateController(Node node)
   });
 }
 
-void StatPanelIsolateController::SetData() {
+void StatPanelIsolateController::SetData(double countAfter) {
   if (!StatPages::HasSingleGamePage(_myGameType)) return;
   Find("statHeading").Set("text", Utility::GetGameNameFromGameType(_myGameType));
   if (std::ranges::count(TOPPED_UP, _myGameType) > 0) {
     StatController::CheckStats(_myGameType, TablePort::Get().GetGameVariant());
   }
-  _rows.CountUp(StatPages::SingleGame(_myGameType));
+  _rows.CountUp(StatPages::SingleGame(_myGameType), countAfter);
   if (_myGameType == LET_IT_RIDE) AnalManager::GetInstance().LogOpenStatPanelByName(_myGameType);
 }
 
 void StatPanelIsolateController::OnClickReset() {
   const auto reset = [this] {
     StatPages::ResetSingleGame(_myGameType);
-    SetData();
+    SetData(0);
   };
   DialogManager::Show("Are you sure to reset your hand statistic?", 5, reset, true);
 }

@@ -10,13 +10,14 @@ class StatPanelIsolateController : public View {
  public:
   // Makes the panel in `place`, unless it is there already, and fills it with the open game's
   // page. False, with nothing made, for a game whose statistics have a window of the second
-  // layout or that has no page.
-  static bool ShowIn(Node place);
+  // layout or that has no page. The rows are laid at once, and their figures begin to count up
+  // after `countAfter` seconds of real time.
+  static bool ShowIn(Node place, double countAfter = 0);
 
   explicit StatPanelIsolateController(Node node);
 
  private:
-  void SetData();
+  void SetData(double countAfter);
   void OnClickReset();
 
   StatList _rows{Find("statRows")};

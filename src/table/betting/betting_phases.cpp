@@ -159,8 +159,10 @@ void BettingPhases::Ask(size_t phase) {
     return AskSlider(laid > 0 ? std::optional(laid) : std::nullopt);
   }
   if (phase == ANTE || _stakes[Phase().spot] > 0) return Enter(phase);
-  std::vector<Choice> choices{
-      SkipChoice(), Choice::Main("enterBet", EnterCaption(), [=, this] { Enter(phase); })};
+  std::vector<Choice> choices{SkipChoice(), Choice::Main("enterBet", EnterCaption(), [=, this] {
+                                _table.OnEnterSideBet(_plan.phases[phase].spot);
+                                Enter(phase);
+                              })};
   if (phase == EnabledFrom(ANTE) && _plan.offersRebet && Phase().offersRebetWithoutAnte)
     choices.insert(choices.begin(), RebetChoice());
   Become(State::Asking, choices);

@@ -26,6 +26,8 @@ class BettingPhases : public Owner {
     virtual void ShowPhase(SpotId spot, bool takesChips) = 0;
     // Where the player turns bets on.
     virtual void ShowOptions() = 0;
+    // The player has said yes to a side bet that was asked.
+    virtual void OnEnterSideBet(SpotId /*spot*/) {}
     // The stakes are above 0 and covered; `isRebet` where Rebet laid them.
     virtual void Deal(const Stakes& stakes, bool isRebet) = 0;
     virtual double GetGameSpeed() const = 0;

@@ -9,6 +9,11 @@
 namespace quenby {
 namespace {
 
+// How much higher each swept card lies in the tray than the one before it, up to the highest step
+// that keeps a card within the tray's picture; a long sweep piles its last cards on that one.
+constexpr double TRAY_STEP = 2.5;
+constexpr double TRAY_TOP_STEP = 11 * TRAY_STEP;
+
 // Each id marks one card only, since a shoe of several decks repeats them.
 void Mark(CardView& card, CardIds& ids, bool isWin) {
   const auto id = std::ranges::find(ids, card.ID());
@@ -68,15 +73,25 @@ Sequence BaseCardController::MoveListCardToPot(CardViews listCard, double timeMo
   std::erase_if(listCard, [this](CardView* card) {
     return !std::erase(_onTable, card) && !std::erase(_inTray, card);
   });
+  double rise = 0;
   for (CardView* card : listCard) {
     _inTray.push_back(card);
-    card->GetNode().BringToFront();
+    const Node node = card->GetNode();
+    node.BringToFront();
     // A card keeps its frame or its shade on the way, and lands face down to fade back to normal.
-    card->MoveToPos(to ? to : _trapPos, timeMove, [this, card, swept] {
+    auto landed = [this, card, swept] {
       card->SetID(card->ID());
       card->DoNormalEffect(true);
       if (swept == Swept::OnLanding) Sweep(*card);
-    });
+    };
+    if (to) {
+      card->MoveToPos(to, timeMove, std::move(landed));
+    } else {
+      // In the tray each card lies a step above the one before, so the pile shows its edges.
+      card->MoveToPos(node.PositionOf(_trapPos) - Vec2{0, rise}, timeMove, _trapPos,
+                      std::move(landed));
+      rise = std::min(rise + TRAY_STEP, TRAY_TOP_STEP);
+    }
     co_await Wait(gap);
   }
   if (swept != Swept::Together) co_return;

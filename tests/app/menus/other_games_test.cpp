@@ -109,6 +109,35 @@ TEST(OtherGames, AreListedNewestFirstAndLeadOnlyToStores) {
   });
 }
 
+// Once the list is read, its tiles come in one every 0.2 s, newest first.
+TEST(OtherGames, TilesComeInOneAtATime) {
+  RunApp({}, [](lab::Driver& app) {
+    Shop shop(app);
+    const ChangeGamePanelIsolate& menu = ChangeGamePanelIsolate::GetInstance();
+    const auto shown = [&] {
+      std::vector<bool> tiles;
+      for (const char* name : {"otherGame0", "otherGame1", "otherGame2"}) {
+        const Node tile = menu.FindOptional(name);
+        tiles.push_back(tile && tile.IsShown());
+      }
+      return tiles;
+    };
+    shop.Open();
+    const Sequence refresh = ChangeGamePanelIsolate::GetInstance().InitListGameInfo();
+    app.WaitFor([&] {
+      app.Step();
+      return shown()[0] || !refresh.IsRunning();
+    });
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    app.Wait(0.15);
+    EXPECT_THAT(shown(), ElementsAre(true, false, false));
+    app.Wait(0.1);
+    EXPECT_THAT(shown(), ElementsAre(true, true, false));
+    app.Wait(0.2);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+  });
+}
+
 TEST(OtherGames, ADailyPlayerGetsAFreshListAfterThreeDays) {
   RunApp({}, [](lab::Driver& app) {
     Shop shop(app);

@@ -155,6 +155,25 @@ TEST(CardController, ClearedCardsStayInTheTrayOnlyWhenAsked) {
   }
 }
 
+// Swept cards pile up in the tray, each a step higher than the one before, up to the step that
+// keeps a card within the tray; a long sweep lays its last cards on that step.
+TEST(CardController, SweptCardsStairUpInTheTray) {
+  RunOnStage(RowStage(14), [](lab::Driver& app, Node stage) {
+    Cards cards(stage);
+    cards.DealDealer(stage.Find("row"), Ids("As Kd Qd Jd Td 9d 8d 7d 6d 5d 4d 3d 2d Ac"));
+    app.Settle();
+    const CardViews dealt = cards.Pool();
+    cards.ClearDealer(BaseCardController::Swept::Stay);
+    app.Wait(4);
+    const Vec2 tray = stage.Find("discardCard").WorldPosition();
+    for (size_t i = 0; i < dealt.size(); ++i) {
+      const Vec2 at = dealt[i]->GetNode().WorldPosition();
+      EXPECT_NEAR(at.x, tray.x, 0.01) << i;
+      EXPECT_NEAR(tray.y - at.y, 2.5 * static_cast<double>(std::min<size_t>(i, 11)), 0.01) << i;
+    }
+  });
+}
+
 // A three-card hand dims every card a beat apart, then lights only the cards that make it, a beat
 // apart: the odd card takes no beat of its own.
 TEST(CardController, AThreeCardHandLightsItsMakingCardsOneBeatEach) {

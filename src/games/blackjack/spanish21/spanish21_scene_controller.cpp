@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/log.h"
 #include "services/cloud/server_data_key.h"
 #include "stats/stat_controller.h"
 
@@ -172,6 +173,14 @@ void Spanish21SceneController::ShowPhase(SpotId spot, bool takesChips) {
   } else if (spot != SpotId(Ante)) {
     _speedPanel.Show();
   }
+}
+
+void Spanish21SceneController::OnEnterSideBet(SpotId spot) {
+  static constexpr const char* PHASE_NAMES[] = {
+      "Ante",       "MatchDealerUp", "MatchDealerDown", "SideBet213", "SideBetAnyPair",
+      "C4",         "Hot3",          "AcePlus",         "Bonus16",    "Caribbean21Insurance",
+      "BetTheBust", "Push22"};
+  if (spot.index >= 0 && spot.index < std::ssize(PHASE_NAMES)) Log::Error(PHASE_NAMES[spot.index]);
 }
 
 bool Spanish21SceneController::HoldsOptions() const {

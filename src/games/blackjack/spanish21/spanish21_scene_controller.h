@@ -28,6 +28,8 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   // Once the ante is in, the speed can be set while a side bet is asked, but not while its chips
   // are laid.
   void ShowPhase(SpotId spot, bool takesChips) override;
+  // Notes in the log which side bet the player went into.
+  void OnEnterSideBet(SpotId spot) override;
 
   Sequence AnimStartGame(Spanish21DealResponse response) override;
   Sequence AnimInsurrance(BlackjackInsurranceResponse response) override;

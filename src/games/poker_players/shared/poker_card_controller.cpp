@@ -255,9 +255,9 @@ Sequence PokerCardController::MoveAllCardToPot() {
   std::erase_if(cards, [](CardView* card) { return !card->IsActive(); });
   const double flight = _timeCardMove * _speed;
   const double gap = Paced(_timeCardMove * _sweepGap);
-  // Chosen before the wait: a temporary of a choice inside it would be destroyed twice.
-  Node to;
-  if (!_sweepsIntoTray) to = _shoe;
+  // Chosen before the wait: a temporary of a choice inside it would be destroyed twice. Into the
+  // tray, every card goes to the one spot.
+  const Node to = _sweepsIntoTray ? Find("discardCard") : _shoe;
   co_await MoveListCardToPot(cards, flight, gap, Swept::OnLanding, to);
   if (!cards.empty()) co_await Wait(std::max(0.0, flight - gap));
 }

@@ -90,7 +90,10 @@ void HorseRaceCardController::BlackoutStartGameCard(int index) {
 
 // The start cards pile up on the discards and go together once the last has landed.
 Sequence HorseRaceCardController::AnimMoveStartCardToTrap() {
-  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), Swept::Stay);
+  // All on the one spot, each over the one before.
+  const Node discards = Find("discardCard");
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), _timeCardMove * _speed,
+                             _timeCardMove * _sweepGap * _speed, Swept::Stay, discards);
   co_await Wait(_timeCardMove * _speed);
   EmptyTray();
 }

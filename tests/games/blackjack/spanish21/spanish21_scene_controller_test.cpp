@@ -9,6 +9,7 @@
 #include "cards/blackjack/blackjack_variant.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
@@ -157,6 +158,20 @@ TEST(Spanish21SceneController, OffersTheSpeedWhileASideBetIsAsked) {
     EXPECT_FALSE(app.CanTap("speedPanel"));
     app.Play({"chip3", "betdone"});
     EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
+}
+
+// Going into a side bet notes its phase in the log, once, and chips laid on it note nothing.
+TEST(Spanish21SceneController, LogsTheSideBetEntered) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    std::vector<std::string> errors;
+    const Log::Listener listener([&](Log::Level level, const std::string& line) {
+      if (level == Log::Level::Error) errors.push_back(line);
+    });
+    app.Play({"chip2", "ok"});
+    EXPECT_THAT(errors, testing::IsEmpty());
+    app.Play({"enterBet", "chip1", "chip1", "ok", "noBet", "enterBet"});
+    EXPECT_THAT(errors, testing::ElementsAre("MatchDealerUp", "SideBet213"));
   });
 }
 
