@@ -158,6 +158,7 @@ void BaseGameScene::FinishStart() {
     UserController::GetInstance().SetDidPlayOtherGame();
   }
   _finishInit = true;
+  OnStartFinished();
 }
 
 void BaseGameScene::OnSpeedPanelValueChanged() {
