@@ -81,6 +81,8 @@ class BaseGameScene : public View, private RoundListener {
     // The table takes bets as soon as it has applied its variant, and its chips and money follow
     // at their pauses.
     bool opensFirst = false;
+    // The round clock starts as the chip bar is built, before the money shows.
+    bool clocksBeforeMoney = false;
   };
   Opening _opening;
   // At the opening, and between hands when the player has chosen another variant.
