@@ -3,9 +3,12 @@
 namespace quenby {
 
 void MoneyCounter::Run(Decimal target, Pace pace, std::string finalText) {
-  Rest(_target);
+  if (!pace.joinsRunning) StopSequences();
+  _current = _target;
   _target = target;
-  Count(std::move(pace), std::move(finalText));
+  _pace = std::move(pace);
+  _finalText = std::move(finalText);
+  Count();
 }
 
 void MoneyCounter::Rest(Decimal value) {
@@ -13,16 +16,17 @@ void MoneyCounter::Rest(Decimal value) {
   _current = _target = value;
 }
 
-Sequence MoneyCounter::Count(Pace pace, std::string finalText) {
-  for (int steps = 0; steps < pace.mostSteps; ++steps) {
-    if ((_target - _current).Abs() < pace.step.Abs()) break;
-    if (pace.onStep) pace.onStep();
-    _current += pace.step;
+// Every count on its way reads the latest step, target and ending.
+Sequence MoneyCounter::Count() {
+  for (int steps = 0; steps < _pace.mostSteps; ++steps) {
+    if ((_target - _current).Abs() < _pace.step.Abs()) break;
+    if (_pace.onStep) _pace.onStep();
+    _current += _pace.step;
     _label.SetText(_current.Round().ToString());
-    co_await Wait(pace.interval);
+    co_await Wait(_pace.interval);
   }
   _current = _target;
-  _label.SetText(finalText);
+  _label.SetText(_finalText);
 }
 
 }  // namespace quenby

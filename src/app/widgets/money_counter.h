@@ -18,6 +18,9 @@ class MoneyCounter : public Owner {
     double interval;
     int mostSteps;
     std::function<void()> onStep = {};
+    // A count already on its way runs on beside the new one, at the new step and to the new
+    // target, so that both end there together.
+    bool joinsRunning = false;
   };
 
   explicit MoneyCounter(Text label) : _label(std::move(label)) {}
@@ -31,9 +34,11 @@ class MoneyCounter : public Owner {
   void Rest(Decimal value);
 
  private:
-  Sequence Count(Pace pace, std::string finalText);
+  Sequence Count();
 
   Text _label;
+  Pace _pace{};
+  std::string _finalText;
   Decimal _current;
   Decimal _target;
 };

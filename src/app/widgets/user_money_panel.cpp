@@ -20,7 +20,8 @@ void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
   Decimal step = (nextValue - _counter.Target()) / STEPS;
   if (step.Abs() < 1) step = step > 0 ? CREEP : -CREEP;
   _counter.Run(
-      nextValue, {step.Round(1), 0.05, MOST_STEPS},
+      nextValue,
+      {.step = step.Round(1), .interval = 0.05, .mostSteps = MOST_STEPS, .joinsRunning = true},
       _convertKM ? Utility::ConvertToKM(nextValue.Round()) : Utility::ConvertMoneyExact(nextValue));
 }
 

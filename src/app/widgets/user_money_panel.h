@@ -11,9 +11,14 @@ class UserMoneyPanel : public View {
  public:
   explicit UserMoneyPanel(Node node) : View(node) {}
 
-  // Shows the panel and counts there from the last target. `isWinMoney` rings the till.
+  // Shows the panel and counts there from the last target; a count still on its way runs on
+  // beside it. `isWinMoney` rings the till.
   void UpdateMoneyValue(Decimal nextValue, bool isWinMoney = false);
-  void Inc(Decimal increasedValue) { UpdateMoneyValue(_counter.Target() + increasedValue); }
+  // Ends a count on its way first, so the new one alone runs on from its target.
+  void Inc(Decimal increasedValue) {
+    _counter.Rest(_counter.Target());
+    UpdateMoneyValue(_counter.Target() + increasedValue);
+  }
   // Writes the label only: the next count still starts from the last target.
   void SetMoney(Decimal money);
   // Whether a count ends on the short form from 10,000 up.

@@ -33,6 +33,8 @@ TapArea {
     readonly property bool showsWinApart: winApart && win !== ""
     // "", "bet", "double", "won", "open" (won without a bet) or "lost".
     property string look: ""
+    // The seconds over which the colours give way to the next look; a quick change without them.
+    property real lookFade: 0
     property bool deleting: false
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
@@ -116,6 +118,7 @@ TapArea {
 
     Box {
         id: plate
+        objectName: "slotPlate"
         anchors.fill: parent
         anchors.margins: 3
         radius: Theme.radiusSmall
@@ -124,7 +127,9 @@ TapArea {
         border.color: slot.look === "double" ? Theme.brassLight : "#B0FBF7EE"
         border.width: slot.look === "double" ? 4 : 2
 
-        Behavior on color { ColorAnimation { duration: Theme.quick } }
+        Behavior on color {
+            ColorAnimation { duration: slot.lookFade > 0 ? slot.lookFade * 1000 : Theme.quick }
+        }
     }
     Column {
         id: face

@@ -231,9 +231,16 @@ void SlotBoard::CountTag(SpotId spot) {
 }
 
 void SlotBoard::SetLook(SpotId spot, SlotLook look) {
-  SlotNode(spot).Set("look", LOOKS[static_cast<int>(look)]);
+  const Node slot = SlotNode(spot);
+  if (look != SlotLook::Empty) slot.Set("lookFade", 0.0);
+  slot.Set("look", LOOKS[static_cast<int>(look)]);
   // A slot left empty no longer shows what it won.
-  if (look == SlotLook::Empty) SlotNode(spot).Set("win", "");
+  if (look == SlotLook::Empty) slot.Set("win", "");
+}
+
+void SlotBoard::FadeToEmpty(SpotId spot, double seconds) {
+  SlotNode(spot).Set("lookFade", seconds);
+  SetLook(spot, SlotLook::Empty);
 }
 
 void SlotBoard::BlinkWon(SpotId spot, double speed) {

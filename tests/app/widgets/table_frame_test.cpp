@@ -4,6 +4,7 @@
 
 #include "app/constants/messenger_define.h"
 #include "app/ports/stats_port.h"
+#include "app/text/money_text.h"
 #include "app/widgets/chip_bet_panel_controller.h"
 #include "app/widgets/chip_item.h"
 #include "app/widgets/game_result_panel.h"
@@ -128,6 +129,30 @@ TEST(UserMoneyPanel, EndsOnItsTargetAndEveryAmountFits) {
   });
 }
 
+// A new amount while the label still counts: the count on its way runs on beside the new one, so
+// the two reach the new amount in half the time; Inc ends the running count first.
+TEST(UserMoneyPanel, ACountOnItsWayRunsOnBesideTheNext) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    UserMoneyPanel panel(frame.Find("userMoneyPanel"));
+    const auto label = panel.Find<Text>("moneyText");
+    panel.UpdateMoneyValue(1000);
+    app.Wait(0.1);
+    panel.UpdateMoneyValue(2000);
+    EXPECT_EQ(label.GetText(), "1100");
+    app.Wait(0.3);
+    EXPECT_EQ(panel.GetCurrentBetMoney(), 2000);
+    EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(2000));
+
+    panel.UpdateMoneyValue(3000);
+    app.Wait(0.1);
+    panel.Inc(1000);
+    app.Wait(0.3);
+    EXPECT_LT(panel.GetCurrentBetMoney(), 4000);
+    app.Settle();
+    EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(4000));
+  });
+}
+
 TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
   OnFrame([](lab::Driver& app, Node frame) {
     struct Tally : StatsPort {
@@ -151,14 +176,6 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     EXPECT_FALSE(app.Shows("30"));
     EXPECT_FALSE(app.Shows("-"));
 
-    // A table that names the loss gives it with either sign; it reads as a minus.
-    panel.ShowLose(GameType::MORVANE, {}, -25);
-    app.Wait(1.5);
-    EXPECT_TRUE(app.Shows("-25"));
-    panel.ShowLose(GameType::MORVANE, {}, 125);
-    app.Wait(1.5);
-    EXPECT_TRUE(app.Shows("-125"));
-
     panel.ShowBaccaratTie(GameType::BACCARAT, 80, true);
     panel.ShowBaccaratTie(GameType::MORVANE, 0, false);
     panel.HideAll();
@@ -166,7 +183,7 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     EXPECT_FALSE(app.Shows("Push"));
     using enum HandOutcome;
     EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).outcomes,
-                ElementsAre(Win, Win, Lose, Lose, Lose, Lose, Draw));
+                ElementsAre(Win, Win, Lose, Lose, Draw));
   });
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "app/catalogue/game_catalogue.h"
+#include "app/store/player_pref_key.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
 #include "support/app_test.h"
@@ -273,6 +276,47 @@ TEST(MisStudGameController, FlushRushLightsItsCardsBeforeTheRaise) {
       app.Wait(0.02);
     }
     EXPECT_EQ(counts, (std::vector<int>{0, 1, 2, 3, 4}));
+  });
+}
+
+// At the slowest pace Flush Rush's seven cards dim a tenth of a second apart slowed twice over, and
+// its rated cards then light a tenth apart slowed once.
+TEST(MisStudGameController, FlushRushDimsAtItsPaceTwiceOver) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
+                     Utility::GetGameNameFromGameType(GameType::MIS_STUD),
+                 0);
+  });
+  RunApp({.table = "MisStud", .dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Play({"settings", "optionJackpot", "close"});
+    app.SetBankroll(1000);
+    ChangeVariant(app, "Flush Variant");
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_GT(speed, 1.5);
+    const CardIds dealt = Ids("Ah 3h 4h 5h 6c 9c Qc");
+    app.Cards(dealt);
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("noBet");
+    const auto dimmed = [](int id) {
+      return [id] {
+        for (const CardView* card : CardsOnScreen()) {
+          if (card->ID() == id && card->IsFaceShown() &&
+              card->GetNode().Find("cardFace").GetColor() != Color::White()) {
+            return true;
+          }
+        }
+        return false;
+      };
+    };
+    const auto framed = [](int count) {
+      return [count] { return FramedCards(BaseGameScene::Instance->GetNode()) >= count; };
+    };
+    SecondsUntil(app, dimmed(dealt[0]));
+    // All seven dim before the first lights.
+    EXPECT_NEAR(SecondsUntil(app, framed(1)), 7 * 0.1 * speed * speed, 0.1);
+    EXPECT_NEAR(SecondsUntil(app, framed(2)), 0.1 * speed, 0.02);
+    app.Settle();
   });
 }
 

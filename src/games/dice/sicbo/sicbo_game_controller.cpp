@@ -19,6 +19,8 @@ using enum SicboBetSlotType;
 constexpr int LEAST_BANKROLL = 14;
 // The slots wait this long for the chips of a bet taken back, however fast the table.
 constexpr double TIME_TAKE_BACK = 0.25;
+// After the roll a slot's colours fade away over this long, however fast the table.
+constexpr double LOOK_FADE = 0.5;
 
 LastBetKeys SicboLastBet() {
   LastBetKeys keys{.prefix = PlayerPrefKey::SicboLastBet, .keepsOlderSlots = true};
@@ -198,7 +200,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
   // The board clears slot by slot, a frame each, the lost bets' chips going to the dealer.
   for (const BoardSlot& slot : _board.Slots()) {
     if (isWinningBet(slot.spot)) continue;
-    _board.SetLook(slot.spot, SlotLook::Empty);
+    _board.FadeToEmpty(slot.spot, LOOK_FADE);
     if (_board.StakeOn(slot.spot) > 0) {
       _chips.MoveChipToDealer({slot.spot});
       MarkShown(slot.spot);
@@ -226,7 +228,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
     co_await Beat(0.3);
     co_await ShowWinBanner(sum);
     for (const SpotId spot : won) {
-      _board.SetLook(spot, SlotLook::Empty);
+      _board.FadeToEmpty(spot, LOOK_FADE);
       co_await Beat(0.15);
     }
     co_await NextFrame();

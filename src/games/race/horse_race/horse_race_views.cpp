@@ -88,9 +88,11 @@ void HorseRaceCardController::BlackoutStartGameCard(int index) {
   if (index < std::ssize(_listCardStartGame)) _listCardStartGame[index]->DoBlackoutEffect(true);
 }
 
+// The start cards pile up on the discards and go together once the last has landed.
 Sequence HorseRaceCardController::AnimMoveStartCardToTrap() {
-  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), Swept::OnLanding);
+  co_await MoveListCardToPot(std::exchange(_listCardStartGame, {}), Swept::Stay);
   co_await Wait(_timeCardMove * _speed);
+  EmptyTray();
 }
 
 Sequence HorseRaceCardController::AnimDealCardRace(int cardId, bool isCardwin) {

@@ -30,9 +30,10 @@ class MisStudCardController : public BaseCardControllerPoker {
   Sequence ShowComCardBigRaiseStud();
   Sequence DealSixthCard(int cardID);
 
-  // Dims every card, one at a time, then frames these, one at a time.
+  // Dims every card, one at a time, then frames these, one at a time. The dimming follows the
+  // table's pace twice over, the framing once.
   Sequence AnimMarkHand(CardIds ids, bool isWin) {
-    return DimThenFrame(_listUserCard, std::move(ids), isWin);
+    return DimThenFrame(_listUserCard, std::move(ids), isWin, MARK_GAP * _speed, 0, MARK_GAP);
   }
   // The same for the six-card bonus's hand, its own card included.
   Sequence AnimShowSixCardHand(CardHand hand, bool isWin);
@@ -43,6 +44,8 @@ class MisStudCardController : public BaseCardControllerPoker {
   Sequence AnimShowHighestThreeCard(CardHand hand, bool isWin, int first);
 
  private:
+  static constexpr double MARK_GAP = 0.1;
+
   Node _userRow;
   Node _boardRow;
   Node _sixthRow;

@@ -291,7 +291,7 @@ TEST(SicboGameController, TheResultPanelFadesForAFullSecondAtEverySpeed) {
 }
 
 // After the roll the board clears slot by slot, in order, a frame each: the first is cleared while
-// the last still shows that it lost.
+// the last still shows that it lost. Each slot's colours fade away over half a second.
 TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big"});
@@ -299,11 +299,21 @@ TEST(SicboGameController, ClearsTheBoardSlotBySlot) {
     app.Tap("start");
     const Node first = Scenes::Root().Find("big");
     const Node last = Scenes::Root().Find("dice6");
+    const auto shade = [&first] { return first.Find("slotPlate").Get("color").AsColor().a; };
     int frames = 0;
     while (first.Get("look").AsString() != "lost" && frames < 5000) app.Step(), ++frames;
+    app.Wait(0.5);
+    const double lost = shade();
     while (first.Get("look").AsString() == "lost" && frames < 5000) app.Step(), ++frames;
     ASSERT_LT(frames, 5000);
     EXPECT_EQ(last.Get("look").AsString(), "lost");
+    app.Wait(0.25);
+    const double fading = shade();
+    app.Wait(0.35);
+    const double empty = shade();
+    EXPECT_LT(empty, lost);
+    EXPECT_GT(fading, empty + 0.1 * (lost - empty));
+    EXPECT_LT(fading, lost - 0.1 * (lost - empty));
     app.Settle();
     EXPECT_EQ(last.Get("look").AsString(), "");
   });

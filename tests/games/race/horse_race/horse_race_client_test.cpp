@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/widgets/card_view.h"
@@ -261,6 +262,27 @@ TEST(HorseRaceClient, ARaceCardTurnsOverAsItLands) {
     app.Wait(0.35);
     ASSERT_NE(card(), nullptr);
     EXPECT_TRUE(card()->IsTurning() || card()->IsFaceShown()) << "landed";
+  });
+}
+
+// After the bets the start cards pile up on the discards, the first staying there until the last
+// has landed, and then all go together.
+TEST(HorseRaceClient, TheStartCardsGoTogetherOnceTheLastHasLanded) {
+  AtTable(1000, [](lab::Driver& app) {
+    const Node discard = Scenes::Root().Find("discardCard");
+    const auto onDiscards = [&discard](int id) {
+      const std::optional<Vec2> place = CardPlace(id);
+      const Vec2 off = place ? *place - discard.WorldPosition() : Vec2{99, 99};
+      return std::hypot(off.x, off.y) < 2;
+    };
+    OpenPanel(app);
+    app.Tap("okBet");
+    app.WaitFor([&] { return onDiscards(HEARTS_WIN[0]); }, 30);
+    app.WaitFor([&] { return onDiscards(HEARTS_WIN[6]); }, 30);
+    EXPECT_TRUE(onDiscards(HEARTS_WIN[0])) << "the first is still there as the last lands";
+    app.Wait(0.2);
+    EXPECT_FALSE(CardPlace(HEARTS_WIN[0]));
+    EXPECT_FALSE(CardPlace(HEARTS_WIN[6]));
   });
 }
 
