@@ -137,11 +137,12 @@ Sequence BaseGameScene::AnimOpening() {
   if (_opening.opensFirst) OnOpened();
   co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
+  if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
   co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
-  AnalManager::GetInstance().LogRoundStart();
+  if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
 }
 
 Sequence BaseGameScene::CheckConfig() {
@@ -158,6 +159,7 @@ void BaseGameScene::FinishStart() {
     UserController::GetInstance().SetDidPlayOtherGame();
   }
   _finishInit = true;
+  OnStartFinished();
 }
 
 void BaseGameScene::OnSpeedPanelValueChanged() {

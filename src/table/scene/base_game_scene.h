@@ -69,6 +69,8 @@ class BaseGameScene : public View, private RoundListener {
 
   // The table has finished opening and may take bets.
   virtual void OnOpened() = 0;
+  // The table's start has run its last step: any chips set aside have come back by now.
+  virtual void OnStartFinished() {}
   // The opening's pauses, in plain seconds: before the chip bar is built, before the money shows,
   // and before the table opens. A table without a chip bar builds none.
   struct Opening {
@@ -79,6 +81,8 @@ class BaseGameScene : public View, private RoundListener {
     // The table takes bets as soon as it has applied its variant, and its chips and money follow
     // at their pauses.
     bool opensFirst = false;
+    // The round clock starts as the chip bar is built, before the money shows.
+    bool clocksBeforeMoney = false;
   };
   Opening _opening;
   // At the opening, and between hands when the player has chosen another variant.

@@ -1049,6 +1049,27 @@ TEST(PokerTables, ThePageFollowsAReserveHandedBackAsTheTableStarts) {
   }
 }
 
+// Chips are offered against the bankroll the table stands on once its start has handed back any
+// chips set aside: a reserve that covers the stake is offered nothing, a whole bankroll short of it
+// is offered chips.
+TEST(PokerTables, TheChipsOfferWaitsForAReserveHandedBackAtTheStart) {
+  const std::pair<Decimal, bool> cases[] = {{100000, false}, {100, true}};
+  for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
+    for (const auto& [whole, offered] : cases) {
+      RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+        app.Settle();
+        app.SetBankroll(whole);
+        UserController::GetInstance().ChooseBankRoll(50);
+        app.Open(table);
+        app.Wait(1.5);
+        ASSERT_EQ(app.Bankroll(), whole) << table;
+        EXPECT_EQ(app.Shows("Not Enough Money, watch ads to receive some?"), offered)
+            << table << " " << whole.ToString();
+      });
+    }
+  }
+}
+
 // The hold'em tables' settings, which stand between every two hands, come up with a plain fade;
 // Stud's spring open as every other table's do.
 TEST(PokerTables, TheHoldemSettingsComeUpWithAPlainFade) {

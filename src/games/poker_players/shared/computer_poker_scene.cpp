@@ -112,13 +112,18 @@ void ComputerPokerScene::FitStakeToBankroll() {
   const bool fits = RefitStake();
   // The page opens first, so that an offer of chips stands over it.
   Settings().Show();
-  if (!fits) OfferRefill();
+  // Until the start has handed back any chips set aside, the offer waits for it.
+  if (!fits && FinishInit()) OfferRefill();
+}
+
+void ComputerPokerScene::OnStartFinished() {
+  if (!IsGamePlaying() && !_stakeFits) OfferRefill();
 }
 
 bool ComputerPokerScene::RefitStake() {
-  const bool fits = FitStake();
+  _stakeFits = FitStake();
   Settings().ShowStoredOptions();
-  return fits;
+  return _stakeFits;
 }
 
 void ComputerPokerScene::OfferRefillWhenShort() {

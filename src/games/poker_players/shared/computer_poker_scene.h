@@ -174,11 +174,14 @@ class ComputerPokerScene : public BaseGameScene {
   void FitStakeToBankroll();
   // Fits the page's stake to the bankroll and shows it so; false when not even the least fits.
   bool RefitStake();
+  // Whether the last fit found a stake the bankroll covers.
+  bool _stakeFits = true;
   // Between hands, chips are offered for an advert once the bankroll is short of the stake.
   void OfferRefillWhenShort();
   void OfferRefill();
 
   void OnOpened() override;
+  void OnStartFinished() override;
   void ApplyOptions() override;
   void OnSettingsClosed() override;
   // OK on the settings: during a hand the player is told that his changes wait for the next one,

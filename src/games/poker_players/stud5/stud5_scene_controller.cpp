@@ -22,6 +22,8 @@ Stud5GameController::Stud5GameController(Node node)
       _chooseCardController(Find("chooseCardPanel"),
                             [this](int cardID) { _server.RequestOpenCard(cardID); }) {
   SetEngine(_server, _settings);
+  // The round clock starts as the table is laid, before the money shows.
+  _opening.clocksBeforeMoney = true;
   // Stud hands lie open on the felt: a folded one turns down where it lies.
   _cards.KeepFoldedCardsAtSeat();
   // They are swept into the tray beside the shoe.
