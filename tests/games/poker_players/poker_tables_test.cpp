@@ -1067,6 +1067,14 @@ TEST(PokerTables, TheChipsOfferWaitsForAReserveHandedBackAtTheStart) {
             << table << " " << whole.ToString();
       });
     }
+    // With nothing set aside there is nothing to wait for: the offer comes with the page.
+    RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+      app.Settle();
+      app.SetBankroll(20);
+      app.Open(table);
+      app.Wait(0.3);
+      EXPECT_TRUE(app.Shows("Not Enough Money, watch ads to receive some?")) << table;
+    });
   }
 }
 

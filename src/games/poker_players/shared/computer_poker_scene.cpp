@@ -1,6 +1,7 @@
 #include "games/poker_players/shared/computer_poker_scene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/constants/game_setting.h"
 #include "app/constants/messenger_define.h"
@@ -112,12 +113,18 @@ void ComputerPokerScene::FitStakeToBankroll() {
   const bool fits = RefitStake();
   // The page opens first, so that an offer of chips stands over it.
   Settings().Show();
-  // Until the start has handed back any chips set aside, the offer waits for it.
-  if (!fits && FinishInit()) OfferRefill();
+  if (fits) return;
+  // Chips set aside come back as the start finishes, and may cover the stake: the offer waits.
+  const UserController& wallet = UserController::GetInstance();
+  if (!FinishInit() && wallet.Money() > wallet.BankRoll()) {
+    _offerWaitsForStart = true;
+  } else {
+    OfferRefill();
+  }
 }
 
 void ComputerPokerScene::OnStartFinished() {
-  if (!IsGamePlaying() && !_stakeFits) OfferRefill();
+  if (std::exchange(_offerWaitsForStart, false) && !IsGamePlaying() && !_stakeFits) OfferRefill();
 }
 
 bool ComputerPokerScene::RefitStake() {

@@ -176,6 +176,8 @@ class ComputerPokerScene : public BaseGameScene {
   bool RefitStake();
   // Whether the last fit found a stake the bankroll covers.
   bool _stakeFits = true;
+  // A short bankroll's offer of chips held until the start has handed back what was set aside.
+  bool _offerWaitsForStart = false;
   // Between hands, chips are offered for an advert once the bankroll is short of the stake.
   void OfferRefillWhenShort();
   void OfferRefill();
