@@ -6,6 +6,7 @@
 #include "app/menus/game_menu.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "services/cloud/device_cloud_client.h"
@@ -392,6 +393,37 @@ TEST(StatPanels, AChartsFiguresCountUpOnceTheirEntriesAreIn) {
     EXPECT_EQ(first("figures").AsString(), "0");
     app.Wait(1.5);
     EXPECT_EQ(first("figures").AsString(), "3");
+  });
+}
+
+// Each bar fades in over half its growth, each later one by a tenth of its growth quicker.
+TEST(StatPanels, TheLaterBarsFadeInQuicker) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats", "statsOfAll"});
+    const Node page = StatPanelController::GetInstance().GetNode().Find("charts");
+    const Node bars = page.Find("biggestWinChart");
+    for (const double fraction : {1.0, 0.95, 1.0}) {
+      ScrollView(page).SetFraction(fraction);
+      app.Wait(0.02);
+    }
+    // From the first frame a bar shows to the first at which it is whole.
+    std::vector<double> started(5, -1), whole(5, -1);
+    for (const double end = Clock::Time() + 2; Clock::Time() < end;) {
+      const double now = Clock::Time();
+      const Value fades = bars.Get("fades");
+      const auto& list = std::get<Value::List>(fades.GetData());
+      ASSERT_EQ(list.size(), 5u);
+      for (size_t bar = 0; bar < list.size(); ++bar) {
+        if (started[bar] < 0 && list[bar].AsDouble() > 0) started[bar] = now;
+        if (whole[bar] < 0 && list[bar].AsDouble() >= 1) whole[bar] = now;
+      }
+      app.Wait(0.01);
+    }
+    EXPECT_NEAR(whole[1] - started[1], 0.2, 0.03);
+    EXPECT_NEAR(whole[2] - started[2], 0.15, 0.03);
+    EXPECT_NEAR(whole[4] - started[4], 0.05, 0.03);
   });
 }
 

@@ -98,7 +98,7 @@ Item {
         font.weight: Font.ExtraBold
         horizontalAlignment: Text.AlignHCenter
     }
-    // What a lost hand cost, where a table names it.
+    // A second amount label beside the lose banner; it stays hidden, as the banner names no amount.
     FitLabel {
         id: lostText
         x: winText.x

@@ -8,8 +8,6 @@ namespace {
 
 constexpr Vec2 WIN_TEXT_START{-10.25, -58.25};
 constexpr Vec2 LOSE_START{0, 60};
-// Seconds, at normal speed, for which a lost amount stays up beyond its entry.
-constexpr double LOST_AMOUNT_DELAY = 1.5;
 
 // What the QML calls each tier, and how long its burst flies.
 struct TierLook {
@@ -30,14 +28,8 @@ void GameResultPanel::ShowJackpot(Decimal winMoney) {
   AnimWinBanner(winMoney, 1, WinTier::Jackpot);
 }
 
-void GameResultPanel::ShowLose(GameType gameType, std::string_view text,
-                               std::optional<Decimal> lost) {
-  Tween fade = FadeIn(_lose);
-  if (lost) {
-    fade.Then([this, amount = "-" + Utility::ConvertMoneyExact(lost->Abs())] {
-      AnimAmount(_lostText, amount, LOST_AMOUNT_DELAY);
-    });
-  }
+void GameResultPanel::ShowLose(GameType gameType, std::string_view text) {
+  FadeIn(_lose);
   _lose.SetOffset(LOSE_START);
   Shift(_lose, {}, _speed);
   if (!text.empty()) _lose.SetText(text);
@@ -99,11 +91,8 @@ void GameResultPanel::AnimWinBanner(Decimal money, double timeDelayFade, WinTier
 }
 
 void GameResultPanel::AnimWinText(Decimal money, double timeDelayFade) {
-  AnimAmount(_winText, "+" + Utility::ConvertMoneyExact(money), timeDelayFade);
-}
-
-void GameResultPanel::AnimAmount(Text label, std::string text, double timeDelayFade) {
-  label.SetText(text);
+  const Text label = _winText;
+  label.SetText("+" + Utility::ConvertMoneyExact(money));
   label.SetActive(true);
   label.SetAlpha(0);
   label.SetStretch({1, 1});

@@ -21,10 +21,8 @@ class GameResultPanel : public BaseUiController {
                WinTier tier = WinTier::Ordinary);
   // The jackpot's banner in the middle of a hand, which counts nothing.
   void ShowJackpot(Decimal winMoney);
-  // An empty text keeps the caption. A table that names what the hand lost gives the amount, which
-  // pops up with a minus whatever its sign.
-  void ShowLose(GameType gameType, std::string_view text = {},
-                std::optional<Decimal> lost = std::nullopt);
+  // An empty text keeps the caption.
+  void ShowLose(GameType gameType, std::string_view text = {});
   void ShowDraw(GameType gameType);
   // The win banner if the tie bet won, else the draw banner. Baccarat counts a draw either way.
   void ShowBaccaratTie(GameType gameType, Decimal winMoney, bool isTieWin);
@@ -36,7 +34,6 @@ class GameResultPanel : public BaseUiController {
   Tween FadeIn(Node banner);
   void AnimWinBanner(Decimal money, double timeDelayFade, WinTier tier);
   void AnimWinText(Decimal money, double timeDelayFade);
-  void AnimAmount(Text label, std::string text, double timeDelayFade);
   void HideItem(Node item, double delay);
 
   Text _win = Find<Text>("winBanner");

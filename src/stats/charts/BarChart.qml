@@ -26,7 +26,7 @@ ChartCard {
 
                 width: parent ? parent.width : 0
                 height: 76
-                opacity: Math.min(1, 2 * grown)
+                opacity: chart.fades[index] ?? 0
 
                 FitLabel {
                     id: barName

@@ -9,8 +9,10 @@ Box {
     property alias caption: cardCaption.text
     // Each has a name, a share of the full scale, the sum of the shares before it, and isRest.
     property var entries: []
-    // For each entry: how far it has grown, from 0 to 1, and the figure that it shows by now.
+    // For each entry: how far it has grown, from 0 to 1, how far it has faded in, and the figure
+    // that it shows by now.
     property var growth: []
+    property var fades: []
     property var figures: []
 
     readonly property var colours: ["#E3C06B", "#3FBF8A", "#E5566C", "#5AA9E6", "#B48CE8"]

@@ -100,7 +100,7 @@ ChartCard {
 
                 width: parent ? parent.width : 0
                 height: 62
-                opacity: pie.growth[index] ?? 0
+                opacity: pie.fades[index] ?? 0
 
                 Box {
                     anchors.verticalCenter: parent.verticalCenter

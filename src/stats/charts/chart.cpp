@@ -13,6 +13,10 @@ constexpr double GROW_TIME = 0.5;
 constexpr double PIE_COUNT_DELAY = GROW_TIME;
 constexpr double BAR_COUNT_DELAY = GROW_TIME / 2;
 constexpr double COUNT_TIME = 0.7;
+// A legend entry fades in as its slice grows, a moment after it; a bar over half its growth, the
+// later bars quicker.
+constexpr double LEGEND_FADE_DELAY = 0.1;
+constexpr double BARS_QUICKEN_OVER = 5;
 
 }  // namespace
 
@@ -21,20 +25,22 @@ void Chart::UpdatePie(std::string_view caption, ChartEntries slices) {
   for (const ChartEntry& slice : slices) total += slice.value;
   GetNode().Set("caption", std::string(caption) + total.ToString());
   GetNode().Set("total", Utility::ConvertMoneyNormal(total));
-  Update(std::move(slices), total, 0.1, PIE_COUNT_DELAY);
+  Update(std::move(slices), total, 0.1, PIE_COUNT_DELAY, {LEGEND_FADE_DELAY, GROW_TIME, false});
 }
 
 void Chart::UpdateBars(ChartEntries bars) {
   // The longest bar leaves a seventh of the scale for its figure.
   const Decimal fullScale = bars.empty() ? 0 : bars.front().value / 6 * 7;
-  Update(std::move(bars), fullScale, 0.2, BAR_COUNT_DELAY);
+  Update(std::move(bars), fullScale, 0.2, BAR_COUNT_DELAY, {0, GROW_TIME / 2, true});
 }
 
-void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay) {
+void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay,
+                   FadeIn fadeIn) {
   StopAll();
   _entries = std::move(entries);
   _stagger = stagger;
   _countDelay = countDelay;
+  _fadeIn = fadeIn;
   _revealed = false;
   Value::List model;
   double start = 0;
@@ -62,16 +68,22 @@ void Chart::Reveal() {
 }
 
 void Chart::ShowAt(double seconds) {
-  Value::List growth, figures;
+  Value::List growth, figures, fades;
   for (const ChartEntry& entry : _entries) {
     const double left = 1 - std::clamp(seconds / GROW_TIME, 0.0, 1.0);
     const double grown = 1 - left * left;
     growth.push_back(grown);
+    const double index = static_cast<double>(fades.size());
+    const double fadeTime =
+        _fadeIn.seconds * (_fadeIn.quickens ? 1 - index / BARS_QUICKEN_OVER : 1);
+    const double faded = seconds - _fadeIn.delay;
+    fades.push_back(fadeTime > 0 ? std::clamp(faded / fadeTime, 0.0, 1.0) : faded >= 0 ? 1.0 : 0.0);
     const double counted = std::clamp((seconds - _countDelay) / COUNT_TIME, 0.0, 1.0);
     figures.push_back(Utility::ConvertMoneyNormal(entry.value * Decimal::FromDouble(counted)));
     seconds -= _stagger;
   }
   GetNode().Set("growth", growth);
+  GetNode().Set("fades", fades);
   GetNode().Set("figures", figures);
 }
 

@@ -20,12 +20,22 @@ class Chart : public View {
   void Reveal();
 
  private:
-  void Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay);
+  // How an entry fades in: after a delay, over a time that shrinks by a fifth with each later
+  // entry where it quickens.
+  struct FadeIn {
+    double delay;
+    double seconds;
+    bool quickens;
+  };
+
+  void Update(ChartEntries entries, Decimal fullScale, double stagger, double countDelay,
+              FadeIn fadeIn);
   void ShowAt(double seconds);
 
   ChartEntries _entries;
   double _stagger = 0;
   double _countDelay = 0;
+  FadeIn _fadeIn{};
   bool _revealed = false;
 };
 

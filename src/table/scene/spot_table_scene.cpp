@@ -171,7 +171,7 @@ void SpotTableScene::ReportBiggestWin(Decimal paid) const {
 }
 
 Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMoney,
-                                    double loseDelay, std::optional<Decimal> lost) {
+                                    double loseDelay) {
   // A jackpot whose cards were turned late has its news now, before the hand's.
   co_await AnimWaitingJackpots();
   if (result == CardHandCompareResult::Win) {
@@ -181,7 +181,7 @@ Sequence SpotTableScene::ShowBanner(CardHandCompareResult result, Decimal winMon
   } else if (result == CardHandCompareResult::Lose) {
     SoundManager::PlayLostSound();
     if (loseDelay > 0) co_await Beat(loseDelay);
-    _gameResultPanel.ShowLose(_gameType, {}, lost);
+    _gameResultPanel.ShowLose(_gameType);
   } else {
     SoundManager::PlayDrawSound();
     _gameResultPanel.ShowDraw(_gameType);
@@ -194,8 +194,7 @@ Sequence SpotTableScene::ShowOutcome(CardHandCompareResult result, Spots spots, 
   const auto won = [this](SpotId spot) { return GetRound()[spot].Net() > 0; };
   Decimal net;
   for (const SpotId spot : spots) net += GetRound()[spot].Net();
-  co_await ShowBanner(result, Returned(spots), loseDelay,
-                      _loseBannerNamesLoss ? std::optional(-net) : std::nullopt);
+  co_await ShowBanner(result, Returned(spots), loseDelay);
   if (std::ranges::any_of(spots, won)) {
     PayWins(spots);
   } else if (net < 0) {

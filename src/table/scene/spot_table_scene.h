@@ -107,8 +107,6 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   // beside them, and a loss is shown `loseDelay` after its sound. Collect the bets once the banner
   // is read.
   Sequence ShowOutcome(CardHandCompareResult result, Spots spots, double loseDelay = 0);
-  // Where a lost showdown's banner also names what the bets lost.
-  bool _loseBannerNamesLoss = false;
   // Where a chip that the bankroll cannot cover is refused naming only what the bankroll lacks.
   bool _chipRefusalNamesShortfall = false;
   // Whether Rebet laid the hand being played.
@@ -117,9 +115,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   double _wonAmountTime = 2.5;
   // A larger win has the larger win's sound, unless the table plays the plain win sound for all.
   bool _winSoundBySize = true;
-  // The sound and the banner alone. A loss names what it cost where the table gives that.
-  Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0,
-                      std::optional<Decimal> lost = std::nullopt);
+  // The sound and the banner alone.
+  Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
   // The caption of a bet's result, in the look of a win, a loss or a push, as a reveal shows it.

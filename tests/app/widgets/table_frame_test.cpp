@@ -176,14 +176,6 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     EXPECT_FALSE(app.Shows("30"));
     EXPECT_FALSE(app.Shows("-"));
 
-    // A table that names the loss gives it with either sign; it reads as a minus.
-    panel.ShowLose(GameType::MORVANE, {}, -25);
-    app.Wait(1.5);
-    EXPECT_TRUE(app.Shows("-25"));
-    panel.ShowLose(GameType::MORVANE, {}, 125);
-    app.Wait(1.5);
-    EXPECT_TRUE(app.Shows("-125"));
-
     panel.ShowBaccaratTie(GameType::BACCARAT, 80, true);
     panel.ShowBaccaratTie(GameType::MORVANE, 0, false);
     panel.HideAll();
@@ -191,7 +183,7 @@ TEST(GameResultPanel, ShowsOneBannerAndCountsEachRoundOnce) {
     EXPECT_FALSE(app.Shows("Push"));
     using enum HandOutcome;
     EXPECT_THAT(static_cast<Tally&>(StatsPort::Get()).outcomes,
-                ElementsAre(Win, Win, Lose, Lose, Lose, Lose, Draw));
+                ElementsAre(Win, Win, Lose, Lose, Draw));
   });
 }
 

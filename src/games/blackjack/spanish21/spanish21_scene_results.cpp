@@ -326,12 +326,10 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await Beat(1.3);
   }
   co_await marking;
-  // A loss names the ante and the raise that it cost.
-  const Decimal staked = GetRound().StakeOn(bets[0]) + GetRound().StakeOn(bets[1]);
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,
-                      Returned(bets), 0, staked);
+                      Returned(bets));
   // The raise is paid a moment after the ante.
   if (const Decimal anteWin = GetRound()[bets[0]].Net(); anteWin > 0) {
     _chipController.AddChipWin(bets[0], anteWin);

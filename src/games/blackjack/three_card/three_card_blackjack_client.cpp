@@ -31,7 +31,6 @@ CardHandCompareResult OutcomeOf(BlackjackResult result) {
 ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
-  _loseBannerNamesLoss = true;
   // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
   _trailStaysAtDeal = true;
 }
@@ -150,7 +149,7 @@ Sequence ThreeCardBlackjackClient::AnimFold() {
   _cardController.FadeOutUserCard();
   Collect(MAIN_BETS);
   co_await Beat(1);
-  co_await ShowBanner(CardHandCompareResult::Lose, 0, 0, GetRound()[Ante].stake);
+  co_await ShowBanner(CardHandCompareResult::Lose, 0);
   co_await Beat(2);
 }
 

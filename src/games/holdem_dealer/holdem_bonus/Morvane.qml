@@ -7,6 +7,7 @@ HoldemTable {
     title: "Texas Hold'em Bonus"
     motto: "Ante pays on a straight or better"
     winArea: Qt.rect(1420, 416, 360, 66)
+    hintJump: 10
 
     BonusSpot { id: bonusSpot; at: Qt.point(442, 636); text: "Bonus"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(584, 680); text: "Six Card"; side: true; winFelt: table.winArea }

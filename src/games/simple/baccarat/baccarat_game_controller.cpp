@@ -235,8 +235,7 @@ Sequence BaccaratGameController::AnimEndGame(BaccaratCoup coup) {
     co_await Beat(0.95);
     _chipController.MoveAllChipToUser(true);
   } else {
-    // The banker's win costs the wager, which the banner names; a tie bet lost with it is not.
-    _gameResultPanel.ShowLose(_gameType, {}, coup.winMoney);
+    _gameResultPanel.ShowLose(_gameType);
     SoundManager::PlayLostSound();
     co_await Beat(0.5);
     _chipController.MoveAllChipToDealer();

@@ -115,14 +115,13 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
   if (showdown.anteBonusWin > 0) co_await AnimBonusWin(AnteBonus, showdown.anteBonusPay, 1.2);
 }
 
-// A win nets four antes; the lose banner names the five antes of the hand, bonus or not. The banner
-// alone tells the result, with no sound of its own, and a won hand's chips go home without its
-// winnings laid beside them. The chips set off half a second after the banner, and the cards half
-// a second after them.
+// A win nets four antes. The banner alone tells the result, with no sound of its own, and a won
+// hand's chips go home without its winnings laid beside them. The chips set off half a second after
+// the banner, and the cards half a second after them.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
-    _gameResultPanel.ShowLose(_gameType, {}, 5 * ante);
+    _gameResultPanel.ShowLose(_gameType);
   } else if (result == CardHandCompareResult::Win) {
     _gameResultPanel.ShowWin(_gameType, 4 * ante, _wonAmountTime, GetWinTier(4 * ante));
   } else {

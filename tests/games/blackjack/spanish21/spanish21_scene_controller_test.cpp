@@ -896,7 +896,7 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
     EXPECT_FALSE(app.CanTap("stand"));
     app.Play({"play"});
     EXPECT_EQ(app.Bankroll(), 1000 + 10);
-    // A loss names the ante and the raise.
+    // The lose banner names no amount.
     app.Cards(Ids("Th 7h 2s 5c 9d 7d"));
     app.Play({"rebet"});
     app.Tap("play");
@@ -905,7 +905,8 @@ TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
       app.Wait(0.05);
       namesLoss |= app.Shows("-20");
     }
-    EXPECT_TRUE(namesLoss);
+    EXPECT_FALSE(namesLoss);
+    EXPECT_EQ(app.Bankroll(), 1000 + 10 - 20);
   });
 }
 

@@ -408,6 +408,7 @@ TEST(MvSceneController, TheSingleGameEditionHintsAtTheBetterButton) {
   RunApp({.game = "Morvane"}, [](lab::Driver& app) {
     if (!app.CanTap("chip3")) app.Play({"OK"});
     const Node bar = BaseGameScene::Instance->Find("actionBar");
+    EXPECT_EQ(bar.Get("hintJump").AsDouble(), 10);
     const std::pair<const char*, const char*> hints[] = {
         {"7s 2d", "fold"}, {"4s 3d", "fold"}, {"8s 2d", "bet"}, {"7s 2s", "bet"}, {"2s 2d", "bet"}};
     for (const auto& [hole, hint] : hints) {
