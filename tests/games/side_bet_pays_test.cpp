@@ -15,9 +15,19 @@ bool ShowsPays(const std::string& title) {
   return false;
 }
 
-// A side bet switched off in the settings is not offered, and leaves the pay table with it; a
-// variant's own bets come and go with the variant.
-TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
+// Opens the settings, plays the variant's tab when one is given, flips the option and closes.
+void SwitchOff(lab::Driver& app, const std::vector<std::string>& variant, const char* option) {
+  app.Play({"settings"});
+  if (!variant.empty()) {
+    app.Play({"changeVariant", variant.front(), "confirm"});
+    app.Settle();
+  }
+  app.Play({option, "close"});
+}
+
+// A side bet switched off in the settings is no longer offered, but its pays stay on the pay
+// table: the table lists every pay of the game as it is played.
+TEST(SideBetPays, StayOnThePayTableWithTheirSwitchOff) {
   const struct {
     const char* table;
     std::vector<std::string> variant;
@@ -28,40 +38,60 @@ TEST(SideBetPays, LeaveThePayTableWithTheirSwitch) {
       {"CrazyFourPoker", {}, "optionSixCardBet", "Six Card"},
       {"CrissCrossPoker", {}, "optionFiveCardBonus", "Five Card Bonus"},
       {"FourCardPoker", {}, "optionAceUpBet", "Ace Up"},
+      {"FourCardPoker", {}, "optionSixCardBet", "Six Card"},
       {"FourCardPoker", {"tab1"}, "optionPrimeBet", "Prime"},
       {"FourCardPoker", {"tab2"}, "optionPocketPairBet", "Pocket Pair"},
+      {"NineCardFortuneFlush", {}, "optionFirst3Bet", "First 3"},
       {"NineCardFortuneFlush", {}, "optionPlayers6Bet", "Player's 6"},
+      {"NineCardFortuneFlush", {}, "option9CardBonus", "9 Card Bonus"},
+      {"LetItRide", {}, "optionThreeCardBet", "Three Card Bonus"},
+      {"LetItRide", {}, "optionFiveCardBet", "Five Card Bonus"},
+      {"LetItRide", {}, "optionSixCardBet", "Six Card Bonus"},
+      {"MisStud", {}, "optionThreeCardBet", "3 Card Bonus"},
+      {"MisStud", {}, "optionSixCardBet", "6 Card Bonus"},
   };
   for (const auto& [table, variant, option, section] : cases) {
     SCOPED_TRACE(std::string(table) + " " + option);
     RunApp({.table = table}, [&](lab::Driver& app) {
-      app.Play({"settings"});
-      if (!variant.empty()) {
-        app.Play({"changeVariant", variant.front(), "confirm"});
-        app.Settle();
-      }
-      app.Play({"close"});
-      EXPECT_TRUE(ShowsPays(section));
-
-      app.Play({"settings", option, "close"});
-      EXPECT_FALSE(ShowsPays(section));
-      app.Play({"settings", option, "close"});
+      SwitchOff(app, variant, option);
       EXPECT_TRUE(ShowsPays(section));
     });
   }
 }
 
-// The sections of one variant's side bets are not shown at another.
+// Caribbean Stud's pay table lists the raise and the six-card bonus; the Power Play pays as the
+// rules page says, with no section of its own.
+TEST(SideBetPays, CaribbeanStudListsTheRaiseAndTheSixCardBonus) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver&) {
+    EXPECT_TRUE(ShowsPays("Raise"));
+    EXPECT_TRUE(ShowsPays("Six Card"));
+    EXPECT_FALSE(ShowsPays("Power Play"));
+  });
+}
+
+// Each Four Card Poker variant lists its own side bets; the six-card rows stay in every variant,
+// No Flop Pineapple's too, which has no six-card bet.
 TEST(SideBetPays, FollowTheVariant) {
-  RunApp({.table = "FourCardPoker"}, [](lab::Driver& app) {
-    EXPECT_TRUE(ShowsPays("Ace Up"));
-    EXPECT_FALSE(ShowsPays("Ace Baby"));
-    app.Play({"settings", "changeVariant", "tab1", "confirm"});
-    app.Settle();
-    app.Play({"close"});
-    EXPECT_FALSE(ShowsPays("Ace Up"));
-    EXPECT_TRUE(ShowsPays("Ace Baby"));
-    EXPECT_TRUE(ShowsPays("Bad Beat, on a loss"));
+  const struct {
+    const char* tab;
+    std::vector<std::string> shown;
+    std::vector<std::string> hidden;
+  } variants[] = {
+      {nullptr, {"Ace Up", "Six Card"}, {"Ace Baby", "Prime", "Pocket Pair"}},
+      {"tab1", {"Ace Baby", "Prime", "Bad Beat, on a loss", "Six Card"}, {"Ace Up", "Pocket Pair"}},
+      {"tab2", {"Pocket Pair", "Six Card"}, {"Ace Up", "Ace Baby", "Prime"}},
+  };
+  RunApp({.table = "FourCardPoker"}, [&](lab::Driver& app) {
+    for (const auto& [tab, shown, hidden] : variants) {
+      SCOPED_TRACE(tab ? tab : "Standard");
+      if (tab) {
+        app.Play({"settings", "changeVariant", tab, "confirm"});
+        app.Settle();
+        app.Play({"close"});
+      }
+      for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
+      for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
+    }
   });
 }
 
@@ -93,12 +123,7 @@ TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
   for (const auto& [variant, option, shown, hidden] : cases) {
     SCOPED_TRACE(option);
     RunApp({.table = "HighCardFlush"}, [&](lab::Driver& app) {
-      app.Play({"settings"});
-      if (!variant.empty()) {
-        app.Play({"changeVariant", variant.front(), "confirm"});
-        app.Settle();
-      }
-      app.Play({option, "close"});
+      SwitchOff(app, variant, option);
       for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
       for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
     });

@@ -62,6 +62,12 @@ class PayoutSection {
   // A lit row scrolls the list to this place, 0 the top and 1 the bottom, rather than to itself,
   // unless the row would be out of sight there.
   void SetScrollPlace(double fraction) { _scrollPlace = fraction; }
+  // A lit row scrolls the list to the section's first row, or to the row of `outcome`, rather
+  // than to itself.
+  void SetScrollRow(std::optional<Key> outcome = std::nullopt) {
+    _scrollsToRow = true;
+    _scrollRow = std::move(outcome);
+  }
 
   // The outcome's own row, else the losing row.
   PayoutTableItem Item(const Key& outcome) const {
@@ -81,8 +87,9 @@ class PayoutSection {
   // The same in the look of a win or of a loss, as for a row that returns the stakes.
   void ShowHightLightAs(const Key& outcome, bool isWin, bool willReset = true) {
     _panel.HightlightItem(Item(outcome), isWin, willReset);
-    _scrollPlace ? _panel.ScrollTo(*_scrollPlace, Item(outcome))
-                 : _panel.ScrollToItem(Item(outcome));
+    if (_scrollPlace) return _panel.ScrollTo(*_scrollPlace, Item(outcome));
+    if (!_scrollsToRow) return _panel.ScrollToItem(Item(outcome));
+    _scrollRow ? _panel.ScrollToItem(Item(*_scrollRow)) : ScrollToFirstRow();
   }
   // Brings the section's first row to view, so that it is read from its head.
   void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
@@ -101,6 +108,8 @@ class PayoutSection {
   std::vector<PayoutTableItem> _rows;
   PayoutTableItem _lost;
   std::optional<double> _scrollPlace;
+  bool _scrollsToRow = false;
+  std::optional<Key> _scrollRow;
   bool _isFilled = false;
 };
 

@@ -11,6 +11,7 @@
 #include "app/widgets/poker_payout_section.h"
 #include "app/widgets/speed_panel_controller.h"
 #include "app/widgets/user_money_panel.h"
+#include "engine/ui/controls.h"
 #include "support/stage.h"
 
 namespace quenby {
@@ -233,6 +234,32 @@ TEST(PayoutPanel, ShowsLightsAndScrollsToTheRowThatPays) {
     EXPECT_FALSE(app.Shows(" to 1"));
     app.Play({"openPays"});
     EXPECT_TRUE(app.Shows("250 to 1") && app.Shows("66 to 1"));
+  });
+}
+
+// A lit row scrolls the list to itself, or where its section asks, to its head or to a row of its
+// own choosing.
+TEST(PayoutPanel, ScrollsToTheLitRowOrTheRowItsSectionNames) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const auto name = [](int key) { return "Row " + std::to_string(key); };
+    std::vector<PayTable<int>::Row> rows;
+    for (int key = 9; key > 0; --key) rows.push_back({key, key});
+    const PayTable<int> pays(rows);
+    PayoutSection<int> own(panel, "Own", pays, name), head(panel, "Head", pays, name),
+        named(panel, "Named", pays, name), last(panel, "Last", pays, name);
+    head.SetScrollRow();
+    named.SetScrollRow(6);
+    const ScrollView list(frame.Find("payList"));
+    const auto scrollsTo = [&](PayoutSection<int>& section, PayoutTableItem row) {
+      section.ShowHightLight(2);
+      app.Settle();
+      return std::abs(list.Fraction() - list.FractionOf(row)) < 0.01;
+    };
+    EXPECT_TRUE(scrollsTo(own, own.Item(2)));
+    EXPECT_TRUE(scrollsTo(head, head.Item(9)));
+    EXPECT_FALSE(scrollsTo(head, head.Item(2)));
+    EXPECT_TRUE(scrollsTo(named, named.Item(6)));
   });
 }
 

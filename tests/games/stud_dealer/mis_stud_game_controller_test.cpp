@@ -8,6 +8,7 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/scenes.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
@@ -102,13 +103,25 @@ TEST(MisStudGameController, BigRaiseTurnsBothSharedCardsAtTheirPace) {
   });
 }
 
-int FramedCards(const Node& node) {
+// The cards lit as won, or with `frame` "enemyFrame" those lit as lost; with `leastAlpha` only
+// those whose frame is at least that strong.
+int FramedCards(const Node& node, const char* frame = "userFrame", double leastAlpha = 0) {
   int framed = 0;
   for (const Node& child : node.Children()) {
     if (!child.IsShown()) continue;
-    framed += child.Name() == "card" ? child.Find("userFrame").IsShown() : FramedCards(child);
+    if (child.Name() != "card") {
+      framed += FramedCards(child, frame, leastAlpha);
+      continue;
+    }
+    const Node shown = child.Find(frame);
+    framed += shown.IsShown() && shown.Alpha() >= leastAlpha;
   }
   return framed;
+}
+
+// The cards fully lit, as won or as lost.
+int LitCards(const char* frame = "userFrame") {
+  return FramedCards(BaseGameScene::Instance->GetNode(), frame, 0.99);
 }
 
 // Deals these cards to an ante of 25 and raises one ante on each street.
@@ -320,6 +333,89 @@ TEST(MisStudGameController, FlushRushDimsAtItsPaceTwiceOver) {
   });
 }
 
+// What is lit stays lit: All Or Nothing's four cards until the hand's rating dims them one by one,
+// a rating and its name through the raise that follows until the street's own takes over, and
+// through a fold.
+TEST(MisStudGameController, LitCardsStayLitUntilTheNextRatingTakesOver) {
+  AtTable([](lab::Driver& app) {
+    ChangeVariant(app, "Flush Variant");
+    app.Cards(Ids("Ah 3h 4h 5h 6c 9c Qc"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet"});
+    app.Tap("noBet");
+    std::vector<int> counts;
+    for (int step = 0; step < 800 && !app.CanTap("raise"); ++step) {
+      const int framed = LitCards();
+      if (counts.empty() || counts.back() != framed) counts.push_back(framed);
+      app.Wait(0.02);
+    }
+    ASSERT_GE(counts.size(), 9U);
+    EXPECT_EQ(std::vector(counts.begin(), counts.begin() + 9),
+              (std::vector<int>{0, 1, 2, 3, 4, 3, 2, 1, 0}));
+
+    const Node named = Scenes::Root().Find("userHand");
+    ASSERT_TRUE(named.IsShown());
+    app.Tap("raise");
+    app.Wait(0.5);
+    EXPECT_EQ(LitCards(), 4);
+    EXPECT_TRUE(named.IsShown());
+    app.Settle();
+    app.Tap("fold");
+    app.Wait(0.1);
+    EXPECT_EQ(LitCards(), 4);
+    app.Settle();
+  });
+  // A folded hand's cards stay lit as lost after its name goes, until they are taken.
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("2s 7c 9d Jh 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    const Node named = Scenes::Root().Find("userHand");
+    SecondsUntil(app, [&] { return named.IsShown(); });
+    SecondsUntil(app, [&] { return !named.IsShown(); });
+    app.Wait(0.3);
+    ASSERT_FALSE(CardsOnScreen().empty());
+    EXPECT_GT(LitCards("enemyFrame"), 0);
+    app.Settle();
+  });
+}
+
+// The trail stays on a street raised until its card has turned, on the street folded, and on the
+// six-card bonus through its result, until betting opens at the ante.
+TEST(MisStudGameController, TheTrailStaysOnItsSpotUntilTheNextStepTakesIt) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise1");
+    app.Wait(0.5);
+    EXPECT_TRUE(TrailCircles("thirdStreetSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("fourthStreetSpot"));
+    app.Tap("fold");
+    app.Wait(0.5);
+    EXPECT_TRUE(TrailCircles("fourthStreetSpot"));
+    app.Settle();
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+  });
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("2s 7c 9d Jh 4c Kd"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal"});
+    app.Settle();
+    app.Tap("fold");
+    std::vector<std::string> marked;
+    for (int step = 0; step < 800; ++step) {
+      const std::string spot = MarkedSpot({"sixCardSpot", "anteSpot"});
+      if (marked.empty() || marked.back() != spot) marked.push_back(spot);
+      if (app.CanTap("chipStrip")) break;
+      app.Wait(0.05);
+    }
+    const auto onBonus = std::ranges::find(marked, "sixCardSpot");
+    ASSERT_NE(onBonus, marked.end());
+    EXPECT_EQ(std::vector(onBonus, marked.end()),
+              (std::vector<std::string>{"sixCardSpot", "anteSpot"}));
+  });
+}
+
 // Each bonus's win panel shows its winnings with the stake, and each is named before it is paid.
 TEST(MisStudGameController, TellsEachBonusBeforeItIsPaid) {
   AtTable([](lab::Driver& app) {
@@ -464,6 +560,25 @@ TEST(MisStudGameController, ScrollsThePaysToEachSectionsPlace) {
     EXPECT_EQ(threeCardPlace("2c 7d 9h 9s 4s"), 1) << "a pair";
     EXPECT_THAT(threeCardPlace("2c 7d Qs Ks As"), testing::AllOf(testing::Gt(0), testing::Lt(1)))
         << "a mini royal";
+
+    // The six-card table is shown from its head, though its last row lights.
+    const auto sixCardRows = [] {
+      for (const Node& group :
+           BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+        if (group.Get("title").AsString() == "6 Card Bonus") return group.Children();
+      }
+      return std::vector<Node>{};
+    };
+    app.Cards(Ids("2c 7d 9h 9s 4s Kd"));
+    app.Play({"chip3", "ok", "noBet", "enterBet", "chip2", "deal", "raise1", "raise1"});
+    app.Tap("raise1");
+    for (int step = 0; step < 800 && !sixCardRows().back().Get("lost").AsBool(); ++step) {
+      app.Wait(0.05);
+    }
+    app.Wait(1);
+    ASSERT_TRUE(sixCardRows().back().Get("lost").AsBool());
+    EXPECT_NEAR(pays.Fraction(), pays.FractionOf(sixCardRows()[1]), 0.01);
+    app.Settle();
 
     ChangeVariant(app, "Flush Variant");
     app.Cards(Ids("Ah 3h 4c 5h 6c 9c Qc"));

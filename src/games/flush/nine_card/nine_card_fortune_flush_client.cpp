@@ -55,12 +55,6 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   }
 }
 
-void NineCardFortuneFlushClient::ApplyOptions() {
-  _payoutTable.SetOffered(First3, _settingPanel.EnableFirst3Bet());
-  _payoutTable.SetOffered(Player6, _settingPanel.EnablePlayer6Bet());
-  _payoutTable.SetOffered(NineCardBonus, _settingPanel.EnableBonus9Bet());
-}
-
 BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
   // Without different bets a side bet is a question, and yes lays the ante's amount, or nothing
   // when the bankroll is short of it. Rebet wants the remembered side bets in the bankroll even

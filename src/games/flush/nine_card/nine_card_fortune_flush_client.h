@@ -18,7 +18,6 @@ class NineCardFortuneFlushClient : public SpotTableScene,
  private:
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override;
-  void ApplyOptions() override;
   // Each hand begins with the colour, unless it rebets by itself.
   void OpenBetting() override;
   // A chip tapped while the colour is asked plays the last colour.

@@ -94,11 +94,6 @@ void NineCardFortuneFlushPayoutTable::ShowHightLight(NineCardFortuneFlushBetting
   _panel.ScrollToItem(section.rows.Item(lowest));
 }
 
-void NineCardFortuneFlushPayoutTable::SetOffered(NineCardFortuneFlushBettingPhase bet,
-                                                 bool offered) {
-  SectionOf(bet).rows.SetActive(offered);
-}
-
 NineCardFortuneFlushPayoutTable::Section& NineCardFortuneFlushPayoutTable::SectionOf(
     NineCardFortuneFlushBettingPhase bet) {
   switch (bet) {

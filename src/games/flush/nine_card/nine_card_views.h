@@ -43,8 +43,6 @@ class NineCardFortuneFlushPayoutTable {
 
   // Lights the row that a group of this length earns; a length below every row lights nothing.
   void ShowHightLight(NineCardFortuneFlushBettingPhase bet, int length);
-  // A side bet that is not offered leaves the table.
-  void SetOffered(NineCardFortuneFlushBettingPhase bet, bool offered);
 
  private:
   struct Section {

@@ -83,9 +83,6 @@ void CrazyFourSceneController::ApplyOptions() {
   _server.SetSixCardPays(sixCardPays);
   _payoutTable.queenUp.SetPays(queenUpPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  // A side bet that is switched off leaves the pay table too.
-  _payoutTable.queenUp.SetActive(_settingPanel.EnableQueenUp());
-  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
 }
 
 Sequence CrazyFourSceneController::HandleStartGame(CrazyFourDeal deal) {

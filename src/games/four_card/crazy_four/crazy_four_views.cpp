@@ -27,6 +27,8 @@ CrazyFourPayoutTable::CrazyFourPayoutTable(PayoutPanelController& panel)
               "Other"),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
   superBonus.LostItem().SetPayText("Push");
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
 }
 
 std::string GetSuperBonusRowName(CrazyFourPokerSuperBonusWinType winType) {

@@ -225,11 +225,6 @@ void CrissCrossSceneController::CleanUp(RoundEnd how) {
   CloseRound(how);
 }
 
-// The bonus leaves the pay table while it is switched off.
-void CrissCrossSceneController::ApplyOptions() {
-  _payoutTable.fiveCard.SetActive(_settingPanel.EnableFiveCard());
-}
-
 void CrissCrossSceneController::OpenBetting() {
   if (!_isHandOnFelt) return OpenBets();
   if (_clearsFeltItself) {

@@ -17,7 +17,6 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
   void OpenBetting() override;
-  void ApplyOptions() override;
 
   Sequence AnimStartGame(CardIds community, CardIds user) override;
   Sequence AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount, Decimal ante) override;

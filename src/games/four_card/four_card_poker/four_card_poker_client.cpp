@@ -131,12 +131,6 @@ void FourCardPokerClient::ApplyOptions() {
   _payoutTable.aceUp.SetPays(aceUpPays);
   _payoutTable.aceBaby.SetPays(aceBabyPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  // The side bets that this variant offers and the player has on; the others leave the pay table.
-  _payoutTable.aceUp.SetActive(_settingPanel.EnableAceUp());
-  _payoutTable.aceBaby.SetActive(_settingPanel.EnableAceBaby());
-  _payoutTable.prime.SetActive(_settingPanel.EnablePrime());
-  _payoutTable.pocketPair.SetActive(_settingPanel.EnablePocketPair());
-  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
 }
 
 void FourCardPokerClient::RequestStartGame(const Stakes& stakes) {

@@ -115,6 +115,8 @@ FourCardPokerPayoutTable::FourCardPokerPayoutTable(PayoutPanelController& panel)
           ""),
       pocketPair(panel, "Pocket Pair", POCKET_PAIR_PAYS, GetPocketPairRowName, "Other"),
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
   // The ante bonuses are paid in antes beside the ante, and never take a stake.
   for (const auto& [type, pay] : FOUR_CARD_BONUS_PAYS) {
     anteBonus.Item(type).SetPayText(pay.ToString() + "× ante");
@@ -128,10 +130,14 @@ FourCardPokerPayoutTable::FourCardPokerPayoutTable(PayoutPanelController& panel)
 }
 
 void FourCardPokerPayoutTable::ChangeVariant(FourCardPokerVariant variant) {
+  aceUp.SetActive(variant == FourCardPokerVariant::Standard);
   anteBonus.SetActive(variant == FourCardPokerVariant::Standard);
+  aceBaby.SetActive(variant == FourCardPokerVariant::Prime);
+  prime.SetActive(variant == FourCardPokerVariant::Prime);
   badBeat.SetActive(variant == FourCardPokerVariant::Prime);
   copy.SetActive(variant == FourCardPokerVariant::Prime);
   pineappleBonus.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
+  pocketPair.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
 }
 
 NoFlopPineappleDiscardPanel::NoFlopPineappleDiscardPanel(Node node) : View(node) {

@@ -40,7 +40,7 @@ class FourCardPokerCardController : public BestFourCardController {
 struct FourCardPokerPayoutTable {
   explicit FourCardPokerPayoutTable(PayoutPanelController& panel);
 
-  // Shows the bonuses of the variant; the side bets follow the options.
+  // Shows the side bets and bonuses of the variant; the six-card rows stay whatever the variant.
   void ChangeVariant(FourCardPokerVariant variant);
 
   PayoutSection<FourCardPokerAceUPWinType> aceUp;

@@ -42,6 +42,9 @@ void CardViewController::ShowHighestSixCardPlayer(const CardHand& hand, bool isW
 PokerMVPayoutTable::PokerMVPayoutTable(PayoutPanelController& panel)
     : bonus(panel, "Bonus", MV_BONUS_PAYS, GetHoleCardRowName, ""),
       c5(panel, "C5", MV_C5_PAYS),
-      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
+}
 
 }  // namespace quenby

@@ -16,8 +16,8 @@ const UltimateVariantTexts& GetVariantTexts(UltimateTexasHoldemVariant variant) 
       {.playingName = "Jackpot Hold'em",
        .lettering = "Jackpot Hold'em",
        .motto = "The first board card is dealt face up",
-       // Its spot keeps the blind's name; only its pays and its win say X-tra.
-       .blind = {"BLIND", "X-TRA", "X-tra Win +"},
+       // The blind lies on the felt's X-tra area.
+       .blind = {"X-TRA", "X-TRA", "X-tra Win +"},
        .trips = {"Player bonus",
                  "PLAYER BONUS",
                  "Player Bonus Win +",

@@ -84,6 +84,8 @@ UltimateTexasHoldemPayout::UltimateTexasHoldemPayout(PayoutPanelController& pane
   naturalTrips.SetRowsTitle(GetVariantTexts(DjWild).trips.rows);
   blind.LostItem().SetPayText("Push");
   djWildBlind.LostItem().SetPayText("Push");
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
 }
 
 void UltimateTexasHoldemPayout::UpdatePayoutTable(const UltimatePays& pays,

@@ -87,7 +87,6 @@ void PokerStudController::ApplyOptions() {
   const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
   _server.SetSixCardPays(sixCardPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  _payoutTable.powerPlay.SetActive(_settingPanel.EnablePowerPlay());
 }
 
 void PokerStudController::RequestStartGame(const Stakes& stakes) {

@@ -126,11 +126,10 @@ void PokerStudSwitchCardPanel::UpdateText() {
 PokerStudPayoutTable::PokerStudPayoutTable(PayoutPanelController& panel)
     : raise(panel, "Raise", POKER_STUD_RAISE_PAYS, RaiseRowName, "Lose",
             CardHandRank::HIGH_CARD_RANK),
-      powerPlay(
-          panel, "Power Play",
-          PayTable<int>{{CardHandRank::ONE_PAIR_RANK, POKER_STUD_POWER_PLAY_PAYS}},
-          [](int) { return std::string("Win, dealer pair or better"); }, "Other"),
-      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
+}
 
 void PokerStudPayoutTable::ShowHightLight(const CardHand& hand) {
   raise.ShowHightLight(PokerStudRaiseRow(hand.HandRank()));

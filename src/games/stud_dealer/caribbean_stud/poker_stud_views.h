@@ -60,7 +60,6 @@ struct PokerStudPayoutTable {
   void ShowHightLight(const CardHand& hand);
 
   PayoutSection<int> raise;
-  PayoutSection<int> powerPlay;
   HandPayoutSection sixCard;
 };
 

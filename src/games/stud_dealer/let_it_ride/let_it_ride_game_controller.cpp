@@ -66,9 +66,6 @@ void LetItRideGameController::ApplyOptions() {
   _server.SetSixCardPays(sixCardPays);
   _payoutTable.threeCard.SetPays(threeCardPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  _payoutTable.threeCard.SetActive(_settingPanel.EnableThreeCardBet());
-  _payoutTable.fiveCard.SetActive(_settingPanel.EnableFiveCardBet());
-  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
 }
 
 void LetItRideGameController::RequestStartGame(const Stakes& stakes) {

@@ -61,6 +61,9 @@ LetItRidePayoutTable::LetItRidePayoutTable(PayoutPanelController& panel)
       threeCard(panel, "Three Card Bonus", SharedOptions::ThreeCardPays().Chosen(),
                 HandPayoutSection::Scale::ThreeCard),
       fiveCard(panel, "Five Card Bonus", FIVE_CARD_BONUS_PAYS),
-      sixCard(panel, "Six Card Bonus", SharedOptions::SixCardPays().Chosen()) {}
+      sixCard(panel, "Six Card Bonus", SharedOptions::SixCardPays().Chosen()) {
+  // A lit six-card row shows the six-card table from its head.
+  sixCard.SetScrollRow();
+}
 
 }  // namespace quenby

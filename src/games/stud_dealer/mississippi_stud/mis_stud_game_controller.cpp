@@ -93,8 +93,6 @@ void MisStudGameController::ApplyOptions() {
   const PayTable<int> sixCardPays = SharedOptions::SixCardPays().Chosen();
   _server.SetSixCardPays(sixCardPays);
   _payoutTable.sixCard.SetPays(sixCardPays);
-  _payoutTable.threeCard.SetActive(_settingPanel.EnableThreeCardBet());
-  _payoutTable.sixCard.SetActive(_settingPanel.EnableSixCardBet());
 }
 
 void MisStudGameController::RequestStartGame(const Stakes& stakes) {
@@ -123,9 +121,8 @@ Sequence MisStudGameController::AnimAllOrNothingResult(MisStudFlushRushAllOrNoth
         [this, type = result.winType] { _payoutTable.allOrNothing.ShowHightLightAs(type, true); });
   const std::string text = GetAllOrNothingText(result.winType);
   const SideBetReveal reveal{AllOrNothing, text, text, GetRound()[AllOrNothing].Net()};
+  // Its cards and its row stay lit until the hand's own rating takes over.
   co_await RevealSideBet(InStacksOfStake(reveal), ALL_OR_NOTHING_REVEAL);
-  _payoutPanel.ResetHightLight();
-  _cardController.ResetHightLight();
   MoveTrailTo(DecisionPhase());
 }
 
@@ -169,7 +166,6 @@ void MisStudGameController::OfferDecision() {
   const auto raise = [this, ante](int count) {
     const std::string name = "raise" + std::to_string(count);
     return Choice::Bet(name, "Raise " + std::to_string(count) + "×", ante * count, [this, count] {
-      _trail.Dissmiss();
       Variant() == BigRaiseStud ? _server.RequestBetStreetBigRaise(count)
                                 : _server.RequestBetStreet(count);
     });
@@ -192,10 +188,8 @@ void MisStudGameController::OfferDecision() {
     }
     case FlushRush: {
       static const ButtonSlots SLOTS{"fold", "raise"};
-      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante, [this] {
-                              _trail.Dissmiss();
-                              _server.RequestRaiseFlushRush();
-                            })});
+      _buttons.Show(SLOTS, {fold, Choice::Bet("raise", "Raise", ante,
+                                              [this] { _server.RequestRaiseFlushRush(); })});
       break;
     }
   }
@@ -239,9 +233,8 @@ void MisStudGameController::OnTriggerHint() {
 
 Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
   _isTurning = true;
+  // What is lit and named stays so until the street's own rating takes over.
   _buttons.HideAll();
-  _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   ShowRaise(RaiseSpot(street), street.betCount);
   if (_server.GetVariant() == FlushRush) {
     // The street's cards turn a moment apart, and their rating is named as it lights.
@@ -254,8 +247,6 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     // The last street's rating is named before the hand's result.
     co_await ShowFlushRushHand(street.shown, false, 0);
     co_await Beat(0.3);
-    _isTurning = false;
-    if (!GetRound().IsOpen()) co_return;
   } else {
     co_await Beat(1.03);
     if (_server.GetVariant() == BigRaiseStud) {
@@ -264,9 +255,13 @@ Sequence MisStudGameController::AnimBetStreet(MisStudStreet street) {
     } else {
       co_await _cardController.ShowCards(street.firstCard, street.shown);
     }
-    _isTurning = false;
-    // The last raise has ended the hand, whose result follows.
-    if (!GetRound().IsOpen()) co_return;
+  }
+  _isTurning = false;
+  // The last raise has ended the hand, whose result follows; the trail stays on the street raised
+  // until then.
+  if (!GetRound().IsOpen()) {
+    _trail.Dissmiss();
+    co_return;
   }
   MoveTrailTo(DecisionPhase());
   OfferDecision();
@@ -287,7 +282,6 @@ Sequence MisStudGameController::AnimEndGame(MisStudEnd end) {
 }
 
 Sequence MisStudGameController::AnimMainResult(MisStudEnd end) {
-  _trail.Dissmiss();
   co_await Beat(2);
   co_await AnimWinJackpot();
   const Result outcome = end.payOut > 0   ? Result::Win
@@ -364,11 +358,10 @@ Sequence MisStudGameController::LayMainWinnings(MisStudEnd end) {
   }
 }
 
+// The trail stays on the street folded, unless the six-card bonus takes it, until betting opens.
 Sequence MisStudGameController::AnimFold(MisStudEnd end) {
-  _trail.Dissmiss();
   ReportFold();
   _userHandRankItem.Dissmiss();
-  _cardController.ResetHightLight();
   co_await Beat(0.2);
   Collect(MAIN_BETS);
   const bool hasSideBets = IsStaked(ThreeCardBonus) || IsStaked(SixCardBonus);
@@ -391,7 +384,6 @@ Sequence MisStudGameController::AnimFold(MisStudEnd end) {
     }
     co_await Beat(1.75);
     _userHandRankItem.Dissmiss();
-    _cardController.ResetHightLight();
   }
   co_await AnimWinJackpot();
 }
@@ -434,8 +426,8 @@ Sequence MisStudGameController::AnimSixCardResult(SixCardBonusResult sixCard) {
   _payoutTable.sixCard.HightLight(sixCard.hand);
   co_await Beat(1);
   const SideBetReveal reveal{SixCardBonus, {}, "No six card bonus win"};
+  // The trail stays on the bonus until betting opens at the ante.
   co_await RevealSideBet(InStacksOfStake(reveal), SIX_CARD_REVEAL);
-  _trail.Dissmiss();
   if (drawsCard) co_await _cardController.MoveSixthCardToPot();
 }
 

@@ -132,13 +132,15 @@ MisStudPayoutTable::MisStudPayoutTable(PayoutPanelController& panel)
   for (LoneHandPayoutSection* section : {&standard, &bigRaise}) {
     section->Item(CardHandRank::ONE_PAIR_RANK + CardRankNumber::Six).SetPayText("Push");
   }
-  // The hand's own rows head the list; All Or Nothing's lie a little past its middle, and the
-  // three-card bonus's, with the six-card's below them, toward its end.
+  // The hand's own rows head the list; All Or Nothing's lie a little past its middle, the
+  // three-card bonus's, with the six-card's below them, toward its end; the six-card table is
+  // shown from its head.
   standard.SetScrollPlace(0);
   bigRaise.SetScrollPlace(0);
   flushRush.SetScrollPlace(0);
   allOrNothing.SetScrollPlace(ALL_OR_NOTHING_SCROLL_PLACE);
   threeCard.SetScrollPlace(1);
+  sixCard.SetScrollRow();
 }
 
 void MisStudPayoutTable::ExecuteChangeVariant(MisStudGameVariant variant) {

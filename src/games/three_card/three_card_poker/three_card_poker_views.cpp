@@ -109,6 +109,8 @@ ThreeCardPokerPayoutTable::ThreeCardPokerPayoutTable(PayoutPanelController& pane
       sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
   // Below a flush a winning Blind is returned.
   blind.LostItem().SetPayText("Push");
+  // A lit six-card row shows the six-card table at its four of a kind.
+  sixCard.SetScrollRow(CardHandRank::FOUR_OF_KIND_RANK);
 }
 
 void ThreeCardPokerPayoutTable::ChangeVariant(ThreeCardPokerVariant variant) {

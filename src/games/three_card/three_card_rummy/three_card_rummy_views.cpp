@@ -64,7 +64,10 @@ ThreeCardRummyPayoutTable::ThreeCardRummyPayoutTable(PayoutPanelController& pane
       bonus(panel, "Bonus", RUMMY_BONUS_PAYS, BonusRowName,
             BonusRowName(ThreeCardRummyBonusBetWinType::Point13_30)),
       pairPlus(panel, "Pair Plus", RUMMY_PAIR_PLUS_PAYS, HandPayoutSection::Scale::ThreeCard),
-      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {}
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+  // A lit six-card row takes the list to its bottom.
+  sixCard.SetScrollPlace(1);
+}
 
 std::string GetPointsText(int points) {
   return std::to_string(points) + (points > 1 ? " points" : " point");

@@ -17,6 +17,7 @@ namespace {
 
 using enum UltimateTexasHoldemVariant;
 using testing::Contains;
+using testing::Not;
 
 constexpr char TABLE[] = "UltimateTexasHoldem";
 
@@ -290,14 +291,14 @@ TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSp
   });
 }
 
-// Heads Up names the blind's spot for its odds bet; Jackpot Hold'em gives the spot back its name
-// and calls only the pays X-tra.
-TEST(UltimateTexasHoldemClient, TheBlindSpotIsNamedForTheOddsInHeadsUpAlone) {
+// Heads Up names the blind's spot for its odds bet; Jackpot Hold'em lays the blind on its X-tra
+// area, named as its pays are, and no blind area is seen.
+TEST(UltimateTexasHoldemClient, TheBlindSpotIsNamedForTheOddsInHeadsUpAndXtraInJackpotHoldem) {
   AtTable(HeadUp, [](lab::Driver& app) {
     EXPECT_THAT(app.Texts(), Contains("OODS"));
     app.Play({"settings", "changeVariant", "Jackpot Hold 'Em", "confirm", "close"});
-    EXPECT_THAT(app.Texts(), Contains("BLIND"));
-    EXPECT_EQ(std::ranges::count(app.Texts(), std::string("X-TRA")), 1);
+    EXPECT_THAT(app.Texts(), Not(Contains("BLIND")));
+    EXPECT_EQ(std::ranges::count(app.Texts(), std::string("X-TRA")), 2);
   });
 }
 
