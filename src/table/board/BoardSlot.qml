@@ -33,8 +33,9 @@ TapArea {
     readonly property bool showsWinApart: winApart && win !== ""
     // "", "bet", "double", "won", "open" (won without a bet) or "lost".
     property string look: ""
-    // The seconds over which the colours give way to the next look; a quick change without them.
-    property real lookFade: 0
+    // The seconds over which the colours give way to the next look, 0 for at once; a quick change
+    // while it is below 0.
+    property real lookFade: -1
     property bool deleting: false
     // For the chips: winnings lie in the slot beside its stake, in a row this wide.
     readonly property real winSide: 0
@@ -128,6 +129,7 @@ TapArea {
         border.width: slot.look === "double" ? 4 : 2
 
         Behavior on color {
+            enabled: slot.lookFade !== 0
             ColorAnimation { duration: slot.lookFade > 0 ? slot.lookFade * 1000 : Theme.quick }
         }
     }

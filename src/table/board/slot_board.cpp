@@ -64,7 +64,8 @@ void SlotBoard::Tap(SpotId spot) {
     _chips.MoveChipToUser({spot}, false);
     _bets.Set(spot, 0);
     CountTag(spot);
-    SetLook(spot, SlotLook::Empty);
+    // A bet taken back leaves its slot bare at once.
+    FadeToEmpty(spot, 0);
     if (IsEmpty()) _isDeleting = false;
     ShowModes();
     return;
@@ -232,7 +233,7 @@ void SlotBoard::CountTag(SpotId spot) {
 
 void SlotBoard::SetLook(SpotId spot, SlotLook look) {
   const Node slot = SlotNode(spot);
-  if (look != SlotLook::Empty) slot.Set("lookFade", 0.0);
+  if (look != SlotLook::Empty) slot.Set("lookFade", -1.0);
   slot.Set("look", LOOKS[static_cast<int>(look)]);
   // A slot left empty no longer shows what it won.
   if (look == SlotLook::Empty) slot.Set("win", "");

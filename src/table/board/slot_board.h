@@ -115,7 +115,8 @@ class SlotBoard : public View {
 
   // An empty look takes the slot's win away too.
   void SetLook(SpotId spot, SlotLook look);
-  // The slot's colours fade away over `seconds` as it is left empty; the next look comes quickly.
+  // The slot's colours fade away over `seconds` as it is left empty, at once when that is 0; the
+  // next look comes quickly.
   void FadeToEmpty(SpotId spot, double seconds);
   // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
   void BlinkWon(SpotId spot, double speed);

@@ -155,6 +155,29 @@ TEST(HighCardFlushSceneController, FlushRushTurnsItsCardsAtTheirPace) {
   }
 }
 
+// A rush pays an ante on each of its three spots, then an ante more beside the ante for each
+// further time that it pays: a flush of four pays 4 to 1, so three more, the piles a beat apart.
+TEST(HighCardFlushSceneController, FlushRushPaysAnAnteASpotThenAnAnteATime) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah 3h 4h 5c 6h 9c 2d", "9s 5s 2s Td Js 3d 4s"));
+        app.Play({"chip2", "ok", "noBet", "noBet", "noBet"});
+        app.Settle();
+        app.Tap("raise");
+        app.Settle();
+        app.Tap("raise");
+        int ticks = 0;
+        const std::vector<double> shown = ChipsAppearing(app, [&] { return ++ticks > 800; });
+        const std::vector<double> gaps{0.15, 0.12, 0.12, 0.15, 0.15};
+        ASSERT_EQ(shown.size(), gaps.size() + 1);
+        for (size_t pile = 0; pile < gaps.size(); ++pile) {
+          EXPECT_NEAR(shown[pile + 1] - shown[pile], gaps[pile], 0.02) << pile;
+        }
+        app.Settle();
+      },
+      FLUSH_RUSH_TAB);
+}
+
 // The Straight variant lights the player's straight over his seven cards alone, the community
 // cards lying face down aside: dealt and turned, a second, the seven a beat apart, and 0.75 s later
 // the straight is named.

@@ -432,7 +432,8 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
   const Decimal returned = Returned(FLUSH_RUSH_BETS);
   if (!showdown.isFold && rating.payOutRate >= 0) {
     // The bigger the rush, the longer its win stands.
-    co_await AnimStandingWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
+    co_await PayRush(rating.payOutRate);
+    co_await StandWin(FLUSH_RUSH_BETS, returned, std::min(rating.payOutRate * 0.15, 2.5));
   } else {
     co_await ShowBanner(Result::Lose, returned);
     co_await Beat(1.25);
@@ -458,6 +459,23 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     ShowRating(showdown.rating);
   }
   co_await FinishHand(FLUSH_RUSH_BETS);
+}
+
+Sequence HighCardFlushSceneController::PayRush(int payOutRate) {
+  // The seconds that a pile takes to fly, by which the piles are spaced.
+  constexpr double FLIGHT = 0.3;
+  const Decimal ante = GetRound().StakeOn(Ante);
+  Chips().AddChipWin(Ante, ante);
+  co_await Beat(0.5 * FLIGHT);
+  for (const SpotId raise : {FlushRushRaise1, FlushRushRaise2}) {
+    Chips().AddChipWin(raise, ante);
+    co_await Beat(FLIGHT / 2.5);
+  }
+  // Piles past the places for winnings are left out: the chips are a picture of the win.
+  for (int pile = 0; pile < std::min(payOutRate - 1, BaseChipController::WIN_PLACES); ++pile) {
+    Chips().AddChipWin(Ante, ante);
+    co_await Beat(0.5 * FLIGHT);
+  }
 }
 
 Sequence HighCardFlushSceneController::AnimFold(HighCardFlushShowdown showdown) {

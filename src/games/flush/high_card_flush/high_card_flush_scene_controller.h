@@ -30,6 +30,9 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
 
   Sequence AnimShowdown(HighCardFlushShowdown showdown);
   Sequence AnimFlushRushEnd(HighCardFlushShowdown showdown);
+  // A rush's winnings: one ante on each of its three spots, then one for each further time the
+  // rating pays, beside the ante.
+  Sequence PayRush(int payOutRate);
   Sequence AnimFold(HighCardFlushShowdown showdown);
   Sequence AnimDealerHand(HighCardFlushShowdown showdown);
   Sequence AnimNameDealerHand(HighCardFlushShowdown showdown);

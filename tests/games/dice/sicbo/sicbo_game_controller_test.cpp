@@ -382,6 +382,22 @@ TEST(SicboGameController, TakesNoTapJustAfterABetIsTakenBack) {
   });
 }
 
+// A bet taken back leaves its slot as bare as one never bet on, from the next frame.
+TEST(SicboGameController, ASlotTakenBackIsBareAtOnce) {
+  AtTable([](lab::Driver& app) {
+    const auto plate = [](const char* slot) {
+      return Scenes::Root().Find(slot).Find("slotPlate").Get("color").AsColor();
+    };
+    app.Play({"chip3", "big", "small", "removeBets"});
+    app.Wait(0.5);
+    const auto bet = plate("big");
+    app.Tap("big");
+    app.Step();
+    EXPECT_EQ(plate("big"), plate("odd"));
+    EXPECT_NE(bet, plate("odd"));
+  });
+}
+
 TEST(SicboGameController, TheLastBetKeepsEveryOlderSlot) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big"});
