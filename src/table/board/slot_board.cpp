@@ -240,8 +240,14 @@ void SlotBoard::SetLook(SpotId spot, SlotLook look) {
 }
 
 void SlotBoard::FadeToEmpty(SpotId spot, double seconds) {
-  SlotNode(spot).Set("lookFade", seconds);
-  SetLook(spot, SlotLook::Empty);
+  FadeLook(spot, SlotLook::Empty, seconds);
+}
+
+void SlotBoard::FadeLook(SpotId spot, SlotLook look, double seconds) {
+  const Node slot = SlotNode(spot);
+  slot.Set("lookFade", seconds);
+  slot.Set("look", LOOKS[static_cast<int>(look)]);
+  if (look == SlotLook::Empty) slot.Set("win", "");
 }
 
 void SlotBoard::BlinkWon(SpotId spot, double speed) {
@@ -249,13 +255,15 @@ void SlotBoard::BlinkWon(SpotId spot, double speed) {
 }
 
 Sequence SlotBoard::AnimBlinkWon(SpotId spot, double speed) {
-  // Lit, out, lit, out, and lit for good, a fifth of a second each.
-  constexpr int PHASES = 5;
-  constexpr double PHASE = 0.2;
-  for (int phase = 0; phase < PHASES; ++phase) {
-    SetLook(spot, phase % 2 == 0 ? SlotLook::Won : SlotLook::Bet);
-    if (phase + 1 < PHASES) co_await Wait(PHASE * speed);
+  // Lit, out, lit, out and lit, each a tenth of a second's fade and a tenth's rest, then a last
+  // fifth of a second's fade to lit for good.
+  constexpr int FADES = 5;
+  constexpr double FADE = 0.1;
+  for (int fade = 0; fade < FADES; ++fade) {
+    FadeLook(spot, fade % 2 == 0 ? SlotLook::Won : SlotLook::Bet, FADE * speed);
+    co_await Wait(2 * FADE * speed);
   }
+  FadeLook(spot, SlotLook::Won, 2 * FADE * speed);
 }
 
 void SlotBoard::ShowWin(SpotId spot, Decimal winMoney) {

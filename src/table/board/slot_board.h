@@ -118,6 +118,8 @@ class SlotBoard : public View {
   // The slot's colours fade away over `seconds` as it is left empty, at once when that is 0; the
   // next look comes quickly.
   void FadeToEmpty(SpotId spot, double seconds);
+  // The slot's colours give way to `look` over `seconds`, at once when that is 0.
+  void FadeLook(SpotId spot, SlotLook look, double seconds);
   // Lights the slot as won, blinking it twice first; `speed` is the table's factor on its times.
   void BlinkWon(SpotId spot, double speed);
   // The winnings of a slot, in place of its bet; counted up where tags count.

@@ -114,6 +114,31 @@ TEST(PokerBoClient, WritesAWinLargerTheMoreItPays) {
   });
 }
 
+// A won slot blinks: lit, out, lit, out and lit, each a tenth of a second's fade and a tenth's
+// rest, and then a fifth of a second's fade to lit for good.
+TEST(PokerBoClient, AWonSlotBlinksInFadesATenthApart) {
+  RunApp({.table = "PokerBo"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Settle();
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    const Node hearts = Slot("hearts");
+    app.Play({"chip2", "hearts"});
+    app.Cards(Ids("3h 4h 5h 6s 7c"));
+    app.Tap("deal");
+    app.WaitFor([&] { return hearts.Get("look").AsString() == "won"; });
+    EXPECT_NEAR(hearts.Get("lookFade").AsDouble(), 0.1 * speed, 1e-9);
+    std::vector<std::string> looks{"won"};
+    for (int frame = 0; frame < 60; ++frame) {
+      app.Wait(1.0 / 60);
+      const std::string look = hearts.Get("look").AsString();
+      if (look != looks.back()) looks.push_back(look);
+    }
+    EXPECT_EQ(looks, (std::vector<std::string>{"won", "bet", "won", "bet", "won"}));
+    EXPECT_NEAR(hearts.Get("lookFade").AsDouble(), 0.2 * speed, 1e-9);
+    app.Settle();
+  });
+}
+
 // A won slot pays a stack for each time it pays, three at most, beside its stake. Its win has a tag
 // of its own beside the bet's, which comes up from clear and counts its way up to the win, while
 // the bet's still reads the bet, until the table is cleared.
