@@ -71,4 +71,14 @@ void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&
   EXPECT_TRUE(store.Flush());
 }
 
+void RunAtSpeedLevel(const char* table, GameType game, int level,
+                     const std::function<void(lab::Driver&)>& body) {
+  const lab::TempFolder data;
+  PrepareStore(data, [&](Store& store) {
+    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed + Utility::GetGameNameFromGameType(game),
+                 level);
+  });
+  RunApp({.table = table, .dataFolder = data.Path()}, body);
+}
+
 }  // namespace quenby

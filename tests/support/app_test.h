@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/catalogue/game_type.h"
 #include "engine/core/log.h"
 #include "engine/core/store.h"
 #include "lab/driver.h"
@@ -65,5 +66,10 @@ struct LogLines {
 
 // Writes stored values for a later RunApp on the same folder.
 void PrepareStore(const lab::TempFolder& folder, const std::function<void(Store&)>& write);
+
+// Opens `table`, the scene of `game`, with its speed stored at `level`, as a player who chose that
+// speed on an earlier visit would find it.
+void RunAtSpeedLevel(const char* table, GameType game, int level,
+                     const std::function<void(lab::Driver&)>& body);
 
 }  // namespace quenby

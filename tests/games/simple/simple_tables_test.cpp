@@ -407,12 +407,7 @@ TEST(CasinoWarTable, ALostTieBetLeavesTheBetPanelAMomentAfterItsChips) {
 // The Tie bet's notice and win panel keep their own pace: at the slowest speed the notice still
 // fades out in half a second, while the waits around it grow.
 TEST(CasinoWarTable, TheTieNoticeFadesAtOnePaceAtAnySpeed) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(
-        PlayerPrefKey::SpeedPanelCurrentSpeed + Utility::GetGameNameFromGameType(GameType::WAR), 0);
-  });
-  RunApp({.table = "CasinoWar", .dataFolder = data.Path()}, [](lab::Driver& app) {
+  RunAtSpeedLevel("CasinoWar", GameType::WAR, 0, [](lab::Driver& app) {
     app.SetBankroll(1000);
     app.Cards(Ids("7s 9h"));
     app.Play({"chip3", "ok", "enterBet", "chip1"});
@@ -708,13 +703,7 @@ double FlightOf(lab::Driver& app, int id) {
 
 // At the slowest pace the player's card still flies in its own time; the dealer's take longer.
 TEST(PokerWarTable, ThePlayersCardFliesInTheSameTimeAtAnyPace) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
-                     Utility::GetGameNameFromGameType(GameType::POKER_WAR),
-                 0);
-  });
-  RunApp({.table = "PokerWar", .dataFolder = data.Path()}, [](lab::Driver& app) {
+  RunAtSpeedLevel("PokerWar", GameType::POKER_WAR, 0, [](lab::Driver& app) {
     app.SetBankroll(1000);
     const CardIds cards = Ids("4s 9h 2c");
     app.Cards(cards);

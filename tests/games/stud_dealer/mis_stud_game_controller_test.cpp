@@ -295,13 +295,7 @@ TEST(MisStudGameController, FlushRushLightsItsCardsBeforeTheRaise) {
 // At the slowest pace Flush Rush's seven cards dim a tenth of a second apart slowed twice over, and
 // its rated cards then light a tenth apart slowed once.
 TEST(MisStudGameController, FlushRushDimsAtItsPaceTwiceOver) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
-                     Utility::GetGameNameFromGameType(GameType::MIS_STUD),
-                 0);
-  });
-  RunApp({.table = "MisStud", .dataFolder = data.Path()}, [](lab::Driver& app) {
+  RunAtSpeedLevel("MisStud", GameType::MIS_STUD, 0, [](lab::Driver& app) {
     app.Play({"settings", "optionJackpot", "close"});
     app.SetBankroll(1000);
     ChangeVariant(app, "Flush Variant");

@@ -132,26 +132,21 @@ TEST(Boston5Client, TestsTheThreeAntesWithTheBonusAndTheSecondWager) {
 // The table has no speed: a pace stored for it at the fastest changes none of its waits, and no
 // speed control is offered during a hand.
 TEST(Boston5Client, KeepsOnePaceWhateverSpeedIsStored) {
-  const lab::TempFolder data;
-  PrepareStore(data, [](Store& store) {
-    store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
-                     Utility::GetGameNameFromGameType(GameType::BOSTON_5),
-                 SpeedPanelController::TOP_LEVEL);
-  });
-  RunApp({.table = "Boston5", .dataFolder = data.Path()}, [](lab::Driver& app) {
-    app.SetBankroll(1000);
-    app.Settle();
-    EXPECT_EQ(BaseGameScene::Instance->GetGameSpeed(), 1);
-    app.Play({"chip2"});
-    app.Tap("clear");
-    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
-    app.Tap("lastBet");
-    EXPECT_TRUE(IsAwayFor(app, "ok", 0.45, 0.55));
-    app.Cards(SEVENS);
-    app.Play({"ok", "noBet"});
-    EXPECT_TRUE(app.CanTap("raise"));
-    EXPECT_FALSE(app.CanTap("speedPanel"));
-  });
+  RunAtSpeedLevel("Boston5", GameType::BOSTON_5, SpeedPanelController::TOP_LEVEL,
+                  [](lab::Driver& app) {
+                    app.SetBankroll(1000);
+                    app.Settle();
+                    EXPECT_EQ(BaseGameScene::Instance->GetGameSpeed(), 1);
+                    app.Play({"chip2"});
+                    app.Tap("clear");
+                    EXPECT_TRUE(IsAwayFor(app, "lastBet", 0.9, 1.1));
+                    app.Tap("lastBet");
+                    EXPECT_TRUE(IsAwayFor(app, "ok", 0.45, 0.55));
+                    app.Cards(SEVENS);
+                    app.Play({"ok", "noBet"});
+                    EXPECT_TRUE(app.CanTap("raise"));
+                    EXPECT_FALSE(app.CanTap("speedPanel"));
+                  });
 }
 
 // The hands keep their names while the cards are swept.

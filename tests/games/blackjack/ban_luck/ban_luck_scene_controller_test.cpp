@@ -436,13 +436,7 @@ TEST(BanLuckSceneController, CountsTheBankersLossAsTheRound) {
 // of a pile follow the table's speed.
 TEST(BanLuckSceneController, LaysEachPileOnFlightsOfOneLengthAtAnySpeed) {
   for (const int level : {SpeedPanelController::NORMAL_LEVEL, 0}) {
-    const lab::TempFolder data;
-    PrepareStore(data, [&](Store& store) {
-      store.SetInt(PlayerPrefKey::SpeedPanelCurrentSpeed +
-                       Utility::GetGameNameFromGameType(GameType::BAN_LUCK),
-                   level);
-    });
-    RunApp({.table = "BanLuck", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    RunAtSpeedLevel("BanLuck", GameType::BAN_LUCK, level, [&](lab::Driver& app) {
       app.SetBankroll(1200);
       app.Settle();
       const double speed = BaseGameScene::Instance->GetGameSpeed();
