@@ -91,10 +91,10 @@ class PayoutSection {
     if (!_scrollsToRow) return _panel.ScrollToItem(Item(outcome));
     _scrollRow ? _panel.ScrollToItem(Item(*_scrollRow)) : ScrollToFirstRow();
   }
-  // Brings the section's first row to view, so that it is read from its head.
-  void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
 
  private:
+  // Brings the section's first row to view, so that it is read from its head.
+  void ScrollToFirstRow() const { _panel.ScrollToItem(_rows.empty() ? _lost : _rows.front()); }
   bool IsPlain() const {
     return (!_lost || _lost.IsPlain()) && std::ranges::all_of(_rows, &PayoutTableItem::IsPlain);
   }

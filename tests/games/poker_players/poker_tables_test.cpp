@@ -167,16 +167,21 @@ void CallDown(lab::Driver& app) {
   }
 }
 
+// Sits `players` at the table, with a pause between hands, and calls one hand down to its end.
+void PlayAHandToItsEnd(lab::Driver& app, int players) {
+  OpenSettings(app);
+  app.Slide("optionPlayers", players);
+  PauseBetweenHands(app);
+  app.Play({"deal"});
+  CallDown(app);
+}
+
 // Once the winner has been shown, the dimmer fades away while the winner's seat stays lifted over
 // the others until the seats are cleared.
 TEST(PokerTables, TheWinnerStaysLiftedOnceTheDimmerHasGone) {
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      OpenSettings(app);
-      app.Slide("optionPlayers", 2);
-      PauseBetweenHands(app);
-      app.Play({"deal"});
-      CallDown(app);
+      PlayAHandToItsEnd(app, 2);
       ASSERT_TRUE(app.CanTap("restart")) << table;
       const Node stage = BaseGameScene::Instance->GetNode();
       EXPECT_FALSE(stage.Find("resultMask").IsActive()) << table;
@@ -199,11 +204,7 @@ TEST(PokerTables, TheWinnerStaysLiftedOnceTheDimmerHasGone) {
 TEST(PokerTables, TheSeatsClearOneByOneAsTheCardsAreSwept) {
   for (const char* table : {HOLDEM}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
-      OpenSettings(app);
-      app.Slide("optionPlayers", 3);
-      PauseBetweenHands(app);
-      app.Play({"deal"});
-      CallDown(app);
+      PlayAHandToItsEnd(app, 3);
       ASSERT_TRUE(app.CanTap("restart")) << table;
       const Node stage = BaseGameScene::Instance->GetNode();
       const auto named = [&](int seat) {

@@ -90,7 +90,6 @@ Sequence LetItRideGameController::AnimThreeCardResult(ThreeCardBetResult result)
   _userHandRankItem.ShowPokerHandRank(result.hand, true);
   co_await Beat(1);
   _payoutTable.threeCard.HightLight(result.hand);
-  _payoutTable.threeCard.ScrollToFirstRow();
   co_await Beat(0.7);
   // The three-card win, stake and all, is kept as a biggest win of its own, beside the hand's.
   if (result.winMoney > 0) ReportBiggestWin(Returned({ThreeCardBonus}));
@@ -185,9 +184,8 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   HideHandLabel();
   _cardController.ShowHighestCardPlayer(result.hand, result.winMoney > 0);
   _userHandRankItem.ShowPokerHandRank(result.hand);
-  // Lit beside the hand's own row, which stays, with the bonus's table shown from its top.
+  // Lit beside the hand's own row, which stays.
   _payoutTable.fiveCard.HightLight(result.hand, false);
-  _payoutTable.fiveCard.ScrollToFirstRow();
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
   co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);

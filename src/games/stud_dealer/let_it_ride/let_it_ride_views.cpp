@@ -62,7 +62,9 @@ LetItRidePayoutTable::LetItRidePayoutTable(PayoutPanelController& panel)
                 HandPayoutSection::Scale::ThreeCard),
       fiveCard(panel, "Five Card Bonus", FIVE_CARD_BONUS_PAYS),
       sixCard(panel, "Six Card Bonus", SharedOptions::SixCardPays().Chosen()) {
-  // A lit six-card row shows the six-card table from its head.
+  // A lit bonus row shows its bonus's table from its head.
+  threeCard.SetScrollRow();
+  fiveCard.SetScrollRow();
   sixCard.SetScrollRow();
 }
 
