@@ -664,10 +664,10 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
 Sequence PaiGowSceneController::ShowTieBreak() {
   _tieBreakSign.SetAlpha(0);
   _tieBreakSign.SetActive(true);
-  co_await Fade(_tieBreakSign, 1, 0.35 * _speed);
+  // The pauses run from the start of each fade, not from its end.
+  Fade(_tieBreakSign, 1, 0.35 * _speed);
   co_await Beat(1.18);
-  co_await Fade(_tieBreakSign, 0, 0.7 * _speed);
-  _tieBreakSign.SetActive(false);
+  Fade(_tieBreakSign, 0, 0.7 * _speed).Then([sign = _tieBreakSign] { sign.SetActive(false); });
   co_await Beat(0.5);
 }
 

@@ -1455,14 +1455,17 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     // The pairs' results stand while the sign comes up.
     EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
-    EXPECT_TRUE(WaitFor(app, "Tie Break"));
-    // The player's extra card, an ace against a seven, is framed 1.2 s after the sign has gone:
-    // half a second's pause, and 0.7 s for the extra cards to be brought up.
+    // The sign stands 1.18 s from its start and fades out over 0.7 s. The player's extra card, an
+    // ace against a seven, is framed 0.7 s after half a second's pause from the start of that fade.
     const Node sign = Scenes::Root().Find("tieBreakSign");
-    while (sign.IsActive()) app.Wait(0.01);
     const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
     const Color dark = face();
-    EXPECT_NEAR(SecondsUntil(app, [&] { return face() != dark; }), 1.2, 0.05);
+    app.Wait(0.3);
+    EXPECT_TRUE(app.Shows("Tie Break"));
+    const double gone = 0.05 + 0.3 + SecondsUntil(app, [&] { return !sign.IsActive(); });
+    EXPECT_NEAR(gone, 1.18 + 0.7, 0.08);
+    EXPECT_EQ(face(), dark);
+    EXPECT_NEAR(gone + SecondsUntil(app, [&] { return face() != dark; }), 1.18 + 0.5 + 0.7, 0.08);
     EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));

@@ -70,6 +70,9 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _cardController.SetDealerCardLandsInPlace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
+  // The wager reads in full up to 99,999, and a quick slide clicks at most every tenth.
+  _pokerSlider.ShowNormalAmount();
+  _pokerSlider.LimitTypingSound(0.1);
 }
 
 BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {

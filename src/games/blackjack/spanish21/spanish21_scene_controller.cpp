@@ -591,7 +591,7 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
       co_await Beat(move.action == FreeDouble ? 0.77 + 0.75 : 0.75);
       standsAfterDouble =
           move.rank.point < BEST_TOTAL && _server.GetVariant() != BlackjackVariant::DoubleMadness;
-      toNextHand = standsAfterDouble ? STANDS_AFTER_DOUBLE + 0.3 : 0.5;
+      toNextHand = standsAfterDouble ? 0.3 : 0.5;
       break;
     case DoubleUp:
       co_await Beat(0.25);
@@ -659,12 +659,15 @@ Sequence Spanish21SceneController::AnimMove(Spanish21Move move) {
     co_await AnimCutCardOut();
   }
   // After a switch play starts again, at the first hand that can take a card.
-  if (_server.GetStage() == Stage::Playing &&
-      (_server.GetCurrentPot() != pot || move.action == Switch)) {
+  const bool movesOn = _server.GetStage() == Stage::Playing &&
+                       (_server.GetCurrentPot() != pot || move.action == Switch);
+  // The light stays on a doubled hand until it has stood.
+  if (standsAfterDouble && (movesOn || _server.GetStage() == Stage::Over)) {
+    co_await Beat(STANDS_AFTER_DOUBLE);
+  }
+  if (movesOn) {
     ShowPotInPlay(_server.GetCurrentPot());
     co_await Beat(toNextHand);
-  } else if (_server.GetStage() == Stage::Over && standsAfterDouble) {
-    co_await Beat(STANDS_AFTER_DOUBLE);
   }
   Proceed();
 }

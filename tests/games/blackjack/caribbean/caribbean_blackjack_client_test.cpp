@@ -372,6 +372,24 @@ TEST(CaribbeanBlackjackClient, ARefusedPokerBetKeepsTheSlider) {
   });
 }
 
+// The poker wager reads in plain digits up to 99,999, and the slider clicks at most every tenth of
+// a second however fast it moves.
+TEST(CaribbeanBlackjackClient, ThePokerWagerReadsInFullAndClicksAtMostEveryTenth) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000000);
+    UserController::GetInstance().SetLastBet(0, 20000);
+    app.Play({"lastBet", "ok"});
+    app.Settle();
+    const auto wager = [] {
+      return BaseGameScene::Instance->Find<Text>("pokerSlider/sliderAmount").GetText();
+    };
+    EXPECT_EQ(wager(), "10000");
+    const size_t heard = TypingHeardOverAQuickSlide(app, "slider");
+    EXPECT_LE(heard, 3U);
+    EXPECT_GE(heard, 1U);
+  });
+}
+
 // Before the first hand the wallet's last ante is laid on the poker bet too, whatever the poker
 // bet's own last stake; the high-card poker hand then loses it.
 TEST(CaribbeanBlackjackClient, TheFirstRebetLaysThePokerBetAtTheAnte) {

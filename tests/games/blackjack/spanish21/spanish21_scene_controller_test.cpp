@@ -611,6 +611,23 @@ TEST(Spanish21SceneController, PacesEachDecision) {
   }
 }
 
+// A doubled first split hand that stands by itself keeps the light 0.23 s after its value, as a
+// stand would take it; the light then moves on, and the next hand's buttons come 0.3 s later.
+TEST(Spanish21SceneController, ADoubledHandKeepsTheLightUntilItStands) {
+  AtTable(BlackjackVariant::FreeBetBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("9d 8c 8s 8h 4s 7s 5c"));
+    for (const std::string& step : OPENING) app.Play({step});
+    app.Play({"nobust", "freesplit"});
+    app.Tap("double");
+    const double stands = 0.75 + 1.35 + 0.75 + 0.23;
+    app.Wait(stands - 0.05);
+    EXPECT_TRUE(TrailCircles("potSpot1"));
+    app.Wait(0.1);
+    EXPECT_TRUE(TrailCircles("potSpot2"));
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.3 - 0.05));
+  });
+}
+
 // Each hand says how it came out in turn, in the order of play, each once the one before it has
 // been settled.
 TEST(Spanish21SceneController, SettlesTheHandsOneByOne) {
