@@ -217,6 +217,16 @@ TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
   });
 }
 
+// The chips and the money come a fifth of a second in, together, and the ante is asked for 1.25 s
+// after them.
+TEST(ThreeCardPokerClient, OpensAtItsOwnPace) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open(TABLE);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.2 + 1.25, 0.05);
+  });
+}
+
 // Each row is dealt a tenth of a second a card, and rests 0.3 s before the next; the player's
 // cards turn once the last row has rested.
 TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {
