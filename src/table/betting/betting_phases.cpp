@@ -80,6 +80,7 @@ void BettingPhases::Revise() {
                       : *EnabledFrom(ANTE);
   Lay(kept);
   if (stays && _state == State::Entering) return Enter(_phase);
+  if (current == _plan.phases[ANTE].spot && !stays) return AskAfterPause(_phase);
   Ask(_phase);
 }
 
@@ -138,7 +139,7 @@ std::optional<size_t> BettingPhases::EnabledFrom(size_t phase) const {
 void BettingPhases::Restart() {
   _cleared.reset();
   Lay({});
-  if (const std::optional<size_t> first = EnabledFrom(ANTE)) return Ask(*first);
+  if (const std::optional<size_t> first = EnabledFrom(ANTE)) return AskAfterPause(*first);
   if (_state != State::Idle) AskForABet();
   AwaitOptions();
 }
@@ -149,6 +150,14 @@ void BettingPhases::AwaitOptions() {
            AwaitOptions();
            _table.ShowOptions();
          })});
+}
+
+void BettingPhases::AskAfterPause(size_t phase) {
+  _phase = phase;
+  const double pause = Phase().askDelay.value_or(_plan.askDelay);
+  if (phase == ANTE || pause <= 0) return Ask(phase);
+  Wait(
+      pause, [this] { Ask(_phase); }, !_plan.fixedPhaseWaits);
 }
 
 void BettingPhases::Ask(size_t phase) {

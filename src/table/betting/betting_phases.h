@@ -74,6 +74,8 @@ class BettingPhases : public Owner {
   void Restart();
   void AwaitOptions();
   void Ask(size_t phase);
+  // A side bet come to without an ante to ask for is asked after the pause before any question.
+  void AskAfterPause(size_t phase);
   // A question whose yes lays a share of the ante.
   void AskShare();
   // A bet chosen on the slider, up to the ante, which opens at `value` or else halfway.

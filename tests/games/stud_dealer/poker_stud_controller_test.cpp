@@ -289,6 +289,30 @@ TEST(PokerStudController, ADealerWhoDoesNotQualifySaysSoBeforeTheBanner) {
   });
 }
 
+// The words are typed while the table waits: they go 1.5 s after they begin, 3 s after the dealer's
+// hand is named, however long the typing takes.
+TEST(PokerStudController, TheTableWaitsWhileDealerNotQualifiedIsTyped) {
+  RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 2c 5d 8h Jc  Qs Jd 9h 7s 4c"));
+    app.Play({"chip3", "ok", "noBet", "noBet"});
+    app.Tap("bet");
+    const auto named = [&] {
+      return std::ranges::any_of(app.Texts(), [](const std::string& text) {
+        return text.find("Queen") != std::string::npos;
+      });
+    };
+    SecondsUntil(app, named);
+    const auto typing = [&] {
+      return std::ranges::any_of(app.Texts(), [](const std::string& text) {
+        return !text.empty() && std::string("Dealer not qualified").starts_with(text);
+      });
+    };
+    EXPECT_NEAR(SecondsUntil(app, typing), 2 + 1, 0.05);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !typing(); }), 1.5, 0.05);
+  });
+}
+
 // The banner of the hand's result stands through the Power Play's, whose words and amount stand
 // above it, where both read.
 TEST(PokerStudController, ThePowerPlaysWinReadsOverTheBannerOfTheHand) {

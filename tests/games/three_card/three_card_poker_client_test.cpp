@@ -217,6 +217,30 @@ TEST(ThreeCardPokerClient, BettingOpensAMomentAfterTheCardsAreSwept) {
   });
 }
 
+// The chips and the money come a fifth of a second in, together, and the ante is asked for 1.25 s
+// after them.
+TEST(ThreeCardPokerClient, OpensAtItsOwnPace) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open(TABLE);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.2 + 1.25, 0.05);
+  });
+}
+
+// With side bets only, the opening passes the ante by as its OK would, and Pair Plus is asked half
+// a second later.
+TEST(ThreeCardPokerClient, WithSideBetsOnlyOpensOnPairPlusAfterItsPause) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    const auto& [key, value] = Stored(PlayerPrefKey::SideBetOnly, 1);
+    store.SetInt(key, value);
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open(TABLE);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.2 + 1.25 + 0.5, 0.05);
+  });
+}
+
 // Each row is dealt a tenth of a second a card, and rests 0.3 s before the next; the player's
 // cards turn once the last row has rested.
 TEST(ThreeCardPokerClient, DealsEachRowAndRestsBeforeTurningThePlayersCards) {

@@ -163,6 +163,22 @@ TEST(BettingPhases, ABetComingOnBeforeTheOneAskedTakesItsTurnAfterThePause) {
   });
 }
 
+// With no ante to ask for, the first side bet is asked after the pause before any question, as
+// after an ante, with the light on it meanwhile: when betting opens, and when the ante goes off
+// while it is asked.
+TEST(BettingPhases, WithoutAnAnteTheFirstSideBetIsAskedAfterThePause) {
+  for (const bool opens : {true, false}) {
+    WithBetting([opens](lab::Driver& app, FakeTable& table, BettingPhases& betting) {
+      table.speed = 2;
+      table.plan.askDelay = 0.25;
+      table.plan.phases[0].enabled = false;
+      opens ? betting.Open() : betting.Revise();
+      EXPECT_EQ(table.shown, Trips) << opens;
+      EXPECT_TRUE(IsAwayFor(app, "enterBet", 0.45, 0.55)) << opens;
+    });
+  }
+}
+
 // The pause after an answer adds to the next bet's own, and a plan may keep both to plain seconds
 // whatever the table's speed.
 TEST(BettingPhases, WaitsAfterAnAnswerAndInPlainSecondsIfAsked) {
@@ -203,12 +219,16 @@ TEST(BettingPhases, NothingIsDealtWithoutAStakeOrWithoutCover) {
     table.plan.phases[0].enabled = false;
     betting.Revise();
     EXPECT_EQ(betting.LaidTotal(), 0);
+    app.Settle();
     app.Play({"noBet", "noBet"});
     EXPECT_TRUE(app.Shows("You need to have at least 1 bet!"));
 
-    app.Play({"dialogOk", "enterBet", "lastBet", "ok"});
+    app.Tap("dialogOk");
+    app.Settle();
+    app.Play({"enterBet", "lastBet", "ok"});
     app.SetBankroll(43);
     app.Play({"noBet"});
+    app.Settle();
     EXPECT_THAT(table.dealt, IsEmpty());
     EXPECT_EQ(table.felt, Hand(4));
     EXPECT_TRUE(app.CanTap("enterBet"));

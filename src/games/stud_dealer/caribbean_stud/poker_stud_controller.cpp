@@ -212,7 +212,8 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   }
   co_await Beat(1);
   if (!result.isQualified) {
-    co_await _qualifiedText.ShowNotQualified(2);
+    // The words are typed while the table waits.
+    _qualifiedText.ShowNotQualified(2);
     co_await Beat(1.5);
     _qualifiedText.Dissmiss();
   }

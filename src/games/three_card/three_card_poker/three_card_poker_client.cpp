@@ -54,6 +54,8 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
+  // The chips and the money come together.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {

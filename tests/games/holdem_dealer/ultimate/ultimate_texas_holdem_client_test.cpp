@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/catalogue/game_catalogue.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -76,6 +77,22 @@ TEST(UltimateTexasHoldemClient, ShowsEachBetInTurnAndCountsTheHand) {
     app.Settle();
     EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::CHIP_WIN), net);
     EXPECT_EQ(StatController::UltimateTexasHoldem().Get(Stats::FLUSH), 1);
+  });
+}
+
+// With side bets only, the opening passes the ante by as its OK would, and trips are asked a
+// quarter of a second later.
+TEST(UltimateTexasHoldemClient, WithSideBetsOnlyOpensOnTripsAfterItsPause) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) {
+    store.SetInt(std::string(PlayerPrefKey::SideBetOnly) +
+                     Utility::GetGameNameFromGameType(GameType::ULTIMATE_TEXAS_HOLDEM),
+                 1);
+  });
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open(TABLE);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.25 + 0.2 + 1.25 + 0.25,
+                0.05);
   });
 }
 
