@@ -134,12 +134,16 @@ void BaseGameScene::AddCommonListeners() {
 }
 
 Sequence BaseGameScene::AnimOpening() {
+  using enum Opening::Trail;
   if (_opening.opensFirst) OnOpened();
+  if (_opening.trail == AtStart) MarkOpeningSpot();
   co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
+  if (_opening.trail == WithChips) MarkOpeningSpot();
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
+  if (_opening.trail == WithMoney) MarkOpeningSpot();
   co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
   if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();

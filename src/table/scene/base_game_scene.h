@@ -69,6 +69,8 @@ class BaseGameScene : public View, private RoundListener {
 
   // The table has finished opening and may take bets.
   virtual void OnOpened() = 0;
+  // The opening marks the spot that betting will open on, where the table has a trail.
+  virtual void MarkOpeningSpot() {}
   // The table's start has run its last step: any chips set aside have come back by now.
   virtual void OnStartFinished() {}
   // The opening's pauses, in plain seconds: before the chip bar is built, before the money shows,
@@ -83,6 +85,10 @@ class BaseGameScene : public View, private RoundListener {
     bool opensFirst = false;
     // The round clock starts as the chip bar is built, before the money shows.
     bool clocksBeforeMoney = false;
+    // When the trail first marks the spot that betting opens on: as betting opens, or ahead of
+    // it, as the table starts, with the chip bar or with the money.
+    enum class Trail { WithBetting, AtStart, WithChips, WithMoney };
+    Trail trail = Trail::WithBetting;
   };
   Opening _opening;
   // At the opening, and between hands when the player has chosen another variant.

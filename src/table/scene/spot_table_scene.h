@@ -151,6 +151,7 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
 
  private:
   void OnOpened() override { OpenBetting(); }
+  void MarkOpeningSpot() override { MoveTrailTo(GetBettingPlan().phases.front().spot); }
   bool CanBet(const Stakes& stakes) override {
     return CanAfford(CostToDeal(stakes) + GetDealExtra(), _isTapping && _chipRefusalNamesShortfall);
   }

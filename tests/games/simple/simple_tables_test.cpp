@@ -956,5 +956,54 @@ TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
   }
 }
 
+// The first time a spread pays, the ante's stack comes and then the raise's; every later time the
+// two come together, a step after the last.
+TEST(RedDogTable, LaysEachLaterPayOfBothBetsInOneStep) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 6h 5d"));
+    app.Play({"chip2", "chip2"});
+    app.Tap("deal");
+    app.WaitFor([&app] { return app.CanTap("raise"); });
+    app.Slide("slider", 1);
+    app.Tap("raise");
+    app.WaitFor([&app] {
+      return std::ranges::any_of(
+          app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
+    });
+    const auto shown = [] {
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
+    };
+    // A spread of one pays five times: the moments at which more chips come.
+    int steps = 0;
+    auto before = shown();
+    for (double waited = 0; waited < 2.5; waited += 0.05) {
+      app.Wait(0.05);
+      const auto now = shown();
+      if (now > before) ++steps;
+      before = now;
+    }
+    EXPECT_EQ(steps, 2 + 4);
+  });
+}
+
+// After a hand the trail is back on the ante a moment before the buttons for the next.
+TEST(RedDogTable, TheTrailReturnsToTheAnteBeforeTheNextButtons) {
+  RunApp({.table = "RedDog"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 6h 9d"));
+    app.Play({"chip2"});
+    app.Tap("deal");
+    app.WaitFor([&app] { return app.CanTap("noRaise"); });
+    app.Tap("noRaise");
+    app.WaitFor([] { return !TrailCircles("anteSpot"); });
+    app.WaitFor([] { return TrailCircles("anteSpot"); });
+    EXPECT_FALSE(app.Shows("Last Bet"));
+    app.Wait(0.25 * BaseGameScene::Instance->GetGameSpeed());
+    EXPECT_TRUE(app.Shows("Last Bet"));
+  });
+}
+
 }  // namespace
 }  // namespace quenby

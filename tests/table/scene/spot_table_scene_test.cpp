@@ -15,6 +15,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/stage.h"
+#include "support/table_probes.h"
 #include "table/cards/base_card_controller.h"
 #include "table/chips/base_chip_controller_blackjack.h"
 #include "table/jackpot/morvane_jackpot_controller.h"
@@ -426,6 +427,22 @@ TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
       EXPECT_NEAR(waited - *loading, seconds, 0.15) << table;
     }
   });
+}
+
+// Where a table marks the ante before it offers its first button, the trail comes at its own step
+// of the opening: Blackjack's with the chip bar, Lucky Lady's with the money, Red Dog's as the
+// table starts. The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
+TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
+  const std::tuple<const char*, double> CASES[]{
+      {"BlackJack", 0.25}, {"LuckyLadyBlackjack", 0.45}, {"RedDog", 0}};
+  for (const auto& [table, at] : CASES) {
+    RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+      app.Open(table);
+      double waited = 0;
+      for (; waited < 3 && !TrailCircles("anteSpot"); waited += 0.02) app.Wait(0.02);
+      EXPECT_NEAR(waited, at, 0.12) << table;
+    });
+  }
 }
 
 }  // namespace

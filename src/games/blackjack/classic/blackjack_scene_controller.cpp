@@ -30,6 +30,8 @@ BlackjackSceneController::BlackjackSceneController(Node node)
                              {SideBetAnyPair, "anyPairSpot"},
                              {Hot3, "hot3Spot"}}) {
   SetServer(_server);
+  // The trail comes to the ante with the chip bar, before the money shows.
+  _opening.trail = Opening::Trail::WithChips;
 }
 
 BettingPlan BlackjackSceneController::GetBettingPlan() const {

@@ -65,6 +65,8 @@ LuckyLadyBlackjackSceneController::LuckyLadyBlackjackSceneController(Node node)
       _payoutTable(_payoutPanel, "Lucky Lady", LUCKY_LADY_PAYS,
                    [](LuckyLadyWinType winType) { return WinOf(winType).row; }) {
   SetServer(_server);
+  // The trail comes to the ante with the money, ahead of the buttons.
+  _opening.trail = Opening::Trail::WithMoney;
   // The Lucky Lady bet leaves as one pile, and so does an ante taken back; a lost hand goes to the
   // dealer all at once.
   constexpr SpotId LUCKY_LADY = BlackjackSpot::LuckyLady;

@@ -132,6 +132,7 @@ Item {
         opacity: 0
         text: "Deck shuffled"
 
+        // It starts to fade out 2.95 s after it starts to fade in.
         SequentialAnimation {
             id: shuffledNotice
 
@@ -141,7 +142,7 @@ Item {
                 to: 1
                 duration: 750 * shoe.speed
             }
-            PauseAnimation { duration: 2950 * shoe.speed }
+            PauseAnimation { duration: (2950 - 750) * shoe.speed }
             NumberAnimation {
                 target: shuffledText
                 property: "opacity"

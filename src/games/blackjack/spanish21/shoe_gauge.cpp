@@ -1,5 +1,7 @@
 #include "games/blackjack/spanish21/shoe_gauge.h"
 
+#include <algorithm>
+
 #include "cards/card.h"
 
 namespace quenby {
@@ -30,6 +32,11 @@ void ShoeGauge::OnDrawCard() {
 
 int ShoeGauge::ImageCount() const {
   return _cardCount / Card::DECK_SIZE * IMAGES_PER_DECK + BASE_IMAGES;
+}
+
+int ShoeGauge::HiddenImageCount() const {
+  if (_dealtCount == 0) return 0;
+  return std::min(DealtImageCount() + 1, ImageCount());
 }
 
 int ShoeGauge::DealtImageCount() const {

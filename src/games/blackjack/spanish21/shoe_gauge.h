@@ -19,10 +19,13 @@ class ShoeGauge {
   int DealtCount() const { return _dealtCount; }
   int CardCount() const { return _cardCount; }
 
-  // The picture is a fan of fewer images than cards: the images of this shoe, those dealt so far,
-  // and the image behind which the cut card stands (none without one).
+  // The picture is a fan of fewer images than cards: the images of this shoe, the one that the
+  // last card dealt took away, and the image behind which the cut card stands (none without one).
   int ImageCount() const;
   int DealtImageCount() const;
+  // The images gone from the front of the fan: every draw takes away the image at its share of
+  // the shoe, and those before it went with earlier draws.
+  int HiddenImageCount() const;
   int CutImage() const { return _cutImage; }
   int CutPercent() const { return _cutPercent; }
   // How many times the shoe has been filled, so that the picture knows to fill it again.

@@ -703,7 +703,7 @@ void Spanish21SceneController::ShowFreeToken(SpotId spot) {
 void Spanish21SceneController::ShowShoe() {
   const ShoeGauge& gauge = _server.GetShoeGauge();
   _shoe.Set("images", gauge.ImageCount());
-  _shoe.Set("dealtImages", std::min(gauge.DealtImageCount(), gauge.ImageCount()));
+  _shoe.Set("dealtImages", gauge.HiddenImageCount());
   _shoe.Set("cutImage", gauge.CutImage());
   if (gauge.FillCount() != _shownFills) _isCutCardOut = false;
   _shownFills = gauge.FillCount();

@@ -67,8 +67,9 @@ RedDogSceneController::RedDogSceneController(Node node)
   _raiseSlider.ShowNormalAmount();
   _raiseSlider.LimitTypingSound(0.1);
   HideRaise();
-  // The chip bar and the money come together, a moment after the felt.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  // The trail marks the ante from the start; the chip bar and the money come together, a moment
+  // after the felt.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
   // The marker stays on the ante through the deal, until a spread calls for the raise.
   _trailStaysAtDeal = true;
 }
@@ -183,16 +184,20 @@ Sequence RedDogSceneController::AnimThirdCard() {
   co_await AnimRestart();
 }
 
-// A stack of each bet for each time that it is paid, each in its own row beside the bet.
+// A stack of each bet for each time that it is paid, each in its own row beside the bet: the
+// first time the ante's and then the raise's, every later time the two together.
 Sequence RedDogSceneController::AnimAddChipWin(int factor) {
-  // Half a chip's flight between one stack and the next.
+  // Half a chip's flight between one step and the next.
   constexpr double BETWEEN_STACKS = 0.15;
   for (int stack = 0; stack < factor; ++stack) {
+    bool laid = false;
     for (const SpotId spot : BETS) {
       if (GetRound()[spot].stake <= 0) continue;
+      if (stack == 0 && laid) co_await Beat(BETWEEN_STACKS);
       Chips().AddChipWinStack(spot, GetRound()[spot].stake);
-      co_await Beat(BETWEEN_STACKS);
+      laid = true;
     }
+    if (laid) co_await Beat(BETWEEN_STACKS);
   }
 }
 
@@ -230,6 +235,7 @@ Sequence RedDogSceneController::AnimRestart() {
   _cardController.ShowWholeRow();
   _outcomeLine.Dissmiss();
   _gameResultPanel.HideAll();
+  MoveTrailTo(_ante);
   co_await Beat(0.2);
   CloseRound();
 }

@@ -1441,6 +1441,24 @@ TEST(Spanish21SceneController, LaysTheSuperBonusInTenPiles) {
   });
 }
 
+// The notice that the deck was shuffled starts to fade out 2.95 s after it starts to fade in.
+TEST(Spanish21SceneController, TheDeckShuffledNoticeFadesOutOnItsOwnTime) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Settle();
+    Node shoe = BaseGameScene::Instance->Find("shoeGauge");
+    const Node notice = shoe.Find("shuffledText");
+    const double speed = shoe.Get("speed").AsDouble();
+    shoe.Set("shuffledNotices", shoe.Get("shuffledNotices").AsInt() + 1);
+    app.Wait(2.9 * speed);
+    EXPECT_EQ(notice.Get("opacity").AsDouble(), 1);
+    app.Wait(0.4 * speed);
+    EXPECT_LT(notice.Get("opacity").AsDouble(), 0.8);
+    EXPECT_GT(notice.Get("opacity").AsDouble(), 0);
+    app.Wait(0.5 * speed);
+    EXPECT_EQ(notice.Get("opacity").AsDouble(), 0);
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby

@@ -249,16 +249,22 @@ TEST(ShoeGauge, CallsForAShuffleAtItsCutCard) {
     int images;
     int cutImage;
     int lastQuietDraw;
-  } shoes[] = {{312, 25, 92, 23, 74}, {288, 25, 82, 20, 66}, {48, 0, 32, 0, 46}};
+    // Once the shuffle is due, every image in front of the cut card is gone.
+    int hiddenWhenDue;
+  } shoes[] = {{312, 25, 92, 23, 74, 23}, {288, 25, 82, 20, 66, 20}, {48, 0, 32, 0, 46, 32}};
   for (const auto& shoe : shoes) {
     ShoeGauge gauge;
     gauge.Refill(shoe.cards, shoe.cutPercent);
     EXPECT_EQ(gauge.ImageCount(), shoe.images);
     EXPECT_EQ(gauge.CutImage(), shoe.cutImage);
-    for (int draw = 1; draw <= shoe.lastQuietDraw; ++draw) gauge.OnDrawCard();
+    EXPECT_EQ(gauge.HiddenImageCount(), 0);
+    gauge.OnDrawCard();
+    EXPECT_EQ(gauge.HiddenImageCount(), 1) << "the first card takes the front image";
+    for (int draw = 2; draw <= shoe.lastQuietDraw; ++draw) gauge.OnDrawCard();
     EXPECT_FALSE(gauge.IsShuffleDue()) << shoe.cards;
     gauge.OnDrawCard();
     EXPECT_TRUE(gauge.IsShuffleDue()) << shoe.cards;
+    EXPECT_EQ(gauge.HiddenImageCount(), shoe.hiddenWhenDue) << shoe.cards;
   }
   ShoeGauge endless;
   endless.Refill(100'000, 85);
