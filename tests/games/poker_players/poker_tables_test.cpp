@@ -827,6 +827,36 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
+// A hand run out with nobody left to bet deals its streets a card a tenth of a second, and each
+// next street at the engine's first look after the last card, the engine looking every 0.2 s:
+// three hands' cards take 0.3 s, so each street comes 0.4 s after the one before.
+TEST(PokerTables, StudRunsAHandOutAtTheEnginesLooks) {
+  // At this seed both computers go all in against the human's large bet.
+  RunApp({.table = "BlackJack", .seed = 2}, [&](lab::Driver& app) {
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, 3);
+    MyPlayerDataSaver::SetLong(PlayerPrefKey::Stud5Stake, 1);
+    app.SetBankroll(10'000'000);
+    app.Open("Stud5");
+    app.Settle();
+    app.Cards(Ids("2c 7d 9h 4s 3c  Ah As Ad Ac Qh  Kh Ks Kd Kc Qd"));
+    app.Play({"deal", "showCard0", "bet"});
+    app.Slide("raiseSlider", 100'000);
+    app.Tap("confirmBet");
+    std::vector<double> dealt;
+    size_t shown = CardsOnScreen().size();
+    for (int i = 0; i < 3000 && BaseGameScene::Instance->IsGamePlaying(); ++i) {
+      app.Wait(0.01);
+      const size_t now = CardsOnScreen().size();
+      if (now > shown) dealt.push_back(Clock::Time());
+      shown = now;
+    }
+    ASSERT_EQ(dealt.size(), 9U) << "three streets to three hands";
+    for (size_t card = 1; card < dealt.size(); ++card) {
+      EXPECT_NEAR(dealt[card] - dealt[card - 1], card % 3 == 0 ? 0.2 : 0.1, 0.02) << card;
+    }
+  });
+}
+
 // The first card shown trades places with the second at once: no card slides over the other.
 TEST(PokerTables, StudsFirstCardShownTradesPlacesAtOnce) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {

@@ -25,6 +25,8 @@ constexpr int BEST_TOTAL = 21;
 // A row closing up after a card is added to it, and the new card turning after it sets off.
 constexpr double CLOSE_UP = 0.1;
 constexpr double TIME_BETWEEN_REVEALS = 0.2;
+// A hole card laid late turns this many card moves after it sets off.
+constexpr double HOLE_CARD_TURNS_AFTER = 1.1;
 // A switched card rises clear of the other on its way across; the other passes just under.
 constexpr Vec2 SWAP_LIFT{0, -10};
 constexpr Vec2 SWAP_DIP{0, -1};
@@ -246,7 +248,7 @@ void BlackjackCardController::Clear(Hand& hand) {
 // whole row closes up by half a step, which keeps it centred, and the new card turns. A row laid
 // from its left end takes half its pitch once a card is drawn to it: the card lands a pitch's half
 // right of its place, and the row closes up to it.
-Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
+Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id, bool turns) {
   const size_t count = hand.cards.size() + 1;
   hand.place.Set("count", count);
   hand.place.Set("drawnTo", true);
@@ -264,7 +266,13 @@ Sequence BlackjackCardController::AddCardToPot(Hand& hand, int id) {
   }
   co_await Wait(CLOSE_UP * _speed);
   // Until the face turns up: what a table then says of the hand follows the card it names.
-  co_await card.AnimFlipCard();
+  if (turns) co_await card.AnimFlipCard();
+}
+
+Sequence BlackjackCardController::LayHoleCard(int id) {
+  AddCardToPot(_dealer, id, false);
+  co_await Wait(HOLE_CARD_TURNS_AFTER * _timeCardMove * _speed);
+  _dealer.cards.back()->AnimFlipCard();
 }
 
 CardView& BlackjackCardController::Deal(Hand& hand, int id, size_t count) {

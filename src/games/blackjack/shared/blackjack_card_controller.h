@@ -32,6 +32,9 @@ class BlackjackCardController : public BaseCardController {
   // These two deal a card and turn it over, and end once its face shows.
   Sequence DealUserCard(int pot, int id) { return AddCardToPot(_hands.at(pot), id); }
   Sequence DealDealerCard(int id) { return AddCardToPot(_dealer, id); }
+  // Brings the dealer's second card from the shoe, which lands as a drawn card does and begins to
+  // turn a tenth of a card move after it has landed; the sequence ends as it begins to turn.
+  Sequence LayHoleCard(int id);
   // Whether a row closes up after a drawn card lands as slowly as a card moves, where it takes a
   // tenth of a second by default. The card turns a tenth after the row begins to close either way.
   void SetClosesUpAtCardPace(bool atCardPace) { _closesUpAtCardPace = atCardPace; }
@@ -84,7 +87,7 @@ class BlackjackCardController : public BaseCardController {
 
   static void Clear(Hand& hand);
   CardView* FindOnTable(int id) const;
-  Sequence AddCardToPot(Hand& hand, int id);
+  Sequence AddCardToPot(Hand& hand, int id, bool turns = true);
   // Deals a card to its place in a hand that will have `count` cards. Its place is told the count
   // first, and answers how far apart the cards lie.
   CardView& Deal(Hand& hand, int id, size_t count);

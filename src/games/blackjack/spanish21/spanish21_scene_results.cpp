@@ -167,7 +167,7 @@ Sequence Spanish21SceneController::AnimBustAndPush22() {
 
 Sequence Spanish21SceneController::AnimShowHoleCard() {
   if (!_cardController.HasHoleCard()) {
-    co_await _cardController.DealDealerCard(_server.GetListDealerCard().at(1));
+    co_await _cardController.LayHoleCard(_server.GetListDealerCard().at(1));
   } else {
     _cardController.ShowDealer2ndCard();
   }

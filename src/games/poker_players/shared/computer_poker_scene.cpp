@@ -1,6 +1,7 @@
 #include "games/poker_players/shared/computer_poker_scene.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/constants/game_setting.h"
@@ -8,6 +9,7 @@
 #include "app/dialogs/dialog_manager.h"
 #include "app/sound/sound_manager.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/anal_manager.h"
@@ -382,6 +384,12 @@ void ComputerPokerScene::HandleEndGame(std::vector<Stud5Pot> listPotWin, bool is
 
 void ComputerPokerScene::ShowHighestCard(int seat) {
   _cards.AnimShowcase(seat, BestCardsOf(_engine->GetPlayer(seat)), Showcase());
+}
+
+Sequence ComputerPokerScene::AwaitRunOutLook(double streetBegan) {
+  const double took = Clock::Time() - streetBegan;
+  const double late = std::ceil(took / RUN_OUT_LOOK - 1e-6) * RUN_OUT_LOOK - took;
+  if (late > 1e-6) co_await Wait(late);
 }
 
 Sequence ComputerPokerScene::LiftWinner(int seat) {

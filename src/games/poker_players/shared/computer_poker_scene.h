@@ -144,6 +144,9 @@ class ComputerPokerScene : public BaseGameScene {
   // Dims the table round the winner and lifts him over it; then his cards grow by the table's
   // `winnerCardGrowth`, and the last winner's take back their size.
   Sequence LiftWinner(int seat);
+  // A run-out's street, dealt from `streetBegan`, is taken up at the engine's first look after
+  // its cards are out; the engine looks every RUN_OUT_LOOK from the street's start.
+  Sequence AwaitRunOutLook(double streetBegan);
   // Once the cards are swept and the seats emptied.
   virtual void OnTableCleared() {}
   // The raise panel opens over the felt, or closes.

@@ -1,6 +1,7 @@
 #include "games/poker_players/stud5/stud5_scene_controller.h"
 
 #include "app/wallet/user_controller.h"
+#include "engine/core/clock.h"
 #include "services/analytics/anal_manager.h"
 #include "stats/stat_controller.h"
 
@@ -132,6 +133,7 @@ void Stud5GameController::HandleDealCard(std::map<int, int> listCard, int roundC
 
 Sequence Stud5GameController::AnimDealRound(std::map<int, int> listCard, int myHandRank,
                                             int roundCount, bool runOut) {
+  const double began = Clock::Time();
   const int cardIndex = roundCount + 1;
   const bool hole = IsHoleCard(roundCount);
   for (const auto& [seat, card] : listCard) {
@@ -143,6 +145,7 @@ Sequence Stud5GameController::AnimDealRound(std::map<int, int> listCard, int myH
     co_await Wait(_constant.timeWaitBetweenEachCardDeal);
   }
   if (runOut) {
+    co_await AwaitRunOutLook(began);
     // Once the last card is out, a moment passes before the hands are turned.
     if (roundCount == Stud5Server::LAST_ROUND_INDEX) co_await Wait(RUN_OUT_PAUSE);
     co_return _server.Continue();

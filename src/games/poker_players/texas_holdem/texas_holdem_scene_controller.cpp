@@ -1,7 +1,5 @@
 #include "games/poker_players/texas_holdem/texas_holdem_scene_controller.h"
 
-#include <cmath>
-
 #include "app/wallet/user_controller.h"
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
@@ -138,10 +136,7 @@ Sequence TexasHoldemGameController::AnimStreet(CardIds listCards, int myHandRank
   if (myHandRank >= 0) ShowHumanHand(myHandRank);
   if (!runOut) co_return _server->HandleNextTurn();
   co_await Beat(0.1);
-  // The run-out looks for the street's end only every so often.
-  const double took = Clock::Time() - began;
-  const double late = std::ceil(took / RUN_OUT_LOOK - 1e-6) * RUN_OUT_LOOK - took;
-  if (late > 1e-6) co_await Wait(late);
+  co_await AwaitRunOutLook(began);
   // Once the board is out, a moment passes before the hands are turned.
   if (_server->GetCurrentRound() == TexasHoldemRound::END) co_await Wait(RUN_OUT_PAUSE);
   _server->Continue();

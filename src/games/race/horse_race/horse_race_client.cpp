@@ -46,6 +46,8 @@ void HorseRaceClient::OnOpened() {
 
 Sequence HorseRaceClient::Open() {
   co_await Wait(0.1);
+  // The first race's time runs from here, where the horses are placed.
+  AnalManager::GetInstance().LogRoundStart();
   _cards.AnimFirstStart();
   co_await Wait(0.75);
   ShowDealButton();

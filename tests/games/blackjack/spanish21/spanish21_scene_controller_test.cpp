@@ -804,6 +804,21 @@ TEST(Spanish21SceneController, Caribbean21LaysTheHoleCardOnlyWhenTheDealerPlays)
   });
 }
 
+// Caribbean 21's hole card begins to turn 1.1 card moves after it leaves the shoe, and the dealer's
+// two cards are valued 0.9 s after that, whether or not the turn is over.
+TEST(Spanish21SceneController, Caribbean21TurnsTheHoleCardAsItLands) {
+  AtTable(BlackjackVariant::Caribbean21, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 7s Ts 9s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    const Node scene = BaseGameScene::Instance->GetNode();
+    ASSERT_TRUE(app.CanTap("stand"));
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return ShownCards(scene) == 4; });
+    const auto isValued = [&] { return std::ranges::count(app.Texts(), "17") > 0; };
+    EXPECT_NEAR(SecondsUntil(app, isValued), 1.1 * 0.35 + 0.9, 0.03);
+  });
+}
+
 // A hand is called bust, and its cards coloured as out, only once the card that put it out shows
 // its face.
 TEST(Spanish21SceneController, CallsABustOnceTheLastCardShows) {

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <map>
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "app/widgets/card_view.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
+#include "services/analytics/anal_manager.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
@@ -38,6 +43,28 @@ void OpenPanel(lab::Driver& app) {
 bool Shows(const lab::Driver& app, const std::string& text) {
   const auto texts = app.Texts();
   return std::ranges::find(texts, text) != texts.end();
+}
+
+// The first race's time runs from the moment the horses are placed, a tenth of a second into the
+// opening and 0.75 s before Deal is offered.
+TEST(HorseRaceClient, TimesTheFirstRaceFromWhenTheHorsesArePlaced) {
+  const lab::TempFolder data;
+  RunApp({.table = "BlackJack", .dataFolder = data.Path()}, [&](lab::Driver& app) {
+    app.Open("HorseRace");
+    SecondsUntil(app, [&] { return app.CanTap("deal"); });
+    // 1.97 s after the horses were placed, 2.07 s after the opening began.
+    app.Wait(1.97 - 0.75);
+    AnalManager::GetInstance().LogRoundEnd();
+    QFile file(QString::fromStdString(data.Path() + "/analytics.jsonl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::vector<std::string> times;
+    while (!file.atEnd()) {
+      const QJsonObject line = QJsonDocument::fromJson(file.readLine()).object();
+      if (line["parameter"] == "RoundTime")
+        times.push_back((line["event"].toString() + " " + line["value"].toString()).toStdString());
+    }
+    EXPECT_THAT(times, testing::ElementsAre("HorseRace 1"));
+  });
 }
 
 // The panel is as tall as the tab on show: the slider stands under the rates and OK under the
