@@ -41,7 +41,6 @@ ThreeCardBlackjackHandRank GetHandRank(const CardIds& threeCards) {
   best.isCaribbean21 = false;
   ThreeCardBlackjackHandRank hand{best};
   hand.listHighestCard = best.cards;
-  hand.cards = threeCards;
   return hand;
 }
 

@@ -39,7 +39,7 @@ TEST(ThreeCardBlackjackRanker, CountsTheBestOfThePairsAndTheThree) {
     EXPECT_EQ(hand.point, point) << cards;
     EXPECT_EQ(hand.isBlackjack, isBlackjack) << cards;
     EXPECT_EQ(hand.listHighestCard, Ids(counting)) << cards;
-    EXPECT_EQ(hand.cards, Ids(cards)) << cards;
+    EXPECT_EQ(hand.cards, Ids(counting)) << cards;
   }
 }
 

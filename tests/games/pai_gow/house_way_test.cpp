@@ -122,6 +122,16 @@ TEST(HouseWay, LogsTheJokerTheRulesAndTheSwaps) {
             0);
 }
 
+// Beside a straight flush, the first way names the two pairs before their rule as well as in it.
+// The player reads the straight flush's line, then the pairs' rule.
+TEST(HouseWay, TheFirstWayNamesTwoPairTwiceBesideAStraightFlush) {
+  const HouseWaySetting s = Set(PaiGowAiType::Canterbury, Ids("9h 8h 7h 6h 5h 9s 5c"));
+  EXPECT_EQ(s.headings, (std::vector<std::string>{"Straight Flush", "Two Pair", "Two Pair"}));
+  ASSERT_EQ(s.sentences.size(), 2u);
+  EXPECT_EQ(s.sentences[0], "If two pair are with the straight/flush, apply two pair rule.");
+  EXPECT_NE(s.ProcessRule().find("Two Pair:</font></b><br>" + s.sentences[1]), std::string::npos);
+}
+
 // What holds for every way on any seven: a legal setting of the dealt cards, reached by the
 // swaps, explained by as many headings as sentences, and the same whatever order they came in.
 TEST(HouseWay, EveryWaySetsAnySevenLegally) {

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/constants/game_setting.h"
+#include "app/constants/messenger_define.h"
 #include "app/sound/audio_name.h"
 #include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
@@ -47,6 +48,13 @@ void AtTable(const char* table, Decimal bankroll, const std::function<void(lab::
     app.SetBankroll(bankroll);
     body(app);
   });
+}
+
+// The bankroll falls to `amount` as play leaves it, with no bankroll chosen: the settings page
+// stays as it was fitted.
+void LeaveBankrollAt(Decimal amount) {
+  UserController::GetInstance().SetBankRoll(amount);
+  Messenger::Broadcast(MessengerDefine::OnUserMoneyChange);
 }
 
 // Where a slider of the settings stands.
@@ -663,9 +671,10 @@ TEST(PokerTables, AnActionLateInTheTurnIsNotUndoneByTheTimer) {
 
 TEST(PokerTables, NoHandBeginsThatTheBankrollCannotCover) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
-    AtTable(table, 5, [&](lab::Driver& app) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
       // The blinds of Hold'em and Omaha are 14 and 28 and the stud ante is 10, by default: the
       // player is offered chips in place of a hand.
+      LeaveBankrollAt(5);
       app.Tap("deal");
       app.Settle();
       EXPECT_FALSE(app.CanTap("fold")) << table;
@@ -1076,6 +1085,69 @@ TEST(PokerTables, ThePageFollowsAReserveHandedBackAsTheTableStarts) {
       ASSERT_NE(stake, controls.end()) << table;
       EXPECT_EQ(stake->node.Get("value").AsDouble(), 14) << table;
       EXPECT_EQ(stake->node.Get("to").AsDouble(), 500) << table;
+    });
+  }
+}
+
+// A bankroll chosen once the table's start has finished fits the page as the chooser closes: the
+// top of the stake's slider follows it, and a stake that it cannot bring comes down. One chosen
+// during a hand fits the page once the hand is over.
+TEST(PokerTables, ThePageFollowsABankrollChosenAfterTheStart) {
+  struct Case {
+    const char* game;
+    const char* stakeKey;
+    int stake;
+    int storedOption;
+    int chosenOption;
+    double value;
+    double top;
+  };
+  // Of 100,000 chips a quarter is 25,000, which brings a stake of 124 at most.
+  const Case cases[] = {{HOLDEM, PlayerPrefKey::TexasHoldemStake, 14, 1, 4, 14, 500},
+                        {OMAHA, PlayerPrefKey::OmahaPokerStake, 300, 4, 1, 124, 125},
+                        {"Stud5", PlayerPrefKey::Stud5Stake, 700, 4, 1, 124, 700}};
+  const auto stakeSlider = [](lab::Driver& app, const char* game) {
+    const std::vector<lab::Control> controls = app.Controls();
+    const char* name = std::string_view(game) == "Stud5" ? "optionAnte" : "optionSmallBlind";
+    const auto found = std::ranges::find(controls, name, &lab::Control::name);
+    EXPECT_NE(found, controls.end()) << game;
+    return found == controls.end()
+               ? std::pair(-1.0, -1.0)
+               : std::pair(found->node.Get("value").AsDouble(), found->node.Get("to").AsDouble());
+  };
+  const auto choose = [](lab::Driver& app, int option) {
+    app.Play({"bankrollOption" + std::to_string(option)});
+    if (app.CanTap("dialogOk")) app.Play({"dialogOk"});
+    app.Play({"bankrollOk"});
+  };
+  for (const Case& at : cases) {
+    const lab::TempFolder data;
+    PrepareStore(data, [&](Store& store) {
+      store.SetString(PlayerPrefKey::UserMoney, "100000");
+      store.SetString(PlayerPrefKey::UserBankRoll, "100000");
+      store.SetInt(PlayerPrefKey::BankrollUserOption, at.storedOption);
+      store.SetInt(PlayerPrefKey::AskBankrollGameStartOption, 1);
+      store.SetInt(at.stakeKey, at.stake);
+    });
+    RunApp({.game = at.game, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      ASSERT_TRUE(app.CanTap("bankrollOk")) << at.game;
+      choose(app, at.chosenOption);
+      EXPECT_EQ(stakeSlider(app, at.game), std::pair(at.value, at.top)) << at.game;
+      if (std::string_view(at.game) != HOLDEM) return;
+
+      // A quarter chosen during a hand, from the page's own row.
+      app.Play({"deal", "settings"});
+      app.Scroll("optionPage", 1);
+      app.Play({"optionBankroll"});
+      choose(app, 1);
+      app.Play({"close"});
+      if (app.CanTap("fold")) app.Play({"fold"});
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("deal"));
+      const auto [value, top] = stakeSlider(app, at.game);
+      EXPECT_EQ(value, 14);
+      EXPECT_LT(top, 126);
+      EXPECT_DOUBLE_EQ(top, (app.Bankroll() / 200).ToDouble());
     });
   }
 }
@@ -2268,7 +2340,7 @@ TEST(PokerTables, StudsPageReadsTheStoreAgainAfterFreeChips) {
     app.Slide("optionPlayers", 2);
     app.Play({"optionCardsShown", "optionCardsShown1"});
     ASSERT_TRUE(app.Shows("One Down, Four Up - Mexican Stud"));
-    app.SetBankroll(5);
+    LeaveBankrollAt(5);
     app.Play({"deal", "dialogOk"});
     ASSERT_GT(app.Bankroll(), 5);
     EXPECT_EQ(SliderAt(app, "optionPlayers"), GameSetting::STUD5_DEFAULT_PLAYER);
@@ -2289,7 +2361,7 @@ TEST(PokerTables, HoldemsPageReadsTheStoreAgainAfterFreeChips) {
       app.Slide("optionRaisesPerRound", 6);
       const bool omaha = std::string_view(table) == OMAHA;
       if (omaha) app.Play({"optionPotLimit"});
-      app.SetBankroll(5);
+      LeaveBankrollAt(5);
       app.Play({"deal", "dialogOk"});
       ASSERT_GT(app.Bankroll(), 5) << table;
       EXPECT_EQ(SliderAt(app, "optionPlayers"), players) << table;
@@ -2386,8 +2458,9 @@ TEST(PokerTables, TheStakeComesDownToWhatTheBankrollCanBring) {
     EXPECT_LE(app.Bankroll(), 150 + 1900 + GameSetting::DEFAULT_ADS_MONEY);
   });
   // A free refill, offered as a hand could not begin, lifts the top of the stake's slider too.
-  AtTable(HOLDEM, 10, [&](lab::Driver& app) {
+  RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
     // The page stays open under the offer, and shows the new top.
+    LeaveBankrollAt(10);
     app.Play({"deal", "dialogOk"});
     ASSERT_GT(app.Bankroll(), 2000);
     const std::vector<lab::Control> controls = app.Controls();

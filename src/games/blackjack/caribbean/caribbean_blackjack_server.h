@@ -70,7 +70,9 @@ class CaribbeanBlackjackServer : public BaseGameServerPoker {
   }
   bool CanDouble() const;
 
-  int DrawCard() { return GetCardFromList(1); }
+  // Every round is dealt from a fresh deck, which no round comes near the end of; one that ran dry
+  // would be refilled with six.
+  int DrawCard() { return GetCardFromList(6); }
   CaribbeanCard DrawToCurrentPot();
   CaribbeanPokerResult SettlePokerBet();
   void SettleInsurrance(CaribbeanInsurrance& insurrance);

@@ -64,6 +64,8 @@ void CanterburyRules(Setter& setter, PokerHandType type) {
                   : type == Straight
                       ? "If two pair are with the straight, apply two pair rule"
                       : "If two pair are with the straight/flush, apply two pair rule.");
+  // A straight flush names the two pairs before their rule, which names them again.
+  if (type == StraightFlush || type == RoyalFlush) setter.Heading("Two Pair");
   ApplyTwoPair(setter, pairs);
 }
 

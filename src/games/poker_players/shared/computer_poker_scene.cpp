@@ -72,9 +72,15 @@ ComputerPokerScene::ComputerPokerScene(Node node, int seatCount)
   Listen(MessengerDefine::RequestGetMoneyAfterWatchAds,
          [this] { OnRequestGetMoneyAfterWatchAds(); });
   // The page opens before the table has finished starting, which may still hand back chips the
-  // player had set aside: the page is fitted again to the bankroll it then stands against.
+  // player had set aside: the page is read afresh against the bankroll it then stands on. A
+  // bankroll chosen later fits the stake that the page holds, leaving what the player has slid
+  // there; one chosen during a hand waits for its end.
   Listen(MessengerDefine::OnChangeBankroll, [this] {
-    if (!FinishInit() && !IsGamePlaying()) RefitStake();
+    if (IsGamePlaying()) {
+      _refitAfterHand = true;
+      return;
+    }
+    RefitStake(!FinishInit());
   });
   _timer.WatchCover([this] { return GetNode().Get("covered").AsBool(); },
                     [this](bool covered, double left, double turn) {
@@ -112,7 +118,7 @@ void ComputerPokerScene::OnOpened() {
 }
 
 void ComputerPokerScene::FitStakeToBankroll() {
-  const bool fits = RefitStake();
+  const bool fits = RefitStake(true);
   // The page opens first, so that an offer of chips stands over it.
   Settings().Show();
   if (fits) return;
@@ -129,8 +135,9 @@ void ComputerPokerScene::OnStartFinished() {
   if (std::exchange(_offerWaitsForStart, false) && !IsGamePlaying() && !_stakeFits) OfferRefill();
 }
 
-bool ComputerPokerScene::RefitStake() {
-  _stakeFits = FitStake();
+bool ComputerPokerScene::RefitStake(bool afresh) {
+  _refitAfterHand = false;
+  _stakeFits = FitStake(afresh);
   Settings().ShowStoredOptions();
   return _stakeFits;
 }
@@ -499,6 +506,7 @@ Sequence ComputerPokerScene::AnimClearTable() {
 Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {
   // Nothing of the hand's buttons stays under the settings, nor for the next hand.
   _buttons.DismissRestartButton();
+  if (_refitAfterHand) RefitStake(false);
   if (!AutoStarts()) {
     Settings().Show();
     co_return OfferRefillWhenShort();

@@ -105,9 +105,10 @@ class ComputerPokerScene : public BaseGameScene {
   virtual Decimal LeastToStart() const = 0;
   // The stake on the settings page: the ante, or the small blind.
   virtual Decimal Stake() const = 0;
-  // Brings the stake on the settings page within what the bankroll can bring. False when not even
-  // the least stake fits.
-  virtual bool FitStake() = 0;
+  // Brings the stake on the settings page within what the bankroll can bring. `afresh` reads the
+  // store again first, and what the player slid or pressed since the page last closed goes. False
+  // when not even the least stake fits.
+  virtual bool FitStake(bool afresh) = 0;
   // The engine's refill for an advert, reckoned from a stake.
   virtual void RequestRefill(int targetStake) = 0;
   void RequestGetMoneyAfterWatchAds() override { RequestRefill(ADVERT_STAKE); }
@@ -172,13 +173,15 @@ class ComputerPokerScene : public BaseGameScene {
   // The engine's valuing, a step each frame, beside whatever the table shows meanwhile.
   void HandleRanking();
   void OnRequestGetMoneyAfterWatchAds();
-  // As the table opens and after a refill: the stake fits the bankroll, or chips are offered, over
-  // the settings that start the hand.
+  // As the table opens and after a refill: the page is read afresh, and its stake fits the
+  // bankroll, or chips are offered, over the settings that start the hand.
   void FitStakeToBankroll();
   // Fits the page's stake to the bankroll and shows it so; false when not even the least fits.
-  bool RefitStake();
+  bool RefitStake(bool afresh);
   // Whether the last fit found a stake the bankroll covers.
   bool _stakeFits = true;
+  // A bankroll chosen during the hand: the page is fitted to it once the hand is over.
+  bool _refitAfterHand = false;
   // A short bankroll's offer of chips held until the start has handed back what was set aside.
   bool _offerWaitsForStart = false;
   // Between hands, chips are offered for an advert once the bankroll is short of the stake.

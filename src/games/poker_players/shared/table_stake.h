@@ -28,10 +28,12 @@ inline bool Fit(BaseSettingPanel& panel, const RangeOption& option, double& top,
   top = option.to;
   const int stake = panel.ValueOf(option);
   const double most = (bankroll / BANKROLL_STAKES).ToDouble();
+  const bool fits = BANKROLL_STAKES * Decimal(stake) <= bankroll;
+  const int fitting = fits ? stake : LargestBelow(bankroll, option.to);
+  // The stake chosen afresh goes on the slider before its top comes down, which would otherwise
+  // stop the slider at the new top on its way.
+  if (!fits) panel.Choose(option, fitting > 0 ? fitting : option.from);
   top = std::clamp(most, static_cast<double>(option.from), static_cast<double>(option.to));
-  if (BANKROLL_STAKES * Decimal(stake) <= bankroll) return true;
-  const int fitting = LargestBelow(bankroll, option.to);
-  panel.Choose(option, fitting > 0 ? fitting : option.from);
   return fitting > 0;
 }
 

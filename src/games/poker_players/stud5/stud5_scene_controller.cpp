@@ -31,10 +31,8 @@ Stud5GameController::Stud5GameController(Node node)
   _cards.SweepIntoTray();
 }
 
-bool Stud5GameController::FitStake() {
-  // The page is prepared afresh as the table opens and after free chips between hands: it reads
-  // the store, and what the player chose since the table opened goes.
-  _settings.ReadStoredAgain();
+bool Stud5GameController::FitStake(bool afresh) {
+  if (afresh) _settings.ReadStoredAgain();
   return _settings.FitStake(UserController::GetInstance().BankRoll());
 }
 

@@ -35,7 +35,7 @@ class Stud5GameController : public ComputerPokerScene,
   void RequestRefill(int targetStake) override {
     _server.RequestGetMoneyAfterWatchAds(targetStake);
   }
-  bool FitStake() override;
+  bool FitStake(bool afresh) override;
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal potMoney,
                        Decimal stake) override;

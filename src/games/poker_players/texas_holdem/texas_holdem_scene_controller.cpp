@@ -49,10 +49,8 @@ double TexasHoldemGameController::GetGameSpeed() const {
   return 1 - step * (level - SpeedPanelController::NORMAL_LEVEL);
 }
 
-bool TexasHoldemGameController::FitStake() {
-  // The page is prepared afresh as the table opens and after free chips between hands: it reads
-  // the store, and what the player slid or pressed since the page last closed goes.
-  return _settings->ReadStoredAndFitStake(UserController::GetInstance().BankRoll());
+bool TexasHoldemGameController::FitStake(bool afresh) {
+  return _settings->FitStake(UserController::GetInstance().BankRoll(), afresh);
 }
 
 BaseStatReporterPoker& TexasHoldemGameController::Reporter() const {

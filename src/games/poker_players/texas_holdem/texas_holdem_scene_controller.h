@@ -65,7 +65,7 @@ class TexasHoldemGameController : public ComputerPokerScene,
   void RequestRefill(int targetStake) override {
     _server->RequestGetMoneyAfterWatchAds(targetStake);
   }
-  bool FitStake() override;
+  bool FitStake(bool afresh) override;
   bool ShowsBetsInPot() const override { return true; }
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,

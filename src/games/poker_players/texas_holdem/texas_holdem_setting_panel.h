@@ -30,13 +30,13 @@ class TexasHoldemSettingPanel : public BaseSettingPanel {
     return seconds >= NO_LIMIT_TIME ? TexasHoldemServer::NO_TURN_LIMIT : seconds;
   }
   int GetMaxRaise() const { return ValueOf(_raises); }
-  // Reads the store again, so that what the player slid or pressed since the page last closed
-  // goes, and fits the stake to the bankroll. The slider opens to its whole range first: a stake
-  // read at the top of an older bankroll's would be held there. False when the bankroll cannot
-  // bring even the least stake.
-  bool ReadStoredAndFitStake(Decimal bankroll) {
+  // Fits the stake to the bankroll, and the top of its slider with it. `afresh` reads the store
+  // again first, so that what the player slid or pressed since the page last closed goes. The
+  // slider opens to its whole range first: a stake read at the top of an older bankroll's would be
+  // held there. False when the bankroll cannot bring even the least stake.
+  bool FitStake(Decimal bankroll, bool afresh) {
     _stakeTop = _stake.to;
-    ReadStoredAgain();
+    if (afresh) ReadStoredAgain();
     return TableStake::Fit(*this, _stake, _stakeTop, bankroll);
   }
   int GetStoredLevel() const { return LEVEL.Value(); }
