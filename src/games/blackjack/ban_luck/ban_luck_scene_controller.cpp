@@ -475,11 +475,12 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
     co_await chosen;
   }
   co_await _cardController.AnimMoveAllCardToPotBanLuck();
+  // The hand's label and the seats' panels stay a moment after the felt's cards have gone.
+  co_await Beat(0.3);
   _userHandRank.Dissmiss();
   _indicator.Dissmiss();
   _chipController.Reset();
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
-  co_await Beat(0.3);
   if (_isRebetting) {
     // The new round starts with a tap's sound, as Deal does.
     SoundManager::PlayButtonTapSound();

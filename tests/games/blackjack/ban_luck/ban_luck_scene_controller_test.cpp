@@ -315,6 +315,28 @@ TEST(BanLuckSceneController, OnlyNewBetSoundsInThePauseBetweenHands) {
   }
 }
 
+// Once the felt's cards have been collected, the banker's label and the seats' panels, with their
+// cards and results, stay 0.3 s more.
+TEST(BanLuckSceneController, TheHandStaysAMomentAfterItsCardsAreCollected) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    const Node label = BaseGameScene::Instance->Find("userHand");
+    ASSERT_TRUE(label.IsShown());
+    app.Tap("newBet");
+    const size_t dealt = CardsOnScreen().size();
+    SecondsUntil(app, [dealt] { return CardsOnScreen().size() < dealt; });
+    const size_t onThePanels = CardsOnScreen().size();
+    EXPECT_GT(onThePanels, 0u);
+    app.Wait(0.25);
+    EXPECT_TRUE(label.IsShown());
+    EXPECT_EQ(CardsOnScreen().size(), onThePanels);
+    EXPECT_TRUE(app.Shows("You win") || app.Shows("You lose") || app.Shows("Push"));
+    app.Wait(0.1);
+    EXPECT_FALSE(label.IsShown());
+    EXPECT_TRUE(CardsOnScreen().empty());
+  });
+}
+
 // Falling below the least bankroll in the pause between hands offers chips, and the pause stays.
 TEST(BanLuckSceneController, OffersChipsWhenTheBankrollFallsShortBetweenHands) {
   AtTable([](lab::Driver& app) {
