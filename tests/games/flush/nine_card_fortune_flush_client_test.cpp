@@ -57,6 +57,21 @@ TEST(NineCardFortuneFlushClient, TheChipsComeWithTheFirstColour) {
   });
 }
 
+// After a hand the colours come back as the cards reach the pot, and the chips 0.2 s after them.
+TEST(NineCardFortuneFlushClient, AfterAHandTheChipsFollowTheColours) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, [&app] { return app.CanTap("red"); });
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Wait(0.15);
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("chip2"));
+  });
+}
+
 TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);

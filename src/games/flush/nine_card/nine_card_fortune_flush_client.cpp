@@ -31,6 +31,9 @@ RevealScript SideBetScript(double wonRead, double lostRead) {
           .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
 }
 
+// After a hand, from the colours to the chips beside them.
+constexpr double CHIPS_AFTER_COLOURS = 0.2;
+
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
 }
@@ -105,12 +108,14 @@ void NineCardFortuneFlushClient::OpenBetting() {
   _isAskingColour = true;
   GetNode().Set("colourChosen", false);
   GetNode().Set("askingColour", true);
-  // The colours wait on the felt. Once a hand has been played the chips wait beside them, and a
-  // chip tapped meanwhile plays the last colour; before that, a colour brings the chips.
+  // The colours wait on the felt. Once a hand has been played the chips join them a moment later,
+  // and a chip tapped then plays the last colour; before that, a colour brings the chips.
+  _chipBetPanel.Dissmiss();
   if (_hasDealt) {
-    _chipBetPanel.Show();
-  } else {
-    _chipBetPanel.Dissmiss();
+    _chipsBesideColours.Stop();
+    _chipsBesideColours = After(CHIPS_AFTER_COLOURS * _speed, [this] {
+      if (_isAskingColour) _chipBetPanel.Show();
+    });
   }
   _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);

@@ -39,6 +39,7 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   bool _isAskingColour = false;
   // A hand has been dealt since the table opened.
   bool _hasDealt = false;
+  Task _chipsBesideColours;
   NineCardFortuneFlushSettingPanel _settingPanel;
   NineCardFortuneFlushServer _server{*this};
   NineCardFortuneFlushChipController _chipController{GetNode()};
