@@ -72,6 +72,25 @@ TEST(NineCardFortuneFlushClient, AfterAHandTheChipsFollowTheColours) {
   });
 }
 
+// A won ante and raise are paid together: both their piles set off in the same frame.
+TEST(NineCardFortuneFlushClient, PaysTheAnteAndTheRaiseTogether) {
+  AtTable(1000, [](lab::Driver& app) {
+    const auto shown = [] {
+      Decimal money;
+      for (const ShownStack& stack : StacksShown()) money += stack.money;
+      return money;
+    };
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise");
+    app.Wait(0.5);
+    ASSERT_EQ(shown(), 20);
+    SecondsUntil(app, [&] { return shown() > 20; });
+    EXPECT_EQ(shown(), 40);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);

@@ -228,7 +228,9 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     const Decimal returned = Returned(MAIN_BETS);
     SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
-    co_await PayWins(MAIN_BETS);
+    // The ante's and the raise's winnings set off together.
+    Chips().AddChipWin(Ante, GetRound()[Ante].Net());
+    co_await Wait(Chips().AddChipWin(Raise, GetRound()[Raise].Net()));
     co_await Beat(0.35);
     _miscController.SlideTextWin("9 Cards Win +" + Utility::ConvertMoneyExact(returned));
     _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
