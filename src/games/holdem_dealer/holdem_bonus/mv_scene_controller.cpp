@@ -60,6 +60,7 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       // Deal and No C5 deal at once; an OK that ends the betting takes its moment first.
       .dealDelay = _settingPanel.EnableC5Bet() ? 0 : 0.2,
       .dealReadsLastListed = true,
+      .rebetSpot = FlopBet,
   };
 }
 

@@ -172,6 +172,20 @@ TEST(MvSceneController, TheBetPanelTakesTheFlopBetWithTheTurnsDecision) {
   });
 }
 
+// Rebet sends the marker to the flop bet as it lays the chips, before the deal.
+TEST(MvSceneController, RebetMarksTheFlopBetAsItLaysTheChips) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, RUBBISH);
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(0.45);
+    EXPECT_EQ(MarkedSpot({"anteSpot", "flopSpot"}), "flopSpot");
+    EXPECT_FALSE(app.CanTap("fold"));
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);
