@@ -415,6 +415,21 @@ TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
           {{Key::AutoStartGameOption, 1}});
 }
 
+// By itself, the rebet comes 0.7 s after the cards have reached the pot.
+TEST(NineCardFortuneFlushClient, RebetsByItselfAMomentAfterTheCardsAreSwept) {
+  AtTable(1000,
+          [](lab::Driver& app) {
+            app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
+            app.Settle();
+            app.Tap("fold");
+            app.Wait(0.5);
+            SecondsUntil(app, [] { return CardsOnScreen().empty(); });
+            const double rebet = SecondsUntil(app, [] { return !StacksShown().empty(); });
+            EXPECT_NEAR(rebet, 0.7, 0.05);
+          },
+          {{Key::AutoStartGameOption, 1}});
+}
+
 // A fold is one round, one fold and one loss.
 TEST(NineCardFortuneFlushClient, AFoldCountsAsALostRound) {
   AtTable(1000, [](lab::Driver& app) {

@@ -31,8 +31,9 @@ RevealScript SideBetScript(double wonRead, double lostRead) {
           .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
 }
 
-// After a hand, from the colours to the chips beside them.
-constexpr double CHIPS_AFTER_COLOURS = 0.2;
+// After a hand the colours come back as the cards reach the pot, and the rest of the table follows
+// this much later: the chips beside them, or a rebet of its own a further moment on.
+constexpr double CLOSE_PAUSE = 0.2;
 
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
@@ -93,7 +94,7 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .askDelay = MOMENT,
           .dealDelay = 0,
           .rebetDelay = 0,
-          .autoRebetDelay = 0.5,
+          .autoRebetDelay = CLOSE_PAUSE + 0.5,
           .clearPause = 0.75,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true};
@@ -113,7 +114,7 @@ void NineCardFortuneFlushClient::OpenBetting() {
   _chipBetPanel.Dissmiss();
   if (_hasDealt) {
     _chipsBesideColours.Stop();
-    _chipsBesideColours = After(CHIPS_AFTER_COLOURS * _speed, [this] {
+    _chipsBesideColours = After(CLOSE_PAUSE * _speed, [this] {
       if (_isAskingColour) _chipBetPanel.Show();
     });
   }
