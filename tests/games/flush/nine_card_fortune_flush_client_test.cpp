@@ -430,6 +430,24 @@ TEST(NineCardFortuneFlushClient, RebetsByItselfAMomentAfterTheCardsAreSwept) {
           {{Key::AutoStartGameOption, 1}});
 }
 
+// A won side bet stands as a stack of its stake for each time it pays: First 3 at 5 to 1 as five.
+// The second sets off once the first has landed, and the rest 0.12 s apart.
+TEST(NineCardFortuneFlushClient, ASideBetWinStandsAsAStackOfItsStakeForEachTimeItPays) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+    app.Tap("noBet");
+    const std::vector<double> came =
+        ChipsAppearing(app, [&app] { return app.Shows("First 3 Win +"); });
+    ASSERT_EQ(came.size(), 5u);
+    EXPECT_NEAR(came[1] - came[0], 0.3, 0.02);
+    for (size_t i = 2; i < came.size(); ++i) EXPECT_NEAR(came[i] - came[i - 1], 0.12, 0.02) << i;
+    size_t stakes = 0;
+    for (const ShownStack& stack : StacksShown()) stakes += stack.money == 10;
+    EXPECT_EQ(stakes, 5u + 2);  // besides the ante and the First 3's own stake
+  });
+}
+
 // A fold is one round, one fold and one loss.
 TEST(NineCardFortuneFlushClient, AFoldCountsAsALostRound) {
   AtTable(1000, [](lab::Driver& app) {

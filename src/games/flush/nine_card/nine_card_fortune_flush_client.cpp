@@ -34,6 +34,8 @@ RevealScript SideBetScript(double wonRead, double lostRead) {
 // After a hand the colours come back as the cards reach the pot, and the rest of the table follows
 // this much later: the chips beside them, or a rebet of its own a further moment on.
 constexpr double CLOSE_PAUSE = 0.2;
+// A chip's flight, in plain seconds.
+constexpr double CHIP_FLIGHT = 0.3;
 
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
@@ -268,7 +270,12 @@ Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPh
             {Player6, {"Player's 6 Win +", "No Player's 6 Win"}},
             {NineCardBonus, {"9 Cards Bonus Win +", "No 9 Cards Bonus Win"}}};
   const auto& [won, lost] = WORDS.at(bet);
-  const SideBetReveal reveal{bet, won, lost, result.winMoney + result.betMoney};
+  // A win stands as a stack of the stake for each time it pays: the others follow the first once
+  // a chip's flight has passed, and quicker from 11 to 1.
+  SideBetReveal reveal = InStacksOfStake({bet, won, lost, result.winMoney + result.betMoney});
+  const bool paysHigh = result.betMoney > 0 && result.winMoney > 10 * result.betMoney;
+  reveal.pileGap = paysHigh ? 0.08 : 0.12;
+  reveal.firstPileWait = CHIP_FLIGHT;
   co_await SpotTableScene::RevealSideBet(
       reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();
