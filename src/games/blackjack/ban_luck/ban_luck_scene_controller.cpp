@@ -64,6 +64,8 @@ BanLuckSceneController::BanLuckSceneController(Node node)
     });
   }
   SetController(_server, _settingPanel, &_chipController);
+  // No chip bar: the money shows at once, and the wager opens 0.6 s in.
+  _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 0.6, .buildsChips = false};
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
         &_payoutPanel});
   _computerTextTurnAnim.Dismiss();

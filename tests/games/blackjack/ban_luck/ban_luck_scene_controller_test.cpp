@@ -47,6 +47,17 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
   });
 }
 
+// The table has no chip bar: the wager opens 0.6 s in, and Deal follows it a tenth later.
+TEST(BanLuckSceneController, OpensTheWagerAMomentIn) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.Open("BanLuck");
+    const double slider = SecondsUntil(app, [&app] { return app.CanTap("slider"); });
+    const double deal = slider + SecondsUntil(app, [&app] { return app.CanTap("ok"); });
+    EXPECT_NEAR(slider, 0.6, 0.1);
+    EXPECT_NEAR(deal - slider, 0.1, 0.03);
+  });
+}
+
 // A seat tells its bet, its point once it is shown, and how many cards it holds, a line each.
 TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
   AtTable([](lab::Driver& app) {
