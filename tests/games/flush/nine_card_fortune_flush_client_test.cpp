@@ -57,6 +57,20 @@ TEST(NineCardFortuneFlushClient, TheChipsComeWithTheFirstColour) {
   });
 }
 
+// The first colour of a visit lays the chips out one by one, a tenth of a second apart, and they
+// take taps once all are there.
+TEST(NineCardFortuneFlushClient, TheFirstColourLaysTheChipsOut) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Settle();
+    app.Tap("black");
+    EXPECT_FALSE(app.CanTap("chip1"));
+    app.Wait(1.5);
+    EXPECT_FALSE(app.CanTap("chip1"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("chip1"));
+  });
+}
+
 // After a hand the colours come back as the cards reach the pot, and the chips 0.2 s after them.
 TEST(NineCardFortuneFlushClient, AfterAHandTheChipsFollowTheColours) {
   AtTable(1000, [](lab::Driver& app) {

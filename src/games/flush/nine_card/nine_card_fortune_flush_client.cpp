@@ -49,14 +49,16 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});
-  // The chips and the money come together, and the colours a moment after.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25};
+  // The money comes a moment in, and the colours a moment after. The chips are laid out as the
+  // first colour of a visit brings them.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25, .buildsChips = false};
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {
       if (!_isAskingColour) return;
       SoundManager::PlayButtonTapSound();
       SetColour(isRed);
       OpenBets();
+      FillChipsOnce();
     });
   }
 }
@@ -123,7 +125,14 @@ void NineCardFortuneFlushClient::OpenBetting() {
   _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);
                     RebetNow();
+                    // Out of sight, so that the chips are there beside the colours after the hand.
+                    FillChipsOnce();
                   }}});
+}
+
+void NineCardFortuneFlushClient::FillChipsOnce() {
+  if (std::exchange(_hasChips, true)) return;
+  _chipBetPanel.InitListChipBet();
 }
 
 void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
