@@ -63,6 +63,8 @@ struct SideBetReveal {
   std::optional<double> payTime = {};
   // Seconds at normal speed from one pile to the next, where they differ from the usual.
   std::optional<double> pileGap = {};
+  // Seconds, whatever the speed, from the first pile to the next, where that differs.
+  std::optional<double> firstPileWait = {};
   // Each pile is a stack of the stake that stands apart in the spot's row for winnings, and
   // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
   // many as it can, which share the winnings: an even share rounded down, and the last the rest.

@@ -105,6 +105,10 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
     Chips().AddChipWinStack(spot, stack < beside          ? stake
                                   : last && laid < stacks ? shared - each * (laid - beside - 1)
                                                           : each);
+    if (stack == 0 && how.firstWait) {
+      co_await Wait(*how.firstWait);
+      continue;
+    }
     const double gap = stack + 1 < beside ? how.besideGap.value_or(between) : between;
     co_await Beat(last ? how.payTime.value_or(between) : gap);
   }
@@ -258,7 +262,8 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
                                   {.stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake,
                                    .partCounts = reveal.partStackCounts,
                                    .payTime = reveal.payTime,
-                                   .gap = reveal.pileGap});
+                                   .gap = reveal.pileGap,
+                                   .firstWait = reveal.firstPileWait});
       } else {
         co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       }

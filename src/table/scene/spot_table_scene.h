@@ -73,6 +73,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     std::optional<double> gap = {};
     // The gap between stacks that stand beside the stake, where it is another.
     std::optional<double> besideGap = {};
+    // Seconds, whatever the speed, from the first stack to the next, where that differs.
+    std::optional<double> firstWait = {};
   };
   // Lays a bet's winnings as a stack of its stake for each whole stake that they hold, each
   // standing apart in the spot's row for winnings, 0.15 s apart unless `gap` says otherwise. Where

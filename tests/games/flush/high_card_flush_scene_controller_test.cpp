@@ -71,8 +71,8 @@ TEST(HighCardFlushSceneController, AChipTooManyNamesTheShortfall) {
     RunApp({.table = table, .dataFolder = data.Path()}, [&](lab::Driver& app) {
       UserController::GetInstance().SetEnableBankroll(true);
       app.SetBankroll(130);
-      if (table == "NineCardFortuneFlush") app.Tap("red");
-      app.Play({"chip4"});  // an ante of 100
+      if (table == "NineCardFortuneFlush") app.Play({"red"});  // the chips are laid out first
+      app.Play({"chip4"});                                     // an ante of 100
       EXPECT_FALSE(app.CanTap("dialogOk")) << table;
       app.Tap("chip4");
       app.Settle();

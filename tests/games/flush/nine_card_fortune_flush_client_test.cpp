@@ -57,6 +57,54 @@ TEST(NineCardFortuneFlushClient, TheChipsComeWithTheFirstColour) {
   });
 }
 
+// The first colour of a visit lays the chips out one by one, a tenth of a second apart, and they
+// take taps once all are there.
+TEST(NineCardFortuneFlushClient, TheFirstColourLaysTheChipsOut) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Settle();
+    app.Tap("black");
+    EXPECT_FALSE(app.CanTap("chip1"));
+    app.Wait(1.5);
+    EXPECT_FALSE(app.CanTap("chip1"));
+    app.Wait(0.2);
+    EXPECT_TRUE(app.CanTap("chip1"));
+  });
+}
+
+// After a hand the colours come back as the cards reach the pot, and the chips 0.2 s after them.
+TEST(NineCardFortuneFlushClient, AfterAHandTheChipsFollowTheColours) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    SecondsUntil(app, [&app] { return app.CanTap("red"); });
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Wait(0.15);
+    EXPECT_FALSE(app.CanTap("chip2"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("chip2"));
+  });
+}
+
+// A won ante and raise are paid together: both their piles set off in the same frame.
+TEST(NineCardFortuneFlushClient, PaysTheAnteAndTheRaiseTogether) {
+  AtTable(1000, [](lab::Driver& app) {
+    const auto shown = [] {
+      Decimal money;
+      for (const ShownStack& stack : StacksShown()) money += stack.money;
+      return money;
+    };
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise");
+    app.Wait(0.5);
+    ASSERT_EQ(shown(), 20);
+    SecondsUntil(app, [&] { return shown() > 20; });
+    EXPECT_EQ(shown(), 40);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, WithoutDifferentBetsEachYesLaysTheAnteAndDealsAfterTheLast) {
   AtTable(1000, [](lab::Driver& app) {
     EXPECT_EQ(MyPlayerDataSaver::GetInt(Key::GameVariantOption), 1);
@@ -379,6 +427,39 @@ TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
             EXPECT_EQ(app.Bankroll(), 1010) << "nine spades in black";
           },
           {{Key::AutoStartGameOption, 1}});
+}
+
+// By itself, the rebet comes 0.7 s after the cards have reached the pot.
+TEST(NineCardFortuneFlushClient, RebetsByItselfAMomentAfterTheCardsAreSwept) {
+  AtTable(1000,
+          [](lab::Driver& app) {
+            app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
+            app.Settle();
+            app.Tap("fold");
+            app.Wait(0.5);
+            SecondsUntil(app, [] { return CardsOnScreen().empty(); });
+            const double rebet = SecondsUntil(app, [] { return !StacksShown().empty(); });
+            EXPECT_NEAR(rebet, 0.7, 0.05);
+          },
+          {{Key::AutoStartGameOption, 1}});
+}
+
+// A won side bet stands as a stack of its stake for each time it pays: First 3 at 5 to 1 as five.
+// The second sets off once the first has landed, and the rest 0.12 s apart.
+TEST(NineCardFortuneFlushClient, ASideBetWinStandsAsAStackOfItsStakeForEachTimeItPays) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "noBet"});
+    app.Tap("noBet");
+    const std::vector<double> came =
+        ChipsAppearing(app, [&app] { return app.Shows("First 3 Win +"); });
+    ASSERT_EQ(came.size(), 5u);
+    EXPECT_NEAR(came[1] - came[0], 0.3, 0.02);
+    for (size_t i = 2; i < came.size(); ++i) EXPECT_NEAR(came[i] - came[i - 1], 0.12, 0.02) << i;
+    size_t stakes = 0;
+    for (const ShownStack& stack : StacksShown()) stakes += stack.money == 10;
+    EXPECT_EQ(stakes, 5u + 2);  // besides the ante and the First 3's own stake
+  });
 }
 
 // A fold is one round, one fold and one loss.

@@ -64,6 +64,8 @@ BanLuckSceneController::BanLuckSceneController(Node node)
     });
   }
   SetController(_server, _settingPanel, &_chipController);
+  // No chip bar: the money shows at once, and the wager opens 0.6 s in.
+  _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 0.6, .buildsChips = false};
   Pace({&_cardController, &_chipController, &_userHandRank, &_indicator, &_computerTextTurnAnim,
         &_payoutPanel});
   _computerTextTurnAnim.Dismiss();
@@ -475,11 +477,12 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
     co_await chosen;
   }
   co_await _cardController.AnimMoveAllCardToPotBanLuck();
+  // The hand's label and the seats' panels stay a moment after the felt's cards have gone.
+  co_await Beat(0.3);
   _userHandRank.Dissmiss();
   _indicator.Dissmiss();
   _chipController.Reset();
   for (BanLuckComputerSeat& seat : _seats) seat.Reset();
-  co_await Beat(0.3);
   if (_isRebetting) {
     // The new round starts with a tap's sound, as Deal does.
     SoundManager::PlayButtonTapSound();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "cards/blackjack/blackjack_hand_ranker.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 
 namespace quenby {
@@ -81,6 +82,7 @@ void BlackjackTrainerServer::GenerateListHand() {
   if (_drill.softHandEnable) addRows(2, 9, SoftHand);
   if (_drill.pairHandEnable) {
     addRows(2, Chart::ACE_KEY, [this](int key) { return PairHand(key, _drill.rules.deck == 1); });
+    Log::Info(std::to_string(_listHand.size()));
   }
 }
 

@@ -58,9 +58,19 @@ SpotTable {
 
     BetSpot { id: raiseSpot; at: Qt.point(1145, 750); text: "Raise" }
 
-    // The chips of the colour played; the printed sets below show the spots themselves.
+    // The chips of the colour played; the printed sets below show the spots themselves. A side
+    // bet's winnings stand as stacks of its stake across the band kept for them.
     BetSpot { id: anteSpot; at: table.places[0]; text: ""; color: "transparent"; border.width: 0 }
-    BetSpot { id: first3Spot; at: table.places[1]; text: ""; color: "transparent"; border.width: 0 }
-    BetSpot { id: player6Spot; at: table.places[2]; text: ""; color: "transparent"; border.width: 0 }
-    BetSpot { id: bonus9Spot; at: table.places[3]; text: ""; color: "transparent"; border.width: 0 }
+    BonusSpot {
+        id: first3Spot; at: table.places[1]; text: ""; color: "transparent"; border.width: 0
+        winFelt: table.winArea
+    }
+    BonusSpot {
+        id: player6Spot; at: table.places[2]; text: ""; color: "transparent"; border.width: 0
+        winFelt: table.winArea
+    }
+    BonusSpot {
+        id: bonus9Spot; at: table.places[3]; text: ""; color: "transparent"; border.width: 0
+        winFelt: table.winArea
+    }
 }

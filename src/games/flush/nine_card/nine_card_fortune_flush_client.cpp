@@ -31,6 +31,12 @@ RevealScript SideBetScript(double wonRead, double lostRead) {
           .lost = {{ShowText, lostRead}, {HideText}, {Sweep, 0.75}}};
 }
 
+// After a hand the colours come back as the cards reach the pot, and the rest of the table follows
+// this much later: the chips beside them, or a rebet of its own a further moment on.
+constexpr double CLOSE_PAUSE = 0.2;
+// A chip's flight, in plain seconds.
+constexpr double CHIP_FLIGHT = 0.3;
+
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
 }
@@ -43,14 +49,16 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
   Pace({&_cardController, &_userHandRankItem});
-  // The chips and the money come together, and the colours a moment after.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25};
+  // The money comes a moment in, and the colours a moment after. The chips are laid out as the
+  // first colour of a visit brings them.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25, .buildsChips = false};
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {
       if (!_isAskingColour) return;
       SoundManager::PlayButtonTapSound();
       SetColour(isRed);
       OpenBets();
+      FillChipsOnce();
     });
   }
 }
@@ -90,7 +98,7 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
           .askDelay = MOMENT,
           .dealDelay = 0,
           .rebetDelay = 0,
-          .autoRebetDelay = 0.5,
+          .autoRebetDelay = CLOSE_PAUSE + 0.5,
           .clearPause = 0.75,
           .lastBetPause = 0.5,
           .dealReadsLastListed = true};
@@ -105,17 +113,26 @@ void NineCardFortuneFlushClient::OpenBetting() {
   _isAskingColour = true;
   GetNode().Set("colourChosen", false);
   GetNode().Set("askingColour", true);
-  // The colours wait on the felt. Once a hand has been played the chips wait beside them, and a
-  // chip tapped meanwhile plays the last colour; before that, a colour brings the chips.
+  // The colours wait on the felt. Once a hand has been played the chips join them a moment later,
+  // and a chip tapped then plays the last colour; before that, a colour brings the chips.
+  _chipBetPanel.Dissmiss();
   if (_hasDealt) {
-    _chipBetPanel.Show();
-  } else {
-    _chipBetPanel.Dissmiss();
+    _chipsBesideColours.Stop();
+    _chipsBesideColours = After(CLOSE_PAUSE * _speed, [this] {
+      if (_isAskingColour) _chipBetPanel.Show();
+    });
   }
   _buttons.Show({{"rebet", "Rebet", [this] {
                     SetColour(_isRed);
                     RebetNow();
+                    // Out of sight, so that the chips are there beside the colours after the hand.
+                    FillChipsOnce();
                   }}});
+}
+
+void NineCardFortuneFlushClient::FillChipsOnce() {
+  if (std::exchange(_hasChips, true)) return;
+  _chipBetPanel.InitListChipBet();
 }
 
 void NineCardFortuneFlushClient::OnChipBetClick(Decimal chip) {
@@ -223,7 +240,9 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     const Decimal returned = Returned(MAIN_BETS);
     SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
-    co_await PayWins(MAIN_BETS);
+    // The ante's and the raise's winnings set off together.
+    Chips().AddChipWin(Ante, GetRound()[Ante].Net());
+    co_await Wait(Chips().AddChipWin(Raise, GetRound()[Raise].Net()));
     co_await Beat(0.35);
     _miscController.SlideTextWin("9 Cards Win +" + Utility::ConvertMoneyExact(returned));
     _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
@@ -260,7 +279,12 @@ Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPh
             {Player6, {"Player's 6 Win +", "No Player's 6 Win"}},
             {NineCardBonus, {"9 Cards Bonus Win +", "No 9 Cards Bonus Win"}}};
   const auto& [won, lost] = WORDS.at(bet);
-  const SideBetReveal reveal{bet, won, lost, result.winMoney + result.betMoney};
+  // A win stands as a stack of the stake for each time it pays: the others follow the first once
+  // a chip's flight has passed, and quicker from 11 to 1.
+  SideBetReveal reveal = InStacksOfStake({bet, won, lost, result.winMoney + result.betMoney});
+  const bool paysHigh = result.betMoney > 0 && result.winMoney > 10 * result.betMoney;
+  reveal.pileGap = paysHigh ? 0.08 : 0.12;
+  reveal.firstPileWait = CHIP_FLIGHT;
   co_await SpotTableScene::RevealSideBet(
       reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();

@@ -27,6 +27,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   Sequence AnimEndGame(NineCardEndModel model) override;
 
   void SetColour(bool isRed);
+  // Lays the chip bar's chips out, the first time in a visit.
+  void FillChipsOnce();
   void OfferDecision();
   // Lights a bet's cards and pay row, and names the group.
   Sequence ShowGroup(NineCardFortuneFlushBettingPhase bet, HighCardFlushCardHand hand);
@@ -39,6 +41,8 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   bool _isAskingColour = false;
   // A hand has been dealt since the table opened.
   bool _hasDealt = false;
+  Task _chipsBesideColours;
+  bool _hasChips = false;
   NineCardFortuneFlushSettingPanel _settingPanel;
   NineCardFortuneFlushServer _server{*this};
   NineCardFortuneFlushChipController _chipController{GetNode()};

@@ -60,6 +60,7 @@ BettingPlan MvSceneController::GetBettingPlan() const {
       // Deal and No C5 deal at once; an OK that ends the betting takes its moment first.
       .dealDelay = _settingPanel.EnableC5Bet() ? 0 : 0.2,
       .dealReadsLastListed = true,
+      .rebetSpot = FlopBet,
   };
 }
 
@@ -70,6 +71,7 @@ void MvSceneController::ApplyOptions() {
 }
 
 Sequence MvSceneController::StartGameResponse(PokerVMStartGameModel model) {
+  _isShowingFlop = false;
   MoveTrailTo(FlopBet);
   // Timed from the first card, alongside the deal, so that the deal's own short waits do not add
   // up to later buttons.
@@ -82,6 +84,7 @@ Sequence MvSceneController::StartGameResponse(PokerVMStartGameModel model) {
 }
 
 Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
+  _isShowingFlop = true;
   ShowRaise(FlopBet, 2);
   MoveTrailTo(TurnBet);
   co_await _cardController.ShowBoard(FLOP_CARDS, 0.2);
@@ -89,6 +92,13 @@ Sequence MvSceneController::FlopRoundResponse(CardHand userHand) {
   co_await AnimWinJackpot();
   ShowUserHand(userHand);
   OfferDecision();
+  _isShowingFlop = false;
+  UpdateBettingUI();
+}
+
+Decimal MvSceneController::GetTotalBet() const {
+  const Decimal total = DealerPokerScene::GetTotalBet();
+  return _isShowingFlop ? total - StakeOnPanel(FlopBet) : total;
 }
 
 Sequence MvSceneController::AnimTurnRound(CardHand userHand) {

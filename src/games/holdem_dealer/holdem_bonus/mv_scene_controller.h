@@ -16,6 +16,8 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
+  // The flop bet joins the Bet panel once the flop has been shown.
+  Decimal GetTotalBet() const override;
 
   Sequence StartGameResponse(PokerVMStartGameModel model) override;
   Sequence FlopRoundResponse(CardHand userHand) override;
@@ -38,6 +40,7 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   ChipController _chipController{GetNode()};
   CardViewController _cardController{GetNode()};
   PokerMVPayoutTable _payoutTable{_payoutPanel};
+  bool _isShowingFlop = false;
 };
 
 }  // namespace quenby

@@ -47,6 +47,17 @@ void AtTable(const std::function<void(lab::Driver&)>& body) {
   });
 }
 
+// The table has no chip bar: the wager opens 0.6 s in, and Deal follows it a tenth later.
+TEST(BanLuckSceneController, OpensTheWagerAMomentIn) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.Open("BanLuck");
+    const double slider = SecondsUntil(app, [&app] { return app.CanTap("slider"); });
+    const double deal = slider + SecondsUntil(app, [&app] { return app.CanTap("ok"); });
+    EXPECT_NEAR(slider, 0.6, 0.1);
+    EXPECT_NEAR(deal - slider, 0.1, 0.03);
+  });
+}
+
 // A seat tells its bet, its point once it is shown, and how many cards it holds, a line each.
 TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
   AtTable([](lab::Driver& app) {
@@ -313,6 +324,28 @@ TEST(BanLuckSceneController, OnlyNewBetSoundsInThePauseBetweenHands) {
           << answer;
     });
   }
+}
+
+// Once the felt's cards have been collected, the banker's label and the seats' panels, with their
+// cards and results, stay 0.3 s more.
+TEST(BanLuckSceneController, TheHandStaysAMomentAfterItsCardsAreCollected) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    const Node label = BaseGameScene::Instance->Find("userHand");
+    ASSERT_TRUE(label.IsShown());
+    app.Tap("newBet");
+    const size_t dealt = CardsOnScreen().size();
+    SecondsUntil(app, [dealt] { return CardsOnScreen().size() < dealt; });
+    const size_t onThePanels = CardsOnScreen().size();
+    EXPECT_GT(onThePanels, 0u);
+    app.Wait(0.25);
+    EXPECT_TRUE(label.IsShown());
+    EXPECT_EQ(CardsOnScreen().size(), onThePanels);
+    EXPECT_TRUE(app.Shows("You win") || app.Shows("You lose") || app.Shows("Push"));
+    app.Wait(0.1);
+    EXPECT_FALSE(label.IsShown());
+    EXPECT_TRUE(CardsOnScreen().empty());
+  });
 }
 
 // Falling below the least bankroll in the pause between hands offers chips, and the pause stays.

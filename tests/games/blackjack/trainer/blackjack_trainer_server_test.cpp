@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "cards/blackjack/blackjack_hand_ranker.h"
 #include "cards/card_text.h"
+#include "engine/core/log.h"
 #include "games/blackjack/trainer/house_edge.h"
 
 namespace quenby {
@@ -49,6 +51,20 @@ TEST(BlackjackTrainerServer, DrillsEveryCellOnceUntilItIsAnsweredRightly) {
   EXPECT_EQ(cells[Kind::Hard].size(), 160u);
   EXPECT_EQ(cells[Kind::Soft].size(), 80u);
   EXPECT_EQ(cells[Kind::Pair].size(), 100u);
+}
+
+// A drill with pairs logs how many hands it holds; one without them logs nothing.
+TEST(BlackjackTrainerServer, LogsTheSizeOfADrillWithPairs) {
+  for (const bool pairs : {true, false}) {
+    std::vector<std::string> lines;
+    const Log::Listener listener(
+        [&lines](Log::Level, const std::string& line) { lines.push_back(line); });
+    Pupil pupil;
+    ASSERT_TRUE(pupil.server.RequestStartDrill(
+        {.rules = {.deck = 2}, .softHandEnable = false, .pairHandEnable = pairs}));
+    EXPECT_EQ(std::ranges::count(lines, "260"), pairs ? 1 : 0) << pairs;
+    EXPECT_EQ(std::ranges::count(lines, "160"), 0) << pairs;
+  }
 }
 
 TEST(BlackjackTrainerServer, JudgesByTheChartOfItsRules) {

@@ -156,6 +156,36 @@ TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
   });
 }
 
+// The flop bet's chips go out at once, but the Bet panel counts them only once the flop has been
+// shown, as the turn's decision is offered.
+TEST(MvSceneController, TheBetPanelTakesTheFlopBetWithTheTurnsDecision) {
+  AtTable([](lab::Driver& app) {
+    const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+    DealAnteOnly(app, RUBBISH);
+    app.Settle();
+    app.Tap("bet");
+    app.Wait(1);
+    EXPECT_EQ(bet.GetText(), "25");
+    SecondsUntil(app, [&app] { return app.CanTap("check"); });
+    app.Wait(1);
+    EXPECT_EQ(bet.GetText(), "75");
+  });
+}
+
+// Rebet sends the marker to the flop bet as it lays the chips, before the deal.
+TEST(MvSceneController, RebetMarksTheFlopBetAsItLaysTheChips) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, RUBBISH);
+    app.Settle();
+    app.Play({"fold"});
+    app.Settle();
+    app.Tap("rebet");
+    app.Wait(0.45);
+    EXPECT_EQ(MarkedSpot({"anteSpot", "flopSpot"}), "flopSpot");
+    EXPECT_FALSE(app.CanTap("fold"));
+  });
+}
+
 TEST(MvSceneController, TapsInQuickSuccessionDealAndBetOnce) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);
