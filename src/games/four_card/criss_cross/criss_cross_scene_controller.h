@@ -23,7 +23,7 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   Sequence AnimEndGame(CrissCrossShowdown showdown) override;
   Sequence AnimFold(CrissCrossPokerFiveCardBonusResult bonus) override;
 
-  void OfferStreet();
+  void OfferStreet(CrissCrossPokerBettingPhase street);
   Sequence AnimBetOnStreet(int betCount);
   // A street bet counts in the panels from its tap, before the engine takes it.
   Decimal GetLaidBet() const override { return SpotTableScene::GetLaidBet() + _streetBetLaid; }
