@@ -503,6 +503,31 @@ TEST(CrissCrossSceneController, LightsEachStreetAndKeepsTheMiddleLitUntilTheFelt
   });
 }
 
+// A folded street stays lit while the fold plays out. The felt is then cleared with the light out,
+// and the next antes are asked for unlit, until OK lights the Five Card spot.
+TEST(CrissCrossSceneController, KeepsAFoldedStreetLitAndAsksTheNextAntesUnlit) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] {
+      return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot", "downSpot"});
+    };
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet", "raise1"});
+    app.Tap("fold");
+    std::vector<std::string> marks;
+    while (!app.CanTap("chip1")) {
+      if (marks.empty() || marks.back() != lit()) marks.push_back(lit());
+      app.Wait(0.05);
+    }
+    app.Settle();
+    marks.push_back(lit());
+    EXPECT_THAT(marks, testing::ElementsAre("downSpot", "none", "none"));
+    app.Play({"chip2"});
+    EXPECT_EQ(lit(), "none");
+    app.Play({"ok"});
+    EXPECT_EQ(lit(), "fiveCardSpot");
+  });
+}
+
 // Seconds, in steps of a twentieth, until `holds`.
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& holds) {
   double seconds = 0;

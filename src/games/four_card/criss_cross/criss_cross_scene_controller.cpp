@@ -54,6 +54,7 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
+  _antesUnlit = false;
   MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
   co_await Beat(0.25);
@@ -99,6 +100,13 @@ Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase st
   _isTurning = true;
   co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
   _isTurning = false;
+}
+
+// After a fold the antes are asked for with the light out, until the bets move on.
+void CrissCrossSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  if (spot != Ante) _antesUnlit = false;
+  SpotTableScene::ShowPhase(spot, takesChips);
+  if (_antesUnlit) _trail.Dissmiss();
 }
 
 // The hand's figures come first and stay beside the cross until the felt is cleared; the chips
@@ -250,6 +258,7 @@ Sequence CrissCrossSceneController::AnimClearFelt(NextBets next) {
   _payoutPanel.ResetHightLight();
   _resultPanel.Dismiss();
   if (next == NextBets::Open) {
+    _antesUnlit = true;
     OpenBets();
     co_return;
   }
