@@ -411,6 +411,48 @@ TEST(StatPanels, AChartsFiguresCountUpOnceTheirEntriesAreIn) {
   });
 }
 
+// A legend's figure counts as a counting amount does: whole numbers a twentieth of a second
+// apart, in steps of a fourteenth, ending on the amount. The slice's share counts up as it grows
+// and takes its sign once it is whole.
+TEST(StatPanels, AChartsFiguresAndSharesCountInSteps) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    for (int hand = 0; hand < 100; ++hand)
+      StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
+    GameMenu::Open(false);
+    app.Settle();
+    app.Play({"allStats", "statsOfAll"});
+    const Node chart =
+        StatPanelController::GetInstance().GetNode().Find("charts").Find("loseChart");
+    const auto first = [&](const char* list) {
+      const Value values = chart.Get(list);
+      const auto* entries = std::get_if<Value::List>(&values.GetData());
+      return !entries || entries->empty() ? std::string() : entries->at(0).AsString();
+    };
+    ScrollView(StatPanelController::GetInstance().GetNode().Find("charts")).SetFraction(1);
+    Texts figures, shares;
+    std::vector<double> changedAt;
+    for (const double end = Clock::Time() + 2; Clock::Time() < end; app.Wait(0.01)) {
+      if (figures.empty() || figures.back() != first("figures")) {
+        figures.push_back(first("figures"));
+        changedAt.push_back(Clock::Time());
+      }
+      if (shares.empty() || shares.back() != first("percents")) shares.push_back(first("percents"));
+    }
+    EXPECT_THAT(figures, ElementsAre("0", "7", "14", "21", "28", "36", "43", "50", "57", "64",
+                                     "71", "78", "85", "92", "99", "100"));
+    for (size_t step = 2; step < changedAt.size(); ++step) {
+      EXPECT_NEAR(changedAt[step] - changedAt[step - 1], 0.05, 0.02) << figures[step];
+    }
+    ASSERT_GE(shares.size(), 4u);
+    EXPECT_EQ(shares.front(), "0");
+    EXPECT_EQ(shares.back(), "100%");
+    for (size_t i = 1; i + 1 < shares.size(); ++i) {
+      EXPECT_EQ(shares[i].find('%'), std::string::npos) << shares[i];
+      EXPECT_LT(std::stod(shares[i - 1]), std::stod(shares[i]));
+    }
+  });
+}
+
 // Each bar fades in over half its growth, each later one by a tenth of its growth quicker.
 TEST(StatPanels, TheLaterBarsFadeInQuicker) {
   RunApp({.table = "Morvane"}, [](lab::Driver& app) {

@@ -15,20 +15,39 @@ constexpr double DURATION = 0.7;
 constexpr double LEAST_INTERVAL = 0.05;
 constexpr Decimal LEAST_STEP = 0.1_m;
 
+// A count runs in steps of about a twentieth of its time, never quicker than LEAST_INTERVAL.
+MoneyCounter::Pace PaceOf(Decimal change) {
+  const double runTime = MoneyRunAnimation::RunTime();
+  const double interval = std::min(std::max(runTime / 20, LEAST_INTERVAL), runTime);
+  const Decimal step =
+      std::max((change.Abs() * Decimal::FromDouble(interval / runTime)).Round(1), LEAST_STEP);
+  return {change < 0 ? -step : step, interval,
+          static_cast<int>(std::ceil(runTime / interval - 1e-6))};
+}
+
 }  // namespace
+
+double MoneyRunAnimation::RunTime() {
+  return DURATION * TablePort::Get().GetGameSpeed();
+}
+
+std::string MoneyRunAnimation::TextAt(Decimal target, double elapsed) {
+  if (elapsed < 0) return Utility::ConvertMoneyExact(0);
+  const MoneyCounter::Pace pace = PaceOf(target);
+  Decimal current;
+  for (int step = 0; step < pace.mostSteps; ++step) {
+    if ((target - current).Abs() < pace.step.Abs()) break;
+    current += pace.step;
+    if (elapsed < (step + 1) * pace.interval) return current.Round().ToString();
+  }
+  return Utility::ConvertMoneyExact(target);
+}
 
 void MoneyRunAnimation::UpdateMoneyValue(Decimal nextValue, bool playSound) {
   if (!_allowNegative && nextValue < 0) nextValue = 0;
   if (_counter.Current() == nextValue || !GetNode().IsShown()) return UpdateMoneyNoAnim(nextValue);
 
-  const double runTime = DURATION * TablePort::Get().GetGameSpeed();
-  const double interval = std::min(std::max(runTime / 20, LEAST_INTERVAL), runTime);
-  const Decimal change = nextValue - _counter.Target();
-  const Decimal step =
-      std::max((change.Abs() * Decimal::FromDouble(interval / runTime)).Round(1), LEAST_STEP);
-
-  MoneyCounter::Pace pace{change < 0 ? -step : step, interval,
-                          static_cast<int>(std::ceil(runTime / interval - 1e-6))};
+  MoneyCounter::Pace pace = PaceOf(nextValue - _counter.Target());
   if (playSound) pace.onStep = [this] { PlayCoin(); };
   _counter.Run(nextValue, std::move(pace), Utility::ConvertMoneyExact(nextValue));
 }

@@ -1,6 +1,7 @@
 // A label that counts up or down to each new amount, at the table's speed. Its node has a `text`.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/widgets/money_counter.h"
@@ -19,6 +20,12 @@ class MoneyRunAnimation : public View {
   void UpdateMoneyNoAnim(Decimal nextValue);
   void Inc(Decimal increasedValue) { UpdateMoneyValue(_counter.Target() + increasedValue); }
   void IncNoAnim(Decimal increasedValue) { UpdateMoneyNoAnim(_counter.Target() + increasedValue); }
+
+  // What a count up from 0 to `target` reads `elapsed` seconds after it began, step for step as
+  // UpdateMoneyValue counts at the open table's pace: for a view that draws its counts itself.
+  static std::string TextAt(Decimal target, double elapsed);
+  // How long a count lasts at most at the open table's pace.
+  static double RunTime();
 
   // Where the next count starts. The label stays as it is.
   void SetCurrent(Decimal current) { _counter.Rest(current); }

@@ -9,11 +9,12 @@ Box {
     property alias caption: cardCaption.text
     // Each has a name, a share of the full scale, the sum of the shares before it, and isRest.
     property var entries: []
-    // For each entry: how far it has grown, from 0 to 1, how far it has faded in, and the figure
-    // that it shows by now.
+    // For each entry: how far it has grown, from 0 to 1, how far it has faded in, the figure
+    // that it shows by now, and its share as counted so far.
     property var growth: []
     property var fades: []
     property var figures: []
+    property var percents: []
 
     readonly property var colours: ["#E3C06B", "#3FBF8A", "#E5566C", "#5AA9E6", "#B48CE8"]
 

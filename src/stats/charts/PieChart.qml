@@ -51,11 +51,10 @@ ChartCard {
                     y: 200 - 150 * Math.cos(slice.middle) - height / 2
                     // A thinner slice has no room: its share is in the legend.
                     visible: slice.modelData.share >= 0.085
-                    opacity: slice.grown
                     color: Theme.ink
                     font.pixelSize: Theme.textSmall
                     font.weight: Font.Bold
-                    text: slice.modelData.percent
+                    text: pie.percents[slice.index] ?? ""
                 }
             }
         }

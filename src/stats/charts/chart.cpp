@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "app/text/money_text.h"
+#include "app/widgets/money_run_animation.h"
 
 namespace quenby {
 namespace {
 
 constexpr double GROW_TIME = 0.5;
 // An entry's figure stays at 0 while its legend fades in (a pie) or half its bar has grown, then
-// counts up as long as a counting amount takes.
+// counts up as a counting amount does, in whole chips.
 constexpr double PIE_COUNT_DELAY = GROW_TIME;
 constexpr double BAR_COUNT_DELAY = GROW_TIME / 2;
-constexpr double COUNT_TIME = 0.7;
 // A legend entry fades in as its slice grows, a moment after it; a bar over half its growth, the
 // later bars quicker.
 constexpr double LEGEND_FADE_DELAY = 0.1;
@@ -42,12 +42,14 @@ void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger, doub
   _countDelay = countDelay;
   _fadeIn = fadeIn;
   _revealed = false;
+  _percents.clear();
   Value::List model;
   double start = 0;
   for (const auto& [name, value, isRest] : _entries) {
     const Decimal part = fullScale > 0 ? value / fullScale : 0;
     const double share = part.ToDouble();
-    const std::string percent = ((part * 1000).Floor() / 10).Trimmed().ToString() + "%";
+    _percents.push_back((part * 1000).Floor() / 10);
+    const std::string percent = _percents.back().Trimmed().ToString() + "%";
     model.push_back(Value::Map{{"name", name},
                                {"share", share},
                                {"start", start},
@@ -62,27 +64,32 @@ void Chart::Update(ChartEntries entries, Decimal fullScale, double stagger, doub
 void Chart::Reveal() {
   if (std::exchange(_revealed, true)) return;
   // A stagger longer than the last entry needs, so that rounding cannot leave it short.
-  const double seconds = std::max(GROW_TIME, _countDelay + COUNT_TIME) +
+  const double seconds = std::max(GROW_TIME, _countDelay + MoneyRunAnimation::RunTime()) +
                          _stagger * static_cast<double>(_entries.size());
   Animate(0, seconds, seconds, [this](double now) { ShowAt(now); }).SetEase(Ease::Linear);
 }
 
 void Chart::ShowAt(double seconds) {
-  Value::List growth, figures, fades;
-  for (const ChartEntry& entry : _entries) {
+  Value::List growth, figures, fades, percents;
+  for (size_t i = 0; i < _entries.size(); ++i) {
     const double left = 1 - std::clamp(seconds / GROW_TIME, 0.0, 1.0);
     const double grown = 1 - left * left;
     growth.push_back(grown);
+    // A slice's share counts up as it grows, and takes its sign once it is whole.
+    const Decimal counted = (_percents[i] * Decimal::FromDouble(grown) * 10).Floor() / 10;
+    const std::string sign = grown >= 1 ? "%" : "";
+    percents.push_back(counted.Trimmed().ToString() + sign);
     const double index = static_cast<double>(fades.size());
     const double fadeTime =
         _fadeIn.seconds * (_fadeIn.quickens ? 1 - index / BARS_QUICKEN_OVER : 1);
     const double faded = seconds - _fadeIn.delay;
     fades.push_back(fadeTime > 0 ? std::clamp(faded / fadeTime, 0.0, 1.0) : faded >= 0 ? 1.0 : 0.0);
-    const double counted = std::clamp((seconds - _countDelay) / COUNT_TIME, 0.0, 1.0);
-    figures.push_back(Utility::ConvertMoneyNormal(entry.value * Decimal::FromDouble(counted)));
+    figures.push_back(
+        MoneyRunAnimation::TextAt(_entries[i].value.Truncate(), seconds - _countDelay));
     seconds -= _stagger;
   }
   GetNode().Set("growth", growth);
+  GetNode().Set("percents", percents);
   GetNode().Set("fades", fades);
   GetNode().Set("figures", figures);
 }

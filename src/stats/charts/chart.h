@@ -33,6 +33,8 @@ class Chart : public View {
   void ShowAt(double seconds);
 
   ChartEntries _entries;
+  // Each entry's share of the full scale, in percent to a tenth.
+  std::vector<Decimal> _percents;
   double _stagger = 0;
   double _countDelay = 0;
   FadeIn _fadeIn{};

@@ -467,6 +467,67 @@ TEST(CrissCrossSceneController, ARefusedBetFromTheLastHandReturnsToTheAnte) {
   }
 }
 
+// Each street's spot is lit while its bet is asked for. The light stays on the Middle through the
+// showdown and while the hand waits on the felt; when the felt is cleared it goes out with the
+// table's words, and comes back on the antes a moment after the cards have gone, as Last Bet
+// lays them.
+TEST(CrissCrossSceneController, LightsEachStreetAndKeepsTheMiddleLitUntilTheFeltIsCleared) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] {
+      return MarkedSpot({"anteAcrossSpot", "acrossSpot", "downSpot", "middleSpot"});
+    };
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet"});
+    EXPECT_EQ(lit(), "acrossSpot");
+    app.Play({"raise1"});
+    EXPECT_EQ(lit(), "downSpot");
+    app.Play({"raise1"});
+    EXPECT_EQ(lit(), "middleSpot");
+    app.Tap("raise1");
+    std::set<std::string> seen;
+    while (BaseGameScene::Instance->IsGamePlaying()) {
+      seen.insert(lit());
+      app.Wait(0.05);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre("middleSpot"));
+    app.Settle();
+    EXPECT_EQ(lit(), "middleSpot");
+
+    app.Tap("lastBet");
+    std::vector<std::string> marks;
+    while (!app.CanTap("ok")) {
+      if (marks.empty() || marks.back() != lit()) marks.push_back(lit());
+      app.Wait(0.05);
+    }
+    EXPECT_THAT(marks, testing::ElementsAre("middleSpot", "none", "anteAcrossSpot"));
+  });
+}
+
+// A folded street stays lit while the fold plays out. The felt is then cleared with the light out,
+// and the next antes are asked for unlit, until OK lights the Five Card spot.
+TEST(CrissCrossSceneController, KeepsAFoldedStreetLitAndAsksTheNextAntesUnlit) {
+  AtTable([](lab::Driver& app) {
+    const auto lit = [] {
+      return MarkedSpot({"anteAcrossSpot", "fiveCardSpot", "acrossSpot", "downSpot"});
+    };
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet", "raise1"});
+    app.Tap("fold");
+    std::vector<std::string> marks;
+    while (!app.CanTap("chip1")) {
+      if (marks.empty() || marks.back() != lit()) marks.push_back(lit());
+      app.Wait(0.05);
+    }
+    app.Settle();
+    marks.push_back(lit());
+    EXPECT_THAT(marks, testing::ElementsAre("downSpot", "none", "none"));
+    app.Play({"chip2"});
+    EXPECT_EQ(lit(), "none");
+    app.Play({"ok"});
+    EXPECT_EQ(lit(), "fiveCardSpot");
+  });
+}
+
 // Seconds, in steps of a twentieth, until `holds`.
 double SecondsUntil(lab::Driver& app, const std::function<bool()>& holds) {
   double seconds = 0;

@@ -54,15 +54,15 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
 }
 
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
+  _antesUnlit = false;
   MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
   co_await Beat(0.25);
-  OfferStreet();
+  OfferStreet(Across);
 }
 
-void CrissCrossSceneController::OfferStreet() {
+void CrissCrossSceneController::OfferStreet(CrissCrossPokerBettingPhase street) {
   static const ButtonSlots SLOTS{"fold", "raise1", "raise2", "raise3"};
-  const CrissCrossPokerBettingPhase street = _server.GetStreet();
   MoveTrailTo(street);
   const Decimal ante = GetRound().StakeOn(Ante);
   std::vector<Choice> choices{Choice::Fold([this] { _server.RequestFold(); })};
@@ -89,24 +89,31 @@ Sequence CrissCrossSceneController::AnimBetOnStreet(int betCount) {
   _server.RequestRaise(betCount);
 }
 
-// The next street is offered while this one's cards turn.
+// The next street is offered, and lit, while this one's cards turn.
 Sequence CrissCrossSceneController::AnimBetStreet(CrissCrossPokerBettingPhase street, int,
                                                   Decimal) {
   UpdateBettingUI();
   // The centre card is the showdown's.
   if (street == Middle) co_return;
-  if (_server.GetCurrentRound() != MorvaneRound::Entry) OfferStreet();
+  if (_server.GetCurrentRound() != MorvaneRound::Entry)
+    OfferStreet(street == Across ? Down : Middle);
   _isTurning = true;
   co_await _cardController.ShowCommunity(TURNED_BY[static_cast<int>(street) - 2]);
   _isTurning = false;
 }
 
+// After a fold the antes are asked for with the light out, until the bets move on.
+void CrissCrossSceneController::ShowPhase(SpotId spot, bool takesChips) {
+  if (spot != Ante) _antesUnlit = false;
+  SpotTableScene::ShowPhase(spot, takesChips);
+  if (_antesUnlit) _trail.Dissmiss();
+}
+
 // The hand's figures come first and stay beside the cross until the felt is cleared; the chips
-// follow them.
+// follow them. The light stays on the Middle meanwhile.
 Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   ReportLines(showdown);
   _buttons.HideAll();
-  _trail.Dissmiss();
   co_await Beat(0.2);
   while (_isTurning) co_await NextFrame();
   co_await _cardController.ShowCommunity(TURNED_BY[2]);
@@ -139,8 +146,8 @@ Sequence CrissCrossSceneController::AnimLostLines() {
 }
 
 // The lines' cards turn first; what the fold lost goes to the dealer once the bonus is settled.
+// The light stays on the street folded until the felt is cleared.
 Sequence CrissCrossSceneController::AnimFold(CrissCrossPokerFiveCardBonusResult bonus) {
-  _trail.Dissmiss();
   while (_isTurning) co_await NextFrame();
   if (bonus.hand || _settingPanel.EnableShowCardAfterFold()) {
     // The streets' cards that are still down, in the order that the streets would have turned them.
@@ -190,6 +197,8 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "5 Cards Bonus lost", bonus.winMoney};
   co_await RevealSideBet(InStacksOfStake(reveal), isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);
+  // The light goes out with the bonus's words.
+  _trail.Dissmiss();
 }
 
 // The bonus has figures of its own, beside the hand's.
@@ -232,22 +241,24 @@ void CrissCrossSceneController::OpenBetting() {
     return;
   }
   _chipBetPanel.Dissmiss();
-  MoveTrailTo(Ante);
   _buttons.Show(
       {{"lastBet", "Last Bet", [this] { _clearing = AnimClearFelt(NextBets::LastBet); }},
        Choice::Main("rebet", "Rebet", [this] { _clearing = AnimClearFelt(NextBets::Rebet); })});
 }
 
-// A moment for the hand, then the cards go; the next bets follow once the result has begun to fade.
+// A moment for the hand, then the cards go; the next bets follow once the result has begun to fade,
+// the light coming back on the antes as they are asked for.
 Sequence CrissCrossSceneController::AnimClearFelt(NextBets next) {
   _buttons.HideAll();
   _isHandOnFelt = false;
   co_await Beat(0.75);
   _bonusHand.Dissmiss();
+  _trail.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   _payoutPanel.ResetHightLight();
   _resultPanel.Dismiss();
   if (next == NextBets::Open) {
+    _antesUnlit = true;
     OpenBets();
     co_return;
   }

@@ -17,13 +17,14 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   BettingPlan GetBettingPlan() const override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestStartGame(stakes); }
   void OpenBetting() override;
+  void ShowPhase(SpotId spot, bool takesChips) override;
 
   Sequence AnimStartGame(CardIds community, CardIds user) override;
   Sequence AnimBetStreet(CrissCrossPokerBettingPhase street, int betCount, Decimal ante) override;
   Sequence AnimEndGame(CrissCrossShowdown showdown) override;
   Sequence AnimFold(CrissCrossPokerFiveCardBonusResult bonus) override;
 
-  void OfferStreet();
+  void OfferStreet(CrissCrossPokerBettingPhase street);
   Sequence AnimBetOnStreet(int betCount);
   // A street bet counts in the panels from its tap, before the engine takes it.
   Decimal GetLaidBet() const override { return SpotTableScene::GetLaidBet() + _streetBetLaid; }
@@ -52,6 +53,8 @@ class CrissCrossSceneController : public SpotTableScene, private CrissCrossPoker
   bool _isHandOnFelt = false;
   // The table clears it by itself: after a fold, and when it rebets alone.
   bool _clearsFeltItself = false;
+  // The light is out at the antes, as after a fold.
+  bool _antesUnlit = false;
   Task _clearing;
   Task _streetBet;
   Decimal _streetBetLaid;

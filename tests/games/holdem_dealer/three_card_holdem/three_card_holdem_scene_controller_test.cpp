@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
@@ -54,6 +55,32 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
     app.Settle();
     EXPECT_THAT(app.Texts(), Contains("1148"));
     EXPECT_EQ(StatController::ThreeCardPoker().Get(Stats::BIGGEST_WIN, OWN_VARIANT), 125 + 100);
+  });
+}
+
+// The ante's chips and the pair's set off a tenth of a second apart, each one heard.
+TEST(ThreeCardHoldemSceneController, LaysTheAntesAndThePairsChipsATenthOfASecondApart) {
+  AtTable([](lab::Driver& app) {
+    app.Settle();
+    const auto expectATenthApart = [](const std::vector<double>& setOff, size_t heard) {
+      ASSERT_GE(setOff.size(), 4U);
+      EXPECT_LT(setOff[0], 0.05);
+      for (size_t i = 1; i < setOff.size(); ++i) {
+        EXPECT_NEAR(setOff[i] - setOff[i - 1], 0.1, 0.02) << i;
+      }
+      EXPECT_EQ(heard, setOff.size());
+    };
+    {
+      const EffectsHeard heard;
+      const std::vector<double> setOff = ChipsSettingOff(app, "lastBet");  // 25, 10, 5 and ones
+      expectATenthApart(setOff, heard.Count(AudioName::CHIP_MOVE));
+    }
+    app.Play({"ok", "enterBet"});
+    app.Settle();
+    const EffectsHeard heard;
+    // The pair's own last bet, 44 again, beside the ante's chips that stay where they lie.
+    const std::vector<double> setOff = ChipsSettingOffWithin(app, "lastBet", 1.5);
+    expectATenthApart(setOff, heard.Count(AudioName::CHIP_MOVE));
   });
 }
 
