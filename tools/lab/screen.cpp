@@ -765,7 +765,7 @@ std::vector<std::string> CaptionsOnSpots() {
   QQuickItem* root = Display::Window().contentItem();
   std::vector<Shown> rings;
   for (const Shown& ring : Collect(root, IsSpotRing)) {
-    if (ring.visible) rings.push_back(ring);
+    if (ring.visible && ring.opacity == 1) rings.push_back(ring);
   }
   std::vector<std::string> found;
   for (const Shown& own : rings) {

@@ -63,6 +63,8 @@ std::vector<std::string> NamesOnCards();
 std::vector<std::string> CardsOnTrays();
 // Each visible word written with a bet spot, its name or its stake, that lies on the ring of
 // another visible spot (an item whose `spotRing` is true), as which words, where and on which spot.
+// A spot part of the way through fading in or out, as one hand's marking gives way to another's,
+// is passing and counts for neither.
 std::vector<std::string> CaptionsOnSpots();
 // Each visible card that lies on the ring of a visible bet spot or on a word written with it, its
 // name or its stake, as where and on which spot.

@@ -120,7 +120,7 @@ void BaseChipController::MoveChipToDealer(const Spots& all) {
   MoveListChipTo(Piled(spots, _pileMoves.toDealer, true), false, false);
   const ChipList swept = Take(Piled(spots, _pileMoves.toDealer, false));
   if (const auto spread = GetPace().toDealer)
-    return SpreadTo(swept, DealerPos(), false, *spread * _speed);
+    return SpreadTo(swept, DealerPos(), false, *spread * _speed, 1, false);
   SweepTo(swept, DealerPos(), false);
 }
 
@@ -132,7 +132,7 @@ double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool 
 
 void BaseChipController::ClearBets(const Spots& spots) {
   if (const auto sweep = GetPace().clearSweep)
-    return SpreadTo(Take(spots), StartPos(), false, *sweep, 2);
+    return SpreadTo(Take(spots), StartPos(), false, *sweep, 2, false);
   MoveChipToUser(spots, false);
 }
 

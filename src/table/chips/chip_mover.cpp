@@ -135,7 +135,7 @@ double ChipMover::FlyTo(const ChipList& chips, const std::vector<ChipPose>& pose
     const Tween flight = Move(chip, poses[i].at, TIME_CHIP_MOVE * _speed).Delay(start);
     if (pace.linear) flight.SetEase(Ease::Linear);
     flight.Then([chip, layer = poses[i].layer] { chip.SetLayer(layer); });
-    if (pace.sounds) PlayChipMoveSound(start, pace.throttled);
+    if (pace.sounds && (i == 0 || !pace.heardOnce)) PlayChipMoveSound(start, pace.throttled);
   }
   return delay * _speed + FlightTime(chips.size(), pace);
 }
@@ -294,12 +294,17 @@ void ChipMover::ShareOut(const ChipList& chips, Vec2 lower, Vec2 upper, double g
 }
 
 void ChipMover::SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread,
-                         double flights) {
+                         double flights, bool heard) {
   const ChipList leaving = TakeOff(chips);
   if (leaving.empty()) return;
-  // The spread is in seconds already; the gap between chips goes at the table's pace.
-  const double gap = spread / static_cast<double>(leaving.size()) / _speed;
-  SendOneByOne(leaving, pos, isChipWin, flights * TIME_CHIP_MOVE, gap);
+  // The spread is in seconds already.
+  const double gap = spread / static_cast<double>(leaving.size());
+  const double flight = flights * TIME_CHIP_MOVE * _speed;
+  for (size_t i = 0; i < leaving.size(); ++i) {
+    const double start = gap * static_cast<double>(i);
+    SendOff(leaving[i], pos, start, flight, heard && isChipWin, true, false);
+    if (heard) PlayChipMoveSound(start, false);
+  }
 }
 
 void ChipMover::SendTogether(const ChipList& chips, Vec2 pos, double flight) {

@@ -39,6 +39,8 @@ struct FlightPace {
   bool ringsAsLands = false;
   // Whether the chips fly at one even speed all the way, where a flight usually eases.
   bool linear = false;
+  // Whether chips laid on a spot together are heard once, as the first sets off.
+  bool heardOnce = false;
 
   bool operator==(const FlightPace&) const = default;
 };
@@ -96,11 +98,12 @@ class ChipMover : public BaseUiController {
     double winWait = 0.2;
     size_t winMost = MAX_CHIP_PER_PILE;
     // Chips leaving spots for the player, or for the dealer, set off evenly within this long in
-    // all, each on one flight, however many they are.
+    // all, each on one flight, however many they are. Each chip for the player is heard as it sets
+    // off, and winnings each ring as they land; those for the dealer go unheard.
     std::optional<double> toPlayer;
     std::optional<double> toDealer;
-    // A board cleared at once sends its chips off, the last laid first, evenly within this many
-    // seconds whatever the pace, each on a flight twice as long.
+    // A board cleared at once sends its chips off, unheard, the last laid first, evenly within
+    // this many seconds whatever the pace, each on a flight twice as long.
     std::optional<double> clearSweep;
 
     // The usual, but each stack of winnings flies in as one pile, in one chip's flight, as soon as
@@ -195,8 +198,10 @@ class ChipMover : public BaseUiController {
   // the others to `upper`. Each is freed as it lands, and the move is heard once.
   void ShareOut(const ChipList& chips, Vec2 lower, Vec2 upper, double gap);
   // The same, evenly within `spread` seconds in all, each on a flight of `flights` usual flights
-  // at the table's pace.
-  void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1);
+  // at the table's pace. Where `heard`, every chip is heard as it sets off and winnings each ring
+  // as they land; where not, the chips go unheard.
+  void SpreadTo(const ChipList& chips, Vec2 pos, bool isChipWin, double spread, double flights = 1,
+                bool heard = true);
   // Takes chips off the table and flies them all together to `pos`, unheard, in `flight` seconds
   // whatever the table's pace; each is gone as it lands.
   void SendTogether(const ChipList& chips, Vec2 pos, double flight);

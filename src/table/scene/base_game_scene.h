@@ -146,6 +146,8 @@ class BaseGameScene : public View, private RoundListener {
   // waits for those still turning, and leaves a win whose cards are face down for the result
   // banner.
   Sequence AnimWinJackpot();
+  // As a jackpot's chips set off for the player.
+  virtual void OnJackpotChipsLeave() {}
   // Every win still waiting, each as soon as its cards are shown: for the end of a hand, whose
   // cards are all face up or turning.
   Sequence AnimWaitingJackpots();

@@ -81,6 +81,7 @@ Sequence BaseGameScene::AnimWinJackpot() {
   const double pace = std::holds_alternative<BlackjackJackPot>(win.hand) ? 1 : _speed;
   co_await Wait(show.pause * pace);
   _baseChipController->MoveJackpotChip(show.chipTime);
+  OnJackpotChipsLeave();
   _gameResultPanel.HideAll();
   co_await Wait((1 + show.chipTime) * pace);
   if (HasJackpotToShow()) _jackpotWins.pop_front();

@@ -51,17 +51,20 @@ SpotTable {
     HandValue { id: split5Value; hand: split5Cards }
     HandValue { id: split6Value; hand: split6Cards }
 
-    BetSpot { id: hand1Spot; at: Qt.point(680, 728); text: "Hand 1"; visible: !split3Spot.visible }
-    BetSpot { id: hand2Spot; at: Qt.point(1280, 728); text: "Hand 2"; visible: !split5Spot.visible }
+    // A hand's marking fades out as it is split and its two hands' fade in; the table sets how
+    // far each stands, and one faded out is gone.
+    component Marking: BetSpot { visible: opacity > 0 }
+    Marking { id: hand1Spot; at: Qt.point(680, 728); text: "Hand 1" }
+    Marking { id: hand2Spot; at: Qt.point(1280, 728); text: "Hand 2" }
     BetSpot { id: pokerSpot; at: Qt.point(960, 754); text: "Poker"; side: true }
     // Higher than at the other blackjack tables: the long lettering starts just below it.
     BetSpot { id: insuranceSpot; at: Qt.point(468, 194); text: "Insurance" }
     // The first hand's second split lies left of its cards, clear of the poker bet, and the second
     // hand's last a little left of its own, clear of the rail.
-    PassingSpot { id: split3Spot; at: Qt.point(492, 686); text: "Hand 1a" }
-    PassingSpot { id: split4Spot; at: Qt.point(830, 686); text: "Hand 1b" }
-    PassingSpot { id: split5Spot; at: Qt.point(1224, 686); text: "Hand 2a" }
-    PassingSpot { id: split6Spot; at: Qt.point(1565, 686); text: "Hand 2b" }
+    Marking { id: split3Spot; at: Qt.point(492, 686); text: "Hand 1a"; opacity: 0 }
+    Marking { id: split4Spot; at: Qt.point(830, 686); text: "Hand 1b"; opacity: 0 }
+    Marking { id: split5Spot; at: Qt.point(1224, 686); text: "Hand 2a"; opacity: 0 }
+    Marking { id: split6Spot; at: Qt.point(1565, 686); text: "Hand 2b"; opacity: 0 }
 
     // The poker bet, up to the bet on each hand, over the empty hands before the deal.
     Plate {

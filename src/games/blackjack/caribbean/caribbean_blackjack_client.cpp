@@ -270,6 +270,9 @@ Sequence CaribbeanBlackjackClient::ProceedFrom(int pot, double pause) {
 
 Sequence CaribbeanBlackjackClient::AnimSplit(CaribbeanSplit split) {
   Label(split.pot).Hide();
+  Fade(Chips()[SpotId(split.pot)].Place(), 0, _speed);
+  for (const int pot : {split.firstPot, split.secondPot})
+    Fade(Chips()[SpotId(pot)].Place(), 1, _speed);
   Chips().MoveBet(SpotId(split.pot), SpotId(split.firstPot));
   MarkShown(SpotId(split.pot));
   ShowRaise(SpotId(split.secondPot));
@@ -367,9 +370,9 @@ Sequence CaribbeanBlackjackClient::AnimGameResult() {
   _miscController.HideWinPanel();
   co_await Beat(0.85);
   _dealerTextAnim.Dissmiss();
-  // A spot faded from the felt comes back over a second for the next round.
+  // The two hands' markings come back for the next round, over a second, and the split hands' go.
   for (int pot = CARIBBEAN_FIRST_POT; pot <= CARIBBEAN_LAST_POT; ++pot) {
-    Fade(Chips()[SpotId(pot)].Place(), 1, _speed);
+    Fade(Chips()[SpotId(pot)].Place(), IsCaribbeanSplitPot(pot) ? 0 : 1, _speed);
   }
   CloseRound();
 }

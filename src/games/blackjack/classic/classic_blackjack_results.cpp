@@ -133,6 +133,7 @@ Sequence ClassicBlackjackScene::CleanUpAndShowUIAfterGame() {
   if (NeedsDealerCard()) co_await AnimShowDealerCard();
   co_await AnimLateSideBets();
   _dealerHandRank.Dissmiss();
+  if (_style.speedGoesBeforeCards) _speedPanel.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();
   CloseRound();
 }

@@ -43,6 +43,8 @@ class ClassicBlackjackScene : public BaseBlackjackScene, protected BlackjackServ
     double resultShown;
     bool announcesNoBlackjack;  // Also after a look under a ten.
     bool bannerCountsStake;     // Of one hand that wins without a blackjack.
+    // Whether the speed control goes before the cards are collected, not with the round's end.
+    bool speedGoesBeforeCards = false;
   };
 
   ClassicBlackjackScene(Node node, const Style& style, BaseChipController::SpotNames sideBets);

@@ -27,6 +27,8 @@ class BaseBlackjackScene : public SpotTableScene {
 
   // Call it for each hand in the order in which the engine gave them to the jackpot.
   Sequence AnimAcesJackpot(int pot, CardIds cards);
+  // The aces stand out until their jackpot's chips set off.
+  void OnJackpotChipsLeave() override { _cardController.ResetHightLight(); }
   // One of the shared side bets, with its caption and its pay row. One that was not placed takes no
   // time. `winType` is as for GetSideBetCaption.
   Sequence AnimSideBet(BlackjackPayoutPanelController& pays, Spanish21BetingPhase bet, int winType);

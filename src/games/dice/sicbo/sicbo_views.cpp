@@ -36,21 +36,23 @@ SicboChipController::SicboChipController(Node scene)
   SetLadder(SicboChipLadder());
   // No amount lies in more than thirty chips.
   SetMostChips(30);
-  // A bet's first seven chips fly together, at once, each to a point of its own in the slot; past
-  // fifteen chips a slot shows the fewest chips of its bet instead, strewn afresh, a little after
-  // the last has landed. Winnings come a chip at a time, at most seventeen; a slot's chips leave
-  // within 0.55 s in all, and a cleared board within half a second.
-  SetPace({.bet = BetPace{.flight = {.before = 0, .between = 0},
-                          .restackAtOnce = true,
-                          .restackPast = 15,
-                          .restackAfter = 1.1},
-           .betMost = 7,
-           .win = FlightPace{.before = 0, .between = 0.085},
-           .winWait = 0,
-           .winMost = 17,
-           .toPlayer = 0.55,
-           .toDealer = 0,
-           .clearSweep = 0.5});
+  // A bet's first seven chips fly together, at once and heard once however soon after another
+  // bet, each to a point of its own in the slot; past fifteen chips a slot shows the fewest chips
+  // of its bet instead, strewn afresh, a little after the last has landed. Winnings come a chip at
+  // a time, each heard, at most seventeen; a slot's chips leave within 0.55 s in all, and a
+  // cleared board within half a second.
+  SetPace(
+      {.bet = BetPace{.flight = {.before = 0, .between = 0, .throttled = false, .heardOnce = true},
+                      .restackAtOnce = true,
+                      .restackPast = 15,
+                      .restackAfter = 1.1},
+       .betMost = 7,
+       .win = FlightPace{.before = 0, .between = 0.085, .throttled = false},
+       .winWait = 0,
+       .winMost = 17,
+       .toPlayer = 0.55,
+       .toDealer = 0,
+       .clearSweep = 0.5});
 }
 
 double SicboBannerSize(Decimal sum) {

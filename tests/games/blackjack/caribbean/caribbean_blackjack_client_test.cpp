@@ -350,6 +350,36 @@ TEST(CaribbeanBlackjackClient, ABustedHandsSpotFadesOutAndBack) {
   });
 }
 
+// A split fades the hand's marking out over a second and its two hands' in; once the round is over
+// they trade places again, over a second.
+TEST(CaribbeanBlackjackClient, ASplitHandsMarkingsFadeInAndOut) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("2s 3h 8s 9c 8h 7d Ks 6s"));
+    app.Play({"chip2", "ok", "noBet"});
+    const Node scene = BaseGameScene::Instance->GetNode();
+    const Node hand = scene.Find("hand1Spot");
+    const Node split = scene.Find("split3Spot");
+    EXPECT_FALSE(split.IsShown());
+    app.Tap("split");
+    app.Wait(0.5);
+    for (const Node& spot : {hand, split, scene.Find("split4Spot")}) {
+      EXPECT_TRUE(spot.IsShown());
+      EXPECT_GT(spot.Alpha(), 0.1);
+      EXPECT_LT(spot.Alpha(), 0.9);
+    }
+    app.Wait(0.55);
+    EXPECT_FALSE(hand.IsShown());
+    EXPECT_EQ(split.Alpha(), 1);
+    app.Settle();
+    app.Play({"stand", "stand"});
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return hand.Alpha() > 0; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return hand.Alpha() == 1; }), 1, 0.05);
+    EXPECT_FALSE(split.IsShown());
+  });
+}
+
 // A poker bet that the bankroll cannot cover is refused, and the slider stays where the player set
 // it: 10 on each hand and the jackpot bet fit in 30, with 10 of poker they do not.
 TEST(CaribbeanBlackjackClient, ARefusedPokerBetKeepsTheSlider) {

@@ -4,6 +4,7 @@
 
 #include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "lab/temp_folder.h"
@@ -128,6 +129,43 @@ TEST(BlackjackSceneController, ASplitTakesASecondJackpotBetAndEachHandCanWin) {
     EXPECT_EQ(app.Bankroll(), 1000 - 4 - 50 + 250);
     EXPECT_EQ(StatOf(Stats::ROUND), 1);
     EXPECT_TRUE(app.CanTap("rebet"));
+  });
+}
+
+// The aces stand out, and the other cards lie dimmed, until the jackpot's chips set off: half a
+// second after they are laid, not once they have flown home.
+TEST(BlackjackSceneController, TheAcesStandOutUntilTheirJackpotsChipsSetOff) {
+  AtTable([](lab::Driver& app) {
+    const int dealerCard = Ids("9d")[0];
+    const auto dimmed = [dealerCard] {
+      for (const CardView* card : CardsOnScreen()) {
+        if (card->ID() == dealerCard) {
+          return card->GetNode().Find("cardFace").GetColor() != Color::White();
+        }
+      }
+      return false;
+    };
+    Deal(app, "As Ad 9d 9c");
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.Shows("Two Unsuited Aces and won 50"); });
+    EXPECT_TRUE(dimmed());
+    app.Tap("dialogOk");
+    app.Wait(0.3);
+    EXPECT_TRUE(dimmed());
+    EXPECT_LT(SecondsUntil(app, [&] { return !dimmed(); }), 1.5);
+  });
+}
+
+// The speed control goes as the cards are collected.
+TEST(BlackjackSceneController, TheSpeedGoesBeforeTheCardsAreCollected) {
+  AtTable([](lab::Driver& app) {
+    const Node speed = BaseGameScene::Instance->GetNode().Find("speedPanel");
+    Deal(app, "Ts 9h 9d 8c");
+    app.Tap("stand");
+    SecondsUntil(app, [&] { return app.Shows("You win"); });
+    EXPECT_TRUE(speed.IsShown());
+    SecondsUntil(app, CardsMoved());
+    EXPECT_FALSE(speed.IsShown());
   });
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/sound/audio_name.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "engine/ui/scenes.h"
@@ -92,6 +93,39 @@ TEST(SicboGameController, PaysTheRollAndCountsItOnce) {
     EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_BET), 35);
     EXPECT_EQ(StatController::Sicbo().Get(Stats::BIGGEST_WIN), 1095);
     EXPECT_TRUE(app.CanTap("lastBet"));
+  });
+}
+
+// Each bet is heard once as its chips set off, however soon after the last; doubling the 40 laid
+// lays 25, 10 and 5 at once, heard once.
+TEST(SicboGameController, HearsEachBetOnce) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2"});
+    const EffectsHeard taps;
+    for (int bet = 0; bet < 4; ++bet) {
+      app.Tap("big");
+      app.Wait(0.05);
+    }
+    app.Wait(1);
+    EXPECT_EQ(taps.Count(AudioName::CHIP_MOVE), 4);
+    const EffectsHeard doubled;
+    app.Tap("doubleAll");
+    app.Wait(1);
+    EXPECT_EQ(doubled.Count(AudioName::CHIP_MOVE), 1);
+  });
+}
+
+// Every chip of the winnings is heard as it flies in, and every chip that goes home is heard as it
+// sets off and rings as it lands; a lost slot's chips go to the dealer unheard. The won 1,800
+// comes in nine chips, and goes home with the stake's one.
+TEST(SicboGameController, HearsEveryChipPaidAndTakenHome) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "triple4", "small"});
+    const EffectsHeard heard;
+    Roll(app, {4, 4, 4});
+    EXPECT_EQ(app.Bankroll(), 1000 + 1800 - 10);
+    EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9 + 10);
+    EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 10);
   });
 }
 
