@@ -40,6 +40,8 @@ void AnimHide(View& owner, Node panel, std::function<void()> callback, double se
   box.SetEnabled(false);
   // A box that has sprung open fades out as a picture; one still springing is drawn as one already.
   if (box != panel && box.Scale() == 1) box.Freeze();
+  // From full sight, even when the panel was still fading in.
+  panel.SetAlpha(1);
   owner.Fade(panel, 0, seconds).Then([panel, callback = std::move(callback)] {
     BoxOf(panel).Thaw();
     BoxOf(panel).SetEnabled(true);

@@ -13,8 +13,8 @@ namespace quenby::Utility {
 void AnimShow(View& owner, Node panel, std::function<void()> callBack = {});
 // Only fades in, over 0.35 s unless told otherwise.
 void AnimShowSimpleFade(View& owner, Node panel, double seconds = 0.35);
-// Fades out over 0.5 s unless told otherwise. Then it runs `callback`, or without one deactivates
-// the panel. Showing the panel again meanwhile calls both off.
+// Fades out from full sight over 0.5 s unless told otherwise. Then it runs `callback`, or without
+// one deactivates the panel. Showing the panel again meanwhile calls both off.
 void AnimHide(View& owner, Node panel, std::function<void()> callback = {}, double seconds = 0.5);
 
 // Fades in as it grows from half its size to its own, both over `seconds`.

@@ -111,5 +111,21 @@ TEST(PanelAnim, APanelDrawnAsAPictureIsNeverMissingFromAFrame) {
   });
 }
 
+// Closed while it still fades in, a panel fades out from full sight over the whole half second.
+TEST(PanelAnim, AHideFadesFromFullSightEvenDuringTheFadeIn) {
+  OnStage([](lab::Driver& app, const Watched& watched) {
+    Utility::AnimShow(*watched.stage, watched.panel);
+    app.Wait(0.05);
+    ASSERT_LT(watched.panel.Alpha(), 0.5);
+    Utility::AnimHide(*watched.stage, watched.panel);
+    EXPECT_DOUBLE_EQ(watched.panel.Alpha(), 1);
+    // Halfway on the eased fade: a quarter of the way from full sight is left.
+    app.Wait(0.25);
+    EXPECT_NEAR(watched.panel.Alpha(), 0.25, 0.05);
+    app.Wait(0.3);
+    EXPECT_FALSE(watched.panel.IsActive());
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -67,6 +67,11 @@ TEST(BlackjackTrainer, TheTimeForEachHandIsCutDownToAHalfSecond) {
     EXPECT_EQ(TextOf("timeText"), "3");
     app.Play({"lessTime", "lessTime"});
     EXPECT_EQ(TextOf("timeText"), "2");
+    // Shown again, the slider stands at the time in force.
+    app.Slide("timeSlider", 2.7);
+    app.Play({"close", "startPractice"});
+    EXPECT_DOUBLE_EQ(BaseGameScene::Instance->Find<Slider>("timeSlider").GetValue(), 2.5);
+    EXPECT_EQ(TextOf("timeText"), "2.5");
     app.Slide("timeSlider", 0.4);
     app.Play({"confirmPractice"});
     app.Wait(5);

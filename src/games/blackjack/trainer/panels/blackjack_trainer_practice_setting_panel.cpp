@@ -27,6 +27,8 @@ BlackjackTrainerPracticeSettingPanel::BlackjackTrainerPracticeSettingPanel(
 
 void BlackjackTrainerPracticeSettingPanel::Show() {
   if (!_controls) Make();
+  // The slider comes back at the time in force, cut down to its half second.
+  _controls->timeSlider.SetValue(Time());
   _controls->selectors.SetRules(_settingPanel.Rules());
   Find<Toggle>("hardHands").SetOn(_practiceHardHand);
   Find<Toggle>("softHands").SetOn(_practiceSoftHand);
