@@ -6,6 +6,7 @@
 
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -229,6 +230,34 @@ TEST(HighCardFlushSceneController, ADealerWhoDoesNotQualifyIsToldByTheWinBox) {
     EXPECT_FALSE(std::ranges::any_of(
         seen, [](const std::string& text) { return text.starts_with("You win"); }));
     EXPECT_EQ(StatController::HighCardFlush().Get(Stats::WIN, 0), 1);
+  });
+}
+
+// A won raise of three antes is paid a pile beside each of its stacks, all at once, half a flight
+// after the ante's; the table goes on as they fly, and the chips set off home 1.62 s after the
+// first.
+TEST(HighCardFlushSceneController, PaysARaiseAPileAStackAsTheTableGoesOn) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Dealt("Ah Kh Qh Jh 9h 7h 5h", "Kc Qc 9c 2d 3s 4d 6s"));
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("raise3");
+    app.Wait(0.5);
+    const size_t before = StacksShown().size();
+    const double start = Clock::Time();
+    const std::vector<double> shown =
+        ChipsAppearing(app, [&] { return Clock::Time() - start > 7.2; });
+    ASSERT_EQ(shown.size(), 2U) << testing::PrintToString(shown);
+    EXPECT_NEAR(shown[1] - shown[0], 0.15, 0.02);
+    const std::vector<ShownStack> stacks = StacksShown();
+    ASSERT_EQ(stacks.size(), before + 4);
+    EXPECT_TRUE(std::ranges::all_of(stacks, [](const ShownStack& s) { return s.money == 10; }))
+        << stacks.size();
+    const double goneFrom = Clock::Time() - start;
+    const std::vector<double> gone = ChipsGoing(app, [&] { return app.CanTap("rebet"); });
+    ASSERT_FALSE(gone.empty());
+    // The first is home a double flight after it sets off.
+    EXPECT_NEAR(goneFrom + gone[0] - shown[0], 1.62 + 2 * 0.3, 0.03);
   });
 }
 

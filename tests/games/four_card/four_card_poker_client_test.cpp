@@ -186,24 +186,34 @@ TEST(BestFourTables, DimAndFrameTheSixCardHandCardByCard) {
   }
 }
 
-// A raise of three antes is laid a stack at a time, a fifth of a second apart.
+// A raise of three antes is laid a stack at a time, a fifth of a second apart: at Four Card Poker
+// at the table's pace, at Crazy Four whatever the speed.
 TEST(BestFourTables, LayARaiseOfThreeAntesAStackAtATime) {
-  for (const auto& [table, raise] :
-       {std::pair{"FourCardPoker", "raise3"}, {"CrazyFourPoker", "play3"}}) {
-    RunApp({.table = table}, [&](lab::Driver& app) {
-      app.SetBankroll(1000);
-      app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
-      app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
-      app.Settle();
-      const double start = Clock::Time();
-      app.Tap(raise);  // the first stack sets off with the tap
-      const double tapped = Clock::Time() - start;
-      const std::vector<double> more =
-          ChipsAppearing(app, [&] { return Clock::Time() - start > 0.6; });
-      ASSERT_EQ(more.size(), 2U) << table;
-      EXPECT_NEAR(tapped + more[0], 0.2, 0.03) << table;
-      EXPECT_NEAR(more[1] - more[0], 0.2, 0.03) << table;
-    });
+  const struct {
+    const char* table;
+    const char* raise;
+    bool atPace;
+  } CASES[] = {{"FourCardPoker", "raise3", true}, {"CrazyFourPoker", "play3", false}};
+  for (const auto& [table, raise, atPace] : CASES) {
+    for (const double slowest : {1.0, 1.5}) {
+      RunApp({.table = table}, [&](lab::Driver& app) {
+        app.SetBankroll(1000);
+        app.Cards(Alternately(Ids("As Ad 9c 7h 3s"), Ids("Qs Jh 8d 5c 2s 4h")));
+        app.Play({"chip2", "ok", "noBet", "noBet"});  // an ante of 10, a chip a stack
+        while (BaseGameScene::Instance->GetGameSpeed() < slowest) app.Tap("speedPanel");
+        const double speed = BaseGameScene::Instance->GetGameSpeed();
+        const double gap = atPace ? 0.2 * speed : 0.2;
+        app.Settle();
+        const double start = Clock::Time();
+        app.Tap(raise);  // the first stack sets off with the tap
+        const double tapped = Clock::Time() - start;
+        const std::vector<double> more =
+            ChipsAppearing(app, [&] { return Clock::Time() - start > 2 * gap + 0.2; });
+        ASSERT_EQ(more.size(), 2U) << table << " " << speed;
+        EXPECT_NEAR(tapped + more[0], gap, 0.03) << table << " " << speed;
+        EXPECT_NEAR(more[1] - more[0], gap, 0.03) << table << " " << speed;
+      });
+    }
   }
 }
 

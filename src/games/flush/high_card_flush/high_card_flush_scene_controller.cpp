@@ -328,9 +328,10 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     _qualifiedText.ShowCustom("Dealer not qualified");
     co_await Beat(1);
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
-    co_await PayWins(spots);
+    Sequence paying = PayMainBets(spots);
     _miscController.ShowWinPanel(Returned(spots));
     co_await Beat(1.4);
+    co_await paying;
     _qualifiedText.Dissmiss();
     _miscController.HideWinPanel();
     Collect(spots);
@@ -384,8 +385,9 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
   co_await ShowBanner(result, Returned(spots));
   if (result == Result::Win) {
     co_await Beat(0.4);
-    co_await PayWins(spots);
+    Sequence paying = PayMainBets(spots);
     co_await Beat(1.62);
+    co_await paying;
     Collect(spots);
     co_await Beat(0.75);
   } else {
@@ -394,6 +396,22 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
     co_await Beat(0.5);
   }
   _payoutPanel.ResetHightLight();
+}
+
+Sequence HighCardFlushSceneController::PayMainBets(Spots spots) {
+  // Half the flight of a pile.
+  constexpr double BETWEEN_PILES = 0.5 * 0.3;
+  for (const SpotId spot : spots) {
+    const Decimal winMoney = GetRound()[spot].Net();
+    if (winMoney <= 0) continue;
+    const int stacks = Chips()[spot].StackCount();
+    if (stacks < 2) {
+      Chips().AddChipWin(spot, winMoney);
+    } else {
+      for (int stack = 0; stack < stacks; ++stack) Chips().AddChipWinStack(spot, winMoney / stacks);
+    }
+    co_await Beat(BETWEEN_PILES);
+  }
 }
 
 Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown showdown) {

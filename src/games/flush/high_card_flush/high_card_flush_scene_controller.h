@@ -37,6 +37,9 @@ class HighCardFlushSceneController : public DealerPokerScene, private HighCardFl
   Sequence AnimDealerHand(HighCardFlushShowdown showdown);
   Sequence AnimNameDealerHand(HighCardFlushShowdown showdown);
   Sequence AnimMainBets(Spots spots);
+  // The main bets' winnings: the ante's, and half a flight later those of the raise, a pile
+  // beside each stack of it, all at once. The table goes on as they fly.
+  Sequence PayMainBets(Spots spots);
 
   Sequence AnimFlushBet(std::optional<HighCardFlushFlushBetResult> result, CardIds flush);
   Sequence AnimStraightFlushBet(std::optional<HighCardflushStraightFlushBetResult> result);

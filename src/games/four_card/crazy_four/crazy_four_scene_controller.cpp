@@ -126,7 +126,10 @@ Sequence CrazyFourSceneController::HandleEndGame(CrazyFourShowdown showdown) {
   // A fold loses the Super Bonus with the ante, once the dealer's hand has been shown.
   const Spots folded{Ante, SuperBonus};
   const int playStacks = GetRound().StakeOn(PlayBet) > GetRound().StakeOn(Ante) ? 3 : 1;
-  if (!showdown.isFold) co_await AnimRaiseOrFold(false, PlayBet, playStacks, folded, PLAY_PAUSE);
+  // The Play's stacks are laid a fifth of a second apart whatever the speed.
+  if (!showdown.isFold) {
+    co_await AnimRaiseOrFold(false, PlayBet, playStacks, folded, PLAY_PAUSE, false);
+  }
   if (!showdown.isFold || _settingPanel.EnableShowCardAfterFold()) {
     co_await _cardController.ShowDealerCard();
     co_await Beat(1);

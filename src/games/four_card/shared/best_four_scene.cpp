@@ -8,21 +8,22 @@
 
 namespace quenby {
 Sequence BestFourScene::AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost,
-                                        double pause) {
+                                        double pause, bool stacksAtPace) {
   if (!isFold) {
     // A stack for each ante raised, a fifth of a second apart.
     constexpr double BETWEEN_STACKS = 0.2;
+    const double gap = stacksAtPace ? BETWEEN_STACKS * _speed : BETWEEN_STACKS;
     if (stacks <= 1) {
       ShowRaise(raise);
     } else {
       const Decimal each = GetRound().StakeOn(raise) / stacks;
       for (int stack = 0; stack < stacks; ++stack) {
-        if (stack > 0) co_await Beat(BETWEEN_STACKS);
+        if (stack > 0) co_await Wait(gap);
         Chips().AddChipStacks(raise, each, 1);
         UpdateBettingUI();
       }
     }
-    co_await Beat(pause - BETWEEN_STACKS * std::max(0, stacks - 1));
+    co_await Wait(std::max(0.0, pause * _speed - gap * std::max(0, stacks - 1)));
     co_return;
   }
   ReportFold();

@@ -20,8 +20,10 @@ class BestFourScene : public DealerPokerScene {
   bool HasWon(SpotId spot) const { return GetRound()[spot].Net() > 0; }
 
   // Lays the raise that the engine has taken in `stacks`, a fifth of a second apart, and goes on
-  // `pause` after the first; or after a fold counts it and sweeps what it lost.
-  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1);
+  // `pause` after the first; or after a fold counts it and sweeps what it lost. The stacks keep
+  // the table's pace, or with `stacksAtPace` false a fifth of a second whatever the speed.
+  Sequence AnimRaiseOrFold(bool isFold, SpotId raise, int stacks, Spots lost, double pause = 1,
+                           bool stacksAtPace = true);
   // The ante's winnings, and a fifth of a second later those of the Play, a pile for each ante it
   // holds, 0.15 s apart; the Play's piles are not waited for.
   Sequence PayAnteAndPlay(SpotId ante, SpotId play);
