@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <tuple>
 
 #include "app/constants/url_define.h"
@@ -8,6 +10,7 @@
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
+#include "engine/ui/controls.h"
 #include "engine/ui/scenes.h"
 #include "four_card_deals.h"
 #include "stats/stat_controller.h"
@@ -656,6 +659,114 @@ TEST(FourCardPokerClient, TheMarkerStaysOnItsSpotThroughTheDealAndTheShowdown) {
     app.Settle();
     EXPECT_EQ(lit(), "anteSpot");
   });
+}
+
+// The row that lights, or the side bet lost, takes the pay list to its section's place: Ace Up, Ace
+// Baby and No Flop Pineapple's ante bonus to the top, Prime near the bottom, the Standard ante
+// bonus nearer still, the bad beat and the copy bonus a third of the way down, and Pocket Pair to
+// the bottom from four jacks on, else to the top. Where the place would leave the lit row out of
+// sight the list goes to the row instead (no place below).
+TEST(FourCardPokerClient, ScrollsThePaysToEachSectionsPlace) {
+  const auto InTurn = [](const char* player, const char* dealer, const char* board) {
+    std::vector<int> cards;
+    for (size_t i = 0; i < 3; ++i) {
+      for (const char* hand : {player, dealer, board}) cards.push_back(Ids(hand)[i]);
+    }
+    return cards;
+  };
+  const struct {
+    int variant;
+    std::vector<int> cards;
+    std::vector<std::string> taps;
+    const char* words;  // shown as the row lights, or as the bet is lost
+    std::optional<double> place;
+  } CASES[] = {
+      {0,
+       Alternately(Ids("As Ad 9c 7h 3s"), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "enterBet", "chip1", "ok", "noBet"},
+       "Ace Up Win +",
+       0},
+      {0,
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "noBet", "noBet", "raise1"},
+       "Bonus Win +",
+       0.98},
+      {1,
+       Alternately(Ids("As Ad 8h 6c 3s"), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "enterBet", "chip1", "ok", "noBet", "noBet"},
+       "Ace Baby Win +",
+       0},
+      {1,
+       Alternately(Ids("Ah Kd 8h 6d 3h"), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "noBet"},
+       "Prime Win +",
+       std::nullopt},
+      {1,
+       Alternately(Ids(NOTHING), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "noBet", "enterBet", "chip1", "ok", "noBet"},
+       "No Prime Win",
+       0.88},
+      {1,
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids("Ks Kd Kc Kh 2s 4h")),
+       {"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
+       "Bad Beat Bonus +",
+       0.31},
+      {1,
+       Alternately(Ids("7s 7d 7c 2h 9s"), Ids(WEAK_DEALER)),
+       {"chip2", "ok", "noBet", "noBet", "noBet", "raise1"},
+       "Copy bonus Win +",
+       std::nullopt},
+      // A card to the player, one to the dealer and one to the board, three times; the player's
+      // first card is thrown away.
+      {2,
+       InTurn("2d 9h 4h", "2h 8d Qs", "Kh 7h 3c"),
+       {"chip2", "ok", "noBet", "discardConfirm"},
+       "Ante Bonus Win +",
+       0},
+      {2,
+       InTurn("Kd 5s 5c", "2h 8d Qs", "Ah Jc 3d"),
+       {"chip2", "ok", "enterBet", "chip1", "deal", "discardConfirm"},
+       "Pocket Pair Win +",
+       1},
+      {2,
+       InTurn("2d Js Jc", "2h 8d Qs", "Jh 7c 3d"),
+       {"chip2", "ok", "enterBet", "chip1", "deal", "discardConfirm"},
+       "Pocket Pair Win +",
+       std::nullopt},
+      {2,
+       InTurn("Kd 5s 6c", "2h 8d Qs", "Ah Jc 3d"),
+       {"chip2", "ok", "enterBet", "chip1", "deal", "discardConfirm"},
+       "No Pocket Pair Win",
+       1},
+  };
+  for (const auto& [variant, cards, taps, words, place] : CASES) {
+    AtTable(variant, [&](lab::Driver& app) {
+      app.Cards(cards);
+      for (const std::string& tap : taps) {
+        app.Settle();
+        app.Tap(tap);
+      }
+      for (int step = 0; step < 300 && !app.Shows(words); ++step) app.Wait(0.1);
+      ASSERT_TRUE(app.Shows(words)) << words;
+      app.Wait(1);
+      const ScrollView list(BaseGameScene::Instance->Find("payList"));
+      std::optional<Node> lit;
+      for (const Node& group : list.Find("content").Children()) {
+        const std::vector<Node> rows = group.Children();  // after the heading
+        for (size_t i = 1; i < rows.size(); ++i) {
+          if (rows[i].Get("won").AsBool()) lit = rows[i];
+        }
+      }
+      if (words[0] == 'N') {
+        EXPECT_FALSE(lit) << words;
+      } else {
+        ASSERT_TRUE(lit) << words;
+        const double fromMiddle = std::abs(lit->WorldPosition().y - list.WorldPosition().y);
+        EXPECT_LE(fromMiddle + lit->Size().y / 2, list.Size().y / 2 + 0.5) << words;
+      }
+      EXPECT_NEAR(list.Fraction(), place ? *place : list.FractionOf(*lit), 0.005) << words;
+    });
+  }
 }
 
 }  // namespace

@@ -142,17 +142,17 @@ Sequence FourCardPokerClient::HandleStartGame(FourCardDeal deal) {
   co_await _cardController.AnimateStartGame(deal);
   co_await Beat(1.95);
   if (IsStaked(AceUp)) {
-    _payoutTable.aceUp.ShowHightLightIfListed(deal.aceUpType, false);
+    _payoutTable.ShowAceUp(deal.aceUpType);
     co_await AnimSideBet(AceUp, "Ace Up");
   }
   if (IsStaked(AceBaby)) {
-    _payoutTable.aceBaby.ShowHightLightIfListed(deal.aceBabyType, false);
+    _payoutTable.ShowAceBaby(deal.aceBabyType);
     co_await AnimSideBet(AceBaby, "Ace Baby");
   }
   if (IsStaked(Prime)) {
     const auto type =
         HasWon(Prime) ? FourCardPokerPrimeWinType::FIVE_CARD : FourCardPokerPrimeWinType::NONE;
-    _payoutTable.prime.ShowHightLightIfListed(type, false);
+    _payoutTable.ShowPrime(type);
     co_await AnimSideBet(Prime, "Prime");
   }
   // The side bets are shown on the dealt cards; the hand's name follows the jackpot.
@@ -215,7 +215,7 @@ Sequence FourCardPokerClient::OnFinishDiscard() {
     co_await RevealSideBet(reveal, ANTE_BONUS_REVEAL);
   }
   if (IsStaked(PocketPair)) {
-    _payoutTable.pocketPair.ShowHightLightIfListed(discard->pocketPairType, false);
+    _payoutTable.ShowPocketPair(discard->pocketPairType);
     co_await AnimSideBet(PocketPair, "Pocket Pair");
   }
   MoveTrailTo(Raise);

@@ -15,6 +15,14 @@ using enum FourCardBettingPhase;
 constexpr double COMMUNITY_GAP = 0.3;
 constexpr double DEALER_TURN_GAP = 0.2;
 
+// Where a lit row takes the pay list, 0 the top and 1 the bottom, unless its row would be out of
+// sight there.
+constexpr double TOP = 0;
+constexpr double BOTTOM = 1;
+constexpr double PRIME_PLACE = 0.88;
+constexpr double ANTE_BONUS_PLACE = 0.98;
+constexpr double BAD_BEAT_AND_COPY_PLACE = 0.31;
+
 constexpr const char* BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Three of a Kind"};
 constexpr const char* PINEAPPLE_BONUS_ROWS[] = {"Four of a Kind", "Straight Flush", "Straight",
                                                 "Flush"};
@@ -26,6 +34,16 @@ template <class WinType>
 std::string TextOf(std::span<const char* const> texts, WinType winType) {
   const auto index = static_cast<size_t>(winType);
   return index < texts.size() ? texts[index] : "";
+}
+
+// Lights the outcome's row where it has one; without one the list goes to the section's place
+// alone.
+template <class WinType>
+void ShowSideBet(PayoutPanelController& panel, PayoutSection<WinType>& section, WinType winType,
+                 double place) {
+  section.SetScrollPlace(place);
+  if (section.Item(winType) != section.LostItem()) return section.ShowHightLight(winType, false);
+  panel.ScrollTo(place);
 }
 
 template <class Option>
@@ -114,7 +132,12 @@ FourCardPokerPayoutTable::FourCardPokerPayoutTable(PayoutPanelController& panel)
           [](NoFlopPineappleAnteBonusWinType type) { return TextOf(PINEAPPLE_BONUS_ROWS, type); },
           ""),
       pocketPair(panel, "Pocket Pair", POCKET_PAIR_PAYS, GetPocketPairRowName, "Other"),
-      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()) {
+      sixCard(panel, "Six Card", SharedOptions::SixCardPays().Chosen()),
+      _panel(panel) {
+  anteBonus.SetScrollPlace(ANTE_BONUS_PLACE);
+  badBeat.SetScrollPlace(BAD_BEAT_AND_COPY_PLACE);
+  copy.SetScrollPlace(BAD_BEAT_AND_COPY_PLACE);
+  pineappleBonus.SetScrollPlace(TOP);
   // A lit six-card row shows the six-card table from its head.
   sixCard.SetScrollRow();
   // The ante bonuses are paid in antes beside the ante, and never take a stake.
@@ -138,6 +161,24 @@ void FourCardPokerPayoutTable::ChangeVariant(FourCardPokerVariant variant) {
   copy.SetActive(variant == FourCardPokerVariant::Prime);
   pineappleBonus.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
   pocketPair.SetActive(variant == FourCardPokerVariant::NoFlopPineapple);
+}
+
+void FourCardPokerPayoutTable::ShowAceUp(FourCardPokerAceUPWinType winType) {
+  ShowSideBet(_panel, aceUp, winType, TOP);
+}
+
+void FourCardPokerPayoutTable::ShowAceBaby(FourCardPokerAceBabyWinType winType) {
+  ShowSideBet(_panel, aceBaby, winType, TOP);
+}
+
+void FourCardPokerPayoutTable::ShowPrime(FourCardPokerPrimeWinType winType) {
+  ShowSideBet(_panel, prime, winType, PRIME_PLACE);
+}
+
+// Four jacks and the pairs of twos to tens close the table, and so does no pair at all.
+void FourCardPokerPayoutTable::ShowPocketPair(NoFlopPineapplePocketPairWinType winType) {
+  const bool isLow = winType > NoFlopPineapplePocketPairWinType::THREE_OF_JACK;
+  ShowSideBet(_panel, pocketPair, winType, isLow ? BOTTOM : TOP);
 }
 
 NoFlopPineappleDiscardPanel::NoFlopPineappleDiscardPanel(Node node) : View(node) {

@@ -43,6 +43,15 @@ struct FourCardPokerPayoutTable {
   // Shows the side bets and bonuses of the variant; the six-card rows stay whatever the variant.
   void ChangeVariant(FourCardPokerVariant variant);
 
+  // A side bet settled lights its row as won and takes the list to its section's place; a lost
+  // one lights no row, but the list goes to the place all the same.
+  void ShowAceUp(FourCardPokerAceUPWinType winType);
+  void ShowAceBaby(FourCardPokerAceBabyWinType winType);
+  void ShowPrime(FourCardPokerPrimeWinType winType);
+  // The rows at the foot of the Pocket Pair table take the list to the bottom, the others to the
+  // top.
+  void ShowPocketPair(NoFlopPineapplePocketPairWinType winType);
+
   PayoutSection<FourCardPokerAceUPWinType> aceUp;
   PayoutSection<FourCardPokerBonusWinType> anteBonus;
   PayoutSection<FourCardPokerAceBabyWinType> aceBaby;
@@ -52,6 +61,9 @@ struct FourCardPokerPayoutTable {
   PayoutSection<NoFlopPineappleAnteBonusWinType> pineappleBonus;
   PayoutSection<NoFlopPineapplePocketPairWinType> pocketPair;
   HandPayoutSection sixCard;
+
+ private:
+  PayoutPanelController& _panel;
 };
 
 // The discard of No Flop Pineapple: the player's three cards, one always marked to go, the first
