@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -240,6 +241,32 @@ TEST(ThreeCardRummyClient, TheBannerFollowsTheDealersWordsWithoutWaitingForTheTy
     for (int step = 0; step < 300 && !shown("resultPanel/winBanner"); ++step) app.Wait(0.01);
     const double typed = Clock::Time() - typing;
     EXPECT_NEAR(typed, 0.95, 0.05);
+  });
+}
+
+bool MarkerOnTheAnte() {
+  const Node trail = Scenes::Root().Find("trail");
+  const Vec2 marker = trail.WorldPosition();
+  const Vec2 ante = Scenes::Root().Find("anteSpot").WorldPosition();
+  return trail.IsShown() && std::abs(marker.x - ante.x) < 1 && std::abs(marker.y - ante.y) < 1;
+}
+
+// Once the cards are gone the marker goes back to the ante, and the chips are offered a moment
+// after it, with the next round.
+TEST(ThreeCardRummyClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    double waited = 0;
+    for (; waited < 20 && !MarkerOnTheAnte(); waited += 0.02) app.Wait(0.02);
+    ASSERT_TRUE(MarkerOnTheAnte());
+    EXPECT_FALSE(app.CanTap("chip0"));
+    app.Wait(0.15);
+    EXPECT_FALSE(app.CanTap("chip0"));
+    app.Wait(0.1);
+    EXPECT_TRUE(app.CanTap("chip0"));
   });
 }
 

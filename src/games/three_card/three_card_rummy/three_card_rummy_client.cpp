@@ -232,7 +232,8 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   ResetPoints();
 }
 
-// The cards go first; the table is cleared behind them.
+// The cards go first; the table is cleared behind them, and the marker is back on the ante a
+// moment before the betting opens.
 Sequence ThreeCardRummyClient::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
   HideHandRanks();
@@ -240,6 +241,7 @@ Sequence ThreeCardRummyClient::CleanUp() {
   _gameResultPanel.HideAllImmediately();
   ResetPoints();
   Collect(MAIN_BETS);
+  MoveTrailTo(Ante);
   co_await Beat(0.2);
   CloseRound();
 }
