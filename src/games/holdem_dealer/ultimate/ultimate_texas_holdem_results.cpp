@@ -55,7 +55,7 @@ const RevealScript HOLE_CARD_REVEAL{
 const RevealScript ANTE_PUSH_REVEAL{
     .won = {},
     .lost = {},
-    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText}}};
+    .pushed = {{ShowText, 1.25}, {LeavePanel}, {ShowBalance}, {Sweep, 1}, {HideText}}};
 // clang-format on
 
 void ReportDjWild(const WildCardHandRankInfos& hand) {
@@ -323,6 +323,7 @@ Sequence UltimateTexasHoldemClient::AnimHoleCardBonus(HoleCardWinType winType) {
                              GetHoleCardWinText(winType, _server.GetListUserCard()) + " ",
                              "Lose Hole Card Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
+  TakeOffPanel(HoleCardBonus);
 }
 
 Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinType winType) {
@@ -331,7 +332,9 @@ Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinTyp
   _payoutTable.bonus88.ShowHightLight(winType, false);
   const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
-  co_await Beat(IsStaked(HoleCardBonus) ? 1.87 : 1.1);
+  co_await Beat(1.1);
+  TakeOffPanel(Bonus88);
+  if (IsStaked(HoleCardBonus)) co_await Beat(0.77);
 }
 
 // A bet can lose on a hand that has a row, so the round decides which row is lit.

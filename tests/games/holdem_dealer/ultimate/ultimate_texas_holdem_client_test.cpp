@@ -464,6 +464,36 @@ TEST(UltimateTexasHoldemClient, AWonTripsLeavesTheBetPanelAsItsChipsGo) {
   });
 }
 
+// A lost hand keeps every stake on the bet panel, its lost Trips among them, until its cards have
+// gone from the table; an ante that pushes leaves it as the push is told.
+TEST(UltimateTexasHoldemClient, ALostHandKeepsItsStakesOnTheBetPanelUntilTheTableIsCleared) {
+  struct Case {
+    const char* cards;
+    const char* shownFirst;
+    const char* betAfter;
+  };
+  for (const Case& round : {Case{"2s 7d  Qh 9h 3c Tc 4h  Qd 9c", "Lose Trips bet", "160"},
+                            Case{"2s 7d  Qh 9h 3c Tc 4h  8d 6c", "Ante push", "135"}}) {
+    AtTable(Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(round.cards));
+      app.Play({"chip3", "ok"});
+      BetTen(app);
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Tap("bet4");
+      ASSERT_TRUE(ComesToShow(app, round.shownFirst)) << round.cards;
+      EXPECT_EQ(AmountAfter(app, "Bet"), "160") << round.cards;
+      app.Wait(2);
+      EXPECT_EQ(AmountAfter(app, "Bet"), round.betAfter) << round.cards;
+      while (AmountAfter(app, "Bet") == round.betAfter && !CardsOnScreen().empty()) {
+        app.Wait(0.05);
+      }
+      EXPECT_TRUE(CardsOnScreen().empty()) << round.cards;
+      app.Settle();
+      EXPECT_EQ(AmountAfter(app, "Bet"), "0");
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, LaysARaiseAStackAtATime) {
   AtTable(Standard, [](lab::Driver& app) {
     DealWithoutSideBets(app, RIVER_FLUSH);
