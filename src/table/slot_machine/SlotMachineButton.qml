@@ -6,6 +6,7 @@ TapArea {
     id: control
 
     property int spins: 0
+    property bool noticeShown: false
 
     objectName: "slotMachine"
     implicitWidth: 230
@@ -36,7 +37,8 @@ TapArea {
             width: 18
             height: 18
             radius: 9
-            visible: control.spins > 0
+            objectName: "slotMachineNotice"
+            visible: control.noticeShown
             color: Theme.red
             border.color: Theme.brassLight
             border.width: 2

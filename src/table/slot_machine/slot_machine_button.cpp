@@ -13,14 +13,20 @@ SlotMachineButton::SlotMachineButton(Node place)
     SlotMachineGameController::Show();
     AnalManager::GetInstance().LogOpenSlotMachine();
   });
-  CheckNoticeSlotMachine();
+  ShowSpins();
+  // The notice that spins are waiting comes up on the half-second check, never at once.
+  GetNode().Set("noticeShown", false);
   Every(0.5, [this] { CheckNoticeSlotMachine(); });
-  Listen(MessengerDefine::OnSlotMachineFinishCountReceiveTicket,
-         [this] { CheckNoticeSlotMachine(); });
+  Listen(MessengerDefine::OnSlotMachineFinishCountReceiveTicket, [this] { ShowSpins(); });
+}
+
+void SlotMachineButton::ShowSpins() {
+  GetNode().Set("spins", SlotMachineServer::GetTicketCount());
 }
 
 void SlotMachineButton::CheckNoticeSlotMachine() {
-  GetNode().Set("spins", SlotMachineServer::GetTicketCount());
+  ShowSpins();
+  GetNode().Set("noticeShown", SlotMachineServer::GetTicketCount() > 0);
 }
 
 }  // namespace quenby

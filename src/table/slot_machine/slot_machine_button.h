@@ -13,6 +13,7 @@ class SlotMachineButton : public View {
   explicit SlotMachineButton(Node place);
 
  private:
+  void ShowSpins();
   void CheckNoticeSlotMachine();
 
   SlotMachineTimeCounterText _countdown{Find("countdown")};

@@ -1,9 +1,13 @@
+#include <QQuickItem>
+
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "table/scene/base_game_scene.h"
 #include "table/slot_machine/slot_machine_line_effect_controller.h"
 #include "table/slot_machine/slot_machine_server.h"
 
@@ -31,6 +35,30 @@ void SeedAWin() {
   } while (SlotMachineServer::RequestStartGame(SLOT_STAKE).wins.size() < 2);
   UserController::GetInstance().SetBankRoll(bankroll);
   Random::Seed(seed);
+}
+
+// The top bar's notice that spins are waiting comes up on its half-second check, not as the next
+// table's bar opens, and goes once the spins are spent.
+TEST(SlotMachine, TheBarsNoticeFollowsTheSpinsOnItsHalfSecondCheck) {
+  RunApp({.table = "BlackJack"}, [](lab::Driver& app) {
+    const auto noticeShown = [] {
+      const Node notice = BaseGameScene::Instance->GetNode().Find("slotMachineNotice");
+      const auto* item = qobject_cast<const QQuickItem*>(NodeState::ObjectOf(notice));
+      return item && item->isVisible();
+    };
+    ASSERT_GT(GetTicketCount(), 0);
+    EXPECT_TRUE(noticeShown());
+    app.Open("ThreeCardPoker");
+    EXPECT_FALSE(noticeShown());
+    app.Wait(0.4);
+    EXPECT_FALSE(noticeShown());
+    app.Wait(0.15);
+    EXPECT_TRUE(noticeShown());
+    for (const bool isFree : {true, false}) SlotMachineServer::IncreaseTicket(-60, isFree);
+    ASSERT_EQ(GetTicketCount(), 0);
+    app.Wait(0.55);
+    EXPECT_FALSE(noticeShown());
+  });
 }
 
 TEST(SlotMachine, TheDailyRewardComesOnceADayAlsoAcrossARestart) {

@@ -25,7 +25,11 @@ ThreeCardHoldemChipController::ThreeCardHoldemChipController(Node scene)
                                  {RiverBet, "riverSpot"}}) {}
 
 ThreeCardHoldemCardViewController::ThreeCardHoldemCardViewController(Node scene)
-    : HoldemCardController(scene, {.hole = 0.2, .beforeBoard = 0.2, .board = 0.1}) {}
+    : HoldemCardController(scene, {.hole = 0.2, .beforeBoard = 0.2, .board = 0.1}) {
+  // The sweep flies each card in one time at every pace, and the cards go as the last sets off.
+  _sweepsAtPace = false;
+  _sweepLinger = 0;
+}
 
 void ThreeCardHoldemCardViewController::ShowHighestCard(const CardHand& hand, bool isUser) {
   MarkCards(CardsOnTable(), MakingThreeCards(hand), isUser);

@@ -19,6 +19,10 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
       {.clears = {Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise}});
   // A raise of so many antes is laid a stack of one ante at a time.
   _chipController[Raise].SetPace({.stackGap = 0.2});
+  // The bet panel keeps every stake until the table is cleared, but those that the results take
+  // off it: a won side bet or blind as it is paid, the hole card and the 88 bonus after their
+  // reveals, and an ante that pushes.
+  HoldOnPanel({Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
   // The ante's push notice takes a little longer to leave than it took to come.
   _miscController.SetFadeOuts({.push = 0.7});

@@ -21,10 +21,17 @@ const Spots EVEN_MONEY_BETS{Ante, Raise};
 constexpr double WON_TEXT_LIFE = 0.5 + 2.15;
 constexpr double LOST_TEXT_LIFE = 0.5 + 2.05;
 
+// A won stake leaves the bet panel as its chips set off, or the blind's as its winnings land; the
+// bankroll takes the return a while later.
 // clang-format off
-std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing) {
+std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing,
+                                 bool leavesAsPaid = false) {
+  if (leavesAsPaid) {
+    return {{CountText, 1, {}, WON_TEXT_LIFE}, {ShowWinPanel, 1}, {PayBeside}, {LeavePanel, 1.55},
+            {Sweep, afterSweep}, {ShowBalance, afterBalance}, {HideWinPanel, closing}};
+  }
   return {{CountText, 1, {}, WON_TEXT_LIFE}, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55},
-          {Sweep, afterSweep}, {ShowBalance, afterBalance}, {HideWinPanel, closing}};
+          {LeavePanel}, {Sweep, afterSweep}, {ShowBalance, afterBalance}, {HideWinPanel, closing}};
 }
 
 const RevealScript TRIPS_REVEAL{
@@ -34,12 +41,12 @@ const RevealScript BAD_BEAT_REVEAL{
     .won = WinBeats(1.75, 0.8, 1.15),
     .lost = {{ShowText, 1.5, {}, LOST_TEXT_LIFE}, {Sweep, 0.95}}};
 const RevealScript BLIND_REVEAL{
-    .won = WinBeats(2, 1, 1.05),
+    .won = WinBeats(2, 1, 1.05, /*leavesAsPaid=*/true),
     .lost = {}};
 // The hand's name is on show as this one begins.
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1}, {HideText},
-            {HideWinPanel, 1.35}},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 1}, {ShowBalance, 1},
+            {HideText}, {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
 const RevealScript HOLE_CARD_REVEAL{
     .won = {{CountText, 1.35, {}, WON_TEXT_LIFE}, {PayBeside}, {ShowWinPanel, 2.25}, {Sweep},
@@ -48,7 +55,7 @@ const RevealScript HOLE_CARD_REVEAL{
 const RevealScript ANTE_PUSH_REVEAL{
     .won = {},
     .lost = {},
-    .pushed = {{ShowText, 1.25}, {ShowBalance}, {Sweep, 1}, {HideText}}};
+    .pushed = {{ShowText, 1.25}, {LeavePanel}, {ShowBalance}, {Sweep, 1}, {HideText}}};
 // clang-format on
 
 void ReportDjWild(const WildCardHandRankInfos& hand) {
@@ -316,6 +323,7 @@ Sequence UltimateTexasHoldemClient::AnimHoleCardBonus(HoleCardWinType winType) {
                              GetHoleCardWinText(winType, _server.GetListUserCard()) + " ",
                              "Lose Hole Card Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
+  TakeOffPanel(HoleCardBonus);
 }
 
 Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinType winType) {
@@ -324,7 +332,9 @@ Sequence UltimateTexasHoldemClient::AnimBonus88(UltimateTexasHoldemBonus88WinTyp
   _payoutTable.bonus88.ShowHightLight(winType, false);
   const SideBetReveal reveal{Bonus88, GetBonus88Name(winType) + " ", "Lose 88 Bonus"};
   co_await RevealSideBet(InStacksOfStake(reveal), HOLE_CARD_REVEAL);
-  co_await Beat(IsStaked(HoleCardBonus) ? 1.87 : 1.1);
+  co_await Beat(1.1);
+  TakeOffPanel(Bonus88);
+  if (IsStaked(HoleCardBonus)) co_await Beat(0.77);
 }
 
 // A bet can lose on a hand that has a row, so the round decides which row is lit.

@@ -212,6 +212,33 @@ TEST(ThreeCardHoldemSceneController, AFoldSendsTheAnteToTheDealerTogetherAtTheTa
   }
 }
 
+// The seven cards set off for the tray half a card's flight apart, each flying 0.35 s at any pace,
+// and are gone a frame after the last one's half, before the last have landed. Each wait ends on a
+// whole frame, which adds up to a tenth.
+TEST(ThreeCardHoldemSceneController, TheSweptCardsFlyAtOnePaceAndVanishAsTheLastSetsOff) {
+  for (const double slowest : {1.0, 1.5}) {
+    AtTable([&](lab::Driver& app) {
+      app.Cards(RUBBISH);
+      app.Play({"chip3", "ok", "noBet"});
+      while (BaseGameScene::Instance->GetGameSpeed() < slowest) app.Tap("speedPanel");
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      app.Settle();
+      app.Tap("fold");
+      SecondsUntil(app, CardsMoved());
+      const int first = Ids("2s")[0];
+      app.Wait(0.38);
+      const std::optional<Vec2> landed = CardPlace(first);
+      app.Wait(0.1);
+      ASSERT_TRUE(landed && CardPlace(first)) << speed;
+      EXPECT_NEAR(landed->x, CardPlace(first)->x, 1) << speed;
+      EXPECT_NEAR(landed->y, CardPlace(first)->y, 1) << speed;
+      EXPECT_NEAR(SecondsUntil(app, [] { return CardsOnScreen().empty(); }) + 0.48,
+                  7 * 0.35 / 2 * speed, 0.12)
+          << speed;
+    });
+  }
+}
+
 // The wallet's bet panel reads the amount after its caption.
 std::string BetShown(lab::Driver& app) {
   const std::vector<std::string> texts = app.Texts();

@@ -430,6 +430,70 @@ TEST(UltimateTexasHoldemClient, WithNoBetOnOfferItSaysSoOnceAndWaitsForAnOption)
 
 // A raise of four antes is laid as four stacks of one ante, each setting off a fifth of a second
 // after the one before.
+// The amount that follows a caption of the bottom bar.
+std::string AmountAfter(lab::Driver& app, const std::string& caption) {
+  const std::vector<std::string> texts = app.Texts();
+  const auto at = std::ranges::find(texts, caption);
+  return at != texts.end() && at + 1 != texts.end() ? *(at + 1) : "";
+}
+
+// A won Trips bet of 10 leaves the bet panel as its chips set off for the player, a second and a
+// half after its winnings were laid; the bankroll takes its 80 once they have been gone 2.5 s.
+TEST(UltimateTexasHoldemClient, AWonTripsLeavesTheBetPanelAsItsChipsGo) {
+  AtTable(Standard, [](lab::Driver& app) {
+    app.Cards(RIVER_FLUSH);
+    app.Play({"chip3", "ok"});
+    BetTen(app);
+    while (app.CanTap("noBet")) app.Play({"noBet"});
+    app.Tap("bet4");
+    ASSERT_TRUE(ComesToShow(app, "Trips Win +80"));
+    const std::string bet = AmountAfter(app, "Bet");
+    const std::string bankroll = AmountAfter(app, "Bankroll");
+    const std::map<long, int> staked = StacksWithin("tripsSpot");
+    double betDrops = -1, chipsGo = -1, bankrollRises = -1;
+    for (double seconds = 0.05; seconds < 12 && bankrollRises < 0; seconds += 0.05) {
+      app.Wait(0.05);
+      if (betDrops < 0 && AmountAfter(app, "Bet") != bet) betDrops = seconds;
+      if (chipsGo < 0 && StacksWithin("tripsSpot") != staked) chipsGo = seconds;
+      if (bankrollRises < 0 && AmountAfter(app, "Bankroll") != bankroll) bankrollRises = seconds;
+    }
+    // The winnings land over about 0.15 s from the first stack's arrival.
+    EXPECT_NEAR(betDrops - chipsGo, 0.15 + 1.55, 0.1);
+    EXPECT_NEAR(bankrollRises - betDrops, 2.5, 0.1);
+    EXPECT_EQ(AmountAfter(app, "Bet"), "150");
+  });
+}
+
+// A lost hand keeps every stake on the bet panel, its lost Trips among them, until its cards have
+// gone from the table; an ante that pushes leaves it as the push is told.
+TEST(UltimateTexasHoldemClient, ALostHandKeepsItsStakesOnTheBetPanelUntilTheTableIsCleared) {
+  struct Case {
+    const char* cards;
+    const char* shownFirst;
+    const char* betAfter;
+  };
+  for (const Case& round : {Case{"2s 7d  Qh 9h 3c Tc 4h  Qd 9c", "Lose Trips bet", "160"},
+                            Case{"2s 7d  Qh 9h 3c Tc 4h  8d 6c", "Ante push", "135"}}) {
+    AtTable(Standard, [&](lab::Driver& app) {
+      app.Cards(Ids(round.cards));
+      app.Play({"chip3", "ok"});
+      BetTen(app);
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Tap("bet4");
+      ASSERT_TRUE(ComesToShow(app, round.shownFirst)) << round.cards;
+      EXPECT_EQ(AmountAfter(app, "Bet"), "160") << round.cards;
+      app.Wait(2);
+      EXPECT_EQ(AmountAfter(app, "Bet"), round.betAfter) << round.cards;
+      while (AmountAfter(app, "Bet") == round.betAfter && !CardsOnScreen().empty()) {
+        app.Wait(0.05);
+      }
+      EXPECT_TRUE(CardsOnScreen().empty()) << round.cards;
+      app.Settle();
+      EXPECT_EQ(AmountAfter(app, "Bet"), "0");
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, LaysARaiseAStackAtATime) {
   AtTable(Standard, [](lab::Driver& app) {
     DealWithoutSideBets(app, RIVER_FLUSH);
