@@ -430,11 +430,15 @@ TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
 }
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
-// of the opening: Blackjack's with the chip bar, Lucky Lady's with the money, Red Dog's as the
-// table starts. The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
+// of the opening: Blackjack's and Spanish 21's with the chip bar, Lucky Lady's with the money, Red
+// Dog's and Poker War's as the table starts. The buttons come at 1.7 s and 1.45 s; a table takes a
+// moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
-  const std::tuple<const char*, double> CASES[]{
-      {"BlackJack", 0.25}, {"LuckyLadyBlackjack", 0.45}, {"RedDog", 0}};
+  const std::tuple<const char*, double> CASES[]{{"BlackJack", 0.25},
+                                                {"Spanish21", 0.25},
+                                                {"LuckyLadyBlackjack", 0.45},
+                                                {"RedDog", 0},
+                                                {"PokerWar", 0}};
   for (const auto& [table, at] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

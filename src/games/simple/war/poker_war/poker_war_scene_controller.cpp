@@ -63,6 +63,8 @@ PokerWarSceneController::PokerWarSceneController(Node node)
                         PerfectMatchRow, PerfectMatchRow(NoMatch)) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   _cardController.FlyUserCardsAtOwnPace();
+  // The trail marks the ante from the start, ahead of the chip bar.
+  _opening.trail = Opening::Trail::AtStart;
 }
 
 void PokerWarSceneController::RequestStartGame(const Stakes& stakes) {
