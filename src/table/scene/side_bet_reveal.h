@@ -76,6 +76,12 @@ struct SideBetReveal {
   // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
   // times the stake stands as two.
   bool partStackCounts = false;
+  // Where set, the last stack that stands beside the stake holds the next for this many seconds
+  // whatever the table's pace, as a chip's flight at normal pace; those after it keep the gap.
+  std::optional<double> besideHold = {};
+  // A row that holds fewer stacks than the winnings hold stakes shows one stake in each it holds,
+  // a picture of the win, where they would otherwise share the winnings.
+  bool stakeEachInShortRow = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.
