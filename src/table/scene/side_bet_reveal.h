@@ -63,8 +63,6 @@ struct SideBetReveal {
   std::optional<double> payTime = {};
   // Seconds at normal speed from one pile to the next, where they differ from the usual.
   std::optional<double> pileGap = {};
-  // Seconds, whatever the speed, from the first pile to the next, where that differs.
-  std::optional<double> firstPileWait = {};
   // Each pile is a stack of the stake that stands apart in the spot's row for winnings, and
   // laying them holds the next beat for one gap after each. Where the row holds fewer, it holds as
   // many as it can, which share the winnings: an even share rounded down, and the last the rest.
@@ -78,6 +76,12 @@ struct SideBetReveal {
   // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
   // times the stake stands as two.
   bool partStackCounts = false;
+  // Where set, the last stack that stands beside the stake holds the next for this many seconds
+  // whatever the table's pace, as a chip's flight at normal pace; those after it keep the gap.
+  std::optional<double> besideHold = {};
+  // A row that holds fewer stacks than the winnings hold stakes shows one stake in each it holds,
+  // a picture of the win, where they would otherwise share the winnings.
+  bool stakeEachInShortRow = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

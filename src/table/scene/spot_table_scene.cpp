@@ -94,7 +94,8 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
   // Shares in whole chips; the last stack takes what is left.
   Decimal each = stake;
   const Decimal shared = winMoney - stake * beside;
-  if (laid < stacks) {
+  const bool shares = laid < stacks && how.sharesWhenShort;
+  if (shares) {
     const Decimal share = shared / (laid - beside);
     each = share >= 1 ? share.Floor() : share;
   }
@@ -102,11 +103,11 @@ Sequence SpotTableScene::LayStacksOfStake(SpotId spot, StakeStacks how) {
   Chips()[spot].KeepStackPlaces(laid);
   for (int stack = 0; stack < laid; ++stack) {
     const bool last = stack + 1 == laid;
-    Chips().AddChipWinStack(spot, stack < beside          ? stake
-                                  : last && laid < stacks ? shared - each * (laid - beside - 1)
-                                                          : each);
-    if (stack == 0 && how.firstWait) {
-      co_await Wait(*how.firstWait);
+    Chips().AddChipWinStack(spot, stack < beside   ? stake
+                                  : last && shares ? shared - each * (laid - beside - 1)
+                                                   : each);
+    if (how.besideHold && stack + 1 == beside) {
+      co_await Wait(*how.besideHold);
       continue;
     }
     const double gap = stack + 1 < beside ? how.besideGap.value_or(between) : between;
@@ -263,7 +264,8 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
                                    .partCounts = reveal.partStackCounts,
                                    .payTime = reveal.payTime,
                                    .gap = reveal.pileGap,
-                                   .firstWait = reveal.firstPileWait});
+                                   .besideHold = reveal.besideHold,
+                                   .sharesWhenShort = !reveal.stakeEachInShortRow});
       } else {
         co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       }
@@ -282,6 +284,7 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       break;
     case Sweep:
       extra = SweepChips({reveal.spot});
+      if (!_revealAwaitsLargePiles) extra = 0;
       break;
     case ShowBalance:
       MarkShown(reveal.spot);

@@ -73,15 +73,19 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     std::optional<double> gap = {};
     // The gap between stacks that stand beside the stake, where it is another.
     std::optional<double> besideGap = {};
-    // Seconds, whatever the speed, from the first stack to the next, where that differs.
-    std::optional<double> firstWait = {};
+    // Where set, the last stack beside the stake holds the next for this many seconds whatever
+    // the table's pace, in place of a gap.
+    std::optional<double> besideHold = {};
+    // Where the row holds fewer stacks than the winnings hold stakes, whether those it holds share
+    // the winnings, or each stands for one stake all the same.
+    bool sharesWhenShort = true;
   };
   // Lays a bet's winnings as a stack of its stake for each whole stake that they hold, each
   // standing apart in the spot's row for winnings, 0.15 s apart unless `gap` says otherwise. Where
   // the row holds fewer, as many as it holds share the winnings evenly, the last taking what is
-  // left over, so that the chips come to the winnings; a stack that the spot keeps beside its stake
-  // holds one stake all the same. Ends one gap after the last sets off, or `payTime` seconds at
-  // normal speed after it.
+  // left over, so that the chips come to the winnings, unless they are not to share; a stack that
+  // the spot keeps beside its stake holds one stake all the same. Ends one gap after the last sets
+  // off, or `payTime` seconds at normal speed after it.
   Sequence LayStacksOfStake(SpotId spot, StakeStacks how);
   Sequence LayStacksOfStake(SpotId spot, std::optional<double> payTime = std::nullopt,
                             std::optional<double> gap = std::nullopt);
@@ -121,6 +125,9 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
   Sequence ShowBanner(CardHandCompareResult result, Decimal winMoney, double loseDelay = 0);
   // Light the bet's cards and its pay row first. A bet that was not placed shows nothing.
   Sequence RevealSideBet(SideBetReveal reveal, RevealScript script);
+  // Where false, a reveal's sweep keeps to its own wait: a large pile still on its way home does
+  // not hold the next beat for the longer that it takes.
+  bool _revealAwaitsLargePiles = true;
   // The caption of a bet's result, in the look of a win, a loss or a push, as a reveal shows it.
   void ShowRevealText(const SideBetReveal& reveal, double fade = BaseMiscController::TIME_FADE);
   // The same, dropping into place; a push still fades in.

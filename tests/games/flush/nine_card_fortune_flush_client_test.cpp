@@ -6,6 +6,7 @@
 #include "app/store/player_pref_key.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
+#include "engine/core/clock.h"
 #include "engine/ui/scenes.h"
 #include "lab/screen.h"
 #include "stats/stat_controller.h"
@@ -310,6 +311,84 @@ TEST(NineCardFortuneFlushClient, AWinsWordsRiseIntoPlaceWithTheirWholeAmount) {
       ExpectDropIntoPlace(app, caption, words);
     });
   }
+}
+
+// A won side bet of 10 stands as a stake beside its own, which holds the next for a chip's flight
+// whatever the pace, then as one more stake for each further time it pays, 0.12 s apart at the
+// table's pace up to 10 to 1 and 0.08 s above: the First 3's three hearts five stacks, the
+// Player's 6's three hearts two, and the bonus's six hearts twenty.
+TEST(NineCardFortuneFlushClient, AWonSideBetStandsAsAStakeForEachTimeItPays) {
+  RunAtSpeedLevel(TABLE, GameType::NINE_CARD_FORTUNE_FLUSH, 0, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_GT(speed, 1.2);
+    app.Cards(Ids("Ah Kh Qh  Jh Th 9h  2s 3c 4s"));
+    app.Play({"red", "chip2", "ok", "enterBet", "enterBet"});
+    // Each stack is one chip of 10: the gaps between the chips that come out are the pace.
+    const auto gapsUntil = [&](const std::string& words) {
+      const std::vector<double> laid = ChipsAppearing(app, [&] { return app.Shows(words); });
+      std::vector<double> gaps;
+      for (size_t i = 1; i < laid.size(); ++i) gaps.push_back(laid[i] - laid[i - 1]);
+      return gaps;
+    };
+    const auto expectPace = [&](const std::vector<double>& gaps, size_t stacks, double gap) {
+      ASSERT_EQ(gaps.size() + 1, stacks) << testing::PrintToString(gaps);
+      EXPECT_NEAR(gaps[0], 0.3, 0.02);
+      for (size_t i = 1; i < gaps.size(); ++i) EXPECT_NEAR(gaps[i], gap * speed, 0.02) << i;
+    };
+    app.Tap("enterBet");
+    SecondsUntil(app, [&] { return app.Shows("3 cards flush"); });
+    expectPace(gapsUntil("First 3 Win +"), 5, 0.12);
+    app.Settle();
+    app.Tap("raise");
+    SecondsUntil(app, [&] { return app.Shows("3 cards flush"); });
+    expectPace(gapsUntil("Player's 6 Win +"), 2, 0.12);
+    // The nine cards' own winnings are laid before their words.
+    SecondsUntil(app, [&] { return app.Shows("9 Cards Win +"); });
+    expectPace(gapsUntil("9 Cards Bonus Win +"), 20, 0.08);
+  });
+}
+
+// The nine cards' winnings land on the ante and the raise together, and their words come 1.45 s
+// after the flush is named and 0.35 s after a chip's flight, which takes as long at any pace.
+TEST(NineCardFortuneFlushClient, TheAnteAndTheRaiseArePaidTogether) {
+  RunAtSpeedLevel(TABLE, GameType::NINE_CARD_FORTUNE_FLUSH, 0, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_GT(speed, 1.2);
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "noBet", "noBet", "noBet"});
+    app.Tap("raise");
+    SecondsUntil(app, [&] { return app.Shows("9 cards flush"); });
+    const double named = Clock::Time();
+    const std::vector<double> laid =
+        ChipsAppearing(app, [&] { return app.Shows("9 Cards Win +"); });
+    EXPECT_EQ(laid.size(), 1u) << testing::PrintToString(laid);
+    EXPECT_NEAR(Clock::Time() - named, (1.45 + 0.35) * speed + 0.3, 0.03);
+  });
+}
+
+// Nine hearts' bonus of 40 at 5000 to 1 stands as a stake beside its own and one more in each of
+// the twenty places of its rows, a picture of the win rather than shares of it. Its 66 chips go
+// home without holding the hand up: the cards go 1.25 s after its words, 0.75 s after its chips
+// set off, and two half seconds later.
+TEST(NineCardFortuneFlushClient, AWinLargerThanItsRowsStandsInStakesAndGoesHomeAtTheHandsPace) {
+  AtTable(1000, [](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    app.Cards(HEARTS);
+    app.Play({"red", "chip3", "chip2", "chip1", "ok", "noBet", "noBet"});
+    app.Tap("enterBet");
+    app.Settle();
+    app.Tap("raise");
+    SecondsUntil(app, [&] { return app.Shows("9 Cards Bonus Win +"); });
+    // Once the last has landed, before they go.
+    app.Wait(0.9 * speed);
+    const std::vector<ShownStack> stacks = StacksShown();
+    EXPECT_EQ(stacks.size(), 22u);
+    for (const ShownStack& stack : stacks) EXPECT_EQ(stack.money, 40);
+    EXPECT_EQ(lab::ChipsShown(), 66);
+    EXPECT_NEAR(SecondsUntil(app, CardsMoved()), (1.25 + 0.75 + 0.5 + 0.5 - 0.9) * speed, 0.03);
+  });
 }
 
 TEST(NineCardFortuneFlushClient, SideBetsTakeTheirOwnChipsWithDifferentBets) {

@@ -416,6 +416,20 @@ const ResultRound ROUNDS[] = {
       "settle", "tap raise"},
      25,
      3},
+    // Nine Card Fortune Flush's side bets, each won in nine cards of the colour played: the First 3
+    // in black stands in a row above its spot, and in red the Player's 6 above its spot and the
+    // bonus in two rows on the felt under the last six cards.
+    {"NineCardFirst3WinsInBlack",
+     "NineCardFortuneFlush",
+     {"settle", "cards 0 48 44 40 36 32 28 24 20", "tap black", "settle", "tap chip2", "tap ok",
+      "settle", "tap enterBet", "settle", "tap enterBet", "settle", "tap enterBet"},
+     8},
+    {"NineCardPlayers6AndBonusWinInRed",
+     "NineCardFortuneFlush",
+     {"settle", "cards 3 51 47 43 39 35 31 27 23", "tap red", "settle", "tap chip2", "tap ok",
+      "settle", "tap enterBet", "settle", "tap enterBet", "settle", "tap enterBet", "settle",
+      "tap raise"},
+     26},
     {"UltimateBetsFour", "UltimateTexasHoldem", UltimateBetsFourOn("0 1 36 41 4 17 22 27 46"), 17},
     // Four aces at DJ Wild, played: the play bet's winnings stand over it.
     {"DjWildPlayWins",

@@ -58,19 +58,30 @@ SpotTable {
 
     BetSpot { id: raiseSpot; at: Qt.point(1145, 750); text: "Raise" }
 
-    // The chips of the colour played; the printed sets below show the spots themselves. A side
-    // bet's winnings stand as stacks of its stake across the band kept for them.
+    // The chips of the colour played; the printed sets below show the spots themselves. A won side
+    // bet keeps one stake beside its own and stands the rest in a row of stakes: the First 3 and
+    // the Player's 6 just above their spots, clear of the flush's name, and the 9 Card Bonus in
+    // two rows on the open felt under the last six cards, which lies beside it in either colour.
     BetSpot { id: anteSpot; at: table.places[0]; text: ""; color: "transparent"; border.width: 0 }
-    BonusSpot {
-        id: first3Spot; at: table.places[1]; text: ""; color: "transparent"; border.width: 0
-        winFelt: table.winArea
+    WinRowSpot {
+        id: first3Spot; at: table.places[1]
+        winRoom: 194; winDx: table.red ? -15 : 15; winDy: -102
     }
-    BonusSpot {
-        id: player6Spot; at: table.places[2]; text: ""; color: "transparent"; border.width: 0
-        winFelt: table.winArea
+    WinRowSpot {
+        id: player6Spot; at: table.places[2]
+        winRoom: 100; winDx: table.red ? 10 : -10; winDy: -91
     }
-    BonusSpot {
-        id: bonus9Spot; at: table.places[3]; text: ""; color: "transparent"; border.width: 0
-        winFelt: table.winArea
+    WinRowSpot {
+        id: bonus9Spot; at: table.places[3]
+        winRoom: 494; winDx: 1145 - at.x; winDy: 525 - at.y; winRows: 2; winRowStep: 70
+    }
+
+    component WinRowSpot: BetSpot {
+        text: ""
+        color: "transparent"
+        border.width: 0
+        winChipScale: 0.5
+        winGap: 6
+        winStacksBeside: 1
     }
 }

@@ -20,6 +20,8 @@ const Spots MAIN_BETS{Ante, Raise};
 
 // A win's words fly in and leave by themselves, at once, a while after they arrive.
 constexpr double WON_TEXT_LIFE = 0.5 + 1.95;
+// A chip's flight at normal pace.
+constexpr double CHIP_FLIGHT = 0.3;
 
 // The winnings are laid beside the bet before its words fly in; a loss's words fade before its
 // chips go.
@@ -34,8 +36,6 @@ RevealScript SideBetScript(double wonRead, double lostRead) {
 // After a hand the colours come back as the cards reach the pot, and the rest of the table follows
 // this much later: the chips beside them, or a rebet of its own a further moment on.
 constexpr double CLOSE_PAUSE = 0.2;
-// A chip's flight, in plain seconds.
-constexpr double CHIP_FLIGHT = 0.3;
 
 const char* ColourName(bool isRed) {
   return isRed ? "red" : "black";
@@ -48,6 +48,8 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   _chipRefusalNamesShortfall = true;
   // A bet taken back leaves as one pile.
   _chipController.SetPileMoves({.clears = {Ante, Player6, First3, NineCardBonus}});
+  // A large win's chips are still on their way home as the hand goes on.
+  _revealAwaitsLargePiles = false;
   Pace({&_cardController, &_userHandRankItem});
   // The money comes a moment in, and the colours a moment after. The chips are laid out as the
   // first colour of a visit brings them.
@@ -240,9 +242,12 @@ Sequence NineCardFortuneFlushClient::AnimMainBets(HighCardFlushCardHand anteHand
     const Decimal returned = Returned(MAIN_BETS);
     SoundManager::PlayWinSoundEffect(GetWinTier(returned));
     StatsPort::Get().ReportOutcome(_gameType, HandOutcome::Win);
-    // The ante's and the raise's winnings set off together.
-    Chips().AddChipWin(Ante, GetRound()[Ante].Net());
-    co_await Wait(Chips().AddChipWin(Raise, GetRound()[Raise].Net()));
+    // The ante and the raise are paid together, and the words wait for a chip's flight whatever
+    // the pace.
+    for (const SpotId spot : MAIN_BETS) {
+      if (GetRound()[spot].Net() > 0) Chips().AddChipWin(spot, GetRound()[spot].Net());
+    }
+    co_await Wait(CHIP_FLIGHT);
     co_await Beat(0.35);
     _miscController.SlideTextWin("9 Cards Win +" + Utility::ConvertMoneyExact(returned));
     _miscController.EndCaptionsAfter(WON_TEXT_LIFE);
@@ -279,12 +284,13 @@ Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPh
             {Player6, {"Player's 6 Win +", "No Player's 6 Win"}},
             {NineCardBonus, {"9 Cards Bonus Win +", "No 9 Cards Bonus Win"}}};
   const auto& [won, lost] = WORDS.at(bet);
-  // A win stands as a stack of the stake for each time it pays: the others follow the first once
-  // a chip's flight has passed, and quicker from 11 to 1.
+  // A won bet stands as a stake beside its own for a chip's flight, whatever the pace, then as one
+  // more stake in the row beside the spot for each further time it pays, as many as the row holds;
+  // the larger pays come quicker.
   SideBetReveal reveal = InStacksOfStake({bet, won, lost, result.winMoney + result.betMoney});
-  const bool paysHigh = result.betMoney > 0 && result.winMoney > 10 * result.betMoney;
-  reveal.pileGap = paysHigh ? 0.08 : 0.12;
-  reveal.firstPileWait = CHIP_FLIGHT;
+  reveal.besideHold = CHIP_FLIGHT;
+  reveal.stakeEachInShortRow = true;
+  reveal.pileGap = result.payOut > 10 ? 0.08 : 0.12;
   co_await SpotTableScene::RevealSideBet(
       reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
   _userHandRankItem.Dissmiss();
