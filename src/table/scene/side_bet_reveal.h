@@ -39,6 +39,8 @@ struct RevealBeat {
   // A ShowText or CountText whose text drops into place, in place of fading in or counting up;
   // the won text then reads its amount at once.
   bool slides = false;
+  // A sliding CountText whose amount still counts up from 0 as it drops in.
+  bool countsAsItSlides = false;
 };
 
 // The round says which of the three is played. Whatever it leaves out, the reveal ends with the

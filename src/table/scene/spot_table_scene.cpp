@@ -243,7 +243,9 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
       if (beat.textLife) _miscController.EndCaptionsAfter(*beat.textLife);
       break;
     case CountText:
-      if (beat.slides) {
+      if (beat.slides && beat.countsAsItSlides) {
+        _miscController.CountTextWin(reveal.wonText, amount, true);
+      } else if (beat.slides) {
         _miscController.SlideTextWin(reveal.wonText + Utility::ConvertMoneyExact(amount));
       } else {
         _miscController.CountTextWin(reveal.wonText, amount);

@@ -43,11 +43,11 @@ void BaseMiscController::ShowTextWin(std::string_view text, double timeAutoDismi
   Show(_winText, text, timeAutoDismiss, fade, true);
 }
 
-void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money) {
+void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money, bool slides) {
   // A count starts afresh, though in the row's place of the moment, above a banner too.
   _isHandShown = false;
   ResetResult();
-  ShowTextWin(prefix);
+  slides ? Slide(_winText, prefix) : ShowTextWin(prefix);
   // The count ends on the amount paid, a half chip included, where it is short enough to read.
   const auto write = [text = _winText.text, prefix = std::string(prefix)](
                          const std::string& amount) { text.SetText(prefix + amount); };

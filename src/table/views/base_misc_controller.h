@@ -28,8 +28,9 @@ class BaseMiscController : public BaseUiController {
   // With `timeAutoDismiss` above 0 the caption goes by itself, at once, that long after it shows.
   // A caption given a `fade` fades in (or out) over that many seconds.
   void ShowTextWin(std::string_view text, double timeAutoDismiss = 0, double fade = TIME_FADE);
-  // Takes the place of every caption, with `money` counting up after `prefix`.
-  void CountTextWin(std::string_view prefix, Decimal money);
+  // Takes the place of every caption, with `money` counting up after `prefix`. A caption that
+  // `slides` drops into place as it counts, in place of fading in.
+  void CountTextWin(std::string_view prefix, Decimal money, bool slides = false);
   // These show at once above their place and drop into it with a little overshoot, in place of
   // fading in; they stay until hidden or ended.
   void SlideTextWin(std::string_view text) { Slide(_winText, text); }

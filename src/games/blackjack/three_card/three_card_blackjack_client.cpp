@@ -13,11 +13,12 @@ using enum ThreeCardBlackjackBettingPhase;
 constexpr ThreeCardBlackjackBettingPhase PLAY = Play;
 const Spots MAIN_BETS{Ante, PLAY};
 
-// The kind was named on the hand's label: a win goes straight to its chips.
+// The kind was named on the hand's label: a win goes straight to its chips. A loss's words fade in
+// over 0.75 s and go at once when its chips have gone.
 // clang-format off
 const RevealScript ACE_PLUS_REVEAL{
     .won = {{PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1}},
-    .lost = {{ShowText}, {Sweep, 1}}};
+    .lost = {{ShowText, 0, {}, {}, 0.75}, {Sweep, 1}, {ClearText}}};
 // clang-format on
 
 CardHandCompareResult OutcomeOf(BlackjackResult result) {

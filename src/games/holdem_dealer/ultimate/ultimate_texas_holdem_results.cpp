@@ -16,10 +16,17 @@ const Spots MAIN_BETS{Ante, Blind, Raise};
 // A blind that pays is shown by itself, and is no part of the banner's amount.
 const Spots EVEN_MONEY_BETS{Ante, Raise};
 
-// A side bet's words slide in over half a second and go by themselves, the won ones 2.15 s after
-// they arrive and the lost ones 2.05 s after, whatever the reveal is doing by then.
+// A side bet's words drop into place over half a second, a won amount counting up as they come,
+// and go by themselves, the won ones 2.15 s after they arrive and the lost ones 2.05 s after,
+// whatever the reveal is doing by then.
 constexpr double WON_TEXT_LIFE = 0.5 + 2.15;
 constexpr double LOST_TEXT_LIFE = 0.5 + 2.05;
+constexpr RevealBeat WonText(double wait) {
+  return {RevealStep::CountText, wait, {}, WON_TEXT_LIFE, {}, true, true};
+}
+constexpr RevealBeat LostText(double wait) {
+  return {RevealStep::ShowText, wait, {}, LOST_TEXT_LIFE, {}, true};
+}
 
 // A won stake leaves the bet panel as its chips set off, or the blind's as its winnings land; the
 // bankroll takes the return a while later.
@@ -27,19 +34,19 @@ constexpr double LOST_TEXT_LIFE = 0.5 + 2.05;
 std::vector<RevealBeat> WinBeats(double afterSweep, double afterBalance, double closing,
                                  bool leavesAsPaid = false) {
   if (leavesAsPaid) {
-    return {{CountText, 1, {}, WON_TEXT_LIFE}, {ShowWinPanel, 1}, {PayBeside}, {LeavePanel, 1.55},
+    return {WonText(1), {ShowWinPanel, 1}, {PayBeside}, {LeavePanel, 1.55},
             {Sweep, afterSweep}, {ShowBalance, afterBalance}, {HideWinPanel, closing}};
   }
-  return {{CountText, 1, {}, WON_TEXT_LIFE}, {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55},
+  return {WonText(1), {ShowWinPanel, 1}, {PayBeside}, {Pause, 1.55},
           {LeavePanel}, {Sweep, afterSweep}, {ShowBalance, afterBalance}, {HideWinPanel, closing}};
 }
 
 const RevealScript TRIPS_REVEAL{
     .won = WinBeats(2.5, 1, 1.15),
-    .lost = {{ShowText, 1.25, {}, LOST_TEXT_LIFE}, {Sweep, 0.75}}};
+    .lost = {LostText(1.25), {Sweep, 0.75}}};
 const RevealScript BAD_BEAT_REVEAL{
     .won = WinBeats(1.75, 0.8, 1.15),
-    .lost = {{ShowText, 1.5, {}, LOST_TEXT_LIFE}, {Sweep, 0.95}}};
+    .lost = {LostText(1.5), {Sweep, 0.95}}};
 const RevealScript BLIND_REVEAL{
     .won = WinBeats(2, 1, 1.05, /*leavesAsPaid=*/true),
     .lost = {}};
@@ -49,7 +56,7 @@ const RevealScript SIX_CARD_REVEAL{
             {HideText}, {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.75}}};
 const RevealScript HOLE_CARD_REVEAL{
-    .won = {{CountText, 1.35, {}, WON_TEXT_LIFE}, {PayBeside}, {ShowWinPanel, 2.25}, {Sweep},
+    .won = {WonText(1.35), {PayBeside}, {ShowWinPanel, 2.25}, {Sweep},
             {HideWinPanel, 1.85}},
     .lost = TRIPS_REVEAL.lost};
 const RevealScript ANTE_PUSH_REVEAL{

@@ -198,6 +198,23 @@ TEST(ThreeCardBlackjackClient, AnAcePlusWinHasNoCaptionAndALossSaysNoAces) {
   }
 }
 
+// "No Aces" fades in over 0.75 s and is gone at once a second later, as its chips go.
+TEST(ThreeCardBlackjackClient, NoAcesFadesInOverThreeQuartersOfASecondAndGoesAtOnce) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "enterBet", "chip2"});
+    app.Tap("deal");
+    const Node caption = BaseGameScene::Instance->Find("loseCaption");
+    SecondsUntil(app, [&] { return app.Shows("No Aces"); });
+    app.Wait(0.6);
+    EXPECT_LT(caption.Alpha(), 0.99);
+    app.Wait(0.2);
+    EXPECT_NEAR(caption.Alpha(), 1, 0.01);
+    const double shown = 0.8 + SecondsUntil(app, [&] { return !caption.IsShown(); });
+    EXPECT_NEAR(shown, 1, 0.05);
+  });
+}
+
 TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) {
   struct Case {
     const char* cards;

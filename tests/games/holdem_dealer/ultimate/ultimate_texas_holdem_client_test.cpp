@@ -282,6 +282,44 @@ TEST(UltimateTexasHoldemClient, SideBetWordsLeaveOnTheirOwnTime) {
   }
 }
 
+// The words drop into place from above over half a second with a little overshoot, whatever the
+// pace; a won amount counts up from 0 on the way.
+TEST(UltimateTexasHoldemClient, SideBetWordsDropIntoPlaceAWonAmountCountingUp) {
+  const struct {
+    const char* words;
+    const char* caption;
+    CardIds cards;
+  } cases[] = {{"Trips Win +", "winCaption", RIVER_FLUSH},
+               {"Lose Trips bet", "loseCaption", Ids("Ah 9s  9h 2c Tc 4d 7s  Qd 8c")}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words);
+    AtTable(Standard, [&](lab::Driver& app) {
+      app.Cards(c.cards);
+      app.Play({"chip3", "ok"});
+      BetTen(app);
+      while (app.CanTap("noBet")) app.Play({"noBet"});
+      app.Tap("bet4");
+      const Text caption = Scenes::Root().Find<Text>(c.caption);
+      SecondsUntil(app,
+                   [&] { return caption.IsShown() && caption.GetText().starts_with(c.words); });
+      const std::string first = caption.GetText();
+      EXPECT_LT(caption.Offset().y, -50);
+      double lowest = caption.Offset().y;
+      for (int frame = 0; frame < 10; ++frame) {
+        app.Wait(0.05);
+        lowest = std::max(lowest, caption.Offset().y);
+      }
+      EXPECT_GT(lowest, 1);
+      EXPECT_NEAR(caption.Offset().y, 0, 0.5);
+      EXPECT_NEAR(caption.Alpha(), 1, 0.01);
+      if (std::string(c.caption) == "winCaption") {
+        EXPECT_LT(std::stoi(first.substr(first.find('+') + 1)), 80);
+        EXPECT_EQ(caption.GetText(), "Trips Win +80");
+      }
+    });
+  }
+}
+
 TEST(UltimateTexasHoldemClient, AChangeOfVariantReturnsDeadStakesAndRenamesTheSpots) {
   AtTable(HeadUp, [](lab::Driver& app) {
     app.Play({"chip3", "ok", "enterBet", "chip2"});
