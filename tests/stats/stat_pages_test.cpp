@@ -354,14 +354,19 @@ TEST(Statistics, TheReportersWriteTheirLinesToTheErrorLog) {
     ThreeCardPoker().Reset();
     PaiGowPoker().Reset();
     GetStatReporterFromGameType(THREE_CARD_POKER).CheckResetOldValue();
+    GetStatReporterFromGameType(SICBO).Reset();
     for (const std::string_view line :
          {"ReportDouble variant=2", "ReportHandPoint variant=0 point=18",
-          "Reset: StatReporterThreeCardPoker",
+          "Reset: StatReporterThreeCardPoker", "Reset: StatReporterThreeCardPokerCurrentSession",
           "ResetStatReporterPokerTable: StatReporterThreeCardPoker",
+          "ResetStatReporterPokerTable: StatReporterThreeCardPokerCurrentSession",
+          "Reset: StatReportPaiGowPokerCurrentSession", "Reset: StatReportSicbo",
           "StatReportPaiGowPoker: StatReportPaiGowPoker",
           "ResetOldValue: StatReporterThreeCardPoker"}) {
       EXPECT_TRUE(log.Heard(line, Log::Level::Error)) << line;
     }
+    // A game that keeps no figures of its own for this run has no second line.
+    EXPECT_FALSE(log.Heard("Reset: StatReportSicboCurrentSession", Log::Level::Error));
   });
 }
 TEST(Statistics, TheTopUpAddsWinsToVariantZeroOneTimeInFive) {

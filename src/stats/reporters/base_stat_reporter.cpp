@@ -96,8 +96,13 @@ Decimal BaseStatReporter::Get(const Stat& stat, Variants variants,
 }
 
 void BaseStatReporter::Reset(Variants variants) {
-  Log::Error("Reset: " + std::string(_identity.name));
-  if (!_resetNote.empty()) Log::Error(std::string(_resetNote) + std::string(_identity.name));
+  const std::string name(_identity.name);
+  Log::Error("Reset: " + name);
+  if (_identity.keepsSession) {
+    Log::Error("Reset: " + name + "CurrentSession");
+    if (!_resetNote.empty()) Log::Error(std::string(_resetNote) + name + "CurrentSession");
+  }
+  if (!_resetNote.empty()) Log::Error(std::string(_resetNote) + name);
   for (int variant = 0; variant < _identity.variantCount; ++variant) {
     if (!variants.Has(variant)) continue;
     for (const Stat& stat : _kept) {

@@ -49,6 +49,7 @@ class BaseStatReporter {
     std::string_view name;  // starts every stored key; without one, reports go nowhere
     GameType type;
     int variantCount = 1;
+    bool keepsSession = true;  // also keeps the figures of this run apart
   };
 
   explicit BaseStatReporter(Identity identity);

@@ -492,13 +492,17 @@ TEST(NineCardFortuneFlushClient, RebetsOnceByItselfInTheLastColour) {
             app.Cards(cards);
             app.Play({"black", "chip2", "ok", "noBet", "noBet", "noBet"});
             app.Tap("fold");
-            // Nothing can be tapped into a second deal between the hands: the next is dealt once.
+            // The colours and Rebet stand until the rebet deals, but nothing tapped between the
+            // hands deals a second time or changes the colour: the next is dealt once.
+            bool coloursShown = false;
             for (int step = 0; step < 300 && !app.CanTap("raise"); ++step) {
-              for (const char* name : {"rebet", "red", "black", "deal", "chip2"}) {
-                ASSERT_FALSE(app.CanTap(name)) << name << " at " << step;
+              coloursShown = coloursShown || (app.CanTap("red") && app.CanTap("Rebet"));
+              for (const char* name : {"rebet", "red", "deal", "chip2"}) {
+                if (app.CanTap(name)) app.Tap(name);
               }
               app.Wait(0.1);
             }
+            EXPECT_TRUE(coloursShown);
             app.Settle();
             EXPECT_EQ(app.Bankroll(), 980);
             app.Tap("raise");

@@ -91,6 +91,16 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
           .rebetDelay = 0};
 }
 
+// The two hands' markings come up as the table opens, over a second.
+void CaribbeanBlackjackClient::OnOpened() {
+  for (const SpotId hand : {Hand1, Hand2}) {
+    const Node place = Chips()[hand].Place();
+    place.SetAlpha(0);
+    Fade(place, 1, GetGameSpeed());
+  }
+  OpenBetting();
+}
+
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,
                                           std::optional<Decimal> value) {
   _pokerPanel.SetActive(most.has_value());
@@ -160,7 +170,9 @@ Sequence CaribbeanBlackjackClient::AnimPokerBet(CaribbeanPokerResult poker) {
                              .lostText = name + ": no poker win",
                              .amount = poker.winMoney,
                              .pushedText = name + ": push",
-                             .piles = PokerWinPiles(poker)};
+                             .piles = PokerWinPiles(poker),
+                             .payTime = 0.2,
+                             .pileGap = 0.2};
   co_await RevealSideBet(reveal, POKER_REVEAL);
   _cardController.AnimDismissHandOnTable(cards);
   _payoutPanel.ResetHightLight();

@@ -107,6 +107,7 @@ BettingPlan NineCardFortuneFlushClient::GetBettingPlan() const {
 }
 
 void NineCardFortuneFlushClient::RequestStartGame(const Stakes& stakes) {
+  SetColour(_isRed);
   _server.RequestStartGame(stakes, _isRed);
 }
 
@@ -312,6 +313,13 @@ void NineCardFortuneFlushClient::ReportHand() {
 void NineCardFortuneFlushClient::FinishHand() {
   _payoutPanel.ResetHightLight();
   CloseRound();
+  // A rebet of its own comes a moment on. The colours and Rebet stand until then, but a tap on
+  // them would deal the hand a second time, so they take none.
+  if (!_isAskingColour && !IsGamePlaying() && Settings().AutoRebet()) {
+    GetNode().Set("colourChosen", false);
+    GetNode().Set("askingColour", true);
+    _buttons.ShowDimmed({"rebet"}, {{"rebet", "Rebet", [] {}}}, "rebet");
+  }
 }
 
 }  // namespace quenby

@@ -20,6 +20,11 @@ class NineCardFortuneFlushClient : public SpotTableScene,
   void RequestStartGame(const Stakes& stakes) override;
   // Each hand begins with the colour, unless it rebets by itself.
   void OpenBetting() override;
+  // A rebet of its own that is refused asks for the ante in the colour last played.
+  void ShowPhase(SpotId spot, bool takesChips) override {
+    if (!_isAskingColour) SetColour(_isRed);
+    SpotTableScene::ShowPhase(spot, takesChips);
+  }
   // A chip tapped while the colour is asked plays the last colour.
   void OnChipBetClick(Decimal chip) override;
 

@@ -380,6 +380,22 @@ TEST(CaribbeanBlackjackClient, ASplitHandsMarkingsFadeInAndOut) {
   });
 }
 
+// As the table opens, the two hands' markings come up over a second at the table's speed.
+TEST(CaribbeanBlackjackClient, TheHandsMarkingsFadeInAsTheTableOpens) {
+  RunApp({.table = "Baccarat"}, [](lab::Driver& app) {
+    app.Open("CaribbeanBlackjack");
+    const auto alpha = [](const char* name) {
+      return BaseGameScene::Instance->GetNode().Find(name).Alpha();
+    };
+    SecondsUntil(app, [&] { return alpha("hand1Spot") < 1; });
+    ASSERT_LT(alpha("hand1Spot"), 0.05);
+    EXPECT_LT(alpha("hand2Spot"), 0.05);
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    EXPECT_NEAR(SecondsUntil(app, [&] { return alpha("hand1Spot") == 1; }), speed, 0.05);
+    EXPECT_EQ(alpha("hand2Spot"), 1);
+  });
+}
+
 // A poker bet that the bankroll cannot cover is refused, and the slider stays where the player set
 // it: 10 on each hand and the jackpot bet fit in 30, with 10 of poker they do not.
 TEST(CaribbeanBlackjackClient, ARefusedPokerBetKeepsTheSlider) {
@@ -489,6 +505,48 @@ TEST(CaribbeanBlackjackClient, PaysThePokerWinAPileForEachTimeItPays) {
     ASSERT_TRUE(app.CanTap("hit"));
     app.Settle();
     EXPECT_EQ(most - shownChips(), 1 + 4);
+  });
+}
+
+// The poker bet's piles leave the tray 0.2 apart, and 0.2 after the last the winnings stand for 1
+// before they are swept to the player, all at the table's speed.
+TEST(CaribbeanBlackjackClient, ThePokerWinIsSweptASecondAndAFifthAfterItsLastPile) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    UserController::GetInstance().SetLastBet(0, 5);
+    app.Cards(Ids("8h 5c 4c 5h 7d 6s"));
+    const auto chips = [] {
+      std::vector<std::pair<double, double>> shown;
+      for (const Node& chip : Scenes::Root().Find("chipLayer").Children()) {
+        if (chip.IsShown()) shown.emplace_back(chip.Position().x, chip.Position().y);
+      }
+      std::ranges::sort(shown);
+      return shown;
+    };
+    app.Tap("rebet");
+    std::vector<double> appeared;
+    std::vector<double> moved;
+    auto before = chips();
+    for (int step = 1; step < 3000 && !app.CanTap("hit"); ++step) {
+      app.Wait(0.01);
+      const auto now = chips();
+      if (now.size() > before.size()) appeared.push_back(0.01 * step);
+      if (now.size() == before.size() && now != before) moved.push_back(0.01 * step);
+      before = now;
+    }
+    ASSERT_GE(appeared.size(), 4u);
+    const double lastPile = appeared.back();
+    const double gap = (lastPile - appeared[appeared.size() - 4]) / 3;
+    // The piles' own flights come first; the sweep is the next move after a still moment.
+    double sweep = -1;
+    for (size_t i = 1; i < moved.size(); ++i) {
+      if (moved[i] > lastPile && moved[i] - moved[i - 1] > 0.05) {
+        sweep = moved[i];
+        break;
+      }
+    }
+    // Told in gaps between piles, whatever the table's speed: a fifth, then a whole.
+    EXPECT_NEAR((sweep - lastPile) / gap, (0.2 + 1) / 0.2, 0.3);
   });
 }
 
