@@ -152,7 +152,13 @@ Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
 }
 
 HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
-    : flushRush(panel, "Flush Rush",
+    : flush(panel, "Flush", HighCardFlushOptions::FlushPays().Chosen(), FlushName),
+      straightFlush(panel, "Straight Flush", HCF_STRAIGHT_FLUSH_PAYS, StraightFlushName),
+      secondChance(panel, "Second Chance", HCF_SECOND_CHANCE_PAYS,
+                   [](int length) {
+                     return length == 7 ? "7+ card straight flush" : StraightFlushName(length);
+                   }),
+      flushRush(panel, "Flush Rush",
                 RowsOf(HCF_FLUSH_RUSH_STRAIGHT_FLUSH_PAYS, HCF_FLUSH_RUSH_FLUSH_PAYS),
                 FlushRushRowName, "Other"),
       allOrNothing(
@@ -161,12 +167,6 @@ HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
           [](MisStudAllOrNothingWinType type) {
             return type == MisStudAllOrNothingWinType::All ? "All one suit" : "Four suits";
           }),
-      flush(panel, "Flush", HighCardFlushOptions::FlushPays().Chosen(), FlushName),
-      straightFlush(panel, "Straight Flush", HCF_STRAIGHT_FLUSH_PAYS, StraightFlushName),
-      secondChance(panel, "Second Chance", HCF_SECOND_CHANCE_PAYS,
-                   [](int length) {
-                     return length == 7 ? "7+ card straight flush" : StraightFlushName(length);
-                   }),
       sameSuit(panel, "Same Suit",
                RowsOf(HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS, HCF_SAME_SUIT_FLUSH_PAYS),
                FlushRushRowName),
