@@ -25,6 +25,21 @@ std::vector<std::string> ShownSections() {
   return titles;
 }
 
+// The rows of the section under this title, from the top.
+std::vector<std::string> RowsOf(const std::string& title) {
+  const Node content = BaseGameScene::Instance->GetNode().Find("payList").Find("content");
+  std::vector<std::string> rows;
+  for (const Node& group : content.Children()) {
+    if (group.Get("title").AsString() != title) continue;
+    // The heading comes first.
+    const auto children = group.Children();
+    for (auto row = std::next(children.begin()); row != children.end(); ++row) {
+      rows.push_back(row->Get("text").AsString());
+    }
+  }
+  return rows;
+}
+
 // Opens the settings, plays the variant's tab when one is given, flips the option and closes.
 void SwitchOff(lab::Driver& app, const std::vector<std::string>& variant, const char* option) {
   app.Play({"settings"});
@@ -140,6 +155,19 @@ TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
       EXPECT_EQ(ShownSections(), shown);
     });
   }
+}
+
+// High Card Flush lists its flushes and straight flushes from the hands too short to be paid up
+// to seven cards, whichever Flush pays are chosen.
+TEST(SideBetPays, HighCardFlushListsItsFlushesFromTheShortestUp) {
+  RunApp({.table = "HighCardFlush"}, [&](lab::Driver&) {
+    EXPECT_EQ(RowsOf("Flush"), (std::vector<std::string>{"Other", "4 card flush", "5 card flush",
+                                                         "6 card flush", "7 card flush"}));
+    EXPECT_EQ(RowsOf("Straight Flush"),
+              (std::vector<std::string>{"Other", "3 card straight flush", "4 card straight flush",
+                                        "5 card straight flush", "6 card straight flush",
+                                        "7 card straight flush"}));
+  });
 }
 
 }  // namespace

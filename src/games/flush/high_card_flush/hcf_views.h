@@ -55,6 +55,7 @@ struct HighCardFlushPayoutTable {
 
   // Shows the sections of the bets that a variant takes, whether their switches are on or off.
   void SetVariant(HighCardflushVariant variant);
+  void SetFlushPays(const PayTable<int>& pays);
 
   // In the order they stand on the panel.
   PayoutSection<int> flush;
