@@ -15,6 +15,31 @@ bool ShowsPays(const std::string& title) {
   return false;
 }
 
+// The titles of the sections the pay panel shows, from the top.
+std::vector<std::string> ShownSections() {
+  const Node content = BaseGameScene::Instance->GetNode().Find("payList").Find("content");
+  std::vector<std::string> titles;
+  for (const Node& group : content.Children()) {
+    if (group.IsActive()) titles.push_back(group.Get("title").AsString());
+  }
+  return titles;
+}
+
+// The rows of the section under this title, from the top.
+std::vector<std::string> RowsOf(const std::string& title) {
+  const Node content = BaseGameScene::Instance->GetNode().Find("payList").Find("content");
+  std::vector<std::string> rows;
+  for (const Node& group : content.Children()) {
+    if (group.Get("title").AsString() != title) continue;
+    // The heading comes first.
+    const auto children = group.Children();
+    for (auto row = std::next(children.begin()); row != children.end(); ++row) {
+      rows.push_back(row->Get("text").AsString());
+    }
+  }
+  return rows;
+}
+
 // Opens the settings, plays the variant's tab when one is given, flips the option and closes.
 void SwitchOff(lab::Driver& app, const std::vector<std::string>& variant, const char* option) {
   app.Play({"settings"});
@@ -95,7 +120,8 @@ TEST(SideBetPays, FollowTheVariant) {
   });
 }
 
-// High Card Flush lists every pay of the variant's side bets, whatever their switches say.
+// High Card Flush lists every pay of the variant's side bets, whatever their switches say, the
+// Flush and Straight Flush pays above the variant's own.
 TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
   const struct {
     std::vector<std::string> variant;
@@ -109,15 +135,15 @@ TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
        {"Flush Rush", "All Or Nothing", "Second Chance", "Same Suit", "X-Tra"}},
       {{"tab2"},
        "optionAllOrNothingBet",
-       {"Flush Rush", "All Or Nothing", "Flush", "Straight Flush"},
+       {"Flush", "Straight Flush", "Flush Rush", "All Or Nothing"},
        {"Second Chance", "Same Suit", "X-Tra"}},
       {{"tab3"},
        "optionSecondChanceBet",
-       {"Second Chance", "Straight Flush"},
+       {"Straight Flush", "Second Chance"},
        {"Flush", "Flush Rush", "All Or Nothing", "Same Suit", "X-Tra"}},
       {{"tab4"},
        "optionSameSuitBet",
-       {"Same Suit", "X-Tra", "Flush"},
+       {"Flush", "Same Suit", "X-Tra"},
        {"Straight Flush", "Flush Rush", "All Or Nothing", "Second Chance"}},
   };
   for (const auto& [variant, option, shown, hidden] : cases) {
@@ -126,8 +152,22 @@ TEST(SideBetPays, HighCardFlushKeepsTheVariantsPaysWithTheirSwitchesOff) {
       SwitchOff(app, variant, option);
       for (const std::string& section : shown) EXPECT_TRUE(ShowsPays(section)) << section;
       for (const std::string& section : hidden) EXPECT_FALSE(ShowsPays(section)) << section;
+      EXPECT_EQ(ShownSections(), shown);
     });
   }
+}
+
+// High Card Flush lists its flushes and straight flushes from the hands too short to be paid up
+// to seven cards, whichever Flush pays are chosen.
+TEST(SideBetPays, HighCardFlushListsItsFlushesFromTheShortestUp) {
+  RunApp({.table = "HighCardFlush"}, [&](lab::Driver&) {
+    EXPECT_EQ(RowsOf("Flush"), (std::vector<std::string>{"Other", "4 card flush", "5 card flush",
+                                                         "6 card flush", "7 card flush"}));
+    EXPECT_EQ(RowsOf("Straight Flush"),
+              (std::vector<std::string>{"Other", "3 card straight flush", "4 card straight flush",
+                                        "5 card straight flush", "6 card straight flush",
+                                        "7 card straight flush"}));
+  });
 }
 
 }  // namespace

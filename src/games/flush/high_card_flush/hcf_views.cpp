@@ -151,8 +151,30 @@ Sequence HighCardFlushCardController::AnimShowAllOrNothing(bool isWin) {
   return DimThenFrame(_listUserCard, std::move(firstFour), true);
 }
 
+namespace {
+
+// The Flush and Straight Flush rows run from the shortest hand up, under the row of the hands too
+// short to be paid.
+constexpr int SHORTEST_PAID_FLUSH = 4;
+constexpr int SHORTEST_PAID_STRAIGHT_FLUSH = 3;
+PayTable<int> ShortestFirst(const PayTable<int>& pays) {
+  std::vector<PayTable<int>::Row> rows(pays.begin(), pays.end());
+  std::ranges::sort(rows, {}, &PayTable<int>::Row::key);
+  return PayTable<int>(std::move(rows));
+}
+
+}  // namespace
+
 HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
-    : flushRush(panel, "Flush Rush",
+    : flush(panel, "Flush", ShortestFirst(HighCardFlushOptions::FlushPays().Chosen()), FlushName,
+            "Other", SHORTEST_PAID_FLUSH),
+      straightFlush(panel, "Straight Flush", ShortestFirst(HCF_STRAIGHT_FLUSH_PAYS),
+                    StraightFlushName, "Other", SHORTEST_PAID_STRAIGHT_FLUSH),
+      secondChance(panel, "Second Chance", HCF_SECOND_CHANCE_PAYS,
+                   [](int length) {
+                     return length == 7 ? "7+ card straight flush" : StraightFlushName(length);
+                   }),
+      flushRush(panel, "Flush Rush",
                 RowsOf(HCF_FLUSH_RUSH_STRAIGHT_FLUSH_PAYS, HCF_FLUSH_RUSH_FLUSH_PAYS),
                 FlushRushRowName, "Other"),
       allOrNothing(
@@ -161,17 +183,15 @@ HighCardFlushPayoutTable::HighCardFlushPayoutTable(PayoutPanelController& panel)
           [](MisStudAllOrNothingWinType type) {
             return type == MisStudAllOrNothingWinType::All ? "All one suit" : "Four suits";
           }),
-      flush(panel, "Flush", HighCardFlushOptions::FlushPays().Chosen(), FlushName),
-      straightFlush(panel, "Straight Flush", HCF_STRAIGHT_FLUSH_PAYS, StraightFlushName),
-      secondChance(panel, "Second Chance", HCF_SECOND_CHANCE_PAYS,
-                   [](int length) {
-                     return length == 7 ? "7+ card straight flush" : StraightFlushName(length);
-                   }),
       sameSuit(panel, "Same Suit",
                RowsOf(HCF_SAME_SUIT_STRAIGHT_FLUSH_PAYS, HCF_SAME_SUIT_FLUSH_PAYS),
                FlushRushRowName),
       xtra(panel, "X-Tra", HCF_XTRA_PAYS, FlushName) {
   xtra.LostItem().SetPayText("Push");
+}
+
+void HighCardFlushPayoutTable::SetFlushPays(const PayTable<int>& pays) {
+  flush.SetPays(ShortestFirst(pays));
 }
 
 void HighCardFlushPayoutTable::SetVariant(HighCardflushVariant variant) {

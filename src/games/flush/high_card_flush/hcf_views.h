@@ -55,12 +55,14 @@ struct HighCardFlushPayoutTable {
 
   // Shows the sections of the bets that a variant takes, whether their switches are on or off.
   void SetVariant(HighCardflushVariant variant);
+  void SetFlushPays(const PayTable<int>& pays);
 
-  PayoutSection<MisStudFlushRushWinType> flushRush;
-  PayoutSection<MisStudAllOrNothingWinType> allOrNothing;
+  // In the order they stand on the panel.
   PayoutSection<int> flush;
   PayoutSection<int> straightFlush;
   PayoutSection<int> secondChance;
+  PayoutSection<MisStudFlushRushWinType> flushRush;
+  PayoutSection<MisStudAllOrNothingWinType> allOrNothing;
   PayoutSection<MisStudFlushRushWinType> sameSuit;
   PayoutSection<int> xtra;
 };

@@ -136,7 +136,7 @@ void HighCardFlushSceneController::ExecuteChangeVariant() {
 void HighCardFlushSceneController::ApplyOptions() {
   const PayTable<int> flushPays = HighCardFlushOptions::FlushPays().Chosen();
   _server.SetFlushPays(flushPays);
-  _payoutTable.flush.SetPays(flushPays);
+  _payoutTable.SetFlushPays(flushPays);
 }
 
 Sequence HighCardFlushSceneController::HandleStartGame(HighCardFlushDeal deal) {
