@@ -62,12 +62,18 @@ bool TakeNewVersion(std::string_view key, int version) {
   return true;
 }
 
-// An empty `checkText` leaves out the button that leads to the novelty.
-Notice& OpenChangeLogPanel(const TextPage& page, const std::string& checkText) {
+// An empty `checkText` leaves out the button that leads to the novelty. The multi-game log closes
+// silently; a game's own news is heard as it closes.
+Notice& OpenChangeLogPanel(const TextPage& page, const std::string& checkText, bool closeIsHeard) {
   Notice& panel = Notice::Open(ResourceDefine::CHANGE_LOG_PREFAB_PATH,
                                {{"blocks", ToValue(page)}, {"checkText", checkText}});
-  panel.CloseOn("ok");
-  panel.CloseOn("close");
+  for (const std::string_view button : {"ok", "close"}) {
+    if (closeIsHeard) {
+      panel.CloseOn(button);
+    } else {
+      panel.OnClick(button, [&panel] { panel.Close(); });
+    }
+  }
   return panel;
 }
 
@@ -77,7 +83,10 @@ void ShowGameNews(Novelty novelty, const std::function<void(Novelty)>& open) {
                                                                     : "Settings";
   const std::vector<TextPage> pages = LoadPages("app/info/whats_new.md");
   const TextPage& page = *std::ranges::find(pages, title, &TextPage::title);
-  OpenChangeLogPanel(page, novelty == Novelty::None ? "" : "Show me").CloseOn("check", [=] {
+  Notice& panel = OpenChangeLogPanel(page, novelty == Novelty::None ? "" : "Show me", true);
+  // What it opens is heard as it opens, so the tap itself is silent.
+  panel.OnClick("check", [&panel, novelty, open] {
+    panel.Close();
     open(novelty);
   });
 }
@@ -104,7 +113,7 @@ void ChangeLogManager::ForceShow() {
     log.blocks.insert(log.blocks.end(), version.blocks.begin(), version.blocks.end());
   }
   const bool hasNewestGame = Scenes::Has(Utility::GetGameSceneNameFromGameType(NEWEST_GAME));
-  Notice& panel = OpenChangeLogPanel(log, hasNewestGame ? "Play the new game" : "");
+  Notice& panel = OpenChangeLogPanel(log, hasNewestGame ? "Play the new game" : "", false);
   panel.OnClick("check", [&panel] {
     panel.Close([] { MySceneManager::LoadSceneFromGameType(NEWEST_GAME); });
   });
@@ -139,7 +148,13 @@ void IsolateChangeLog::Show(std::string_view gameName, std::string storeUrl) {
                            "\n</color></size></b>Please be sure to check it out";
   Notice& notice = Notice::Open(ResourceDefine::ISOLATE_CHANGE_LOG_PREFAB_PATH, {{"text", text}});
   notice.CloseOn("cancel");
-  notice.CloseOn("ok", [storeUrl] { Utility::OpenStorePage(storeUrl); })
+  // Leaving for the store is not heard.
+  notice
+      .OnClick("ok",
+               [&notice, storeUrl] {
+                 Utility::OpenStorePage(storeUrl);
+                 notice.Close();
+               })
       .SetActive(!storeUrl.empty());
 }
 

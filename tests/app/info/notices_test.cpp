@@ -6,8 +6,10 @@
 #include "app/info/loading_spinner.h"
 #include "app/info/more_game_guide_panel.h"
 #include "app/info/rate_panel.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 
 namespace quenby {
 namespace {
@@ -89,6 +91,37 @@ TEST(ChangeLog, ASingleGameEditionsNewsWaitsUntilAHandIsOverAndTheFeltBare) {
     EXPECT_FALSE(app.CanTap("Show me")) << "as betting opens again";
     app.Wait(3);
     EXPECT_TRUE(app.CanTap("Show me"));
+  });
+}
+
+// A tap is heard where nothing else is: leaving for the newest game, the store or a game's settings
+// (which sound as they open) is silent, and so is closing the multi-game log.
+TEST(ChangeLog, ItsTapsAreHeardOnlyWhereNothingElseIs) {
+  RunAppWithNews({}, [](lab::Driver& app) {
+    app.Wait(10);
+    const auto tapsHeard = [&](const std::function<void()>& open, const std::string& button) {
+      open();
+      app.Settle();
+      const EffectsHeard effects;
+      app.Play({button});
+      app.Settle();
+      return effects.Count(AudioName::BUTTON_TAP);
+    };
+    EXPECT_EQ(tapsHeard(ChangeLogManager::ForceShow, "ok"), 0);
+    const auto storeNotice = [] { IsolateChangeLog::Show("Pharos Poker", "store:none"); };
+    EXPECT_EQ(tapsHeard(storeNotice, "ok"), 0);
+    EXPECT_EQ(tapsHeard(storeNotice, "cancel"), 1);
+
+    Utility::SetCurrentGameType(GameType::HIGH_CARD_FLUSH);
+    Owner table;
+    int opened = 0;
+    const auto news = [&] {
+      ChangeLogPanelIsolate::CheckAndShow(
+          table, [] { return true; }, [&](ChangeLogPanelIsolate::Novelty) { ++opened; });
+      app.Wait(8);
+    };
+    EXPECT_EQ(tapsHeard(news, "Show me"), 0);
+    EXPECT_EQ(opened, 1);
   });
 }
 
