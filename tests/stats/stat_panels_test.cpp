@@ -388,16 +388,21 @@ TEST(StatPanels, TheChartsPlayOneAScrollAsThePageIsScrolledDown) {
   });
 }
 
+// Opens the statistics of all games after `losses` lost blackjack hands, and gives the chart of
+// losses.
+Node LoseChartAfter(lab::Driver& app, int losses) {
+  for (int hand = 0; hand < losses; ++hand)
+    StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
+  GameMenu::Open(false);
+  app.Settle();
+  app.Play({"allStats", "statsOfAll"});
+  return StatPanelController::GetInstance().GetNode().Find("charts").Find("loseChart");
+}
+
 // A slice's figure in the legend waits at 0 while the legend fades in, and then counts up to it.
 TEST(StatPanels, AChartsFiguresCountUpOnceTheirEntriesAreIn) {
   RunApp({.table = "Morvane"}, [](lab::Driver& app) {
-    for (int hand = 0; hand < 3; ++hand)
-      StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
-    GameMenu::Open(false);
-    app.Settle();
-    app.Play({"allStats", "statsOfAll"});
-    const Node chart =
-        StatPanelController::GetInstance().GetNode().Find("charts").Find("loseChart");
+    const Node chart = LoseChartAfter(app, 3);
     const auto first = [&](const char* list) {
       const Value values = chart.Get(list);
       return std::get<Value::List>(values.GetData()).at(0);
@@ -416,13 +421,7 @@ TEST(StatPanels, AChartsFiguresCountUpOnceTheirEntriesAreIn) {
 // and takes its sign once it is whole.
 TEST(StatPanels, AChartsFiguresAndSharesCountInSteps) {
   RunApp({.table = "Morvane"}, [](lab::Driver& app) {
-    for (int hand = 0; hand < 100; ++hand)
-      StatController::ReportOutcome(GameType::BLACKJACK, 0, HandOutcome::Lose);
-    GameMenu::Open(false);
-    app.Settle();
-    app.Play({"allStats", "statsOfAll"});
-    const Node chart =
-        StatPanelController::GetInstance().GetNode().Find("charts").Find("loseChart");
+    const Node chart = LoseChartAfter(app, 100);
     const auto first = [&](const char* list) {
       const Value values = chart.Get(list);
       const auto* entries = std::get_if<Value::List>(&values.GetData());
@@ -438,8 +437,8 @@ TEST(StatPanels, AChartsFiguresAndSharesCountInSteps) {
       }
       if (shares.empty() || shares.back() != first("percents")) shares.push_back(first("percents"));
     }
-    EXPECT_THAT(figures, ElementsAre("0", "7", "14", "21", "28", "36", "43", "50", "57", "64",
-                                     "71", "78", "85", "92", "99", "100"));
+    EXPECT_THAT(figures, ElementsAre("0", "7", "14", "21", "28", "36", "43", "50", "57", "64", "71",
+                                     "78", "85", "92", "99", "100"));
     for (size_t step = 2; step < changedAt.size(); ++step) {
       EXPECT_NEAR(changedAt[step] - changedAt[step - 1], 0.05, 0.02) << figures[step];
     }

@@ -910,6 +910,14 @@ TEST(RedDogTable, ADealAfterLastBetIsDealtOnce) {
   });
 }
 
+// Waits until the round has been won.
+void WaitForTheWin(lab::Driver& app) {
+  app.WaitFor([&app] {
+    return std::ranges::any_of(app.Texts(),
+                               [](const std::string& text) { return text.starts_with("You win"); });
+  });
+}
+
 // A win is paid a stack of each bet for each time it pays, each bet's in its own row, at every
 // shape of screen: a raised spread of one five times, three of a kind eleven times.
 TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
@@ -927,10 +935,7 @@ TEST(RedDogTable, PaysAStackOfEachBetForEachTimeItPays) {
           app.Slide("slider", 1);
           app.Tap("raise");
         }
-        app.WaitFor([&app] {
-          return std::ranges::any_of(
-              app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
-        });
+        WaitForTheWin(app);
         // Each bet's stake and its stacks of two tens, at rest once the last has landed, the
         // chips of each straight over one another. Each flies in as one pile in a chip's flight,
         // so that the last stands a good while before the chips are gathered.
@@ -967,10 +972,7 @@ TEST(RedDogTable, LaysEachLaterPayOfBothBetsInOneStep) {
     app.WaitFor([&app] { return app.CanTap("raise"); });
     app.Slide("slider", 1);
     app.Tap("raise");
-    app.WaitFor([&app] {
-      return std::ranges::any_of(
-          app.Texts(), [](const std::string& text) { return text.starts_with("You win"); });
-    });
+    WaitForTheWin(app);
     const auto shown = [] {
       const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
       return std::ranges::count_if(chips, [](const Node& chip) { return chip.IsShown(); });
