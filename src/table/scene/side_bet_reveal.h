@@ -78,6 +78,8 @@ struct SideBetReveal {
   // A part of a stake left over stands as one more stack of the stake, as a win at one and a half
   // times the stake stands as two.
   bool partStackCounts = false;
+  // The stake stands once more among the stacks, as a win at five to one stands as six.
+  bool stakeStacksToo = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

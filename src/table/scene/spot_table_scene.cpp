@@ -258,12 +258,15 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
       if (reveal.stacksOfStake) {
-        co_await LayStacksOfStake(reveal.spot,
-                                  {.stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake,
-                                   .partCounts = reveal.partStackCounts,
-                                   .payTime = reveal.payTime,
-                                   .gap = reveal.pileGap,
-                                   .firstWait = reveal.firstPileWait});
+        const Decimal stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake;
+        co_await LayStacksOfStake(
+            reveal.spot,
+            {.winMoney = reveal.stakeStacksToo ? std::optional(bet.Net() + stake) : std::nullopt,
+             .stake = stake,
+             .partCounts = reveal.partStackCounts,
+             .payTime = reveal.payTime,
+             .gap = reveal.pileGap,
+             .firstWait = reveal.firstPileWait});
       } else {
         co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       }
