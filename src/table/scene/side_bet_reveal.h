@@ -84,6 +84,8 @@ struct SideBetReveal {
   // A row that holds fewer stacks than the winnings hold stakes shows one stake in each it holds,
   // a picture of the win, where they would otherwise share the winnings.
   bool stakeEachInShortRow = false;
+  // The stake stands once more among the stacks, as a win at five to one stands as six.
+  bool stakeStacksToo = false;
 };
 
 // The same reveal, with its winnings laid as stacks of the stake.

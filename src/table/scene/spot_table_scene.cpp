@@ -261,13 +261,16 @@ Sequence SpotTableScene::Play(RevealBeat beat, SideBetReveal reveal) {
     case PayBeside:
       // The winnings land before the next beat, which may take them away.
       if (reveal.stacksOfStake) {
-        co_await LayStacksOfStake(reveal.spot,
-                                  {.stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake,
-                                   .partCounts = reveal.partStackCounts,
-                                   .payTime = reveal.payTime,
-                                   .gap = reveal.pileGap,
-                                   .besideHold = reveal.besideHold,
-                                   .sharesWhenShort = !reveal.stakeEachInShortRow});
+        const Decimal stake = GetRound()[reveal.stakeOf.value_or(reveal.spot)].stake;
+        co_await LayStacksOfStake(
+            reveal.spot,
+            {.winMoney = reveal.stakeStacksToo ? std::optional(bet.Net() + stake) : std::nullopt,
+             .stake = stake,
+             .partCounts = reveal.partStackCounts,
+             .payTime = reveal.payTime,
+             .gap = reveal.pileGap,
+             .besideHold = reveal.besideHold,
+             .sharesWhenShort = !reveal.stakeEachInShortRow});
       } else {
         co_await LayWinnings(reveal.spot, reveal.piles, reveal.payTime, reveal.pileGap);
       }

@@ -454,6 +454,70 @@ TEST(HighCardFlushSceneController, ALargeSideBetWinStandsLonger) {
   });
 }
 
+// A won Flush stands as a stack of its stake for each time it pays, 0.15 s apart, in the place for
+// winnings at the right; where that holds fewer, its four places share the win.
+TEST(HighCardFlushSceneController, AFlushWinStandsAsStacksOfItsStake) {
+  struct Case {
+    std::string player;
+    std::vector<int> stacks;
+  };
+  const std::vector<Case> cases{
+      {"2h 4h 6h 8h Tc Qd As", {5, 5}},            // 2 to 1
+      {"2h 4h 6h 8h Th Qh As", {93, 93, 93, 96}},  // 75 to 1
+  };
+  for (const Case& c : cases) {
+    AtTable([&](lab::Driver& app) {
+      app.Cards(Dealt(c.player, "3c 5d 7s 9c Jd Ks 2c"));
+      app.Play({"chip2", "ok", "enterBet", "chip1", "ok"});
+      app.Tap("noBet");
+      const std::vector<double> came = ChipsAppearing(app, [&app] {
+        return std::ranges::any_of(
+            app.Texts(), [](const std::string& text) { return text.starts_with("Flush Win +"); });
+      });
+      ASSERT_EQ(came.size(), c.stacks.size()) << c.player << testing::PrintToString(came);
+      for (size_t i = 1; i < came.size(); ++i) EXPECT_NEAR(came[i] - came[i - 1], 0.15, 0.02);
+      app.Wait(0.4);  // for the last to land
+      std::vector<int> laid;
+      // The place for winnings lies right of the raise, counted from the middle of the screen.
+      for (const ShownStack& stack : StacksShown()) {
+        if (stack.at.x > 780) laid.push_back(static_cast<int>(stack.money.ToInt64()));
+      }
+      std::ranges::sort(laid);
+      if (c.stacks.size() == 2) {
+        EXPECT_EQ(laid, c.stacks) << c.player;
+      } else {
+        // Shares of 93 and the rest, as near as a pile of six chips shows them.
+        ASSERT_EQ(laid.size(), c.stacks.size()) << c.player;
+        EXPECT_EQ(laid[0], laid[2]);
+        EXPECT_GT(laid[0], 5 * 2);
+      }
+    });
+  }
+}
+
+// All Or Nothing stands as one stack more than it pays: at 30 to 1 on 10, its four places share
+// 310.
+TEST(HighCardFlushSceneController, AnAllOrNothingWinStandsWithItsStakeOnceMore) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Ids("Ah Kh Qh Jh Th 9h 8h 2s 3s 4s 5s"));
+        app.Play({"chip2", "ok", "enterBet", "chip2", "ok", "noBet"});
+        app.Tap("noBet");
+        SecondsUntil(app, [&app] { return app.Shows("All same suit"); });
+        const std::vector<double> laid =
+            ChipsAppearing(app, [&app] { return !app.Shows("All same suit"); });
+        ASSERT_EQ(laid.size(), 4U) << testing::PrintToString(laid);
+        Decimal money;
+        for (const ShownStack& stack : StacksShown()) {
+          if (stack.at.x > 780) money += stack.money;
+        }
+        // As near as piles of six chips show it; winnings alone would come to 300 at the most.
+        EXPECT_GT(money, 300);
+        EXPECT_LE(money, 310);
+      },
+      FLUSH_RUSH_TAB);
+}
+
 // Four cards of one suit win All Or Nothing, said in so many words.
 TEST(HighCardFlushSceneController, SaysAnAllOrNothingWinInItsOwnWords) {
   AtTable(

@@ -431,6 +431,20 @@ const ResultRound ROUNDS[] = {
       "tap raise"},
      26},
     {"UltimateBetsFour", "UltimateTexasHoldem", UltimateBetsFourOn("0 1 36 41 4 17 22 27 46"), 17},
+    // A six-card Flush at High Card Flush, and All Or Nothing at Flush Rush: their stacks stand two
+    // by two at the right of the raise.
+    {"HighCardFlushFlushWins",
+     "HighCardFlush",
+     {"settle", "cards 7 8 15 17 23 26 31 32 39 41 47 50 0 4", "tap chip2", "tap ok", "settle",
+      "tap enterBet", "settle", "tap chip1", "tap ok", "settle", "tap noBet"},
+     14},
+    {"HighCardFlushAllOrNothingWins",
+     "HighCardFlush",
+     {"settle", "cards 3 51 47 43 39 35 31 4 8 12 16", "tap chip2", "tap ok", "settle",
+      "tap enterBet", "settle", "tap chip2", "tap ok", "settle", "tap noBet", "settle",
+      "tap noBet"},
+     10,
+     2},
     // Four aces at DJ Wild, played: the play bet's winnings stand over it.
     {"DjWildPlayWins",
      "UltimateTexasHoldem",

@@ -34,6 +34,9 @@ SpotTable {
     felt: "teal"
     letteringY: 330
     winArea: Qt.rect(1750, 420, 110, 130)
+    // A won side bet's stacks stand two by two across the place for winnings.
+    readonly property rect sideWinFelt: Qt.rect(winArea.x, winArea.y, winArea.width, winArea.height / 2)
+    readonly property real sideWinRowStep: winArea.height / 2
 
     jackpot: JackpotPanel { id: jackpotPanel; anchors.centerIn: parent; visible: false }
 
@@ -68,20 +71,55 @@ SpotTable {
     HandRankLabel { id: userHand; x: 810; y: 800; z: 4 }
 
     // The side bets stand at the left, in the order in which they are asked.
-    BetSpot { id: allOrNothingSpot; at: Qt.point(510, table.bandY); text: "All Or Nothing"; side: true; visible: table.rush }
-    BetSpot { id: secondChanceSpot; at: Qt.point(510, table.bandY); text: "Second Chance"; side: true; visible: table.straight }
-    BetSpot { id: flushSpot; at: Qt.point(table.rush ? 750 : 510, table.bandY); text: "Flush"; side: true; visible: !table.straight }
-    BetSpot {
+    BonusSpot {
+        id: allOrNothingSpot
+        at: Qt.point(510, table.bandY)
+        text: "All Or Nothing"
+        side: true
+        visible: table.rush
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
+    }
+    BonusSpot {
+        id: secondChanceSpot
+        at: Qt.point(510, table.bandY)
+        text: "Second Chance"
+        side: true
+        visible: table.straight
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
+    }
+    BonusSpot {
+        id: flushSpot
+        at: Qt.point(table.rush ? 750 : 510, table.bandY)
+        text: "Flush"
+        side: true
+        visible: !table.straight
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
+    }
+    BonusSpot {
         id: straightFlushSpot
         at: Qt.point(table.rush ? 990 : 750, table.bandY)
         text: "Straight Flush"
         side: true
         visible: !table.chase
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
     }
-    BetSpot { id: sameSuitSpot; at: Qt.point(690, table.bandY); text: "Same Suit"; side: true; visible: table.chase }
+    BonusSpot {
+        id: sameSuitSpot
+        at: Qt.point(690, table.bandY)
+        text: "Same Suit"
+        side: true
+        visible: table.chase
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
+    }
 
     BetSpot { id: anteSpot; at: Qt.point(table.hasBoard ? 1340 : 1300, table.bandY); text: "Ante" }
-    BetSpot { id: xtraSpot; at: Qt.point(1490, table.bandY); text: "X-Tra"; visible: table.chase }
+    BonusSpot {
+        id: xtraSpot
+        at: Qt.point(1490, table.bandY)
+        text: "X-Tra"
+        visible: table.chase
+        winFelt: table.sideWinFelt; winRows: 2; winRowStep: table.sideWinRowStep
+    }
     BetSpot {
         id: raiseSpot
         at: Qt.point(table.chase ? 1640 : table.straight ? 1560 : 1500, table.bandY)

@@ -525,7 +525,7 @@ Sequence HighCardFlushSceneController::AnimFlushBet(
   if (isWin) co_await Beat(0.75);
   _payoutTable.flush.ShowHightLight(result->length);
   const SideBetReveal reveal{FlushBet, "Flush Win +", "Lost Flush", result->flushBetWinMoney};
-  co_await RevealLit(reveal, FLUSH_REVEAL, 0);
+  co_await RevealLit(InStacksOfStake(reveal), FLUSH_REVEAL, 0);
 }
 
 Sequence HighCardFlushSceneController::AnimStraightFlushBet(
@@ -540,7 +540,7 @@ Sequence HighCardFlushSceneController::AnimStraightFlushBet(
   _payoutTable.straightFlush.ShowHightLight(length);
   const SideBetReveal reveal{StraightFlushBet, "Straight Flush Win +", "Lost Straight Flush",
                              result->straightFlushBetWinMoney};
-  co_await RevealLit(reveal, STRAIGHT_FLUSH_REVEAL, 0);
+  co_await RevealLit(InStacksOfStake(reveal), STRAIGHT_FLUSH_REVEAL, 0);
   co_await Beat(0.5);
 }
 
@@ -555,8 +555,10 @@ Sequence HighCardFlushSceneController::AnimAllOrNothingBet(
         [this, type = result->winType] { _payoutTable.allOrNothing.ShowHightLight(type); });
   const std::string won =
       result->winType == MisStudAllOrNothingWinType::All ? "All same suit" : "Nothing same suit";
-  const SideBetReveal reveal{AllOrNothing, won, "Lost All or Nothing"};
-  co_await RevealLit(reveal, ALL_OR_NOTHING_REVEAL, 0);
+  // Its winnings stand as a stack of its stake for each time it pays, and one more.
+  SideBetReveal reveal = InStacksOfStake({AllOrNothing, won, "Lost All or Nothing"});
+  reveal.stakeStacksToo = true;
+  co_await RevealLit(std::move(reveal), ALL_OR_NOTHING_REVEAL, 0);
 }
 
 // Rated on the player's seven cards with the three community cards, which it turns once the
@@ -583,7 +585,7 @@ Sequence HighCardFlushSceneController::AnimSecondChanceBet(
   _payoutTable.secondChance.ShowHightLight(length);
   const SideBetReveal reveal{SecondChance, Cards(run.size(), "straight flush +"),
                              "Lost Second Chance", result->winMoney};
-  co_await RevealLit(reveal, SECOND_CHANCE_REVEAL, 0);
+  co_await RevealLit(InStacksOfStake(reveal), SECOND_CHANCE_REVEAL, 0);
   co_await Beat(0.5);
 }
 
@@ -598,7 +600,7 @@ Sequence HighCardFlushSceneController::AnimSameSuitBet(
   co_await Beat(0.75);
   _payoutTable.sameSuit.ShowHightLight(result->winType);
   const SideBetReveal reveal{SameSuit, "Same suit Win +", "Lost Same Suit"};
-  co_await RevealLit(reveal, SAME_SUIT_REVEAL, 0.75);
+  co_await RevealLit(InStacksOfStake(reveal), SAME_SUIT_REVEAL, 0.75);
   co_await Beat(1.15);
 }
 
@@ -612,7 +614,7 @@ Sequence HighCardFlushSceneController::AnimXtraBet(int flushLength) {
   co_await Beat(1.3);
   _payoutTable.xtra.ShowHightLight(flushLength);
   const SideBetReveal reveal{XTra, "X-Tra Bonus Win +", "Lost X-tra", {}, "X-Tra Bonus Pushed"};
-  co_await RevealSideBet(reveal, XTRA_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), XTRA_REVEAL);
   _payoutPanel.ResetHightLight();
   co_await Beat(1.3);
 }
