@@ -234,7 +234,7 @@ Sequence BaseGameScene::RefreshMoney() {
   Decimal balance = UserController::GetInstance().BankRoll() - GetLaidBet() + unshownCharges;
   // The player may have put a win aside, by choosing a smaller bankroll, before it is shown.
   balance -= std::min(unshown, std::max(balance, Decimal()));
-  _userMoneyPanel.UpdateMoneyValue(balance);
+  if (!_balanceHeld) _userMoneyPanel.UpdateMoneyValue(balance);
   if (_betHiddenWhenNone) {
     UserBetPanel(_currentBetMoneyPanel).Show(GetTotalBet());
   } else {
@@ -242,6 +242,11 @@ Sequence BaseGameScene::RefreshMoney() {
   }
   if (_betHiddenInHand && _isGamePlaying) _currentBetMoneyPanel.Dismiss();
   _chipBetPanel.UpdateChipBetAvailStatus(balance, std::exchange(_willScrollChips, false));
+}
+
+void BaseGameScene::ReleaseBalance() {
+  if (!std::exchange(_balanceHeld, false)) return;
+  UpdateBettingUI();
 }
 
 void BaseGameScene::MarkShown(SpotId spot) {
@@ -325,6 +330,7 @@ bool BaseGameScene::EndRound(bool showAds, bool appliesChanges, bool logsRoundTi
   _jackpotWins.clear();
   if (!_speedAlwaysInReach) _speedPanel.Dissmiss();
   if (appliesChanges) ApplyWaitingChanges();
+  _balanceHeld = false;
   UpdateBettingUI(true);
   return true;
 }

@@ -116,6 +116,10 @@ class BaseGameScene : public View, private RoundListener {
   // Brings both money panels and the chip bar up to date at the end of this frame. The balance
   // holds back what has been credited but not yet shown.
   void UpdateBettingUI(bool willScrollChipBetPanel = false);
+  // Keeps the balance as it stands on screen, while the bet panel goes on counting, for a table
+  // that shows a debit or a win at a later step of the hand. The hand's end lets it go.
+  void HoldBalance() { _balanceHeld = true; }
+  void ReleaseBalance();
   // The player has seen how this bet came out.
   void MarkShown(SpotId spot);
   bool IsMarkedShown(SpotId spot) const { return _shownSpots.contains(spot); }
@@ -238,6 +242,7 @@ class BaseGameScene : public View, private RoundListener {
   std::deque<JackpotWin> _jackpotWins;
   Task _refresh;
   bool _willScrollChips = false;
+  bool _balanceHeld = false;
 };
 
 }  // namespace quenby

@@ -629,6 +629,26 @@ TEST(PokerWarTable, ATradedCardGoesAsItReachesTheDiscards) {
   });
 }
 
+// The bet panel takes a trade's price at the tap; the balance pays it as the new card comes, a
+// second later.
+TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("4s 9h 2c Kd"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    app.Tap("trade");
+    app.Wait(0.9);
+    EXPECT_EQ(panel("userMoneyPanel"), "990");
+    EXPECT_GT(std::stoi(panel("currentBetPanel")), 10);
+    app.Wait(0.8);
+    EXPECT_EQ(panel("userMoneyPanel"), "980");
+  });
+}
+
 // The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {

@@ -213,6 +213,7 @@ Sequence UltimateTexasHoldemClient::AnimShowdown(UltimateGameResult game) {
 
 Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, bool afterPush,
                                                  std::optional<CardHand> losingOdds) {
+  // The balance takes in the main bets only as the table is cleared, after the cards have gone.
   const Spots& spots = HasWon(Blind) ? EVEN_MONEY_BETS : MAIN_BETS;
   const Spots& onBanner = result == Win ? EVEN_MONEY_BETS : spots;
   if (result == Lose) {
@@ -222,6 +223,7 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
     co_await ShowBanner(result, returned);
     co_await Beat(0.95);
     if (losingOdds) co_await AnimLosingOdds(*losingOdds);
+    HoldBalance();
     if (afterPush) {
       // The blind goes a moment before the play bet.
       Collect({Ante, Blind});
@@ -239,11 +241,13 @@ Sequence UltimateTexasHoldemClient::AnimMainBets(CardHandCompareResult result, b
     const Decimal returned = Returned(onBanner);
     co_await ShowBanner(result, returned);
     co_await Beat(1.5);
+    HoldBalance();
     Collect(spots);
     co_return;
   }
   co_await ShowOutcome(result, onBanner);
   co_await Beat(1);
+  HoldBalance();
   Collect(spots);
   co_await Beat(1);
 }

@@ -532,6 +532,26 @@ TEST(UltimateTexasHoldemClient, ALostHandKeepsItsStakesOnTheBetPanelUntilTheTabl
   }
 }
 
+// A won hand's chips come back after the banner, but the bankroll shown takes them in only once
+// the cards have gone from the table. The blind's flush has shown its own win by then.
+TEST(UltimateTexasHoldemClient, AWonHandReachesTheBankrollAsTheTableIsCleared) {
+  AtTable(Standard, [](lab::Driver& app) {
+    DealWithoutSideBets(app, RIVER_FLUSH);
+    app.Tap("bet4");
+    ASSERT_TRUE(ComesToShow(app, "You win"));
+    app.Wait(0.5);
+    const std::string bankroll = AmountAfter(app, "Bankroll");
+    EXPECT_EQ(bankroll, "910.5");
+    while (!CardsOnScreen().empty()) {
+      ASSERT_EQ(AmountAfter(app, "Bankroll"), bankroll);
+      app.Wait(0.05);
+    }
+    app.Settle();
+    EXPECT_EQ(AmountAfter(app, "Bankroll"), app.Bankroll().ToString());
+    EXPECT_NE(AmountAfter(app, "Bankroll"), bankroll);
+  });
+}
+
 TEST(UltimateTexasHoldemClient, LaysARaiseAStackAtATime) {
   AtTable(Standard, [](lab::Driver& app) {
     DealWithoutSideBets(app, RIVER_FLUSH);

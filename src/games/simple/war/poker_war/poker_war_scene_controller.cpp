@@ -105,7 +105,12 @@ void PokerWarSceneController::OfferDecision(bool canTrade) {
   if (canTrade) {
     choices.push_back({"trade", "Trade " + Utility::ConvertMoneyNormal(ante),
                        [this] {
-                         if (!_server.RequestTrade()) return OfferDecision(true);
+                         // The price leaves the balance as the new card comes.
+                         HoldBalance();
+                         if (!_server.RequestTrade()) {
+                           ReleaseBalance();
+                           return OfferDecision(true);
+                         }
                          AnimTrade();
                        },
                        Choice::Look::Plain, 2 * ante});
@@ -125,6 +130,7 @@ void PokerWarSceneController::EndWith(PokerWarAction action, bool canTrade) {
 Sequence PokerWarSceneController::AnimTrade() {
   ShowRaise(Trade);
   co_await Beat(1);
+  ReleaseBalance();
   co_await _cardController.TradeUserCard(_deal.userCardID);
   OfferDecision(false);
 }
