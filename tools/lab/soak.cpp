@@ -141,7 +141,10 @@ SoakResult Soak(Driver& app, const std::string& scene, int rounds, uint64_t seed
                          .onRest =
                              [&] {
                                CheckBalance(app);
-                               CheckLettering();
+                               // A paused table holds its cards where they stood, in flight
+                               // too: nothing on it has come to rest.
+                               const auto table = BaseGameScene::Instance;
+                               if (!table || !table->IsHeld()) CheckLettering();
                              },
                          .onLook = CheckNames});
   std::array watches{
