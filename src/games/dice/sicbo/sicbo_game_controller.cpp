@@ -252,7 +252,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
 Sequence SicboGameController::ShowWinBanner(Decimal sum) {
   if (sum <= 0) co_return;
   StatController::Sicbo().ReportBiggestWin(sum.Floor(), 0);
-  SoundManager::PlayWinSoundEffect(GetWinTier(sum));
+  // The slots chimed as they lit; the banner rises in silence.
   const double size = SicboBannerSize(sum);
   _winBanner.Show(sum, {1.24 * size, 1.15 * size}, _speed);
   co_await Beat(0.2 + 0.75);

@@ -117,7 +117,8 @@ TEST(SicboGameController, HearsEachBetOnce) {
 
 // Every chip of the winnings is heard as it flies in, and every chip that goes home is heard as it
 // sets off and rings as it lands; a lost slot's chips go to the dealer unheard. The won 1,800
-// comes in nine chips, and goes home with the stake's one.
+// comes in nine chips, and goes home with the stake's one. The won slot chimes as it lights; the
+// banner that follows rises in silence, and the table's start sound closes the round.
 TEST(SicboGameController, HearsEveryChipPaidAndTakenHome) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "triple4", "small"});
@@ -126,6 +127,11 @@ TEST(SicboGameController, HearsEveryChipPaidAndTakenHome) {
     EXPECT_EQ(app.Bankroll(), 1000 + 1800 - 10);
     EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9 + 10);
     EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 10);
+    EXPECT_EQ(heard.Count(AudioName::MY_TURN), 1);
+    for (const char* win : {AudioName::WIN, AudioName::BIG_WIN, AudioName::JACKPOT_WIN}) {
+      EXPECT_EQ(heard.Count(win), 0) << win;
+    }
+    EXPECT_EQ(heard.Count(AudioName::START_GAME), 1);
   });
 }
 
