@@ -520,6 +520,19 @@ TEST(SicboGameController, RefusesWhatTheBankrollDoesNotCover) {
   });
 }
 
+// The board takes a bet a fifth of a second after the table starts, before its money shows.
+TEST(SicboGameController, TheBoardTakesBetsBeforeTheMoneyShows) {
+  for (const auto& [at, taken] : {std::pair(0.15, false), {0.25, true}}) {
+    RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+      app.Open("Sicbo");
+      app.Wait(at);
+      app.Tap("big");
+      app.Wait(1.5);
+      EXPECT_EQ(BetPanel(app), taken ? "1" : "") << at;
+    });
+  }
+}
+
 TEST(SicboChips, StackWithAChipOfFifty) {
   const std::vector<Decimal> ladder = SicboChipLadder();
   const std::pair<Decimal, std::vector<Decimal>> stacks[] = {
