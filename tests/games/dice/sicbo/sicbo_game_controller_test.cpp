@@ -62,8 +62,14 @@ TEST(SicboGameController, ThePickedChipStandsOutFromTheOthers) {
     };
     for (const char* picked : {"chip2", "chip4"}) {
       SCOPED_TRACE(picked);
+      // A chip that is only picked does not give way under the tap.
+      const Node picture = Scenes::Root().Find(picked).Find("chipPicture");
       app.Tap(picked);
-      app.Wait(0.5);
+      for (int frame = 0; frame < 15; ++frame) {
+        EXPECT_EQ(picture.Get("scale").AsDouble(), 1) << frame;
+        app.Wait(1.0 / 60);
+      }
+      app.Wait(0.25);
       for (const char* chip : {"chip1", "chip2", "chip3", "chip4"}) {
         EXPECT_DOUBLE_EQ(scale(chip), std::string(chip) == picked ? 1.3 : 1) << chip;
       }
