@@ -230,6 +230,33 @@ TEST(SlotMachine, TheFireHoldsAtTheLinesEndAndThenGoesOut) {
   });
 }
 
+// A line's light runs along with its fire; two apples have no fire, and show only their amount.
+TEST(SlotMachine, OnlyALineWithFireLightsUp) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    const Node canvas = Scenes::FunctionCanvas().Find("lineEffect");
+    const Node line = canvas.Find("lines").Children().at(1);
+    const Node amount = canvas.Find("amounts").Children().at(1);
+    using enum SlotMachineLineWinType;
+    for (const SlotMachineLineWinType winType : {TWO_APPLE, THREE_APPLE}) {
+      SlotMachineLineEffectController effects(canvas);
+      effects.Dismiss();
+      effects.AnimLineWin(SlotMachineLineType::LINE_1, winType, 100);
+      bool fired = false;
+      double mostLit = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        app.Wait(1.0 / 60);
+        fired |= canvas.Find("fire").IsShown();
+        mostLit = std::max(mostLit, line.Get("lit").AsDouble());
+      }
+      const bool hasFire = winType == THREE_APPLE;
+      EXPECT_EQ(fired, hasFire) << static_cast<int>(winType);
+      EXPECT_EQ(mostLit, hasFire ? 1 : 0) << static_cast<int>(winType);
+      EXPECT_TRUE(amount.IsShown()) << static_cast<int>(winType);
+    }
+  });
+}
+
 // A splash is put out half a second after its last burst, whatever is still in the air; of a
 // double splash the first goes as the second throws its last.
 TEST(SlotMachine, ASplashGoesOutHalfASecondAfterItsLastBurst) {
