@@ -1,5 +1,7 @@
 #include <QQuickItem>
 
+#include "app/constants/resource_define.h"
+#include "app/info/loading_spinner.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -227,6 +229,28 @@ TEST(SlotMachine, TheFireHoldsAtTheLinesEndAndThenGoesOut) {
     EXPECT_EQ(fire.Alpha(), 1);
     app.Wait(0.1);
     EXPECT_FALSE(fire.IsShown());
+  });
+}
+
+// The machine takes its reels in under the busy indicator the first time it opens, some seventeen
+// frames, and not again.
+TEST(SlotMachine, BuildsItsReelsUnderTheBusyIndicatorOnce) {
+  RunApp({}, [](lab::Driver& app) {
+    LoadingSpinner::Hide();
+    const auto busyFrames = [&app] {
+      app.Tap("slotMachine");
+      int frames = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        frames += Scenes::Popup<LoadingSpinner>(ResourceDefine::LOADING_PREFAB_PATH).IsActive();
+        app.Wait(1.0 / 60);
+      }
+      return frames;
+    };
+    EXPECT_NEAR(busyFrames(), 17, 2);
+    app.Settle();
+    app.Tap("closeSlot");
+    app.Settle();
+    EXPECT_EQ(busyFrames(), 0);
   });
 }
 
