@@ -111,7 +111,13 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await AnimResult(showdown.result);
 
   // The hand ends with no advert and no count towards the rate prompt.
-  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot(), {.showAds = false});
+  co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
+}
+
+// The marker is back on the ante as the cards are gone, a moment before the betting opens.
+Sequence Boston5Client::SweepCards() {
+  co_await _cardController.AnimMoveAllCardToPot();
+  MoveTrailTo(Ante);
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
