@@ -268,6 +268,26 @@ TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
   });
 }
 
+// The cup drops straight down onto the plate, from above the screen, in a fifth of a second.
+TEST(SicboGameController, TheCupDropsStraightOntoThePlate) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({2, 3, 4});
+    app.Tap("start");
+    const Node cup = Scenes::Root().Find("cup");
+    SecondsUntil(app, [&] { return cup.IsShown(); });
+    std::vector<Vec2> path{cup.Offset()};
+    for (int frame = 0; frame < 12; ++frame) {
+      app.Wait(1.0 / 60);
+      path.push_back(cup.Offset());
+    }
+    EXPECT_LT(path.front().y, -500) << "it comes from above the screen";
+    EXPECT_NEAR(path.back().y, 0, 1e-6);
+    for (const Vec2& at : path) EXPECT_EQ(at.x, 0);
+    app.Settle();
+  });
+}
+
 // The cup is shaken hard both ways for its second and comes to rest; then the light comes up over
 // a second as the sparks' cone widens, and at the plate's lift the light goes out at once while
 // the sparks slow to a stop over half a second and are gone at the end.
