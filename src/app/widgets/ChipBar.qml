@@ -54,6 +54,8 @@ Item {
                 Accessible.name: "Bet a chip of " + text
 
                 readonly property bool isPicked: bar.selected === chip.index
+                // A chip that is only picked stands still under the tap: its ring tells the pick.
+                readonly property bool givesWay: bar.selected < 0
 
                 // Where a tap picks the chip, the chips stand smaller, so that the one picked
                 // stands out a third larger within the strip, its ring pulsing.

@@ -36,10 +36,12 @@ ChipBetItem::ChipBetItem(Node node, Decimal amount) : View(node), _itemBetAmount
 
 void ChipBetItem::OnClick() {
   // Only the picture gives way, so that a quick second tap still finds the whole button.
-  const Node picture = Find("chipPicture");
-  Scale(picture, 0.6, 0.1).SetEase(Ease::Linear).Then([this, picture] {
-    Scale(picture, 1, 0.1).SetEase(Ease::Linear);
-  });
+  if (GetNode().Get("givesWay").AsBool()) {
+    const Node picture = Find("chipPicture");
+    Scale(picture, 0.6, 0.1).SetEase(Ease::Linear).Then([this, picture] {
+      Scale(picture, 1, 0.1).SetEase(Ease::Linear);
+    });
+  }
   Messenger::Broadcast(MessengerDefine::ChipBetClick, _itemBetAmount);
 }
 

@@ -47,11 +47,14 @@ Sequence SlotMachineLineEffectController::AnimLineWin(SlotMachineLineType line,
   const Fanfare fanfare = FanfareOf(winType);
   co_await NextFrame();
 
-  const Node beam = _lines[index];
-  Animate(0, 1, 2 * TIME_FIRE_MOVE, [beam](double lit) {
-    beam.Set("lit", lit);
-  }).SetEase(Ease::Linear);
-  if (fanfare.fire) co_await AnimFire(places);
+  // The line lights behind the fire as it runs; a win without fire shows only its amount.
+  if (fanfare.fire) {
+    const Node beam = _lines[index];
+    Animate(0, 1, 2 * TIME_FIRE_MOVE, [beam](double lit) {
+      beam.Set("lit", lit);
+    }).SetEase(Ease::Linear);
+    co_await AnimFire(places);
+  }
   if (fanfare.splashes > 0) co_await NextFrame();
   if (fanfare.splashes == 1) {
     co_await AnimSplash(places, _splash1);

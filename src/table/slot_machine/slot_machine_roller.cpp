@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/info/loading_spinner.h"
 #include "app/sound/sound_manager.h"
 #include "engine/core/random.h"
 
@@ -34,6 +35,18 @@ SlotMachineRoller::SlotMachineRoller(Node node) : View(node) {
     std::ranges::generate(_strips[reel], RandomFiller);
     _reels[reel].Set("symbols", _strips[reel]);
   }
+  InitFirstStart();
+}
+
+// A frame to begin, a frame for each seven symbols of a strip, one for the rest and one to place
+// the strips.
+Sequence SlotMachineRoller::InitFirstStart() {
+  constexpr int SYMBOLS_A_FRAME = 7;
+  LoadingSpinner::Show();
+  co_await NextFrame();
+  for (int built = 0; built < SYMBOLS_PER_SPIN; built += SYMBOLS_A_FRAME) co_await NextFrame();
+  co_await NextFrame();
+  LoadingSpinner::Hide();
 }
 
 // The strips take the result at their head and a few fresh fillers, a frame for each filler place,

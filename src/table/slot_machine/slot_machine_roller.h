@@ -25,6 +25,8 @@ class SlotMachineRoller : public View {
   Sequence AnimSpin(SlotWindow result);
 
  private:
+  // The strips take their symbols in over the first frames, under the busy indicator.
+  Sequence InitFirstStart();
   void Prepare(int reel, const SlotReel& result);
   void Roll(int reel);
   void Shake(Node arrow);

@@ -250,6 +250,26 @@ TEST(Boston5Client, LaysTheSecondWagerAsItIsTapped) {
   });
 }
 
+// As the cards are swept the marker goes back to the ante, a fifth of a second before the ante is
+// asked for again.
+TEST(Boston5Client, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
+  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(SEVENS);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("raise");
+    SecondsUntil(app, [] { return Scenes::Root().Find("winBanner").IsShown(); });
+    double marker = -1;
+    double waited = 0;
+    for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
+      if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
+      app.Wait(0.02);
+    }
+    ASSERT_GE(marker, 0);
+    EXPECT_NEAR(waited - marker, 0.2, 0.05);
+  });
+}
+
 // Without the bonus the hand is dealt at once; the bonus's chips lie half a second first.
 TEST(Boston5Client, DealsAtOnceWithoutTheBonus) {
   RunApp({.table = "Boston5"}, [](lab::Driver& app) {

@@ -414,9 +414,9 @@ TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
 // sets the mark for the others, since a table takes a moment to load.
 TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
   const std::tuple<const char*, const char*, double> CASES[]{
-      {"PokerWar", "lastBet", 1.7},     {"HorseRace", "deal", 0.85},
-      {"RedDog", "lastBet", 1.45},      {"PokerBo", "lastBet", 1.45},
-      {"PaiGowPoker", "lastBet", 1.45}, {"BonusSix", "lastBet", 1.45}};
+      {"PokerWar", "lastBet", 1.7}, {"HorseRace", "deal", 0.85},      {"RedDog", "lastBet", 1.45},
+      {"PokerBo", "lastBet", 1.45}, {"PaiGowPoker", "lastBet", 1.45}, {"BonusSix", "lastBet", 1.45},
+      {"Boston5", "lastBet", 1.45}};
   RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
     std::optional<double> loading;
     for (const auto& [table, button, seconds] : CASES) {
@@ -430,15 +430,14 @@ TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
 }
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
-// of the opening: Blackjack's and Spanish 21's with the chip bar, Lucky Lady's with the money, Red
-// Dog's and Poker War's as the table starts. The buttons come at 1.7 s and 1.45 s; a table takes a
-// moment to load.
+// of the opening: Blackjack's, Spanish 21's and Bonus Six's with the chip bar, Lucky Lady's with
+// the money, Red Dog's, Poker War's and Boston 5's as the table starts. The buttons come at 1.7 s
+// and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
-  const std::tuple<const char*, double> CASES[]{{"BlackJack", 0.25},
-                                                {"Spanish21", 0.25},
-                                                {"LuckyLadyBlackjack", 0.45},
-                                                {"RedDog", 0},
-                                                {"PokerWar", 0}};
+  const std::tuple<const char*, double> CASES[]{
+      {"BlackJack", 0.25}, {"Spanish21", 0.25}, {"LuckyLadyBlackjack", 0.45},
+      {"RedDog", 0},       {"PokerWar", 0},     {"BonusSix", 0.2},
+      {"Boston5", 0}};
   for (const auto& [table, at] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

@@ -1,5 +1,7 @@
 #include <QQuickItem>
 
+#include "app/constants/resource_define.h"
+#include "app/info/loading_spinner.h"
 #include "app/wallet/user_controller.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
@@ -227,6 +229,55 @@ TEST(SlotMachine, TheFireHoldsAtTheLinesEndAndThenGoesOut) {
     EXPECT_EQ(fire.Alpha(), 1);
     app.Wait(0.1);
     EXPECT_FALSE(fire.IsShown());
+  });
+}
+
+// The machine takes its reels in under the busy indicator the first time it opens, some seventeen
+// frames, and not again.
+TEST(SlotMachine, BuildsItsReelsUnderTheBusyIndicatorOnce) {
+  RunApp({}, [](lab::Driver& app) {
+    LoadingSpinner::Hide();
+    const auto busyFrames = [&app] {
+      app.Tap("slotMachine");
+      int frames = 0;
+      for (int frame = 0; frame < 40; ++frame) {
+        frames += Scenes::Popup<LoadingSpinner>(ResourceDefine::LOADING_PREFAB_PATH).IsActive();
+        app.Wait(1.0 / 60);
+      }
+      return frames;
+    };
+    EXPECT_NEAR(busyFrames(), 17, 2);
+    app.Settle();
+    app.Tap("closeSlot");
+    app.Settle();
+    EXPECT_EQ(busyFrames(), 0);
+  });
+}
+
+// A line's light runs along with its fire; two apples have no fire, and show only their amount.
+TEST(SlotMachine, OnlyALineWithFireLightsUp) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Play({"slotMachine"});
+    const Node canvas = Scenes::FunctionCanvas().Find("lineEffect");
+    const Node line = canvas.Find("lines").Children().at(1);
+    const Node amount = canvas.Find("amounts").Children().at(1);
+    using enum SlotMachineLineWinType;
+    for (const SlotMachineLineWinType winType : {TWO_APPLE, THREE_APPLE}) {
+      SlotMachineLineEffectController effects(canvas);
+      effects.Dismiss();
+      effects.AnimLineWin(SlotMachineLineType::LINE_1, winType, 100);
+      bool fired = false;
+      double mostLit = 0;
+      for (int frame = 0; frame < 60; ++frame) {
+        app.Wait(1.0 / 60);
+        fired |= canvas.Find("fire").IsShown();
+        mostLit = std::max(mostLit, line.Get("lit").AsDouble());
+      }
+      const bool hasFire = winType == THREE_APPLE;
+      EXPECT_EQ(fired, hasFire) << static_cast<int>(winType);
+      EXPECT_EQ(mostLit, hasFire ? 1 : 0) << static_cast<int>(winType);
+      EXPECT_TRUE(amount.IsShown()) << static_cast<int>(winType);
+    }
   });
 }
 

@@ -74,7 +74,8 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   _cup.SetActive(true);
   _cup.SetAlpha(1);
   _cup.SetRotation(0);
-  _cup.SetOffset(ABOVE + Vec2{115, 0});
+  // It drops straight down onto the plate.
+  _cup.SetOffset(ABOVE);
   Shift(_cup, {}, 0.2).SetEase(Ease::OutCubic);
   co_await Wait(0.2);
 

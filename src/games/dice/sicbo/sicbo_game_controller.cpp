@@ -44,8 +44,9 @@ SicboGameController::SicboGameController(Node node)
   SetController(_server, _settings, &_chips);
   // An empty table shows no bet at all, and the panel goes as the dice are thrown.
   HideBetWhenNone();
-  // The board takes taps as the money shows; the offer of chips comes a second later.
-  _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 0};
+  // The board takes taps a fifth of a second before the money shows, and the round's clock starts
+  // a second after it.
+  _opening = {.beforeChips = 0, .beforeMoney = 0.41, .beforeOpen = 1, .opensFirst = true};
   OnClick("removeBets", [this] {
     SoundManager::PlayButtonTapSound();
     // With one bet or none, the button clears the board at once, and the bar and chips dim
@@ -69,8 +70,10 @@ SicboGameController::SicboGameController(Node node)
 }
 
 void SicboGameController::OnOpened() {
-  _board.Open();
-  After(1, [this] {
+  constexpr double BOARD_OPENS = 0.21;
+  constexpr double CHIPS_OFFERED = 1.41;
+  After(BOARD_OPENS, [this] { _board.Open(); });
+  After(CHIPS_OFFERED, [this] {
     if (UserController::GetInstance().BankRoll() < LEAST_BANKROLL) CanAfford(LEAST_BANKROLL);
   });
 }
@@ -252,7 +255,7 @@ Sequence SicboGameController::PlayRoll(SicboRollResult result) {
 Sequence SicboGameController::ShowWinBanner(Decimal sum) {
   if (sum <= 0) co_return;
   StatController::Sicbo().ReportBiggestWin(sum.Floor(), 0);
-  SoundManager::PlayWinSoundEffect(GetWinTier(sum));
+  // The slots chimed as they lit; the banner rises in silence.
   const double size = SicboBannerSize(sum);
   _winBanner.Show(sum, {1.24 * size, 1.15 * size}, _speed);
   co_await Beat(0.2 + 0.75);

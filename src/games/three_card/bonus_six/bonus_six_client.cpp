@@ -29,8 +29,8 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_userHandRankItem});
   HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
   _winSoundBySize = false;
-  // The chip bar comes a fifth of a second in, with the money.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  // The chip bar comes a fifth of a second in, with the money and the marker on the ante.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {

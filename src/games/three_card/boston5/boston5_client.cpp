@@ -18,6 +18,9 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController});
   HoldOnPanel(MAIN_BETS);
+  // The marker is on the ante from the first frames; the chip bar and the money come together a
+  // fifth of a second in.
+  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {
@@ -108,7 +111,13 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await AnimResult(showdown.result);
 
   // The hand ends with no advert and no count towards the rate prompt.
-  co_await CloseHand(ALL_BETS, _cardController.AnimMoveAllCardToPot(), {.showAds = false});
+  co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
+}
+
+// The marker is back on the ante as the cards are gone, a moment before the betting opens.
+Sequence Boston5Client::SweepCards() {
+  co_await _cardController.AnimMoveAllCardToPot();
+  MoveTrailTo(Ante);
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {

@@ -30,6 +30,7 @@ class Boston5Client : public DealerPokerScene, private Boston5Server::Client {
   Decimal GetLaidBet() const override { return DealerPokerScene::GetLaidBet() + _secondWagerLaid; }
   Sequence AnimAnteBonus(Boston5Showdown showdown);
   Sequence AnimResult(CardHandCompareResult result);
+  Sequence SweepCards();
 
   BaseSettingPanel _settingPanel;
   Boston5Server _server{*this};

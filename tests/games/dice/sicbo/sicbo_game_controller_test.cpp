@@ -62,8 +62,14 @@ TEST(SicboGameController, ThePickedChipStandsOutFromTheOthers) {
     };
     for (const char* picked : {"chip2", "chip4"}) {
       SCOPED_TRACE(picked);
+      // A chip that is only picked does not give way under the tap.
+      const Node picture = Scenes::Root().Find(picked).Find("chipPicture");
       app.Tap(picked);
-      app.Wait(0.5);
+      for (int frame = 0; frame < 15; ++frame) {
+        EXPECT_EQ(picture.Get("scale").AsDouble(), 1) << frame;
+        app.Wait(1.0 / 60);
+      }
+      app.Wait(0.25);
       for (const char* chip : {"chip1", "chip2", "chip3", "chip4"}) {
         EXPECT_DOUBLE_EQ(scale(chip), std::string(chip) == picked ? 1.3 : 1) << chip;
       }
@@ -117,7 +123,8 @@ TEST(SicboGameController, HearsEachBetOnce) {
 
 // Every chip of the winnings is heard as it flies in, and every chip that goes home is heard as it
 // sets off and rings as it lands; a lost slot's chips go to the dealer unheard. The won 1,800
-// comes in nine chips, and goes home with the stake's one.
+// comes in nine chips, and goes home with the stake's one. The won slot chimes as it lights; the
+// banner that follows rises in silence, and the table's start sound closes the round.
 TEST(SicboGameController, HearsEveryChipPaidAndTakenHome) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "triple4", "small"});
@@ -126,6 +133,11 @@ TEST(SicboGameController, HearsEveryChipPaidAndTakenHome) {
     EXPECT_EQ(app.Bankroll(), 1000 + 1800 - 10);
     EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 9 + 10);
     EXPECT_EQ(heard.Count(AudioName::RECEIVE_GOLD), 10);
+    EXPECT_EQ(heard.Count(AudioName::MY_TURN), 1);
+    for (const char* win : {AudioName::WIN, AudioName::BIG_WIN, AudioName::JACKPOT_WIN}) {
+      EXPECT_EQ(heard.Count(win), 0) << win;
+    }
+    EXPECT_EQ(heard.Count(AudioName::START_GAME), 1);
   });
 }
 
@@ -252,6 +264,26 @@ TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
       EXPECT_LT(turns.back(), 360);
     }
     EXPECT_FALSE(turns[0] == turns[1] && turns[1] == turns[2]) << "the dice lie as they fell";
+    app.Settle();
+  });
+}
+
+// The cup drops straight down onto the plate, from above the screen, in a fifth of a second.
+TEST(SicboGameController, TheCupDropsStraightOntoThePlate) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "big"});
+    app.Cards({2, 3, 4});
+    app.Tap("start");
+    const Node cup = Scenes::Root().Find("cup");
+    SecondsUntil(app, [&] { return cup.IsShown(); });
+    std::vector<Vec2> path{cup.Offset()};
+    for (int frame = 0; frame < 12; ++frame) {
+      app.Wait(1.0 / 60);
+      path.push_back(cup.Offset());
+    }
+    EXPECT_LT(path.front().y, -500) << "it comes from above the screen";
+    EXPECT_NEAR(path.back().y, 0, 1e-6);
+    for (const Vec2& at : path) EXPECT_EQ(at.x, 0);
     app.Settle();
   });
 }
@@ -512,6 +544,19 @@ TEST(SicboGameController, RefusesWhatTheBankrollDoesNotCover) {
     app.Tap("doubleAll");
     EXPECT_TRUE(Laid(app, 20));
   });
+}
+
+// The board takes a bet a fifth of a second after the table starts, before its money shows.
+TEST(SicboGameController, TheBoardTakesBetsBeforeTheMoneyShows) {
+  for (const auto& [at, taken] : {std::pair(0.15, false), {0.25, true}}) {
+    RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+      app.Open("Sicbo");
+      app.Wait(at);
+      app.Tap("big");
+      app.Wait(1.5);
+      EXPECT_EQ(BetPanel(app), taken ? "1" : "") << at;
+    });
+  }
 }
 
 TEST(SicboChips, StackWithAChipOfFifty) {
