@@ -288,8 +288,9 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _buttons.FadeIn(BUTTON_FADE);
 }
 
+// A card takes taps from the moment it is dealt until the draw.
 void VideoPokerClient::OnClickCard(int position) {
-  if (!_isHolding || _server.GetCurrentRound() != VideoPokerServer::Moment::Hold) return;
+  if (_server.GetCurrentRound() != VideoPokerServer::Moment::Hold) return;
   SoundManager::PlayButtonTapSound();
   VideoPokerHandsController& hands = _cards.Current();
   const bool hold = !hands.Main().IsHeld(position);

@@ -287,6 +287,30 @@ TEST(VideoPokerClient, TakesTheStakeFromTheCreditsAsTheCardsCome) {
   });
 }
 
+// A card can be held as soon as it lands, before the rest are dealt and Draw comes, and the hold
+// lasts through the draw.
+TEST(VideoPokerClient, ACardCanBeHeldAsItIsDealt) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    app.Settle();
+    app.Cards(Ids("As 7h 9c 4d Ks Ad 2c 3d 5h 8s"));
+    app.Tap("deal");
+    app.Wait(0.3);
+    EXPECT_TRUE(app.CanTap("hold0"));
+    EXPECT_FALSE(app.CanTap("hold3"));
+    EXPECT_FALSE(app.CanTap("draw"));
+    app.Tap("hold0");
+    const Node held = BaseGameScene::Instance->Find("oneHand").Find("place0").Find("held");
+    EXPECT_TRUE(held.IsActive());
+    app.Settle();
+    EXPECT_TRUE(held.IsActive());
+    app.Tap("draw");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Jacks or better"));
+  });
+}
+
 TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);
