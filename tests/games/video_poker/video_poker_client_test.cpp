@@ -49,15 +49,27 @@ TEST(VideoPokerRebuy, OffersThePricesBelowTheDearestThatABankrollReaches) {
   EXPECT_EQ(VideoPokerCreditsWithin(150, 100), 1);
 }
 
+// The chips left count down from the bankroll to what the first credits leave, and follow the
+// slider at once.
 TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(150);
-    app.Play({"close", "rebuy"});
+    app.Play({"close"});
+    app.Tap("rebuy");
+    const auto chipsLeft = [] {
+      return BaseGameScene::Instance->Find("rebuyChips").Find("moneyText").Get("text").AsString();
+    };
+    // Ten steps of 8, a twentieth of a second apart.
+    EXPECT_EQ(chipsLeft(), "142");
+    app.Wait(0.2);
+    EXPECT_EQ(chipsLeft(), "110");
+    app.Settle();
     // 1, 5, 10 and 25 a credit, starting at 10: 1 to 15 credits, from 8, which leave 70 chips.
     const auto texts = app.Texts();
     EXPECT_THAT(texts, testing::IsSupersetOf({"8", "70"}));
     app.Slide("slider", 1);
     EXPECT_TRUE(app.Shows("15"));
+    EXPECT_EQ(chipsLeft(), "0");
     // 100 would buy a single credit.
     app.Tap("price4");
     app.Settle();
