@@ -368,7 +368,7 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
         text, 0, [this] { ShowCredits(true); }, false, {}, RESULTS_FONT_SIZE);
     co_await Beat(1);
   } else {
-    ShowCredits(totalWin > 0);
+    ShowCredits();
   }
   MyPlayerDataSaver::Save();
   // Settled, the round counts towards the rate prompt, and a won one asks for it; its close counts

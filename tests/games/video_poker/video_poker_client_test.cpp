@@ -440,15 +440,36 @@ TEST(VideoPokerClient, FiveHandsThatWinEndWithTheirSummary) {
     app.Cards(Ids("Ah Ad Ac As 2d"));
     app.Play({"deal"});
     Hold(app, {0, 1, 2, 3});
+    EffectsHeard ear;
     app.Play({"draw"});
     EXPECT_TRUE(app.Shows("Four of a Kind: 5"));
     EXPECT_TRUE(app.Shows("Total Win: 125"));
     EXPECT_EQ(app.Bankroll(), 100 + 125 - 5);
+    // The summary's OK rings the credits up as a win.
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 0U);
+    app.Play({"dialogOk"});
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 1U);
     // Each hand is a round of the statistics, the banner that sums them up none.
     const StatReporterVideoPoker& stats = StatController::VideoPoker();
     EXPECT_EQ(stats.Get(Stats::ROUND), 5);
     EXPECT_EQ(stats.Get(Stats::WIN), 5);
     EXPECT_EQ(stats.Get(Stats::FOUR_OF_KIND), 5);
+  });
+}
+
+// Without a summary, a won hand's credits count up quietly.
+TEST(VideoPokerClient, AWonHandWithoutASummaryCountsItsCreditsQuietly) {
+  RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Wait(11);  // past the quiet start, so that a sound would be heard
+    app.Cards(Ids("Ah Ad Ac As 2d"));
+    app.Play({"deal"});
+    Hold(app, {0, 1, 2, 3});
+    EffectsHeard ear;
+    app.Play({"draw"});
+    EXPECT_EQ(app.Bankroll(), 100 + 25 - 1);
+    EXPECT_TRUE(app.CanTap("deal"));
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 0U);
   });
 }
 
