@@ -266,7 +266,6 @@ void VideoPokerClient::OnDealClick() {
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
   }
-  _payTables.HideOverlay();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }

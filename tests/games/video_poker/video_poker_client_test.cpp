@@ -345,8 +345,11 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
     EXPECT_LT(overlay.Alpha(), 1);
     app.Settle();
     EXPECT_FALSE(app.Shows("4000"));
-    // It stays in reach while the hands are drawn, and only it.
-    app.Play({"deal"});
+    // A deal leaves it open, and it stays in reach while the hands are drawn, and only it.
+    app.Play({"seePays", "deal"});
+    EXPECT_TRUE(app.Shows("4000"));
+    app.Play({"seePays"});
+    EXPECT_FALSE(app.Shows("4000"));
     app.Tap("draw");
     app.Wait(0.5);
     EXPECT_TRUE(app.CanTap("seePays"));
