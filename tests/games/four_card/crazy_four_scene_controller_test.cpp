@@ -39,6 +39,19 @@ int PanelShows(const char* panel) {
       BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
 }
 
+// The opening marks the ante as it lays out the chips, well before betting opens.
+TEST(CrazyFourSceneController, MarksTheAnteWithTheChipBarAsItOpens) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open("CrazyFourPoker");
+    app.Wait(0.15);
+    EXPECT_FALSE(TrailCircles("anteSpot"));
+    app.Wait(0.3);
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    EXPECT_FALSE(app.CanTap("lastBet"));
+  });
+}
+
 // The ante and the Play stay on the bet panel while the Super Bonus is told; a lost Super Bonus
 // leaves it as its words come, and they follow half a second later.
 TEST(CrazyFourSceneController, TheBetPanelKeepsTheAnteAndPlayUntilTheSuperBonusIsTold) {

@@ -48,6 +48,8 @@ SideBetReveal InStacksOfStakeOrPart(SideBetReveal reveal) {
 
 CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // The ante is marked as the chip bar comes, before betting opens.
+  _opening.trail = Opening::Trail::WithChips;
   // The side bets leave as one pile.
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
