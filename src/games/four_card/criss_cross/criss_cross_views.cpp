@@ -11,6 +11,9 @@ namespace {
 
 using enum CrissCrossPokerBettingPhase;
 
+// The names of the bets on a pay row come up from clear, and go, over half a second.
+constexpr double TAG_FADE = 0.5;
+
 PayTable<int> AsPayTable(const CrissCrossPays& pays) {
   std::vector<PayTable<int>::Row> rows;
   for (const CrissCrossPayRow& row : pays) rows.push_back({row.fromValue, row.rate});
@@ -82,11 +85,11 @@ PayoutTableItem CrissCrossPayoutTable::LineRow(const CrissCrossLine& line) const
   return row ? lines.Item(row->fromValue) : lines.LostItem();
 }
 
-void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown) {
+void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown, double speed) {
   _panel.ResetHightLight();
-  const auto mark = [](PayoutTableItem row, int rate, std::string_view tag) {
+  const auto mark = [speed](PayoutTableItem row, int rate, std::string_view tag) {
     if (rate != 0) row.HightLight(rate > 0);
-    row.SetTag(tag);
+    row.SetTag(tag, TAG_FADE * speed);
   };
   const auto& [across, down, middle, bonus] = showdown;
   if (across.rate == down.rate) {
@@ -98,12 +101,12 @@ void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown) {
   _panel.ScrollToItem(LineRow(middle));
 }
 
-void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin) {
+void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin, double speed) {
   const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_FIVE_CARD_PAYS, hand.HandRank());
   const PayoutTableItem item = row ? fiveCard.Item(row->fromValue) : fiveCard.LostItem();
   // The lines' rows keep their names beside it.
   _panel.HightlightItem(item, isWin, false);
-  item.SetTag("5 cards");
+  item.SetTag("5 cards", TAG_FADE * speed);
   _panel.ScrollToItem(item);
 }
 

@@ -40,9 +40,9 @@ struct CrissCrossPayoutTable {
 
   // Lights the row of each line and names on it the bets that it settled: Across and Down alike,
   // and the Middle with the better of them.
-  void ShowIndicators(const CrissCrossShowdown& showdown);
+  void ShowIndicators(const CrissCrossShowdown& showdown, double speed);
   // Lights the bonus's row, named for the five cards.
-  void ShowFiveCard(const CardHand& hand, bool isWin);
+  void ShowFiveCard(const CardHand& hand, bool isWin, double speed);
 
   PayoutSection<int> lines;
   PayoutSection<int> fiveCard;
