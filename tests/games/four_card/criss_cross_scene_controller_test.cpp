@@ -311,6 +311,23 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
   });
 }
 
+// The bonus's row, whichever it is, takes the pay list to its bottom.
+TEST(CrissCrossSceneController, TheBonusRowScrollsThePaysToTheBottom) {
+  AtTable([](lab::Driver& app) {
+    // A royal flush, at the head of the bonus's rows.
+    std::vector<int> cards = Ids("As Ks Qs Js Ts");
+    for (const int id : Ids("2h 3d")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "deal"});
+    app.Play({"raise1", "raise1"});
+    app.Tap("raise1");
+    const ScrollView list(BaseGameScene::Instance->Find("payList"));
+    while (!app.Shows("5 cards")) app.Wait(0.1);
+    app.Wait(0.6);
+    EXPECT_NEAR(list.Fraction(), 1, 0.001);
+  });
+}
+
 // A won bonus has no words of its own; after a fold the win panel counts its winnings alone.
 TEST(CrissCrossSceneController, AFoldedBonusWinShowsItsWinningsAlone) {
   AtTable([](lab::Driver& app) {

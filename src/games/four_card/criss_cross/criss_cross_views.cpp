@@ -107,7 +107,7 @@ void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin, doubl
   // The lines' rows keep their names beside it.
   _panel.HightlightItem(item, isWin, false);
   item.SetTag("5 cards", TAG_FADE * speed);
-  _panel.ScrollToItem(item);
+  _panel.ScrollTo(1);
 }
 
 CrissCrossResultPanel::CrissCrossResultPanel(Node node) : BaseUiController(node) {

@@ -41,7 +41,7 @@ struct CrissCrossPayoutTable {
   // Lights the row of each line and names on it the bets that it settled: Across and Down alike,
   // and the Middle with the better of them.
   void ShowIndicators(const CrissCrossShowdown& showdown, double speed);
-  // Lights the bonus's row, named for the five cards.
+  // Lights the bonus's row, named for the five cards, and takes the list to its bottom.
   void ShowFiveCard(const CardHand& hand, bool isWin, double speed);
 
   PayoutSection<int> lines;
