@@ -156,8 +156,8 @@ double TagOpacity(const std::string& tag) {
   return -1;
 }
 
-// The names of the lines come up on their rows from clear over half a second, and fade away as
-// the next bets are laid.
+// The names of the lines come up on their unlit rows from clear over half a second, and fade away
+// as the next bets are laid.
 TEST(CrissCrossSceneController, TheLinesNamesComeAndGoOverHalfASecond) {
   AtTable([](lab::Driver& app) {
     DealAStraightAcross(app);
@@ -174,6 +174,8 @@ TEST(CrissCrossSceneController, TheLinesNamesComeAndGoOverHalfASecond) {
     EXPECT_NEAR(TagOpacity("Across, middle"), 0.5, 0.1);
     app.Wait(0.3);
     EXPECT_DOUBLE_EQ(TagOpacity("Across, middle"), 1);
+    // The names alone tell the lines: their rows stay unlit.
+    EXPECT_EQ(LitPayRows(), 0);
     app.Settle();
     app.Tap("lastBet");
     while (TagOpacity("Across, middle") == 1) app.Wait(1.0 / 60);

@@ -86,19 +86,14 @@ PayoutTableItem CrissCrossPayoutTable::LineRow(const CrissCrossLine& line) const
 }
 
 void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown, double speed) {
-  _panel.ResetHightLight();
-  const auto mark = [speed](PayoutTableItem row, int rate, std::string_view tag) {
-    if (rate != 0) row.HightLight(rate > 0);
-    row.SetTag(tag, TAG_FADE * speed);
-  };
   const auto& [across, down, middle, bonus] = showdown;
+  const double fade = TAG_FADE * speed;
   if (across.rate == down.rate) {
-    mark(LineRow(across), across.rate, "Across, down, middle");
+    LineRow(across).SetTag("Across, down, middle", fade);
   } else {
-    mark(LineRow(across), across.rate, across.rate == middle.rate ? "Across, middle" : "Across");
-    mark(LineRow(down), down.rate, down.rate == middle.rate ? "Down, middle" : "Down");
+    LineRow(across).SetTag(across.rate == middle.rate ? "Across, middle" : "Across", fade);
+    LineRow(down).SetTag(down.rate == middle.rate ? "Down, middle" : "Down", fade);
   }
-  _panel.ScrollToItem(LineRow(middle));
 }
 
 void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin, double speed) {
