@@ -11,6 +11,11 @@ Box {
     property bool lost: false
     // Which bets stand on this row, shown under it.
     property string tag
+    // The seconds over which those names come up from clear and fade away; at once without them.
+    property real tagFade: 0
+    // What the names read, kept while they fade away.
+    property string shownTag
+    property real tagOpacity: 1
     // A pay too long to share the line with its hand goes under it.
     readonly property bool stacked: rowPay.implicitWidth > width / 2
     // A long hand takes a second line rather than shrinking its letters.
@@ -18,12 +23,39 @@ Box {
     readonly property real lines: stacked ? nameHeight + 32 : nameHeight
 
     width: parent ? parent.width : 0
-    height: tag === "" ? lines : lines + 36
+    height: shownTag === "" ? lines : lines + 36
     radius: 10
     color: won || lost ? "white" : "transparent"
     gradient: won ? Theme.gold : lost ? Theme.ruby : null
 
     Behavior on height { NumberAnimation { duration: 200 } }
+
+    onTagChanged: {
+        if (tag !== "") {
+            tagLeaving.stop()
+            shownTag = tag
+            tagOpacity = 0
+            tagComing.restart()
+        } else if (shownTag !== "") {
+            tagComing.stop()
+            tagLeaving.restart()
+        }
+    }
+    NumberAnimation {
+        id: tagComing
+        target: row
+        property: "tagOpacity"
+        to: 1
+        duration: row.tagFade * 1000
+    }
+    NumberAnimation {
+        id: tagLeaving
+        target: row
+        property: "tagOpacity"
+        to: 0
+        duration: row.tagFade * 1000
+        onFinished: row.shownTag = ""
+    }
 
     TextLabel {
         id: rowName
@@ -52,14 +84,15 @@ Box {
         id: tagPill
         x: Theme.gapSmall
         y: row.lines
-        active: row.tag !== ""
+        active: row.shownTag !== ""
         sourceComponent: Pill {
             height: 30
             textSize: Theme.textSmall
         }
         onLoaded: {
             const pill = tagPill.item as Pill
-            pill.text = Qt.binding(() => row.tag)
+            pill.text = Qt.binding(() => row.shownTag)
+            pill.opacity = Qt.binding(() => row.tagOpacity)
             pill.color = Qt.binding(() => row.won || row.lost ? Theme.ink : Theme.brassDark)
             pill.textColor = Qt.binding(() => row.won || row.lost ? Theme.brassLight : Theme.ink)
         }

@@ -29,7 +29,8 @@ void PayoutTableItem::HightLight(bool isWin) const {
   Set("lost", !isWin);
 }
 
-void PayoutTableItem::SetTag(std::string_view tag) const {
+void PayoutTableItem::SetTag(std::string_view tag, double fadeSeconds) const {
+  Set("tagFade", fadeSeconds);
   Set("tag", tag);
 }
 

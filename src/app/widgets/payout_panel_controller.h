@@ -23,8 +23,9 @@ class PayoutTableItem : public Node {
   // For a pay that is no plain ratio: "Push", "3 to 2".
   void SetPayText(std::string_view text) const;
   void HightLight(bool isWin) const;
-  // Names the bets that stand on the row, under it; "" takes the names away.
-  void SetTag(std::string_view tag) const;
+  // Names the bets that stand on the row, under it; "" takes the names away. They come up from
+  // clear, and later fade away, over `fadeSeconds`.
+  void SetTag(std::string_view tag, double fadeSeconds = 0) const;
   void Reset() const;
   // Neither lit nor tagged.
   bool IsPlain() const;

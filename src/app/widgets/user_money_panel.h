@@ -21,6 +21,11 @@ class UserMoneyPanel : public View {
   }
   // Writes the label only: the next count still starts from the last target.
   void SetMoney(Decimal money);
+  // Ends any count and writes the label, so that the next count starts from `money`.
+  void RestAt(Decimal money) {
+    _counter.Rest(money);
+    SetMoney(money);
+  }
   // Whether a count ends on the short form from 10,000 up.
   void SetConvertKM(bool value) { _convertKM = value; }
   // The amount that the count has reached.

@@ -18,12 +18,17 @@ ModalPanel {
             spacing: 6
 
             Heading { text: "Chips left" }
-            FitLabel {
+            Item {
                 id: rebuyChips
                 width: 420
                 height: 56
-                font.pixelSize: Theme.textTitle
-                font.weight: Font.Bold
+
+                FitLabel {
+                    id: moneyText
+                    anchors.fill: parent
+                    font.pixelSize: Theme.textTitle
+                    font.weight: Font.Bold
+                }
             }
         }
         Column {

@@ -266,7 +266,6 @@ void VideoPokerClient::OnDealClick() {
       !_server.CanDeal(_currentBetCreditCount, _currentHandCount)) {
     return ShowEntryButtons();
   }
-  _payTables.HideOverlay();
   _server.RequestStartGame(_currentBetCreditCount, _currentHandCount);
   if (!IsGamePlaying()) ShowEntryButtons();
 }
@@ -288,8 +287,9 @@ Sequence VideoPokerClient::AnimStartGame(CardIds listCard) {
   _buttons.FadeIn(BUTTON_FADE);
 }
 
+// A card takes taps from the moment it is dealt until the draw.
 void VideoPokerClient::OnClickCard(int position) {
-  if (!_isHolding || _server.GetCurrentRound() != VideoPokerServer::Moment::Hold) return;
+  if (_server.GetCurrentRound() != VideoPokerServer::Moment::Hold) return;
   SoundManager::PlayButtonTapSound();
   VideoPokerHandsController& hands = _cards.Current();
   const bool hold = !hands.Main().IsHeld(position);
@@ -367,7 +367,7 @@ Sequence VideoPokerClient::AnimGamePlay(std::vector<int> held) {
         text, 0, [this] { ShowCredits(true); }, false, {}, RESULTS_FONT_SIZE);
     co_await Beat(1);
   } else {
-    ShowCredits(totalWin > 0);
+    ShowCredits();
   }
   MyPlayerDataSaver::Save();
   // Settled, the round counts towards the rate prompt, and a won one asks for it; its close counts

@@ -80,10 +80,12 @@ void VideoPokerRebuyPanel::Show(Decimal creditsHeld) {
   Utility::AnimShow(*this);
   _offer = OfferVideoPokerRebuy(Bankroll());
   _prices.Set("activeCount", _offer.enabledCount);
+  _prices.Set("currentIndex", 0);
+  _chipsLeft.RestAt(Bankroll());
   if (_offer.enabledCount == 0) {
-    _prices.Set("currentIndex", 0);
+    _isSettingSlider = true;
     _slider.InitThenShow(0, 0, 0);
-    ShowChipsLeft();
+    _isSettingSlider = false;
     return DialogManager::ShowNotEnoughMoney(LEAST_PURCHASE);
   }
   SetSliderFor(_offer.currentIndex);
@@ -94,19 +96,25 @@ void VideoPokerRebuyPanel::Hide() {
   Utility::AnimHide(*this);
 }
 
+// A price chosen counts the chips left to what its credits leave; the slider moved shows them at
+// once.
 void VideoPokerRebuyPanel::SetSliderFor(int index) {
   _prices.Set("currentIndex", index);
   const Decimal most = VideoPokerCreditsWithin(Bankroll(), LIST_CHIP_BET_AMOUNT.at(index));
+  _isSettingSlider = true;
   _slider.InitThenShow(1, most, ((most + 1) / 2).Truncate());
-  ShowChipsLeft();
+  _isSettingSlider = false;
+  _chipsLeft.UpdateMoneyValue(ChipsLeft());
+}
+
+Decimal VideoPokerRebuyPanel::ChipsLeft() const {
+  if (_offer.enabledCount == 0) return Bankroll();
+  const int index = _prices.Get("currentIndex").AsInt();
+  return Bankroll() - _slider.GetCurrentValue() * LIST_CHIP_BET_AMOUNT.at(index);
 }
 
 void VideoPokerRebuyPanel::ShowChipsLeft() {
-  const int index = _prices.Get("currentIndex").AsInt();
-  const Decimal spent = _offer.enabledCount == 0
-                            ? Decimal()
-                            : _slider.GetCurrentValue() * LIST_CHIP_BET_AMOUNT.at(index);
-  _chipsLeft.SetText(Utility::ConvertMoneyNormal(Bankroll() - spent));
+  if (!_isSettingSlider) _chipsLeft.RestAt(ChipsLeft());
 }
 
 void VideoPokerRebuyPanel::OnPicked(int index) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/widgets/custom_slider.h"
+#include "app/widgets/user_money_panel.h"
 
 namespace quenby {
 
@@ -31,6 +32,8 @@ class VideoPokerRebuyPanel : public View {
 
  private:
   void SetSliderFor(int index);
+  // What the bankroll keeps after the chosen credits: at once, or counted there.
+  Decimal ChipsLeft() const;
   void ShowChipsLeft();
   void OnPicked(int index);
   void OnClickFinishRebuy();
@@ -39,11 +42,12 @@ class VideoPokerRebuyPanel : public View {
   Buy _onBuy;
   Node _prices = Find("rebuyPrices");
   CustomSlider& _slider;
-  Text _chipsLeft = Find<Text>("rebuyChips");
+  UserMoneyPanel _chipsLeft{Find("rebuyChips")};
   Text _creditsHeld = Find<Text>("rebuyHeld");
   VideoPokerRebuyOffer _offer;
   Decimal _heldShown;
   bool _isShown = false;
+  bool _isSettingSlider = false;
 };
 
 }  // namespace quenby

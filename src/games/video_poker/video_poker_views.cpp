@@ -124,10 +124,12 @@ std::vector<int> VideoPokerCardHand::HeldPositions() const {
 }
 
 void VideoPokerCardHand::SetEnableTouch(bool active) {
-  for (int position = 0; position < CARDS; ++position) {
-    if (const Node tap = _places[position].FindOptional("hold" + std::to_string(position))) {
-      tap.SetEnabled(active);
-    }
+  for (int position = 0; position < CARDS; ++position) SetEnableTouchAt(position, active);
+}
+
+void VideoPokerCardHand::SetEnableTouchAt(int position, bool active) {
+  if (const Node tap = _places.at(position).FindOptional("hold" + std::to_string(position))) {
+    tap.SetEnabled(active);
   }
 }
 
@@ -180,13 +182,14 @@ void VideoPokerHandsController::Reset() {
   for (VideoPokerCardHand* hand : _hands) hand->Reset();
 }
 
+// Each card can be held as soon as it is dealt.
 Sequence VideoPokerHandsController::ResetStartGame(CardIds dealt) {
   for (int position = 0; position < VideoPokerCardHand::CARDS; ++position) {
     Main().ShowCard(position, dealt.at(position));
+    Main().SetEnableTouchAt(position, true);
     Main().SetHeld(position, false);
     if (position + 1 < VideoPokerCardHand::CARDS) co_await Wait(DEAL_GAP * _speed);
   }
-  Main().SetEnableTouch(true);
 }
 
 void VideoPokerHandsController::TriggerShowCardAtIndex(int position, int id, bool willShow) {

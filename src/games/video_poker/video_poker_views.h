@@ -43,6 +43,7 @@ class VideoPokerCardHand : public BaseUiController {
   void SetHeld(int position, bool held);
   std::vector<int> HeldPositions() const;
   void SetEnableTouch(bool active);
+  void SetEnableTouchAt(int position, bool active);
   // Card by card, the hand's cards grey out, or those that make it light up.
   Sequence ShowLose();
   Sequence ShowWin(CardIds highlighted);

@@ -279,9 +279,14 @@ void BettingPhases::Finish(std::optional<double> dealDelay, bool skipped) {
     // The light stays on the bet just answered while it takes its leave, and then goes on ahead
     // of the question.
     const auto goOn = [this, next = *next, scaled] {
+      const double askDelay = _plan.phases[next].askDelay.value_or(_plan.askDelay);
+      if (Phase().trailWaitsForNextQuestion) {
+        return Wait(
+            askDelay, [this, next] { Ask(next); }, scaled);
+      }
       _phase = next;
       Wait(
-          Phase().askDelay.value_or(_plan.askDelay), [this] { Ask(_phase); }, scaled);
+          askDelay, [this] { Ask(_phase); }, scaled);
     };
     if (left > 0) return Wait(left, goOn, scaled);
     goOn();

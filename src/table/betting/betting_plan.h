@@ -68,6 +68,9 @@ struct BetPhase {
   double leaveDelay = 0;
   // The same after its No, where that differs.
   std::optional<double> skipLeaveDelay = std::nullopt;
+  // After its answer the light stays on it until the next bet is asked, rather than going on
+  // ahead of the question.
+  bool trailWaitsForNextQuestion = false;
   // Seconds at normal speed from its answer to the deal, where no bet follows it and they differ
   // from the plan's.
   std::optional<double> dealDelay = std::nullopt;

@@ -39,6 +39,38 @@ int PanelShows(const char* panel) {
       BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
 }
 
+// The opening marks the ante as it lays out the chips, well before betting opens.
+TEST(CrazyFourSceneController, MarksTheAnteWithTheChipBarAsItOpens) {
+  const lab::TempFolder data;
+  RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
+    app.Open("CrazyFourPoker");
+    app.Wait(0.15);
+    EXPECT_FALSE(TrailCircles("anteSpot"));
+    app.Wait(0.3);
+    EXPECT_TRUE(TrailCircles("anteSpot"));
+    EXPECT_FALSE(app.CanTap("lastBet"));
+  });
+}
+
+// From the ante the trail goes on at once to the side bet it asks for; from the Queen Up it stays
+// until the Six Card is asked, a quarter of a second later.
+TEST(CrazyFourSceneController, TheTrailLeavesTheQueenUpWithTheNextQuestion) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip3"});
+    app.Tap("ok");
+    app.Wait(0.05);
+    EXPECT_TRUE(TrailCircles("queenUpSpot"));
+    app.Settle();
+    app.Tap("noBet");
+    app.Wait(0.15);
+    EXPECT_TRUE(TrailCircles("queenUpSpot"));
+    EXPECT_FALSE(app.CanTap("enterBet"));
+    app.Wait(0.15);
+    EXPECT_TRUE(TrailCircles("sixCardSpot"));
+    EXPECT_TRUE(app.CanTap("enterBet"));
+  });
+}
+
 // The ante and the Play stay on the bet panel while the Super Bonus is told; a lost Super Bonus
 // leaves it as its words come, and they follow half a second later.
 TEST(CrazyFourSceneController, TheBetPanelKeepsTheAnteAndPlayUntilTheSuperBonusIsTold) {

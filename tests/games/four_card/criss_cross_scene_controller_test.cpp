@@ -144,6 +144,48 @@ TEST(CrissCrossSceneController, SumsTheHandThenNamesTheLinesOnTheirRows) {
   });
 }
 
+// The opacity of the names on the pay row that reads `tag`, or -1 where no row reads it.
+double TagOpacity(const std::string& tag) {
+  for (const Node& group :
+       BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+    const std::vector<Node> rows = group.Children();  // after the heading
+    for (size_t i = 1; i < rows.size(); ++i) {
+      if (rows[i].Get("shownTag").AsString() == tag) return rows[i].Get("tagOpacity").AsDouble();
+    }
+  }
+  return -1;
+}
+
+// The names of the lines come up on their unlit rows from clear over half a second, and fade away
+// as the next bets are laid.
+TEST(CrissCrossSceneController, TheLinesNamesComeAndGoOverHalfASecond) {
+  AtTable([](lab::Driver& app) {
+    DealAStraightAcross(app);
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    app.Play({"raise1"});
+    app.Settle();
+    app.Play({"raise1"});
+    app.Settle();
+    app.Tap("raise1");
+    while (TagOpacity("Across, middle") < 0) app.Wait(1.0 / 60);
+    EXPECT_LT(TagOpacity("Across, middle"), 0.1);
+    app.Wait(0.25);
+    EXPECT_NEAR(TagOpacity("Across, middle"), 0.5, 0.1);
+    app.Wait(0.3);
+    EXPECT_DOUBLE_EQ(TagOpacity("Across, middle"), 1);
+    // The names alone tell the lines: their rows stay unlit.
+    EXPECT_EQ(LitPayRows(), 0);
+    app.Settle();
+    app.Tap("lastBet");
+    while (TagOpacity("Across, middle") == 1) app.Wait(1.0 / 60);
+    app.Wait(0.25);
+    EXPECT_NEAR(TagOpacity("Across, middle"), 0.5, 0.1);
+    app.Wait(0.3);
+    EXPECT_EQ(TagOpacity("Across, middle"), -1);
+  });
+}
+
 // A shown-down hand counts four rounds, the hand and its three lines, each won, pushed or lost; a
 // fold counts the hand and each line already bet as folded.
 TEST(CrissCrossSceneController, CountsTheHandAndEachOfItsLines) {
@@ -268,6 +310,23 @@ TEST(CrissCrossSceneController, CountsTheFiveCardBonus) {
     EXPECT_EQ(stats.Get(Stats::WIN_5_CARD, 0), 1);
     EXPECT_EQ(stats.Get(Stats::LOSE_5_CARD, 0), 1);
     EXPECT_EQ(stats.Get(Stats::BIGGEST_WIN_5_CARD, 0), 60);
+  });
+}
+
+// The bonus's row, whichever it is, takes the pay list to its bottom.
+TEST(CrissCrossSceneController, TheBonusRowScrollsThePaysToTheBottom) {
+  AtTable([](lab::Driver& app) {
+    // A royal flush, at the head of the bonus's rows.
+    std::vector<int> cards = Ids("As Ks Qs Js Ts");
+    for (const int id : Ids("2h 3d")) cards.push_back(id);
+    app.Cards(cards);
+    app.Play({"chip2", "ok", "enterBet", "chip2", "deal"});
+    app.Play({"raise1", "raise1"});
+    app.Tap("raise1");
+    const ScrollView list(BaseGameScene::Instance->Find("payList"));
+    while (!app.Shows("5 cards")) app.Wait(0.1);
+    app.Wait(0.6);
+    EXPECT_NEAR(list.Fraction(), 1, 0.001);
   });
 }
 

@@ -49,15 +49,27 @@ TEST(VideoPokerRebuy, OffersThePricesBelowTheDearestThatABankrollReaches) {
   EXPECT_EQ(VideoPokerCreditsWithin(150, 100), 1);
 }
 
+// The chips left count down from the bankroll to what the first credits leave, and follow the
+// slider at once.
 TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(150);
-    app.Play({"close", "rebuy"});
+    app.Play({"close"});
+    app.Tap("rebuy");
+    const auto chipsLeft = [] {
+      return BaseGameScene::Instance->Find("rebuyChips").Find("moneyText").Get("text").AsString();
+    };
+    // Ten steps of 8, a twentieth of a second apart.
+    EXPECT_EQ(chipsLeft(), "142");
+    app.Wait(0.2);
+    EXPECT_EQ(chipsLeft(), "110");
+    app.Settle();
     // 1, 5, 10 and 25 a credit, starting at 10: 1 to 15 credits, from 8, which leave 70 chips.
     const auto texts = app.Texts();
     EXPECT_THAT(texts, testing::IsSupersetOf({"8", "70"}));
     app.Slide("slider", 1);
     EXPECT_TRUE(app.Shows("15"));
+    EXPECT_EQ(chipsLeft(), "0");
     // 100 would buy a single credit.
     app.Tap("price4");
     app.Settle();
@@ -287,6 +299,30 @@ TEST(VideoPokerClient, TakesTheStakeFromTheCreditsAsTheCardsCome) {
   });
 }
 
+// A card can be held as soon as it lands, before the rest are dealt and Draw comes, and the hold
+// lasts through the draw.
+TEST(VideoPokerClient, ACardCanBeHeldAsItIsDealt) {
+  RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(5000);
+    app.Play({"okRebuy"});
+    app.Settle();
+    app.Cards(Ids("As 7h 9c 4d Ks Ad 2c 3d 5h 8s"));
+    app.Tap("deal");
+    app.Wait(0.3);
+    EXPECT_TRUE(app.CanTap("hold0"));
+    EXPECT_FALSE(app.CanTap("hold3"));
+    EXPECT_FALSE(app.CanTap("draw"));
+    app.Tap("hold0");
+    const Node held = BaseGameScene::Instance->Find("oneHand").Find("place0").Find("held");
+    EXPECT_TRUE(held.IsActive());
+    app.Settle();
+    EXPECT_TRUE(held.IsActive());
+    app.Tap("draw");
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Jacks or better"));
+  });
+}
+
 TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(5000);
@@ -309,8 +345,11 @@ TEST(VideoPokerClient, SeePaysShowsTheWholeTableOverSeveralHands) {
     EXPECT_LT(overlay.Alpha(), 1);
     app.Settle();
     EXPECT_FALSE(app.Shows("4000"));
-    // It stays in reach while the hands are drawn, and only it.
-    app.Play({"deal"});
+    // A deal leaves it open, and it stays in reach while the hands are drawn, and only it.
+    app.Play({"seePays", "deal"});
+    EXPECT_TRUE(app.Shows("4000"));
+    app.Play({"seePays"});
+    EXPECT_FALSE(app.Shows("4000"));
     app.Tap("draw");
     app.Wait(0.5);
     EXPECT_TRUE(app.CanTap("seePays"));
@@ -404,15 +443,36 @@ TEST(VideoPokerClient, FiveHandsThatWinEndWithTheirSummary) {
     app.Cards(Ids("Ah Ad Ac As 2d"));
     app.Play({"deal"});
     Hold(app, {0, 1, 2, 3});
+    EffectsHeard ear;
     app.Play({"draw"});
     EXPECT_TRUE(app.Shows("Four of a Kind: 5"));
     EXPECT_TRUE(app.Shows("Total Win: 125"));
     EXPECT_EQ(app.Bankroll(), 100 + 125 - 5);
+    // The summary's OK rings the credits up as a win.
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 0U);
+    app.Play({"dialogOk"});
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 1U);
     // Each hand is a round of the statistics, the banner that sums them up none.
     const StatReporterVideoPoker& stats = StatController::VideoPoker();
     EXPECT_EQ(stats.Get(Stats::ROUND), 5);
     EXPECT_EQ(stats.Get(Stats::WIN), 5);
     EXPECT_EQ(stats.Get(Stats::FOUR_OF_KIND), 5);
+  });
+}
+
+// Without a summary, a won hand's credits count up quietly.
+TEST(VideoPokerClient, AWonHandWithoutASummaryCountsItsCreditsQuietly) {
+  RunApp({.game = "VideoPoker"}, [](lab::Driver& app) {
+    app.SetBankroll(100);
+    app.Wait(11);  // past the quiet start, so that a sound would be heard
+    app.Cards(Ids("Ah Ad Ac As 2d"));
+    app.Play({"deal"});
+    Hold(app, {0, 1, 2, 3});
+    EffectsHeard ear;
+    app.Play({"draw"});
+    EXPECT_EQ(app.Bankroll(), 100 + 25 - 1);
+    EXPECT_TRUE(app.CanTap("deal"));
+    EXPECT_EQ(ear.Count(AudioName::KA_CHING), 0U);
   });
 }
 

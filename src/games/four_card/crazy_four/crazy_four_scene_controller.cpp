@@ -48,6 +48,8 @@ SideBetReveal InStacksOfStakeOrPart(SideBetReveal reveal) {
 
 CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
+  // The ante is marked as the chip bar comes, before betting opens.
+  _opening.trail = Opening::Trail::WithChips;
   // The side bets leave as one pile.
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});
@@ -58,7 +60,8 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
 
 // The Super Bonus is the ante's copy: it is laid, tested and remembered with it. Last Bet takes
 // the buttons away for a moment, and so does Clear, but only the ante's. With no side bet on, the
-// ante's OK deals at once. No deal is told to the analytics as a game started.
+// ante's OK deals at once. The Queen Up keeps the light until the next question is asked. No deal
+// is told to the analytics as a game started.
 BettingPlan CrazyFourSceneController::GetBettingPlan() const {
   return {
       .phases = {{.spot = Ante,
@@ -67,7 +70,11 @@ BettingPlan CrazyFourSceneController::GetBettingPlan() const {
                   .copies = {SuperBonus},
                   .dealDelay = 0,
                   .pauses = {.clear = 0.25}},
-                 {QueenUp, "Queen Up", 1, _settingPanel.EnableQueenUp()},
+                 {.spot = QueenUp,
+                  .name = "Queen Up",
+                  .lastBetSlot = 1,
+                  .enabled = _settingPanel.EnableQueenUp(),
+                  .trailWaitsForNextQuestion = true},
                  {SixCard, "Six Card", 2, _settingPanel.EnableSixCardBet()}},
       .autoRebetDelay = 0.75,
       .lastBetPause = 0.25,

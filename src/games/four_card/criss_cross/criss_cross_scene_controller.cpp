@@ -120,7 +120,7 @@ Sequence CrissCrossSceneController::AnimEndGame(CrissCrossShowdown showdown) {
   co_await Beat(1);
   co_await AnimResult(showdown);
   co_await Beat(0.55);
-  _payoutTable.ShowIndicators(showdown);
+  _payoutTable.ShowIndicators(showdown, _speed);
   co_await Beat(1.05);
   co_await AnimLostLines();
   // What the lines won together stands as stacks of one ante in the Ante Across's row; the bonus
@@ -193,7 +193,7 @@ Sequence CrissCrossSceneController::AnimBonus(CrissCrossPokerFiveCardBonusResult
     co_await Beat(0.5);
     _bonusHand.ShowPokerHandRank(*bonus.hand);
   }
-  _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0);
+  _payoutTable.ShowFiveCard(*bonus.hand, bonus.payOut > 0, _speed);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "5 Cards Bonus lost", bonus.winMoney};
   co_await RevealSideBet(InStacksOfStake(reveal), isFold ? FOLDED_BONUS_REVEAL : BONUS_REVEAL);

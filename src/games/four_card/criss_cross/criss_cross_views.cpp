@@ -11,6 +11,9 @@ namespace {
 
 using enum CrissCrossPokerBettingPhase;
 
+// The names of the bets on a pay row come up from clear, and go, over half a second.
+constexpr double TAG_FADE = 0.5;
+
 PayTable<int> AsPayTable(const CrissCrossPays& pays) {
   std::vector<PayTable<int>::Row> rows;
   for (const CrissCrossPayRow& row : pays) rows.push_back({row.fromValue, row.rate});
@@ -82,29 +85,24 @@ PayoutTableItem CrissCrossPayoutTable::LineRow(const CrissCrossLine& line) const
   return row ? lines.Item(row->fromValue) : lines.LostItem();
 }
 
-void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown) {
-  _panel.ResetHightLight();
-  const auto mark = [](PayoutTableItem row, int rate, std::string_view tag) {
-    if (rate != 0) row.HightLight(rate > 0);
-    row.SetTag(tag);
-  };
+void CrissCrossPayoutTable::ShowIndicators(const CrissCrossShowdown& showdown, double speed) {
   const auto& [across, down, middle, bonus] = showdown;
+  const double fade = TAG_FADE * speed;
   if (across.rate == down.rate) {
-    mark(LineRow(across), across.rate, "Across, down, middle");
+    LineRow(across).SetTag("Across, down, middle", fade);
   } else {
-    mark(LineRow(across), across.rate, across.rate == middle.rate ? "Across, middle" : "Across");
-    mark(LineRow(down), down.rate, down.rate == middle.rate ? "Down, middle" : "Down");
+    LineRow(across).SetTag(across.rate == middle.rate ? "Across, middle" : "Across", fade);
+    LineRow(down).SetTag(down.rate == middle.rate ? "Down, middle" : "Down", fade);
   }
-  _panel.ScrollToItem(LineRow(middle));
 }
 
-void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin) {
+void CrissCrossPayoutTable::ShowFiveCard(const CardHand& hand, bool isWin, double speed) {
   const std::optional<CrissCrossPayRow> row = RowOf(CRISS_CROSS_FIVE_CARD_PAYS, hand.HandRank());
   const PayoutTableItem item = row ? fiveCard.Item(row->fromValue) : fiveCard.LostItem();
   // The lines' rows keep their names beside it.
   _panel.HightlightItem(item, isWin, false);
-  item.SetTag("5 cards");
-  _panel.ScrollToItem(item);
+  item.SetTag("5 cards", TAG_FADE * speed);
+  _panel.ScrollTo(1);
 }
 
 CrissCrossResultPanel::CrissCrossResultPanel(Node node) : BaseUiController(node) {

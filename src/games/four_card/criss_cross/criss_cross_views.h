@@ -38,11 +38,11 @@ class CrissCrossCardController : public BaseCardController {
 struct CrissCrossPayoutTable {
   explicit CrissCrossPayoutTable(PayoutPanelController& panel);
 
-  // Lights the row of each line and names on it the bets that it settled: Across and Down alike,
-  // and the Middle with the better of them.
-  void ShowIndicators(const CrissCrossShowdown& showdown);
-  // Lights the bonus's row, named for the five cards.
-  void ShowFiveCard(const CardHand& hand, bool isWin);
+  // Names on the row of each line the bets that it settled: Across and Down alike, and the Middle
+  // with the better of them. The rows stay unlit and the list where it stands.
+  void ShowIndicators(const CrissCrossShowdown& showdown, double speed);
+  // Lights the bonus's row, named for the five cards, and takes the list to its bottom.
+  void ShowFiveCard(const CardHand& hand, bool isWin, double speed);
 
   PayoutSection<int> lines;
   PayoutSection<int> fiveCard;
