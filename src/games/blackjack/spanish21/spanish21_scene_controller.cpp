@@ -152,7 +152,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
                   .storesLastBet = false}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
-      .autoRebetDelay = 0.5,
+      .autoRebetDelay = ENTRY_PAUSE + 0.5,
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,

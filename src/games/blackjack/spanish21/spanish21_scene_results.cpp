@@ -360,7 +360,8 @@ Sequence Spanish21SceneController::CleanUp() {
   _dealerMessageLine.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
-  CloseRound();
+  // The bets open at once, and their buttons come a moment later.
+  CloseRound({.entryPause = ENTRY_PAUSE});
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }

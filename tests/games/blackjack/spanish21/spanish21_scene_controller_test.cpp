@@ -10,6 +10,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/store.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
@@ -17,6 +18,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -1472,6 +1474,26 @@ TEST(Spanish21SceneController, TheDeckShuffledNoticeFadesOutOnItsOwnTime) {
     app.Wait(0.5 * speed);
     EXPECT_EQ(notice.Get("opacity").AsDouble(), 0);
   });
+}
+
+// Once the cards have gone the ante's buttons come a quarter of a second later; with the automatic
+// rebet on, the same bets are dealt half a second after that.
+TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
+  for (const bool rebets : {false, true}) {
+    SCOPED_TRACE(rebets);
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, rebets);
+      app.Cards(Ids("Ts 9s 7d Td  Ts 9s 7d Td"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+      if (rebets) {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75, 0.03);
+      } else {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25, 0.03);
+      }
+    });
+  }
 }
 
 }  // namespace
