@@ -89,7 +89,7 @@ TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons
     app.Tap("nobust");
     app.Wait(0.1);
     EXPECT_EQ(valued(), 2);
-    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25 - 0.1));
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.75 + 0.5 + 0.25 - 0.1));
   });
 }
 
@@ -100,9 +100,9 @@ TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
     const char* cards;
     const char* first;
     double due;
-  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
+  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.75 + 0.65 + 0.5},
                // Typed on the dealer's line at 40 letters a second.
-               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65 + 22 / 40.0}};
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.75 + 0.65 + 22 / 40.0}};
   for (const auto& round : cases) {
     AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
       app.Cards(Ids(round.cards));
