@@ -450,8 +450,10 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   if (response.isBetInsurrance) co_await Beat(0.5);
   co_await AnimDealerPeek(response.isDealerHaveBlackjack, true);
   if (response.isBetInsurrance) {
+    // Its winnings join it, and 0.75 s later it all goes home.
     if (response.isDealerHaveBlackjack) {
-      co_await PayWins(insurance);
+      const SpotId spot = Spanish21Spot::Insurrance;
+      Chips().AddChipWin(spot, GetRound()[spot].Net());
       co_await Beat(0.75);
     }
     Collect(insurance);

@@ -1496,6 +1496,25 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
   }
 }
 
+// Insured against a blackjack, the insurance is paid half a second after the dealer's word and goes
+// home with its winnings 0.75 s later.
+TEST(Spanish21SceneController, AWonInsuranceGoesHomeThreeQuartersOfASecondAfterItsPay) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    app.Tap("insure");
+    // The word is typed at 40 letters a second.
+    SecondsUntil(app, [&] { return app.Shows("Blacjack"); });
+    long most = 0;
+    const double leaves = SecondsUntil(app, [&] {
+      most = std::max(most, ChipsOn("insuranceSpot"));
+      return ChipsOn("insuranceSpot") < most;
+    });
+    EXPECT_NEAR(leaves, 0.5 + 0.75 - 8 / 40.0, 0.05);
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby
