@@ -696,7 +696,7 @@ void Spanish21SceneController::OnDeckShuffle() {
 // counted once, from the round's result. A bust's cards are coloured as out of play.
 void Spanish21SceneController::ShowUserRank(int pot) {
   const BlackjackHandRank rank = _server.RankOf(pot);
-  _potRank[pot].ShowBlackjackRank(rank, false, GameType::SPANISH21);
+  _potRank[pot].Show(rank, GameType::SPANISH21, false);
   _cardController.ShowIfBusted(pot, rank);
 }
 

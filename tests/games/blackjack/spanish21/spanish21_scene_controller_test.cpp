@@ -87,9 +87,10 @@ TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
     EXPECT_EQ(valued(), 0);
     app.Tap("nobust");
-    app.Wait(0.1);
+    // Each value counts up from 0 in 0.7 s at most.
+    app.Wait(0.7);
     EXPECT_EQ(valued(), 2);
-    EXPECT_TRUE(OfferedAfter(app, "stand", 0.75 + 0.5 + 0.25 - 0.1));
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.75 + 0.5 + 0.25 - 0.7));
   });
 }
 
@@ -1512,6 +1513,26 @@ TEST(Spanish21SceneController, AWonInsuranceGoesHomeThreeQuartersOfASecondAfterI
       return ChipsOn("insuranceSpot") < most;
     });
     EXPECT_NEAR(leaves, 0.5 + 0.75 - 8 / 40.0, 0.05);
+  });
+}
+
+// A hand's value counts on to its new point from the point before, in steps of 0.4 every 0.05 s:
+// from 12 to 17 the count passes 17 at its thirteenth step, 0.55 s after the first.
+TEST(Spanish21SceneController, AHandsValueCountsOnToItsNewPoint) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const Text label = BaseGameScene::Instance->Find<Text>("userHand");
+    app.Cards(Ids("2s Td 5s 7d 5h"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    EXPECT_EQ(label.GetText(), "12");
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return label.GetText() != "12"; });
+    std::set<std::string> seen{label.GetText()};
+    const double counted = SecondsUntil(app, [&] {
+      seen.insert(label.GetText());
+      return label.GetText() == "17";
+    });
+    EXPECT_NEAR(counted, 0.55, 0.05);
+    EXPECT_TRUE(seen.contains("14") && seen.contains("16")) << seen.size();
   });
 }
 
