@@ -1536,6 +1536,20 @@ TEST(Spanish21SceneController, AHandsValueCountsOnToItsNewPoint) {
   });
 }
 
+// A bonus's banner fades out over half a second once its hand has been paid.
+TEST(Spanish21SceneController, ABonusBannerFadesOut) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const Node caption = BaseGameScene::Instance->Find("winCaption");
+    app.Cards(Ids("9s 7d 2s 3c 4d 5d 7c Kh"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Play({"hit", "hit"});
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return app.Shows("5 cards 21") && caption.Alpha() >= 1; });
+    SecondsUntil(app, [&] { return caption.Alpha() < 1; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !caption.IsShown(); }), 0.5, 0.05);
+  });
+}
+
 }  // namespace
 
 }  // namespace quenby
