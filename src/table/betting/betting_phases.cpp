@@ -23,6 +23,17 @@ void BettingPhases::Open() {
   Restart();
 }
 
+void BettingPhases::OpenAfter(double pause) {
+  _plan = _table.GetBettingPlan();
+  const std::optional<size_t> first = EnabledFrom(ANTE);
+  if (pause <= 0 || first != ANTE) return Restart();
+  _cleared.reset();
+  Lay({});
+  _phase = ANTE;
+  Become(State::Entering, {});
+  After(pause * _table.GetGameSpeed(), [this] { Restart(); });
+}
+
 void BettingPhases::OpenWithRebet() {
   _plan = _table.GetBettingPlan();
   _rebetting = false;

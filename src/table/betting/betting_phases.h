@@ -44,6 +44,9 @@ class BettingPhases : public Owner {
   BettingPhases(Table& table, ButtonGroup& buttons) : _table(table), _buttons(buttons) {}
 
   void Open();
+  // Opens for the ante, its buttons coming after a pause of this many seconds at normal speed. A
+  // chip tapped meanwhile is laid and brings them at once.
+  void OpenAfter(double pause);
   // Opens, and after a pause rebets.
   void OpenWithRebet();
   // Rebets at once, or opens for the ante when the last bets can't be laid again.

@@ -341,6 +341,7 @@ void SpotTableScene::CloseRound(RoundEnd how) {
   if (!how.keepsPayRows) _payoutPanel.ResetHightLight();
   if (!EndRound(how.showAds, true, how.logsRoundTime)) return;
   if (how.autoRebet && Settings().AutoRebet()) return _betting.OpenWithRebet();
+  if (how.entryPause > 0) return _betting.OpenAfter(how.entryPause);
   OpenBetting();
 }
 

@@ -56,8 +56,9 @@ void BaseMiscController::CountTextWin(std::string_view prefix, Decimal money, bo
       [=] { write(Utility::ConvertToKMExact(money)); });
 }
 
-void BaseMiscController::HideTextWin() {
-  _fadeOuts.win > 0 ? Hide(_winText, _fadeOuts.win) : Vanish(_winText);
+void BaseMiscController::HideTextWin(std::optional<double> fade) {
+  const double time = fade.value_or(_fadeOuts.win);
+  time > 0 ? Hide(_winText, time) : Vanish(_winText);
 }
 
 void BaseMiscController::ShowPushObject(std::string_view text, bool autoDismiss, double fade) {

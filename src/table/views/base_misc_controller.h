@@ -43,7 +43,7 @@ class BaseMiscController : public BaseUiController {
   };
   void SetFadeOuts(FadeOuts fadeOuts) { _fadeOuts = fadeOuts; }
 
-  void HideTextWin();
+  void HideTextWin(std::optional<double> fade = {});
   void ShowNoWinObject(std::string_view text, double fade = TIME_FADE) {
     Show(_loseText, text, 0, fade);
   }

@@ -198,8 +198,9 @@ Sequence CaribbeanBlackjackClient::AskInsurrance() {
   }
   co_await AnimDealerCheck(answer.isDealerHaveBlackjack, true);
   if (!answer.isBetInsurrance) co_return;
+  // Its winnings join it, and 0.75 s later it all goes home.
   if (answer.isDealerHaveBlackjack) {
-    co_await PayWins(insurance);
+    Chips().AddChipWin(Insurrance, GetRound()[Insurrance].Net());
     co_await Beat(0.75);
   }
   Collect(insurance);

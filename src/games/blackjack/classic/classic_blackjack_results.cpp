@@ -68,7 +68,9 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   for (const Decimal winMoney : round.winMoney) net += winMoney;
   co_await ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
   PayWins(HandSpots(), false);
-  co_await Beat(_style.resultShown);
+  // A blackjack found under an ace ends the round on the insurance look, and its loss stands 2 s.
+  const bool endsOnInsurance = _insurrance && _insurrance->isDealerHaveBlackjack;
+  co_await Beat(endsOnInsurance ? 2 : _style.resultShown);
   // Each hand goes home on its own, and only a hand that won rings.
   for (const BlackjackPot pot : pots) Collect({SpotsOf(pot).bet, SpotsOf(pot).doubles});
   co_await CleanUpAndShowUIAfterGame();

@@ -67,6 +67,7 @@ void ClassicBlackjackScene::SetPileMoves(BaseChipController::PileMoves moves) {
 }
 
 Sequence ClassicBlackjackScene::AnimStartGame(BlackjackDealCardResponse deal) {
+  _insurrance.reset();
   _cardController.AnimStartGame(deal.listUserCard, deal.listDealerCard);
   co_await AnimOpening(deal);
   if (deal.userHandRank.isBlackjack) {

@@ -3,13 +3,31 @@
 #include <string>
 
 namespace quenby {
+namespace {
 
-void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameType) {
+constexpr int BEST_TOTAL = 21;
+
+}  // namespace
+
+void BlackjackBetInfoPanel::Show(const BlackjackHandRank& rank, GameType gameType, bool isCounted) {
   GetNode().SetAlpha(1);
-  ShowBlackjackRank(rank, true, gameType);
+  _point.SetCurrent(_shownPoint);
+  ShowBlackjackRank(rank, isCounted, gameType);
+  if (rank.isBlackjack || rank.point > BEST_TOTAL) return;
+  _point.SetText(std::to_string(_shownPoint));
+  _point.UpdateMoneyValue(rank.point);
+  _shownPoint = rank.point;
+}
+
+// A mark takes the point's place, and a count on its way stops.
+void BlackjackBetInfoPanel::ShowCustom(std::string_view customRank, double lifeTime) {
+  _point.SetCurrent(_shownPoint);
+  HandRankItem::ShowCustom(customRank, lifeTime);
 }
 
 void BlackjackBetInfoPanel::Hide() {
+  _shownPoint = 0;
+  _point.SetCurrent(0);
   FadeOut();
 }
 

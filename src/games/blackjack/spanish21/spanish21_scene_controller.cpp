@@ -152,7 +152,7 @@ BettingPlan Spanish21SceneController::GetBettingPlan() const {
                   .storesLastBet = false}},
       .dealDelay = 0.15,
       .rebetDelay = 0,
-      .autoRebetDelay = 0.5,
+      .autoRebetDelay = ENTRY_PAUSE + 0.5,
       .fixedSkipPause = 0.2,
       .dealReadsLastListed = true,
       .cancelsLaidSideBet = true,
@@ -450,8 +450,10 @@ Sequence Spanish21SceneController::AnimInsurrance(BlackjackInsurranceResponse re
   if (response.isBetInsurrance) co_await Beat(0.5);
   co_await AnimDealerPeek(response.isDealerHaveBlackjack, true);
   if (response.isBetInsurrance) {
+    // Its winnings join it, and 0.75 s later it all goes home.
     if (response.isDealerHaveBlackjack) {
-      co_await PayWins(insurance);
+      const SpotId spot = Spanish21Spot::Insurrance;
+      Chips().AddChipWin(spot, GetRound()[spot].Net());
       co_await Beat(0.75);
     }
     Collect(insurance);
@@ -694,7 +696,7 @@ void Spanish21SceneController::OnDeckShuffle() {
 // counted once, from the round's result. A bust's cards are coloured as out of play.
 void Spanish21SceneController::ShowUserRank(int pot) {
   const BlackjackHandRank rank = _server.RankOf(pot);
-  _potRank[pot].ShowBlackjackRank(rank, false, GameType::SPANISH21);
+  _potRank[pot].Show(rank, GameType::SPANISH21, false);
   _cardController.ShowIfBusted(pot, rank);
 }
 

@@ -18,6 +18,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   explicit Spanish21SceneController(Node node);
 
  private:
+  // From the table cleared to the ante's buttons, and on to an automatic rebet.
+  static constexpr double ENTRY_PAUSE = 0.25;
+
   BettingPlan GetBettingPlan() const override;
   void ApplyOptions() override;
   // Another number of decks or shuffle waits for the end of the hand, and the rest with it.

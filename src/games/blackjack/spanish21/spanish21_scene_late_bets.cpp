@@ -141,12 +141,13 @@ Sequence Spanish21SceneController::FinishLateBet() {
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
       for (const int pot : _server.GetListPlayingPot()) ShowUserRank(pot);
     }
-    co_await Beat(AFTER_LATE_BET);
-    // Blackjack Switch asks before its hands' values have stood their while and the dealer looks.
+    // Blackjack Switch asks before its hands' values have stood their while and the dealer looks,
+    // which keeps a late second tap off its buttons.
     if (_server.GetVariant() == BlackjackVariant::BlackjackSwitch) {
       co_await Beat(0.75);
       co_await AnimOpeningLook();
     } else {
+      co_await Beat(AFTER_LATE_BET);
       Proceed();
     }
     co_return;

@@ -37,6 +37,8 @@ constexpr double PUSH_SHOWN = 1.5;
 // The dealer's push comes and goes slowly, on the no-win banner.
 constexpr double PUSH_FADE = 2;
 constexpr double BONUS_SHOWN = 1.18;
+// A bonus's banner fades out as it goes.
+constexpr double BONUS_FADE = 0.5;
 // A suited natural's words stand this long, and the hand is paid this long after they come.
 constexpr double SUITED_SHOWN = 2;
 constexpr double SUITED_PAUSE = 1;
@@ -100,7 +102,9 @@ Sequence Spanish21SceneController::AnimEndGame() {
     co_await Beat(0.5);
     if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
     co_await Beat(1.05);
-    if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) _miscController.HideTextWin();
+    if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) {
+      _miscController.HideTextWin(BONUS_FADE);
+    }
   }
   if (result.isDealerPush22 || result.isDealerPush16) _miscController.HideNoWinObject(PUSH_FADE);
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
@@ -360,7 +364,8 @@ Sequence Spanish21SceneController::CleanUp() {
   _dealerMessageLine.Dissmiss();
   _server.ShuffleIfDue();
   ShowShoe();
-  CloseRound();
+  // The bets open at once, and their buttons come a moment later.
+  CloseRound({.entryPause = ENTRY_PAUSE});
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }

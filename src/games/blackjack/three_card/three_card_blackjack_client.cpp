@@ -1,5 +1,7 @@
 #include "games/blackjack/three_card/three_card_blackjack_client.h"
 
+#include <algorithm>
+
 #include "app/wallet/user_controller.h"
 #include "stats/stat_controller.h"
 
@@ -12,12 +14,16 @@ using enum ThreeCardBlackjackBettingPhase;
 // Beside SpotTableScene::Play, which hides the plain name in the table's own functions.
 constexpr ThreeCardBlackjackBettingPhase PLAY = Play;
 const Spots MAIN_BETS{Ante, PLAY};
+constexpr double CHIP_MOVE = 0.3;
+constexpr double HALF_A_CHIP_MOVE = CHIP_MOVE / 2;
+// The won Ace Plus's stacks of its stake, the one at the spot among them.
+constexpr int64_t ACE_PLUS_WIN_STACKS = 10;
 
-// The kind was named on the hand's label: a win goes straight to its chips. A loss's words fade in
-// over 0.75 s and go at once when its chips have gone.
+// The kind was named on the hand's label: a win goes straight to its chips, laid before the
+// reveal. A loss's words fade in over 0.75 s and go at once when its chips have gone.
 // clang-format off
 const RevealScript ACE_PLUS_REVEAL{
-    .won = {{PayBeside, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1}},
+    .won = {{Pause, 1}, {FloatAmount, 1}, {ShowWinPanel}, {Sweep, 3}, {ShowBalance, 1}},
     .lost = {{ShowText, 0, {}, {}, 0.75}, {Sweep, 1}, {ClearText}}};
 // clang-format on
 
@@ -74,9 +80,25 @@ Sequence ThreeCardBlackjackClient::AnimAcePlus(ThreeCardBlackjackHandRank userHa
   _payoutTable.ShowHightLight(kind);
   co_await Beat(2);
   _userHandRankItem.Dissmiss();
+  co_await LayAcePlusWin();
   const SideBetReveal reveal{AcePlus, "", "No Aces"};
   // The cards keep their Ace Plus marks until each takes its mark for the hand.
   co_await RevealSideBet(reveal, ACE_PLUS_REVEAL);
+}
+
+// A stack of the stake at the spot, and a chip's flight later one more for each further time the
+// bet pays, 0.2 s apart, as far as there is room.
+Sequence ThreeCardBlackjackClient::LayAcePlusWin() {
+  const Round::Bet bet = GetRound()[AcePlus];
+  if (bet.Net() <= 0 || bet.stake <= 0) co_return;
+  Chips().AddChipWin(AcePlus, bet.stake);
+  co_await Beat(CHIP_MOVE);
+  const int64_t more =
+      std::min(((bet.Net() - bet.stake) / bet.stake).ToInt64(), ACE_PLUS_WIN_STACKS - 1);
+  for (int64_t stack = 0; stack < more; ++stack) {
+    Chips().AddChipWin(AcePlus, bet.stake);
+    co_await Beat(0.2);
+  }
 }
 
 void ThreeCardBlackjackClient::OfferDecision() {
@@ -139,7 +161,13 @@ Sequence ThreeCardBlackjackClient::AnimShowdown(ThreeCardBlackjackShowdown showd
     Collect(MAIN_BETS);
     co_await Beat(0.3 + 0.3);
   } else {
-    co_await PayWins(MAIN_BETS);
+    // Each won bet is paid at its spot, half a chip's flight after the one before.
+    for (const SpotId spot : MAIN_BETS) {
+      const Decimal winMoney = GetRound()[spot].Net();
+      if (winMoney <= 0) continue;
+      Chips().AddChipWin(spot, winMoney);
+      co_await Beat(HALF_A_CHIP_MOVE);
+    }
   }
   co_await Wait((isAnteWon ? 0.285 : 0) + (isPlayWon ? 0.57 : 0));
   co_await ShowBanner(OutcomeOf(showdown.result), Returned(MAIN_BETS));

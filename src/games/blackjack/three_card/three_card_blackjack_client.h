@@ -23,6 +23,7 @@ class ThreeCardBlackjackClient : public SpotTableScene, private ThreeCardBlackja
   Sequence AnimEndGame(ThreeCardBlackjackShowdown showdown) override;
 
   Sequence AnimAcePlus(ThreeCardBlackjackHandRank userHand);
+  Sequence LayAcePlusWin();
   // A natural is played at once, when the bankroll covers the raise.
   void OfferDecision();
   void OnClickFold();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -550,5 +551,31 @@ TEST(CaribbeanBlackjackClient, ThePokerWinIsSweptASecondAndAFifthAfterItsLastPil
   });
 }
 
+// Insured against a blackjack, the insurance is paid half a second after the dealer's word and goes
+// home with its winnings 0.75 s later.
+TEST(CaribbeanBlackjackClient, AWonInsuranceGoesHomeThreeQuartersOfASecondAfterItsPay) {
+  RunApp({.table = "CaribbeanBlackjack"}, [](lab::Driver& app) {
+    const auto onSpot = [] {
+      const Vec2 place = Scenes::Root().Find("insuranceSpot").WorldPosition();
+      const std::vector<Node> chips = Scenes::Root().Find("chipLayer").Children();
+      return std::ranges::count_if(chips, [&](const Node& chip) {
+        const Vec2 off = chip.WorldPosition() - place;
+        return chip.IsShown() && std::abs(off.x) < 40 && std::abs(off.y) < 40;
+      });
+    };
+    app.SetBankroll(1000);
+    app.Cards(Ids("As Ts 5c 6d 8h 9c"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("insure");
+    // The word is typed at 40 letters a second.
+    SecondsUntil(app, [&] { return app.Shows("Blacjack"); });
+    long most = 0;
+    const double leaves = SecondsUntil(app, [&] {
+      most = std::max(most, onSpot());
+      return onSpot() < most;
+    });
+    EXPECT_NEAR(leaves, 0.5 + 0.75 - 8 / 40.0, 0.05);
+  });
+}
 }  // namespace
 }  // namespace quenby

@@ -156,6 +156,22 @@ TEST(LuckyLady, AsksForInsuranceBeforeItShowsTwoQueensOfHearts) {
   });
 }
 
+// A blackjack under an ace, insured or not, ends the round on the look: its loss stands 2 s before
+// the table is cleared, where a hand played out stands 3 s.
+TEST(LuckyLady, ALossOnTheInsuranceLookStandsTwoSeconds) {
+  for (const char* answer : {"insure", "decline"}) {
+    SCOPED_TRACE(answer);
+    AtTable([&](lab::Driver& app) {
+      app.Cards(Ids("Ks 9h Ad Kc"));
+      app.Play({"chip3", "ok", "noBet"});
+      app.Tap(answer);
+      SecondsUntil(app, [&] { return app.Shows("You lose"); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return !testing::Value(app.Texts(), Contains("19")); }),
+                  2, 0.05);
+    });
+  }
+}
+
 TEST(LuckyLady, RebetLaysTheAnteAsDealtAndTheLastLuckyLadyBet) {
   AtTable([](lab::Driver& app) {
     app.Cards(Ids("6s 5h 9d 9c  6s 5h 9d 9c Th  6s 5h 9d 9c"));

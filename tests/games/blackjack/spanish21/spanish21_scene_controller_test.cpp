@@ -10,6 +10,7 @@
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/store.h"
 #include "engine/ui/scenes.h"
 #include "games/blackjack/shared/out_of_play_cards.h"
 #include "lab/screen.h"
@@ -17,6 +18,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/scene/base_game_scene.h"
+#include "table/settings/shared_options.h"
 
 namespace quenby {
 namespace {
@@ -85,9 +87,10 @@ TEST(Spanish21SceneController, BlackjackSwitchLightsTheFirstHandBeforeItsButtons
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
     EXPECT_EQ(valued(), 0);
     app.Tap("nobust");
-    app.Wait(0.1);
+    // Each value counts up from 0 in 0.7 s at most.
+    app.Wait(0.7);
     EXPECT_EQ(valued(), 2);
-    EXPECT_TRUE(OfferedAfter(app, "stand", 0.4 + 0.75 + 0.5 + 0.25 - 0.1));
+    EXPECT_TRUE(OfferedAfter(app, "stand", 0.75 + 0.5 + 0.25 - 0.7));
   });
 }
 
@@ -98,9 +101,9 @@ TEST(Spanish21SceneController, BlackjackSwitchEndsOnTwo21sAsOnANatural) {
     const char* cards;
     const char* first;
     double due;
-  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.4 + 0.75 + 0.65 + 0.5},
+  } cases[] = {{"9s 8s As Ks Kd Ah", "Win", 0.75 + 0.65 + 0.5},
                // Typed on the dealer's line at 40 letters a second.
-               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.4 + 0.75 + 0.65 + 22 / 40.0}};
+               {"Ts 8s As Ks Kd Ah", "Checking for blackjack", 0.75 + 0.65 + 22 / 40.0}};
   for (const auto& round : cases) {
     AtTable(BlackjackVariant::BlackjackSwitch, [&](lab::Driver& app) {
       app.Cards(Ids(round.cards));
@@ -1471,6 +1474,79 @@ TEST(Spanish21SceneController, TheDeckShuffledNoticeFadesOutOnItsOwnTime) {
     EXPECT_GT(notice.Get("opacity").AsDouble(), 0);
     app.Wait(0.5 * speed);
     EXPECT_EQ(notice.Get("opacity").AsDouble(), 0);
+  });
+}
+
+// Once the cards have gone the ante's buttons come a quarter of a second later; with the automatic
+// rebet on, the same bets are dealt half a second after that.
+TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
+  for (const bool rebets : {false, true}) {
+    SCOPED_TRACE(rebets);
+    AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+      Store::GetInstance().SetInt(SharedOptions::AutoRebet().key, rebets);
+      app.Cards(Ids("Ts 9s 7d Td  Ts 9s 7d Td"));
+      app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+      app.Tap("stand");
+      SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+      if (rebets) {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75, 0.03);
+      } else {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25, 0.03);
+      }
+    });
+  }
+}
+
+// Insured against a blackjack, the insurance is paid half a second after the dealer's word and goes
+// home with its winnings 0.75 s later.
+TEST(Spanish21SceneController, AWonInsuranceGoesHomeThreeQuartersOfASecondAfterItsPay) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    app.Cards(Ids("As Ks 9s 8s"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet"});
+    app.WaitFor([&] { return app.CanTap("insure"); });
+    app.Tap("insure");
+    // The word is typed at 40 letters a second.
+    SecondsUntil(app, [&] { return app.Shows("Blacjack"); });
+    long most = 0;
+    const double leaves = SecondsUntil(app, [&] {
+      most = std::max(most, ChipsOn("insuranceSpot"));
+      return ChipsOn("insuranceSpot") < most;
+    });
+    EXPECT_NEAR(leaves, 0.5 + 0.75 - 8 / 40.0, 0.05);
+  });
+}
+
+// A hand's value counts on to its new point from the point before, in steps of 0.4 every 0.05 s:
+// from 12 to 17 the count passes 17 at its thirteenth step, 0.55 s after the first.
+TEST(Spanish21SceneController, AHandsValueCountsOnToItsNewPoint) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const Text label = BaseGameScene::Instance->Find<Text>("userHand");
+    app.Cards(Ids("2s Td 5s 7d 5h"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    EXPECT_EQ(label.GetText(), "12");
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return label.GetText() != "12"; });
+    std::set<std::string> seen{label.GetText()};
+    const double counted = SecondsUntil(app, [&] {
+      seen.insert(label.GetText());
+      return label.GetText() == "17";
+    });
+    EXPECT_NEAR(counted, 0.55, 0.05);
+    EXPECT_TRUE(seen.contains("14") && seen.contains("16")) << seen.size();
+  });
+}
+
+// A bonus's banner fades out over half a second once its hand has been paid.
+TEST(Spanish21SceneController, ABonusBannerFadesOut) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const Node caption = BaseGameScene::Instance->Find("winCaption");
+    app.Cards(Ids("9s 7d 2s 3c 4d 5d 7c Kh"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Play({"hit", "hit"});
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return app.Shows("5 cards 21") && caption.Alpha() >= 1; });
+    SecondsUntil(app, [&] { return caption.Alpha() < 1; });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !caption.IsShown(); }), 0.5, 0.05);
   });
 }
 

@@ -237,6 +237,37 @@ TEST(ThreeCardBlackjackClient, ADealerWhoDoesNotQualifyShowsTheWordsAndNoValue) 
   });
 }
 
+// An ace, a ten and a five pay Ace Plus three times over, laid as three stacks of the bet, where
+// one pile of the winnings would come at once. The second stack follows the first a chip's flight
+// later, the third 0.2 s after that.
+TEST(ThreeCardBlackjackClient, LaysAnAcePlusWinAStackOfTheBetForEachTimeItPays) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("As Tc 5d  Th 7h 5s"));
+    app.Play({"chip3", "ok", "enterBet", "chip1"});
+    app.Tap("deal");
+    SecondsUntil(app, [&] { return app.Shows("ATx"); });
+    int step = 0;
+    const std::vector<double> paid = ChipsAppearing(app, [&] { return ++step > 250; });
+    ASSERT_EQ(paid.size(), 3u);
+    EXPECT_NEAR(paid[1] - paid[0], 0.3, 0.03);
+    EXPECT_NEAR(paid[2] - paid[1], 0.2, 0.03);
+  });
+}
+
+// A hand that beats a qualified dealer is paid on the ante and then on the play, each half a chip's
+// flight (0.15 s) after the one before, and the banner follows 0.285 + 0.57 s later.
+TEST(ThreeCardBlackjackClient, PaysTheAnteAndThePlayHalfAChipsFlightApart) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(Ids("Kc Qc 5d  Th 7h 5s"));
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Tap("play");
+    SecondsUntil(app, [&] { return testing::Value(app.Texts(), testing::Contains("17")); });
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("You win"); }),
+                1.3 + 2 * 0.15 + 0.285 + 0.57, 0.05);
+  });
+}
+
 // The ace lit for Ace Plus goes straight on to its mark for the hand: no card is cleared first, so
 // its frame never fades out on the way, and the five, dimmed for Ace Plus and out of the hand's
 // 20, stays dimmed throughout.
