@@ -836,6 +836,40 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
+// Every card at Stud turns over in the table's show time, 0.29 s: the human's as it lands, a
+// computer's second card at the choice, and a computer's hole card at the showdown.
+TEST(PokerTables, StudsCardsTurnInTheShowTime) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, 2);
+    MyPlayerDataSaver::SetLong(PlayerPrefKey::Stud5Stake, 1);
+    app.SetBankroll(5000);
+    app.Open("Stud5");
+    app.Settle();
+    // Each seat's five cards come off the deck together, the human's first.
+    const CardIds ids = Ids("2c 7d 9h 4s 3c  Ah As Ad Ac Qh");
+    app.Cards(ids);
+    const auto turning = [](int id) {
+      const std::vector<const CardView*> shown = CardsOnScreen();
+      const auto card = std::ranges::find(shown, id, &CardView::ID);
+      return card != shown.end() && (*card)->IsTurning();
+    };
+    // From the frame a card starts to turn to the frame it lies flat.
+    const auto turnTime = [&](int id) {
+      SecondsUntil(app, [&] { return turning(id); });
+      return SecondsUntil(app, [&] { return !turning(id); });
+    };
+    app.Tap("deal");
+    EXPECT_NEAR(turnTime(ids[0]), 0.29, 0.03) << "the human's card as it lands";
+    SecondsUntil(app, [&] { return app.CanTap("showCard0"); });
+    app.Tap("showCard0");
+    EXPECT_NEAR(turnTime(ids[6]), 0.29, 0.03) << "the computer's shown card";
+    for (int i = 0; i < 5000 && !turning(ids[5]); ++i) CheckOrCallForAFrame(app);
+    ASSERT_TRUE(turning(ids[5])) << "no showdown";
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !turning(ids[5]); }), 0.29, 0.03)
+        << "the computer's hole card at the showdown";
+  });
+}
+
 // A hand run out with nobody left to bet deals its streets a card a tenth of a second, and each
 // next street at the engine's first look after the last card, the engine looking every 0.2 s:
 // three hands' cards take 0.3 s, so each street comes 0.4 s after the one before.
