@@ -1948,6 +1948,36 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
   }
 }
 
+// Winnings of thirteen chips leave the pot over a second: at Omaha each chip sets off as the count
+// reaches it, a thirteenth of a second after the one before; where the share's pile grows, the
+// piles change at most every tenth of a second of real time.
+TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
+  for (const bool fly : {true, false}) {
+    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
+    RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+      Stud5PotController pot(node, [](int) { return Node(); });
+      pot.SetChipsFlyToShare(fly);
+      pot.UpdateMoney(1000, false);
+      // Four hundreds, three twenty-fives, two tens and four ones.
+      pot.MoveMoneyFromPotToSeat(499, 1);
+      int changes = 0;
+      Decimal shown = pot.Shown();
+      for (int step = 0; step < 70; ++step) {
+        app.Wait(1.0 / 60);
+        if (pot.Shown() != shown) ++changes;
+        shown = pot.Shown();
+      }
+      EXPECT_EQ(shown, 501);
+      if (fly) {
+        EXPECT_EQ(changes, 13);
+      } else {
+        EXPECT_LE(changes, 11);
+      }
+    });
+  }
+}
+
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
   struct Case {
     int least;
