@@ -836,6 +836,17 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
+// The card-choice panel stands whole from its first frame, with no fade.
+TEST(PokerTables, StudsCardChoiceAppearsAtOnce) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    const Node panel = BaseGameScene::Instance->GetNode().Find("chooseCardPanel");
+    app.Tap("deal");
+    SecondsUntil(app, [&] { return panel.IsActive(); });
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_DOUBLE_EQ(panel.Alpha(), 1);
+  });
+}
+
 // Every card at Stud turns over in the table's show time, 0.29 s: the human's as it lands, a
 // computer's second card at the choice, and a computer's hole card at the showdown.
 TEST(PokerTables, StudsCardsTurnInTheShowTime) {
