@@ -2713,5 +2713,36 @@ TEST(PokerTables, TheRaiseStepIsAShareOfTheWholeBankroll) {
   });
 }
 
+// At Hold'em and Stud the panel sets its amount while it still has the last opening's range, and
+// only then its new top and least: an amount below the last least stands at the last least, where
+// the new range reaches it. Omaha sets its range first.
+TEST(PokerTables, TheRaiseAmountIsHeldInTheLastRangeBeforeTheNewOne) {
+  RunOnStage("PokerRaisePanel {}", [](lab::Driver&, Node stage) {
+    const struct {
+      int lastLeast;
+      int least;
+      int most;
+      int start;
+    } cases[] = {
+        {0, 0, 5000, 10},       // the first opening, a bet: the stake
+        {40, 0, 5000, 40},      // a bet after a raise of 40
+        {40, 25, 5000, 40},     // a smaller raise after it
+        {40, 100, 5000, 100},   // a larger one
+        {300, 0, 200, 200},     // the last least lies above all he has
+        {40, 4000, 5000, 4000}  // past the last top
+    };
+    for (const auto& c : cases) {
+      PokerRaisePanel panel(stage);
+      if (c.lastLeast > 0) panel.Show(c.lastLeast, 300, 150, 10, 5000, {});
+      panel.Show(c.least, c.most, 150, 10, c.most, {});
+      EXPECT_EQ(panel.GetCurrentRaiseValue(), c.start) << c.lastLeast << " then " << c.least;
+      panel.Show(c.least, c.most, 150, 10, c.most, {.roundedStart = true, .stepInTens = true});
+      EXPECT_EQ(panel.GetCurrentRaiseValue(),
+                PokerRaisePanel::StartingValue(panel.Minimum(), panel.Maximum(), true))
+          << "Omaha, " << c.least;
+    }
+  });
+}
+
 }  // namespace
 }  // namespace quenby
