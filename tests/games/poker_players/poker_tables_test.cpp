@@ -836,14 +836,20 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
   }
 }
 
-// The card-choice panel stands whole from its first frame, with no fade.
-TEST(PokerTables, StudsCardChoiceAppearsAtOnce) {
+// The card-choice panel stands whole from its first frame, with no fade, and its bar runs down
+// evenly.
+TEST(PokerTables, StudsCardChoiceAppearsAtOnceAndItsBarRunsEvenly) {
   AtTable("Stud5", 5000, [](lab::Driver& app) {
     const Node panel = BaseGameScene::Instance->GetNode().Find("chooseCardPanel");
     app.Tap("deal");
     SecondsUntil(app, [&] { return panel.IsActive(); });
     ASSERT_TRUE(panel.IsActive());
     EXPECT_DOUBLE_EQ(panel.Alpha(), 1);
+    // Its bar shows the time left, at an even pace: half of it halfway through.
+    const Node bar = panel.Find("choiceTime");
+    const double full = bar.Size().x;
+    app.Wait(6.5 / 2);
+    EXPECT_NEAR(bar.Size().x / full, 0.5, 0.03);
   });
 }
 
