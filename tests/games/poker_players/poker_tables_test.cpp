@@ -1965,9 +1965,9 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
   }
 }
 
-// Winnings of thirteen chips leave the pot over a second: at Omaha each chip sets off as the count
-// reaches it, a thirteenth of a second after the one before; where the share's pile grows, the
-// piles change at most every tenth of a second of real time.
+// Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each
+// chip sets off as the count reaches it, a thirteenth of a second after the one before; where the
+// share's pile grows, the piles change at most every tenth of a second of real time.
 TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
   for (const bool fly : {true, false}) {
     SCOPED_TRACE(fly ? "chips fly" : "the share grows");
@@ -1980,12 +1980,21 @@ TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
       pot.MoveMoneyFromPotToSeat(499, 1);
       int changes = 0;
       Decimal shown = pot.Shown();
+      Decimal halfway;
       for (int step = 0; step < 70; ++step) {
         app.Wait(1.0 / 60);
         if (pot.Shown() != shown) ++changes;
         shown = pot.Shown();
+        if (step == 29) halfway = shown;
       }
       EXPECT_EQ(shown, 501);
+      // The count runs evenly: halfway through, six of the thirteen have left (two tens, three
+      // twenty-fives and a hundred), or, a few at a time, five.
+      if (fly) {
+        EXPECT_EQ(halfway, 805);
+      } else {
+        EXPECT_TRUE(halfway == 805 || halfway == 905) << halfway.ToString();
+      }
       if (fly) {
         EXPECT_EQ(changes, 13);
       } else {

@@ -204,7 +204,8 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     }
     _chipInPotController.UpdateChipInPot(before - moved, false);
   };
-  co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp);
+  co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp)
+      .SetEase(Ease::Linear);
   for (const Node& node : *flying) node.Destroy();
   flying->clear();
   UpdateMoney(before - money, false);
