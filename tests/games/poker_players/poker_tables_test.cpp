@@ -299,7 +299,8 @@ void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string&
 }
 
 // The human's actions come up from clear at each of his turns, and at the hold'em tables so does
-// the restart button after his fold; the raise panel comes up at its own pace.
+// the restart button after his fold; the raise panel comes up at its own pace, and goes at once
+// with a cancel.
 TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
@@ -314,7 +315,11 @@ TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
       EXPECT_NEAR(comingUp(bar, "fold"), 0.2, 0.03) << table;
       app.Tap(app.CanTap("bet") ? "bet" : "raise");
       EXPECT_NEAR(comingUp(stage.Find("raisePanel"), "confirmBet"), 0.25, 0.03) << table;
-      app.Play({"cancelRaise"});
+      // A cancel takes the panel away at once, as the buttons come back.
+      app.Tap("cancelRaise");
+      app.Wait(1.0 / 60);
+      EXPECT_FALSE(stage.Find("raisePanel").IsActive()) << table;
+      app.Settle();
       if (std::string_view(table) == "Stud5") return;
       app.Tap("fold");
       EXPECT_NEAR(comingUp(bar, "restart"), 0.2, 0.03) << table;

@@ -108,6 +108,13 @@ void PokerRaisePanel::Dismiss() {
   if (_closed) _closed();
 }
 
+void PokerRaisePanel::Hide() {
+  if (!IsActive()) return;
+  _fade.Stop();
+  SetActive(false);
+  if (_closed) _closed();
+}
+
 void PokerRaisePanel::Write() {
   _amount.SetText(Utility::ConvertMoneyNormal(GetCurrentRaiseValue()));
 }
@@ -144,7 +151,8 @@ Choice PokerButtonBar::ChoiceFor(Stud5Action action) const {
 }
 
 void PokerButtonBar::ShowButton(Stud5Actions listAction) {
-  _raisePanel.Dismiss();
+  // The buttons laid out afresh take the panel away with them, a fade begun by a cancel too.
+  _raisePanel.Hide();
   std::vector<Choice> choices;
   for (const Stud5Action action : listAction) {
     if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
@@ -171,12 +179,12 @@ void PokerButtonBar::ShowConfirmRaise() {
 }
 
 void PokerButtonBar::ShowReStartGameButton() {
+  _raisePanel.Hide();
   ShowRestartAlone();
   _buttons.FadeIn(_showTime);
 }
 
 void PokerButtonBar::ShowRestartAlone() {
-  _raisePanel.Dismiss();
   _restartShown = true;
   _buttons.Show(SLOTS, {{"restart", "New hand", [this] {
                            _restartShown = false;
