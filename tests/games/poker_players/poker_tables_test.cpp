@@ -299,7 +299,8 @@ void PlayHeadsUpUntil(lab::Driver& app, const CardIds& cards, const std::string&
 }
 
 // The human's actions come up from clear at each of his turns, and at the hold'em tables so does
-// the restart button after his fold; the raise panel comes up at its own pace.
+// the restart button after his fold; the raise panel comes up at its own pace, and goes at once
+// with a cancel.
 TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
   for (const char* table : {HOLDEM, OMAHA, "Stud5"}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
@@ -314,7 +315,11 @@ TEST(PokerTables, TheHumansButtonsComeUpFromClear) {
       EXPECT_NEAR(comingUp(bar, "fold"), 0.2, 0.03) << table;
       app.Tap(app.CanTap("bet") ? "bet" : "raise");
       EXPECT_NEAR(comingUp(stage.Find("raisePanel"), "confirmBet"), 0.25, 0.03) << table;
-      app.Play({"cancelRaise"});
+      // A cancel takes the panel away at once, as the buttons come back.
+      app.Tap("cancelRaise");
+      app.Wait(1.0 / 60);
+      EXPECT_FALSE(stage.Find("raisePanel").IsActive()) << table;
+      app.Settle();
       if (std::string_view(table) == "Stud5") return;
       app.Tap("fold");
       EXPECT_NEAR(comingUp(bar, "restart"), 0.2, 0.03) << table;
@@ -834,6 +839,57 @@ TEST(PokerTables, StudWaitsForTheHumanToChooseTheCardHeShows) {
       EXPECT_TRUE(app.CanTap("fold")) << players << " players";
     });
   }
+}
+
+// The card-choice panel stands whole from its first frame, with no fade, and its bar runs down
+// evenly.
+TEST(PokerTables, StudsCardChoiceAppearsAtOnceAndItsBarRunsEvenly) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    const Node panel = BaseGameScene::Instance->GetNode().Find("chooseCardPanel");
+    app.Tap("deal");
+    SecondsUntil(app, [&] { return panel.IsActive(); });
+    ASSERT_TRUE(panel.IsActive());
+    EXPECT_DOUBLE_EQ(panel.Alpha(), 1);
+    // Its bar shows the time left, at an even pace: half of it halfway through.
+    const Node bar = panel.Find("choiceTime");
+    const double full = bar.Size().x;
+    app.Wait(6.5 / 2);
+    EXPECT_NEAR(bar.Size().x / full, 0.5, 0.03);
+  });
+}
+
+// Every card at Stud turns over in the table's show time, 0.29 s: the human's as it lands, a
+// computer's second card at the choice, and a computer's hole card at the showdown.
+TEST(PokerTables, StudsCardsTurnInTheShowTime) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    MyPlayerDataSaver::SetInt(PlayerPrefKey::Stud5PlayerCount, 2);
+    MyPlayerDataSaver::SetLong(PlayerPrefKey::Stud5Stake, 1);
+    app.SetBankroll(5000);
+    app.Open("Stud5");
+    app.Settle();
+    // Each seat's five cards come off the deck together, the human's first.
+    const CardIds ids = Ids("2c 7d 9h 4s 3c  Ah As Ad Ac Qh");
+    app.Cards(ids);
+    const auto turning = [](int id) {
+      const std::vector<const CardView*> shown = CardsOnScreen();
+      const auto card = std::ranges::find(shown, id, &CardView::ID);
+      return card != shown.end() && (*card)->IsTurning();
+    };
+    // From the frame a card starts to turn to the frame it lies flat.
+    const auto turnTime = [&](int id) {
+      SecondsUntil(app, [&] { return turning(id); });
+      return SecondsUntil(app, [&] { return !turning(id); });
+    };
+    app.Tap("deal");
+    EXPECT_NEAR(turnTime(ids[0]), 0.29, 0.03) << "the human's card as it lands";
+    SecondsUntil(app, [&] { return app.CanTap("showCard0"); });
+    app.Tap("showCard0");
+    EXPECT_NEAR(turnTime(ids[6]), 0.29, 0.03) << "the computer's shown card";
+    for (int i = 0; i < 5000 && !turning(ids[5]); ++i) CheckOrCallForAFrame(app);
+    ASSERT_TRUE(turning(ids[5])) << "no showdown";
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !turning(ids[5]); }), 0.29, 0.03)
+        << "the computer's hole card at the showdown";
+  });
 }
 
 // A hand run out with nobody left to bet deals its streets a card a tenth of a second, and each
@@ -1914,6 +1970,45 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
   }
 }
 
+// Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each
+// chip sets off as the count reaches it, a thirteenth of a second after the one before; where the
+// share's pile grows, the piles change at most every tenth of a second of real time.
+TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
+  for (const bool fly : {true, false}) {
+    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
+    RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
+      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
+      Stud5PotController pot(node, [](int) { return Node(); });
+      pot.SetChipsFlyToShare(fly);
+      pot.UpdateMoney(1000, false);
+      // Four hundreds, three twenty-fives, two tens and four ones.
+      pot.MoveMoneyFromPotToSeat(499, 1);
+      int changes = 0;
+      Decimal shown = pot.Shown();
+      Decimal halfway;
+      for (int step = 0; step < 70; ++step) {
+        app.Wait(1.0 / 60);
+        if (pot.Shown() != shown) ++changes;
+        shown = pot.Shown();
+        if (step == 29) halfway = shown;
+      }
+      EXPECT_EQ(shown, 501);
+      // The count runs evenly: halfway through, six of the thirteen have left (two tens, three
+      // twenty-fives and a hundred), or, a few at a time, five.
+      if (fly) {
+        EXPECT_EQ(halfway, 805);
+      } else {
+        EXPECT_TRUE(halfway == 805 || halfway == 905) << halfway.ToString();
+      }
+      if (fly) {
+        EXPECT_EQ(changes, 13);
+      } else {
+        EXPECT_LE(changes, 11);
+      }
+    });
+  }
+}
+
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
   struct Case {
     int least;
@@ -2635,6 +2730,37 @@ TEST(PokerTables, TheRaiseStepIsAShareOfTheWholeBankroll) {
     }
     panel.Show(0, Decimal::Parse("12345.5").value(), 150, 10, 12345, {.stepInTens = true});
     EXPECT_EQ(panel.Step(), 610);
+  });
+}
+
+// At Hold'em and Stud the panel sets its amount while it still has the last opening's range, and
+// only then its new top and least: an amount below the last least stands at the last least, where
+// the new range reaches it. Omaha sets its range first.
+TEST(PokerTables, TheRaiseAmountIsHeldInTheLastRangeBeforeTheNewOne) {
+  RunOnStage("PokerRaisePanel {}", [](lab::Driver&, Node stage) {
+    const struct {
+      int lastLeast;
+      int least;
+      int most;
+      int start;
+    } cases[] = {
+        {0, 0, 5000, 10},       // the first opening, a bet: the stake
+        {40, 0, 5000, 40},      // a bet after a raise of 40
+        {40, 25, 5000, 40},     // a smaller raise after it
+        {40, 100, 5000, 100},   // a larger one
+        {300, 0, 200, 200},     // the last least lies above all he has
+        {40, 4000, 5000, 4000}  // past the last top
+    };
+    for (const auto& c : cases) {
+      PokerRaisePanel panel(stage);
+      if (c.lastLeast > 0) panel.Show(c.lastLeast, 300, 150, 10, 5000, {});
+      panel.Show(c.least, c.most, 150, 10, c.most, {});
+      EXPECT_EQ(panel.GetCurrentRaiseValue(), c.start) << c.lastLeast << " then " << c.least;
+      panel.Show(c.least, c.most, 150, 10, c.most, {.roundedStart = true, .stepInTens = true});
+      EXPECT_EQ(panel.GetCurrentRaiseValue(),
+                PokerRaisePanel::StartingValue(panel.Minimum(), panel.Maximum(), true))
+          << "Omaha, " << c.least;
+    }
   });
 }
 

@@ -55,6 +55,8 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   GetNode().SetAlpha(0);
   _fade = Fade(GetNode(), 1, _showTime);
   _pot = potMoney;
+  const Decimal lastMin = _min;
+  const Decimal lastMax = _max;
   _max = maxBet.Floor();
   // Never a range that runs backwards: with less than the minimum, the most is all there is.
   _min = std::min(minBet > 0 ? minBet : stake, _max);
@@ -65,9 +67,18 @@ void PokerRaisePanel::Show(Decimal minBet, Decimal maxBet, Decimal potMoney, Dec
   } else {
     _step = steps.stepInTens ? Utility::GetStepValue(maxBet, steps.parts) : maxBet / steps.parts;
   }
+  Decimal start;
+  if (steps.roundedStart) {
+    start = StartingValue(_min, _max, true);
+  } else {
+    // The amount goes on the slider while it still has the last opening's range, which holds it;
+    // then the new top and the new least hold it in turn. A least below the last one starts the
+    // slider at the last one, where the new range reaches it.
+    start = std::min(std::clamp(minBet, lastMin, lastMax), _max);
+    start = std::max(start, _min).Truncate();
+  }
   _slider.SetRange(_min.ToDouble(), _max.ToDouble(), 1);
-  _slider.SetValue(
-      std::clamp(StartingValue(_min, _max, steps.roundedStart), _min, _max).ToDouble());
+  _slider.SetValue(std::clamp(start, _min, _max).ToDouble());
   _minus.SetActive(stepped);
   _plus.SetActive(stepped);
   for (int share = 0; share < POT_SHARES; ++share) {
@@ -94,6 +105,13 @@ void PokerRaisePanel::Dismiss() {
   if (!IsActive()) return;
   _fade.Stop();
   _fade = Fade(GetNode(), 0, _hideTime).Then([this] { SetActive(false); });
+  if (_closed) _closed();
+}
+
+void PokerRaisePanel::Hide() {
+  if (!IsActive()) return;
+  _fade.Stop();
+  SetActive(false);
   if (_closed) _closed();
 }
 
@@ -133,7 +151,8 @@ Choice PokerButtonBar::ChoiceFor(Stud5Action action) const {
 }
 
 void PokerButtonBar::ShowButton(Stud5Actions listAction) {
-  _raisePanel.Dismiss();
+  // The buttons laid out afresh take the panel away with them, a fade begun by a cancel too.
+  _raisePanel.Hide();
   std::vector<Choice> choices;
   for (const Stud5Action action : listAction) {
     if (Choice choice = ChoiceFor(action); !choice.name.empty()) choices.push_back(choice);
@@ -160,12 +179,12 @@ void PokerButtonBar::ShowConfirmRaise() {
 }
 
 void PokerButtonBar::ShowReStartGameButton() {
+  _raisePanel.Hide();
   ShowRestartAlone();
   _buttons.FadeIn(_showTime);
 }
 
 void PokerButtonBar::ShowRestartAlone() {
-  _raisePanel.Dismiss();
   _restartShown = true;
   _buttons.Show(SLOTS, {{"restart", "New hand", [this] {
                            _restartShown = false;

@@ -46,6 +46,8 @@ class PokerRaisePanel : public View {
   // The slider's amount, cut to a whole number.
   Decimal GetCurrentRaiseValue() const;
   void Dismiss();
+  // Gone at once, its fade cut short, as when the bar lays out its buttons afresh.
+  void Hide();
   // Heard each time the open panel is sent away, whatever sends it: a choice, a cancel or the
   // end of the turn.
   void OnClose(std::function<void()> closed) { _closed = std::move(closed); }

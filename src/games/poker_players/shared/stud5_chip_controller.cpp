@@ -169,7 +169,7 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   const Node labelNode = label;
   labelNode.SetAlpha(0);
   Fade(labelNode, 1, COUNT_UP_TIME);
-  // The winnings leave the pot chip by chip, in the order of its groups, a few at a time.
+  // The winnings leave the pot chip by chip, in the order of its groups.
   std::vector<Decimal> values;
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {
     values.insert(values.end(), group.begin(), group.end());
@@ -179,11 +179,14 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   const Node potPile = _chipInPotController.GetNode();
   const auto countUp = [this, chips, before, values, flying, potPile, sent = size_t{0}, last = -1.0,
                         fly = _chipsFlyToShare](double counted) mutable {
+    // Where the share's pile grows, the piles change a few chips at a time; flying, each chip
+    // sets off as the count reaches it.
     const double now = Clock::RealTime();
-    if (last >= 0 && now - last < COUNT_UP_STEP) return;
+    if (!fly && last >= 0 && now - last < COUNT_UP_STEP) return;
     last = now;
-    Decimal moved;
     const auto taken = std::min(values.size(), static_cast<size_t>(std::max(counted, 0.0)));
+    if (fly && taken == sent) return;
+    Decimal moved;
     for (size_t i = 0; i < taken; ++i) moved += values[i];
     SoundManager::GetInstance().PlayChipMove();
     if (!fly) chips->UpdateChipInPot(moved, false);
@@ -201,7 +204,8 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
     }
     _chipInPotController.UpdateChipInPot(before - moved, false);
   };
-  co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp);
+  co_await Animate(0, static_cast<double>(values.size()), COUNT_UP_TIME, countUp)
+      .SetEase(Ease::Linear);
   for (const Node& node : *flying) node.Destroy();
   flying->clear();
   UpdateMoney(before - money, false);

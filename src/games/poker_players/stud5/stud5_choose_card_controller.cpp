@@ -24,11 +24,10 @@ void Stud5ChooseCardController::Show(int firstCard, int secondCard, double durat
     _faces[i].SetPicture(CardsSpriteHolder::GetCardSprite(_cards[i], false));
   }
   SetActive(true);
-  GetNode().SetAlpha(0);
-  Fade(GetNode(), 1, 0.2);
   _countdown.Stop();
   _timeBar.SetSize({FULL_WIDTH, BAR_HEIGHT});
-  _countdown = Resize(_timeBar, {0, BAR_HEIGHT}, duration).Idle();
+  // The bar shows the time left at an even pace.
+  _countdown = Resize(_timeBar, {0, BAR_HEIGHT}, duration).SetEase(Ease::Linear).Idle();
 }
 
 void Stud5ChooseCardController::Dismiss() {

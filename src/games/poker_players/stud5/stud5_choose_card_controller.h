@@ -17,7 +17,9 @@ class Stud5ChooseCardController : public View {
   void Dismiss();
   // The bar stands still, as while a panel covers the table, and runs on over the time left.
   void HoldBar() { _countdown.Stop(); }
-  void RunBar(double left) { _countdown = Resize(_timeBar, {0, _timeBar.Size().y}, left).Idle(); }
+  void RunBar(double left) {
+    _countdown = Resize(_timeBar, {0, _timeBar.Size().y}, left).SetEase(Ease::Linear).Idle();
+  }
 
  private:
   void Choose(int index);

@@ -29,6 +29,8 @@ Stud5GameController::Stud5GameController(Node node)
   _cards.KeepFoldedCardsAtSeat();
   // They are swept into the tray beside the shoe.
   _cards.SweepIntoTray();
+  // Every card turns over in the table's show time, as it lands, as it is shown and as it folds.
+  _cards.FlipAtPace(0);
 }
 
 bool Stud5GameController::FitStake(bool afresh) {
