@@ -38,11 +38,15 @@ void ChipBetItem::OnClick() {
   // Only the picture gives way, so that a quick second tap still finds the whole button.
   if (GetNode().Get("givesWay").AsBool()) {
     const Node picture = Find("chipPicture");
-    Scale(picture, 0.6, 0.1).SetEase(Ease::Linear).Then([this, picture] {
-      Scale(picture, 1, 0.1).SetEase(Ease::Linear);
-    });
+    Scale(picture, 0.6, 0.1).SetEase(Ease::Linear).Then([this, picture] { Regrow(picture); });
   }
   Messenger::Broadcast(MessengerDefine::ChipBetClick, _itemBetAmount);
+}
+
+// It rests a frame at its smallest before it grows back.
+Sequence ChipBetItem::Regrow(Node picture) {
+  co_await NextFrame();
+  Scale(picture, 1, 0.1).SetEase(Ease::Linear);
 }
 
 void ChipBetItem::UpdateAvailabilityStatus(Decimal userMoney) {

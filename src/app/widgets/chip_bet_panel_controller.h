@@ -18,6 +18,7 @@ class ChipBetItem : public View {
 
  private:
   void OnClick();
+  Sequence Regrow(Node picture);
 
   Decimal _itemBetAmount;
 };

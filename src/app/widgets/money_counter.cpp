@@ -4,6 +4,7 @@ namespace quenby {
 
 void MoneyCounter::Run(Decimal target, Pace pace, std::string finalText) {
   if (!pace.joinsRunning) StopSequences();
+  ++_runs;
   _current = _target;
   _target = target;
   _pace = std::move(pace);
@@ -26,6 +27,12 @@ Sequence MoneyCounter::Count() {
     co_await Wait(_pace.interval);
   }
   _current = _target;
+  if (_pace.endsAFrameLater) {
+    // A count that began meanwhile writes its own ending.
+    const int runs = _runs;
+    co_await NextFrame();
+    if (runs != _runs) co_return;
+  }
   _label.SetText(_finalText);
 }
 

@@ -21,6 +21,8 @@ class MoneyCounter : public Owner {
     // A count already on its way runs on beside the new one, at the new step and to the new
     // target, so that both end there together.
     bool joinsRunning = false;
+    // The ending is written a frame after the last step's wait.
+    bool endsAFrameLater = false;
   };
 
   explicit MoneyCounter(Text label) : _label(std::move(label)) {}
@@ -41,6 +43,7 @@ class MoneyCounter : public Owner {
   std::string _finalText;
   Decimal _current;
   Decimal _target;
+  int _runs = 0;
 };
 
 }  // namespace quenby

@@ -21,7 +21,11 @@ void UserMoneyPanel::UpdateMoneyValue(Decimal nextValue, bool isWinMoney) {
   if (step.Abs() < 1) step = step > 0 ? CREEP : -CREEP;
   _counter.Run(
       nextValue,
-      {.step = step.Round(1), .interval = 0.05, .mostSteps = MOST_STEPS, .joinsRunning = true},
+      {.step = step.Round(1),
+       .interval = 0.05,
+       .mostSteps = MOST_STEPS,
+       .joinsRunning = true,
+       .endsAFrameLater = true},
       _convertKM ? Utility::ConvertToKM(nextValue.Round()) : Utility::ConvertMoneyExact(nextValue));
 }
 

@@ -135,7 +135,7 @@ CardView& BaseCardController::GetCard(int id) {
   card.GetNode().SetAlpha(1);
   card.SetSpeed(_speed);
   card.SetID(id);
-  card.DoNormalEffect(false);
+  card.DoNormalEffect(_dealtCardsFadeIn);
   card.GetNode().PlaceAt(_holePos);
   card.GetNode().BringToFront();
   _onTable.push_back(&card);
@@ -143,7 +143,12 @@ CardView& BaseCardController::GetCard(int id) {
 }
 
 void BaseCardController::MoveCardToPos(CardView& card, Node place, bool atPace) {
-  card.MoveToPos(place, atPace ? _timeCardMove * _speed : _timeCardMove);
+  const double time = atPace ? _timeCardMove * _speed : _timeCardMove;
+  card.MoveToPos(place, time);
+  // The card still turns and takes the place's size on the usual curve.
+  if (_dealsEvenly) {
+    card.Move(card.GetNode(), card.GetNode().PositionOf(place), time).SetEase(Ease::Linear);
+  }
 }
 
 void BaseCardController::Release(CardView& card) {

@@ -95,6 +95,12 @@ class BaseCardController : public BaseUiController {
   const CardViews& Pool() const { return _listCard; }
 
   double _timeCardMove = 0.35;
+  // A dealt card flies to its place at an even pace; a table that deals with the card's own move
+  // has it slow down as it arrives.
+  bool _dealsEvenly = true;
+  // A card taken for a deal fades from a shaded back, and any frame it still wears, into the
+  // normal look. The small cards of seats and panels take it at once.
+  bool _dealtCardsFadeIn = true;
   // Between two cards of a sweep, as a share of a card's move.
   double _sweepGap = 0.5;
   // Whether the hand's sweep flies its cards at the table's pace, and how long, at that pace, the

@@ -11,6 +11,7 @@
 #include "app/widgets/poker_payout_section.h"
 #include "app/widgets/speed_panel_controller.h"
 #include "app/widgets/user_money_panel.h"
+#include "engine/core/clock.h"
 #include "engine/ui/controls.h"
 #include "support/stage.h"
 
@@ -72,6 +73,8 @@ TEST(ChipBar, ATappedChipShrinksAndGrowsEvenly) {
     }
     const auto lowest = std::ranges::min_element(scales);
     EXPECT_NEAR(*lowest, 0.6, 0.02);
+    // It comes to rest there for a frame before it grows back.
+    EXPECT_EQ(std::ranges::count_if(scales, [](double scale) { return scale < 0.6 + 1e-9; }), 2);
     EXPECT_NEAR(scales.back(), 1, 1e-9);
     // Each frame of the way down takes off as much as the one before it.
     std::vector<double> steps;
@@ -151,6 +154,26 @@ TEST(UserMoneyPanel, ACountOnItsWayRunsOnBesideTheNext) {
     EXPECT_LT(panel.GetCurrentBetMoney(), 4000);
     app.Settle();
     EXPECT_EQ(label.GetText(), Utility::ConvertMoneyExact(4000));
+  });
+}
+
+// The last tick shows the plain amount for its 0.05 s, and the ending comes a frame after that.
+TEST(UserMoneyPanel, WritesItsEndingAFrameAfterTheLastTick) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    UserMoneyPanel panel(frame.Find("userMoneyPanel"));
+    const auto label = panel.Find<Text>("moneyText");
+    const std::string ending = Utility::ConvertMoneyExact(100'000);
+    ASSERT_NE(ending, "100000");
+    panel.UpdateMoneyValue(100'000);
+    int lastTick = -1;
+    int ended = -1;
+    for (int frameCount = 0; frameCount < 60 && ended < 0; ++frameCount) {
+      if (label.GetText() == "100000" && lastTick < 0) lastTick = frameCount;
+      if (label.GetText() == ending) ended = frameCount;
+      app.Wait(Clock::FRAME_TIME);
+    }
+    ASSERT_GE(lastTick, 0);
+    EXPECT_EQ(ended - lastTick, 4);
   });
 }
 

@@ -199,11 +199,11 @@ TEST(ThreeCardRummyClient, ALostSideBetsWordsFadeInSlowly) {
   });
 }
 
-// Whether any card on the table is dimmed or framed.
+// Whether any card on the table is dimmed or framed. A back is shaded while it is dealt.
 bool AnyCardMarked() {
   return std::ranges::any_of(CardsOnScreen(), [](const CardView* card) {
     const Node node = card->GetNode();
-    return node.Find("cardFace").GetColor() != Color::White() ||
+    return (card->IsFaceShown() && node.Find("cardFace").GetColor() != Color::White()) ||
            node.Find("userFrame").IsActive() || node.Find("enemyFrame").IsActive();
   });
 }

@@ -57,6 +57,8 @@ struct Cards : BaseCardControllerPoker {
     return DealRow(_listUserCard, ids, row, 0.1, atPace);
   }
   Sequence DealDealer(Node row, CardIds ids) { return DealRow(_listDealerCard, ids, row, 0); }
+  void DealOnTheCardsOwnMove() { _dealsEvenly = false; }
+  void TakeTheNormalLookAtOnce() { _dealtCardsFadeIn = false; }
   bool Landed(int index, Node row) const {
     const Vec2 off =
         _listUserCard[index]->GetNode().WorldPosition() - PlacesOf(row)[index].WorldPosition();
@@ -226,6 +228,55 @@ TEST(CardController, ABoardWithNoPauseBeforeItKeepsTheHoleCardsPace) {
     }
     EXPECT_EQ(frames, (std::vector<int>{6, 12, 18, 24, 30, 36}));
   });
+}
+
+// A dealt card flies at an even pace, halfway there at half its time, unless its table deals with
+// the card's own move, which slows down as the card arrives.
+TEST(CardController, ADealtCardFliesAtAnEvenPaceUnlessItsTableEasesItIn) {
+  for (const auto& [evenly, share] : {std::pair{true, 0.5}, {false, 0.75}}) {
+    RunOnStage(RowStage(1), [&](lab::Driver& app, Node stage) {
+      Cards cards(stage);
+      if (!evenly) cards.DealOnTheCardsOwnMove();
+      const Vec2 from = stage.Find("shoeCard").WorldPosition();
+      const Vec2 to = PlacesOf(stage.Find("row"))[0].WorldPosition();
+      cards.Deal(stage.Find("row"), Ids("As"), true);
+      app.Wait(0.35 / 2);
+      const Vec2 at = cards.Pool()[0]->GetNode().WorldPosition();
+      EXPECT_NEAR((at.x - from.x) / (to.x - from.x), share, 0.05) << evenly;
+      EXPECT_NEAR((at.y - from.y) / (to.y - from.y), share, 0.05) << evenly;
+      app.Wait(0.2);
+      EXPECT_TRUE(cards.Landed(0, stage.Find("row"))) << evenly;
+    });
+  }
+}
+
+// A card taken again for a deal fades out of the frame it still wore and from a shaded back into
+// the normal look; where a table's cards take that look at once, both go at once.
+TEST(CardController, ACardTakenForADealFadesIntoTheNormalLook) {
+  for (const bool fades : {true, false}) {
+    RunOnStage(RowStage(1), [&](lab::Driver& app, Node stage) {
+      Cards cards(stage);
+      if (!fades) cards.TakeTheNormalLookAtOnce();
+      cards.Deal(stage.Find("row"), Ids("As"), true);
+      app.Settle();
+      cards.LightWinningCards(Ids("As"));
+      app.Settle();
+      cards.Reset();
+      cards.Deal(stage.Find("row"), Ids("Kd"), true);
+      const CardView& card = *cards.Pool().at(0);
+      const Node frame = card.Find("userFrame");
+      const auto shade = [&] { return card.Find("cardFace").GetColor().r; };
+      app.Wait(0.25);
+      EXPECT_EQ(frame.IsShown(), fades);
+      if (fades) {
+        EXPECT_LT(frame.Alpha(), 0.9);
+      }
+      EXPECT_EQ(shade() < 0.95, fades) << shade();
+      app.Wait(0.3);
+      EXPECT_FALSE(frame.IsShown()) << fades;
+      EXPECT_DOUBLE_EQ(shade(), 1) << fades;
+    });
+  }
 }
 
 }  // namespace

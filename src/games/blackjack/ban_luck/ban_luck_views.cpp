@@ -108,6 +108,7 @@ Sequence BanLuckComTurnTextAnimation::Loop() {
 BanLuckCardController::BanLuckCardController(Node scene)
     : BaseCardController(scene), _bankerRow(scene.Find("dealerCards")) {
   _sweepGap = 0.25;
+  _dealsEvenly = false;
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seatRows.push_back(scene.Find(SeatName("seat", seat) + "Cards"));
   }

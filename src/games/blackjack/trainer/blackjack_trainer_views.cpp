@@ -46,7 +46,9 @@ std::string LastWrongText(const std::string& hand, BlackjackAction chosen,
 BlackjackTrainerCardController::BlackjackTrainerCardController(Node scene)
     : BaseCardController(scene),
       _userRow(scene.Find("userCards")),
-      _dealerRow(scene.Find("dealerCards")) {}
+      _dealerRow(scene.Find("dealerCards")) {
+  _dealsEvenly = false;
+}
 
 Sequence BlackjackTrainerCardController::AnimateStartGame(BlackjackTrainerHand hand) {
   const CardIds userCards{hand.first, hand.second};

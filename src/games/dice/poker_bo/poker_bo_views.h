@@ -29,7 +29,9 @@ class PokerBoChipController : public BaseChipController {
 class PokerBoCardController : public BaseCardControllerPoker {
  public:
   explicit PokerBoCardController(Node scene)
-      : BaseCardControllerPoker(scene), _row(scene.Find("handCards")) {}
+      : BaseCardControllerPoker(scene), _row(scene.Find("handCards")) {
+    _dealsEvenly = false;
+  }
 
   // Deals the five, each turning face up as it lands.
   Sequence AnimStartGame(CardIds ids);

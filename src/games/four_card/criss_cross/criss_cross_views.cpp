@@ -42,7 +42,9 @@ CrissCrossChipController::CrissCrossChipController(Node scene)
 CrissCrossCardController::CrissCrossCardController(Node scene)
     : BaseCardController(scene),
       _crossRow(scene.Find("crossCards")),
-      _userRow(scene.Find("userCards")) {}
+      _userRow(scene.Find("userCards")) {
+  _dealsEvenly = false;
+}
 
 // Each card sets off half a card's flight after the one before, the cross's first; the player's
 // two then turn 0.3 s apart, and the deal ends 0.3 s after the second.

@@ -72,7 +72,9 @@ FourCardPokerChipController::FourCardPokerChipController(Node scene)
 FourCardPokerCardController::FourCardPokerCardController(Node scene)
     : BestFourCardController(scene),
       _userKept(scene.Find("userKept")),
-      _dealerKept(scene.Find("dealerKept")) {}
+      _dealerKept(scene.Find("dealerKept")) {
+  _dealsEvenly = false;
+}
 
 Sequence FourCardPokerCardController::AnimateStartGame(FourCardDeal deal) {
   const bool isPineapple = !deal.listCommunityCard.empty();

@@ -39,7 +39,9 @@ UltimateTexasHoldemCardController::UltimateTexasHoldemCardController(Node scene)
                                    .board = TIME_BETWEEN_CARDS,
                                    .beforeFlip = TIME_BEFORE_FLIP,
                                    .flip = TIME_BETWEEN_FLIPS,
-                                   .userCardsAtPace = false}) {}
+                                   .userCardsAtPace = false}) {
+  _dealsEvenly = false;
+}
 
 Sequence UltimateTexasHoldemCardController::ShowSixCardHand(const CardHand& hand, bool isWin) {
   return ShowHighestCardSixCard(hand, isWin, _listUserCard + _listCommunityCard);

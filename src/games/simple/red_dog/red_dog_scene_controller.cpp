@@ -22,7 +22,9 @@ std::string SpreadRow(int spread) {
 }  // namespace
 
 RedDogCardController::RedDogCardController(Node scene)
-    : BaseCardController(scene), _row(scene.Find("cards")), _places(PlacesOf(_row)) {}
+    : BaseCardController(scene), _row(scene.Find("cards")), _places(PlacesOf(_row)) {
+  _dealsEvenly = false;
+}
 
 void RedDogCardController::ShowWholeRow() {
   _row.Set("shown", static_cast<int>(_places.size()));

@@ -16,7 +16,9 @@ constexpr double HIGHEST_LIGHT_DELAY = 0.5;
 WarCardController::WarCardController(Node scene)
     : BaseCardController(scene),
       _userPlaces(PlacesOf(scene.Find("userCards"))),
-      _dealerPlaces(PlacesOf(scene.Find("dealerCards"))) {}
+      _dealerPlaces(PlacesOf(scene.Find("dealerCards"))) {
+  _dealsEvenly = false;
+}
 
 Sequence WarCardController::DealOne(CardViews& list, int card, Node place, bool isFaceUp,
                                     double landing, bool atPace) {

@@ -10,7 +10,9 @@ constexpr double TURN_AFTER_LANDING = 0.1;
 }  // namespace
 
 BonusSixCardController::BonusSixCardController(Node scene)
-    : BaseCardControllerPoker(scene), _row(scene.Find("userCards")) {}
+    : BaseCardControllerPoker(scene), _row(scene.Find("userCards")) {
+  _dealsEvenly = false;
+}
 
 // Each card turns a tenth of a second after it lands; the next sets off halfway through its
 // flight. Ends as the last turns.
