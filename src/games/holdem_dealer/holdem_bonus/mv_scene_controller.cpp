@@ -38,8 +38,9 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   BetPace ante = BetPace::TenthApart();
   ante.flight.throttled = false;
   _chipController[Ante].SetPace(ante);
-  // A side bet's won words fade as they go.
-  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
+  // A side bet's won words and its win panel fade as they go.
+  _miscController.SetFadeOuts(
+      {.win = BaseMiscController::TIME_FADE, .winPanel = BaseMiscController::TIME_FADE});
   // A won flop bet has half its winnings beside each of its two stacks.
   _paysEachStack = true;
 }

@@ -81,6 +81,15 @@ TEST(MvSceneController, TheBonusWinsWordsFadeAsTheyGo) {
   });
 }
 
+TEST(MvSceneController, TheBonusWinPanelFadesAsItGoes) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As Ks 2c 3d  Qh 9s 7h 5d 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "bet", "check"});
+    app.Tap("check");
+    EXPECT_NEAR(FadeOutTime(app, "winPanel", "250"), 0.5, 0.05);
+  });
+}
+
 TEST(MvSceneController, TheJackpotDoesNotFallBeforeItsHandIsShown) {
   AtTable([](lab::Driver& app) {
     DealAnteOnly(app, Ids("Ah Kh 2d 9c  Qh Jh Th 3c 4s"));
