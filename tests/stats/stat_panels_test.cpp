@@ -78,6 +78,34 @@ TEST(StatPanels, TheSecondLayoutsTabsTapAndItsPeriodsDoNot) {
   });
 }
 
+// The second layout fills its page a part a frame: the hands and their results first, the chips
+// three frames later and the hands' kinds three after that. What is left of a longer page goes a
+// fifth of a second after the first rows.
+TEST(StatPanels, TheSecondLayoutFillsItsPageAPartAtATime) {
+  constexpr double FRAME = 1.0 / 60;
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    app.Settle();
+    const auto ratios = [&app] { return std::ranges::count(app.Texts(), "0/0"); };
+    app.Tap("stats");
+    SecondsUntil(app, [&] { return app.Shows("Wins: "); });
+    EXPECT_EQ(ratios(), 4);
+    EXPECT_FALSE(app.Shows("Biggest Win: "));
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Biggest Win: "); }), 3 * FRAME, 0.005);
+    EXPECT_EQ(ratios(), 4);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ratios() > 4; }), 3 * FRAME, 0.005);
+  });
+  RunApp({.table = "Spanish21"}, [](lab::Driver& app) {
+    app.Settle();
+    app.Play({"stats"});
+    app.Scroll("detail", 1);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Busted after double"));
+    app.Tap("variantTab3");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !app.Shows("Busted after double"); }), FRAME + 0.2,
+                0.02);
+  });
+}
+
 TEST(StatPanels, HandsPlayedShowSurviveARestartAndReset) {
   const lab::TempFolder data;
   const lab::DriveOptions options{.table = "Morvane", .dataFolder = data.Path()};

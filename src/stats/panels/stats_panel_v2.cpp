@@ -71,7 +71,9 @@ void StatsPanelV2::ShowPage() {
   Log::Error("Showing stats: " + Utility::GetGameNameFromGameType(_currentGameType) +
              " variant: " + std::to_string(_variantTabs.Index()) +
              " timeRange: " + (range == AllTime ? "AllTime" : "CurrentSession"));
-  _detailInfoPanel.Show(StatPages::Detail(_currentGameType, Variant(), range));
+  // What is left of the page before goes a moment after the first rows.
+  constexpr double CLEAR_AFTER = 0.2;
+  _detailInfoPanel.ShowInFrames(StatPages::Detail(_currentGameType, Variant(), range), CLEAR_AFTER);
 }
 
 void StatsPanelV2::OnClickReset() {
