@@ -4,6 +4,7 @@
 #include "app/constants/messenger_define.h"
 #include "app/menus/change_game_panel_isolate.h"
 #include "app/menus/game_menu.h"
+#include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
 #include "cards/card_text.h"
 #include "engine/core/clock.h"
@@ -15,6 +16,7 @@
 #include "stats/panels/stat_panel_controller.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
+#include "support/table_probes.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -50,6 +52,57 @@ TEST(StatPanels, ThePageIsFilledAsTheWindowOpens) {
     app.Wait(0.1);
     EXPECT_TRUE(log.Heard("Showing stats: Texas Hold'em Bonus variant: 0 timeRange: AllTime",
                           Log::Level::Error));
+  });
+}
+
+// The first opening at a table chooses the first tab, which taps a moment after the button; a
+// tab taps though it is chosen already, and a period changes in silence.
+TEST(StatPanels, TheSecondLayoutsTabsTapAndItsPeriodsDoNot) {
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    // Taps are quiet for the first seconds after launch.
+    app.Wait(12);
+    const auto tapsOf = [&app](const std::vector<std::string>& controls) {
+      const EffectsHeard ear;
+      for (const std::string& control : controls) {
+        app.Tap(control);
+        app.Wait(0.15);
+      }
+      return ear.Count(AudioName::BUTTON_TAP);
+    };
+    EXPECT_EQ(tapsOf({"stats"}), 2U);
+    EXPECT_EQ(tapsOf({"range1", "range0"}), 0U);
+    EXPECT_EQ(tapsOf({"variantTab0"}), 1U);
+    app.Tap("close");
+    app.Settle();
+    EXPECT_EQ(tapsOf({"stats"}), 1U);
+  });
+}
+
+// The second layout fills its page a part a frame: the hands and their results first, the chips
+// three frames later and the hands' kinds three after that. What is left of a longer page goes a
+// fifth of a second after the first rows.
+TEST(StatPanels, TheSecondLayoutFillsItsPageAPartAtATime) {
+  constexpr double FRAME = 1.0 / 60;
+  RunApp({.table = "Morvane"}, [](lab::Driver& app) {
+    app.Settle();
+    const auto ratios = [&app] { return std::ranges::count(app.Texts(), "0/0"); };
+    app.Tap("stats");
+    SecondsUntil(app, [&] { return app.Shows("Wins: "); });
+    EXPECT_EQ(ratios(), 4);
+    EXPECT_FALSE(app.Shows("Biggest Win: "));
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.Shows("Biggest Win: "); }), 3 * FRAME, 0.005);
+    EXPECT_EQ(ratios(), 4);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return ratios() > 4; }), 3 * FRAME, 0.005);
+  });
+  RunApp({.table = "Spanish21"}, [](lab::Driver& app) {
+    app.Settle();
+    app.Play({"stats"});
+    app.Scroll("detail", 1);
+    app.Settle();
+    ASSERT_TRUE(app.Shows("Busted after double"));
+    app.Tap("variantTab3");
+    EXPECT_NEAR(SecondsUntil(app, [&] { return !app.Shows("Busted after double"); }), FRAME + 0.2,
+                0.02);
   });
 }
 

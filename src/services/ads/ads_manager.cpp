@@ -206,8 +206,10 @@ void AdsManager::ConfigAdReward(int adRewardType, int interval) {
 }
 
 void AdsManager::CheckConfig() {
+  // The three reads go side by side.
   ReadProviderMode();
-  ReadTiming();
+  ReadInterval();
+  ReadRateOnLose();
 }
 
 Sequence AdsManager::ReadProviderMode() {
@@ -222,27 +224,27 @@ Sequence AdsManager::ReadProviderMode() {
   ApplyProviderMode(mode->ToInt());
 }
 
-Sequence AdsManager::ReadTiming() {
-  // Taken now, since the player may be at another table when the answers come.
+Sequence AdsManager::ReadInterval() {
+  // Taken now, since the player may be at another table when the answer comes.
   const std::string name = Utility::GetGameName();
-  const CloudPath intervalPath =
-      ConfigPath(ServerDataKey::AdsInterval, Utility::GetCurrentGameType());
-  const CloudPath ratePath =
-      ConfigPath(ServerDataKey::RateShowAdsOnLose, Utility::GetCurrentGameType());
-
+  const CloudPath path = ConfigPath(ServerDataKey::AdsInterval, Utility::GetCurrentGameType());
   CloudResult interval;
-  co_await ServerDataManager::RequestGet(*this, interval, intervalPath);
-  if (interval) {
-    GameSetting::showAdsIntervalConfig = interval->ToInt();
-    MyPlayerDataSaver::SetInt(name + PlayerPrefKey::AdsInterval, interval->ToInt());
-    SetInterstitialAdsInterval(interval->ToInt());
-  }
+  co_await ServerDataManager::RequestGet(*this, interval, path);
+  if (!interval) co_return;
+  GameSetting::showAdsIntervalConfig = interval->ToInt();
+  MyPlayerDataSaver::SetInt(name + PlayerPrefKey::AdsInterval, interval->ToInt());
+  SetInterstitialAdsInterval(interval->ToInt());
+}
+
+Sequence AdsManager::ReadRateOnLose() {
+  const std::string name = Utility::GetGameName();
+  const CloudPath path =
+      ConfigPath(ServerDataKey::RateShowAdsOnLose, Utility::GetCurrentGameType());
   CloudResult rate;
-  co_await ServerDataManager::RequestGet(*this, rate, ratePath);
-  if (rate) {
-    _clocks.rateShowAdsOnLose = rate->ToInt() < 1 ? 70 : rate->ToInt();
-    MyPlayerDataSaver::SetInt(name + PlayerPrefKey::RateShowAdsOnLose, _clocks.rateShowAdsOnLose);
-  }
+  co_await ServerDataManager::RequestGet(*this, rate, path);
+  if (!rate) co_return;
+  _clocks.rateShowAdsOnLose = rate->ToInt() < 1 ? 70 : rate->ToInt();
+  MyPlayerDataSaver::SetInt(name + PlayerPrefKey::RateShowAdsOnLose, _clocks.rateShowAdsOnLose);
 }
 
 }  // namespace quenby

@@ -86,7 +86,8 @@ class AdsManager : public Owner {
   bool ApplyProviderMode(int mode);
   void ShowRewarded(AdFormat format);
   Sequence ReadProviderMode();
-  Sequence ReadTiming();
+  Sequence ReadInterval();
+  Sequence ReadRateOnLose();
 
   std::vector<Provider> _listAds;
   std::vector<Provider> _retired;

@@ -86,7 +86,12 @@ void FlushLengths(StatSheet& s, int variant) {
   for (int length = SHORTEST; length <= flushes.last; ++length) measured += s[flushes.At(length)];
   for (size_t kind = 0; kind < S::HIGH_HANDS.size(); ++kind) {
     const Stat& series = S::HIGH_HANDS[kind];
-    if (kind > 0) s.Separator();
+    if (kind > 0) {
+      // Each block, and the gap before it, comes a frame after the one before.
+      s.NextFrame();
+      s.Separator();
+      s.NextFrame();
+    }
     for (int length = longest; length >= SHORTEST; --length) {
       Decimal count = s[series.At(length)];
       std::string label = std::to_string(length);
@@ -115,6 +120,7 @@ void BlackjackDoubles(StatSheet& s, int variant) {
 }
 
 void BlackjackHands(StatSheet& s, int variant) {
+  s.NextFrame();
   if (variant == THREE_CARDS) {
     s.Ratios({{"Folded", S::FOLD}}, s.Hands());
   } else {
@@ -127,7 +133,9 @@ void BlackjackHands(StatSheet& s, int variant) {
     s.Ratio(std::to_string(point) + unit, s[S::HAND_POINTS.At(point)], s.Hands());
   }
   if (variant == THREE_CARDS) return;
+  s.NextFrame();
   s.Separator();
+  s.NextFrame();
   BlackjackDoubles(s, variant);
 }
 
@@ -163,23 +171,32 @@ void HandSection(StatSheet& s, GameType game, int variant) {
 StatRows Detail(GameType game, int variant, StatReporterTimeRange range) {
   StatSheet s = SheetOf(game, variant, range);
   const StatSheet family(game, SourcesOf(game, ALL_VARIANTS, FamilyOf(game, variant)), range);
+  // The page is filled a part at a time, from the next frame on.
+  const bool joinsTwoGames = game == MIS_STUD && variant == ALL_VARIANTS;
+  s.NextFrame();
   s.Number("Hand played: ", family.Hands());
   if (variant != ALL_VARIANTS) {
     s.Ratio("Hands played of this variant:", s.Hands(), family.Hands());
+    s.NextFrame();
     s.Separator();
   }
+  if (variant != ALL_VARIANTS || joinsTwoGames) s.NextFrame();
   s.Ratios({{"Wins: ", S::WIN}, {"Losses: ", S::LOSE}, {"Push: ", S::DRAW}}, s.Hands());
   // The pages of Spanish 21, Flush Rush and DJ Wild keep no count of folds.
   if (game != SPANISH21 && game != FLUSH_RUSH && game != GameType::DjWild) {
     s.Ratios({{"Folded: ", S::FOLD}}, s.Hands());
   }
+  s.NextFrame();
   s.Separator();
+  s.NextFrame(joinsTwoGames ? 1 : 2);
   s.Figures({{"Biggest Win: ", S::BIGGEST_WIN},
              {"Biggest Lose: ", S::BIGGEST_LOSE},
              {"Total Chip Won: ", S::CHIP_WIN},
              {"Total Chip Loss: ", S::CHIP_LOSE},
              {"Chips From Ads: ", S::CHIP_FROM_ADS}});
+  if (!joinsTwoGames) s.NextFrame();
   s.Separator();
+  s.NextFrame(2);
   HandSection(s, game, variant);
   return s.Rows();
 }

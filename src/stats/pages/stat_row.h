@@ -25,6 +25,8 @@ struct StatRow {
   std::vector<int> cards = {};
   // A ratio of no total reads "0.0%" rather than "0%".
   bool noTotalIsZeroShare = false;
+  // A page that is filled a part at a time shows this row so many frames in.
+  int frame = 0;
 
   // "30/100".
   std::string RatioText() const;

@@ -34,7 +34,7 @@ Decimal StatSheet::operator[](const Stat& stat) const {
 }
 
 void StatSheet::Ratio(std::string label, Decimal count, Decimal total) {
-  _rows.push_back({StatRow::Kind::Ratio, std::move(label), count, total});
+  Push({StatRow::Kind::Ratio, std::move(label), count, total});
 }
 
 void StatSheet::Ratios(std::initializer_list<LabelledStat> stats, Decimal total) {
@@ -52,21 +52,26 @@ void StatSheet::Categories(std::span<const PokerHandType> hands, Decimal total) 
 void StatSheet::Figures(std::initializer_list<LabelledStat> stats) {
   for (const auto& [label, stat] : stats) {
     const bool isMoney = stat.kind == Stat::Kind::Amount;
-    _rows.push_back({isMoney ? StatRow::Kind::Money : StatRow::Kind::Number, std::string(label),
-                     (*this)[stat]});
+    Push({isMoney ? StatRow::Kind::Money : StatRow::Kind::Number, std::string(label),
+          (*this)[stat]});
   }
 }
 
 void StatSheet::Number(std::string label, Decimal value) {
-  _rows.push_back({StatRow::Kind::Number, std::move(label), value});
+  Push({StatRow::Kind::Number, std::move(label), value});
 }
 
 void StatSheet::Heading(std::string label) {
-  _rows.push_back({StatRow::Kind::Heading, std::move(label)});
+  Push({StatRow::Kind::Heading, std::move(label)});
 }
 
 void StatSheet::Separator() {
-  _rows.emplace_back();
+  Push({});
+}
+
+void StatSheet::Push(StatRow row) {
+  row.frame = _frame;
+  _rows.push_back(std::move(row));
 }
 
 void StatSheet::BestHand() {
@@ -87,7 +92,7 @@ void StatSheet::StoredHand(std::string label, std::string_view cardKey) {
     row.cards.push_back(
         MyPlayerDataSaver::GetIndex(KeyOfGame(cardKey) + std::to_string(i), CARDS_IN_DECK));
   }
-  _rows.push_back(std::move(row));
+  Push(std::move(row));
 }
 
 void StatSheet::Reset() const {

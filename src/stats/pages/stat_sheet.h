@@ -53,6 +53,8 @@ class StatSheet {
   void Number(std::string label, Decimal value);
   void Heading(std::string label);
   void Separator();
+  // The rows from here on come so many frames later, where the page is filled a part at a time.
+  void NextFrame(int frames = 1) { _frame += frames; }
   // Each is left out while the game has no such hand on record.
   void BestHand();
   void LowestHand();
@@ -63,6 +65,7 @@ class StatSheet {
   const StatRows& Rows() const { return _rows; }
 
  private:
+  void Push(StatRow row);
   void StoredHand(std::string label, std::string_view cardKey);
   std::string KeyOfGame(std::string_view key) const;
 
@@ -70,6 +73,7 @@ class StatSheet {
   std::vector<StatSource> _sources;
   StatReporterTimeRange _range;
   StatRows _rows;
+  int _frame = 0;
 };
 
 }  // namespace quenby

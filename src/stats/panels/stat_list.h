@@ -19,12 +19,19 @@ class StatList : public View {
   // From the top, with every figure counting up, after `after` seconds of real time at nothing.
   // The list must be on screen.
   void CountUp(const StatRows& rows, double after = 0);
+  // Keeps the scroll position. Each row takes the place of the one shown there before at its
+  // frame, the first from the next frame on, and the rows of the page before that are left over
+  // go `clearAfter` seconds after that first frame. A page asked for meanwhile takes over.
+  void ShowInFrames(const StatRows& rows, double clearAfter);
 
  private:
   void Fill(const StatRows& rows, const std::function<void(StatInfoItem&, const StatRow&)>& show);
+  Sequence FillInFrames(StatRows rows, double clearAfter);
+  StatInfoItem& Item(size_t index);
 
   Node _content = Find("content");
   std::vector<StatInfoItem*> _listStatItem;
+  Sequence _filling;
 };
 
 }  // namespace quenby

@@ -1,5 +1,7 @@
 #include "stats/panels/stats_panel_v2.h"
 
+#include <utility>
+
 #include "app/catalogue/game_catalogue.h"
 #include "app/constants/messenger_define.h"
 #include "app/dialogs/dialog_manager.h"
@@ -18,8 +20,9 @@ StatsPanelV2& StatsPanelV2::GetInstance() {
 
 StatsPanelV2::StatsPanelV2(Node node) : View(node) {
   SetActive(false);
+  // A tab taps, also the one already chosen; a period changes without a sound.
+  _variantTabs.On("tapped", *this, SoundManager::PlayButtonTapSound);
   for (const Dropdown& choice : {_variantTabs, _timeRanges}) {
-    choice.On("tapped", *this, SoundManager::PlayButtonTapSound);
     choice.OnChanged(*this, [this](int) { ShowPage(); });
   }
   OnClick("close", [this] { Utility::AnimHide(*this); });
@@ -49,8 +52,12 @@ void StatsPanelV2::InitListVariant(GameType gameType, std::vector<std::string> v
 void StatsPanelV2::OnClickOpenPanel() {
   GetNode().BringToFront();
   Utility::AnimShow(*this);
-  // The page is filled once the window has begun to open.
-  After(0.1, [this] { ShowPage(); });
+  // The page is filled once the window has begun to open. The first opening chooses the first
+  // tab, which taps as a tab does.
+  After(0.1, [this] {
+    if (!std::exchange(_isTabChosen, true)) SoundManager::PlayButtonTapSound();
+    ShowPage();
+  });
 }
 
 // The first tab is all the variants.
@@ -64,7 +71,9 @@ void StatsPanelV2::ShowPage() {
   Log::Error("Showing stats: " + Utility::GetGameNameFromGameType(_currentGameType) +
              " variant: " + std::to_string(_variantTabs.Index()) +
              " timeRange: " + (range == AllTime ? "AllTime" : "CurrentSession"));
-  _detailInfoPanel.Show(StatPages::Detail(_currentGameType, Variant(), range));
+  // What is left of the page before goes a moment after the first rows.
+  constexpr double CLEAR_AFTER = 0.2;
+  _detailInfoPanel.ShowInFrames(StatPages::Detail(_currentGameType, Variant(), range), CLEAR_AFTER);
 }
 
 void StatsPanelV2::OnClickReset() {

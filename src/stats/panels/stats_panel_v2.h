@@ -29,6 +29,7 @@ class StatsPanelV2 : public View {
   Dropdown _variantTabs = Find<Dropdown>("variantTabs");
   Dropdown _timeRanges = Find<Dropdown>("timeRanges");
   GameType _currentGameType = GameType::QUENBY;
+  bool _isTabChosen = false;
 };
 
 }  // namespace quenby

@@ -1,5 +1,7 @@
 #include "table/views/base_misc_controller.h"
 
+#include <utility>
+
 #include "app/text/hand_text.h"
 #include "app/text/money_count.h"
 #include "app/text/money_text.h"
@@ -29,6 +31,7 @@ void BaseMiscController::Reset() {
 
 void BaseMiscController::ResetResult() {
   StopAll();
+  _isWinPanelLeaving = false;
   // A fade of the hand's name that was stopped ends where it was going.
   _handText.text.SetActive(_isHandShown);
   if (_isHandShown) _handText.text.SetAlpha(1);
@@ -97,14 +100,23 @@ void BaseMiscController::ShowWinPanel(Decimal money) {
     _moneyWinText.UpdateMoneyNoAnim(0);
     _winPanel.text.SetAlpha(0);
   }
-  // Only a clear panel fades in; one already showing keeps its alpha, and a fade under way goes on
-  // as it was.
-  if (_winPanel.text.Alpha() == 0) {
+  // Only a clear panel fades in, or one on its way out; one already showing keeps its alpha, and a
+  // fade in under way goes on as it was.
+  const bool wasLeaving = std::exchange(_isWinPanelLeaving, false);
+  if (_winPanel.text.Alpha() == 0 || wasLeaving) {
     FadeIn(_winPanel, 0);
   } else {
     _winPanel.text.SetActive(true);
   }
   _moneyWinText.UpdateMoneyValue(money);
+}
+
+void BaseMiscController::HideWinPanel() {
+  if (_fadeOuts.winPanel <= 0 || !_winPanel.text.IsActive()) return Vanish(_winPanel);
+  _isWinPanelLeaving = true;
+  Fade(_winPanel.text, 0, _fadeOuts.winPanel * _speed).Then([this] {
+    if (std::exchange(_isWinPanelLeaving, false)) _winPanel.text.SetActive(false);
+  });
 }
 
 void BaseMiscController::ShowTempWinObject(Decimal money, std::string_view sign) {

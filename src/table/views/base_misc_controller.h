@@ -36,10 +36,11 @@ class BaseMiscController : public BaseUiController {
   void SlideTextWin(std::string_view text) { Slide(_winText, text); }
   void SlideNoWinObject(std::string_view text) { Slide(_loseText, text); }
   // How long the captions take to fade out as they are hidden, where a table's differ; a win
-  // caption with none goes at once. A fade given to one call takes their place.
+  // caption or a win panel with none goes at once. A fade given to one call takes their place.
   struct FadeOuts {
     double win = 0;
     double push = TIME_FADE;
+    double winPanel = 0;
   };
   void SetFadeOuts(FadeOuts fadeOuts) { _fadeOuts = fadeOuts; }
 
@@ -63,7 +64,7 @@ class BaseMiscController : public BaseUiController {
 
   // Counts from 0, or from the amount that the panel still shows.
   void ShowWinPanel(Decimal money);
-  void HideWinPanel() { Vanish(_winPanel); }
+  void HideWinPanel();
   // Shows at once and rises into place, stays a while, and goes at once; `sign` goes before the
   // amount.
   void ShowTempWinObject(Decimal money, std::string_view sign = {});
@@ -90,6 +91,8 @@ class BaseMiscController : public BaseUiController {
   Caption _moneyWinTmp{Find<Text>("floatingWin")};
   MoneyRunAnimation _moneyWinText{Find("winAmount")};
   FadeOuts _fadeOuts;
+  // The win panel is fading out, and shown again fades back in.
+  bool _isWinPanelLeaving = false;
 };
 
 }  // namespace quenby

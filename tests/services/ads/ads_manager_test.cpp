@@ -196,6 +196,23 @@ TEST(AdsManager, TakesItsConfigurationFromTheCloudAndKeepsItThroughAFailure) {
   });
 }
 
+// The provider order, the interval and the lose rate are read side by side, each polled once a
+// second.
+TEST(AdsManager, ReadsItsThreeValuesSideBySide) {
+  InOwnProcess([] {
+    TestCloud& cloud = TestCloud::Install();
+    Adverts t;
+    cloud.Put({"Config", "AdConfig", "0"}, 4);
+    cloud.Put({"Config", "AdsInterval", "1"}, 30);
+    cloud.Put({"Config", "RateShowAdsOnLose", "1"}, 40);
+    t.ads.CheckConfig();
+    Scheduler::Advance(1.5);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt("AdsPriorityProviderID"), 4);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt("Texas Hold'em BonusAdsInterval"), 30);
+    EXPECT_EQ(MyPlayerDataSaver::GetInt("Texas Hold'em BonusRateShowAdsOnLose"), 40);
+  });
+}
+
 TEST(AdProviders, RetryFailedLoadsEachInTheirOwnWay) {
   InOwnProcess([] {
     Adverts t;

@@ -120,5 +120,33 @@ TEST(SideBetTexts, OwnFadesAndAnAutoDismissedWin) {
   });
 }
 
+// A win panel given a fade-out takes that long to go, and shown again on its way out comes back
+// whole.
+TEST(SideBetTexts, AWinPanelWithAFadeOutFadesAndComesBackWhenShownAgain) {
+  RunOnStage("Item { SideBetTexts { id: sideBetTexts } }", [](lab::Driver& app, Node stage) {
+    BaseMiscController misc(stage);
+    misc.SetFadeOuts({.winPanel = 0.5});
+    const Node panel = stage.Find("winPanel");
+    misc.ShowWinPanel(40);
+    app.Settle();
+    misc.HideWinPanel();
+    app.Wait(0.25);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_GT(panel.Alpha(), 0.05);
+    EXPECT_LT(panel.Alpha(), 0.95);
+    app.Wait(0.3);
+    EXPECT_FALSE(panel.IsShown());
+
+    misc.ShowWinPanel(40);
+    app.Settle();
+    misc.HideWinPanel();
+    app.Wait(0.25);
+    misc.ShowWinPanel(60);
+    app.Wait(1);
+    EXPECT_TRUE(panel.IsShown());
+    EXPECT_EQ(panel.Alpha(), 1);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

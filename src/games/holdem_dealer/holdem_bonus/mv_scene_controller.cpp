@@ -38,8 +38,9 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   BetPace ante = BetPace::TenthApart();
   ante.flight.throttled = false;
   _chipController[Ante].SetPace(ante);
-  // A side bet's won words fade as they go.
-  _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
+  // A side bet's won words and its win panel fade as they go.
+  _miscController.SetFadeOuts(
+      {.win = BaseMiscController::TIME_FADE, .winPanel = BaseMiscController::TIME_FADE});
   // A won flop bet has half its winnings beside each of its two stacks.
   _paysEachStack = true;
 }
@@ -218,10 +219,23 @@ Sequence MvSceneController::AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard) 
 
 void MvSceneController::OfferDecision() {
   const bool mayCheck = _server.GetCurrentRound() != MorvaneRound::Flop;
-  _buttons.Show(BET_SLOTS, {mayCheck ? Choice::Check([this] { _server.RequestCheck(); })
-                                     : Choice::Fold([this] { _server.RequestFold(); }),
-                            Choice::Bet("bet", "Bet", _server.GetBetMoney(),
-                                        [this] { _server.RequestBet(); })});
+  _buttons.Show(BET_SLOTS,
+                {mayCheck ? Choice::Check([this] { Decide([this] { _server.RequestCheck(); }); })
+                          : Choice::Fold([this] { _server.RequestFold(); }),
+                 Choice::Bet("bet", "Bet", _server.GetBetMoney(),
+                             [this] { Decide([this] { _server.RequestBet(); }); })});
+}
+
+Sequence MvSceneController::Decide(std::function<void()> request) {
+  // The house takes a bet or a check in the frame after the tap. On the river it then ranks the
+  // dealer's hand and the player's a few subsets a frame, over eight frames more.
+  constexpr int RIVER_RANKING_FRAMES = 8;
+  const bool isRiver = _server.GetCurrentRound() == MorvaneRound::River;
+  co_await NextFrame();
+  if (isRiver) {
+    for (int frame = 0; frame < RIVER_RANKING_FRAMES; ++frame) co_await NextFrame();
+  }
+  request();
 }
 
 void MvSceneController::ShowUserHand(const CardHand& hand) {

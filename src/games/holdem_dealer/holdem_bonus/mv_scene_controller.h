@@ -1,6 +1,8 @@
 // The Texas Hold'em Bonus table: decisions in, timed sequences out.
 #pragma once
 
+#include <functional>
+
 #include "games/holdem_dealer/holdem_bonus/mv_views.h"
 #include "games/holdem_dealer/holdem_bonus/poker_mv_server.h"
 #include "games/holdem_dealer/holdem_bonus/poker_mv_setting_panel.h"
@@ -32,6 +34,7 @@ class MvSceneController : public DealerPokerScene, private PokerMVServer::Client
   Sequence AnimC5Bet(MvSideBetResults::C5 c5, bool turnsBoard = false);
 
   void OfferDecision();
+  Sequence Decide(std::function<void()> request);
   void ShowUserHand(const CardHand& hand);
   void FinishHand(RoundEnd how);
 

@@ -58,10 +58,12 @@ TEST(MvSceneController, ShowsEachWinOnlyAsItIsRevealed) {
     EXPECT_THAT(app.Texts(), Contains("893"));
     app.Play({"dialogOk", "bet"});
     app.Tap("bet");
+    // The house settles the showdown once it has ranked both hands.
+    app.Wait(0.2);
 
     const Decimal net = -2 + 100 + 125 + 250 + 150 + 60;
     EXPECT_EQ(app.Bankroll(), 1000 + net);
-    app.Wait(2);
+    app.Wait(1.8);
     EXPECT_THAT(app.Texts(), Contains("943"));
     app.Settle();
     EXPECT_THAT(app.Texts(), Contains("1683"));
@@ -78,6 +80,36 @@ TEST(MvSceneController, TheBonusWinsWordsFadeAsTheyGo) {
     app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "bet", "check"});
     app.Tap("check");
     EXPECT_NEAR(FadeOutTime(app, "winCaption", "Player has A-K suited"), 0.5, 0.05);
+  });
+}
+
+TEST(MvSceneController, TakesADecisionTheFrameAfterTheTapAndTheShowdownEightFramesLater) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet"});
+    const auto turns = [](const char* card) {
+      return [id = Ids(card).front()] {
+        return std::ranges::any_of(CardsOnScreen(), [id](const CardView* view) {
+          return view->ID() == id && view->IsTurning();
+        });
+      };
+    };
+    // A card is seen turning the frame after it starts to.
+    constexpr double FRAME = 1.0 / 60;
+    app.Tap("check");
+    EXPECT_NEAR(SecondsUntil(app, turns("4d")), FRAME + FRAME, 0.005);
+    app.Settle();
+    app.Tap("check");
+    EXPECT_NEAR(SecondsUntil(app, turns("3h")), 9 * FRAME + FRAME, 0.005);
+  });
+}
+
+TEST(MvSceneController, TheBonusWinPanelFadesAsItGoes) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids("As Ks 2c 3d  Qh 9s 7h 5d 4c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok", "noBet", "noBet", "bet", "check"});
+    app.Tap("check");
+    EXPECT_NEAR(FadeOutTime(app, "winPanel", "250"), 0.5, 0.05);
   });
 }
 
