@@ -54,8 +54,12 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
     DialogManager::ShowNotEnoughMoney(5000);
     app.Settle();
     EXPECT_TRUE(app.Shows("Refill times: 0/20 \nYou received 9371 chips."));
+    EXPECT_TRUE(app.Shows("2345")) << "the table shows the refill once it is taken";
+    EXPECT_FALSE(app.Shows("11716"));
     app.Play({"dialogOk"});
     EXPECT_EQ(app.Bankroll(), 2345 + 9371);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("11716"));
 
     wallet.SetLastBet(0, 2'000'000'000);
     DialogManager::ShowNotEnoughMoney(2'000'000'000);
