@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "app/wallet/user_controller.h"
+#include "engine/ui/scenes.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -30,6 +31,25 @@ TEST(Dialog, TakesOneAnswerOnly) {
     ask();
     app.Wait(5);
     EXPECT_EQ(answers, "ok cancel ");
+    EXPECT_FALSE(app.Shows("Sure?"));
+  });
+}
+
+// An answered box fades away over half a second, but the screen behind it clears at once.
+TEST(Dialog, ClearsTheScreenAtOnceAndFadesItsBox) {
+  RunApp({}, [](lab::Driver& app) {
+    DialogManager::Show("Sure?", 0);
+    app.Settle();
+    Node box = Scenes::FunctionCanvas().Find("dialogOk");
+    while (box.Name() != "box") box = box.Parent();
+    const Node dialog = box.Parent();
+    ASSERT_GT(dialog.GetColor().a, 0);
+    app.Tap("dialogOk");
+    app.Wait(0.25);
+    EXPECT_EQ(dialog.GetColor().a, 0);
+    EXPECT_GT(dialog.Alpha(), 0.2);
+    EXPECT_TRUE(app.Shows("Sure?"));
+    app.Wait(0.3);
     EXPECT_FALSE(app.Shows("Sure?"));
   });
 }
