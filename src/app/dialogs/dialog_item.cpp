@@ -39,6 +39,9 @@ DialogItem::DialogItem(Node node, Content content) : View(node), _content(std::m
 
 void DialogItem::Answer(const std::function<void()>& action) {
   if (std::exchange(_answered, true)) return;
+  // The screen clears at once; only the box fades away.
+  const Color dim = GetNode().GetColor();
+  GetNode().SetColor({dim.r, dim.g, dim.b, 0});
   Utility::AnimHide(*this, GetNode(), [this] { GetNode().Destroy(); });
   if (action) action();
 }

@@ -29,12 +29,11 @@ void AnnounceRefill() {
   Messenger::Broadcast(MessengerDefine::RequestGetMoneyAfterWatchAds);
 }
 
-// Spends a free refill on `gold` chips, if one is left.
+// Spends a free refill on `gold` chips, if one is left. The table shows them once told.
 bool TakeRefill(Decimal gold) {
   if (Wallet().TimeRefillMoney() < 1) return false;
   Wallet().Credit(gold);
   Wallet().SetTimeRefillMoney(Wallet().TimeRefillMoney() - 1);
-  Messenger::Broadcast(MessengerDefine::OnUserMoneyChange);
   return true;
 }
 

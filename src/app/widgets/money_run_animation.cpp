@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "app/ports/ports.h"
 #include "app/sound/sound_manager.h"
@@ -15,12 +16,19 @@ constexpr double DURATION = 0.7;
 constexpr double LEAST_INTERVAL = 0.05;
 constexpr Decimal LEAST_STEP = 0.1_m;
 
+// The share of the count that one step takes, to seven digits, as single precision holds it.
+Decimal ShareOfAStep(double interval, double runTime) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.7g", static_cast<float>(interval / runTime));
+  return Decimal::Parse(text).value_or(1);
+}
+
 // A count runs in steps of about a twentieth of its time, never quicker than LEAST_INTERVAL.
 MoneyCounter::Pace PaceOf(Decimal change) {
   const double runTime = MoneyRunAnimation::RunTime();
   const double interval = std::min(std::max(runTime / 20, LEAST_INTERVAL), runTime);
   const Decimal step =
-      std::max((change.Abs() * Decimal::FromDouble(interval / runTime)).Round(1), LEAST_STEP);
+      std::max((change.Abs() * ShareOfAStep(interval, runTime)).Round(1), LEAST_STEP);
   return {change < 0 ? -step : step, interval,
           static_cast<int>(std::ceil(runTime / interval - 1e-6))};
 }

@@ -66,16 +66,20 @@ void PayoutPanelController::HightlightItem(PayoutTableItem item, bool isWin, boo
 }
 
 void PayoutPanelController::ScrollToItem(Node item) {
-  if (item) ScrollTo(_list.FractionOf(item));
-}
-
-void PayoutPanelController::ScrollTo(double target) {
-  const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
-  if ((target - _list.Fraction()) * overflow > LEAST_ANIMATED_SCROLL) {
-    _list.ScrollTo(*this, target, 0.5 * _speed).Realtime();
+  if (!item) return;
+  const double target = _list.FractionOf(item);
+  // How far the row lies below the top of the window: a row near the top, or above it, is
+  // brought to the middle at once, and any other at an even pace.
+  const double belowTop = _list.WorldPosition().y - item.WorldPosition().y + _list.Size().y / 2;
+  if (belowTop > LEAST_ANIMATED_SCROLL) {
+    _list.ScrollTo(*this, target, 0.5 * _speed).SetEase(Ease::Linear).Realtime();
   } else {
     _list.SetFraction(target);
   }
+}
+
+void PayoutPanelController::ScrollTo(double fraction) {
+  _list.SetFraction(fraction);
 }
 
 void PayoutPanelController::ScrollTo(double fraction, Node keptInView) {

@@ -44,9 +44,9 @@ class PayoutPanelController : public BaseUiController {
   virtual void ResetHightLight();
   void HightlightItem(PayoutTableItem item, bool isWin, bool willReset);
 
-  // Brings a row or a group to the middle. Only a long way down is animated.
+  // Brings a row or a group to the middle, over half a second unless it lies near the top.
   void ScrollToItem(Node item);
-  // Scrolls to a place in the list, 0 the top and 1 the bottom, in the same way.
+  // Puts the list at a place at once, 0 the top and 1 the bottom.
   void ScrollTo(double fraction);
   // The same, but to the row itself where the place would leave it out of sight.
   void ScrollTo(double fraction, Node keptInView);

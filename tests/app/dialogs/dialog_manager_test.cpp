@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "app/wallet/user_controller.h"
+#include "engine/ui/scenes.h"
 #include "support/app_test.h"
 
 namespace quenby {
@@ -34,6 +35,25 @@ TEST(Dialog, TakesOneAnswerOnly) {
   });
 }
 
+// An answered box fades away over half a second, but the screen behind it clears at once.
+TEST(Dialog, ClearsTheScreenAtOnceAndFadesItsBox) {
+  RunApp({}, [](lab::Driver& app) {
+    DialogManager::Show("Sure?", 0);
+    app.Settle();
+    Node box = Scenes::FunctionCanvas().Find("dialogOk");
+    while (box.Name() != "box") box = box.Parent();
+    const Node dialog = box.Parent();
+    ASSERT_GT(dialog.GetColor().a, 0);
+    app.Tap("dialogOk");
+    app.Wait(0.25);
+    EXPECT_EQ(dialog.GetColor().a, 0);
+    EXPECT_GT(dialog.Alpha(), 0.2);
+    EXPECT_TRUE(app.Shows("Sure?"));
+    app.Wait(0.3);
+    EXPECT_FALSE(app.Shows("Sure?"));
+  });
+}
+
 // The single-game Baccarat edition shows every message at half size: its OK button, 280 wide
 // elsewhere, is 140 wide there.
 TEST(Dialog, IsHalfSizeInTheBaccaratEdition) {
@@ -54,8 +74,12 @@ TEST(NotEnoughMoney, SpendsAFreeRefillAndThenOffersAnAdvert) {
     DialogManager::ShowNotEnoughMoney(5000);
     app.Settle();
     EXPECT_TRUE(app.Shows("Refill times: 0/20 \nYou received 9371 chips."));
+    EXPECT_TRUE(app.Shows("2345")) << "the table shows the refill once it is taken";
+    EXPECT_FALSE(app.Shows("11716"));
     app.Play({"dialogOk"});
     EXPECT_EQ(app.Bankroll(), 2345 + 9371);
+    app.Settle();
+    EXPECT_TRUE(app.Shows("11716"));
 
     wallet.SetLastBet(0, 2'000'000'000);
     DialogManager::ShowNotEnoughMoney(2'000'000'000);

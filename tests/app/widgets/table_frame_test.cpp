@@ -286,6 +286,38 @@ TEST(PayoutPanel, ScrollsToTheLitRowOrTheRowItsSectionNames) {
   });
 }
 
+// A row far down is brought to the middle at an even pace over half a second; a place in the list
+// is taken at once, and so is a row near the top of the window.
+TEST(PayoutPanel, GlidesEvenlyToARowAndJumpsToAPlace) {
+  OnFrame([](lab::Driver& app, Node frame) {
+    auto& panel = frame.Find("payoutPanel").Attach<PayoutPanelController>();
+    const auto name = [](int key) { return "Row " + std::to_string(key); };
+    std::vector<PayTable<int>::Row> rows;
+    for (int key = 30; key > 0; --key) rows.push_back({key, key});
+    PayoutSection<int> section(panel, "Long", PayTable<int>(rows), name);
+    const ScrollView list(frame.Find("payList"));
+    app.Settle();
+
+    const double target = list.FractionOf(section.Item(1));
+    ASSERT_GT(target, 0.5);
+    panel.ScrollToItem(section.Item(1));
+    app.Wait(0.25);
+    EXPECT_NEAR(list.Fraction(), target / 2, 0.05) << "half way at half time";
+    app.Wait(0.3);
+    EXPECT_NEAR(list.Fraction(), target, 1e-3);
+
+    panel.ScrollTo(0.2);
+    EXPECT_NEAR(list.Fraction(), 0.2, 1e-3);
+    panel.ScrollTo(0.9);
+    EXPECT_NEAR(list.Fraction(), 0.9, 1e-3);
+
+    panel.ScrollToTop();
+    const PayoutTableItem nearTop = section.Item(30);
+    panel.ScrollToItem(nearTop);
+    EXPECT_NEAR(list.Fraction(), list.FractionOf(nearTop), 1e-3);
+  });
+}
+
 TEST(PayoutPanel, MakesItsRowsAnewOnlyForOtherPaysOrALitRow) {
   OnFrame([](lab::Driver& app, Node frame) {
     using enum PokerHandType;

@@ -93,6 +93,13 @@ TEST(MoneyRunAnimation, CountsInEvenStepsFromItsLastTarget) {
     EXPECT_EQ(money.GetCurrentMoneyValue(), 1280);
     money.UpdateMoneyValue(-5);
     EXPECT_EQ(Watch(app, label).back(), "0");
+
+    // A step's share of the count holds seven digits.
+    money.UpdateMoneyNoAnim(0);
+    money.UpdateMoneyValue(1'000'000'000);
+    const std::vector<std::string> large = Watch(app, label);
+    EXPECT_THAT(std::vector(large.begin(), large.begin() + 2),
+                ElementsAre("71428570", "142857140"));
   });
 }
 
