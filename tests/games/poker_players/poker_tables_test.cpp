@@ -117,6 +117,30 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   }
 }
 
+// A hand paused after its payout is still in play until the restart clears its table: the
+// settings offer OK, which tells of the next hand, and not Start.
+TEST(PokerTables, APausedHandIsInPlayUntilTheRestart) {
+  constexpr char NOTICE[] = "Your change will take effect on next hand!";
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      DealAndFold(app);
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      app.Play({"settings"});
+      EXPECT_FALSE(app.CanTap("deal")) << table << ": Start offered in the pause";
+      app.Play({"confirmSettings"});
+      EXPECT_TRUE(app.Shows(NOTICE)) << table;
+      app.Play({"dialogOk"});
+      EXPECT_TRUE(app.CanTap("restart")) << table;
+      app.Play({"restart"});
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+    });
+  }
+}
+
 // A folded seat stays dimmed after the payout, while the table waits for the next hand.
 TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
   for (const char* table : {HOLDEM, OMAHA}) {
@@ -156,7 +180,10 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
     EXPECT_GT(app.Bankroll(), 5000);
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
-    // His biggest win is what the hand won him, not the two halves that he took.
+    // His biggest win is what the hand won him, not the two halves that he took, and it is
+    // counted as the hand ends with its table cleared.
+    app.Play({"restart"});
+    app.Settle();
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), app.Bankroll() - 5000);
   });
 }
