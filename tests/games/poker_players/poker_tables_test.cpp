@@ -141,6 +141,30 @@ TEST(PokerTables, APausedHandIsInPlayUntilTheRestart) {
   }
 }
 
+// As a round ends every seat still in sends its badge to the pot, one that checked too.
+TEST(PokerTables, ACheckedSeatsBadgeFliesToThePotWithTheRest) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    const Node badge = BaseGameScene::Instance->GetNode().Find("seat0").Find("actionItem");
+    const Node disc = badge.Find("badgeImage");
+    const std::string check = Stud5AcitonItem::PictureOf(Stud5Action::CHECK);
+    bool flew = false;
+    for (int hand = 0; hand < 10 && !flew; ++hand) {
+      app.Play({"deal"});
+      for (int frame = 0; frame < 6000 && !flew && !app.CanTap("deal"); ++frame) {
+        if (app.CanTap("check")) app.Tap("check");
+        if (app.CanTap("call")) app.Tap("call");
+        app.Wait(1.0 / 60);
+        flew =
+            badge.IsActive() && disc.Get("source").AsString() == check && badge.Offset() != Vec2{};
+      }
+      app.Settle();
+    }
+    EXPECT_TRUE(flew);
+  });
+}
+
 // A folded seat stays dimmed after the payout, while the table waits for the next hand.
 TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
   for (const char* table : {HOLDEM, OMAHA}) {

@@ -368,9 +368,10 @@ Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer,
     if (returnStackPlayer.id == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeAnimReturnStack + 0.5 * _speed);
   }
-  // The players still in send their bets in; a folded seat's badge is cleared where it lies.
+  // The players still in send their badges in, a check's too; a folded seat's badge is cleared
+  // where it lies, and a seat that had nothing left to bet this round has none to send.
   for (const int seat : listPlayingPlayer) {
-    if (_seats[seat].ActionAmount() > 0) _seats[seat].MoveActionItemToPot();
+    if (_seats[seat].ShowsActionItem()) _seats[seat].MoveActionItemToPot();
   }
   co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot + _constant.timeFadeOutShowActionItem);
   _pot.UpdateMoney(potMoney, true);
