@@ -141,6 +141,28 @@ TEST(PokerTables, APausedHandIsInPlayUntilTheRestart) {
   }
 }
 
+// The speed stays in reach between hands, and a new one holds at once, in the middle of a hand
+// too: a folded seat dims after the badge's fade and a beat, both at the new pace.
+TEST(PokerTables, AtTheHoldemTablesANewSpeedHoldsAtOnce) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"close"});
+      EXPECT_TRUE(app.CanTap("speedPanel")) << table;
+      OpenSettings(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Play({"speedPanel"});  // one level up, three quarters of the time
+      app.Tap("fold");
+      const Node mask = BaseGameScene::Instance->GetNode().Find("seat0").Find("blackMask");
+      const double fade = 0.25, beat = 0.39;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return mask.IsActive(); }),
+                  (fade + 1.3 * fade + beat) * 0.75, 0.02)
+          << table;
+    });
+  }
+}
+
 // As a round ends every seat still in sends its badge to the pot, one that checked too.
 TEST(PokerTables, ACheckedSeatsBadgeFliesToThePotWithTheRest) {
   AtTable(HOLDEM, 5000, [](lab::Driver& app) {
@@ -1103,6 +1125,23 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
           << table << ": no next hand";
     });
   }
+}
+
+// Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
+// at once.
+TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    const auto framesToSettings = [&](const char* table) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      int frames = 0;
+      for (; frames < 60 && !app.CanTap("settingsTab0"); ++frames) app.Wait(1.0 / 60);
+      return frames;
+    };
+    const int stud = framesToSettings("Stud5");
+    EXPECT_EQ(framesToSettings(HOLDEM), stud + 1);
+  });
 }
 
 // The settings of the tables against computers open as the table does.

@@ -190,6 +190,8 @@ class ComputerPokerScene : public BaseGameScene {
 
   void OnOpened() override;
   void OnStartFinished() override;
+  // A new speed holds at once, during a hand too.
+  void OnSpeedChanged() override { ApplyTiming(_speed); }
   void ApplyOptions() override;
   void OnSettingsClosed() override;
   // OK on the settings: during a hand the player is told that his changes wait for the next one,
