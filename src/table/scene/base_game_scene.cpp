@@ -135,6 +135,7 @@ void BaseGameScene::AddCommonListeners() {
 
 Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
+  for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
   if (_opening.trail == AtStart) MarkOpeningSpot();
   co_await Wait(_opening.beforeChips);
@@ -169,6 +170,7 @@ void BaseGameScene::FinishStart() {
 void BaseGameScene::OnSpeedPanelValueChanged() {
   _speed = GetGameSpeed();
   for (BaseUiController* view : _pacedViews) view->SetSpeed(_speed);
+  OnSpeedChanged();
 }
 
 void BaseGameScene::OnOptionsChanged() {

@@ -76,6 +76,8 @@ class BaseGameScene : public View, private RoundListener {
   // The opening's pauses, in plain seconds: before the chip bar is built, before the money shows,
   // and before the table opens. A table without a chip bar builds none.
   struct Opening {
+    // Frames that pass before anything of the opening is done.
+    int framesFirst = 0;
     double beforeChips = 0.25;
     double beforeMoney = 0.2;
     double beforeOpen = 1.25;
@@ -101,6 +103,8 @@ class BaseGameScene : public View, private RoundListener {
   virtual void OnOptionsChanged();
   // The player has closed the settings.
   virtual void OnSettingsClosed() {}
+  // The speed control has set a new speed, the paced views have it already.
+  virtual void OnSpeedChanged() {}
   virtual void OnChipBetClick(Decimal) {}
   virtual void OnSuccessWatchAdsHigherHandRankPanel() {}
   virtual void RequestGetMoneyAfterWatchAds();

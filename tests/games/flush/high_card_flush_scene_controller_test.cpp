@@ -610,5 +610,51 @@ TEST(HighCardFlushSceneController, SharesItsVariantListWithNineCard) {
   });
 }
 
+// A lit Straight Flush row leaves the pay list at its head outside Flush Rush, and in Flush Rush
+// sends it to the foot unless that hides the row, as it does here with the rush's rows below.
+TEST(HighCardFlushSceneController, AStraightFlushRowScrollsThePaysByVariant) {
+  struct Case {
+    int tab;
+    std::vector<std::string> taps;
+    bool isAtHead;
+  };
+  const std::vector<Case> cases{
+      {STRAIGHT_TAB, {"chip2", "ok", "noBet", "enterBet", "chip1", "deal"}, true},
+      {FLUSH_RUSH_TAB,
+       {"chip2", "ok", "noBet", "noBet", "enterBet", "chip1", "deal", "raise", "raise"},
+       false},
+  };
+  for (const Case& c : cases) {
+    AtTable(
+        [&](lab::Driver& app) {
+          const ScrollView pays(BaseGameScene::Instance->Find("payList"));
+          std::vector<Node> rows;
+          for (const Node& group :
+               BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+            if (group.Get("title").AsString() == "Straight Flush") rows = group.Children();
+          }
+          ASSERT_FALSE(rows.empty());
+          const Node sevenCards = rows.back();
+          app.Cards(Dealt("2h 3h 4h 5h 6h 7h 8h", "9s 5s 2s Td Js 3d 4c"));
+          for (const std::string& tap : c.taps) {
+            app.Settle();
+            app.Tap(tap);
+          }
+          for (int step = 0; step < 800 && !sevenCards.Get("won").AsBool(); ++step) {
+            app.Wait(0.05);
+          }
+          ASSERT_TRUE(sevenCards.Get("won").AsBool()) << c.tab;
+          app.Wait(1);
+          if (c.isAtHead) {
+            EXPECT_EQ(pays.Fraction(), 0) << c.tab;
+          } else {
+            EXPECT_NEAR(pays.Fraction(), pays.FractionOf(sevenCards), 0.01) << c.tab;
+          }
+          app.Settle();
+        },
+        c.tab);
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -420,6 +420,40 @@ TEST(FourCardPokerClient, NoFlopPineappleDiscardsTheMarkedCardAndPaysAtOnce) {
   });
 }
 
+// No Flop Pineapple's dealer weighs its three ways to discard a frame each and chooses on the
+// next, before its hand is shown: a fold's chips go three frames after the tap, and a raise's
+// dealer cards turn three frames after the raise's pause. Either shows a frame after it starts.
+TEST(FourCardPokerClient, NoFlopPineapplesDealerWeighsItsDiscardsAFrameEach) {
+  constexpr double FRAME = 1.0 / 60;
+  constexpr double SEEN = 3 * FRAME + FRAME;
+  for (const bool raises : {false, true}) {
+    const lab::TempFolder data;
+    PrepareStore(data, [](Store& store) {
+      store.SetInt(PlayerPrefKey::GameVariantOption, 2);
+      store.SetInt(PlayerPrefKey::ShowCardAfterFoldOption + std::string("Four Card Poker"), 0);
+    });
+    RunApp({.table = TABLE, .dataFolder = data.Path()}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Play({"chip2", "ok", "noBet"});
+      app.Settle();
+      app.Tap("discardConfirm");
+      app.Settle();
+      if (!raises) {
+        const std::vector<double> setOff = ChipsSettingOffWithin(app, "fold", 0.5);
+        ASSERT_FALSE(setOff.empty());
+        EXPECT_NEAR(setOff.front(), SEEN, FRAME / 2);
+        return;
+      }
+      app.Tap("raise2");
+      const double turns = SecondsUntil(app, [] {
+        return std::ranges::any_of(CardsOnScreen(),
+                                   [](const CardView* card) { return card->IsTurning(); });
+      });
+      EXPECT_NEAR(turns, 1.55 + SEEN, FRAME / 2);
+    });
+  }
+}
+
 // The jackpot's option stays in the settings at every variant, but No Flop Pineapple takes no
 // jackpot chips, whatever it says.
 TEST(FourCardPokerClient, NoFlopPineappleKeepsTheJackpotOptionAndTakesNoJackpotBet) {

@@ -66,7 +66,7 @@ void WithSeat(const std::function<void(lab::Driver&, PokerSeatController&)>& bod
   });
 }
 
-TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGrows) {
+TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverGrowsOrCloses) {
   WithSeat([](lab::Driver& app, PokerSeatController& seats) {
     const lab::TempFolder folder;
     const std::string file = folder.Path() + "/badge.png";
@@ -92,6 +92,12 @@ TEST(PokerBadges, AnAmountNeverStandsPastItsBadgeWhileTheBadgeOpensTurnsOverOrGr
     watch("turning over");
     seats[0].UpdatePlayerActionMoneyItem(1'000'000, false);
     watch("growing");
+    // Sent to the pot, it keeps its amount as it closes over it.
+    const Text amount = seats[0].GetNode().Find<Text>("moneyText");
+    const std::string written = amount.GetText();
+    seats[0].MoveActionItemToPot();
+    watch("closing for the pot");
+    EXPECT_EQ(amount.GetText(), written);
   });
 }
 

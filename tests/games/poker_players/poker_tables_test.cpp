@@ -117,6 +117,76 @@ TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
   }
 }
 
+// A hand paused after its payout is still in play until the restart clears its table: the
+// settings offer OK, which tells of the next hand, and not Start.
+TEST(PokerTables, APausedHandIsInPlayUntilTheRestart) {
+  constexpr char NOTICE[] = "Your change will take effect on next hand!";
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      DealAndFold(app);
+      app.Settle();
+      ASSERT_TRUE(app.CanTap("restart")) << table;
+      app.Play({"settings"});
+      EXPECT_FALSE(app.CanTap("deal")) << table << ": Start offered in the pause";
+      app.Play({"confirmSettings"});
+      EXPECT_TRUE(app.Shows(NOTICE)) << table;
+      app.Play({"dialogOk"});
+      EXPECT_TRUE(app.CanTap("restart")) << table;
+      app.Play({"restart"});
+      app.Settle();
+      EXPECT_TRUE(app.CanTap("deal")) << table;
+    });
+  }
+}
+
+// The speed stays in reach between hands, and a new one holds at once, in the middle of a hand
+// too: a folded seat dims after the badge's fade and a beat, both at the new pace.
+TEST(PokerTables, AtTheHoldemTablesANewSpeedHoldsAtOnce) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      app.Settle();
+      app.Play({"close"});
+      EXPECT_TRUE(app.CanTap("speedPanel")) << table;
+      OpenSettings(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Play({"speedPanel"});  // one level up, three quarters of the time
+      app.Tap("fold");
+      const Node mask = BaseGameScene::Instance->GetNode().Find("seat0").Find("blackMask");
+      const double fade = 0.25, beat = 0.39;
+      EXPECT_NEAR(SecondsUntil(app, [&] { return mask.IsActive(); }),
+                  (fade + 1.3 * fade + beat) * 0.75, 0.02)
+          << table;
+    });
+  }
+}
+
+// As a round ends every seat still in sends its badge to the pot, one that checked too.
+TEST(PokerTables, ACheckedSeatsBadgeFliesToThePotWithTheRest) {
+  AtTable(HOLDEM, 5000, [](lab::Driver& app) {
+    OpenSettings(app);
+    app.Slide("optionPlayers", 2);
+    const Node badge = BaseGameScene::Instance->GetNode().Find("seat0").Find("actionItem");
+    const Node disc = badge.Find("badgeImage");
+    const std::string check = Stud5AcitonItem::PictureOf(Stud5Action::CHECK);
+    bool flew = false;
+    for (int hand = 0; hand < 10 && !flew; ++hand) {
+      app.Play({"deal"});
+      for (int frame = 0; frame < 6000 && !flew && !app.CanTap("deal"); ++frame) {
+        if (app.CanTap("check")) app.Tap("check");
+        if (app.CanTap("call")) app.Tap("call");
+        app.Wait(1.0 / 60);
+        flew =
+            badge.IsActive() && disc.Get("source").AsString() == check && badge.Offset() != Vec2{};
+      }
+      app.Settle();
+    }
+    EXPECT_TRUE(flew);
+  });
+}
+
 // A folded seat stays dimmed after the payout, while the table waits for the next hand.
 TEST(PokerTables, AFoldedSeatStaysDimmedWhileTheTableWaits) {
   for (const char* table : {HOLDEM, OMAHA}) {
@@ -156,7 +226,10 @@ TEST(PokerTables, OmahaShowsTheHumansLowAndPaysEachHalfWithItsHand) {
     EXPECT_GT(app.Bankroll(), 5000);
     EXPECT_EQ(StatController::OmahaPoker().Get(Stats::LOW_HAND, 0), 1);
     EXPECT_EQ(Counted(Stats::WIN, OMAHA), 1);
-    // His biggest win is what the hand won him, not the two halves that he took.
+    // His biggest win is what the hand won him, not the two halves that he took, and it is
+    // counted as the hand ends with its table cleared.
+    app.Play({"restart"});
+    app.Settle();
     EXPECT_EQ(Counted(Stats::BIGGEST_WIN, OMAHA), app.Bankroll() - 5000);
   });
 }
@@ -1108,6 +1181,23 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
           << table << ": no next hand";
     });
   }
+}
+
+// Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
+// at once.
+TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
+  RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
+    const auto framesToSettings = [&](const char* table) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      int frames = 0;
+      for (; frames < 60 && !app.CanTap("settingsTab0"); ++frames) app.Wait(1.0 / 60);
+      return frames;
+    };
+    const int stud = framesToSettings("Stud5");
+    EXPECT_EQ(framesToSettings(HOLDEM), stud + 1);
+  });
 }
 
 // The settings of the tables against computers open as the table does.

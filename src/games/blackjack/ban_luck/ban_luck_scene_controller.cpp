@@ -243,6 +243,7 @@ Sequence BanLuckSceneController::AnimBettingStartGame() {
 
 Sequence BanLuckSceneController::AnimComTurnStartGame() {
   BlackoutAllSeat();
+  co_await NextFrame();
   _computerTextTurnAnim.AnimWaiting();
   for (const BLComHandInfo& seat : _server.GetListComHandInfo()) {
     BanLuckComputerSeat& view = _seats[seat.comID];

@@ -202,6 +202,10 @@ void HighCardFlushPayoutTable::SetVariant(HighCardflushVariant variant) {
   sameSuit.SetActive(variant == CHASE_THE_FLUSH);
   xtra.SetActive(variant == CHASE_THE_FLUSH);
   straightFlush.SetActive(variant != CHASE_THE_FLUSH);
+  // A lit straight flush takes the list to its foot in Flush Rush, where the rush's rows stand
+  // below it, and leaves it at its head in the other variants; a row the place would hide is
+  // brought into view instead.
+  straightFlush.SetScrollPlace(variant == FLUSH_RUSH ? 1 : 0);
 }
 
 std::string FlushName(int length) {

@@ -24,6 +24,9 @@ constexpr struct {
 
 // The raise's chips stand this long before the dealer's cards turn.
 constexpr double RAISE_PAUSE = 1.55;
+// No Flop Pineapple's dealer weighs its three ways of keeping two cards one a frame, and chooses
+// on the frame after: its hand is shown that many frames after the raise or fold.
+constexpr int DEALER_DISCARD_FRAMES = 3;
 
 // A bet's words drop into place over half a second with a little overshoot, with their whole
 // amount, and leave by themselves, at once, a while after they arrive; a won bet's win panel
@@ -249,6 +252,7 @@ Sequence FourCardPokerClient::HandleEndGame(FourCardShowdown showdown) {
 Sequence FourCardPokerClient::HandleEndGameNoFlopPineApple(FourCardShowdown showdown) {
   // A folded hand loses its ante once the dealer's hand is shown, when it is.
   if (!showdown.isFold) co_await AnimRaiseOrFold(false, Raise, 1, MAIN_BETS, RAISE_PAUSE);
+  for (int frame = 0; frame < DEALER_DISCARD_FRAMES; ++frame) co_await NextFrame();
   const bool showsDealer = !showdown.isFold || _settingPanel.EnableShowCardAfterFold();
   if (showdown.isFold && !showsDealer) co_await AnimRaiseOrFold(true, Raise, 1, MAIN_BETS);
   if (showsDealer) {

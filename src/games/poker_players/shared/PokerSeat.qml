@@ -216,13 +216,20 @@ Item {
                 width: 48
                 height: 48
             }
-            TextLabel {
-                id: moneyText
-                x: 58
-                anchors.verticalCenter: parent.verticalCenter
-                font.pixelSize: Theme.textNote
-                font.weight: Font.Bold
-                color: Theme.ivory
+            // An amount left standing as the badge closes is cut off short of its rounded end.
+            Item {
+                width: Math.max(0, parent.width - 8)
+                height: parent.height
+                clip: true
+
+                TextLabel {
+                    id: moneyText
+                    x: 58
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.pixelSize: Theme.textNote
+                    font.weight: Font.Bold
+                    color: Theme.ivory
+                }
             }
         }
     }

@@ -205,8 +205,6 @@ Sequence ComputerPokerScene::AnimRanking() {
 
 void ComputerPokerScene::OnStartGameClick() {
   if (IsGamePlaying() || _engine->IsGamePlaying()) return;
-  // No advert comes over a hand dealt straight from the last one's table.
-  _advertDue = false;
   _buttons.Dismiss(true);
   _step.Stop();
   _cards.ResetTable();
@@ -370,9 +368,10 @@ Sequence ComputerPokerScene::AnimConcludeRound(Stud5PotPlayer returnStackPlayer,
     if (returnStackPlayer.id == HUMAN) UpdateBettingUI();
     co_await Wait(_constant.timeAnimReturnStack + 0.5 * _speed);
   }
-  // The players still in send their bets in; a folded seat's badge is cleared where it lies.
+  // The players still in send their badges in, a check's too; a folded seat's badge is cleared
+  // where it lies, and a seat that had nothing left to bet this round has none to send.
   for (const int seat : listPlayingPlayer) {
-    if (_seats[seat].ActionAmount() > 0) _seats[seat].MoveActionItemToPot();
+    if (_seats[seat].ShowsActionItem()) _seats[seat].MoveActionItemToPot();
   }
   co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot + _constant.timeFadeOutShowActionItem);
   _pot.UpdateMoney(potMoney, true);
@@ -469,11 +468,6 @@ void ComputerPokerScene::CountHand() {
   // A pot or a half of one taken wins the hand, even where his own chips were most of it. The
   // seats and the pot tell the result: no banner follows them.
   _humanWon ? Reporter().ReportWin(0, 1) : Reporter().ReportLose(0, 1);
-  // The result stands at once; an advert or the rate prompt waits until the table is clear.
-  if (IsGamePlaying() && EndRound(false)) {
-    _advertDue = true;
-    _handNet = GetRound().Net();
-  }
 }
 
 void ComputerPokerScene::KeepHandOnRecord() {
@@ -497,10 +491,9 @@ Sequence ComputerPokerScene::AnimClearTable() {
   _seats.HideAll();
   _pot.Dismiss();
   OnTableCleared();
-  if (_advertDue) {
-    _advertDue = false;
-    ShowAdsAfter(_handNet);
-  }
+  // The hand is over once its table is clear, a paused one too: its advert or the rate prompt
+  // comes now, and the settings deal again.
+  if (IsGamePlaying()) EndRound();
 }
 
 Sequence ComputerPokerScene::AnimGoOn(double autoStartDelay) {

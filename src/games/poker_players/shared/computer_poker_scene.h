@@ -190,6 +190,8 @@ class ComputerPokerScene : public BaseGameScene {
 
   void OnOpened() override;
   void OnStartFinished() override;
+  // A new speed holds at once, during a hand too.
+  void OnSpeedChanged() override { ApplyTiming(_speed); }
   void ApplyOptions() override;
   void OnSettingsClosed() override;
   // OK on the settings: during a hand the player is told that his changes wait for the next one,
@@ -240,7 +242,7 @@ class ComputerPokerScene : public BaseGameScene {
   // Where the table goes between hands: the next hand, on real time this long after, or the
   // settings with their start button.
   Sequence AnimGoOn(double autoStartDelay);
-  // Counts the hand once, won or lost, and ends it; its advert waits for the table to clear.
+  // Counts the hand once, won or lost. It ends as its table is cleared.
   void CountHand();
   // Counts the hand's deal again where the statistics were wiped since, before its fold or result.
   void KeepHandOnRecord();
@@ -254,9 +256,6 @@ class ComputerPokerScene : public BaseGameScene {
   // The hands on record once this one was dealt.
   Decimal _roundsAtDeal;
   bool _humanWon = false;
-  // The hand ended shows its advert, if any, once the table is cleared.
-  bool _advertDue = false;
-  Decimal _handNet;
 };
 
 }  // namespace quenby

@@ -144,10 +144,9 @@ void Stud5AcitonItem::UpdateMoneyItem(Decimal changeMoney, bool isChangeMoney) {
   Resize(_rect, {width, BADGE_HEIGHT}, _fadeInTime).SetEase(_easeIn);
 }
 
+// The amount stays as it is: the badge clips it as it closes.
 void Stud5AcitonItem::MoveToPot() {
   SetActive(true);
-  _write.Stop();
-  WriteAmount(0);
   Resize(_rect, {MIN_WIDTH, BADGE_HEIGHT}, _fadeOutTime).SetEase(_easeOut).Then([this] {
     const Vec2 target =
         GetNode().Offset() + GetNode().PositionOf(_potMoneyTrans) - GetNode().Position();

@@ -123,6 +123,8 @@ class Stud5Seat : public View {
   void MoveActionItemToPot() { _actionItem.MoveToPot(); }
   void ResetActionItem() { _actionItem.Reset(); }
   Decimal ActionAmount() const { return _actionItem.Amount(); }
+  // Whether the badge stands beside the seat, with an action of this round or the dealer's disc.
+  bool ShowsActionItem() const { return _actionItem.IsActive(); }
 
   Node GetCardInCardGroupTrans(int cardIndex) const;
   // How far apart the cards stand where they are dealt, and where they are shown down; a negative

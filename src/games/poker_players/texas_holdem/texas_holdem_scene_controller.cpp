@@ -33,6 +33,9 @@ TexasHoldemGameController::TexasHoldemGameController(
   // Its cards turn over in the show time slowed by its pace twice over.
   _cards.FlipAtPace(2);
   _settings->SetConfirm([this] { OnSettingsConfirmed(); });
+  // The speed and the settings come a frame after the table starts, the money at its pause after
+  // them.
+  _opening.framesFirst = 1;
   // The settings opened from the bar, during a hand too, offer chips where the bankroll is short
   // of the stake.
   OnClick("settings", [this] { OfferRefillWhenShort(); });
@@ -47,6 +50,17 @@ double TexasHoldemGameController::GetGameSpeed() const {
   const int level = _speedPanel.GetCurrentSpeed();
   const double step = level > SpeedPanelController::NORMAL_LEVEL - 1 ? 0.25 : 0.5;
   return 1 - step * (level - SpeedPanelController::NORMAL_LEVEL);
+}
+
+// The speed stays in reach from the opening on, between hands too.
+void TexasHoldemGameController::OnOpened() {
+  KeepSpeedInReach();
+  ComputerPokerScene::OnOpened();
+}
+
+void TexasHoldemGameController::OnSpeedChanged() {
+  ComputerPokerScene::OnSpeedChanged();
+  if (_server) _server->SetSpeed(_speed);
 }
 
 bool TexasHoldemGameController::FitStake(bool afresh) {

@@ -67,6 +67,9 @@ class TexasHoldemGameController : public ComputerPokerScene,
   }
   bool FitStake(bool afresh) override;
   bool ShowsBetsInPot() const override { return true; }
+  void OnOpened() override;
+  // The computers think at the new speed from their next turn.
+  void OnSpeedChanged() override;
 
   void HandleStartGame(std::vector<Stud5Player> listPlayers, Decimal stake, int sbSeat, int bbSeat,
                        int dealerSeat) override;

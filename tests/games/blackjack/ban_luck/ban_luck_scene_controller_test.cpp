@@ -220,6 +220,19 @@ TEST(BanLuckSceneController, KeepsTheWaitingLineOffTheBets) {
   });
 }
 
+// The seats dim as their turns begin, and the waiting text follows a frame later: by the frame it
+// shows, the seats have begun to fade.
+TEST(BanLuckSceneController, TheWaitingTextFollowsTheSeatsDimmingByAFrame) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Tap("ok");
+    const Node waiting = BaseGameScene::Instance->Find("waitingText");
+    for (int frame = 0; frame < 1200 && !waiting.IsActive(); ++frame) app.Wait(1.0 / 60);
+    ASSERT_TRUE(waiting.IsActive());
+    EXPECT_LT(BaseGameScene::Instance->Find("seat1").Alpha(), 1);
+  });
+}
+
 // Deals the round and reveals every seat, which leaves the pause between hands.
 void PlayTheRoundToThePause(lab::Driver& app) {
   app.Cards(Ids(ROUND));

@@ -1332,6 +1332,35 @@ TEST(Spanish21SceneController, ANewShoeChosenDuringAHandWaitsForItsEnd) {
   });
 }
 
+// A shuffle after each hand chosen during a hand waits for its end like any other; once that hand
+// is over nothing is waiting, so a later hand's settings close without a word.
+TEST(Spanish21SceneController, AShuffleAfterEachHandIsNoLongerWaitingOnceAHandHasEnded) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const auto playToTheEnd = [&app] {
+      app.Play({"nobust", "stand"});
+      for (int i = 0; i < 150 && !app.CanTap("rebet"); ++i) app.Wait(0.1);
+    };
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    for (const std::string& tap : OPENING) app.Play({tap});
+    app.Play({"settings"});
+    app.Slide("optionShuffle", 0);
+    app.Play({"close"});
+    EXPECT_TRUE(app.Shows("Your change on Shuffle Mode will take effect on next hand!"));
+    app.Play({"dialogOk"});
+    playToTheEnd();
+
+    app.Cards(Ids("6s Ks Ts 9s Kc"));
+    app.Play({"rebet"});
+    app.Settle();
+    app.Play({"settings", "close"});
+    EXPECT_FALSE(app.Shows("will take effect on next hand"));
+    app.Play({"settings"});
+    app.Slide("optionDecks", 4);
+    app.Play({"close"});
+    EXPECT_TRUE(app.Shows("Your change on Deck Count will take effect on next hand!"));
+  });
+}
+
 // Caribbean 21's insurance spot comes with the decisions under an ace and goes once the insurance
 // is told, while the cards still lie; the insurance is paid for as it is laid, and the bet panel
 // leaves it out. Its chips take the speed control's place until they are done.
