@@ -9,6 +9,8 @@ namespace {
 
 constexpr double TIME_MOVE = 0.25;
 constexpr double LEAST_ANIMATED_SCROLL = 100;
+// A row that takes or drops its names grows or shrinks over this many seconds.
+constexpr double ROW_SETTLES = 0.25;
 
 }  // namespace
 
@@ -80,6 +82,8 @@ void PayoutPanelController::ScrollToItem(Node item) {
 
 void PayoutPanelController::ScrollTo(double fraction) {
   _list.SetFraction(fraction);
+  // The foot stays in sight while the rows settle.
+  if (fraction >= 1) _list.ScrollTo(*this, 1, ROW_SETTLES).Realtime();
 }
 
 void PayoutPanelController::ScrollTo(double fraction, Node keptInView) {
