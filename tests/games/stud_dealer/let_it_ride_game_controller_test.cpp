@@ -133,6 +133,28 @@ TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
   }
 }
 
+// A bet taken back leaves the bet panel at once, and the balance takes it back 0.15 s later, at
+// either decision.
+TEST(LetItRideGameController, ABetTakenBackReachesTheBalanceAMomentAfterItLeavesThePanel) {
+  const auto panel = [](const char* name) {
+    return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+  };
+  AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
+    app.Cards(Ids("9s 9c 2d 5h Kc"));
+    app.Play({"chip2", "deal"});
+    for (int decision = 0; decision < 2; ++decision) {
+      const std::string bet = panel("currentBetPanel");
+      const std::string balance = panel("userMoneyPanel");
+      app.Tap("pull");
+      const double dropped = SecondsUntil(app, [&] { return panel("currentBetPanel") != bet; });
+      const double rose = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+      EXPECT_LT(dropped, 0.05) << decision;
+      EXPECT_NEAR(dropped + rose, 0.15, 0.04) << decision;
+      app.Settle();
+    }
+  });
+}
+
 // A lost three-card bonus is told from the moment its cards begin to light: 0.75 s, then the
 // highlight and 0.5 s, its name and 1 s, its pay row and 0.7 s, its words and 1 s, the chips going
 // and 0.85 s, then 0.85 s before the first decision.
