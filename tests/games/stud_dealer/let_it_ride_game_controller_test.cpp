@@ -220,6 +220,25 @@ TEST(LetItRideGameController, PaysTheHandAsAStackOfAllThatRodeForEachTime) {
   });
 }
 
+// A won five-card bonus stands as a stack of its stake for each time it pays, as the other bonuses
+// do: two pair pays a bet of 5 six times, six stacks of a chip of 5.
+TEST(LetItRideGameController, TheFiveCardBonusPaysInStacksOfItsStake) {
+  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {"Let'em RideSixCardOption", 0}},
+          [](lab::Driver& app) {
+            app.Cards(Ids("Ts Tc 6d 6s Kd"));
+            app.Play({"chip2", "ok", "enterBet", "chip1"});
+            app.Play({app.CanTap("deal") ? "deal" : "ok", "ride"});
+            app.Tap("ride");
+            SecondsUntil(app, [&] { return app.Shows("You win 90"); });
+            // The banner goes as the bonus is told, once the hand's chips have gone home.
+            SecondsUntil(app, [&] { return !app.Shows("You win 90"); });
+            const std::map<long, int> before = StacksWithin("chipLayer");
+            app.Wait(2.6);
+            EXPECT_EQ(NewStacks(before, StacksWithin("chipLayer")), std::vector<int>(6, 1));
+            app.Settle();
+          });
+}
+
 // Spots taken back come home whole, and the hand pays the spots that stayed, at one factor.
 TEST(LetItRideGameController, PaysOnlyTheSpotsThatRode) {
   struct Case {

@@ -193,7 +193,7 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   _payoutTable.fiveCard.HightLight(result.hand, false);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
-  co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), FIVE_CARD_REVEAL);
   HideHandLabel();
   _trail.Dissmiss();
 }
