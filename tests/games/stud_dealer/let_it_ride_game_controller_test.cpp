@@ -133,6 +133,28 @@ TEST(LetItRideGameController, EachDecisionTakesItsOwnMoment) {
   }
 }
 
+// A bet taken back leaves the bet panel at once, and the balance takes it back 0.15 s later, at
+// either decision.
+TEST(LetItRideGameController, ABetTakenBackReachesTheBalanceAMomentAfterItLeavesThePanel) {
+  const auto panel = [](const char* name) {
+    return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+  };
+  AtTable(NO_SIDE_BETS, [&](lab::Driver& app) {
+    app.Cards(Ids("9s 9c 2d 5h Kc"));
+    app.Play({"chip2", "deal"});
+    for (int decision = 0; decision < 2; ++decision) {
+      const std::string bet = panel("currentBetPanel");
+      const std::string balance = panel("userMoneyPanel");
+      app.Tap("pull");
+      const double dropped = SecondsUntil(app, [&] { return panel("currentBetPanel") != bet; });
+      const double rose = SecondsUntil(app, [&] { return panel("userMoneyPanel") != balance; });
+      EXPECT_LT(dropped, 0.05) << decision;
+      EXPECT_NEAR(dropped + rose, 0.15, 0.04) << decision;
+      app.Settle();
+    }
+  });
+}
+
 // A lost three-card bonus is told from the moment its cards begin to light: 0.75 s, then the
 // highlight and 0.5 s, its name and 1 s, its pay row and 0.7 s, its words and 1 s, the chips going
 // and 0.85 s, then 0.85 s before the first decision.
@@ -196,6 +218,25 @@ TEST(LetItRideGameController, PaysTheHandAsAStackOfAllThatRodeForEachTime) {
     ASSERT_TRUE(app.Shows("You win 180"));
     EXPECT_EQ(NewStacks(staked, paid), std::vector<int>(5, 2)) << testing::PrintToString(paid);
   });
+}
+
+// A won five-card bonus stands as a stack of its stake for each time it pays, as the other bonuses
+// do: two pair pays a bet of 5 six times, six stacks of a chip of 5.
+TEST(LetItRideGameController, TheFiveCardBonusPaysInStacksOfItsStake) {
+  AtTable({{"ThreeCardSideBetOptionLet'em Ride", 0}, {"Let'em RideSixCardOption", 0}},
+          [](lab::Driver& app) {
+            app.Cards(Ids("Ts Tc 6d 6s Kd"));
+            app.Play({"chip2", "ok", "enterBet", "chip1"});
+            app.Play({app.CanTap("deal") ? "deal" : "ok", "ride"});
+            app.Tap("ride");
+            SecondsUntil(app, [&] { return app.Shows("You win 90"); });
+            // The banner goes as the bonus is told, once the hand's chips have gone home.
+            SecondsUntil(app, [&] { return !app.Shows("You win 90"); });
+            const std::map<long, int> before = StacksWithin("chipLayer");
+            app.Wait(2.6);
+            EXPECT_EQ(NewStacks(before, StacksWithin("chipLayer")), std::vector<int>(6, 1));
+            app.Settle();
+          });
 }
 
 // Spots taken back come home whole, and the hand pays the spots that stayed, at one factor.

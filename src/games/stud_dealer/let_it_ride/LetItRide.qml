@@ -15,7 +15,7 @@ HoldemTable {
     winArea: Qt.rect(1400, 404, 380, 100)
 
     BonusSpot { id: threeCardSpot; at: Qt.point(472, 440); text: "Three Card"; side: true; winFelt: table.winArea }
-    BetSpot { id: fiveCardSpot; at: Qt.point(500, 620); text: "Five Card"; side: true }
+    BonusSpot { id: fiveCardSpot; at: Qt.point(500, 620); text: "Five Card"; side: true; winFelt: table.winArea }
     BonusSpot { id: sixCardSpot; at: Qt.point(640, 712); text: "Six Card"; side: true; winFelt: table.winArea }
 
     BetSpot { id: spot1; at: Qt.point(1300, 706); text: "Bet 1" }

@@ -110,14 +110,19 @@ void LetItRideGameController::OfferDecision() {
   _buttons.Show(DECISION_SLOTS, DecisionChoices());
 }
 
-// The buttons stand dimmed while a decision is carried out. A bet taken back is home a moment
-// before the next card turns; letting it ride turns the card at once. At the last decision the end
-// of the hand turns the last card itself.
+// The buttons stand dimmed while a decision is carried out. A bet taken back leaves the bet panel
+// at once and is back in the balance a moment later, as the next card turns; letting it ride turns
+// the card at once. At the last decision the end of the hand turns the last card itself.
 Sequence LetItRideGameController::AnimDecision(int cardIndex, bool isPulled) {
   _buttons.ShowDimmed(DECISION_SLOTS, DecisionChoices());
-  if (isPulled) Collect({DecidedAt(cardIndex)});
+  if (isPulled) {
+    const SpotId spot = DecidedAt(cardIndex);
+    TakeOffPanel(spot);
+    SweepChips({spot});
+    co_await Beat(0.15);
+    MarkShown(spot);
+  }
   if (cardIndex + 1 == LetItRideServer::MAX_CARD_COUNT) co_return;
-  if (isPulled) co_await Beat(0.15);
   co_await _cardController.ShowCardAtIndex(cardIndex);
   co_await Beat(0.5);
   OfferDecision();
@@ -188,7 +193,7 @@ Sequence LetItRideGameController::AnimFiveCardResult(LetItRideFiveCardBonusResul
   _payoutTable.fiveCard.HightLight(result.hand, false);
   co_await Beat(1);
   const SideBetReveal reveal{FiveCardBonus, "", "Lost Five Cards Bonus"};
-  co_await RevealSideBet(reveal, FIVE_CARD_REVEAL);
+  co_await RevealSideBet(InStacksOfStake(reveal), FIVE_CARD_REVEAL);
   HideHandLabel();
   _trail.Dissmiss();
 }
