@@ -322,6 +322,7 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     co_await AnimMainBets(rest);
     co_await Beat(1.4);
     _qualifiedText.Dissmiss();
+    co_await Beat(0.4);
   } else {
     // A dealer who does not qualify pays the ante whatever the hands: the win box tells it, and
     // the hand counts as won without a banner.
