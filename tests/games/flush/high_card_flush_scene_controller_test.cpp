@@ -392,6 +392,41 @@ TEST(HighCardFlushSceneController, TellsTheXTraOfAWonChaseHandApart) {
   }
 }
 
+// A pushed X-Tra stake goes home as its words are read, and the round closes 1.3 s later.
+TEST(HighCardFlushSceneController, APushedXTraClosesTheRoundAfterItsWords) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("Ah Kh Qh", "2s 3c 4d", "5c 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Tap("raise3");
+        const auto said = [&] {
+          return std::ranges::any_of(app.Texts(), [](const std::string& text) {
+            return text.starts_with("X-Tra Bonus Pushed");
+          });
+        };
+        for (int i = 0; i < 3000 && !said(); ++i) app.Wait(0.01);
+        ASSERT_TRUE(said());
+        EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 0.95 + 1.3, 0.06);
+      },
+      CHASE_TAB);
+}
+
+// A Chase The Flush dealer who does not qualify gives the ante back at once, the banner tells the
+// rest, and the felt stands 1.4 s and then 0.4 s more before the cards go.
+TEST(HighCardFlushSceneController, AChaseDealerWhoDoesNotQualifyStandsBeforeTheCardsGo) {
+  AtTable(
+      [](lab::Driver& app) {
+        app.Cards(Dealt("2h 3d 6c", "2s 3c 4d", "5h 7c 9d Js"));
+        app.Play({"chip2", "ok", "noBet", "noBet"});
+        app.Tap("raise3");
+        for (int i = 0; i < 3000 && !app.Shows("Dealer not qualified"); ++i) app.Wait(0.01);
+        ASSERT_TRUE(app.Shows("Dealer not qualified"));
+        // 1 s, the ante home over 1.1 s, the lose banner's 0.62 s and the chips' 0.5 s.
+        EXPECT_NEAR(SecondsUntil(app, CardsMoved()), 1 + 1.1 + 0.62 + 0.5 + 1.4 + 0.4, 0.06);
+      },
+      CHASE_TAB);
+}
+
 // Same Suit and All Or Nothing tell what comes back, the stake with the winnings: 20 to 1 on 5
 // is 105, 30 to 1 on 10 is 310.
 TEST(HighCardFlushSceneController, TellsASideBetWinWithItsStake) {

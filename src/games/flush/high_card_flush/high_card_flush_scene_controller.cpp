@@ -50,7 +50,7 @@ const RevealScript XTRA_REVEAL{
     .won = {{PayBeside, 0.35}, {CountText, 2.15, {}, FLYING_TEXT_LIFE, {}, true}, {Sweep, 0.75},
             LARGE_WIN_PAUSE, {ShowBalance}},
     .lost = {{ShowText, 0.95}, {Sweep, 0.5}},
-    .pushed = {{ShowText, 0.95}, {Sweep, 0.5}, {ShowBalance}}};
+    .pushed = {{ShowText, 0.95}, {Sweep}, {ShowBalance}}};
 const RevealScript ALL_OR_NOTHING_REVEAL{
     .won = {{ShowText, 2.02}, {PayBeside, 0.7}, {HideText}, {ShowWinPanel, 1.15}, {Sweep, 0.75},
             LARGE_WIN_PAUSE, {ShowBalance}, {HideWinPanel}},
@@ -322,6 +322,7 @@ Sequence HighCardFlushSceneController::AnimShowdown(HighCardFlushShowdown showdo
     co_await AnimMainBets(rest);
     co_await Beat(1.4);
     _qualifiedText.Dissmiss();
+    co_await Beat(0.4);
   } else {
     // A dealer who does not qualify pays the ante whatever the hands: the win box tells it, and
     // the hand counts as won without a banner.
