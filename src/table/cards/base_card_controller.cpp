@@ -134,6 +134,7 @@ CardView& BaseCardController::GetCard(int id) {
   card.SetActive(true);
   card.GetNode().SetAlpha(1);
   card.SetSpeed(_speed);
+  card.SetFlat(_flatCards);
   card.SetID(id);
   card.DoNormalEffect(false);
   card.GetNode().PlaceAt(_holePos);

@@ -101,6 +101,8 @@ class BaseCardController : public BaseUiController {
   // swept cards linger in the tray after the last one set off (none still costs a frame).
   bool _sweepsAtPace = true;
   double _sweepLinger = 0.25;
+  // Whether the cards are the flat ones of a panel, whose frame shows at once when lit.
+  bool _flatCards = false;
   CardViews _listUserCard;
   CardViews _listDealerCard;
 

@@ -12,7 +12,9 @@ PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
       _seats(seats),
       _pot(scene.Find("pot")),
       _boardRow(scene.FindOptional("boardCards")),
-      _shoe(Find("shoeCard")) {}
+      _shoe(Find("shoeCard")) {
+  _flatCards = true;
+}
 
 void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow,
                                           double timeBetweenSweptCards) {
