@@ -158,6 +158,11 @@ void CardView::DoHightLightEffect(bool isMyUser) {
   HideFrames();
   const Node& frame = isMyUser ? _userFrame : _enemyFrame;
   frame.SetActive(true);
+  if (_isFlat) {
+    frame.SetAlpha(1);
+    _face.SetColor(Color::White());
+    return;
+  }
   frame.SetAlpha(0);
   Fade(frame, 1, FadeTime());
   Tint(_face, Color::White(), FadeTime());

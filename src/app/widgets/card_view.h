@@ -57,7 +57,11 @@ class CardView : public BaseUiController {
   virtual void DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem);
   virtual void DoNormalEffect(bool doAnim = false);
   void DoNormalEffectNoAnimHightLight();
+  // Frames the card and lights it up again: a card on the felt fades its frame in, a flat card
+  // shows it at once.
   virtual void DoHightLightEffect(bool isMyUser);
+  // A flat card is one drawn in a panel rather than lying on the felt.
+  void SetFlat(bool isFlat) { _isFlat = isFlat; }
   // Colours the face over `seconds`, and keeps it so through turns and effects until the card is
   // dealt again: the mark of a hand that is out of play.
   void SetRestingTint(Color tint, double seconds);
@@ -89,6 +93,7 @@ class CardView : public BaseUiController {
   Card _card{-1};
   Color _restingTint = Color::White();
   bool _isCardBack = true;
+  bool _isFlat = false;
   double _flipTime = 0.455;
 };
 

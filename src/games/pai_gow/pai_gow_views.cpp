@@ -110,7 +110,7 @@ PaiGowCardController::PaiGowCardController(Node scene)
       _userExtra(scene.Find("userExtra")),
       _dealerExtra(scene.Find("dealerExtra")) {
   _sweepGap = SWEEP_GAP / _timeCardMove;
-  _dealtCardsFadeIn = false;
+  _flatCards = true;
 }
 
 Sequence PaiGowCardController::DealOpen(CardViews& list, CardIds ids, Node row, bool shown) {

@@ -62,6 +62,7 @@ VideoPokerCardHand::VideoPokerCardHand(Node node) : BaseUiController(node) {
   for (int position = 0; position < CARDS; ++position) {
     _places[position] = Find("place" + std::to_string(position));
     _cards[position] = &CardView::Create(_places[position].Find("cardSlot"));
+    _cards[position]->SetFlat(true);
     _holdMarks[position] = _places[position].Find("held");
     if (const Button tap{_places[position].FindOptional("hold" + std::to_string(position))}) {
       tap.OnClick(*this, [this, position] {

@@ -134,8 +134,9 @@ CardView& BaseCardController::GetCard(int id) {
   card.SetActive(true);
   card.GetNode().SetAlpha(1);
   card.SetSpeed(_speed);
+  card.SetFlat(_flatCards);
   card.SetID(id);
-  card.DoNormalEffect(_dealtCardsFadeIn);
+  card.DoNormalEffect(!_flatCards);
   card.GetNode().PlaceAt(_holePos);
   card.GetNode().BringToFront();
   _onTable.push_back(&card);

@@ -98,15 +98,16 @@ class BaseCardController : public BaseUiController {
   // A dealt card flies to its place at an even pace; a table that deals with the card's own move
   // has it slow down as it arrives.
   bool _dealsEvenly = true;
-  // A card taken for a deal fades from a shaded back, and any frame it still wears, into the
-  // normal look. The small cards of seats and panels take it at once.
-  bool _dealtCardsFadeIn = true;
   // Between two cards of a sweep, as a share of a card's move.
   double _sweepGap = 0.5;
   // Whether the hand's sweep flies its cards at the table's pace, and how long, at that pace, the
   // swept cards linger in the tray after the last one set off (none still costs a frame).
   bool _sweepsAtPace = true;
   double _sweepLinger = 0.25;
+  // Whether the cards are the flat ones of seats and panels. A card on the felt taken for a deal
+  // fades from a shaded back, and any frame it still wears, into the normal look, and fades its
+  // frame in when lit; a flat card does both at once.
+  bool _flatCards = false;
   CardViews _listUserCard;
   CardViews _listDealerCard;
 

@@ -121,7 +121,7 @@ void BaseChipController::MoveChipToDealer(const Spots& all) {
   const ChipList swept = Take(Piled(spots, _pileMoves.toDealer, false));
   if (const auto spread = GetPace().toDealer)
     return SpreadTo(swept, DealerPos(), false, *spread * _speed, 1, false);
-  SweepTo(swept, DealerPos(), false);
+  SweepTo(swept, DealerPos(), false, 1, true);
 }
 
 double BaseChipController::MoveListChipTo(const Spots& spots, bool isUser, bool isWinMoney) {
@@ -141,7 +141,7 @@ void BaseChipController::MoveAllChipToUser(bool isWinChip) {
 }
 
 void BaseChipController::MoveAllChipToDealer() {
-  MoveHeapTo(TakeAll(), DealerPos(), false);
+  MoveHeapTo(TakeAll(), DealerPos(), false, false);
 }
 
 void BaseChipController::MoveAllChipToDealerTogether(double flight) {

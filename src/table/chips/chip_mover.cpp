@@ -180,7 +180,8 @@ double ChipMover::FlightTime(size_t chipCount, const FlightPace& pace) const {
   return pace.before + (pace.between * static_cast<double>(chipCount) + pace.after) * _speed;
 }
 
-void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time) {
+void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time,
+                        bool everyChipHeard) {
   const ChipList leaving = TakeOff(chips);
   if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
   const double span = time * _speed;
@@ -188,10 +189,10 @@ void ChipMover::SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double 
   for (size_t top = 0; top < leaving.size(); ++top) {
     const size_t index = last - top;
     const double start = SteppedStart(index, last, span);
-    // Every other chip clatters, and rings as it lands.
+    // Every other chip clatters, unless every one does, and rings as it lands.
     const bool even = index % 2 == 0;
     SendOff(leaving[top], pos, start, TIME_CHIP_MOVE * _speed, isChipWin && even, false);
-    if (even) PlayChipMoveSound(start);
+    if (even || everyChipHeard) PlayChipMoveSound(start);
   }
   After(span, [this, leaving] { FreeIfOff(leaving); });
 }
@@ -216,7 +217,7 @@ double ChipMover::MoveChipsToTargetPos(const ChipList& chips, Vec2 pos, bool isC
   return span;
 }
 
-void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin) {
+void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin, bool heapHeard) {
   const ChipList leaving = TakeOff(chips);
   if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
   const size_t last = _listChip.size() - 1;
@@ -224,7 +225,7 @@ void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin) {
     const auto made = static_cast<size_t>(std::ranges::find(_listChip, chip) - _listChip.begin());
     const double start = SteppedStart(made, last, TIME_HEAP_LEAVES);
     SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
-    PlayChipMoveSound(start);
+    if (heapHeard) PlayChipMoveSound(start);
   }
 }
 
@@ -276,10 +277,11 @@ void ChipMover::LeaveAtPace(const ChipList& chips, Vec2 pos, bool isChipWin,
 void ChipMover::SendOneByOne(const ChipList& leaving, Vec2 pos, bool isChipWin, double flight,
                              double gap) {
   double start = 0;
+  // Each chip is heard as the next sets off.
   for (ChipItem* chip : leaving) {
     SendOff(chip, pos, start, flight * _speed, isChipWin);
-    PlayChipMoveSound(start);
     start += gap * _speed;
+    PlayChipMoveSound(start);
   }
 }
 

@@ -176,11 +176,14 @@ class ChipMover : public BaseUiController {
 
   // Takes chips off the table, from the top, and frees each as it reaches `pos`. A pile too large
   // to go one by one leaves within `time` at the table's pace, and is freed as that ends, even a
-  // chip still on its way. Winnings ring as they arrive.
-  void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1);
+  // chip still on its way; every other chip of it is heard, or `everyChipHeard`. Winnings ring as
+  // they arrive.
+  void SweepTo(const ChipList& chips, Vec2 pos, bool isChipWin, double time = 1,
+               bool everyChipHeard = false);
   // The same for chips from anywhere on the table: a heap too large to go one by one leaves
-  // within one second whatever the table's pace, in the order in which its chips were made.
-  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin);
+  // within one second whatever the table's pace, in the order in which its chips were made, and
+  // unheard unless `heapHeard`.
+  void MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin, bool heapHeard = true);
   // Sends chips to `pos` as one pile on short flights: a few together, more from the top down
   // within a tenth of a second a chip, at most three and a half, at the table's pace. Once that
   // time is up they are all gone, even those still on their way. Returns that time. Where

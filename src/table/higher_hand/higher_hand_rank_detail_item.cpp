@@ -43,6 +43,7 @@ std::string_view HandName(PokerHandType type) {
 
 CardView& AddCard(Node row, int id) {
   CardView& card = CardView::Create(row);
+  card.SetFlat(true);
   card.SetID(id);
   card.ShowNoAnim();
   return card;

@@ -80,6 +80,41 @@ TEST(CardView, TurnsOverAndComesBackCleanWhenReused) {
   });
 }
 
+// A card drawn in a panel shows its frame at once when lit; one on the felt fades it in over half
+// a second at the table's pace, and whitens as it does.
+TEST(CardView, AFlatCardIsFramedAtOnceAndOneOnTheFeltFadesItsFrameIn) {
+  RunOnStage("Item { anchors.fill: parent }", [](lab::Driver& app, Node stage) {
+    CardView& felt = CardView::Create(stage);
+    CardView& flat = CardView::Create(stage);
+    flat.SetFlat(true);
+    for (CardView* card : {&felt, &flat}) {
+      card->SetSpeed(0.5);
+      card->SetID(7);
+      card->ShowNoAnim();
+      card->DoBlackoutEffect(false, true);
+      card->DoHightLightEffect(false);
+      EXPECT_FALSE(card->Find("userFrame").IsActive());
+      EXPECT_TRUE(card->Find("enemyFrame").IsActive());
+    }
+    const auto frameAlpha = [](CardView& card) { return card.Find("enemyFrame").Alpha(); };
+    const auto isWhite = [](CardView& card) {
+      return card.Find("cardFace").GetColor() == Color::White();
+    };
+    EXPECT_EQ(frameAlpha(flat), 1);
+    EXPECT_TRUE(isWhite(flat));
+    EXPECT_EQ(frameAlpha(felt), 0);
+    EXPECT_FALSE(isWhite(felt));
+
+    app.Wait(0.15);
+    EXPECT_GT(frameAlpha(felt), 0);
+    EXPECT_LT(frameAlpha(felt), 1);
+    app.Wait(0.15);
+    EXPECT_EQ(frameAlpha(felt), 1);
+    EXPECT_TRUE(isWhite(felt));
+    EXPECT_EQ(frameAlpha(flat), 1);
+  });
+}
+
 TEST(MoneyRunAnimation, CountsInEvenStepsFromItsLastTarget) {
   RunOnStage("TextLabel {}", [](lab::Driver& app, Node label) {
     MoneyRunAnimation money(label, false);

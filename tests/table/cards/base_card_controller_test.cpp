@@ -58,7 +58,7 @@ struct Cards : BaseCardControllerPoker {
   }
   Sequence DealDealer(Node row, CardIds ids) { return DealRow(_listDealerCard, ids, row, 0); }
   void DealOnTheCardsOwnMove() { _dealsEvenly = false; }
-  void TakeTheNormalLookAtOnce() { _dealtCardsFadeIn = false; }
+  void TakeTheNormalLookAtOnce() { _flatCards = true; }
   bool Landed(int index, Node row) const {
     const Vec2 off =
         _listUserCard[index]->GetNode().WorldPosition() - PlacesOf(row)[index].WorldPosition();

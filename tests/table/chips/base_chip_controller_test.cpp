@@ -7,6 +7,7 @@
 
 #include "app/sound/audio_name.h"
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "support/stage.h"
 #include "support/table_probes.h"
 
@@ -452,6 +453,59 @@ TEST(Chips, ChipsSharedOutAreAlwaysHeard) {
     app.Wait(1);
     EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 3);
   });
+}
+
+// Chips that go home one by one, a fifth of a flight apart, are each heard as the next sets off:
+// the first a fifth of a flight after the move begins.
+TEST(Chips, ChipsGoingOneByOneAreHeardAsTheNextSetsOff) {
+  for (const bool wholeTable : {false, true}) {
+    RunOnStage(SPOT_AND_LAYER, [&](lab::Driver& app, Node stage) {
+      BaseChipController chips(stage, {{Ante, "spot"}});
+      chips.SetSpeed(2);
+      const ChipList pile = PileAt(chips, 3, {500, 500});
+      const EffectsHeard heard;
+      if (wholeTable) {
+        chips.MoveAllChipToUser(false);
+      } else {
+        chips.MoveListChipToUser(pile, false, 1);
+      }
+      app.Wait(0.1);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 0) << wholeTable;
+      app.Wait(0.05);
+      EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 1) << wholeTable;
+    });
+  }
+}
+
+// A large pile going to the dealer: a spot's chips try the sound for every chip, where those going
+// to the player try it for every other one; the whole table's chips go unheard.
+TEST(Chips, ALargePileForTheDealerIsHeardByEveryChipOrNotAtAll) {
+  enum TwoSpots { First, Second };
+  for (const bool wholeTable : {false, true}) {
+    RunOnStage("Item { BetSpot { id: spot } BetSpot { id: side } ChipLayer { id: chipLayer } }",
+               [&](lab::Driver& app, Node stage) {
+                 BaseChipController chips(stage, {{First, "spot"}, {Second, "side"}});
+                 chips.SetSpeed(2);
+                 // 21 chips on each spot.
+                 chips.AddChipBet(First, 1'054'999);
+                 chips.AddChipBet(Second, 1'054'999);
+                 app.Settle();
+                 Random::Seed(7);
+                 const EffectsHeard heard;
+                 if (wholeTable) {
+                   chips.MoveAllChipToDealer();
+                 } else {
+                   chips.MoveChipToDealer({First, Second});
+                 }
+                 app.Wait(4);
+                 // Every other chip of the 42 could give 21 at most.
+                 if (wholeTable) {
+                   EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 0);
+                 } else {
+                   EXPECT_GT(heard.Count(AudioName::CHIP_MOVE), 21);
+                 }
+               });
+  }
 }
 
 // A table may send some spots' chips as one pile while the rest are swept off, and a bet taken

@@ -13,7 +13,7 @@ PokerCardController::PokerCardController(Node scene, PokerSeatController& seats)
       _pot(scene.Find("pot")),
       _boardRow(scene.FindOptional("boardCards")),
       _shoe(Find("shoeCard")) {
-  _dealtCardsFadeIn = false;
+  _flatCards = true;
 }
 
 void PokerCardController::SetTimeConstant(double timeCardMove, double timeCardShow,

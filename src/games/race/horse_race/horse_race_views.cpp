@@ -46,7 +46,7 @@ HorseRaceCardController::HorseRaceCardController(Node scene)
   _raceSpacingX = _transRace[1].Get("step").AsDouble();
   // The start cards leave for the discards a tenth of a second apart.
   _sweepGap = START_CARD_SWEEP_GAP / _timeCardMove;
-  _dealtCardsFadeIn = false;
+  _flatCards = true;
 }
 
 CardView& HorseRaceCardController::TakeCard(int id) {
