@@ -29,7 +29,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   co_await ShowBanner(outcome, Returned(HandSpots()));
   if (outcome == Win) PayBlackjack();
   co_await Beat(outcome == Win ? _style.blackjackShown : 2);
-  Collect(HandSpots());
+  SweepChips(HandSpots());
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -69,8 +69,9 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   co_await ShowBanner(OutcomeOf(round), isSplit || _style.bannerCountsStake ? 2 * net : net);
   PayWins(HandSpots(), false);
   co_await Beat(_style.resultShown);
-  // Each hand goes home on its own, and only a hand that won rings.
-  for (const BlackjackPot pot : pots) Collect({SpotsOf(pot).bet, SpotsOf(pot).doubles});
+  // Each hand goes home on its own, and only a hand that won rings. The money panels take the
+  // hands' result only as the table is cleared.
+  for (const BlackjackPot pot : pots) SweepChips({SpotsOf(pot).bet, SpotsOf(pot).doubles});
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -84,7 +85,7 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
   reporter.ReportSurrender(0);
 
   const Decimal forfeit = -GetRound()[Spanish21BetingPhase::Ante].Net();
-  Collect(HandSpots());
+  SweepChips(HandSpots());
   co_await Beat(0.675);
   Chips().AddChip(Chips().StartPos(), Chips().DealerPos(), forfeit, 0, ChipMover::MAX_CHIP_PER_PILE,
                   ChipMover::FULL_ROOM, STACK_MOVE);
