@@ -51,6 +51,8 @@ TEST(ThreeCardTables, TheBetPanelKeepsTheMainBetsUntilTheHandEnds) {
       {"BonusSix", "5s 5c 9d  2h Jd Kc", {"chip2", "deal", "noBet"}, {"bet", "stand", "surrender"}},
       {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}},
       {"Boston5", "Kc Kd Ks 5h 3c  7s 8h 2d  4c 9d", {"chip2", "ok", "enterBet"}, {"raise"}},
+      {"ThreeCardHoldem", "As Ad 2c 5d  7h Js Kc", {"chip2", "ok", "noBet"}, {"bet"}},
+      {"ThreeCardHoldem", "2c 5d As Ad  7h Js Kc", {"chip2", "ok", "noBet"}, {"bet"}},
   };
   for (const PanelCase& hand : hands) {
     RunApp({.table = hand.table}, [&hand](lab::Driver& app) {

@@ -187,7 +187,7 @@ bool BlackjackServer::CheckCanSplit() const {
 int BlackjackServer::DrawCard() {
   if (IsShoeDue()) {
     GenerateCard(_settings.deckCount);
-    _client.OnDeckShuffle();
+    if (TellsOfANewShoe()) _client.OnDeckShuffle();
   }
   return GetCardFromList(_settings.deckCount);
 }

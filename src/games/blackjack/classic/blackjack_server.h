@@ -78,6 +78,8 @@ class BlackjackServer : public BaseGameServerBlackjack {
   virtual bool CanDouble() const;
   // Whether the double that was just made leaves the hand nothing to decide.
   virtual bool EndsWithDouble() const;
+  // Whether the table hears of a new shoe made at the cut.
+  virtual bool TellsOfANewShoe() const { return true; }
 
  private:
   struct Hand {

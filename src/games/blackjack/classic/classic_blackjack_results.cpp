@@ -29,7 +29,7 @@ Sequence ClassicBlackjackScene::AnimPlayerBlackjack() {
   co_await ShowBanner(outcome, Returned(HandSpots()));
   if (outcome == Win) PayBlackjack();
   co_await Beat(outcome == Win ? _style.blackjackShown : 2);
-  Collect(HandSpots());
+  SweepChips(HandSpots());
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -71,8 +71,9 @@ Sequence ClassicBlackjackScene::AnimGameResult() {
   // A blackjack found under an ace ends the round on the insurance look, and its loss stands 2 s.
   const bool endsOnInsurance = _insurrance && _insurrance->isDealerHaveBlackjack;
   co_await Beat(endsOnInsurance ? 2 : _style.resultShown);
-  // Each hand goes home on its own, and only a hand that won rings.
-  for (const BlackjackPot pot : pots) Collect({SpotsOf(pot).bet, SpotsOf(pot).doubles});
+  // Each hand goes home on its own, and only a hand that won rings. The money panels take the
+  // hands' result only as the table is cleared.
+  for (const BlackjackPot pot : pots) SweepChips({SpotsOf(pot).bet, SpotsOf(pot).doubles});
   co_await CleanUpAndShowUIAfterGame();
 }
 
@@ -86,7 +87,7 @@ Sequence ClassicBlackjackScene::AnimSurrender() {
   reporter.ReportSurrender(0);
 
   const Decimal forfeit = -GetRound()[Spanish21BetingPhase::Ante].Net();
-  Collect(HandSpots());
+  SweepChips(HandSpots());
   co_await Beat(0.675);
   Chips().AddChip(Chips().StartPos(), Chips().DealerPos(), forfeit, 0, ChipMover::MAX_CHIP_PER_PILE,
                   ChipMover::FULL_ROOM, STACK_MOVE);

@@ -32,6 +32,8 @@ class LuckyLadyBlackjackServer : public BlackjackServer {
   void SettleSideBets() override;
   bool CanDouble() const override { return true; }
   bool EndsWithDouble() const override { return true; }
+  // The shoe is made anew at the cut without a word.
+  bool TellsOfANewShoe() const override { return false; }
   LuckyLadyWinType GetLuckyLadyWinType() const;
 
   LuckyLadyResult _luckyLady;

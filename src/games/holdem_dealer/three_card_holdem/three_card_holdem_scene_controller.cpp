@@ -44,6 +44,8 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
   Unpace(_miscController);
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
   _trailStaysAtDeal = true;
+  // The bet panel keeps the ante and the bets through the showdown, until the table is cleared.
+  HoldOnPanel(MAIN_BETS);
 }
 
 BettingPlan ThreeCardHoldemSceneController::GetBettingPlan() const {
@@ -142,7 +144,7 @@ Sequence ThreeCardHoldemSceneController::OnFoldResponse() {
   // The bet on the table comes down once the chips have gone.
   SweepChips(MAIN_BETS);
   co_await Beat(0.5);
-  Collect(MAIN_BETS);
+  for (const SpotId spot : MAIN_BETS) DropFromPanel(spot);
   _trail.Dissmiss();
   _userHandRankItem.Dissmiss();
   co_await _cardController.AnimMoveAllCardToPot();

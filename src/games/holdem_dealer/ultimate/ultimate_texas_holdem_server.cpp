@@ -144,7 +144,9 @@ std::optional<UltimateTexasHoldemAction> UltimateTexasHoldemServer::GetHint() co
   if (_phase == Bet || _gameVariant == DjWild) return std::nullopt;
   if (_phase == Flop) return GetHintFlop(hole);
   if (_phase == Turn) return GetHintTurn(hole, HandOf(hole, FLOP_CARDS));
-  return GetHintRiver(hole, HandOf(hole, RIVER_CARDS));
+  // The advice reads the best five of all seven, whichever way the variant ranks the hands.
+  return GetHintRiver(
+      hole, CardHandRanker::CalculateHandRankFromListCardID(_cards.WithBoard(hole, RIVER_CARDS)));
 }
 
 CardHand UltimateTexasHoldemServer::HandOf(const CardIds& hole, int boardCount) const {

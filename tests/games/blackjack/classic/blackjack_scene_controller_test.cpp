@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/sound/audio_name.h"
+#include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -90,7 +91,8 @@ TEST(BlackjackSceneController, KeepsTheHoleCardMatchHiddenUntilASurrenderedRound
     EXPECT_EQ(app.Bankroll(), 963 + 13 + 100);
     app.Wait(5);
     EXPECT_TRUE(app.Shows("Single Suited"));
-    EXPECT_THAT(app.Texts(), Contains("976"));
+    // The half of the ante that comes back shows only as the table is cleared.
+    EXPECT_THAT(app.Texts(), Contains("963"));
     app.Settle();
     EXPECT_THAT(app.Texts(), Contains("1076"));
     EXPECT_EQ(StatOf(Stats::ROUND), 1);
@@ -580,6 +582,34 @@ TEST(BlackjackSceneController, TheTablesOwnStackMovesHearEveryChip) {
     app.Wait(0.5);
     EXPECT_EQ(heard.Count(AudioName::CHIP_MOVE), 2);
   });
+}
+
+// The money panels keep the hand's stake and the balance as the hand began while its chips go and
+// the cards are collected, and take the result only as the table is cleared.
+TEST(BlackjackSceneController, TheMoneyPanelsTakeTheHandsResultAsTheTableIsCleared) {
+  const struct {
+    const char* cards;
+    const char* decision;
+  } hands[] = {{"Ts 9h 9d 8c", "stand"}, {"Ts 6h 9d 8c", "stand"}, {"Ts 6h 9d 8c", "surrender"}};
+  for (const auto& hand : hands) {
+    AtTable([&hand](lab::Driver& app) {
+      const auto shown = [](const char* panel) {
+        return BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText();
+      };
+      Deal(app, hand.cards);
+      const std::string balance = shown("userMoneyPanel");
+      app.Tap(hand.decision);
+      if (hand.decision == std::string("stand"))
+        SecondsUntil(app, [&] { return app.Shows("You"); });
+      SecondsUntil(app, CardsMoved());
+      EXPECT_EQ(shown("currentBetPanel"), "25") << hand.cards << " " << hand.decision;
+      EXPECT_EQ(shown("userMoneyPanel"), balance) << hand.cards << " " << hand.decision;
+      SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+      app.Wait(1);
+      EXPECT_EQ(shown("currentBetPanel"), "0");
+      EXPECT_EQ(shown("userMoneyPanel"), Utility::ConvertMoneyExact(app.Bankroll()));
+    });
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "cards/card_text.h"
 #include "engine/core/random.h"
+#include "games/blackjack/lucky_lady/lucky_lady_blackjack_server.h"
 #include "games/blackjack/shared/three_card_side_bet_odds.h"
 #include "lab/player.h"
 #include "launch/launch.h"
@@ -143,6 +144,7 @@ TEST(BlackjackServer, ReturnsThePublishedOdds) {
   EXPECT_NEAR(basic.mean, 2 * -0.0055, 4 * basic.standardError);
 }
 
+template <class Server = BlackjackServer>
 struct Table : BlackjackServer::Client {
   explicit Table(const BlackjackSettings& settings) { server.SetSettings(settings); }
 
@@ -152,13 +154,13 @@ struct Table : BlackjackServer::Client {
   }
   void OnDeckShuffle() override { ++shuffles; }
 
-  BlackjackServer server{*this};
+  Server server{*this};
   int shuffles = 0;
 };
 
 TEST(BlackjackServer, OffersASplitHandNoSurrenderAndADoubleOnlyByTheOption) {
   for (const bool mayDouble : {false, true}) {
-    Table table({.enableDoubleAfterSplit = mayDouble});
+    Table<> table({.enableDoubleAfterSplit = mayDouble});
     table.Deal("8s 8h Td 8c 3h 8d Kh");
     EXPECT_THAT(table.server.GetListAvailableAction(),
                 UnorderedElementsAre(Hit, Stand, Double, Split, Surrender));
@@ -176,13 +178,17 @@ TEST(BlackjackServer, OffersASplitHandNoSurrenderAndADoubleOnlyByTheOption) {
 }
 
 // Four cards a round: the cut of a two-deck shoe at 25% comes after 26, in the seventh round.
+// Lucky Lady makes its new shoe there too, without a word.
 TEST(BlackjackServer, AnnouncesANewShoeAtTheCutOnly) {
   const char* const rounds[] = {"As Ks 2s 3s", "Ac Kc 2c 3c", "Ad Kd 2d 3d", "Ah Kh 2h 3h"};
   for (const int shuffleMode : {0, 25}) {
-    Table table({.deckCount = 2, .shuffleMode = shuffleMode});
+    Table<> table({.deckCount = 2, .shuffleMode = shuffleMode});
+    Table<LuckyLadyBlackjackServer> luckyLady({.deckCount = 2, .shuffleMode = shuffleMode});
     for (int round = 1; round <= 7; ++round) {
       table.Deal(rounds[round % 4]);
       EXPECT_EQ(table.shuffles, shuffleMode > 0 && round == 7) << round;
+      luckyLady.Deal(rounds[round % 4]);
+      EXPECT_EQ(luckyLady.shuffles, 0) << round;
     }
   }
 }

@@ -4,16 +4,20 @@
 #include <set>
 
 #include "app/store/player_pref_key.h"
+#include "app/wallet/user_controller.h"
 #include "cards/card_hand_ranker.h"
 #include "cards/card_text.h"
 #include "cards/poker_hand_counts.h"
+#include "engine/core/random.h"
 #include "games/holdem_dealer/shared/hole_card_odds.h"
 #include "games/holdem_dealer/ultimate/ultimate_hints.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_options.h"
 #include "games/holdem_dealer/ultimate/ultimate_pay_tables.h"
 #include "games/holdem_dealer/ultimate/ultimate_records.h"
+#include "games/holdem_dealer/ultimate/ultimate_texas_holdem_server.h"
 #include "lab/player.h"
 #include "launch/launch.h"
+#include "support/app_test.h"
 
 namespace quenby {
 namespace {
@@ -283,6 +287,25 @@ TEST(UltimateHints, AdviseAlikeWhicheverHoleCardComesFirst) {
       EXPECT_EQ(given, hint) << text;
     }
   }
+}
+
+// At the river the advice reads the best five of the seven in Auckland too, where the hand itself
+// must use both hole cards: a flush on the board is worth a call.
+TEST(UltimateHints, TheRiversAdviceReadsTheBestFiveOfSevenInEveryVariant) {
+  using enum UltimateTexasHoldemAction;
+  InOwnProcess([] {
+    UserController::GetInstance().SetBankRoll(1000);
+    for (const auto variant : {Standard, Auckland}) {
+      UltimateTexasHoldemServer::Client nobody;
+      UltimateTexasHoldemServer server(nobody);
+      server.SetPays(UltimatePayOptions::Chosen(variant));
+      Random::ForceCards(Ids("Ks 2d  3h 7h 9h Jh 4h  Qd 8c"));
+      server.RequestStartGame({{UltimateTexasHoldemBettingPhase::Ante, 10}}, variant);
+      server.RequestCheck();
+      server.RequestCheck();
+      EXPECT_EQ(server.GetHint(), Call) << static_cast<int>(variant);
+    }
+  });
 }
 
 }  // namespace
