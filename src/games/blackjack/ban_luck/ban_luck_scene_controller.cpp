@@ -181,12 +181,22 @@ Sequence BanLuckSceneController::TestDeal() {
   }
 }
 
-Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
-  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
-    _seats[seat].Reset();
-    _seats[seat].SetActive(true);
+// The seats go, those of a rebet's last round too, and come back one by one.
+Sequence BanLuckSceneController::AnimSeatsIn() {
+  for (BanLuckComputerSeat& seat : _seats) {
+    seat.Reset();
+    seat.SetActive(false);
+  }
+  co_await NextFrame();
+  for (BanLuckComputerSeat& seat : _seats) {
+    seat.SetActive(true);
     co_await Beat(0.1);
   }
+}
+
+Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
+  AnimSeatsIn();
+  co_await Beat(0.5);
   _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);
   co_await Beat(0.5);
   co_await AnimBettingStartGame();

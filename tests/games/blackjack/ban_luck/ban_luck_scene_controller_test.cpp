@@ -293,6 +293,31 @@ TEST(BanLuckSceneController, StacksEachBetInSixChipsAtMost) {
   });
 }
 
+// A new round, Rebet's too, clears the seats away and brings them back one by one, a tenth apart.
+TEST(BanLuckSceneController, EachRoundBringsTheSeatsInOneByOne) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    std::vector<Node> seats;
+    for (int seat = 0; seat < 5; ++seat) {
+      seats.push_back(BaseGameScene::Instance->Find("seat" + std::to_string(seat)));
+    }
+    app.Cards(Ids(ROUND));
+    app.Tap("rebet");
+    SecondsUntil(app, [&] {
+      return std::ranges::none_of(seats, [](const Node& seat) { return seat.IsShown(); });
+    });
+    for (int seat = 0; seat < 5; ++seat) {
+      const double after = SecondsUntil(app, [&] { return seats[seat].IsShown(); });
+      if (seat > 0) {
+        EXPECT_NEAR(after, 0.1, 0.02) << seat;
+      }
+      for (int later = seat + 1; later < 5; ++later) {
+        EXPECT_FALSE(seats[later].IsShown()) << later;
+      }
+    }
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
