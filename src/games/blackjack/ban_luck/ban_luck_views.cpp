@@ -84,7 +84,8 @@ Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
   if (hand.handRank == BanBan) text = "Ban-Ban x3 bet";
   if (text.empty()) co_return;
   co_await Wait(0.2 * _speed);
-  co_await _specialHandItem.ShowCustomTextAnim1(text, 1);
+  // The words type themselves in while the seat waits.
+  _specialHandItem.ShowCustomTextAnim1(text, 1);
   co_await Wait(1 * _speed);
 }
 

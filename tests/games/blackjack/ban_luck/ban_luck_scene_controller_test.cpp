@@ -318,6 +318,26 @@ TEST(BanLuckSceneController, EachRoundBringsTheSeatsInOneByOne) {
   });
 }
 
+// A special hand's banner types itself in while the seat waits a second of its own pace, whatever
+// the table's speed, and the seat's result follows a second of the table's later, however long the
+// banner's words.
+TEST(BanLuckSceneController, ASpecialHandsBannerTypesWhileTheSeatWaits) {
+  for (const int level : {SpeedPanelController::NORMAL_LEVEL, 0}) {
+    RunAtSpeedLevel("BanLuck", GameType::BAN_LUCK, level, [&](lab::Driver& app) {
+      app.SetBankroll(1200);
+      app.Settle();
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      const Node seat = BaseGameScene::Instance->Find("seat1");
+      const Node banner = seat.Find("seatBanner");
+      const Node result = seat.Find("seatResult");
+      app.Cards(Ids(ROUND));
+      app.Tap("ok");
+      SecondsUntil(app, [&] { return banner.IsShown(); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return result.IsShown(); }), 1 + speed, 0.05) << level;
+    });
+  }
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
