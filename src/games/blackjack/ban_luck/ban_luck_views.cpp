@@ -46,7 +46,8 @@ void BanLuckComputerSeat::Reset() {
   _revealButton.SetActive(false);
   _result.Dissmiss();
   _specialHandItem.Dissmiss();
-  GetNode().SetAlpha(1);
+  // A seat dimmed in the last round brightens again as it comes back.
+  DoNormalEffect();
   for (size_t i = 0; i < _listCards.size(); ++i) {
     _images[i].SetActive(false);
     _listCards[i]->SetCardBack();

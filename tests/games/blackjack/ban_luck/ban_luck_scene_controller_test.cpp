@@ -338,6 +338,22 @@ TEST(BanLuckSceneController, ASpecialHandsBannerTypesWhileTheSeatWaits) {
   }
 }
 
+// A seat dimmed as the last round ended comes back at its dimmed light and brightens over a
+// quarter of a second.
+TEST(BanLuckSceneController, ADimmedSeatBrightensAsItComesBack) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    const Node seat = BaseGameScene::Instance->Find("seat1");
+    ASSERT_DOUBLE_EQ(seat.Alpha(), 0.5);
+    app.Cards(Ids(ROUND));
+    app.Tap("rebet");
+    SecondsUntil(app, [&] { return !seat.IsShown(); });
+    SecondsUntil(app, [&] { return seat.IsShown(); });
+    EXPECT_LT(seat.Alpha(), 0.9);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return seat.Alpha() == 1; }), 0.25 - 0.1, 0.05);
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {
