@@ -57,6 +57,7 @@ BanLuckSceneController::BanLuckSceneController(Node node)
       _buttons(Find("actionBar"), [this](Decimal cost) { return CanAfford(cost); }),
       _pays(
           _payoutPanel, "A seat's win", SPECIAL_PAYS, [](std::string name) { return name; }, "") {
+  // The seats keep their own pace, whatever the table's speed.
   for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
     _seats.emplace_back(Find("seat" + std::to_string(seat)), seat, [this](int comID) {
       SoundManager::PlayButtonTapSound();
@@ -73,7 +74,6 @@ BanLuckSceneController::BanLuckSceneController(Node node)
   // opens.
   _computerPlaySpeed = MyPlayerDataSaver::GetInt(PlayerPrefKey::BanLuckComputerSpeed, 2);
   if (_computerPlaySpeed > 0) _computerTextTurnAnim.SetSpeed(_computerPlaySpeed);
-  for (BanLuckComputerSeat& seat : _seats) Pace({&seat});
   // Only the player's own moves of the slider are remembered, as a share of its range.
   _wagerSlider.LimitTypingSound(0.1);
   _wagerSlider.ShowNormalAmount();
@@ -181,12 +181,22 @@ Sequence BanLuckSceneController::TestDeal() {
   }
 }
 
-Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
-  for (int seat = 0; seat < BAN_LUCK_MAX_COM; ++seat) {
-    _seats[seat].Reset();
-    _seats[seat].SetActive(true);
-    co_await Beat(0.1);
+// The seats go, those of a rebet's last round too, and come back one by one at their own pace.
+Sequence BanLuckSceneController::AnimSeatsIn() {
+  for (BanLuckComputerSeat& seat : _seats) {
+    seat.Reset();
+    seat.SetActive(false);
   }
+  co_await NextFrame();
+  for (BanLuckComputerSeat& seat : _seats) {
+    seat.SetActive(true);
+    co_await Wait(0.1);
+  }
+}
+
+Sequence BanLuckSceneController::AnimStartGame(BanLuckStart start) {
+  AnimSeatsIn();
+  co_await Beat(0.5);
   _indicator.ShowCustomTextAnim1("Betting round", 1 / _speed);
   co_await Beat(0.5);
   co_await AnimBettingStartGame();

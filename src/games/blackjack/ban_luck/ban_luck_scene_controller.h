@@ -40,6 +40,7 @@ class BanLuckSceneController : public BaseGameScene, private BanLuckServer::Clie
   Sequence AnimCheckAllResponse(BanLuckResults results) override;
   Sequence AnimEscape() override;
 
+  Sequence AnimSeatsIn();
   Sequence AnimBettingStartGame();
   Sequence AnimComTurnStartGame();
   // The seats that were settled as the cards fell, then the banker's turn.

@@ -46,7 +46,8 @@ void BanLuckComputerSeat::Reset() {
   _revealButton.SetActive(false);
   _result.Dissmiss();
   _specialHandItem.Dissmiss();
-  GetNode().SetAlpha(1);
+  // A seat dimmed in the last round brightens again as it comes back.
+  DoNormalEffect();
   for (size_t i = 0; i < _listCards.size(); ++i) {
     _images[i].SetActive(false);
     _listCards[i]->SetCardBack();
@@ -84,7 +85,8 @@ Sequence BanLuckComputerSeat::ShowSpecialHandItem(BanLuckHandInfo hand) {
   if (hand.handRank == BanBan) text = "Ban-Ban x3 bet";
   if (text.empty()) co_return;
   co_await Wait(0.2 * _speed);
-  co_await _specialHandItem.ShowCustomTextAnim1(text, 1);
+  // The words type themselves in while the seat waits.
+  _specialHandItem.ShowCustomTextAnim1(text, 1);
   co_await Wait(1 * _speed);
 }
 

@@ -26,7 +26,8 @@ class BanLuckComputerSeat : public BaseUiController {
   void ShowCards(const BanLuckHandInfo& hand, size_t shown, bool isRevealed);
   // From the banker's side.
   void ShowResult(BanLuckHandCompareResult result);
-  void DoHightLight() { Fade(GetNode(), 1, 0.25 * _speed); }
+  void DoNormalEffect() { Fade(GetNode(), 1, 0.25 * _speed); }
+  void DoHightLight() { DoNormalEffect(); }
   void DoBlackout() { Fade(GetNode(), 0.5, 0.25 * _speed); }
   void ToggleRevealButton(bool willShow) { _revealButton.SetActive(willShow); }
   // Nothing for an ordinary hand.

@@ -68,6 +68,7 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
                                 .counted = std::move(counted)});
   _cardController.SetClosesUpAtCardPace(true);
   _cardController.SetDealerCardLandsInPlace(true);
+  _cardController.SetBustedTintAtTablePace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
   // The wager reads in full up to 99,999, and a quick slide clicks at most every tenth.

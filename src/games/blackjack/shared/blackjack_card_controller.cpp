@@ -17,7 +17,7 @@ constexpr Vec2 FLAT{1, 1};
 // Darker than a card that merely does not count, and warm, so that a hand that is out reads as such
 // beside one that is dimmed.
 constexpr Color BUSTED{0.62, 0.47, 0.49};
-// The tint comes at its own pace, whatever the table's speed.
+// The tint comes at its own pace, whatever the table's speed, unless the table sets it to its own.
 constexpr double TIME_BUSTED = 0.5;
 constexpr double TIME_BETWEEN_MARKS = 0.2;
 constexpr double TIME_FRAMES_AFTER_DIM = 0.65;
@@ -231,7 +231,8 @@ Sequence BlackjackCardController::AnimDismissHandOnTable(CardIds cards) {
 }
 
 void BlackjackCardController::ShowBustedSurrenderCard(int pot) {
-  for (CardView* card : _hands.at(pot).cards) card->SetRestingTint(BUSTED, TIME_BUSTED);
+  const double time = TIME_BUSTED * (_bustedTintAtTablePace ? _speed : 1);
+  for (CardView* card : _hands.at(pot).cards) card->SetRestingTint(BUSTED, time);
 }
 
 void BlackjackCardController::ShowIfBusted(int pot, const BlackjackHandRank& rank) {

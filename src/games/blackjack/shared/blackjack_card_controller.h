@@ -41,6 +41,9 @@ class BlackjackCardController : public BaseCardController {
   // Whether a card drawn to the dealer lands in its place at once, the row then making room for
   // it, where it lands half a step further out by default.
   void SetDealerCardLandsInPlace(bool inPlace) { _dealerCardLandsInPlace = inPlace; }
+  // Whether a hand that is out takes its tint at the table's pace, where it takes half a second
+  // whatever the speed by default.
+  void SetBustedTintAtTablePace(bool atTablePace) { _bustedTintAtTablePace = atTablePace; }
   // Moves a pair apart, one card to each of two empty pots; the second sets off `secondAfter`
   // seconds after the first.
   void AnimSplitCard(int pot, int firstPot, int secondPot, double secondAfter = 0);
@@ -97,6 +100,7 @@ class BlackjackCardController : public BaseCardController {
   std::vector<Hand> _hands;
   bool _closesUpAtCardPace = false;
   bool _dealerCardLandsInPlace = false;
+  bool _bustedTintAtTablePace = false;
 };
 
 }  // namespace quenby

@@ -306,6 +306,67 @@ TEST(BanLuckSceneController, StacksEachBetInSixChipsAtMost) {
   });
 }
 
+// A new round, Rebet's too, clears the seats away and brings them back one by one, a tenth apart.
+TEST(BanLuckSceneController, EachRoundBringsTheSeatsInOneByOne) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    std::vector<Node> seats;
+    for (int seat = 0; seat < 5; ++seat) {
+      seats.push_back(BaseGameScene::Instance->Find("seat" + std::to_string(seat)));
+    }
+    app.Cards(Ids(ROUND));
+    app.Tap("rebet");
+    SecondsUntil(app, [&] {
+      return std::ranges::none_of(seats, [](const Node& seat) { return seat.IsShown(); });
+    });
+    for (int seat = 0; seat < 5; ++seat) {
+      const double after = SecondsUntil(app, [&] { return seats[seat].IsShown(); });
+      if (seat > 0) {
+        EXPECT_NEAR(after, 0.1, 0.02) << seat;
+      }
+      for (int later = seat + 1; later < 5; ++later) {
+        EXPECT_FALSE(seats[later].IsShown()) << later;
+      }
+    }
+  });
+}
+
+// A special hand's banner types itself in while the seat waits a second of its own pace, whatever
+// the table's speed, and the seat's result follows a second of the table's later, however long the
+// banner's words.
+TEST(BanLuckSceneController, ASpecialHandsBannerTypesWhileTheSeatWaits) {
+  for (const int level : {SpeedPanelController::NORMAL_LEVEL, 0}) {
+    RunAtSpeedLevel("BanLuck", GameType::BAN_LUCK, level, [&](lab::Driver& app) {
+      app.SetBankroll(1200);
+      app.Settle();
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      const Node seat = BaseGameScene::Instance->Find("seat1");
+      const Node banner = seat.Find("seatBanner");
+      const Node result = seat.Find("seatResult");
+      app.Cards(Ids(ROUND));
+      app.Tap("ok");
+      SecondsUntil(app, [&] { return banner.IsShown(); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return result.IsShown(); }), 1 + speed, 0.05) << level;
+    });
+  }
+}
+
+// A seat dimmed as the last round ended comes back at its dimmed light and brightens over a
+// quarter of a second.
+TEST(BanLuckSceneController, ADimmedSeatBrightensAsItComesBack) {
+  AtTable([](lab::Driver& app) {
+    PlayTheRoundToThePause(app);
+    const Node seat = BaseGameScene::Instance->Find("seat1");
+    ASSERT_DOUBLE_EQ(seat.Alpha(), 0.5);
+    app.Cards(Ids(ROUND));
+    app.Tap("rebet");
+    SecondsUntil(app, [&] { return !seat.IsShown(); });
+    SecondsUntil(app, [&] { return seat.IsShown(); });
+    EXPECT_LT(seat.Alpha(), 0.9);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return seat.Alpha() == 1; }), 0.25 - 0.1, 0.05);
+  });
+}
+
 // The wager of 50 needs a bankroll of 600; with less, Rebet opens the wager instead.
 TEST(BanLuckSceneController, HoldsARebetToTheLimitsOfANewWager) {
   AtTable([](lab::Driver& app) {

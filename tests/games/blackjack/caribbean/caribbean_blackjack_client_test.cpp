@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/catalogue/game_type.h"
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -317,6 +318,22 @@ TEST(CaribbeanBlackjackClient, ColoursABustedHand) {
     }
     const CardIds busted = Ids("Ts 6s Kc");
     EXPECT_EQ(outOfPlay, std::set<int>(busted.begin(), busted.end()));
+  });
+}
+
+// A busted hand takes its tint over half a second times the table's speed.
+TEST(CaribbeanBlackjackClient, ABustedHandTakesItsTintAtTheTablesPace) {
+  RunAtSpeedLevel("CaribbeanBlackjack", GameType::CARIBBEAN_BLACKJACK, 0, [](lab::Driver& app) {
+    const double speed = BaseGameScene::Instance->GetGameSpeed();
+    ASSERT_GT(speed, 1.2);
+    app.SetBankroll(1000);
+    app.Cards(Ids("9s 8s Ts 7h 6s Th Kc"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Tap("hit");
+    // From the first hint of warmth to the full tint.
+    SecondsUntil(app, [] { return !OutOfPlayCards(0.001f).empty(); });
+    const double tinting = SecondsUntil(app, [] { return !OutOfPlayCards(0.149f).empty(); });
+    EXPECT_NEAR(tinting, 0.5 * speed, 0.08);
   });
 }
 
