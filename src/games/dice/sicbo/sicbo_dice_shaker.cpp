@@ -13,9 +13,14 @@
 namespace quenby {
 namespace {
 
-// Off the top of the screen, where the plate and the cup come from and the plate goes back to.
-constexpr Vec2 ABOVE{0, -980};
-constexpr Vec2 LIFTED{0, -60};
+// Offsets run up the screen. Off its top, where the plate and the cup come from and the plate goes
+// back to.
+constexpr Vec2 ABOVE{0, 980};
+// Raised for the shake, and come to rest a little below its place after it.
+constexpr Vec2 LIFTED{0, 60};
+constexpr Vec2 RESTED{0, -25};
+// Where the cup is carried off to as it lifts: up and away to the right.
+constexpr Vec2 CARRIED_OFF{296, 196};
 
 // How a die of each face may come to lie, as turns about its middle, in degrees. A one or a six
 // lies at any turn at all.
@@ -96,11 +101,11 @@ Sequence SicboDiceShaker::DoShakeEffect(SicboDice dice) {
   _shake = Shake();
   co_await Wait(0.9);
 
-  Shift(_group, {0, 25}, 0.1);
+  Shift(_group, RESTED, 0.1);
   co_await Wait(0.4);
 
   _diceRow.SetActive(true);
-  Shift(_cup, {296, -196}, 0.9);
+  Shift(_cup, CARRIED_OFF, 0.9);
   Rotate(_cup, -90, 0.79);
   Fade(_cup, 0, 0.9);
   co_await Wait(0.3);

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QQuickItem>
+
 #include "app/sound/audio_name.h"
 #include "app/text/money_text.h"
 #include "app/wallet/user_controller.h"
+#include "engine/ui/node_state.h"
 #include "engine/ui/scenes.h"
 #include "games/dice/sicbo/sicbo_dice_shaker.h"
 #include "games/dice/sicbo/sicbo_views.h"
@@ -268,22 +271,50 @@ TEST(SicboGameController, ShowsTheRollOnThePanelAndLetsTheDiceLieTurned) {
   });
 }
 
-// The cup drops straight down onto the plate, from above the screen, in a fifth of a second.
-TEST(SicboGameController, TheCupDropsStraightOntoThePlate) {
+// Where a part of the shaker stands on the screen, in window pixels, y running down.
+QPointF OnScreen(const char* name) {
+  const auto* item =
+      qobject_cast<const QQuickItem*>(NodeState::ObjectOf(Scenes::Root().Find(name)));
+  return item ? item->mapToScene(QPointF(0, 0)) : QPointF();
+}
+
+// The plate and the cup drop from above the screen straight down onto their places, the cup in a
+// fifth of a second; after the shake the cup is carried off up and to the right, and at the end
+// the plate goes back up the way it came.
+TEST(SicboGameController, TheCupDropsFromAboveAndIsCarriedOffUpward) {
   AtTable([](lab::Driver& app) {
     app.Play({"chip2", "big"});
     app.Cards({2, 3, 4});
     app.Tap("start");
     const Node cup = Scenes::Root().Find("cup");
+    const Node plate = Scenes::Root().Find("plate");
+    SecondsUntil(app, [&] { return plate.IsShown(); });
+    const QPointF plateFrom = OnScreen("plate");
     SecondsUntil(app, [&] { return cup.IsShown(); });
-    std::vector<Vec2> path{cup.Offset()};
+    const QPointF plateAt = OnScreen("plate");
+    EXPECT_LT(plateFrom.y(), plateAt.y() - 500) << "the plate comes from above";
+    std::vector<QPointF> path{OnScreen("cup")};
     for (int frame = 0; frame < 12; ++frame) {
       app.Wait(1.0 / 60);
-      path.push_back(cup.Offset());
+      path.push_back(OnScreen("cup"));
     }
-    EXPECT_LT(path.front().y, -500) << "it comes from above the screen";
-    EXPECT_NEAR(path.back().y, 0, 1e-6);
-    for (const Vec2& at : path) EXPECT_EQ(at.x, 0);
+    EXPECT_LT(path.front().y(), path.back().y() - 500) << "the cup comes from above";
+    for (size_t i = 1; i < path.size(); ++i) {
+      EXPECT_LE(path[i - 1].y(), path[i].y() + 1e-6) << "it only ever falls, frame " << i;
+      EXPECT_NEAR(path[i].x(), path.front().x(), 1e-6) << "straight down, frame " << i;
+    }
+    EXPECT_LT(path.back().y(), plateAt.y()) << "it stands on the plate, not below it";
+
+    const QPointF rested = OnScreen("cup");
+    SecondsUntil(app, [&] { return cup.Alpha() < 0.5; });
+    const QPointF leaving = OnScreen("cup");
+    EXPECT_GT(leaving.x(), rested.x() + 50);
+    EXPECT_LT(leaving.y(), rested.y() - 50) << "it is carried off upward";
+
+    const QPointF plateBefore = OnScreen("plate");
+    SecondsUntil(app, [&] { return OnScreen("plate").y() < plateBefore.y() - 200; });
+    EXPECT_LT(OnScreen("plate").y(), plateBefore.y() - 200);
+    EXPECT_TRUE(plate.IsShown()) << "the plate leaves upward before it goes";
     app.Settle();
   });
 }
