@@ -73,10 +73,8 @@ CardHandCompareResult Opposite(CardHandCompareResult result) {
   return result == Win ? Lose : result == Lose ? Win : Draw;
 }
 
-void ShowTag(const Node& tag, CardHandCompareResult result) {
-  tag.Set("result", static_cast<int>(result));
-  tag.SetActive(true);
-}
+// How long a hand's result takes to come up beside its name.
+constexpr double TAG_FADE = 0.5;
 
 // Lights the bet's pay row, and tells whether it won.
 template <class Key>
@@ -649,8 +647,14 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   slide(pair.user, up, false);
   slide(pair.dealer, up * -1, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
-  ShowTag(pair.user.tag, result);
-  ShowTag(pair.dealer.tag, Opposite(result));
+  const auto showTag = [this](const Node& tag, CardHandCompareResult shown) {
+    tag.Set("result", static_cast<int>(shown));
+    tag.SetAlpha(0);
+    tag.SetActive(true);
+    Fade(tag, 1, TAG_FADE * _speed);
+  };
+  showTag(pair.user.tag, result);
+  showTag(pair.dealer.tag, Opposite(result));
   // The beaten hand, or both after a copy, darkens.
   using enum CardHandCompareResult;
   if (result != Win) _cardController.Darken(pair.user.cards);

@@ -16,7 +16,8 @@ namespace quenby {
 namespace {
 
 using enum PaiGowSpot;
-// Between two cards of a deal; each glides for a card's move and turns face up as it lands.
+// Between two cards of a deal; each glides for a card's move and turns face up as it lands. The
+// cards glide in silence: a deal is heard by its flips, a trade of places by its slide.
 constexpr double DEAL_GAP = 0.02;
 // Between two cards of a sweep to the holder, and after the last.
 constexpr double SWEEP_GAP = 0.1;
@@ -117,7 +118,7 @@ Sequence PaiGowCardController::DealOpen(CardViews& list, CardIds ids, Node row, 
   const std::vector<Node> places = PlacesOf(row);
   for (const int id : ids) {
     CardView& card = GetCard(id);
-    card.MoveToPos(places.at(list.size()), CARD_MOVE * _speed);
+    card.SlideToPos(places.at(list.size()), CARD_MOVE * _speed);
     if (shown) card.AnimFlipCard(CARD_MOVE * _speed);
     list.push_back(&card);
     co_await Wait(DEAL_GAP * _speed);
@@ -179,7 +180,7 @@ void PaiGowCardController::Place(const CardViews& cards, const CardIds& ids, Nod
   for (size_t i = 0; i < ids.size() && i < places.size(); ++i) {
     const auto card = std::ranges::find(cards, ids[i], &CardView::ID);
     // A dropped card glides at the same pace whatever the table's speed.
-    if (card != cards.end()) (*card)->MoveToPos(places[i], CARD_MOVE);
+    if (card != cards.end()) (*card)->SlideToPos(places[i], CARD_MOVE);
   }
 }
 
@@ -221,10 +222,10 @@ Sequence PaiGowCardController::PlayMoves(Rows rows, std::vector<PaiGowMove> move
     if (from >= frontPlaces.size() || to >= backPlaces.size()) continue;
     std::swap(*leaving, *coming);
     leaver->GetNode().BringToFront();
-    leaver->MoveToPos(backPlaces[to], CARD_MOVE * _speed);
+    leaver->SlideToPos(backPlaces[to], CARD_MOVE * _speed);
     if (rows.slides) SoundManager::GetInstance().PlaySoundEffect(AudioName::CARD_SLIDE);
     co_await Wait(CARD_MOVE * _speed);
-    comer->MoveToPos(frontPlaces[from], CARD_MOVE * _speed);
+    comer->SlideToPos(frontPlaces[from], CARD_MOVE * _speed);
     co_await Wait(CARD_MOVE / 2 * _speed);
     co_await Wait(pause() * _speed);
   }

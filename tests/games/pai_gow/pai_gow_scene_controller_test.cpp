@@ -1136,6 +1136,32 @@ TEST(PaiGowSceneController, EachCardSweptIsHeard) {
   });
 }
 
+// The cards glide onto the table, trade places and drop in silence: the deal is heard by the
+// player's seven flips, each house-way move of his by one slide, a drop by its slide, and the
+// dealer's moves not at all. Only the sweep is heard card by card.
+TEST(PaiGowSceneController, ItsCardsGlideWithoutTheDealSound) {
+  AtPaiGow([](lab::Driver& app) {
+    app.Cards(FOUL_DEALT);
+    const EffectsHeard ear;
+    BetAnteOnly(app);
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 0U);
+    EXPECT_EQ(ear.Count(AudioName::CARD_FLIP), 7U);
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::CARD_SLIDE), 1U);
+    app.Drag("userCardsArea", 127, 0);
+    app.Settle();
+    app.Play({"houseWay"});
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::CARD_SLIDE), 4U);
+    app.Tap("finish");
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::CARD_SLIDE), 4U);
+    EXPECT_EQ(ear.Count(AudioName::CARD_DEAL), 0U);
+  });
+}
+
 // A hand's cards, names and banner stay on the table after it, with Last Bet and Rebet alone;
 // Rebet sweeps them and deals again. With automatic rebet the table clears and deals by itself.
 TEST(PaiGowSceneController, LeavesTheHandOnTheTableUntilTheNextBet) {
@@ -1450,7 +1476,17 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
       return seconds;
     };
     secondsTill("userFrontResult");
-    EXPECT_NEAR(secondsTill("userBackResult"), 3.05, 0.08);
+    // Each result comes up over half a second.
+    const Node front = Scenes::Root().Find("userFrontResult");
+    const Node dealerFront = Scenes::Root().Find("dealerFrontResult");
+    EXPECT_LT(front.Alpha(), 0.3);
+    app.Wait(0.25);
+    EXPECT_GT(front.Alpha(), 0.3);
+    EXPECT_LT(front.Alpha(), 0.95);
+    EXPECT_NEAR(dealerFront.Alpha(), front.Alpha(), 0.01);
+    app.Wait(0.3);
+    EXPECT_EQ(front.Alpha(), 1);
+    EXPECT_NEAR(0.55 + secondsTill("userBackResult"), 3.05, 0.08);
     EXPECT_NEAR(secondsTill("tieBreakSign"), 2.1, 0.08);
     // The pairs' results stand while the sign comes up.
     EXPECT_THAT(app.Texts(), Contains("Win"));

@@ -140,6 +140,32 @@ TEST(ThreeCardPokerClient, TheBlindsResultStandsBeforeTheCardsGo) {
   }
 }
 
+// A lost bet's words fade in over 0.75 s and go at once, but for the lost Blind's, which fade out
+// as slowly.
+TEST(ThreeCardPokerClient, ALostBetsWordsFadeInSlowly) {
+  AtTable(Ultimate, [](lab::Driver& app) {
+    // King high against king high: the Pair Plus loses at the deal, the Blind at the tie.
+    app.Cards(Ids("Ks 5c 2d  Kh 5h 2c"));
+    app.Play({"chip3", "ok", "enterBet", "chip2", "ok"});
+    app.Tap("noBet");
+    const Node caption = BaseGameScene::Instance->GetNode().Find("loseCaption");
+    const struct {
+      const char* words;
+      double fadeOut;
+    } LOSSES[] = {{"Pair Plus lose", 0}, {"No Blind Win", 0.75}};
+    for (const auto& loss : LOSSES) {
+      SCOPED_TRACE(loss.words);
+      if (std::string(loss.words) == "No Blind Win") {
+        SecondsUntil(app, [&] { return app.CanTap("play"); });
+        app.Tap("play");
+      }
+      SecondsUntil(app, [&] { return app.Shows(loss.words); });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return caption.Alpha() == 1; }), 0.75, 0.03);
+      EXPECT_NEAR(FadeOutTime(app, "loseCaption", loss.words), loss.fadeOut, 0.03);
+    }
+  });
+}
+
 // After a played hand the hands' names stand a while beside the Six Card, before its own comes;
 // at hold'em they make way at once.
 TEST(ThreeCardPokerClient, APlayedHandsNamesStandBeforeTheSixCard) {

@@ -29,11 +29,14 @@ constexpr struct {
     {"Three Card Hold'em", "Dealer qualifies with a pair of fours"},
 };
 
+// A lost bet's words fade in slowly; they go at once as the table goes on, but for the
+// Blind's, which fade as they came.
+constexpr double LOSS_FADE = 0.75;
 // clang-format off
 const RevealScript SIDE_BET_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{ShowText, 0.75}, {Sweep, 1}}};
+    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
 const RevealScript ANTE_BONUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
@@ -41,7 +44,8 @@ const RevealScript ANTE_BONUS_REVEAL{
 const RevealScript BLIND_REVEAL{
     .won = {{ShowText, 1.05}, {PayBeside, 1.25}, {HideText}, {Sweep, 0.85}, {ShowBalance}},
     // A lost Blind's chips take half a second to reach the dealer before the hand goes on.
-    .lost = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85 + 0.5}},
+    .lost = {{.step = ShowText, .wait = 1.15, .textFade = LOSS_FADE}, {Sweep, 0.65},
+             {.step = HideText, .wait = 0.85 + 0.5, .textFade = LOSS_FADE}},
     .pushed = {{ShowText, 1.15}, {Sweep, 0.65}, {HideText, 0.85}}};
 // clang-format on
 
