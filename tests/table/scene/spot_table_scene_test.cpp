@@ -459,7 +459,11 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"PaiGowPoker", "lastBet", 1.45, 2},
       {"HiLo", "lastBet", 1.7, 1},
       {"PokerWar", "lastBet", 1.7, 1},
-      {"RedDog", "lastBet", 1.45, 1}};
+      {"RedDog", "lastBet", 1.45, 1},
+      {"MisStud", "lastBet", 0.45, 1},
+      {"LetItRide", "lastBet", 1.7, 2},
+      {"ThreeCardBlackjack", "lastBet", 1.25, 0},
+      {"ThreeCardHoldem", "lastBet", 1.45, 0}};
   RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
     std::optional<long> loading;
     for (const auto& [table, button, seconds, frames] : CASES) {
