@@ -463,8 +463,9 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"MisStud", "lastBet", 0.45, 1},
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.25, 0},
-      {"ThreeCardHoldem", "lastBet", 1.45, 0}};
-  RunApp({.table = "Baccarat"}, [&](lab::Driver& app) {
+      {"ThreeCardHoldem", "lastBet", 1.45, 0},
+      {"Baccarat", "slider", 0.2, 0}};
+  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
     std::optional<long> loading;
     for (const auto& [table, button, seconds, frames] : CASES) {
       app.Settle();
