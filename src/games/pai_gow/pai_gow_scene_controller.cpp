@@ -138,7 +138,7 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   PaiGowHouseWayNames::Load(*this);
   KeepSpeedInReach();
   // The chip bar and the money come together, a moment after the felt.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
 }
 
 void PaiGowSceneController::ShowOfferedPays() {

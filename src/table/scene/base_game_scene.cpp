@@ -135,17 +135,18 @@ void BaseGameScene::AddCommonListeners() {
 
 Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
+  // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
   if (_opening.trail == AtStart) MarkOpeningSpot();
-  co_await Wait(_opening.beforeChips);
+  if (_opening.beforeChips > 0) co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
   if (_opening.trail == WithChips) MarkOpeningSpot();
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
-  co_await Wait(_opening.beforeMoney);
+  if (_opening.beforeMoney > 0) co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
   if (_opening.trail == WithMoney) MarkOpeningSpot();
-  co_await Wait(_opening.beforeOpen);
+  if (_opening.beforeOpen > 0) co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
   if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
 }

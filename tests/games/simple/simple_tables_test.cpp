@@ -87,9 +87,9 @@ TEST(SimpleTables, TablesWithoutAChipBarOpenAtOnce) {
     app.SetBankroll(1000);
     const auto openedAt = [&](const char* table, const char* control) {
       app.Open(table);
-      for (double time = 0; time < 5; time += 0.025) {
+      for (double time = 0; time < 5; time += 1.0 / 60) {
         if (app.CanTap(control)) return time;
-        app.Wait(0.025);
+        app.Wait(1.0 / 60);
       }
       return -1.0;
     };

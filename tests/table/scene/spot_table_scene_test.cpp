@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "app/catalogue/game_catalogue.h"
+#include "app/start/my_scene_manager.h"
 #include "app/store/my_player_data_saver.h"
 #include "cards/card_text.h"
 #include "engine/ui/controls.h"
@@ -410,21 +411,71 @@ TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
 }
 
 // Each table's opening keeps its own pauses before its first button: the race's Deal comes soonest,
-// and the chip bar of some tables comes with the money rather than before it. Poker War's 1.7 s
+// and the chip bar of some tables comes with the money rather than before it. Lucky Lady's 1.7 s
 // sets the mark for the others, since a table takes a moment to load.
 TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
-  const std::tuple<const char*, const char*, double> CASES[]{
-      {"PokerWar", "lastBet", 1.7}, {"HorseRace", "deal", 0.85},      {"RedDog", "lastBet", 1.45},
-      {"PokerBo", "lastBet", 1.45}, {"PaiGowPoker", "lastBet", 1.45}, {"BonusSix", "lastBet", 1.45},
-      {"Boston5", "lastBet", 1.45}};
+  const std::tuple<const char*, const char*, double> CASES[]{{"LuckyLadyBlackjack", "lastBet", 1.7},
+                                                             {"PokerWar", "lastBet", 1.7},
+                                                             {"HorseRace", "deal", 0.85},
+                                                             {"RedDog", "lastBet", 1.45},
+                                                             {"PokerBo", "lastBet", 1.45},
+                                                             {"PaiGowPoker", "lastBet", 1.45},
+                                                             {"BonusSix", "lastBet", 1.45},
+                                                             {"Boston5", "lastBet", 1.45}};
   RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
     std::optional<double> loading;
     for (const auto& [table, button, seconds] : CASES) {
-      app.Open(table);
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
       double waited = 0;
-      for (; waited < 5 && !app.CanTap(button); waited += 0.02) app.Wait(0.02);
+      for (; waited < 5 && !app.CanTap(button); waited += 1.0 / 60) app.Wait(1.0 / 60);
       if (!loading) loading = waited - seconds;
       EXPECT_NEAR(waited - *loading, seconds, 0.15) << table;
+    }
+  });
+}
+
+// Each table's opening lets its own count of frames pass before its first pause, so its first
+// button comes that many frames after its pauses; a pause of none takes no frame, as where the
+// money shows with the chips. Lucky Lady sets the mark, opening at once.
+TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
+  const std::tuple<const char*, const char*, double, int> CASES[]{
+      {"LuckyLadyBlackjack", "lastBet", 1.7, 0},
+      {"Morvane", "lastBet", 1.65, 4},
+      {"UltimateTexasHoldem", "lastBet", 1.7, 3},
+      {"Spanish21", "lastBet", 1.7, 3},
+      {"BlackJack", "lastBet", 1.7, 2},
+      {"CaribbeanBlackjack", "lastBet", 1.7, 1},
+      {"ThreeCardPoker", "lastBet", 1.45, 2},
+      {"ThreeCardRummy", "lastBet", 1.45, 2},
+      {"BonusSix", "lastBet", 1.45, 2},
+      {"Boston5", "lastBet", 1.45, 2},
+      {"StudPoker", "lastBet", 1.5, 2},
+      {"CrazyFourPoker", "lastBet", 1.7, 2},
+      {"CrissCrossPoker", "lastBet", 1.7, 1},
+      {"HighCardFlush", "lastBet", 1.45, 2},
+      {"NineCardFortuneFlush", "red", 0.45, 2},
+      {"PaiGowPoker", "lastBet", 1.45, 2},
+      {"HiLo", "lastBet", 1.7, 1},
+      {"PokerWar", "lastBet", 1.7, 1},
+      {"RedDog", "lastBet", 1.45, 1},
+      {"MisStud", "lastBet", 0.45, 1},
+      {"LetItRide", "lastBet", 1.7, 2},
+      {"ThreeCardBlackjack", "lastBet", 1.25, 0},
+      {"ThreeCardHoldem", "lastBet", 1.45, 0},
+      {"Baccarat", "slider", 0.2, 0}};
+  RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
+    std::optional<long> loading;
+    for (const auto& [table, button, seconds, frames] : CASES) {
+      app.Settle();
+      MySceneManager::LoadSceneFromName(table);
+      SecondsUntil(app, [&] { return app.Scene() == table; });
+      long waited = 0;
+      for (; waited < 300 && !app.CanTap(button); ++waited) app.Wait(1.0 / 60);
+      const long late = waited - std::lround(seconds * 60) - frames;
+      if (!loading) loading = late;
+      EXPECT_EQ(late, *loading) << table;
     }
   });
 }

@@ -70,6 +70,8 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _cardController.SetDealerCardLandsInPlace(true);
   _cardController.SetBustedTintAtTablePace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
+  // Its opening lets a frame pass before its first pause.
+  _opening.framesFirst = 1;
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
   // The wager reads in full up to 99,999, and a quick slide clicks at most every tenth.
   _pokerSlider.ShowNormalAmount();

@@ -33,6 +33,8 @@ BlackjackSceneController::BlackjackSceneController(Node node)
   SetServer(_server);
   // The trail comes to the ante with the chip bar, before the money shows.
   _opening.trail = Opening::Trail::WithChips;
+  // Its opening lets two frames pass before its first pause.
+  _opening.framesFirst = 2;
 }
 
 BettingPlan BlackjackSceneController::GetBettingPlan() const {

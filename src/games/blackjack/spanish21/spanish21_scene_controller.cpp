@@ -100,6 +100,8 @@ Spanish21SceneController::Spanish21SceneController(Node node)
   SetServer(_server);
   // The trail comes to the ante with the chip bar, before the money shows.
   _opening.trail = Opening::Trail::WithChips;
+  // Its opening lets three frames pass before its first pause.
+  _opening.framesFirst = 3;
   // A side bet's result stands a little longer here than at the plain blackjack table.
   _sideBetPace = {.rowLit = 0.75, .shown = 2, .after = 0.77, .trailVisitsBet = true};
   // The light stays on the last spot bet while the cards come.

@@ -38,6 +38,8 @@ CardHandCompareResult OutcomeOf(BlackjackResult result) {
 ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
+  // The chips and the money come as the table starts, the bets 1.25 s after.
+  _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 1.25};
   // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
   _trailStaysAtDeal = true;
 }

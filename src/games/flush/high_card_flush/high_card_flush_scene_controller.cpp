@@ -80,7 +80,7 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
   _chipRefusalNamesShortfall = true;
   Pace({&_cardController, &_qualifiedText});
   // The chip bar and the money come together, a moment after the felt.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
 }
 
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.

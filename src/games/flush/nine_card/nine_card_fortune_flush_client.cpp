@@ -53,7 +53,11 @@ NineCardFortuneFlushClient::NineCardFortuneFlushClient(Node node) : SpotTableSce
   Pace({&_cardController, &_userHandRankItem});
   // The money comes a moment in, and the colours a moment after. The chips are laid out as the
   // first colour of a visit brings them.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 0.25, .buildsChips = false};
+  _opening = {.framesFirst = 2,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .beforeOpen = 0.25,
+              .buildsChips = false};
   for (const bool isRed : {true, false}) {
     OnClick(ColourName(isRed), [this, isRed] {
       if (!_isAskingColour) return;

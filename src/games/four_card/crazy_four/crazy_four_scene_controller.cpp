@@ -50,6 +50,8 @@ CrazyFourSceneController::CrazyFourSceneController(Node node) : BestFourScene(no
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   // The ante is marked as the chip bar comes, before betting opens.
   _opening.trail = Opening::Trail::WithChips;
+  // Its opening lets two frames pass before its first pause.
+  _opening.framesFirst = 2;
   // The side bets leave as one pile.
   _chipController.SetPileMoves(
       {.toDealer = {SuperBonus, QueenUp, SixCard}, .toPlayer = {SuperBonus, QueenUp, SixCard}});

@@ -33,6 +33,9 @@ const RevealScript C5_REVEAL{
 MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController});
+  // Its opening lets four frames pass, then its chips come 0.2 s on.
+  _opening.framesFirst = 4;
+  _opening.beforeChips = 0.2;
   // The ante's chips set off a frame after the tap, a tenth of a second apart, each heard, and
   // give way to one stack of the ante's total as they land.
   BetPace ante = BetPace::TenthApart();

@@ -24,6 +24,8 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   // reveals, and an ante that pushes.
   HoldOnPanel({Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
+  // Its opening lets three frames pass before its first pause.
+  _opening.framesFirst = 3;
   // The ante's push notice takes a little longer to leave than it took to come.
   _miscController.SetFadeOuts({.push = 0.7});
   StatController::DjWild().CheckResetOldValue();

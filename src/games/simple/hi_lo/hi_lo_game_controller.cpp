@@ -13,6 +13,8 @@ using enum HiLoBettingPhase;
 HiLoGameController::HiLoGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController, &_guessText});
+  // Its opening lets a frame pass before its first pause.
+  _opening.framesFirst = 1;
   // The hand's stake, streak and best streak stand in for the bet while a hand is played.
   _betHiddenInHand = true;
   _multiplierPanel.SetActive(false);

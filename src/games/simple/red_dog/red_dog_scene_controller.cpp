@@ -71,7 +71,8 @@ RedDogSceneController::RedDogSceneController(Node node)
   HideRaise();
   // The trail marks the ante from the start; the chip bar and the money come together, a moment
   // after the felt.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
+  _opening = {
+      .framesFirst = 1, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
   // The marker stays on the ante through the deal, until a spread calls for the raise.
   _trailStaysAtDeal = true;
 }

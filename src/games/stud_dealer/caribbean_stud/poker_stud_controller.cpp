@@ -55,7 +55,7 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
   // The chips and the money come together, and the bets are taken a while after.
-  _opening = {.beforeChips = 0.25, .beforeMoney = 0, .beforeOpen = 1.25};
+  _opening = {.framesFirst = 2, .beforeChips = 0.25, .beforeMoney = 0, .beforeOpen = 1.25};
   _switchCardPanel.Dismiss();
   _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });
   _switchCardPanel.OnClick("switchCancel", [this] { OnClickDoneSwitchCard(false); });

@@ -57,7 +57,7 @@ MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
   // The bets are taken as the money shows, a moment after the chips.
-  _opening = {.beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
+  _opening = {.framesFirst = 1, .beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
   Find("hintControl").On("clicked", *this, [this] {
     SoundManager::PlayButtonTapSound();
     OnTriggerHint();

@@ -30,7 +30,8 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
   _winSoundBySize = false;
   // The chip bar comes a fifth of a second in, with the money and the marker on the ante.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
+  _opening = {
+      .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
 }
 
 BettingPlan BonusSixClient::GetBettingPlan() const {

@@ -20,7 +20,8 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
   HoldOnPanel(MAIN_BETS);
   // The marker is on the ante from the first frames; the chip bar and the money come together a
   // fifth of a second in.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
+  _opening = {
+      .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::AtStart};
 }
 
 BettingPlan Boston5Client::GetBettingPlan() const {

@@ -59,7 +59,7 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
   // The chips and the money come together.
-  _opening = {.beforeChips = 0.2, .beforeMoney = 0};
+  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {

@@ -36,6 +36,8 @@ const RevealScript SIX_CARD_REVEAL{
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText, &_userPoints, &_dealerPoints});
+  // Its opening lets two frames pass; its chips and money come together 0.2 s on.
+  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
   _wonAmountTime = 2;
   HoldOnPanel(MAIN_BETS);
 }

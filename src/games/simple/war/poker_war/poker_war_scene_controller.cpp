@@ -65,6 +65,7 @@ PokerWarSceneController::PokerWarSceneController(Node node)
   _cardController.FlyUserCardsAtOwnPace();
   // The trail marks the ante from the start, ahead of the chip bar.
   _opening.trail = Opening::Trail::AtStart;
+  _opening.framesFirst = 1;
 }
 
 void PokerWarSceneController::RequestStartGame(const Stakes& stakes) {
