@@ -14,6 +14,7 @@
 #include "services/cloud/remote_config.h"
 #include "services/cloud/server_data_key.h"
 #include "stats/panels/stat_panel_controller.h"
+#include "stats/panels/stats_panel_v2.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -103,6 +104,26 @@ TEST(StatPanels, TheSecondLayoutFillsItsPageAPartAtATime) {
     app.Tap("variantTab3");
     EXPECT_NEAR(SecondsUntil(app, [&] { return !app.Shows("Busted after double"); }), FRAME + 0.2,
                 0.02);
+  });
+}
+
+// A closed second-layout window lets go of its page, so that it opens with no rows until the new
+// page comes in; the new page goes back to where the window was scrolled to.
+TEST(StatPanels, TheSecondLayoutReopensEmptyAndScrolledWhereItWas) {
+  RunApp({.table = "Spanish21"}, [](lab::Driver& app) {
+    app.Settle();
+    app.Play({"stats"});
+    app.Scroll("detail", 1);
+    app.Settle();
+    app.Tap("close");
+    app.Settle();
+    const ScrollView page(StatsPanelV2::GetInstance().GetNode().Find("detail"));
+    app.Tap("stats");
+    app.Wait(0.05);
+    EXPECT_FALSE(app.Shows("Busted after double"));
+    app.Settle();
+    EXPECT_TRUE(app.Shows("Busted after double"));
+    EXPECT_NEAR(page.Fraction(), 1, 0.01);
   });
 }
 

@@ -1,6 +1,7 @@
 #include "stats/panels/stat_list.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
 
@@ -31,8 +32,17 @@ Sequence StatList::FillInFrames(StatRows rows, double clearAfter) {
       for (size_t i = rows.size(); i < _listStatItem.size(); ++i) {
         _listStatItem[i]->SetActive(false);
       }
+      if (std::exchange(_isShowingAfterEnable, false)) {
+        ScrollView(GetNode()).SetFraction(_scrollWhenHidden);
+      }
     }
   }
+}
+
+void StatList::OnDisable() {
+  if (!_emptiesWhileHidden) return;
+  _scrollWhenHidden = ScrollView(GetNode()).Fraction();
+  for (StatInfoItem* item : _listStatItem) item->SetActive(false);
 }
 
 StatInfoItem& StatList::Item(size_t index) {

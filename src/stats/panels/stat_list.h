@@ -23,6 +23,13 @@ class StatList : public View {
   // frame, the first from the next frame on, and the rows of the page before that are left over
   // go `clearAfter` seconds after that first frame. A page asked for meanwhile takes over.
   void ShowInFrames(const StatRows& rows, double clearAfter);
+  // Hidden, the list lets go of its rows and remembers where it was scrolled to. Shown again, it
+  // goes back there once the first page it fills in frames has cleared what was left.
+  void EmptyWhileHidden() { _emptiesWhileHidden = true; }
+
+ protected:
+  void OnEnable() override { _isShowingAfterEnable = _emptiesWhileHidden; }
+  void OnDisable() override;
 
  private:
   void Fill(const StatRows& rows, const std::function<void(StatInfoItem&, const StatRow&)>& show);
@@ -32,6 +39,9 @@ class StatList : public View {
   Node _content = Find("content");
   std::vector<StatInfoItem*> _listStatItem;
   Sequence _filling;
+  bool _emptiesWhileHidden = false;
+  bool _isShowingAfterEnable = false;
+  double _scrollWhenHidden = 0;
 };
 
 }  // namespace quenby

@@ -20,6 +20,7 @@ StatsPanelV2& StatsPanelV2::GetInstance() {
 
 StatsPanelV2::StatsPanelV2(Node node) : View(node) {
   SetActive(false);
+  _detailInfoPanel.EmptyWhileHidden();
   // A tab taps, also the one already chosen; a period changes without a sound.
   _variantTabs.On("tapped", *this, SoundManager::PlayButtonTapSound);
   for (const Dropdown& choice : {_variantTabs, _timeRanges}) {

@@ -12,7 +12,8 @@ namespace quenby {
 
 class StatsPanelV2 : public View {
  public:
-  // The open scene's panel. It keeps its tab, period and scroll position while closed.
+  // The open scene's panel. It keeps its tab, period and scroll position while closed, though not
+  // its rows.
   static StatsPanelV2& GetInstance();
 
   explicit StatsPanelV2(Node node);

@@ -114,6 +114,26 @@ TEST(PokerCards, TheSweepSpacesItsCardsByTheDealGap) {
   });
 }
 
+// A dealt card waits where it was taken for two frames while its seat makes room, then flies.
+TEST(PokerCards, ADealtCardSetsOffTwoFramesAfterItIsTaken) {
+  RunOnStage(TABLE, [](lab::Driver& app, Node stage) {
+    Table table(stage);
+    table.cards.DealCardToSeat(1, Ids("As")[0], 0, false);
+    const Node card = table.cards.SeatCards(1)[0]->GetNode();
+    const Vec2 start = card.WorldPosition();
+    const auto moved = [&] {
+      const Vec2 off = card.WorldPosition() - start;
+      return std::hypot(off.x, off.y) > 0.5;
+    };
+    app.Step();
+    app.Step();
+    EXPECT_FALSE(moved());
+    app.Step();
+    app.Step();
+    EXPECT_TRUE(moved());
+  });
+}
+
 // A dealt card flies for its time at the table's speed, or twice over where the cards follow it
 // twice.
 TEST(PokerCards, ADealtCardFliesAtTheSpeedOnceOrTwice) {

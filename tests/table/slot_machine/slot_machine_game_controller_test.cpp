@@ -3,6 +3,7 @@
 #include "app/constants/resource_define.h"
 #include "app/info/loading_spinner.h"
 #include "app/wallet/user_controller.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/controls.h"
 #include "engine/ui/node_state.h"
@@ -112,6 +113,23 @@ TEST(SlotMachine, TheCountdownStartsOverASecondLate) {
     app.Wait(0.6);
     EXPECT_FALSE(app.Shows("0:0"));
     EXPECT_TRUE(app.Shows("20:59:5"));
+  });
+}
+
+// The second before the first figure is one of play: it holds while the game stands paused.
+TEST(SlotMachine, TheCountdownsFirstSecondWaitsOutAPause) {
+  RunApp({}, [](lab::Driver& app) {
+    app.Settle();
+    Clock::SetTimeScale(0);
+    app.Tap("slotMachine");
+    app.Wait(1.2);
+    const std::string paused = Display("nextReward");
+    Clock::SetTimeScale(1);
+    EXPECT_EQ(paused, "");
+    app.Wait(0.9);
+    EXPECT_EQ(Display("nextReward"), "");
+    app.Wait(0.2);
+    EXPECT_NE(Display("nextReward"), "");
   });
 }
 

@@ -53,6 +53,14 @@ void PokerCardController::DealCardToSeat(int seat, int cardID, int cardIndex, bo
              0.5 * _timeCardMove * _speed);
     }
   };
+  _deals.push_back(FlyToSeat(card, place, faceUp, std::move(landed)));
+}
+
+Sequence PokerCardController::FlyToSeat(CardView& card, Node place, bool faceUp,
+                                        std::function<void()> landed) {
+  // The seat's cards settle into their places before the new one sets off.
+  co_await NextFrame();
+  co_await NextFrame();
   if (_dealsHoleCardsSilently) {
     card.SlideToPos(place, Paced(_timeCardMove), [&card, faceUp, landed] {
       if (faceUp) card.ShowCard(true);
@@ -265,6 +273,8 @@ Sequence PokerCardController::MoveAllCardToPot() {
 }
 
 void PokerCardController::ResetTable() {
+  for (Sequence& deal : _deals) deal.Stop();
+  _deals.clear();
   _grown.clear();
   _seatCards.clear();
   _board.clear();

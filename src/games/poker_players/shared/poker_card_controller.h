@@ -2,8 +2,10 @@
 // board, turned, dimmed, folded away and lit at the showdown. Times are at normal speed.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "games/poker_players/shared/poker_seat_controller.h"
 #include "table/cards/base_card_controller.h"
@@ -17,7 +19,7 @@ class PokerCardController : public BaseCardController {
   // The last is the pause between two cards of the sweep after a hand.
   void SetTimeConstant(double timeCardMove, double timeCardShow, double timeBetweenSweptCards);
   // Into the seat's slot `cardIndex`; face up turns over as it lands. It flies from `from`, such
-  // as the dealer's seat, or else from the shoe.
+  // as the dealer's seat, or else from the shoe, two frames after it is taken.
   void DealCardToSeat(int seat, int cardID, int cardIndex, bool faceUp, Node from = {});
   // Onto the next place of the board, where it turns face up.
   void DealCommunityCard(int cardID, Node from = {});
@@ -89,6 +91,7 @@ class PokerCardController : public BaseCardController {
 
  private:
   Sequence AnimFoldCardAtSeat(int seat);
+  Sequence FlyToSeat(CardView& card, Node place, bool faceUp, std::function<void()> landed);
   // A card as it is taken for a deal, with the flip time of the table's pace.
   CardView& Take(int cardID);
   double Paced(double seconds) const {
@@ -105,6 +108,7 @@ class PokerCardController : public BaseCardController {
   bool _followsSpeedTwice = false;
   std::optional<int> _flipTimesSpeed;
   std::map<int, CardViews> _seatCards;
+  std::vector<Sequence> _deals;
   CardViews _board;
   Node _boardRow;
   Node _shoe;
