@@ -137,17 +137,23 @@ Sequence BaseGameScene::AnimOpening() {
   using enum Opening::Trail;
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
-  if (_opening.trail == AtStart) MarkOpeningSpot();
+  if (_opening.trail == AtStart) MarkOpeningTrail();
   co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
-  if (_opening.trail == WithChips) MarkOpeningSpot();
+  if (_opening.trail == WithChips) MarkOpeningTrail();
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
-  if (_opening.trail == WithMoney) MarkOpeningSpot();
+  if (_opening.trail == WithMoney) MarkOpeningTrail();
   co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
   if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
+}
+
+// Betting that has already moved past the first spot keeps the trail where it put it.
+void BaseGameScene::MarkOpeningTrail() {
+  if (std::exchange(_isTrailPlaced, true)) return;
+  MarkOpeningSpot();
 }
 
 Sequence BaseGameScene::CheckConfig() {

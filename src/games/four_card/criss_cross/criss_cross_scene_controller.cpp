@@ -34,6 +34,8 @@ constexpr int MAX_STACK_PLACES = CrissCrossPokerServer::MAX_BET_COUNT;
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_bonusHand, &_resultPanel});
+  // The antes are lit as the money shows.
+  _opening.trail = Opening::Trail::WithMoney;
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the
