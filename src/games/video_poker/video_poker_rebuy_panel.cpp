@@ -16,6 +16,8 @@ namespace {
 
 // What the not-enough-money flow is told a purchase needs.
 constexpr Decimal LEAST_PURCHASE = 9999;
+// However fast the slider moves, its count clicks at most this often.
+constexpr double TYPING_GAP = 0.1;
 
 // A price on its button, such as 50K or 1T.
 std::string PriceText(Decimal price) {
@@ -56,8 +58,7 @@ VideoPokerRebuyPanel::VideoPokerRebuyPanel(Node node, Buy onBuy)
     SoundManager::PlayButtonTapSound();
     OnPicked(arguments.at(0).AsInt());
   });
-  // However fast it moves, the count clicks at most every tenth of a second.
-  _slider.LimitTypingSound(0.1);
+  _slider.LimitTypingSound(TYPING_GAP);
   _slider.OnChange([this](Decimal) { ShowChipsLeft(); });
   OnClick("okRebuy", [this] { OnClickFinishRebuy(); });
   OnClick("moreChip", [this] { OnClickMoreChip(); });
@@ -96,13 +97,16 @@ void VideoPokerRebuyPanel::Hide() {
   Utility::AnimHide(*this);
 }
 
-// A price chosen counts the chips left to what its credits leave; the slider moved shows them at
-// once.
+// A price chosen counts the chips left to what its credits leave, and the count clicks once as it
+// is set, even where it stands as it was; the slider moved shows them at once.
 void VideoPokerRebuyPanel::SetSliderFor(int index) {
   _prices.Set("currentIndex", index);
   const Decimal most = VideoPokerCreditsWithin(Bankroll(), LIST_CHIP_BET_AMOUNT.at(index));
   _isSettingSlider = true;
+  _slider.LimitTypingSound(std::nullopt);
   _slider.InitThenShow(1, most, ((most + 1) / 2).Truncate());
+  _slider.LimitTypingSound(TYPING_GAP);
+  SoundManager::GetInstance().PlaySoundEffect(AudioName::KEYBOARD_TYPING2);
   _isSettingSlider = false;
   _chipsLeft.UpdateMoneyValue(ChipsLeft());
 }

@@ -138,17 +138,24 @@ Sequence BaseGameScene::AnimOpening() {
   // A pause of none takes no frame: what follows it comes in the same frame.
   for (int frame = 0; frame < _opening.framesFirst; ++frame) co_await NextFrame();
   if (_opening.opensFirst) OnOpened();
-  if (_opening.trail == AtStart) MarkOpeningSpot();
+  for (int frame = 0; frame < _opening.framesAfterOpening; ++frame) co_await NextFrame();
+  if (_opening.trail == AtStart) MarkOpeningTrail();
   if (_opening.beforeChips > 0) co_await Wait(_opening.beforeChips);
   if (_opening.buildsChips) _chipBetPanel.InitListChipBet();
-  if (_opening.trail == WithChips) MarkOpeningSpot();
+  if (_opening.trail == WithChips) MarkOpeningTrail();
   if (_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
   if (_opening.beforeMoney > 0) co_await Wait(_opening.beforeMoney);
   UpdateBettingUI();
-  if (_opening.trail == WithMoney) MarkOpeningSpot();
+  if (_opening.trail == WithMoney) MarkOpeningTrail();
   if (_opening.beforeOpen > 0) co_await Wait(_opening.beforeOpen);
   if (!_opening.opensFirst) OnOpened();
   if (!_opening.clocksBeforeMoney) AnalManager::GetInstance().LogRoundStart();
+}
+
+// Betting that has already moved past the first spot keeps the trail where it put it.
+void BaseGameScene::MarkOpeningTrail() {
+  if (std::exchange(_isTrailPlaced, true)) return;
+  MarkOpeningSpot();
 }
 
 Sequence BaseGameScene::CheckConfig() {

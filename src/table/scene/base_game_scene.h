@@ -78,6 +78,8 @@ class BaseGameScene : public View, private RoundListener {
   struct Opening {
     // Frames that pass before anything of the opening is done.
     int framesFirst = 0;
+    // Frames that pass after a table that opens first has opened, before the chips' pause.
+    int framesAfterOpening = 0;
     double beforeChips = 0.25;
     double beforeMoney = 0.2;
     double beforeOpen = 1.25;
@@ -93,6 +95,13 @@ class BaseGameScene : public View, private RoundListener {
     Trail trail = Trail::WithBetting;
   };
   Opening _opening;
+  // The trail has been placed since the table opened: by the opening, or by betting that has gone
+  // on ahead of it.
+  bool _isTrailPlaced = false;
+  // Whether betting that opened first leaves the trail to the opening's own step.
+  bool TrailWaitsForOpening() const {
+    return _opening.opensFirst && _opening.trail != Opening::Trail::WithBetting && !_isTrailPlaced;
+  }
   // At the opening, and between hands when the player has chosen another variant.
   virtual void ExecuteChangeVariant() {}
   // After that, and whenever an option changes, even during a hand: hand them to engine and views.
@@ -214,6 +223,7 @@ class BaseGameScene : public View, private RoundListener {
   void OnStart() final;
   void AddCommonListeners();
   Sequence AnimOpening();
+  void MarkOpeningTrail();
   Sequence CheckConfig();
   void FinishStart();
   void OnSpeedPanelValueChanged();

@@ -364,7 +364,11 @@ void SpotTableScene::ShowStake(SpotId spot, Decimal stake) {
 }
 
 void SpotTableScene::ShowPhase(SpotId spot, bool takesChips) {
-  MoveTrailTo(spot);
+  // Betting opened ahead of the opening lights its first spot only at the opening's step.
+  if (!TrailWaitsForOpening() || spot != GetBettingPlan().phases.front().spot) {
+    _isTrailPlaced = true;
+    MoveTrailTo(spot);
+  }
   takesChips ? _chipBetPanel.Show() : _chipBetPanel.Dissmiss();
 }
 

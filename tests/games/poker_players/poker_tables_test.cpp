@@ -1197,6 +1197,16 @@ TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
     };
     const int stud = framesToSettings("Stud5");
     EXPECT_EQ(framesToSettings(HOLDEM), stud + 1);
+    // Omaha's open two frames in, and its money a frame and a fifth of a second after them: twelve
+    // frames after the page comes into reach, a frame after it opens.
+    app.Settle();
+    app.SetBankroll(4321);
+    EXPECT_EQ(framesToSettings(OMAHA), stud + 2);
+    const Text money = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
+    const std::string before = money.GetText();
+    int frames = 0;
+    for (; frames < 60 && money.GetText() == before; ++frames) app.Wait(1.0 / 60);
+    EXPECT_EQ(frames, 12);
   });
 }
 

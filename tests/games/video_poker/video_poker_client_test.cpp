@@ -77,7 +77,8 @@ TEST(VideoPokerRebuy, TheSliderOfASmallBankrollStartsHalfway) {
   });
 }
 
-// The count clicks as it is set for a price, and at most every tenth of a second as it slides.
+// The count clicks as it is set for a price, whether or not it moves, and at most every tenth of a
+// second as it slides.
 TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
   RunApp({.table = "VideoPoker"}, [](lab::Driver& app) {
     app.SetBankroll(100000);
@@ -87,6 +88,12 @@ TEST(VideoPokerRebuy, TheSliderClicksAtMostEveryTenth) {
     app.Tap("rebuy");
     app.Settle();
     EXPECT_EQ(ear.Count(AudioName::KEYBOARD_TYPING2), 1U);
+    // Opened again on the same bankroll, the count it is set to is the same, and still clicks.
+    app.Play({"close"});
+    app.Wait(1);
+    app.Tap("rebuy");
+    app.Settle();
+    EXPECT_EQ(ear.Count(AudioName::KEYBOARD_TYPING2), 2U);
     const size_t heard = TypingHeardOverAQuickSlide(app, "slider");
     EXPECT_LE(heard, 3U);
     EXPECT_GE(heard, 1U);

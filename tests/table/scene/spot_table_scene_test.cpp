@@ -481,19 +481,26 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 }
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
-// of the opening: Blackjack's, Spanish 21's and Bonus Six's with the chip bar, Lucky Lady's with
-// the money, Red Dog's, Poker War's and Boston 5's as the table starts. The buttons come at 1.7 s
-// and 1.45 s; a table takes a moment to load.
+// of the opening: Blackjack's, Spanish 21's, Bonus Six's and Four Card Poker's with the chip bar,
+// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's and Boston 5's as the table
+// starts. Four Card Poker offers its buttons first and still lights its ante only with the chips.
+// The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
-  const std::tuple<const char*, double> CASES[]{
-      {"BlackJack", 0.25}, {"Spanish21", 0.25}, {"LuckyLadyBlackjack", 0.45},
-      {"RedDog", 0},       {"PokerWar", 0},     {"BonusSix", 0.2},
-      {"Boston5", 0}};
-  for (const auto& [table, at] : CASES) {
+  const std::tuple<const char*, double, const char*> CASES[]{
+      {"BlackJack", 0.25, "anteSpot"},
+      {"Spanish21", 0.25, "anteSpot"},
+      {"LuckyLadyBlackjack", 0.45, "anteSpot"},
+      {"RedDog", 0, "anteSpot"},
+      {"PokerWar", 0, "anteSpot"},
+      {"BonusSix", 0.2, "anteSpot"},
+      {"Boston5", 0, "anteSpot"},
+      {"FourCardPoker", 0.25, "anteSpot"},
+      {"CrissCrossPoker", 0.45, "anteAcrossSpot"}};
+  for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);
       double waited = 0;
-      for (; waited < 3 && !TrailCircles("anteSpot"); waited += 0.02) app.Wait(0.02);
+      for (; waited < 3 && !TrailCircles(spot); waited += 0.02) app.Wait(0.02);
       EXPECT_NEAR(waited, at, 0.12) << table;
     });
   }

@@ -216,7 +216,8 @@ Sequence CaribbeanBlackjackClient::AnimInsurrance(CaribbeanInsurrance answer) {
 }
 
 Sequence CaribbeanBlackjackClient::AnimDealerCheck(bool isBlackjack, bool isAfterInsurrance) {
-  _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", 2);
+  // After the insurance the look is typed at the table's pace over again.
+  _dealerTextAnim.ShowCustomTextAnim1("Checking for blackjack", isAfterInsurrance ? 2 / _speed : 2);
   co_await Beat(0.5);
   _cardController.AnimateCheckBjDealer(isBlackjack);
   co_await Beat(1.85);

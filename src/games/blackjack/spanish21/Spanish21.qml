@@ -81,4 +81,32 @@ SpotTable {
     BetSpot { id: betTheBustSpot; at: Qt.point(1788, 430); text: "Bet the Bust"; side: true }
     BetSpot { id: bonus16Spot; at: Qt.point(1788, 430); text: "Bonus 16"; side: true }
     BetSpot { id: c21InsuranceSpot; at: Qt.point(480, 232); text: "Insure 21"; side: true }
+
+    // A 21 bonus that won, between the dealer's cards and the player's, apart from the words of
+    // the win.
+    Plate {
+        id: bonusBanner
+
+        property string text
+
+        x: 960 - width / 2
+        y: 316
+        z: 5
+        width: Math.max(420, bonusText.implicitWidth + 96)
+        height: 120
+        radius: height / 2
+        visible: false
+        gradient: Theme.gold
+        readonly property bool resultWords: true
+
+        TextLabel {
+            id: bonusText
+            anchors.centerIn: parent
+            color: Theme.ink
+            font.pixelSize: Theme.textBody
+            font.weight: Font.ExtraBold
+            horizontalAlignment: Text.AlignHCenter
+            markup: bonusBanner.text
+        }
+    }
 }

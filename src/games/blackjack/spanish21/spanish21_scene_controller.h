@@ -87,6 +87,9 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   void ReportHands(const Spanish21Result& result) const;
   Sequence AnimDealerPush(std::string text);
   Sequence AnimBonusOf(BlackjackPotResult pot);
+  // A 21 bonus has a banner of its own, apart from the win captions.
+  void ShowBonusBanner(std::string_view text);
+  void HideBonusBanner();
   Sequence AnimThreeCardEnd();
   Sequence CleanUp();
 
@@ -120,6 +123,7 @@ class Spanish21SceneController : public BaseBlackjackScene, private Spanish21Ser
   std::array<BlackjackBetInfoPanel, SPANISH21_POT_COUNT> _potRank;
   RichTextItem _dealerMessageLine{Find("dealerMessage")};
   Node _shoe = Find("shoeGauge");
+  Text _bonusBanner = Find<Text>("bonusBanner");
   int _shuffledNotices = 0;
   int _shownFills = -1;
   bool _isCutCardOut = false;

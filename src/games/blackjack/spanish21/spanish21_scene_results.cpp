@@ -102,9 +102,7 @@ Sequence Spanish21SceneController::AnimEndGame() {
     co_await Beat(0.5);
     if (pot.compareResult != BlackjackResult::WIN) Collect(spots);
     co_await Beat(1.05);
-    if (BONUS_BANNERS.contains(pot.bonus21Type) && won > 0) {
-      _miscController.HideTextWin(BONUS_FADE);
-    }
+    HideBonusBanner();
   }
   if (result.isDealerPush22 || result.isDealerPush16) _miscController.HideNoWinObject(PUSH_FADE);
   if (result.isDealerPush16) co_await Beat(PUSH_SHOWN);
@@ -238,13 +236,27 @@ Sequence Spanish21SceneController::AnimBonusOf(BlackjackPotResult pot) {
   // A bonus's banner stands until the hand has been paid; the words of the winnings go by
   // themselves.
   if (hasBanner) {
-    _miscController.ShowTextWin(banner->second);
+    ShowBonusBanner(banner->second);
     co_await Beat(BONUS_SHOWN);
   }
   if (isAnnounced) {
     _miscController.ShowTextWin("Suited Blackjack \n" + won.ToString(), SUITED_SHOWN);
     co_await Beat(SUITED_PAUSE);
   }
+}
+
+void Spanish21SceneController::ShowBonusBanner(std::string_view text) {
+  _bonusBanner.SetAlpha(0);
+  _bonusBanner.SetText(text);
+  _bonusBanner.SetActive(true);
+  Fade(_bonusBanner, 1, BONUS_FADE * _speed);
+}
+
+void Spanish21SceneController::HideBonusBanner() {
+  if (!_bonusBanner.IsActive()) return;
+  Fade(_bonusBanner, 0, BONUS_FADE * _speed).Then([banner = _bonusBanner] {
+    banner.SetActive(false);
+  });
 }
 
 Decimal Spanish21SceneController::WinOf(const BlackjackPotResult& pot) {

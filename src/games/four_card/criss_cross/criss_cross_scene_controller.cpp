@@ -34,8 +34,10 @@ constexpr int MAX_STACK_PLACES = CrissCrossPokerServer::MAX_BET_COUNT;
 CrissCrossSceneController::CrissCrossSceneController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   Pace({&_cardController, &_bonusHand, &_resultPanel});
-  // Its opening lets a frame pass before its first pause.
+  // Its opening lets a frame pass before its first pause, and the antes are lit as the money
+  // shows.
   _opening.framesFirst = 1;
+  _opening.trail = Opening::Trail::WithMoney;
 }
 
 // Ante Down is the copy of Ante Across. The bonus is asked, and the hand dealt, as soon as the

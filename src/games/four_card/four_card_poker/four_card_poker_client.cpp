@@ -74,8 +74,10 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
        .toPlayer = sideBets,
        .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
-  // The entry buttons come with the variant, before the chips are built.
+  // The entry buttons come with the variant, before the chips are built; the ante is lit with the
+  // chips.
   _opening.opensFirst = true;
+  _opening.trail = Opening::Trail::WithChips;
   _discardPanel.SetActive(false);
   _discardPanel.OnClick("discardConfirm", [this] { OnFinishDiscard(); });
 }

@@ -28,8 +28,13 @@ OmahaPokerGameController::OmahaPokerGameController(Node node)
                                 }) {
   ShowLowPanel({});
   GetNode().Set("highLow", OmahaSettings().GetHighLow());
-  // The settings open with the table, and the money shows a moment later.
-  _opening = {.beforeChips = 0, .beforeMoney = 0.2, .beforeOpen = 2, .opensFirst = true};
+  // The settings open two frames into the table, and the money a frame and a moment after them.
+  _opening = {.framesFirst = 2,
+              .framesAfterOpening = 1,
+              .beforeChips = 0,
+              .beforeMoney = 0.2,
+              .beforeOpen = 2,
+              .opensFirst = true};
   _cards.FollowSpeedTwice();
   // Its cards turn over in the flip time at its pace, once.
   _cards.FlipAtPace(1);

@@ -115,10 +115,12 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
 }
 
-// The marker is back on the ante as the cards are gone, a moment before the betting opens.
+// The marker is back on the ante and the bet panel empty as the cards are gone, a moment before
+// the betting opens.
 Sequence Boston5Client::SweepCards() {
   co_await _cardController.AnimMoveAllCardToPot();
   MoveTrailTo(Ante);
+  for (const SpotId spot : ALL_BETS) TakeOffPanel(spot);
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {

@@ -176,6 +176,39 @@ TEST(CaribbeanBlackjackClient, TellsTheDealersBlackjackWhereItIsFound) {
   }
 }
 
+// The dealer's look after the insurance is typed at the table's pace over again: at the slowest
+// speed it takes that factor longer than the look under a ten.
+TEST(CaribbeanBlackjackClient, TypesTheLookAfterTheInsuranceAtTheTablesPace) {
+  RunAtSpeedLevel("CaribbeanBlackjack", GameType::CARIBBEAN_BLACKJACK, 0, [](lab::Driver& app) {
+    const std::string words = "Checking for blackjack";
+    const auto typing = [&] {
+      SecondsUntil(app, [&] {
+        return std::ranges::any_of(app.Texts(), [&](const std::string& text) {
+          return !text.empty() && words.starts_with(text) && text != words;
+        });
+      });
+      return SecondsUntil(app, [&] { return app.Shows(words); });
+    };
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ts 9s 5c 6d 8h 9c"));
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    const double underATen = typing();
+    app.Settle();
+    app.Play({"stand"});
+    app.Settle();
+    app.Tap("stand");
+    app.Settle();
+    app.Cards(Ids("As 9s 5c 6d 8h 9c"));
+    app.Tap("rebet");
+    app.Settle();
+    if (app.CanTap("noBet")) app.Tap("noBet");
+    app.Settle();
+    app.Tap("decline");
+    EXPECT_NEAR(typing() / underATen, 1.55, 0.1);
+  });
+}
+
 // The hands that lost or drew are settled before those that won, whatever their places: here the
 // second hand's loss is told before the first hand's win.
 TEST(CaribbeanBlackjackClient, SettlesTheLossesBeforeTheWins) {

@@ -1442,6 +1442,28 @@ TEST(Spanish21SceneController, ASuitedNaturalsWordsStandTwoSeconds) {
   });
 }
 
+// A 21 bonus's banner is a piece of its own: the words of the winnings that follow stand beside
+// it, and it fades out after the hand is paid.
+TEST(Spanish21SceneController, ABonusBannerStandsBesideTheWordsOfTheWin) {
+  AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
+    const std::string banner = "6 cards 21\npay 2 to 1";
+    const std::string words = "Suited Blackjack \n20";
+    const auto says = [&](const std::string& text) {
+      return std::ranges::count(app.Texts(), text) > 0;
+    };
+    app.Cards(Ids("9s 7d 2s 3c 2d 3d 4s 7c"));
+    for (size_t i = 0; i + 1 < OPENING.size(); ++i) app.Play({OPENING[i]});
+    app.Play({OPENING.back(), "nobust", "hit", "hit", "hit"});
+    app.Tap("hit");
+    SecondsUntil(app, [&] { return says(banner); });
+    EXPECT_EQ(BaseGameScene::Instance->Find<Text>("bonusBanner").GetText(), banner);
+    SecondsUntil(app, [&] { return says(words); });
+    EXPECT_TRUE(says(banner)) << "the words took the banner's place";
+    SecondsUntil(app, [&] { return !says(banner); });
+    EXPECT_FALSE(app.CanTap("stand"));
+  });
+}
+
 // A hand's few chips leave together and are heard once as they go.
 TEST(Spanish21SceneController, AFewChipsLeavingTogetherAreHeardOnce) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
@@ -1568,7 +1590,7 @@ TEST(Spanish21SceneController, AHandsValueCountsOnToItsNewPoint) {
 // A bonus's banner fades out over half a second once its hand has been paid.
 TEST(Spanish21SceneController, ABonusBannerFadesOut) {
   AtTable(BlackjackVariant::Standard, [](lab::Driver& app) {
-    const Node caption = BaseGameScene::Instance->Find("winCaption");
+    const Node caption = BaseGameScene::Instance->Find("bonusBanner");
     app.Cards(Ids("9s 7d 2s 3c 4d 5d 7c Kh"));
     app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
     app.Play({"hit", "hit"});
