@@ -6,15 +6,19 @@ import Quenby
 Picture {
     id: glow
 
-    // The way it has come, from the top edge just past the top left corner, as a share of the lap.
+    // The way it has come, from the top edge a little past the top left corner, as a share of the
+    // lap.
     property real lap
     readonly property real side: Math.min(parent.width, parent.height)
     readonly property real arc: side * 45 / 220
+    // How far along the top edge, past the corner, the lap begins.
+    readonly property real setOff: side * 5 / 220
     // A corner's turn takes as long as a straight stretch of this length.
     readonly property real cornerWay: arc * 90 / 45
     readonly property real across: parent.width - 2 * arc
     readonly property real downward: parent.height - 2 * arc
-    readonly property point spot: place(lap * 2 * (across + downward + 2 * cornerWay))
+    readonly property real round: 2 * (across + downward + 2 * cornerWay)
+    readonly property point spot: place((setOff + lap * round) % round)
 
     // Where the glow is once it has come `way`: a straight edge, then its corner, four times over.
     function place(way) {

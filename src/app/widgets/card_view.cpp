@@ -119,6 +119,7 @@ Sequence CardView::TurnOver(bool toBack, double seconds, bool willPlaySound) {
 }
 
 void CardView::DoBlackoutEffect(bool doAnim) {
+  if (_isFlat) return DoBlackoutEffect(doAnim, true);
   HideFrames();
   if (doAnim) {
     Tint(_face, SHADED, FadeTime());

@@ -51,7 +51,7 @@ class CardView : public BaseUiController {
   // 0 keeps the flip time.
   void SetTimeFlipCard(double time);
 
-  // Dims a card that does not count, and takes its frame away.
+  // Dims a card that does not count, and takes its frame away. A flat card dims as below.
   void DoBlackoutEffect(bool doAnim);
   // Dims it further and faster, for the small cards of seats and panels.
   virtual void DoBlackoutEffect(bool isAnim, bool willDisableHightlightItem);

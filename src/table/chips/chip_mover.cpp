@@ -1,8 +1,10 @@
 #include "table/chips/chip_mover.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ranges>
+#include <set>
 
 #include "app/sound/sound_manager.h"
 #include "engine/core/clock.h"
@@ -221,11 +223,15 @@ void ChipMover::MoveHeapTo(const ChipList& chips, Vec2 pos, bool isChipWin, bool
   const ChipList leaving = TakeOff(chips);
   if (leaving.size() < LARGE_PILE) return SendOneByOne(leaving, pos, isChipWin);
   const size_t last = _listChip.size() - 1;
+  // Only the first chip to leave in a frame is heard, and rings as it lands.
+  std::set<long long> framesHeard;
   for (ChipItem* chip : leaving) {
     const auto made = static_cast<size_t>(std::ranges::find(_listChip, chip) - _listChip.begin());
     const double start = SteppedStart(made, last, TIME_HEAP_LEAVES);
-    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin);
-    if (heapHeard) PlayChipMoveSound(start);
+    const long long frame = std::llround(std::ceil(start / Clock::FRAME_TIME - 1e-6));
+    const bool first = framesHeard.insert(frame).second;
+    SendOff(chip, pos, start, 2 * TIME_CHIP_MOVE * _speed, isChipWin && first);
+    if (heapHeard && first) PlayChipMoveSound(start);
   }
 }
 

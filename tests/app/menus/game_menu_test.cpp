@@ -107,7 +107,8 @@ TEST(GameMenu, TheNewestGamesGlowWaitsForTheMenuToOpen) {
   });
 }
 
-// It rounds the corners on a quarter circle instead of running into them.
+// It sets off on the top edge 50 units (of 220) from the left, and rounds the corners on a quarter
+// circle instead of running into them.
 TEST(GameMenu, TheNewestGamesGlowRoundsTheCorners) {
   RunApp({}, [](lab::Driver& app) {
     app.Play({"gameMenu"});
@@ -116,7 +117,11 @@ TEST(GameMenu, TheNewestGamesGlowRoundsTheCorners) {
     const Node tile = Scenes::FunctionCanvas().Find(name);
     const Node glow = tile.Find("newGameGlow");
     const double width = tile.Get("width").AsDouble();
-    const double arc = std::min(width, tile.Get("height").AsDouble()) * 45 / 220;
+    const double side = std::min(width, tile.Get("height").AsDouble());
+    const double arc = side * 45 / 220;
+    glow.Set("lap", 0.0);
+    EXPECT_NEAR(glow.Get("x").AsDouble() + glow.Get("width").AsDouble() / 2, side * 50 / 220, 0.01);
+    EXPECT_NEAR(glow.Get("y").AsDouble() + glow.Get("height").AsDouble() / 2, 0, 0.01);
     double nearest = width;
     for (int frame = 0; frame < 80; ++frame) {
       const double x = glow.Get("x").AsDouble() + glow.Get("width").AsDouble() / 2;

@@ -115,6 +115,33 @@ TEST(CardView, AFlatCardIsFramedAtOnceAndOneOnTheFeltFadesItsFrameIn) {
   });
 }
 
+// A card on the felt dims to 0.7 over half a second at the table's pace; a flat card, however it
+// is asked, to 0.5 over 0.3 s, or at once.
+TEST(CardView, AFlatCardDimsFurtherAndFaster) {
+  RunOnStage("Item { anchors.fill: parent }", [](lab::Driver& app, Node stage) {
+    CardView& felt = CardView::Create(stage);
+    CardView& flat = CardView::Create(stage);
+    CardView& flatAtOnce = CardView::Create(stage);
+    flat.SetFlat(true);
+    flatAtOnce.SetFlat(true);
+    for (CardView* card : {&felt, &flat, &flatAtOnce}) {
+      card->SetSpeed(2);
+      card->SetID(7);
+      card->ShowNoAnim();
+      card->DoHightLightEffect(true);
+      card->DoBlackoutEffect(card != &flatAtOnce);
+      EXPECT_FALSE(card->Find("userFrame").IsActive());
+    }
+    const auto grey = [](CardView& card) { return card.Find("cardFace").GetColor().r; };
+    EXPECT_NEAR(grey(flatAtOnce), 0.5, 1e-3);
+    app.Wait(0.62);
+    EXPECT_NEAR(grey(flat), 0.5, 1e-3);
+    EXPECT_GT(grey(felt), 0.72);
+    app.Wait(0.4);
+    EXPECT_NEAR(grey(felt), 0.7, 1e-3);
+  });
+}
+
 TEST(MoneyRunAnimation, CountsInEvenStepsFromItsLastTarget) {
   RunOnStage("TextLabel {}", [](lab::Driver& app, Node label) {
     MoneyRunAnimation money(label, false);

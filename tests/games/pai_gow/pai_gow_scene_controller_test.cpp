@@ -29,6 +29,7 @@
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
+#include "table/scene/base_game_scene.h"
 #include "table/settings/shared_options.h"
 
 namespace quenby {
@@ -1502,6 +1503,8 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     EXPECT_NEAR(gone, 1.18 + 0.7, 0.08);
     EXPECT_EQ(face(), dark);
     EXPECT_NEAR(gone + SecondsUntil(app, [&] { return face() != dark; }), 1.18 + 0.5 + 0.7, 0.08);
+    // The dealer's extra card dims again from white, as a flat card does.
+    app.Wait(0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));

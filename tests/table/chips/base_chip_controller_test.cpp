@@ -444,6 +444,23 @@ TEST(Chips, APileHeardInFullSoundsForEveryChip) {
   }
 }
 
+// A large heap going home is tried for its sound and its ring by the first chip of each frame only.
+TEST(Chips, ALargeHeapGoingHomeIsHeardOnceAFrame) {
+  RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {
+    BaseChipController chips(stage, {{Ante, "spot"}});
+    PileAt(chips, 240, {500, 500});
+    Random::Seed(3);
+    const EffectsHeard heard;
+    chips.MoveAllChipToUser(true);
+    app.Wait(3);
+    // The heap leaves over one second: 61 frames at most, four chips to a frame.
+    for (const char* sound : {AudioName::CHIP_MOVE, AudioName::RECEIVE_GOLD}) {
+      EXPECT_GT(heard.Count(sound), 10) << sound;
+      EXPECT_LE(heard.Count(sound), 61) << sound;
+    }
+  });
+}
+
 // Chips shared out between two places are heard once however soon after another sound.
 TEST(Chips, ChipsSharedOutAreAlwaysHeard) {
   RunOnStage(SPOT_AND_LAYER, [](lab::Driver& app, Node stage) {

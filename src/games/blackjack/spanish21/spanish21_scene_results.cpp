@@ -324,9 +324,6 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await CleanUp();
     co_return;
   }
-  // Counted by its point alone, as a hand of three cards.
-  _potRank[0].ShowBlackjackRank(showdown.userHandRank, false, GameType::SPANISH21);
-  stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await Beat(1);
   _cardController.ShowDealerCard();
   co_await Beat(1.95);
@@ -342,6 +339,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     co_await Beat(1.3);
   }
   co_await marking;
+  // Counted by its point alone, as a hand of three cards.
+  stats.ReportHandPoint(variant, showdown.userHandRank.point);
   co_await ShowBanner(showdown.result == BlackjackResult::WIN    ? Win
                       : showdown.result == BlackjackResult::DRAW ? Draw
                                                                  : Lose,

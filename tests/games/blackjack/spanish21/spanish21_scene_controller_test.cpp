@@ -939,6 +939,23 @@ TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {
   });
 }
 
+// The player's value, shown since the deal, stands through the raise without fading in again.
+TEST(Spanish21SceneController, AThreeCardRaiseLeavesThePlayersValueStanding) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Ks 6s 9c 4d Qh 8c"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    const Node label = BaseGameScene::Instance->Find("userHand");
+    ASSERT_TRUE(label.IsShown());
+    app.Tap("play");
+    double faintest = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+      faintest = std::min(faintest, label.Alpha());
+      app.Wait(1.0 / 60);
+    }
+    EXPECT_EQ(faintest, 1);
+  });
+}
+
 TEST(Spanish21SceneController, OffersTheThreeCardRaiseAndSettlesIt) {
   AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
     app.Cards(Ids("Ks 6s As Kc 5d 6c"));
