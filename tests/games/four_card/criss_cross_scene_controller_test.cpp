@@ -45,6 +45,18 @@ void DealAStraightAcross(lab::Driver& app) {
   app.Cards(cards);
 }
 
+// The straight across, each street raised once the table is still, up to the last tap.
+void PlayAStraightAcrossToTheShowdown(lab::Driver& app) {
+  DealAStraightAcross(app);
+  app.Play({"chip2", "ok", "noBet"});
+  app.Settle();
+  app.Play({"raise1"});
+  app.Settle();
+  app.Play({"raise1"});
+  app.Settle();
+  app.Tap("raise1");
+}
+
 // The cross and then the player's two set off half a card's flight apart; the player's cards turn
 // 0.3 s apart, and the Across bet is offered 0.3 s and a quarter second after the second.
 TEST(CrissCrossSceneController, DealsCardByCardThenTurnsThePlayersTwo) {
@@ -118,14 +130,7 @@ TEST(CrissCrossSceneController, CallsALineThatReturnsItsBetsAPush) {
 // row. No banner has its say, and the panel stays with the hand until the next bets are laid.
 TEST(CrissCrossSceneController, SumsTheHandThenNamesTheLinesOnTheirRows) {
   AtTable([](lab::Driver& app) {
-    DealAStraightAcross(app);
-    app.Play({"chip2", "ok", "noBet"});
-    app.Settle();
-    app.Play({"raise1"});
-    app.Settle();
-    app.Play({"raise1"});
-    app.Settle();
-    app.Tap("raise1");
+    PlayAStraightAcrossToTheShowdown(app);
     EXPECT_TRUE(ComesToShow(app, "Hand result"));
     EXPECT_FALSE(app.Shows("Across, middle"));
     EXPECT_TRUE(ComesToShow(app, "Across, middle"));
@@ -160,14 +165,7 @@ double TagOpacity(const std::string& tag) {
 // as the next bets are laid.
 TEST(CrissCrossSceneController, TheLinesNamesComeAndGoOverHalfASecond) {
   AtTable([](lab::Driver& app) {
-    DealAStraightAcross(app);
-    app.Play({"chip2", "ok", "noBet"});
-    app.Settle();
-    app.Play({"raise1"});
-    app.Settle();
-    app.Play({"raise1"});
-    app.Settle();
-    app.Tap("raise1");
+    PlayAStraightAcrossToTheShowdown(app);
     while (TagOpacity("Across, middle") < 0) app.Wait(1.0 / 60);
     EXPECT_LT(TagOpacity("Across, middle"), 0.1);
     app.Wait(0.25);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -2020,93 +2021,98 @@ TEST(PokerTables, APotsWinningsLeaveItChipByChip) {
   });
 }
 
-// At Omaha each chip of the winnings flies from the pot to the share, whose pile takes it as it
-// lands: the share shows no chip until the first has crossed, and none is left in the air once it
-// leaves. At the other tables the share's pile grows as the pot's shrinks, with nothing in the air.
-TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
+// A pot on the Hold'em table, once with its won chips flying to the share and once with the
+// share's pile growing as the pot's shrinks.
+void WithAPotEachWayToTheShare(
+    const std::function<void(lab::Driver&, const Node&, Stud5PotController&, bool fly)>& body) {
   for (const bool fly : {true, false}) {
     SCOPED_TRACE(fly ? "chips fly" : "the share grows");
     RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
       const Node node = BaseGameScene::Instance->GetNode().Find("pot");
       Stud5PotController pot(node, [](int) { return Node(); });
       pot.SetChipsFlyToShare(fly);
-      pot.UpdateMoney(100, false);
-      pot.MoveMoneyFromPotToSeat(60, 1);
-      const auto inTheAir = [&] {
-        int count = 0;
-        for (const Node& child : node.Children()) {
-          count += !child.FindOptional("chipAnchors") && child.FindOptional("chipFace") ? 1 : 0;
-        }
-        return count;
-      };
-      const auto inTheShare = [&] {
-        int count = 0;
-        for (const Node& child : node.Children()) {
-          const Node pile = child.FindOptional("wonChips");
-          if (!pile) continue;
-          for (const Node& anchor : pile.Find("chipAnchors").Children()) {
-            for (const Node& chip : anchor.Children()) count += chip.IsActive() ? 1 : 0;
-          }
-        }
-        return count;
-      };
-      double firstLeft = -1;
-      double firstLanded = -1;
-      int mostInTheAir = 0;
-      for (int step = 0; step < 55; ++step) {
-        const double now = step / 60.0;
-        if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
-        if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
-        mostInTheAir = std::max(mostInTheAir, inTheAir());
-        app.Wait(1.0 / 60);
-      }
-      ASSERT_GE(firstLeft, 0);
-      ASSERT_GE(firstLanded, 0);
-      EXPECT_NEAR(firstLanded - firstLeft, fly ? 0.3 : 0, 0.05);
-      EXPECT_EQ(mostInTheAir >= 1, fly);
-      app.Wait(0.2);
-      EXPECT_EQ(inTheAir(), 0);
+      body(app, node, pot, fly);
     });
   }
+}
+
+// At Omaha each chip of the winnings flies from the pot to the share, whose pile takes it as it
+// lands: the share shows no chip until the first has crossed, and none is left in the air once it
+// leaves. At the other tables the share's pile grows as the pot's shrinks, with nothing in the air.
+TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
+  WithAPotEachWayToTheShare(
+      [](lab::Driver& app, const Node& node, Stud5PotController& pot, bool fly) {
+        pot.UpdateMoney(100, false);
+        pot.MoveMoneyFromPotToSeat(60, 1);
+        const auto inTheAir = [&] {
+          int count = 0;
+          for (const Node& child : node.Children()) {
+            count += !child.FindOptional("chipAnchors") && child.FindOptional("chipFace") ? 1 : 0;
+          }
+          return count;
+        };
+        const auto inTheShare = [&] {
+          int count = 0;
+          for (const Node& child : node.Children()) {
+            const Node pile = child.FindOptional("wonChips");
+            if (!pile) continue;
+            for (const Node& anchor : pile.Find("chipAnchors").Children()) {
+              for (const Node& chip : anchor.Children()) count += chip.IsActive() ? 1 : 0;
+            }
+          }
+          return count;
+        };
+        double firstLeft = -1;
+        double firstLanded = -1;
+        int mostInTheAir = 0;
+        for (int step = 0; step < 55; ++step) {
+          const double now = step / 60.0;
+          if (firstLeft < 0 && pot.Shown() < 100) firstLeft = now;
+          if (firstLanded < 0 && inTheShare() > 0) firstLanded = now;
+          mostInTheAir = std::max(mostInTheAir, inTheAir());
+          app.Wait(1.0 / 60);
+        }
+        ASSERT_GE(firstLeft, 0);
+        ASSERT_GE(firstLanded, 0);
+        EXPECT_NEAR(firstLanded - firstLeft, fly ? 0.3 : 0, 0.05);
+        EXPECT_EQ(mostInTheAir >= 1, fly);
+        app.Wait(0.2);
+        EXPECT_EQ(inTheAir(), 0);
+      });
 }
 
 // Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each
 // chip sets off as the count reaches it, a thirteenth of a second after the one before; where the
 // share's pile grows, the piles change at most every tenth of a second of real time.
 TEST(PokerTables, WinningsLeaveThePotChipByChipOnlyWhereChipsFly) {
-  for (const bool fly : {true, false}) {
-    SCOPED_TRACE(fly ? "chips fly" : "the share grows");
-    RunApp({.table = HOLDEM}, [&](lab::Driver& app) {
-      const Node node = BaseGameScene::Instance->GetNode().Find("pot");
-      Stud5PotController pot(node, [](int) { return Node(); });
-      pot.SetChipsFlyToShare(fly);
-      pot.UpdateMoney(1000, false);
-      // Four hundreds, three twenty-fives, two tens and four ones.
-      pot.MoveMoneyFromPotToSeat(499, 1);
-      int changes = 0;
-      Decimal shown = pot.Shown();
-      Decimal halfway;
-      for (int step = 0; step < 70; ++step) {
-        app.Wait(1.0 / 60);
-        if (pot.Shown() != shown) ++changes;
-        shown = pot.Shown();
-        if (step == 29) halfway = shown;
-      }
-      EXPECT_EQ(shown, 501);
-      // The count runs evenly: halfway through, six of the thirteen have left (two tens, three
-      // twenty-fives and a hundred), or, a few at a time, five.
-      if (fly) {
-        EXPECT_EQ(halfway, 805);
-      } else {
-        EXPECT_TRUE(halfway == 805 || halfway == 905) << halfway.ToString();
-      }
-      if (fly) {
-        EXPECT_EQ(changes, 13);
-      } else {
-        EXPECT_LE(changes, 11);
-      }
-    });
-  }
+  WithAPotEachWayToTheShare(
+      [](lab::Driver& app, const Node& /*node*/, Stud5PotController& pot, bool fly) {
+        pot.UpdateMoney(1000, false);
+        // Four hundreds, three twenty-fives, two tens and four ones.
+        pot.MoveMoneyFromPotToSeat(499, 1);
+        int changes = 0;
+        Decimal shown = pot.Shown();
+        Decimal halfway;
+        for (int step = 0; step < 70; ++step) {
+          app.Wait(1.0 / 60);
+          if (pot.Shown() != shown) ++changes;
+          shown = pot.Shown();
+          if (step == 29) halfway = shown;
+        }
+        EXPECT_EQ(shown, 501);
+        // The count runs evenly: halfway through, six of the thirteen have left (two tens, three
+        // twenty-fives and a hundred), or, a few at a time, five.
+        if (fly) {
+          EXPECT_EQ(halfway, 805);
+        } else {
+          EXPECT_TRUE(halfway == 805 || halfway == 905) << halfway.ToString();
+        }
+        if (fly) {
+          EXPECT_EQ(changes, 13);
+        } else {
+          EXPECT_LE(changes, 11);
+        }
+      });
 }
 
 TEST(PokerTables, OmahasRaiseSliderStartsOnTheTenAtOrAboveTheLeastRaise) {
