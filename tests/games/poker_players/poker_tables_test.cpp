@@ -88,58 +88,58 @@ void DealAndFold(lab::Driver& app) {
   if (app.CanTap("fold")) app.Play({"fold"});
 }
 
-TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
+// At Texas Hold'em and at Omaha, paused between hands, a folded hand played out to its payout,
+// where it waits.
+void AtEachTablePausedAtAPayout(const std::function<void(lab::Driver&, const char*)>& body) {
   for (const char* table : {HOLDEM, OMAHA}) {
     AtTable(table, 5000, [&](lab::Driver& app) {
       OpenSettings(app);
       PauseBetweenHands(app);
-      // Folded, the hand plays out to its payout and waits there.
       DealAndFold(app);
       app.Settle();
       ASSERT_TRUE(app.CanTap("restart")) << table;
-      EXPECT_EQ(Counted(Stats::ROUND, table), 1) << table;
-      EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 1) << table;
-      const Decimal lost = Counted(Stats::LOSE, table);
-      app.Play({"restart"});
-      EXPECT_EQ(Counted(Stats::LOSE, table), lost) << table << ": the paid hand was counted again";
-      ASSERT_TRUE(app.CanTap("deal")) << table;
-
-      // Given up before its payout, a hand is lost once.
-      app.Play({"deal"});
-      ASSERT_TRUE(app.CanTap("fold") || app.CanTap("restart")) << table;
-      if (app.CanTap("fold")) app.Play({"fold"});
-      if (app.CanTap("restart")) {
-        app.Tap("restart");
-        app.Settle();
-        EXPECT_EQ(Counted(Stats::ROUND, table), 2) << table;
-        EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 2) << table;
-      }
+      body(app, table);
     });
   }
+}
+
+TEST(PokerTables, RestartCountsOnlyAHandThatIsAbandoned) {
+  AtEachTablePausedAtAPayout([](lab::Driver& app, const char* table) {
+    EXPECT_EQ(Counted(Stats::ROUND, table), 1) << table;
+    EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 1) << table;
+    const Decimal lost = Counted(Stats::LOSE, table);
+    app.Play({"restart"});
+    EXPECT_EQ(Counted(Stats::LOSE, table), lost) << table << ": the paid hand was counted again";
+    ASSERT_TRUE(app.CanTap("deal")) << table;
+
+    // Given up before its payout, a hand is lost once.
+    app.Play({"deal"});
+    ASSERT_TRUE(app.CanTap("fold") || app.CanTap("restart")) << table;
+    if (app.CanTap("fold")) app.Play({"fold"});
+    if (app.CanTap("restart")) {
+      app.Tap("restart");
+      app.Settle();
+      EXPECT_EQ(Counted(Stats::ROUND, table), 2) << table;
+      EXPECT_EQ(Counted(Stats::WIN, table) + Counted(Stats::LOSE, table), 2) << table;
+    }
+  });
 }
 
 // A hand paused after its payout is still in play until the restart clears its table: the
 // settings offer OK, which tells of the next hand, and not Start.
 TEST(PokerTables, APausedHandIsInPlayUntilTheRestart) {
   constexpr char NOTICE[] = "Your change will take effect on next hand!";
-  for (const char* table : {HOLDEM, OMAHA}) {
-    AtTable(table, 5000, [&](lab::Driver& app) {
-      OpenSettings(app);
-      PauseBetweenHands(app);
-      DealAndFold(app);
-      app.Settle();
-      ASSERT_TRUE(app.CanTap("restart")) << table;
-      app.Play({"settings"});
-      EXPECT_FALSE(app.CanTap("deal")) << table << ": Start offered in the pause";
-      app.Play({"confirmSettings"});
-      EXPECT_TRUE(app.Shows(NOTICE)) << table;
-      app.Play({"dialogOk"});
-      EXPECT_TRUE(app.CanTap("restart")) << table;
-      app.Play({"restart"});
-      app.Settle();
-      EXPECT_TRUE(app.CanTap("deal")) << table;
-    });
-  }
+  AtEachTablePausedAtAPayout([&](lab::Driver& app, const char* table) {
+    app.Play({"settings"});
+    EXPECT_FALSE(app.CanTap("deal")) << table << ": Start offered in the pause";
+    app.Play({"confirmSettings"});
+    EXPECT_TRUE(app.Shows(NOTICE)) << table;
+    app.Play({"dialogOk"});
+    EXPECT_TRUE(app.CanTap("restart")) << table;
+    app.Play({"restart"});
+    app.Settle();
+    EXPECT_TRUE(app.CanTap("deal")) << table;
+  });
 }
 
 // The speed stays in reach between hands, and a new one holds at once, in the middle of a hand
