@@ -424,7 +424,8 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   for (const Stud5Pot& pot : listPotWin) total += pot.GetWinPlayer().stack;
   bool flew = false;
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
-    if (_seats[seat].ActionAmount() <= 0) continue;
+    // A badge that has flown already, such as an ante's, keeps its amount but stays in the pot.
+    if (!_seats[seat].ShowsActionItem() || _seats[seat].ActionAmount() <= 0) continue;
     _seats[seat].MoveActionItemToPot();
     flew = true;
   }
