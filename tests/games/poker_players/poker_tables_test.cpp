@@ -2114,6 +2114,33 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
       });
 }
 
+// A won share carries its amount to the winner at Hold'em; at Omaha it carries only its chips.
+TEST(PokerTables, OnlyOmahasShareGoesWithoutItsAmount) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      const Node pot = BaseGameScene::Instance->GetNode().Find("pot");
+      bool shares = false, amounts = false;
+      for (int step = 0;
+           step < 2400 && Counted(Stats::WIN, table) + Counted(Stats::LOSE, table) == 0; ++step) {
+        for (const Node& child : pot.Children()) {
+          const Node label = child.FindOptional("winMoneyText");
+          if (!label || !child.IsActive()) continue;
+          shares = true;
+          amounts = amounts || (label.IsActive() && label.Alpha() > 0);
+        }
+        app.Wait(1.0 / 60);
+      }
+      EXPECT_TRUE(shares) << table;
+      EXPECT_EQ(amounts, std::string_view(table) == HOLDEM) << table;
+    });
+  }
+}
+
 // Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each
 // chip sets off as the count reaches it, a thirteenth of a second after the one before; where the
 // share's pile grows, the piles change at most every tenth of a second of real time.

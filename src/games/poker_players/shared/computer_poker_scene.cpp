@@ -181,6 +181,7 @@ void ComputerPokerScene::ApplyTiming(double speed) {
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
   _pot.SetChipsFlyToShare(ChipsFlyToShare());
+  _pot.SetShareShowsAmount(ShareShowsItsAmount());
   _seats.SetTiming(_constant, _pot.PotMoneyTrans());
   _buttons.SetSpeed(_constant.timeShowListActionButtons, _constant.timeHideListActionButtons);
   _buttons.RaisePanel().SetSpeed(_constant.timeShowRaisePanel, _constant.timeHideRaisePanel);
