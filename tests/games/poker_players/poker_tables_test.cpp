@@ -1018,6 +1018,30 @@ TEST(PokerTables, StudsFirstCardShownTradesPlacesAtOnce) {
   });
 }
 
+// The ante's badges fly to the pot and keep their action: each seat's first action of the hand
+// turns its badge over from the ante's disc.
+TEST(PokerTables, StudsFirstActionsTurnTheAntesBadgeOver) {
+  AtTable("Stud5", 5000, [](lab::Driver& app) {
+    app.Play({"deal", "showCard0"});
+    const Node scene = BaseGameScene::Instance->GetNode();
+    int turned = 0;
+    for (int frame = 0; frame < 600 && turned == 0; ++frame) {
+      CheckOrCallForAFrame(app);
+      for (int seat = 0; seat < 5; ++seat) {
+        const Node badge = scene.Find("seat" + std::to_string(seat) + "/actionItem");
+        if (!badge || !badge.IsActive()) continue;
+        const Node old = badge.Find("badgeOldImage");
+        EXPECT_TRUE(old.IsActive()) << seat << ": a fresh badge at the first action";
+        if (old.IsActive()) {
+          EXPECT_EQ(old.Get("source").AsString(), "Badge/bet") << seat;
+        }
+        ++turned;
+      }
+    }
+    EXPECT_GT(turned, 0) << "no seat acted";
+  });
+}
+
 TEST(PokerTables, NoTwoComputersAtATableShareAFace) {
   // Seven seats are the most: the human and the names after the first.
   std::set<int> faces;
@@ -1185,7 +1209,7 @@ TEST(PokerTables, TheSettingsStandBetweenHandsAndTheirStartDeals) {
 }
 
 // Hold'em opens its settings, with the speed, a frame into its opening, where Stud opens its own
-// at once.
+// at once and lets a frame pass after them: its money comes a frame later after its settings.
 TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
   RunApp({.table = "BlackJack"}, [&](lab::Driver& app) {
     const auto framesToSettings = [&](const char* table) {
@@ -1196,18 +1220,27 @@ TEST(PokerTables, HoldemOpensItsSettingsAFrameIntoTheOpening) {
       for (; frames < 60 && !app.CanTap("settingsTab0"); ++frames) app.Wait(1.0 / 60);
       return frames;
     };
+    const auto framesToMoney = [&] {
+      const Text money = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
+      const std::string before = money.GetText();
+      int frames = 0;
+      for (; frames < 60 && money.GetText() == before; ++frames) app.Wait(1.0 / 60);
+      return frames;
+    };
+    app.Settle();
+    app.SetBankroll(1234);
     const int stud = framesToSettings("Stud5");
+    const int studMoney = framesToMoney();
+    app.Settle();
+    app.SetBankroll(2345);
     EXPECT_EQ(framesToSettings(HOLDEM), stud + 1);
+    EXPECT_EQ(framesToMoney() + 1, studMoney);
     // Omaha's open two frames in, and its money a frame and a fifth of a second after them: twelve
     // frames after the page comes into reach, a frame after it opens.
     app.Settle();
     app.SetBankroll(4321);
     EXPECT_EQ(framesToSettings(OMAHA), stud + 2);
-    const Text money = BaseGameScene::Instance->Find<Text>("userMoneyPanel/moneyText");
-    const std::string before = money.GetText();
-    int frames = 0;
-    for (; frames < 60 && money.GetText() == before; ++frames) app.Wait(1.0 / 60);
-    EXPECT_EQ(frames, 12);
+    EXPECT_EQ(framesToMoney(), 12);
   });
 }
 
@@ -2079,6 +2112,33 @@ TEST(PokerTables, AShareTakesEachChipAsItLandsFromThePotOnlyWhereChipsFly) {
         app.Wait(0.2);
         EXPECT_EQ(inTheAir(), 0);
       });
+}
+
+// A won share carries its amount to the winner at Hold'em; at Omaha it carries only its chips.
+TEST(PokerTables, OnlyOmahasShareGoesWithoutItsAmount) {
+  for (const char* table : {HOLDEM, OMAHA}) {
+    AtTable(table, 5000, [&](lab::Driver& app) {
+      OpenSettings(app);
+      PauseBetweenHands(app);
+      app.Play({"deal"});
+      ASSERT_TRUE(app.CanTap("fold")) << table;
+      app.Tap("fold");
+      const Node pot = BaseGameScene::Instance->GetNode().Find("pot");
+      bool shares = false, amounts = false;
+      for (int step = 0;
+           step < 2400 && Counted(Stats::WIN, table) + Counted(Stats::LOSE, table) == 0; ++step) {
+        for (const Node& child : pot.Children()) {
+          const Node label = child.FindOptional("winMoneyText");
+          if (!label || !child.IsActive()) continue;
+          shares = true;
+          amounts = amounts || (label.IsActive() && label.Alpha() > 0);
+        }
+        app.Wait(1.0 / 60);
+      }
+      EXPECT_TRUE(shares) << table;
+      EXPECT_EQ(amounts, std::string_view(table) == HOLDEM) << table;
+    });
+  }
 }
 
 // Winnings of thirteen chips leave the pot over a second, counted at an even pace: at Omaha each

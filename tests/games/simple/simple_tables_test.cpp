@@ -649,6 +649,31 @@ TEST(PokerWarTable, TheBalancePaysForATradeAsTheNewCardComes) {
   });
 }
 
+// A won hand's chips go home before the cards, but the bet panel keeps the ante, and the balance
+// its stake, until the cards have gone and betting opens again.
+TEST(PokerWarTable, TheMainBetsResultReachesThePanelsAsBettingOpens) {
+  RunApp({.table = "PokerWar"}, [](lab::Driver& app) {
+    app.SetBankroll(1000);
+    app.Cards(Ids("Ks 9h 2c"));
+    app.Play({"chip2", "ok", "noBet"});
+    app.Settle();
+    const auto panel = [](const char* name) {
+      return BaseGameScene::Instance->Find<Text>(std::string(name) + "/moneyText").GetText();
+    };
+    app.Tap("stand");
+    int frames = 0;
+    for (; frames < 900 && IsPlaying(); ++frames) {
+      EXPECT_EQ(panel("userMoneyPanel"), "990") << frames;
+      EXPECT_EQ(panel("currentBetPanel"), "10") << frames;
+      app.Wait(1.0 / 60);
+    }
+    ASSERT_FALSE(IsPlaying());
+    app.Settle();
+    EXPECT_EQ(panel("userMoneyPanel"), "1010");
+    EXPECT_EQ(panel("currentBetPanel"), "0");
+  });
+}
+
 // The Perfect Match's winnings stand as a row of stacks of its stake, one for each time it pays.
 TEST(PokerWarTable, PaysAPerfectMatchBesideTheMainBet) {
   RunApp({.table = "PokerWar"}, [](lab::Driver& app) {

@@ -46,6 +46,7 @@ class OmahaPokerGameController : public TexasHoldemGameController {
   double SweepPause() const override { return 0; }
   bool ShowsPotAfterFold() const override { return true; }
   bool ChipsFlyToShare() const override { return true; }
+  bool ShareShowsItsAmount() const override { return false; }
   bool ShowsEachPotWinner() const override { return true; }
   // Only what the hand won him in all counts as his biggest win.
   bool CountsPotsAsBiggestWins() const override { return false; }

@@ -181,6 +181,7 @@ void ComputerPokerScene::ApplyTiming(double speed) {
                 _constant.easeTypeChipPot);
   _pot.SetSpeedPotItem(_constant.timePotMoneyItemMoveFromPotToSeat);
   _pot.SetChipsFlyToShare(ChipsFlyToShare());
+  _pot.SetShareShowsAmount(ShareShowsItsAmount());
   _seats.SetTiming(_constant, _pot.PotMoneyTrans());
   _buttons.SetSpeed(_constant.timeShowListActionButtons, _constant.timeHideListActionButtons);
   _buttons.RaisePanel().SetSpeed(_constant.timeShowRaisePanel, _constant.timeHideRaisePanel);
@@ -424,7 +425,8 @@ Sequence ComputerPokerScene::AnimEndGame(std::vector<Stud5Pot> listPotWin, bool 
   for (const Stud5Pot& pot : listPotWin) total += pot.GetWinPlayer().stack;
   bool flew = false;
   for (int seat = 0; seat < _seats.SeatCount(); ++seat) {
-    if (_seats[seat].ActionAmount() <= 0) continue;
+    // A badge that has flown already, such as an ante's, keeps its amount but stays in the pot.
+    if (!_seats[seat].ShowsActionItem() || _seats[seat].ActionAmount() <= 0) continue;
     _seats[seat].MoveActionItemToPot();
     flew = true;
   }

@@ -160,6 +160,8 @@ class ComputerPokerScene : public BaseGameScene {
   virtual bool ShowsBetsInPot() const { return false; }
   // Whether each chip of a won share flies over from the pot, or the share's pile simply grows.
   virtual bool ChipsFlyToShare() const { return false; }
+  // Whether a won share carries its amount to the winner, or only its chips.
+  virtual bool ShareShowsItsAmount() const { return true; }
 
   // What the engine tells every table, each starting its sequence.
   void HandleNextTurn(int seatPos, Stud5Actions possibleActions, Decimal lastRaise,

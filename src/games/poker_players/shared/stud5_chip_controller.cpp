@@ -167,8 +167,9 @@ Sequence Stud5PotController::AnimPotToSeat(Decimal money, int seatPos) {
   const Text label = item.Find<Text>("winMoneyText");
   label.SetText(Utility::ConvertMoneyNormal(Utility::RoundDecial(money, 0)));
   const Node labelNode = label;
+  labelNode.SetActive(_shareShowsAmount);
   labelNode.SetAlpha(0);
-  Fade(labelNode, 1, COUNT_UP_TIME);
+  if (_shareShowsAmount) Fade(labelNode, 1, COUNT_UP_TIME);
   // The winnings leave the pot chip by chip, in the order of its groups.
   std::vector<Decimal> values;
   for (const std::vector<Decimal>& group : SplitIntoChips(money)) {

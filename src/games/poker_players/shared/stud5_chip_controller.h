@@ -64,6 +64,8 @@ class Stud5PotController : public BaseUiController {
   // Whether each chip of a share flies over from the pot, or the share's pile simply grows as the
   // pot's shrinks.
   void SetChipsFlyToShare(bool fly) { _chipsFlyToShare = fly; }
+  // Whether a share carries its amount beside its chips, or only the chips.
+  void SetShareShowsAmount(bool shows) { _shareShowsAmount = shows; }
   // The place that the seats' badges fly to.
   Node PotMoneyTrans() const { return _potMoneyTrans; }
   Decimal Shown() const { return _chipInPotController.CurrentMoney(); }
@@ -82,6 +84,7 @@ class Stud5PotController : public BaseUiController {
   SeatFinder _seatAt;
   double _timeItemMoveFromPotToSeat = 1;
   bool _chipsFlyToShare = false;
+  bool _shareShowsAmount = true;
   std::vector<Node> _listItem;
 };
 

@@ -23,7 +23,9 @@ Stud5GameController::Stud5GameController(Node node)
       _chooseCardController(Find("chooseCardPanel"),
                             [this](int cardID) { _server.RequestOpenCard(cardID); }) {
   SetEngine(_server, _settings);
-  // The round clock starts as the table is laid, before the money shows.
+  // The settings open with the table; a frame passes before its pauses, and the round clock
+  // starts as the table is laid, before the money shows.
+  _opening.framesAfterOpening = 1;
   _opening.clocksBeforeMoney = true;
   // Stud hands lie open on the felt: a folded one turns down where it lies.
   _cards.KeepFoldedCardsAtSeat();
@@ -72,8 +74,6 @@ Sequence Stud5GameController::AnimStartGame(std::vector<Stud5Player> listPlayers
   co_await Wait(_constant.timePotMoneyItemMoveFromSeatToPot);
   _pot.UpdateMoney(potMoney, true);
   co_await Wait(1);
-  // Each badge narrows, then flies; it is cleared once it has landed.
-  _seats.ResetAllActionItem();
   for (int cardIndex = 0; cardIndex < 2; ++cardIndex) {
     for (const Stud5Player& player : listPlayers) {
       _cards.DealCardToSeat(player.id, player.hand.GetCardAtIndex(cardIndex).ID(), cardIndex,

@@ -125,7 +125,7 @@ Sequence WarTableScene::AnimEnd(CardHandCompareResult banner, Decimal winFigure,
   // Every chip on the table then leaves as one heap, the winnings with the stakes.
   bool isKept = false;
   for (const SpotId spot : _shape.mainBets) {
-    MarkShown(spot);
+    if (!_shape.mainBetsShownAtClose) MarkShown(spot);
     isKept |= GetRound()[spot].returned > 0;
   }
   isKept ? Chips().MoveAllChipToUser(isPaid) : Chips().MoveAllChipToDealer();
