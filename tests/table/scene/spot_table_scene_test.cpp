@@ -492,6 +492,7 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"LuckyLadyBlackjack", 0.45, "anteSpot"},
       {"RedDog", 0, "anteSpot"},
       {"PokerWar", 0, "anteSpot"},
+      {"CasinoWar", 0, "anteSpot"},
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},

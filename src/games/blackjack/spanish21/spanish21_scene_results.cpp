@@ -366,6 +366,8 @@ void Spanish21SceneController::FadeHandSpot(int pot, double alpha) {
 
 Sequence Spanish21SceneController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  // The hand's words and the bets stay a frame after the last card has gone.
+  co_await NextFrame();
   // The spots come back at their own pace, whatever the speed.
   for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
     Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), 1, 1);

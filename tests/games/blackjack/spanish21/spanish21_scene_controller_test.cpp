@@ -1545,9 +1545,10 @@ TEST(Spanish21SceneController, TheDeckShuffledNoticeFadesOutOnItsOwnTime) {
   });
 }
 
-// Once the cards have gone the ante's buttons come a quarter of a second later; with the automatic
-// rebet on, the same bets are dealt half a second after that.
+// Once the cards have gone the ante's buttons come a frame and a quarter of a second later; with
+// the automatic rebet on, the same bets are dealt half a second after that.
 TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
+  constexpr double FRAME = 1.0 / 60;
   for (const bool rebets : {false, true}) {
     SCOPED_TRACE(rebets);
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
@@ -1557,12 +1558,28 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
       app.Tap("stand");
       SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
       if (rebets) {
-        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75, 0.03);
+        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75 + FRAME,
+                    0.03);
       } else {
-        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25, 0.03);
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25 + FRAME, 0.03);
       }
     });
   }
+}
+
+// The hand's value stands a frame after its cards have gone.
+TEST(Spanish21SceneController, ClearsTheTableAFrameAfterTheCardsHaveGone) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("Ts 9s 7d Td  Ts 9s 7d Td"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Tap("stand");
+    while (!CardsOnScreen().empty()) app.Wait(1.0 / 60);
+    const Node label = BaseGameScene::Instance->Find("userHand");
+    app.Wait(1.0 / 60);
+    EXPECT_EQ(label.Alpha(), 1);
+    app.Wait(1.0 / 60);
+    EXPECT_LT(label.Alpha(), 1);
+  });
 }
 
 // Insured against a blackjack, the insurance is paid half a second after the dealer's word and goes
