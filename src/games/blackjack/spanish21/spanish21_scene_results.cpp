@@ -311,8 +311,8 @@ Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {
 
 Sequence Spanish21SceneController::AnimThreeCardEnd() {
   const ThreeCardBlackjackShowdown& showdown = _server.GetThreeCardShowdown();
+  // The play spot stays lit until the table is cleared.
   _buttons.HideAll();
-  _trail.Dissmiss();
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
   const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
@@ -353,6 +353,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     After(0.3 * _speed,
           [this, raise = bets[1], raiseWin] { _chipController.AddChipWin(raise, raiseWin); });
   }
+  // The winnings take their second to be laid, and stand a second more.
+  co_await Beat(0.3 + 0.7);
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);
   Collect(bets);

@@ -881,12 +881,14 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
     EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
 
-    // The dealer's 18 is that of the king and the eight, which stand out before the banner.
+    // The dealer's 18 is that of the king and the eight, which stand out before the banner. The
+    // play spot stays lit through the showdown.
     app.Tap("play");
     for (int step = 0; step < 150 && !app.Shows("You win"); ++step) app.Wait(0.1);
     const CardIds dealerCounting = Ids("Ks 8c");
     EXPECT_EQ(FramedCards(scene(), "enemyFrame"),
               std::set<int>(dealerCounting.begin(), dealerCounting.end()));
+    EXPECT_TRUE(TrailCircles("doubleSpot0"));
   });
   AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
@@ -910,6 +912,23 @@ TEST(Spanish21SceneController, AThreeCardWinPaysTheRaiseAfterTheAnte) {
     ASSERT_EQ(laid.size(), 2U);
     EXPECT_NEAR(laid[1] - laid[0], 0.3 * speed, 0.03);
   });
+}
+
+// After the Three Card banner the winnings take a second to be laid and stand a second more; a won
+// hand's chips go home half a second after that, as the cards go.
+TEST(Spanish21SceneController, AThreeCardHandIsClearedTwoSecondsAfterItsBanner) {
+  const std::tuple<const char*, const char*, double> CASES[]{{"Ks 6s 9c 4d Qh 8c", "You win", 2.5},
+                                                             {"Th 7h 2s 5c 9d 7d", "You lose", 2}};
+  for (const auto& [cards, banner, seconds] : CASES) {
+    AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+      app.Tap("play");
+      SecondsUntil(app, [&] { return app.Shows(banner); });
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), seconds * speed, 0.05) << banner;
+    });
+  }
 }
 
 // Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and

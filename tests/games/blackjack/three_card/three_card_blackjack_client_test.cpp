@@ -68,6 +68,23 @@ TEST(ThreeCardBlackjackClient, TheTrailWaitsOnTheLastSpotBetOrOnPlayAfterARebet)
   });
 }
 
+TEST(ThreeCardBlackjackClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    double marker = -1;
+    double waited = 0;
+    for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
+      if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
+      app.Wait(0.02);
+    }
+    ASSERT_GE(marker, 0);
+    EXPECT_NEAR(waited - marker, 0.2, 0.05);
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
   AtTable(30, [](lab::Driver& app) {
     app.Cards(BEATEN);
