@@ -377,10 +377,11 @@ Sequence Spanish21SceneController::CleanUp() {
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
   _dealerMessageLine.Dissmiss();
+  _gameResultPanel.HideAll();
   _server.ShuffleIfDue();
   ShowShoe();
-  // The bets open at once, and their buttons come a moment later.
-  CloseRound({.entryPause = ENTRY_PAUSE});
+  // The bets open at once, and their buttons come a moment later, as the banner fades out.
+  CloseRound({.entryPause = ENTRY_PAUSE, .bannerFades = true});
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }

@@ -197,7 +197,7 @@ Sequence ThreeCardBlackjackClient::CleanUp() {
   _gameResultPanel.HideAll();
   MoveTrailTo(Ante);
   co_await Beat(0.2);
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

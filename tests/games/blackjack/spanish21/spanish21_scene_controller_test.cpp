@@ -931,6 +931,22 @@ TEST(Spanish21SceneController, AThreeCardHandIsClearedTwoSecondsAfterItsBanner) 
   }
 }
 
+// The Three Card banner fades out as the table is cleared, and is still going as the bets open.
+TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Th 7h 2s 5c 9d 7d"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("play");
+    const Node banner = BaseGameScene::Instance->GetNode().Find("loseBanner");
+    SecondsUntil(app, [&] { return banner.IsShown() && banner.Alpha() == 1; });
+    SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+    app.Wait(0.1);
+    EXPECT_TRUE(banner.IsShown());
+    EXPECT_GT(banner.Alpha(), 0);
+    EXPECT_LT(banner.Alpha(), 1);
+  });
+}
+
 // Bet the Bust is asked with the pair of buttons that asks for each side bet before the deal, and
 // the dealer's ace is announced in the table's own words.
 TEST(Spanish21SceneController, AsksBetTheBustAsTheOtherSideBetsAreAsked) {

@@ -85,6 +85,23 @@ TEST(ThreeCardBlackjackClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
   });
 }
 
+// The banner fades out over half a second from the cards' going, and is still going as the bets
+// open.
+TEST(ThreeCardBlackjackClient, TheBannerFadesOutAsTheBetsOpen) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    const Node banner = BaseGameScene::Instance->GetNode().Find("loseBanner");
+    SecondsUntil(app, [&] { return banner.IsShown() && banner.Alpha() == 1; });
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_TRUE(banner.IsShown());
+    EXPECT_GT(banner.Alpha(), 0);
+    EXPECT_LT(banner.Alpha(), 1);
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
   AtTable(30, [](lab::Driver& app) {
     app.Cards(BEATEN);
