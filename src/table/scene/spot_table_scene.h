@@ -26,6 +26,8 @@ class SpotTableScene : public BaseGameScene, private BettingPhases::Table {
     bool logsRoundTime = true;  // Else the round's time runs on into the next hand's.
     // Seconds at normal speed before the ante's buttons come, where the chips are taken at once.
     double entryPause = 0;
+    // The result banner, already fading out, is left to finish its fade.
+    bool bannerFades = false;
   };
 
   explicit SpotTableScene(Node node);

@@ -462,7 +462,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"RedDog", "lastBet", 1.45, 1},
       {"MisStud", "lastBet", 0.45, 1},
       {"LetItRide", "lastBet", 1.7, 2},
-      {"ThreeCardBlackjack", "lastBet", 1.25, 0},
+      {"ThreeCardBlackjack", "lastBet", 1.45, 0},
       {"ThreeCardHoldem", "lastBet", 1.45, 0},
       {"Baccarat", "slider", 0.2, 0}};
   RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
@@ -482,9 +482,10 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's and Four Card Poker's with the chip bar,
-// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's and Boston 5's as the table
-// starts. Four Card Poker offers its buttons first and still lights its ante only with the chips.
-// The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
+// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino War's, Three Card
+// Blackjack's and Boston 5's as the table starts. Four Card Poker offers its buttons first and
+// still lights its ante only with the chips. The buttons come at 1.7 s and 1.45 s; a table takes a
+// moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
   const std::tuple<const char*, double, const char*> CASES[]{
       {"BlackJack", 0.25, "anteSpot"},
@@ -492,6 +493,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"LuckyLadyBlackjack", 0.45, "anteSpot"},
       {"RedDog", 0, "anteSpot"},
       {"PokerWar", 0, "anteSpot"},
+      {"CasinoWar", 0, "anteSpot"},
+      {"ThreeCardBlackjack", 0, "anteSpot"},
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},

@@ -70,8 +70,10 @@ CaribbeanBlackjackClient::CaribbeanBlackjackClient(Node node)
   _cardController.SetDealerCardLandsInPlace(true);
   _cardController.SetBustedTintAtTablePace(true);
   Pace({&_cardController, &_dealerHandRank, &_dealerTextAnim});
-  // Its opening lets a frame pass before its first pause.
+  // Its opening lets a frame pass before its first pause, and its hands' markings come up from
+  // there.
   _opening.framesFirst = 1;
+  _opening.trail = Opening::Trail::AtStart;
   for (BlackjackBetInfoPanel& label : _betInfo) Pace({&label});
   // The wager reads in full up to 99,999, and a quick slide clicks at most every tenth.
   _pokerSlider.ShowNormalAmount();
@@ -94,14 +96,17 @@ BettingPlan CaribbeanBlackjackClient::GetBettingPlan() const {
           .rebetDelay = 0};
 }
 
-// The two hands' markings come up as the table opens, over a second.
-void CaribbeanBlackjackClient::OnOpened() {
+// The two hands' markings start to come up as the table starts, and with the chip bar take a
+// second of their own to come up fully, whatever the speed.
+void CaribbeanBlackjackClient::MarkOpeningSpot() {
   for (const SpotId hand : {Hand1, Hand2}) {
     const Node place = Chips()[hand].Place();
     place.SetAlpha(0);
     Fade(place, 1, GetGameSpeed());
   }
-  OpenBetting();
+  After(_opening.beforeChips, [this] {
+    for (const SpotId hand : {Hand1, Hand2}) Fade(Chips()[hand].Place(), 1, 1);
+  });
 }
 
 void CaribbeanBlackjackClient::ShowSlider(std::optional<Decimal> most,

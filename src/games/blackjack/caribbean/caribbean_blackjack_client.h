@@ -27,7 +27,7 @@ class CaribbeanBlackjackClient : public SpotTableScene, private CaribbeanBlackja
   using Stage = CaribbeanBlackjackServer::Stage;
 
   BettingPlan GetBettingPlan() const override;
-  void OnOpened() override;
+  void MarkOpeningSpot() override;
   void RequestStartGame(const Stakes& stakes) override { _server.RequestDeal(stakes); }
   // The light is for the hands in play only, not for the bets.
   void ShowPhase(SpotId spot, bool takesChips) override {

@@ -311,8 +311,8 @@ Sequence Spanish21SceneController::AnimCaribbean21Insurance(bool won) {
 
 Sequence Spanish21SceneController::AnimThreeCardEnd() {
   const ThreeCardBlackjackShowdown& showdown = _server.GetThreeCardShowdown();
+  // The play spot stays lit until the table is cleared.
   _buttons.HideAll();
-  _trail.Dissmiss();
   StatReportBlackjack& stats = StatController::Spanish21();
   const int variant = static_cast<int>(BlackjackVariant::ThreeCardBlackjack);
   const Spots bets{SpotId(Ante), Spanish21Spot::DoubleOf(0)};
@@ -353,6 +353,8 @@ Sequence Spanish21SceneController::AnimThreeCardEnd() {
     After(0.3 * _speed,
           [this, raise = bets[1], raiseWin] { _chipController.AddChipWin(raise, raiseWin); });
   }
+  // The winnings take their second to be laid, and stand a second more.
+  co_await Beat(0.3 + 0.7);
   co_await Beat(1);
   if (showdown.result != BlackjackResult::LOSE) co_await Beat(0.5);
   Collect(bets);
@@ -366,6 +368,8 @@ void Spanish21SceneController::FadeHandSpot(int pot, double alpha) {
 
 Sequence Spanish21SceneController::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  // The hand's words and the bets stay a frame after the last card has gone.
+  co_await NextFrame();
   // The spots come back at their own pace, whatever the speed.
   for (int pot = 0; pot < SPANISH21_POT_COUNT; ++pot) {
     Fade(_chipController[Spanish21Spot::BetOf(pot)].Place(), 1, 1);
@@ -373,10 +377,11 @@ Sequence Spanish21SceneController::CleanUp() {
   for (BlackjackBetInfoPanel& label : _potRank) label.Hide();
   _dealerHandRank.Dissmiss();
   _dealerMessageLine.Dissmiss();
+  _gameResultPanel.HideAll();
   _server.ShuffleIfDue();
   ShowShoe();
-  // The bets open at once, and their buttons come a moment later.
-  CloseRound({.entryPause = ENTRY_PAUSE});
+  // The bets open at once, and their buttons come a moment later, as the banner fades out.
+  CloseRound({.entryPause = ENTRY_PAUSE, .bannerFades = true});
   _showsCaribbean21Insurance = false;
   ShowSideSpots();
 }

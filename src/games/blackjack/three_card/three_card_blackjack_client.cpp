@@ -38,8 +38,10 @@ CardHandCompareResult OutcomeOf(BlackjackResult result) {
 ThreeCardBlackjackClient::ThreeCardBlackjackClient(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController, &_userHandRankItem, &_dealerHandRankItem, &_qualifiedText});
-  // The chips and the money come as the table starts, the bets 1.25 s after.
-  _opening = {.beforeChips = 0, .beforeMoney = 0, .beforeOpen = 1.25};
+  // The ante is lit as the table starts, the chips and the money come together 0.2 s in, and the
+  // bets 1.25 s after.
+  _opening = {
+      .beforeChips = 0.2, .beforeMoney = 0, .beforeOpen = 1.25, .trail = Opening::Trail::AtStart};
   // The light stays on the last spot bet while the cards come and the Ace Plus is shown.
   _trailStaysAtDeal = true;
 }
@@ -184,7 +186,8 @@ Sequence ThreeCardBlackjackClient::AnimFold() {
   co_await Beat(2);
 }
 
-// The banner and the labels stand until the cards have gone.
+// The banner and the labels stand until the cards have gone, and the marker is back on the ante a
+// moment before the betting opens.
 Sequence ThreeCardBlackjackClient::CleanUp() {
   Collect(MAIN_BETS);
   co_await _cardController.AnimMoveAllCardToPot();
@@ -192,8 +195,9 @@ Sequence ThreeCardBlackjackClient::CleanUp() {
   _dealerHandRankItem.Dissmiss();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAll();
+  MoveTrailTo(Ante);
   co_await Beat(0.2);
-  CloseRound();
+  CloseRound({.bannerFades = true});
 }
 
 }  // namespace quenby

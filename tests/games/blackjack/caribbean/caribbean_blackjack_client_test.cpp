@@ -431,7 +431,8 @@ TEST(CaribbeanBlackjackClient, ASplitHandsMarkingsFadeInAndOut) {
   });
 }
 
-// As the table opens, the two hands' markings come up over a second at the table's speed.
+// As the table starts, the two hands' markings start to come up; with the chip bar they take a
+// second of their own, and stand in full before the bets open.
 TEST(CaribbeanBlackjackClient, TheHandsMarkingsFadeInAsTheTableOpens) {
   RunApp({.table = "Baccarat"}, [](lab::Driver& app) {
     app.Open("CaribbeanBlackjack");
@@ -441,9 +442,9 @@ TEST(CaribbeanBlackjackClient, TheHandsMarkingsFadeInAsTheTableOpens) {
     SecondsUntil(app, [&] { return alpha("hand1Spot") < 1; });
     ASSERT_LT(alpha("hand1Spot"), 0.05);
     EXPECT_LT(alpha("hand2Spot"), 0.05);
-    const double speed = BaseGameScene::Instance->GetGameSpeed();
-    EXPECT_NEAR(SecondsUntil(app, [&] { return alpha("hand1Spot") == 1; }), speed, 0.05);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return alpha("hand1Spot") == 1; }), 1.25, 0.05);
     EXPECT_EQ(alpha("hand2Spot"), 1);
+    EXPECT_FALSE(app.CanTap("lastBet"));
   });
 }
 

@@ -881,12 +881,14 @@ TEST(Spanish21SceneController, ShowsTheThreeCardsThatCountAndRaisesOnThePlaySpot
     EXPECT_TRUE(TrailCircles("doubleSpot0"));
     EXPECT_TRUE(scene().Find("shoeGauge").IsShown());
 
-    // The dealer's 18 is that of the king and the eight, which stand out before the banner.
+    // The dealer's 18 is that of the king and the eight, which stand out before the banner. The
+    // play spot stays lit through the showdown.
     app.Tap("play");
     for (int step = 0; step < 150 && !app.Shows("You win"); ++step) app.Wait(0.1);
     const CardIds dealerCounting = Ids("Ks 8c");
     EXPECT_EQ(FramedCards(scene(), "enemyFrame"),
               std::set<int>(dealerCounting.begin(), dealerCounting.end()));
+    EXPECT_TRUE(TrailCircles("doubleSpot0"));
   });
   AtTable(BlackjackVariant::Standard, [&](lab::Driver&) {
     EXPECT_EQ(scene().Find("doubleSpot0").Get("text").AsString(), "Double");
@@ -909,6 +911,39 @@ TEST(Spanish21SceneController, AThreeCardWinPaysTheRaiseAfterTheAnte) {
     const double speed = BaseGameScene::Instance->GetGameSpeed();
     ASSERT_EQ(laid.size(), 2U);
     EXPECT_NEAR(laid[1] - laid[0], 0.3 * speed, 0.03);
+  });
+}
+
+// After the Three Card banner the winnings take a second to be laid and stand a second more; a won
+// hand's chips go home half a second after that, as the cards go.
+TEST(Spanish21SceneController, AThreeCardHandIsClearedTwoSecondsAfterItsBanner) {
+  const std::tuple<const char*, const char*, double> CASES[]{{"Ks 6s 9c 4d Qh 8c", "You win", 2.5},
+                                                             {"Th 7h 2s 5c 9d 7d", "You lose", 2}};
+  for (const auto& [cards, banner, seconds] : CASES) {
+    AtTable(BlackjackVariant::ThreeCardBlackjack, [&](lab::Driver& app) {
+      app.Cards(Ids(cards));
+      for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+      app.Tap("play");
+      SecondsUntil(app, [&] { return app.Shows(banner); });
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      EXPECT_NEAR(SecondsUntil(app, CardsMoved()), seconds * speed, 0.05) << banner;
+    });
+  }
+}
+
+// The Three Card banner fades out as the table is cleared, and is still going as the bets open.
+TEST(Spanish21SceneController, AThreeCardBannerFadesOutAsTheBetsOpen) {
+  AtTable(BlackjackVariant::ThreeCardBlackjack, [](lab::Driver& app) {
+    app.Cards(Ids("Th 7h 2s 5c 9d 7d"));
+    for (size_t i = 0; i < 6; ++i) app.Play({OPENING[i]});
+    app.Tap("play");
+    const Node banner = BaseGameScene::Instance->GetNode().Find("loseBanner");
+    SecondsUntil(app, [&] { return banner.IsShown() && banner.Alpha() == 1; });
+    SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
+    app.Wait(0.1);
+    EXPECT_TRUE(banner.IsShown());
+    EXPECT_GT(banner.Alpha(), 0);
+    EXPECT_LT(banner.Alpha(), 1);
   });
 }
 
@@ -1545,9 +1580,10 @@ TEST(Spanish21SceneController, TheDeckShuffledNoticeFadesOutOnItsOwnTime) {
   });
 }
 
-// Once the cards have gone the ante's buttons come a quarter of a second later; with the automatic
-// rebet on, the same bets are dealt half a second after that.
+// Once the cards have gone the ante's buttons come a frame and a quarter of a second later; with
+// the automatic rebet on, the same bets are dealt half a second after that.
 TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
+  constexpr double FRAME = 1.0 / 60;
   for (const bool rebets : {false, true}) {
     SCOPED_TRACE(rebets);
     AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
@@ -1557,12 +1593,28 @@ TEST(Spanish21SceneController, OpensTheNextHandAMomentAfterTheCardsHaveGone) {
       app.Tap("stand");
       SecondsUntil(app, [&] { return CardsOnScreen().empty(); });
       if (rebets) {
-        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75, 0.03);
+        EXPECT_NEAR(SecondsUntil(app, [&] { return !CardsOnScreen().empty(); }), 0.75 + FRAME,
+                    0.03);
       } else {
-        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25, 0.03);
+        EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0.25 + FRAME, 0.03);
       }
     });
   }
+}
+
+// The hand's value stands a frame after its cards have gone.
+TEST(Spanish21SceneController, ClearsTheTableAFrameAfterTheCardsHaveGone) {
+  AtTable(BlackjackVariant::Standard, [&](lab::Driver& app) {
+    app.Cards(Ids("Ts 9s 7d Td  Ts 9s 7d Td"));
+    app.Play({"chip2", "ok", "noBet", "noBet", "noBet", "noBet", "noBet", "noBet", "nobust"});
+    app.Tap("stand");
+    while (!CardsOnScreen().empty()) app.Wait(1.0 / 60);
+    const Node label = BaseGameScene::Instance->Find("userHand");
+    app.Wait(1.0 / 60);
+    EXPECT_EQ(label.Alpha(), 1);
+    app.Wait(1.0 / 60);
+    EXPECT_LT(label.Alpha(), 1);
+  });
 }
 
 // Insured against a blackjack, the insurance is paid half a second after the dealer's word and goes

@@ -68,6 +68,40 @@ TEST(ThreeCardBlackjackClient, TheTrailWaitsOnTheLastSpotBetOrOnPlayAfterARebet)
   });
 }
 
+TEST(ThreeCardBlackjackClient, TheMarkerIsBackOnTheAnteBeforeTheBettingOpens) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    double marker = -1;
+    double waited = 0;
+    for (; waited < 10 && !app.CanTap("lastBet"); waited += 0.02) {
+      if (marker < 0 && TrailCircles("anteSpot")) marker = waited;
+      app.Wait(0.02);
+    }
+    ASSERT_GE(marker, 0);
+    EXPECT_NEAR(waited - marker, 0.2, 0.05);
+  });
+}
+
+// The banner fades out over half a second from the cards' going, and is still going as the bets
+// open.
+TEST(ThreeCardBlackjackClient, TheBannerFadesOutAsTheBetsOpen) {
+  AtTable(1000, [](lab::Driver& app) {
+    app.Cards(BEATEN);
+    app.Play({"chip3", "ok", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    const Node banner = BaseGameScene::Instance->GetNode().Find("loseBanner");
+    SecondsUntil(app, [&] { return banner.IsShown() && banner.Alpha() == 1; });
+    SecondsUntil(app, [&] { return app.CanTap("lastBet"); });
+    EXPECT_TRUE(banner.IsShown());
+    EXPECT_GT(banner.Alpha(), 0);
+    EXPECT_LT(banner.Alpha(), 1);
+  });
+}
+
 TEST(ThreeCardBlackjackClient, PlayIsTestedAndChipsTakenDuringTheHandAreNoWin) {
   AtTable(30, [](lab::Driver& app) {
     app.Cards(BEATEN);

@@ -60,6 +60,8 @@ CasinoWarSceneController::CasinoWarSceneController(Node node)
   _chipController[War].LeaveAmount();
   // The Tie bet's win panel and its notice come and go at one pace whatever the table's speed.
   Unpace(_miscController);
+  // The marker stands on the ante from the table's first frame.
+  _opening.trail = Opening::Trail::AtStart;
 }
 
 void CasinoWarSceneController::RequestStartGame(const Stakes& stakes) {
