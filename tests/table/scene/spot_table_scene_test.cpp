@@ -464,7 +464,9 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.25, 0},
       {"ThreeCardHoldem", "lastBet", 1.45, 0},
-      {"Baccarat", "slider", 0.2, 0}};
+      {"Baccarat", "slider", 0.2, 0},
+      // The race's Deal comes up from clear, so it is first seen a frame after it is offered.
+      {"HorseRace", "deal", 0.85, 1}};
   RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
     std::optional<long> loading;
     for (const auto& [table, button, seconds, frames] : CASES) {
