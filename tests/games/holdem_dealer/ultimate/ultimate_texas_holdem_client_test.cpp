@@ -386,6 +386,22 @@ TEST(UltimateTexasHoldemClient, TheTripsQuestionAndPayRowsGoByTheVariantsName) {
   }
 }
 
+// A pay table chosen in the settings is written into the rows, and the list blinks out as it is
+// laid out again, for a twentieth of a second.
+TEST(UltimateTexasHoldemClient, ThePayListBlinksAsANewPayTableIsWrittenIn) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const Node table = Scenes::Root().Find("payoutPanel").Find("payOutTable");
+    app.Play({"settings", "settingsTab1"});
+    EXPECT_TRUE(table.IsActive());
+    app.Tap("optionTripsPays3");
+    EXPECT_FALSE(table.IsActive());
+    app.Wait(0.04);
+    EXPECT_FALSE(table.IsActive());
+    app.Wait(0.02);
+    EXPECT_TRUE(table.IsActive());
+  });
+}
+
 TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {
   AtTable(DjWild, [](lab::Driver& app) {
     app.Cards(Ids("Qh 5s  Qd 6d  Qs 7c  4c 8s  7h 2d"));
