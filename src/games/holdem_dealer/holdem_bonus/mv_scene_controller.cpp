@@ -134,9 +134,6 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
   _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank);
   const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
   co_await Beat(goesToKickers ? 3.35 : 2);
-  if (model.compareResult == CardHandCompareResult::Win) {
-    _cardController.ShowHighestCardPlayer(model.userHandRank, true);
-  }
   co_await AnimMainBets(model.compareResult);
   ReportHandPoker(model.userHandRank);
 

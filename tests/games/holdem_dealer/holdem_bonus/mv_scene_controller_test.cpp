@@ -179,6 +179,27 @@ TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
 }
 
 // The flop decision comes 3.05 s after the deal, however the deal's own short steps fall on frames.
+// Once the dealer's hand is lit it stays lit through a won hand's payout: the player's cards are
+// not lit again.
+TEST(MvSceneController, TheDealersHandStaysLitThroughAWin) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, FLUSH);
+    app.Play({"bet", "dialogOk", "check"});
+    app.Tap("check");
+    while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows("You win")) app.Wait(0.1);
+    ASSERT_TRUE(app.Shows("You win"));
+    const auto framed = [](const char* card, const char* frame) {
+      const int id = Ids(card)[0];
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
+        return view->ID() == id && view->Find(frame).IsShown();
+      });
+    };
+    EXPECT_TRUE(framed("Qd", "enemyFrame"));
+    EXPECT_FALSE(framed("Ah", "userFrame"));
+    app.Settle();
+  });
+}
+
 TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);
