@@ -134,7 +134,6 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
       co_await Beat(1.85);
       _qualifiedText.Dissmiss();
     }
-    _cardController.ShowHighestCard(model.userHandRank, true);
     ReportBiggestWin(Returned(MAIN_BETS) + PairWinnings());
   }
   co_await ShowOutcome(model.compareResult, MAIN_BETS, /*loseDelay=*/0.25);
