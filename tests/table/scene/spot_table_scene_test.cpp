@@ -463,7 +463,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"MisStud", "lastBet", 0.45, 1},
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.25, 0},
-      {"ThreeCardHoldem", "lastBet", 1.45, 0},
+      {"ThreeCardHoldem", "lastBet", 1.7, 0},
       {"Baccarat", "slider", 0.2, 0},
       // The race's Deal comes up from clear, so it is first seen a frame after it is offered.
       {"HorseRace", "deal", 0.85, 1}};
