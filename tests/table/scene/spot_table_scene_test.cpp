@@ -497,7 +497,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
-      {"CrissCrossPoker", 0.45, "anteAcrossSpot"}};
+      {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
+      {"UltimateTexasHoldem", 0.25, "anteSpot"}};
   for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

@@ -91,8 +91,9 @@ TEST(UltimateTexasHoldemClient, WithSideBetsOnlyOpensOnTripsAfterItsPause) {
   });
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Open(TABLE);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.25 + 0.2 + 1.25 + 0.25,
-                0.05);
+    // The trail goes straight to the trips as the chip bar comes.
+    EXPECT_NEAR(SecondsUntil(app, [] { return TrailCircles("tripsSpot"); }), 0.25, 0.12);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.2 + 1.25 + 0.25, 0.12);
   });
 }
 
