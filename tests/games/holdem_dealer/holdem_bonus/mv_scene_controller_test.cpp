@@ -200,6 +200,25 @@ TEST(MvSceneController, TheDealersHandStaysLitThroughAWin) {
   });
 }
 
+// A lost hand's stakes stay on the Bet panel after its chips have gone, until the table is cleared
+// and betting opens again.
+TEST(MvSceneController, TheBetPanelKeepsTheMainBetsUntilTheTableIsCleared) {
+  AtTable([](lab::Driver& app) {
+    const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet", "check"});
+    app.Tap("check");
+    while (!app.Shows("You lose")) app.Wait(0.1);
+    app.Wait(2.5);
+    EXPECT_FALSE(app.Shows("You lose"));
+    EXPECT_EQ(bet.GetText(), "75");
+    app.WaitFor([&] { return app.CanTap("rebet"); });
+    EXPECT_NE(bet.GetText(), "75");
+    app.Wait(1);
+    EXPECT_EQ(bet.GetText(), "0");
+  });
+}
+
 TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);
