@@ -181,6 +181,7 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
 }
 
 Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
+  if (bonus.betMoney == 0) co_return;
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
   const SideBetReveal reveal{Bonus, GetHoleCardWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};

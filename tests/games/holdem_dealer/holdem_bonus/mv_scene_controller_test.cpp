@@ -7,6 +7,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -216,6 +217,22 @@ TEST(MvSceneController, TheBetPanelKeepsTheMainBetsUntilTheTableIsCleared) {
     EXPECT_NE(bet.GetText(), "75");
     app.Wait(1);
     EXPECT_EQ(bet.GetText(), "0");
+  });
+}
+
+// A showdown without side bets leaves the pay list where the player has scrolled it.
+TEST(MvSceneController, AShowdownWithoutSideBetsLeavesThePayListWhereItIs) {
+  AtTable([](lab::Driver& app) {
+    const auto list = BaseGameScene::Instance->Find<ScrollView>("payList");
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet", "check"});
+    app.Scroll("payList", 1);
+    const double scrolled = list.Fraction();
+    ASSERT_GT(scrolled, 0.5);
+    app.Tap("check");
+    while (!app.Shows("You lose")) app.Wait(0.1);
+    EXPECT_EQ(list.Fraction(), scrolled);
+    app.Settle();
   });
 }
 
