@@ -1,6 +1,7 @@
 #include "app/widgets/payout_panel_controller.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/sound/sound_manager.h"
 
@@ -11,6 +12,7 @@ constexpr double TIME_MOVE = 0.25;
 constexpr double LEAST_ANIMATED_SCROLL = 100;
 // A row that takes or drops its names grows or shrinks over this many seconds.
 constexpr double ROW_SETTLES = 0.25;
+constexpr double REFRESH_BLINK = 0.05;
 
 }  // namespace
 
@@ -92,6 +94,19 @@ void PayoutPanelController::ScrollTo(double fraction, Node keptInView) {
   const double overflow = _list.Get("contentHeight").AsDouble() - _list.Size().y;
   const double room = (_list.Size().y - keptInView.Size().y) / 2;
   ScrollTo(std::abs(fraction - rowPlace) * overflow > room ? rowPlace : fraction);
+}
+
+void PayoutPanelController::RefreshPosition() {
+  // The rows lay themselves out as they change; what is left is the blink. A closed panel has
+  // nothing on show to blink.
+  if (!_payOutTable.IsActive() && !_isBlinking) return;
+  _isBlinking = true;
+  _payOutTable.SetActive(false);
+  AfterRealtime(REFRESH_BLINK, [this] {
+    if (!std::exchange(_isBlinking, false)) return;
+    // Unless the player has closed the panel meanwhile.
+    if (!_openButton.IsActive()) _payOutTable.SetActive(true);
+  });
 }
 
 void PayoutPanelController::Slide(bool open) {

@@ -52,6 +52,9 @@ class PayoutPanelController : public BaseUiController {
   void ScrollTo(double fraction, Node keptInView);
   void ScrollToTop() { _list.SetFraction(0); }
   void ScrollToBottom() { _list.SetFraction(1); }
+  // After rows change their texts or which of them show: the list is laid out afresh, and blinks
+  // out for a twentieth of a second, whatever the game's clock does meanwhile.
+  void RefreshPosition();
 
  private:
   void Slide(bool open);
@@ -61,6 +64,7 @@ class PayoutPanelController : public BaseUiController {
   Button _openButton = OnClick("openPays", [this] { Slide(true); });
   Button _closeButton = OnClick("closePays", [this] { Slide(false); });
   std::vector<PayoutTableItem> _listItems;
+  bool _isBlinking = false;
 };
 
 }  // namespace quenby

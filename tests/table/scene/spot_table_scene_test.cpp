@@ -463,8 +463,10 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"MisStud", "lastBet", 0.45, 1},
       {"LetItRide", "lastBet", 1.7, 2},
       {"ThreeCardBlackjack", "lastBet", 1.45, 0},
-      {"ThreeCardHoldem", "lastBet", 1.45, 0},
-      {"Baccarat", "slider", 0.2, 0}};
+      {"ThreeCardHoldem", "lastBet", 1.7, 0},
+      {"Baccarat", "slider", 0.2, 0},
+      // The race's Deal comes up from clear, so it is first seen a frame after it is offered.
+      {"HorseRace", "deal", 0.85, 1}};
   RunApp({.table = "CasinoWar"}, [&](lab::Driver& app) {
     std::optional<long> loading;
     for (const auto& [table, button, seconds, frames] : CASES) {
@@ -498,7 +500,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
-      {"CrissCrossPoker", 0.45, "anteAcrossSpot"}};
+      {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
+      {"UltimateTexasHoldem", 0.25, "anteSpot"}};
   for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

@@ -46,6 +46,8 @@ MvSceneController::MvSceneController(Node node) : DealerPokerScene(node) {
       {.win = BaseMiscController::TIME_FADE, .winPanel = BaseMiscController::TIME_FADE});
   // A won flop bet has half its winnings beside each of its two stacks.
   _paysEachStack = true;
+  // The bet panel keeps the main bets through the showdown, until the table is cleared.
+  HoldOnPanel(MAIN_BETS);
 }
 
 BettingPlan MvSceneController::GetBettingPlan() const {
@@ -134,9 +136,6 @@ Sequence MvSceneController::AnimGameResult(PokerVMGameResultModel model) {
   _dealerHandRankItem.ShowPokerHandRank(model.dealerHandRank);
   const bool goesToKickers = model.userHandRank.HandRank() == model.dealerHandRank.HandRank();
   co_await Beat(goesToKickers ? 3.35 : 2);
-  if (model.compareResult == CardHandCompareResult::Win) {
-    _cardController.ShowHighestCardPlayer(model.userHandRank, true);
-  }
   co_await AnimMainBets(model.compareResult);
   ReportHandPoker(model.userHandRank);
 
@@ -175,13 +174,14 @@ Sequence MvSceneController::AnimFoldAndRestart(MvSideBetResults sideBets) {
   co_await AnimC5Bet(sideBets.c5, !showsAll);
   // The folded stakes stay on the felt while the side bets are told, then every chip goes to the
   // dealer at once, in the same time at any pace.
-  for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+  for (const SpotId spot : MAIN_BETS) DropFromPanel(spot);
   Chips().MoveAllChipToDealerTogether(FOLD_SWEEP);
   co_await _cardController.AnimMoveAllCardToPot();
   FinishHand({.showAds = false, .autoRebet = false});
 }
 
 Sequence MvSceneController::AnimBonusBet(MvSideBetResults::Bonus bonus) {
+  if (bonus.betMoney == 0) co_return;
   if (bonus.winMoney > 0) _payoutTable.bonus.ShowHightLight(bonus.winType);
   const SideBetReveal reveal{Bonus, GetHoleCardWinText(bonus.winType, _server.GetListUserCard()),
                              "No Bonus Win", bonus.winMoney};

@@ -40,8 +40,6 @@ ThreeCardHoldemSceneController::ThreeCardHoldemSceneController(Node node) : Deal
   laying.flight.throttled = false;
   for (const SpotId spot : {Ante, Pair}) _chipController[spot].SetPace(laying);
   Pace({&_cardController, &_qualifiedText});
-  // The chips come as the table starts, the money 0.2 s after.
-  _opening = {.beforeChips = 0, .beforeMoney = 0.2, .beforeOpen = 1.25};
   // The pair's banners fade in and out at one pace at every speed.
   Unpace(_miscController);
   _miscController.SetFadeOuts({.win = BaseMiscController::TIME_FADE});
@@ -134,7 +132,6 @@ Sequence ThreeCardHoldemSceneController::AnimMainBets(ThreeCardHoldemGameResultM
       co_await Beat(1.85);
       _qualifiedText.Dissmiss();
     }
-    _cardController.ShowHighestCard(model.userHandRank, true);
     ReportBiggestWin(Returned(MAIN_BETS) + PairWinnings());
   }
   co_await ShowOutcome(model.compareResult, MAIN_BETS, /*loseDelay=*/0.25);

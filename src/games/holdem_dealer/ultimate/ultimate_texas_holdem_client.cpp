@@ -24,12 +24,18 @@ UltimateTexasHoldemClient::UltimateTexasHoldemClient(Node node) : BaseGameSceneU
   // reveals, and an ante that pushes.
   HoldOnPanel({Ante, Trip, BadBeat, SixCard, HoleCardBonus, Bonus88, Blind, Raise});
   Pace({&_cardController, &_djWildCardController, &_notQualifiedText});
-  // Its opening lets three frames pass before its first pause.
+  // Its opening lets three frames pass before its first pause, and the trail marks the first bet
+  // as the chip bar comes.
   _opening.framesFirst = 3;
+  _opening.trail = Opening::Trail::WithChips;
   // The ante's push notice takes a little longer to leave than it took to come.
   _miscController.SetFadeOuts({.push = 0.7});
   StatController::DjWild().CheckResetOldValue();
   _trailStaysAtDeal = true;
+}
+
+void UltimateTexasHoldemClient::MarkOpeningSpot() {
+  MoveTrailTo(_settingPanel.IsSideBetOnly() ? Trip : Ante);
 }
 
 BettingPlan UltimateTexasHoldemClient::GetBettingPlan() const {

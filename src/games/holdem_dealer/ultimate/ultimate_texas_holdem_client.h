@@ -20,6 +20,8 @@ class UltimateTexasHoldemClient : public BaseGameSceneUltimatePoker,
 
  private:
   BettingPlan GetBettingPlan() const override;
+  // With side bets alone the trips come first.
+  void MarkOpeningSpot() override;
   void ExecuteChangeVariant() override;
   void ApplyOptions() override;
   bool HoldsOptions() const override;

@@ -82,7 +82,8 @@ UltimateTexasHoldemPayout::UltimateTexasHoldemPayout(PayoutPanelController& pane
       naturalTrips(panel, GetVariantTexts(DjWild).trips.title, {}, GetDjWildRankName),
       wildTrips(panel, "Trips with wilds", {}, GetDjWildRankName),
       djWildBlind(panel, GetVariantTexts(DjWild).blind.title, DJ_WILD_BLIND_PAYS,
-                  GetDjWildRankName) {
+                  GetDjWildRankName),
+      _panel(panel) {
   naturalTrips.SetRowsTitle(GetVariantTexts(DjWild).trips.rows);
   blind.LostItem().SetPayText("Push");
   djWildBlind.LostItem().SetPayText("Push");
@@ -109,6 +110,8 @@ void UltimateTexasHoldemPayout::UpdatePayoutTable(const UltimatePays& pays,
   holeCard.SetActive(!isDjWild);
   for (auto* section : {&trips, &blind, &badBeat, &sixCard}) section->SetActive(!isDjWild);
   for (auto* section : {&naturalTrips, &wildTrips, &djWildBlind}) section->SetActive(isDjWild);
+  _panel.RefreshPosition();
+  _panel.RefreshPosition();
 }
 
 }  // namespace quenby

@@ -58,6 +58,9 @@ struct UltimateTexasHoldemPayout {
   PayoutSection<DjWildHandRank> naturalTrips;
   PayoutSection<DjWildHandRank> wildTrips;
   PayoutSection<DjWildHandRank> djWildBlind;
+
+ private:
+  PayoutPanelController& _panel;
 };
 
 }  // namespace quenby

@@ -52,8 +52,13 @@ HorseRaceCardController::HorseRaceCardController(Node scene)
 CardView& HorseRaceCardController::TakeCard(int id) {
   CardView& card = GetCard(id);
   card.ShareHold(*this);
-  card.SetTimeFlipCard(TIME_SHOW_CARD);
   return card;
+}
+
+// Every card of the race turns over in the same short time, at the table's pace.
+void HorseRaceCardController::TurnUp(CardView& card, bool willPlaySound) const {
+  card.SetTimeFlipCard(TIME_SHOW_CARD * _speed);
+  card.ShowCard(true, willPlaySound);
 }
 
 Sequence HorseRaceCardController::AnimFirstStart() {
@@ -66,7 +71,7 @@ Sequence HorseRaceCardController::AnimFirstStart() {
   // Each horse turns face up as the one after the next comes out.
   const size_t steps = HORSE_ENTRY.size() + 2;
   for (size_t step = 0; step < steps; ++step) {
-    if (step >= 2) Horse(HORSE_ENTRY[step - 2]).ShowCard(true, false);
+    if (step >= 2) TurnUp(Horse(HORSE_ENTRY[step - 2]), false);
     if (step < HORSE_ENTRY.size()) {
       Horse(HORSE_ENTRY[step]).MoveToPos(_transOrigin[Index(HORSE_ENTRY[step])], _timeCardMove);
     }
@@ -80,7 +85,7 @@ Sequence HorseRaceCardController::AnimStartGame(CardIds listCardID) {
     CardView& card = TakeCard(id);
     const Node place = _listCardDealStartGameTrans.at(_listCardStartGame.size());
     _listCardStartGame.push_back(&card);
-    card.MoveToPos(place, _timeCardMove * _speed, [&card] { card.AnimFlipCard(); });
+    card.MoveToPos(place, _timeCardMove * _speed, [this, &card] { TurnUp(card); });
     co_await Wait(0.15 * _speed);
   }
 }
@@ -110,7 +115,7 @@ Sequence HorseRaceCardController::AnimDealCardRace(int cardId, bool isCardwin) {
                           : card.GetNode().PositionOf(start) + Vec2{_raceSpacingX * shown, 0};
   // It leaves the docker face down and turns over as it lands on its step.
   card.GetNode().PlaceAt(_dockerRaceTrans);
-  card.MoveToPos(target, _timeCardMove * _speed, start, [&card] { card.AnimFlipCard(); });
+  card.MoveToPos(target, _timeCardMove * _speed, start, [this, &card] { TurnUp(card); });
   co_await Wait(_timeCardMove * _speed);
 
   CardView& horse = Horse(suit);

@@ -31,6 +31,7 @@ class HorseRaceCardController : public BaseCardController {
   CardView& Horse(CardSuit suit) { return *_horses[static_cast<int>(suit)]; }
   // A card that stands still while the table is paused.
   CardView& TakeCard(int id);
+  void TurnUp(CardView& card, bool willPlaySound = true) const;
 
   std::array<Node, HORSE_COUNT> _transOrigin;
   std::array<Node, HORSE_COUNT> _transRace;

@@ -7,6 +7,7 @@
 #include "app/wallet/user_controller.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
+#include "engine/ui/controls.h"
 #include "stats/stat_controller.h"
 #include "support/app_test.h"
 #include "support/table_probes.h"
@@ -179,6 +180,62 @@ TEST(MvSceneController, TheLastAnswerDealsAtOnceUnlessItIsAnOk) {
 }
 
 // The flop decision comes 3.05 s after the deal, however the deal's own short steps fall on frames.
+// Once the dealer's hand is lit it stays lit through a won hand's payout: the player's cards are
+// not lit again.
+TEST(MvSceneController, TheDealersHandStaysLitThroughAWin) {
+  AtTable([](lab::Driver& app) {
+    DealAnteOnly(app, FLUSH);
+    app.Play({"bet", "dialogOk", "check"});
+    app.Tap("check");
+    while (BaseGameScene::Instance->IsGamePlaying() && !app.Shows("You win")) app.Wait(0.1);
+    ASSERT_TRUE(app.Shows("You win"));
+    const auto framed = [](const char* card, const char* frame) {
+      const int id = Ids(card)[0];
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
+        return view->ID() == id && view->Find(frame).IsShown();
+      });
+    };
+    EXPECT_TRUE(framed("Qd", "enemyFrame"));
+    EXPECT_FALSE(framed("Ah", "userFrame"));
+    app.Settle();
+  });
+}
+
+// A lost hand's stakes stay on the Bet panel after its chips have gone, until the table is cleared
+// and betting opens again.
+TEST(MvSceneController, TheBetPanelKeepsTheMainBetsUntilTheTableIsCleared) {
+  AtTable([](lab::Driver& app) {
+    const Text bet = BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText");
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet", "check"});
+    app.Tap("check");
+    while (!app.Shows("You lose")) app.Wait(0.1);
+    app.Wait(2.5);
+    EXPECT_FALSE(app.Shows("You lose"));
+    EXPECT_EQ(bet.GetText(), "75");
+    app.WaitFor([&] { return app.CanTap("rebet"); });
+    EXPECT_NE(bet.GetText(), "75");
+    app.Wait(1);
+    EXPECT_EQ(bet.GetText(), "0");
+  });
+}
+
+// A showdown without side bets leaves the pay list where the player has scrolled it.
+TEST(MvSceneController, AShowdownWithoutSideBetsLeavesThePayListWhereItIs) {
+  AtTable([](lab::Driver& app) {
+    const auto list = BaseGameScene::Instance->Find<ScrollView>("payList");
+    DealAnteOnly(app, RUBBISH);
+    app.Play({"bet", "check"});
+    app.Scroll("payList", 1);
+    const double scrolled = list.Fraction();
+    ASSERT_GT(scrolled, 0.5);
+    app.Tap("check");
+    while (!app.Shows("You lose")) app.Wait(0.1);
+    EXPECT_EQ(list.Fraction(), scrolled);
+    app.Settle();
+  });
+}
+
 TEST(MvSceneController, OffersTheFlopDecisionOnTheDealsBeat) {
   AtTable([](lab::Driver& app) {
     app.Cards(RUBBISH);

@@ -6,6 +6,7 @@
 
 #include "app/sound/audio_name.h"
 #include "app/wallet/user_controller.h"
+#include "app/widgets/card_view.h"
 #include "cards/card_text.h"
 #include "engine/ui/scenes.h"
 #include "stats/stat_controller.h"
@@ -59,6 +60,26 @@ TEST(ThreeCardHoldemSceneController, PaysThePairAtTheDealAndOnlyTheRaisesAgainst
 }
 
 // The ante's chips and the pair's set off a tenth of a second apart, each one heard.
+// Once the dealer's hand is lit it stays lit through a won hand's payout: the player's cards are
+// not lit again.
+TEST(ThreeCardHoldemSceneController, TheDealersHandStaysLitThroughAWin) {
+  AtTable([](lab::Driver& app) {
+    DealWithPair(app, KINGS_BEAT_THREES);
+    app.Play({"bet"});
+    app.Tap("bet");
+    ASSERT_TRUE(ComesUp(app, "You win"));
+    const auto framed = [](const char* card, const char* frame) {
+      const int id = Ids(card)[0];
+      return std::ranges::any_of(CardsOnScreen(), [&](const CardView* view) {
+        return view->ID() == id && view->Find(frame).IsShown();
+      });
+    };
+    EXPECT_TRUE(framed("3c", "enemyFrame"));
+    EXPECT_FALSE(framed("Ks", "userFrame"));
+    app.Settle();
+  });
+}
+
 TEST(ThreeCardHoldemSceneController, LaysTheAntesAndThePairsChipsATenthOfASecondApart) {
   AtTable([](lab::Driver& app) {
     app.Settle();

@@ -91,8 +91,9 @@ TEST(UltimateTexasHoldemClient, WithSideBetsOnlyOpensOnTripsAfterItsPause) {
   });
   RunApp({.dataFolder = data.Path()}, [](lab::Driver& app) {
     app.Open(TABLE);
-    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.25 + 0.2 + 1.25 + 0.25,
-                0.05);
+    // The trail goes straight to the trips as the chip bar comes.
+    EXPECT_NEAR(SecondsUntil(app, [] { return TrailCircles("tripsSpot"); }), 0.25, 0.12);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("enterBet"); }), 0.2 + 1.25 + 0.25, 0.12);
   });
 }
 
@@ -384,6 +385,22 @@ TEST(UltimateTexasHoldemClient, TheTripsQuestionAndPayRowsGoByTheVariantsName) {
       EXPECT_EQ(title[1], c.rows);
     });
   }
+}
+
+// A pay table chosen in the settings is written into the rows, and the list blinks out as it is
+// laid out again, for a twentieth of a second.
+TEST(UltimateTexasHoldemClient, ThePayListBlinksAsANewPayTableIsWrittenIn) {
+  AtTable(Standard, [](lab::Driver& app) {
+    const Node table = Scenes::Root().Find("payoutPanel").Find("payOutTable");
+    app.Play({"settings", "settingsTab1"});
+    EXPECT_TRUE(table.IsActive());
+    app.Tap("optionTripsPays3");
+    EXPECT_FALSE(table.IsActive());
+    app.Wait(0.04);
+    EXPECT_FALSE(table.IsActive());
+    app.Wait(0.02);
+    EXPECT_TRUE(table.IsActive());
+  });
 }
 
 TEST(UltimateTexasHoldemClient, DjWildKeepsThePayTableThatPaidItsTripsUntilTheHandEnds) {

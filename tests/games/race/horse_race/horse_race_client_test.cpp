@@ -17,6 +17,7 @@
 #include "support/app_test.h"
 #include "support/table_probes.h"
 #include "table/chips/chip_mover.h"
+#include "table/scene/base_game_scene.h"
 
 namespace quenby {
 namespace {
@@ -290,6 +291,29 @@ TEST(HorseRaceClient, ARaceCardTurnsOverAsItLands) {
     ASSERT_NE(card(), nullptr);
     EXPECT_TRUE(card()->IsTurning() || card()->IsFaceShown()) << "landed";
   });
+}
+
+// Every card of the race turns over in 0.3 s at the table's pace: a start card as it lands, at the
+// middle speed and at the slowest.
+TEST(HorseRaceClient, TurnsItsCardsInAShortTimeAtTheTablesPace) {
+  for (const int level : {2, 0}) {
+    RunAtSpeedLevel("HorseRace", GameType::HORSE_RACE, level, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Settle();
+      const double speed = BaseGameScene::Instance->GetGameSpeed();
+      const auto firstStartCard = [] {
+        for (const CardView* shown : CardsOnScreen()) {
+          if (shown->ID() == HEARTS_WIN[0]) return shown;
+        }
+        return static_cast<const CardView*>(nullptr);
+      };
+      app.Cards(HEARTS_WIN);
+      app.Tap("deal");
+      app.WaitFor([&] { return firstStartCard() && firstStartCard()->IsTurning(); });
+      const double turning = SecondsUntil(app, [&] { return !firstStartCard()->IsTurning(); });
+      EXPECT_NEAR(turning, 0.3 * speed, 1.5 / 60) << "speed " << speed;
+    });
+  }
 }
 
 // After the bets the start cards pile up on the discards, the first staying there until the last
