@@ -137,8 +137,14 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
   KeepSpeedInReach();
-  // The chip bar and the money come together, a moment after the felt.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // Last Bet and Rebet come with the variant a frame in, the ante is lit a frame later, and the
+  // chips and the money come together a moment after that.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .opensFirst = true,
+              .trail = Opening::Trail::AtStart};
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -588,17 +594,21 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetAlpha(0);
   _showdownMask.SetActive(true);
   Fade(_showdownMask, 1, SHOWDOWN_MASK_TIME * _speed);
+  // Every hand darkens with its name, until its pair is compared.
   _cardController.DimAll();
+  for (HandRankItem* name :
+       {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
+    name->DoBlackOut();
+  }
   co_await Beat(SHOWDOWN_MASK_TIME / 2);
 
   const ShowdownPair fronts{
-      .user = {_server.UserFront(), _userFrontHand.GetNode(), _frontTags.user},
-      .dealer = {deal.dealerSetting.front, _dealerFrontHand.GetNode(), _frontTags.dealer}};
+      .user = {_server.UserFront(), &_userFrontHand, _frontTags.user},
+      .dealer = {deal.dealerSetting.front, &_dealerFrontHand, _frontTags.dealer}};
   co_await CompareHands(fronts, result.resultLowHand);
   co_await Beat(0.5);
-  const ShowdownPair backs{
-      .user = {_server.UserBack(), _userBackHand.GetNode(), _backTags.user},
-      .dealer = {deal.dealerSetting.back, _dealerBackHand.GetNode(), _backTags.dealer}};
+  const ShowdownPair backs{.user = {_server.UserBack(), &_userBackHand, _backTags.user},
+                           .dealer = {deal.dealerSetting.back, &_dealerBackHand, _backTags.dealer}};
   co_await CompareHands(backs, result.resultHighHand);
   co_await Beat(1.05);
 
@@ -623,10 +633,15 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
+  // The names come back as they were, a beaten hand's grey.
+  const bool isFrontDimmed = _userFrontHand.IsDimmed();
+  const bool isBackDimmed = _userBackHand.IsDimmed();
   HideUserHands();
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
   ShowUserHands();
+  if (isFrontDimmed) _userFrontHand.DoBlackOut(false);
+  if (isBackDimmed) _userBackHand.DoBlackOut(false);
 }
 
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
@@ -637,13 +652,15 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   // where they are.
   const auto slide = [&](const ShowdownHand& hand, Vec2 offset, bool tagRides) {
     _cardController.Slide(hand.cards, offset, time);
-    Shift(hand.label, offset, time);
+    Shift(hand.label->GetNode(), offset, time);
     if (tagRides) Shift(hand.tag, offset, time);
   };
   // A node's position counts upwards.
   const Vec2 up{0, SHOWDOWN_STEP};
   _cardController.Brighten(pair.user.cards);
   _cardController.Brighten(pair.dealer.cards);
+  pair.user.label->DoNormal();
+  pair.dealer.label->DoNormal();
   slide(pair.user, up, false);
   slide(pair.dealer, up * -1, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
@@ -657,8 +674,12 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   showTag(pair.dealer.tag, Opposite(result));
   // The beaten hand, or both after a copy, darkens.
   using enum CardHandCompareResult;
-  if (result != Win) _cardController.Darken(pair.user.cards);
-  if (result != Lose) _cardController.Darken(pair.dealer.cards);
+  const auto darken = [this](const ShowdownHand& hand) {
+    _cardController.Darken(hand.cards);
+    hand.label->DoBlackOut();
+  };
+  if (result != Win) darken(pair.user);
+  if (result != Lose) darken(pair.dealer);
   co_await Beat(1.05);
   // They part again within the wait that follows.
   slide(pair.user, {}, false);

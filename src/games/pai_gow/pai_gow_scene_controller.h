@@ -104,7 +104,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // A hand's cards, its name and the tag of its result.
   struct ShowdownHand {
     CardIds cards;
-    Node label;
+    HandRankItem* label;
     Node tag;
   };
   struct ShowdownPair {

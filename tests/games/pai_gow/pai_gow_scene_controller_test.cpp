@@ -1512,5 +1512,40 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
   });
 }
 
+// The showdown darkens every hand's name with its cards; each pair's names come back as they are
+// compared, and the beaten hand's name greys again with its cards, a quarter of a second at the
+// table's speed. The player's A-K in front wins, and his twos behind lose.
+TEST(PaiGowSceneController, GreysTheNamesOfTheBeatenHands) {
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+    BetAnteOnly(app);
+    app.Tap("finish");
+    const auto tint = [](const char* name) { return Scenes::Root().Find(name).GetColor().r; };
+    const Node mask = Scenes::Root().Find("showdownMask");
+    for (int beat = 0; beat < 400 && !mask.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.15);
+    for (const char* name : {"userBackHand", "dealerBackHand"}) {
+      EXPECT_LT(tint(name), 0.9) << name;
+    }
+    const Node frontResult = Scenes::Root().Find("userFrontResult");
+    for (int beat = 0; beat < 400 && !frontResult.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.25 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    EXPECT_EQ(tint("userFrontHand"), 1);
+    EXPECT_NEAR(tint("dealerFrontHand"), 111.0 / 255, 0.01);
+    const Node backResult = Scenes::Root().Find("userBackResult");
+    for (int beat = 0; beat < 400 && !backResult.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.25 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    EXPECT_NEAR(tint("userBackHand"), 111.0 / 255, 0.01);
+    EXPECT_EQ(tint("dealerBackHand"), 1);
+    EXPECT_NEAR(tint("dealerFrontHand"), 111.0 / 255, 0.01);
+    // The next hand names its hands in their own colours.
+    app.Settle();
+    app.Play({"lastBet", "clear"});
+    BetAnteOnly(app);
+    app.Settle();
+    EXPECT_EQ(tint("userBackHand"), 1);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -76,6 +76,9 @@ TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
     EXPECT_TRUE(shows("Point: 18"));
     EXPECT_TRUE(shows("Five Dragon"));
     EXPECT_TRUE(shows("Card: 5"));
+    // The shown rank is written in plain red.
+    const Node info = BaseGameScene::Instance->Find("seat0").Find("seatInfo");
+    EXPECT_THAT(info.Get("markup").AsString(), testing::HasSubstr("\n<color=#FF0000>"));
   });
 }
 
