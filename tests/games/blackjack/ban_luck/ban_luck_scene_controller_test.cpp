@@ -425,6 +425,31 @@ TEST(BanLuckSceneController, TheHandStaysAMomentAfterItsCardsAreCollected) {
   });
 }
 
+// The pause between hands looks for New Bet or Rebet every tenth of a second: taken just after a
+// look, the cards are collected at the next.
+TEST(BanLuckSceneController, LooksForTheNextHandEveryTenthOfASecond) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    app.Tap("revealAll");
+    for (int frame = 0; frame < 6000 && !app.CanTap("newBet"); ++frame) app.Wait(1.0 / 60);
+    app.Wait(0.03);
+    const auto places = [] {
+      std::vector<Vec2> places;
+      for (const CardView* card : CardsOnScreen())
+        places.push_back(card->GetNode().WorldPosition());
+      return places;
+    };
+    const std::vector<Vec2> dealt = places();
+    app.Tap("newBet");
+    app.Wait(0.04);
+    EXPECT_EQ(places(), dealt);
+    app.Wait(0.08);
+    EXPECT_NE(places(), dealt);
+  });
+}
+
 // Falling below the least bankroll in the pause between hands offers chips, and the pause stays.
 TEST(BanLuckSceneController, OffersChipsWhenTheBankrollFallsShortBetweenHands) {
   AtTable([](lab::Driver& app) {
