@@ -260,6 +260,12 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
+  // The deal comes a frame after it was asked for; a hand with side bets takes a frame more to
+  // value the seven, and another for each bet that the deal settles.
+  const int settled = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
+                      int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
+  const bool valuesSeven = settled > 0 || GetRound()[Fortune].stake > 0;
+  for (int frame = 0; frame < 1 + int{valuesSeven} + settled; ++frame) co_await NextFrame();
   co_await Beat(0.5);
   co_await _cardController.AnimateStartGame(deal, isFaceUp);
   if (deal.userNoPushCard >= 0) {
@@ -739,7 +745,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _houseWayPanel.ClearData();
   // Face Up: a Finish taken while the dealer still sets his open cards waits for him.
   while (_dealerInTheOpen.IsRunning()) co_await Wait(0.05);
-  co_await EndOfFrame();
+  // The hands are valued over a frame before they are settled, and the table lets another pass.
+  co_await NextFrame();
+  co_await NextFrame();
   // In train mode the player's hands are named only now that they are set.
   if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.

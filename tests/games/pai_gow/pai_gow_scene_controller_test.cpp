@@ -1512,6 +1512,51 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
   });
 }
 
+// The deal comes a frame after it is asked for, a frame later when a side bet asks for the seven
+// to be valued, and a frame later again for each bet that the deal settles.
+TEST(PaiGowSceneController, DealsAFrameLaterForEachSideBetThatTheDealSettles) {
+  const std::vector<std::string> ANTE{"chip2", "ok", "noBet", "noBet", "noBet", "noBet"};
+  const std::vector<std::string> FORTUNE{"chip2", "ok",    "enterBet", "chip2",
+                                         "ok",    "noBet", "noBet",    "noBet"};
+  const std::vector<std::string> EMPEROR{"chip2", "ok", "noBet", "enterBet",
+                                         "chip2", "ok", "noBet", "noBet"};
+  AtPaiGow([&](lab::Driver& app) {
+    std::vector<int> frames;
+    for (const std::vector<std::string>& taps : {ANTE, FORTUNE, EMPEROR}) {
+      ClearLastHand(app);
+      app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46});
+      for (const std::string& name : taps) app.Play({name});
+      app.Tap("noBet");
+      int frame = 0;
+      for (; frame < 200 && CardsOnTable().shown == 0; ++frame) app.Wait(1.0 / 60);
+      frames.push_back(frame);
+      app.Settle();
+      app.Play({"finish"});
+    }
+    EXPECT_EQ(frames[1] - frames[0], 1);
+    EXPECT_EQ(frames[2] - frames[0], 2);
+  });
+}
+
+// The end of a hand shows its first step two frames after Finish: the hands are valued over a
+// frame, and the table lets another pass. In train mode that step names the player's hands.
+TEST(PaiGowSceneController, EndsTheHandTwoFramesAfterFinish) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Cards(FOUL_DEALT);
+        BetAnteOnly(app);
+        const Node name = Scenes::Root().Find("userFrontHand");
+        ASSERT_FALSE(name.IsActive());
+        app.Tap("finish");
+        int frame = 0;
+        for (; frame < 60 && !name.IsActive(); ++frame) app.Wait(1.0 / 60);
+        EXPECT_EQ(frame, 2);
+      },
+      data.Path());
+}
+
 // The showdown darkens every hand's name with its cards; each pair's names come back as they are
 // compared, and the beaten hand's name greys again with its cards, a quarter of a second at the
 // table's speed. The player's A-K in front wins, and his twos behind lose.
