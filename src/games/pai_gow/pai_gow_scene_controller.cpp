@@ -773,9 +773,13 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  // Both of his hands are named as soon as his cards are set; Face Up's names, given while the
+  // player set his hand, stay as they are.
+  for (const auto& [item, hand] : {std::pair{&_dealerFrontHand, &result.dealerFront},
+                                   std::pair{&_dealerBackHand, &result.dealerBack}}) {
+    if (!item->IsActive()) ShowHandRank(*item, *hand, isWheelSecond, false);
+  }
   co_await Beat(0.5);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
   if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
     co_await _cardController.ShowDealerExtraCard();

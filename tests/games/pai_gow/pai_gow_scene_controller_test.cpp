@@ -308,7 +308,7 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
 }
 
 // The dealer's cards lie turned where they were dealt while his rule is explained, for 2.15 s
-// before he sets them; his front hand is named before his back hand, once all lie face up.
+// before he sets them; both his hands are named together once they are set.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -323,11 +323,9 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
-    // Once his cards are set, the front hand is named, and the back hand half a second later.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_FALSE(back.IsActive());
-    EXPECT_NEAR(SecondsUntil(app, [&back] { return back.IsActive(); }), 0.5, 0.05);
+    EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
 }
