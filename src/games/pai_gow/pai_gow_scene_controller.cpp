@@ -516,13 +516,14 @@ void PaiGowSceneController::OnCardRelease() {
 Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
   const CardIds front = _server.UserFront();
   const CardIds back = _server.UserBack();
-  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
-  if (!setting || setting->moves.empty()) co_return;
-  *moved = true;
-  // The cards stand still while they move.
+  // The cards stand still from the tap, and the house way is worked out a frame later.
   _cardsArea.SetActive(false);
   _dragged = nullptr;
   _buttons.HideAll();
+  co_await NextFrame();
+  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (!setting || setting->moves.empty()) co_return;
+  *moved = true;
   _cardController.ResetLooks();
   HideUserHands();
   co_await Beat(0.25);

@@ -240,8 +240,15 @@ TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
     DealAnteOnly(app);
     const double back = CardX(50);
     const double front = CardX(1);
+    const Node name = Scenes::Root().Find("userFrontHand");
+    ASSERT_TRUE(name.IsActive());
     app.Tap("houseWay");
-    app.Wait(2.4);
+    // The buttons go at the tap, and the names a frame later, as the house way is worked out.
+    EXPECT_FALSE(app.CanTap("finish"));
+    EXPECT_TRUE(name.IsActive());
+    app.Wait(1.0 / 60);
+    EXPECT_FALSE(name.IsActive());
+    app.Wait(2.4 - 1.0 / 60);
     const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
     EXPECT_NE(inFront(51), inFront(50));
     app.Settle();
