@@ -622,12 +622,12 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    // A moment after the sign, the winner's extra card is framed and the loser's left dark.
+    // Both extra cards come up to be compared; a moment later the winner's is framed and the
+    // loser's darkens again.
+    const CardIds extraCards{deal.userNoPushCard, deal.dealerNoPushCard};
+    _cardController.Brighten(extraCards);
     co_await Beat(0.7);
-    const bool won = result.winMoney > 0;
-    const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
-    _cardController.Brighten(winner);
-    _cardController.MarkExtraCards(won);
+    _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
   }
 

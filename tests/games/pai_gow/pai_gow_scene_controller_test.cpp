@@ -1497,19 +1497,20 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     // The pairs' results stand while the sign comes up.
     EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
-    // The sign stands 1.18 s from its start and fades out over 0.7 s. The player's extra card, an
-    // ace against a seven, is framed 0.7 s after half a second's pause from the start of that fade.
+    // The sign stands 1.18 s from its start and fades out over 0.7 s. Both extra cards come up
+    // half a second into that fade; 0.7 s later the player's, an ace against a seven, is framed,
+    // and the dealer's dims again from white, as a flat card does.
     const Node sign = Scenes::Root().Find("tieBreakSign");
     const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
     const Color dark = face();
     app.Wait(0.3);
     EXPECT_TRUE(app.Shows("Tie Break"));
-    const double gone = 0.05 + 0.3 + SecondsUntil(app, [&] { return !sign.IsActive(); });
-    EXPECT_NEAR(gone, 1.18 + 0.7, 0.08);
-    EXPECT_EQ(face(), dark);
-    EXPECT_NEAR(gone + SecondsUntil(app, [&] { return face() != dark; }), 1.18 + 0.5 + 0.7, 0.08);
-    // The dealer's extra card dims again from white, as a flat card does.
-    app.Wait(0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    const double up = 0.05 + 0.3 + SecondsUntil(app, [&] { return face() != dark; });
+    EXPECT_NEAR(up, 1.18 + 0.5, 0.08);
+    EXPECT_NEAR(up + SecondsUntil(app, [&] { return !sign.IsActive(); }), 1.18 + 0.7, 0.08);
+    app.Wait(0.6 - (1.18 + 0.7 - up));
+    EXPECT_FALSE(IsGrey(18));
+    app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));
