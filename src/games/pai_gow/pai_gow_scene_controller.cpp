@@ -136,7 +136,6 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
   _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
-  KeepSpeedInReach();
   // Last Bet and Rebet come with the variant a frame in, the ante is lit a frame later, and the
   // chips and the money come together a moment after that.
   _opening = {.framesFirst = 1,
@@ -843,6 +842,16 @@ Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {
   } else {
     co_await ShowBanner(Draw, 0);
   }
+}
+
+void PaiGowSceneController::OnOpened() {
+  OpenBetting();
+  _speedComing = KeepSpeedInReachNextFrame();
+}
+
+Sequence PaiGowSceneController::KeepSpeedInReachNextFrame() {
+  co_await NextFrame();
+  KeepSpeedInReach();
 }
 
 void PaiGowSceneController::OpenBetting() {

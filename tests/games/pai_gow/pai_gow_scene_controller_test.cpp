@@ -784,8 +784,15 @@ TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
   });
 }
 
-// The speed control is in reach from the opening, and between hands.
+// The speed control is in reach from the opening, a frame after Last Bet, and between hands.
 TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.Open("PaiGowPoker");
+    for (int frame = 0; frame < 600 && !app.CanTap("lastBet"); ++frame) app.Wait(1.0 / 60);
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Wait(1.0 / 60);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
   AtPaiGow([](lab::Driver& app) {
     EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
     DealAnteOnly(app);
