@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "app/ports/stats_port.h"
 #include "app/text/hand_text.h"
@@ -14,6 +15,9 @@
 
 namespace quenby {
 namespace {
+
+// How long a label takes to grey with its hand, or to come back.
+constexpr double DIM_TIME = 0.25;
 
 // By the hundreds of the hand's value.
 using FourCardNames = std::array<const char*, 8>;
@@ -130,8 +134,24 @@ void HandRankItem::ShowBaccaratHankRank(int point) {
   ShowText(std::to_string(point));
 }
 
+void HandRankItem::DoBlackOut(bool isAnim) {
+  constexpr double GREY = 111.0 / 255;
+  constexpr Color DIMMED{GREY, GREY, GREY, 1};
+  _isDimmed = true;
+  GetNode().BringToFront();
+  SetActive(true);
+  if (!isAnim) return GetNode().SetColor(DIMMED);
+  Tint(GetNode(), DIMMED, DIM_TIME * _speed);
+}
+
+void HandRankItem::DoNormal() {
+  if (!std::exchange(_isDimmed, false)) return;
+  Tint(GetNode(), Color::White(), DIM_TIME * _speed);
+}
+
 void HandRankItem::ShowText(std::string_view text) {
   _autoHide.Stop();
+  if (std::exchange(_isDimmed, false)) GetNode().SetColor(Color::White());
   Text(GetNode()).SetText(text);
   SetActive(true);
 }

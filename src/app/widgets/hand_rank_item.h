@@ -46,6 +46,11 @@ class HandRankItem : public BaseUiController {
   void ShowBaccaratHankRank(int point);
 
   void Dissmiss() { SetActive(false); }
+  // Greys the label beside a beaten hand, and brings it back to its own colours, each over a
+  // quarter of a second at the table's speed, or at once. A label shown anew has its own colours.
+  void DoBlackOut(bool isAnim = true);
+  void DoNormal();
+  bool IsDimmed() const { return _isDimmed; }
   // A label that fades in fades out over the same time, at the table's speed, and then hides.
   void FadeOut();
   // Later slides end this far above the label's place in the scene.
@@ -60,6 +65,7 @@ class HandRankItem : public BaseUiController {
 
   Vec2 _endOffset;
   Task _autoHide;
+  bool _isDimmed = false;
 };
 
 }  // namespace quenby

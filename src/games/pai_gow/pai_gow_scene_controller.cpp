@@ -136,9 +136,14 @@ PaiGowSceneController::PaiGowSceneController(Node node) : SpotTableScene(node) {
   _settingPanel.onHouseWayChosen = [this] { OnChangeHouseWay(); };
   _settingPanel.onHouseWayStepped = [this] { OnStepHouseWay(); };
   PaiGowHouseWayNames::Load(*this);
-  KeepSpeedInReach();
-  // The chip bar and the money come together, a moment after the felt.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // Last Bet and Rebet come with the variant a frame in, the ante is lit a frame later, and the
+  // chips and the money come together a moment after that.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .opensFirst = true,
+              .trail = Opening::Trail::AtStart};
 }
 
 void PaiGowSceneController::ShowOfferedPays() {
@@ -254,6 +259,12 @@ void PaiGowSceneController::RequestStartGame(const Stakes& stakes) {
 
 Sequence PaiGowSceneController::AnimStartGame(PaiGowDeal deal) {
   const bool isFaceUp = _server.Options().variant == PaiGowPokerVariant::FaceUp;
+  // The deal comes a frame after it was asked for; a hand with side bets takes a frame more to
+  // value the seven, and another for each bet that the deal settles.
+  const int settled = int{deal.emperor.has_value()} + int{deal.insurance.has_value()} +
+                      int{deal.lucky8s.has_value()} + int{deal.jokolo.has_value()};
+  const bool valuesSeven = settled > 0 || GetRound()[Fortune].stake > 0;
+  for (int frame = 0; frame < 1 + int{valuesSeven} + settled; ++frame) co_await NextFrame();
   co_await Beat(0.5);
   co_await _cardController.AnimateStartGame(deal, isFaceUp);
   if (deal.userNoPushCard >= 0) {
@@ -504,13 +515,14 @@ void PaiGowSceneController::OnCardRelease() {
 Sequence PaiGowSceneController::SetByHouseWay(std::shared_ptr<bool> moved) {
   const CardIds front = _server.UserFront();
   const CardIds back = _server.UserBack();
-  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
-  if (!setting || setting->moves.empty()) co_return;
-  *moved = true;
-  // The cards stand still while they move.
+  // The cards stand still from the tap, and the house way is worked out a frame later.
   _cardsArea.SetActive(false);
   _dragged = nullptr;
   _buttons.HideAll();
+  co_await NextFrame();
+  const std::optional<HouseWaySetting> setting = _server.RequestHouseWay();
+  if (!setting || setting->moves.empty()) co_return;
+  *moved = true;
   _cardController.ResetLooks();
   HideUserHands();
   co_await Beat(0.25);
@@ -588,29 +600,33 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
   _showdownMask.SetAlpha(0);
   _showdownMask.SetActive(true);
   Fade(_showdownMask, 1, SHOWDOWN_MASK_TIME * _speed);
+  // Every hand darkens with its name, until its pair is compared.
   _cardController.DimAll();
+  for (HandRankItem* name :
+       {&_userFrontHand, &_userBackHand, &_dealerFrontHand, &_dealerBackHand}) {
+    name->DoBlackOut();
+  }
   co_await Beat(SHOWDOWN_MASK_TIME / 2);
 
   const ShowdownPair fronts{
-      .user = {_server.UserFront(), _userFrontHand.GetNode(), _frontTags.user},
-      .dealer = {deal.dealerSetting.front, _dealerFrontHand.GetNode(), _frontTags.dealer}};
+      .user = {_server.UserFront(), &_userFrontHand, _frontTags.user},
+      .dealer = {deal.dealerSetting.front, &_dealerFrontHand, _frontTags.dealer}};
   co_await CompareHands(fronts, result.resultLowHand);
   co_await Beat(0.5);
-  const ShowdownPair backs{
-      .user = {_server.UserBack(), _userBackHand.GetNode(), _backTags.user},
-      .dealer = {deal.dealerSetting.back, _dealerBackHand.GetNode(), _backTags.dealer}};
+  const ShowdownPair backs{.user = {_server.UserBack(), &_userBackHand, _backTags.user},
+                           .dealer = {deal.dealerSetting.back, &_dealerBackHand, _backTags.dealer}};
   co_await CompareHands(backs, result.resultHighHand);
   co_await Beat(1.05);
 
   if (result.useTieBreak) {
     _houseWayPanel.Dismiss(false);
     co_await ShowTieBreak();
-    // A moment after the sign, the winner's extra card is framed and the loser's left dark.
+    // Both extra cards come up to be compared; a moment later the winner's is framed and the
+    // loser's darkens again.
+    const CardIds extraCards{deal.userNoPushCard, deal.dealerNoPushCard};
+    _cardController.Brighten(extraCards);
     co_await Beat(0.7);
-    const bool won = result.winMoney > 0;
-    const CardIds winner(1, won ? deal.userNoPushCard : deal.dealerNoPushCard);
-    _cardController.Brighten(winner);
-    _cardController.MarkExtraCards(won);
+    _cardController.MarkExtraCards(result.winMoney > 0);
     co_await Beat(0.85);
   }
 
@@ -623,10 +639,15 @@ Sequence PaiGowSceneController::AnimShowdown(PaiGowResult result) {
 Sequence PaiGowSceneController::RevealHandBets() {
   const Round& round = GetRound();
   if (round[LowHand].stake == 0 && round[HighHand].stake == 0) co_return;
+  // The names come back as they were, a beaten hand's grey.
+  const bool isFrontDimmed = _userFrontHand.IsDimmed();
+  const bool isBackDimmed = _userBackHand.IsDimmed();
   HideUserHands();
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(LowHand, "Low Hand ")), HandBetReveal(0.51));
   co_await RevealSideBet(InStacksOfStake(HandBetTexts(HighHand, "High Hand ")), HandBetReveal(0.3));
   ShowUserHands();
+  if (isFrontDimmed) _userFrontHand.DoBlackOut(false);
+  if (isBackDimmed) _userBackHand.DoBlackOut(false);
 }
 
 Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareResult result) {
@@ -637,13 +658,15 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   // where they are.
   const auto slide = [&](const ShowdownHand& hand, Vec2 offset, bool tagRides) {
     _cardController.Slide(hand.cards, offset, time);
-    Shift(hand.label, offset, time);
+    Shift(hand.label->GetNode(), offset, time);
     if (tagRides) Shift(hand.tag, offset, time);
   };
   // A node's position counts upwards.
   const Vec2 up{0, SHOWDOWN_STEP};
   _cardController.Brighten(pair.user.cards);
   _cardController.Brighten(pair.dealer.cards);
+  pair.user.label->DoNormal();
+  pair.dealer.label->DoNormal();
   slide(pair.user, up, false);
   slide(pair.dealer, up * -1, true);
   co_await Beat(SHOWDOWN_SLIDE_TIME + 1.05);
@@ -657,8 +680,12 @@ Sequence PaiGowSceneController::CompareHands(ShowdownPair pair, CardHandCompareR
   showTag(pair.dealer.tag, Opposite(result));
   // The beaten hand, or both after a copy, darkens.
   using enum CardHandCompareResult;
-  if (result != Win) _cardController.Darken(pair.user.cards);
-  if (result != Lose) _cardController.Darken(pair.dealer.cards);
+  const auto darken = [this](const ShowdownHand& hand) {
+    _cardController.Darken(hand.cards);
+    hand.label->DoBlackOut();
+  };
+  if (result != Win) darken(pair.user);
+  if (result != Lose) darken(pair.dealer);
   co_await Beat(1.05);
   // They part again within the wait that follows.
   slide(pair.user, {}, false);
@@ -718,7 +745,9 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   _houseWayPanel.ClearData();
   // Face Up: a Finish taken while the dealer still sets his open cards waits for him.
   while (_dealerInTheOpen.IsRunning()) co_await Wait(0.05);
-  co_await EndOfFrame();
+  // The hands are valued over a frame before they are settled, and the table lets another pass.
+  co_await NextFrame();
+  co_await NextFrame();
   // In train mode the player's hands are named only now that they are set.
   if (_server.Options().trainMode) ShowUserHands();
   // Fortune is the player's seven alone, so it goes before the dealer shows his.
@@ -744,9 +773,13 @@ Sequence PaiGowSceneController::AnimEndGame(PaiGowResult result) {
   }
   co_await _cardController.ShowDealer(dealer, DealtFront(deal), DealtBack(deal), false);
   const bool isWheelSecond = _server.Options().WheelRanksSecond();
-  ShowHandRank(_dealerFrontHand, result.dealerFront, isWheelSecond, false);
+  // Both of his hands are named as soon as his cards are set; Face Up's names, given while the
+  // player set his hand, stay as they are.
+  for (const auto& [item, hand] : {std::pair{&_dealerFrontHand, &result.dealerFront},
+                                   std::pair{&_dealerBackHand, &result.dealerBack}}) {
+    if (!item->IsActive()) ShowHandRank(*item, *hand, isWheelSecond, false);
+  }
   co_await Beat(0.5);
-  ShowHandRank(_dealerBackHand, result.dealerBack, isWheelSecond, false);
   // No Push's extra cards: the player's was dealt open, the dealer's is turned now.
   if (_server.Options().variant == PaiGowPokerVariant::NoPush) {
     co_await _cardController.ShowDealerExtraCard();
@@ -809,6 +842,16 @@ Sequence PaiGowSceneController::ShowMainResult(Decimal winMoney, bool isFoul) {
   } else {
     co_await ShowBanner(Draw, 0);
   }
+}
+
+void PaiGowSceneController::OnOpened() {
+  OpenBetting();
+  _speedComing = KeepSpeedInReachNextFrame();
+}
+
+Sequence PaiGowSceneController::KeepSpeedInReachNextFrame() {
+  co_await NextFrame();
+  KeepSpeedInReach();
 }
 
 void PaiGowSceneController::OpenBetting() {

@@ -35,6 +35,9 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // After a hand that did not rebet by itself its cards lie on the table, and Last Bet and Rebet
   // clear it first.
   void OpenBetting() override;
+  // The speed control comes a frame after Last Bet and Rebet, with the lit ante.
+  void OnOpened() override;
+  Sequence KeepSpeedInReachNextFrame();
   Sequence CleanUpAndShowUIAfterGame(bool isRebet);
 
   Sequence AnimStartGame(PaiGowDeal deal) override;
@@ -104,7 +107,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   // A hand's cards, its name and the tag of its result.
   struct ShowdownHand {
     CardIds cards;
-    Node label;
+    HandRankItem* label;
     Node tag;
   };
   struct ShowdownPair {
@@ -150,6 +153,7 @@ class PaiGowSceneController : public SpotTableScene, private PaiGowPokerServer::
   Task _sideBetPanelDismissal;
   Task _houseWayStep;
   Task _dealerInTheOpen;
+  Task _speedComing;
   // From the end of a hand until its cards are swept for the next.
   bool _isGameWaitingNewHand = false;
   // The player may set his cards: from the offer of House Way and Finish until Finish is taken.

@@ -240,8 +240,15 @@ TEST(PaiGowSceneController, SetsTheHouseWayMoveByMove) {
     DealAnteOnly(app);
     const double back = CardX(50);
     const double front = CardX(1);
+    const Node name = Scenes::Root().Find("userFrontHand");
+    ASSERT_TRUE(name.IsActive());
     app.Tap("houseWay");
-    app.Wait(2.4);
+    // The buttons go at the tap, and the names a frame later, as the house way is worked out.
+    EXPECT_FALSE(app.CanTap("finish"));
+    EXPECT_TRUE(name.IsActive());
+    app.Wait(1.0 / 60);
+    EXPECT_FALSE(name.IsActive());
+    app.Wait(2.4 - 1.0 / 60);
     const auto inFront = [front](int id) { return std::abs(CardX(id) - front) < 150; };
     EXPECT_NE(inFront(51), inFront(50));
     app.Settle();
@@ -308,7 +315,7 @@ TEST(PaiGowSceneController, SetsTheHandByTheHouseWayAndShowsTheDealersRule) {
 }
 
 // The dealer's cards lie turned where they were dealt while his rule is explained, for 2.15 s
-// before he sets them; his front hand is named before his back hand, once all lie face up.
+// before he sets them; both his hands are named together once they are set.
 TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
   AtPaiGow([](lab::Driver& app) {
     DealAnteOnly(app);
@@ -323,11 +330,9 @@ TEST(PaiGowSceneController, NamesTheDealersHandsOnceHisCardsAreFaceUp) {
     EXPECT_TRUE(app.Shows("Dealer's 7 cards hand:"));
     EXPECT_EQ(CardX(FOUL_DEALER_BACK[0]), dealtX);
     EXPECT_FALSE(front.IsActive() || back.IsActive());
-    // Once his cards are set, the front hand is named, and the back hand half a second later.
     for (int i = 0; i < 600 && !front.IsActive(); ++i) app.Wait(0.02);
     ASSERT_TRUE(front.IsActive());
-    EXPECT_FALSE(back.IsActive());
-    EXPECT_NEAR(SecondsUntil(app, [&back] { return back.IsActive(); }), 0.5, 0.05);
+    EXPECT_TRUE(back.IsActive());
     app.Settle();
   });
 }
@@ -779,8 +784,15 @@ TEST(PaiGowSceneController, TheFirstRebetAsksForEverySideBetSwitchedOn) {
   });
 }
 
-// The speed control is in reach from the opening, and between hands.
+// The speed control is in reach from the opening, a frame after Last Bet, and between hands.
 TEST(PaiGowSceneController, ShowsTheSpeedBeforeAndBetweenHands) {
+  RunApp({.table = "HiLo"}, [](lab::Driver& app) {
+    app.Open("PaiGowPoker");
+    for (int frame = 0; frame < 600 && !app.CanTap("lastBet"); ++frame) app.Wait(1.0 / 60);
+    EXPECT_FALSE(app.CanTap("speedPanel"));
+    app.Wait(1.0 / 60);
+    EXPECT_TRUE(app.CanTap("speedPanel"));
+  });
   AtPaiGow([](lab::Driver& app) {
     EXPECT_TRUE(Scenes::Root().Find("speedPanel").IsActive());
     DealAnteOnly(app);
@@ -1492,23 +1504,104 @@ TEST(PaiGowSceneController, ComparesEachPairOfHandsAndBreaksTheTie) {
     // The pairs' results stand while the sign comes up.
     EXPECT_THAT(app.Texts(), Contains("Win"));
     EXPECT_THAT(app.Texts(), Contains("Lose"));
-    // The sign stands 1.18 s from its start and fades out over 0.7 s. The player's extra card, an
-    // ace against a seven, is framed 0.7 s after half a second's pause from the start of that fade.
+    // The sign stands 1.18 s from its start and fades out over 0.7 s. Both extra cards come up
+    // half a second into that fade; 0.7 s later the player's, an ace against a seven, is framed,
+    // and the dealer's dims again from white, as a flat card does.
     const Node sign = Scenes::Root().Find("tieBreakSign");
     const auto face = [] { return Card(3).GetNode().Find("cardFace").GetColor(); };
     const Color dark = face();
     app.Wait(0.3);
     EXPECT_TRUE(app.Shows("Tie Break"));
-    const double gone = 0.05 + 0.3 + SecondsUntil(app, [&] { return !sign.IsActive(); });
-    EXPECT_NEAR(gone, 1.18 + 0.7, 0.08);
-    EXPECT_EQ(face(), dark);
-    EXPECT_NEAR(gone + SecondsUntil(app, [&] { return face() != dark; }), 1.18 + 0.5 + 0.7, 0.08);
-    // The dealer's extra card dims again from white, as a flat card does.
-    app.Wait(0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    const double up = 0.05 + 0.3 + SecondsUntil(app, [&] { return face() != dark; });
+    EXPECT_NEAR(up, 1.18 + 0.5, 0.08);
+    EXPECT_NEAR(up + SecondsUntil(app, [&] { return !sign.IsActive(); }), 1.18 + 0.7, 0.08);
+    app.Wait(0.6 - (1.18 + 0.7 - up));
+    EXPECT_FALSE(IsGrey(18));
+    app.Wait(0.1 + 0.3 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
     EXPECT_TRUE(IsGrey(18));
     app.Settle();
     EXPECT_FALSE(app.Shows("Tie Break"));
     EXPECT_EQ(app.Bankroll(), 1010);
+  });
+}
+
+// The deal comes a frame after it is asked for, a frame later when a side bet asks for the seven
+// to be valued, and a frame later again for each bet that the deal settles.
+TEST(PaiGowSceneController, DealsAFrameLaterForEachSideBetThatTheDealSettles) {
+  const std::vector<std::string> ANTE{"chip2", "ok", "noBet", "noBet", "noBet", "noBet"};
+  const std::vector<std::string> FORTUNE{"chip2", "ok",    "enterBet", "chip2",
+                                         "ok",    "noBet", "noBet",    "noBet"};
+  const std::vector<std::string> EMPEROR{"chip2", "ok", "noBet", "enterBet",
+                                         "chip2", "ok", "noBet", "noBet"};
+  AtPaiGow([&](lab::Driver& app) {
+    std::vector<int> frames;
+    for (const std::vector<std::string>& taps : {ANTE, FORTUNE, EMPEROR}) {
+      ClearLastHand(app);
+      app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46});
+      for (const std::string& name : taps) app.Play({name});
+      app.Tap("noBet");
+      int frame = 0;
+      for (; frame < 200 && CardsOnTable().shown == 0; ++frame) app.Wait(1.0 / 60);
+      frames.push_back(frame);
+      app.Settle();
+      app.Play({"finish"});
+    }
+    EXPECT_EQ(frames[1] - frames[0], 1);
+    EXPECT_EQ(frames[2] - frames[0], 2);
+  });
+}
+
+// The end of a hand shows its first step two frames after Finish: the hands are valued over a
+// frame, and the table lets another pass. In train mode that step names the player's hands.
+TEST(PaiGowSceneController, EndsTheHandTwoFramesAfterFinish) {
+  const lab::TempFolder data;
+  PrepareStore(data, [](Store& store) { store.SetInt(PlayerPrefKey::PaiGowTrainModeOption, 1); });
+  AtPaiGow(
+      [](lab::Driver& app) {
+        app.Cards(FOUL_DEALT);
+        BetAnteOnly(app);
+        const Node name = Scenes::Root().Find("userFrontHand");
+        ASSERT_FALSE(name.IsActive());
+        app.Tap("finish");
+        int frame = 0;
+        for (; frame < 60 && !name.IsActive(); ++frame) app.Wait(1.0 / 60);
+        EXPECT_EQ(frame, 2);
+      },
+      data.Path());
+}
+
+// The showdown darkens every hand's name with its cards; each pair's names come back as they are
+// compared, and the beaten hand's name greys again with its cards, a quarter of a second at the
+// table's speed. The player's A-K in front wins, and his twos behind lose.
+TEST(PaiGowSceneController, GreysTheNamesOfTheBeatenHands) {
+  AtVariant(PaiGowPokerVariant::NoPush, [](lab::Driver& app) {
+    app.Cards({0, 8, 49, 9, 6, 14, 7, 23, 16, 28, 25, 37, 34, 46, 3, 18});
+    BetAnteOnly(app);
+    app.Tap("finish");
+    const auto tint = [](const char* name) { return Scenes::Root().Find(name).GetColor().r; };
+    const Node mask = Scenes::Root().Find("showdownMask");
+    for (int beat = 0; beat < 400 && !mask.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.15);
+    for (const char* name : {"userBackHand", "dealerBackHand"}) {
+      EXPECT_LT(tint(name), 0.9) << name;
+    }
+    const Node frontResult = Scenes::Root().Find("userFrontResult");
+    for (int beat = 0; beat < 400 && !frontResult.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.25 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    EXPECT_EQ(tint("userFrontHand"), 1);
+    EXPECT_NEAR(tint("dealerFrontHand"), 111.0 / 255, 0.01);
+    const Node backResult = Scenes::Root().Find("userBackResult");
+    for (int beat = 0; beat < 400 && !backResult.IsActive(); ++beat) app.Wait(0.05);
+    app.Wait(0.25 * BaseGameScene::Instance->GetGameSpeed() + 0.05);
+    EXPECT_NEAR(tint("userBackHand"), 111.0 / 255, 0.01);
+    EXPECT_EQ(tint("dealerBackHand"), 1);
+    EXPECT_NEAR(tint("dealerFrontHand"), 111.0 / 255, 0.01);
+    // The next hand names its hands in their own colours.
+    app.Settle();
+    app.Play({"lastBet", "clear"});
+    BetAnteOnly(app);
+    app.Settle();
+    EXPECT_EQ(tint("userBackHand"), 1);
   });
 }
 

@@ -410,16 +410,17 @@ TEST(SpotTableScene, LastBetTurnsTheChipBarToTheChipsLeft) {
   });
 }
 
-// Each table's opening keeps its own pauses before its first button: the race's Deal comes soonest,
-// and the chip bar of some tables comes with the money rather than before it. Lucky Lady's 1.7 s
-// sets the mark for the others, since a table takes a moment to load.
+// Each table's opening keeps its own pauses before its first button: Pai Gow's Last Bet comes with
+// its felt, the race's Deal soon after, and the chip bar of some tables comes with the money rather
+// than before it. Lucky Lady's 1.7 s sets the mark for the others, since a table takes a moment to
+// load.
 TEST(BaseGameScene, EachTableOffersItsFirstButtonAfterItsOwnOpening) {
   const std::tuple<const char*, const char*, double> CASES[]{{"LuckyLadyBlackjack", "lastBet", 1.7},
                                                              {"PokerWar", "lastBet", 1.7},
                                                              {"HorseRace", "deal", 0.85},
                                                              {"RedDog", "lastBet", 1.45},
                                                              {"PokerBo", "lastBet", 1.45},
-                                                             {"PaiGowPoker", "lastBet", 1.45},
+                                                             {"PaiGowPoker", "lastBet", 0},
                                                              {"BonusSix", "lastBet", 1.45},
                                                              {"Boston5", "lastBet", 1.45}};
   RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
@@ -456,7 +457,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"CrissCrossPoker", "lastBet", 1.7, 1},
       {"HighCardFlush", "lastBet", 1.45, 2},
       {"NineCardFortuneFlush", "red", 0.45, 2},
-      {"PaiGowPoker", "lastBet", 1.45, 2},
+      {"PaiGowPoker", "lastBet", 0, 1},
       {"HiLo", "lastBet", 1.7, 1},
       {"PokerWar", "lastBet", 1.7, 1},
       {"RedDog", "lastBet", 1.45, 1},
@@ -485,9 +486,9 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
 // of the opening: Blackjack's, Spanish 21's, Bonus Six's and Four Card Poker's with the chip bar,
 // Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino War's, Three Card
-// Blackjack's and Boston 5's as the table starts. Four Card Poker offers its buttons first and
-// still lights its ante only with the chips. The buttons come at 1.7 s and 1.45 s; a table takes a
-// moment to load.
+// Blackjack's and Boston 5's as the table starts, and Pai Gow's a frame after its Last Bet. Four
+// Card Poker offers its buttons first and still lights its ante only with the chips. The buttons
+// come at 1.7 s and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
   const std::tuple<const char*, double, const char*> CASES[]{
       {"BlackJack", 0.25, "anteSpot"},
@@ -501,7 +502,8 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
       {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
-      {"UltimateTexasHoldem", 0.25, "anteSpot"}};
+      {"UltimateTexasHoldem", 0.25, "anteSpot"},
+      {"PaiGowPoker", 0, "anteSpot"}};
   for (const auto& [table, at, spot] : CASES) {
     RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
       app.Open(table);

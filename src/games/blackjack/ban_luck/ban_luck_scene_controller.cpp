@@ -484,8 +484,8 @@ Sequence BanLuckSceneController::CleanUpAndShowUIAfterGame() {
     rebet.cost = BanLuckServer::MIN_BANKROLL;
     rebet.silent = true;
     _buttons.Show({{"newBet", "New Bet", [this] { _isWaitingStartHand = false; }}, rebet});
-    WaitUntil chosen([this] { return !_isWaitingStartHand; });
-    co_await chosen;
+    // The table looks for the player's choice every tenth of a second, whatever its speed.
+    while (_isWaitingStartHand) co_await WaitIdle(0.1);
   }
   co_await _cardController.AnimMoveAllCardToPotBanLuck();
   // The hand's label and the seats' panels stay a moment after the felt's cards have gone.

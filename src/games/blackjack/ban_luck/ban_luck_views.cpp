@@ -66,7 +66,8 @@ void BanLuckComputerSeat::ShowCards(const BanLuckHandInfo& hand, size_t shown, b
     _listCards[i]->SetID(hand.cards.at(i));
     if (i == 0 || isRevealed) _listCards[i]->ShowNoAnim();
   }
-  if (isRevealed) _point = "\n<color=#FF7585>" + RankText(hand) + "</color>";
+  // A shown seat's rank stands out in the markup's plain red.
+  if (isRevealed) _point = "\n<color=#FF0000>" + RankText(hand) + "</color>";
   UpdateData();
 }
 

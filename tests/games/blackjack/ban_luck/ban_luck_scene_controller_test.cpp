@@ -76,6 +76,9 @@ TEST(BanLuckSceneController, EachSeatTellsItsBetPointAndCards) {
     EXPECT_TRUE(shows("Point: 18"));
     EXPECT_TRUE(shows("Five Dragon"));
     EXPECT_TRUE(shows("Card: 5"));
+    // The shown rank is written in plain red.
+    const Node info = BaseGameScene::Instance->Find("seat0").Find("seatInfo");
+    EXPECT_THAT(info.Get("markup").AsString(), testing::HasSubstr("\n<color=#FF0000>"));
   });
 }
 
@@ -419,6 +422,31 @@ TEST(BanLuckSceneController, TheHandStaysAMomentAfterItsCardsAreCollected) {
     app.Wait(0.1);
     EXPECT_FALSE(label.IsShown());
     EXPECT_TRUE(CardsOnScreen().empty());
+  });
+}
+
+// The pause between hands looks for New Bet or Rebet every tenth of a second: taken just after a
+// look, the cards are collected at the next.
+TEST(BanLuckSceneController, LooksForTheNextHandEveryTenthOfASecond) {
+  AtTable([](lab::Driver& app) {
+    app.Cards(Ids(ROUND));
+    app.Play({"ok"});
+    app.Settle();
+    app.Tap("revealAll");
+    for (int frame = 0; frame < 6000 && !app.CanTap("newBet"); ++frame) app.Wait(1.0 / 60);
+    app.Wait(0.03);
+    const auto places = [] {
+      std::vector<Vec2> places;
+      for (const CardView* card : CardsOnScreen())
+        places.push_back(card->GetNode().WorldPosition());
+      return places;
+    };
+    const std::vector<Vec2> dealt = places();
+    app.Tap("newBet");
+    app.Wait(0.04);
+    EXPECT_EQ(places(), dealt);
+    app.Wait(0.08);
+    EXPECT_NE(places(), dealt);
   });
 }
 
