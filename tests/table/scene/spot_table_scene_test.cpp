@@ -454,6 +454,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"StudPoker", "lastBet", 1.5, 2},
       {"CrazyFourPoker", "lastBet", 1.7, 2},
       {"CrissCrossPoker", "lastBet", 1.7, 1},
+      {"FourCardPoker", "lastBet", 0, 1},
       {"HighCardFlush", "lastBet", 1.45, 2},
       {"NineCardFortuneFlush", "red", 0.45, 2},
       {"PaiGowPoker", "lastBet", 1.45, 2},
