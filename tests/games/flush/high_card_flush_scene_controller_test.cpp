@@ -691,5 +691,42 @@ TEST(HighCardFlushSceneController, AStraightFlushRowScrollsThePaysByVariant) {
   }
 }
 
+// Flush Rush's lit row stays lit through the rush's payout and banner, until the cards are swept
+// at the round's close.
+TEST(HighCardFlushSceneController, TheFlushRushRowStaysLitUntilTheCardsAreSwept) {
+  AtTable(
+      [](lab::Driver& app) {
+        std::vector<Node> rows;
+        for (const Node& group :
+             BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+          if (group.Get("title").AsString() == "Flush Rush") rows = group.Children();
+        }
+        // Under the heading.
+        ASSERT_GT(rows.size(), 1u);
+        rows.erase(rows.begin());
+        const auto litRows = [&] {
+          return std::ranges::count_if(rows,
+                                       [](const Node& row) { return row.Get("won").AsBool(); });
+        };
+        app.Cards(Dealt("2h 3h 4h 5h 6h 7h 8h", "9s 5s 2s Td Js 3d 4c"));
+        for (const std::string tap : {"chip2", "ok", "noBet", "noBet", "noBet", "raise", "raise"}) {
+          app.Settle();
+          app.Tap(tap);
+        }
+        for (int step = 0; step < 800 && litRows() == 0; ++step) app.Wait(0.05);
+        ASSERT_EQ(litRows(), 1);
+        const std::function<bool()> swept = CardsMoved();
+        int dark = 0;
+        for (int step = 0; step < 800 && !swept(); ++step) {
+          if (litRows() == 0) ++dark;
+          app.Wait(0.05);
+        }
+        EXPECT_EQ(dark, 0);
+        app.Settle();
+        EXPECT_EQ(litRows(), 0);
+      },
+      FLUSH_RUSH_TAB);
+}
+
 }  // namespace
 }  // namespace quenby

@@ -459,7 +459,7 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     Collect(FLUSH_RUSH_BETS);
     co_await Beat(0.95);
   }
-  _payoutPanel.ResetHightLight();
+  // The rush's row stays lit until a side bet's row takes its place or the cards are swept.
   _gameResultPanel.HideAll();
   co_await Beat(0.35);
   HideHandRanks();
