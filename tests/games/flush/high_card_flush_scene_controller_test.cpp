@@ -728,5 +728,17 @@ TEST(HighCardFlushSceneController, TheFlushRushRowStaysLitUntilTheCardsAreSwept)
       FLUSH_RUSH_TAB);
 }
 
+// As a hand's cards reach the pot the ante is marked again, a moment before the buttons come.
+TEST(HighCardFlushSceneController, MarksTheAnteAsTheCardsReachThePot) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    for (int step = 0; step < 800 && !CardsOnScreen().empty(); ++step) app.Wait(0.02);
+    ASSERT_TRUE(CardsOnScreen().empty());
+    EXPECT_LT(SecondsUntil(app, [] { return TrailCircles("anteSpot"); }), 0.1);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -79,8 +79,10 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   _chipRefusalNamesShortfall = true;
   Pace({&_cardController, &_qualifiedText});
-  // The chip bar and the money come together, a moment after the felt.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // The chip bar and the money come together, a moment after the felt, and the ante is marked
+  // with them.
+  _opening = {
+      .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
 }
 
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
@@ -663,6 +665,7 @@ Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
   _qualifiedText.Dissmiss();
   HideHandRanks();
   _gameResultPanel.HideAll();
+  MoveTrailTo(Ante);
   _payoutPanel.ResetHightLight();
   co_await Beat(0.2);
   CloseRound();
