@@ -740,5 +740,37 @@ TEST(HighCardFlushSceneController, MarksTheAnteAsTheCardsReachThePot) {
   });
 }
 
+// A side bet's pay row stays lit once its result is told: a won Flush's row through the decision
+// and the showdown, until the cards are swept.
+TEST(HighCardFlushSceneController, AWonFlushsRowStaysLitUntilTheCardsAreSwept) {
+  AtTable([](lab::Driver& app) {
+    std::vector<Node> rows;
+    for (const Node& group :
+         BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+      if (group.Get("title").AsString() == "Flush") rows = group.Children();
+    }
+    ASSERT_GT(rows.size(), 1u);
+    rows.erase(rows.begin());
+    const auto lit = [&] {
+      return std::ranges::count_if(rows, [](const Node& row) { return row.Get("won").AsBool(); });
+    };
+    app.Cards(Dealt("2h 5h 7h 9h Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise1"));
+    EXPECT_EQ(lit(), 1);
+    app.Tap("raise1");
+    const std::function<bool()> swept = CardsMoved();
+    int dark = 0;
+    for (int step = 0; step < 800 && !swept(); ++step) {
+      if (lit() == 0) ++dark;
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(dark, 0);
+    app.Settle();
+    EXPECT_EQ(lit(), 0);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

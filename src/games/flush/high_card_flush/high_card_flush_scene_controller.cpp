@@ -398,7 +398,6 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
     Collect(spots);
     co_await Beat(0.5);
   }
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence HighCardFlushSceneController::PayMainBets(Spots spots) {
@@ -618,16 +617,15 @@ Sequence HighCardFlushSceneController::AnimXtraBet(int flushLength) {
   _payoutTable.xtra.ShowHightLight(flushLength);
   const SideBetReveal reveal{XTra, "X-Tra Bonus Win +", "Lost X-tra", {}, "X-Tra Bonus Pushed"};
   co_await RevealSideBet(InStacksOfStake(reveal), XTRA_REVEAL);
-  _payoutPanel.ResetHightLight();
   co_await Beat(1.3);
 }
 
-// A side bet whose cards, name and pay row are lit: the player reads them, then the result.
+// A side bet whose cards, name and pay row are lit: the player reads them, then the result. The
+// row stays lit until another row or the end of the hand takes its place.
 Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, RevealScript script,
                                                  double readTime) {
   co_await Beat(readTime);
   co_await RevealSideBet(std::move(reveal), std::move(script));
-  _payoutPanel.ResetHightLight();
   _cardController.ClearMarks();
   _userHandRankItem.Dissmiss();
 }
