@@ -63,6 +63,7 @@ ChipBetPanelController::ChipBetPanelController(Node node) : View(node) {
 }
 
 void ChipBetPanelController::InitListChipBet() {
+  _awaitsBuild = false;
   _opening.StopAll();
   AnimInitListChip(_opening, *this);
 }
@@ -87,6 +88,7 @@ Sequence ChipBetPanelController::AnimInitListChip(Owner&, ChipBetPanelController
 
 void ChipBetPanelController::Show() {
   SetActive(true);
+  if (_awaitsBuild) return;
   if (_listChipBet[1].IsActive() && _listChipBet[2].IsActive()) return;
   for (ChipBetItem& chip : _listChipBet) chip.SetActive(true);
 }

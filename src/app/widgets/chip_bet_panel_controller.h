@@ -30,6 +30,8 @@ class ChipBetPanelController : public View {
 
   // Lays the chips out one by one. They take taps once all are there.
   void InitListChipBet();
+  // The bar is to be built: until then it shows without its chips.
+  void AwaitBuild() { _awaitsBuild = true; }
   virtual void Show();
   void Dissmiss() { SetActive(false); }
   // Dims the chips above `userMoney`, and scrolls to the highest that it covers: when asked to, or
@@ -47,6 +49,7 @@ class ChipBetPanelController : public View {
   Decimal _lastClickedChipAmount;
   // The latest balance, since a bankroll option may change it during the opening.
   Decimal _userMoney;
+  bool _awaitsBuild = false;
   // Owns the opening, which must reach its end even if the bar is hidden meanwhile.
   Owner _opening;
 };

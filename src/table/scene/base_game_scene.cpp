@@ -105,6 +105,8 @@ void BaseGameScene::KeepSpeedInReach() {
 }
 
 void BaseGameScene::OnStart() {
+  // A table that opens before its chips are built shows its chip bar empty meanwhile.
+  if (_opening.buildsChips) _chipBetPanel.AwaitBuild();
   AddCommonListeners();
   if (_baseJackPotPanel) _baseJackPotPanel->Init();
   OnSpeedPanelValueChanged();

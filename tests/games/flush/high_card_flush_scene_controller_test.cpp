@@ -691,5 +691,86 @@ TEST(HighCardFlushSceneController, AStraightFlushRowScrollsThePaysByVariant) {
   }
 }
 
+// Flush Rush's lit row stays lit through the rush's payout and banner, until the cards are swept
+// at the round's close.
+TEST(HighCardFlushSceneController, TheFlushRushRowStaysLitUntilTheCardsAreSwept) {
+  AtTable(
+      [](lab::Driver& app) {
+        std::vector<Node> rows;
+        for (const Node& group :
+             BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+          if (group.Get("title").AsString() == "Flush Rush") rows = group.Children();
+        }
+        // Under the heading.
+        ASSERT_GT(rows.size(), 1u);
+        rows.erase(rows.begin());
+        const auto litRows = [&] {
+          return std::ranges::count_if(rows,
+                                       [](const Node& row) { return row.Get("won").AsBool(); });
+        };
+        app.Cards(Dealt("2h 3h 4h 5h 6h 7h 8h", "9s 5s 2s Td Js 3d 4c"));
+        for (const std::string tap : {"chip2", "ok", "noBet", "noBet", "noBet", "raise", "raise"}) {
+          app.Settle();
+          app.Tap(tap);
+        }
+        for (int step = 0; step < 800 && litRows() == 0; ++step) app.Wait(0.05);
+        ASSERT_EQ(litRows(), 1);
+        const std::function<bool()> swept = CardsMoved();
+        int dark = 0;
+        for (int step = 0; step < 800 && !swept(); ++step) {
+          if (litRows() == 0) ++dark;
+          app.Wait(0.05);
+        }
+        EXPECT_EQ(dark, 0);
+        app.Settle();
+        EXPECT_EQ(litRows(), 0);
+      },
+      FLUSH_RUSH_TAB);
+}
+
+// As a hand's cards reach the pot the ante is marked again, a moment before the buttons come.
+TEST(HighCardFlushSceneController, MarksTheAnteAsTheCardsReachThePot) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "ok", "noBet", "noBet"});
+    app.Settle();
+    app.Tap("fold");
+    for (int step = 0; step < 800 && !CardsOnScreen().empty(); ++step) app.Wait(0.02);
+    ASSERT_TRUE(CardsOnScreen().empty());
+    EXPECT_LT(SecondsUntil(app, [] { return TrailCircles("anteSpot"); }), 0.1);
+  });
+}
+
+// A side bet's pay row stays lit once its result is told: a won Flush's row through the decision
+// and the showdown, until the cards are swept.
+TEST(HighCardFlushSceneController, AWonFlushsRowStaysLitUntilTheCardsAreSwept) {
+  AtTable([](lab::Driver& app) {
+    std::vector<Node> rows;
+    for (const Node& group :
+         BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+      if (group.Get("title").AsString() == "Flush") rows = group.Children();
+    }
+    ASSERT_GT(rows.size(), 1u);
+    rows.erase(rows.begin());
+    const auto lit = [&] {
+      return std::ranges::count_if(rows, [](const Node& row) { return row.Get("won").AsBool(); });
+    };
+    app.Cards(Dealt("2h 5h 7h 9h Jc Qd Ks", "9c 5c 2c Td Js 3h 4s"));
+    app.Play({"chip2", "ok", "enterBet", "chip1", "ok", "noBet"});
+    app.Settle();
+    ASSERT_TRUE(app.CanTap("raise1"));
+    EXPECT_EQ(lit(), 1);
+    app.Tap("raise1");
+    const std::function<bool()> swept = CardsMoved();
+    int dark = 0;
+    for (int step = 0; step < 800 && !swept(); ++step) {
+      if (lit() == 0) ++dark;
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(dark, 0);
+    app.Settle();
+    EXPECT_EQ(lit(), 0);
+  });
+}
+
 }  // namespace
 }  // namespace quenby

@@ -246,6 +246,32 @@ TEST(NineCardFortuneFlushClient, TellsEachResultInItsOwnWords) {
   }
 }
 
+// Each won bet's pay row lights beside those lit before it and stays lit until the hand is swept.
+TEST(NineCardFortuneFlushClient, EachWonRowStaysLitUntilTheHandIsSwept) {
+  AtTable(1000, [](lab::Driver& app) {
+    std::vector<Node> rows;
+    for (const Node& group :
+         BaseGameScene::Instance->Find("payoutPanel").Find("content").Children()) {
+      const std::vector<Node> children = group.Children();
+      // Under each heading.
+      if (children.size() > 1) rows.insert(rows.end(), children.begin() + 1, children.end());
+    }
+    const auto lit = [&] {
+      return std::ranges::count_if(rows, [](const Node& row) { return row.Get("won").AsBool(); });
+    };
+    app.Cards(HEARTS);
+    app.Play({"red", "chip2", "ok", "enterBet", "enterBet", "enterBet"});
+    app.Tap("raise");
+    long most = 0;
+    for (int i = 0; i < 800 && !app.CanTap("rebet"); ++i) {
+      most = std::max(most, static_cast<long>(lit()));
+      app.Wait(0.05);
+    }
+    EXPECT_EQ(most, 4);
+    EXPECT_EQ(lit(), 0);
+  });
+}
+
 TEST(NineCardFortuneFlushClient, APushSaysSoAndGivesBothAntesBack) {
   AtTable(1000, [](lab::Driver& app) {
     app.Cards(Ids("Ah 2s 3c  4s 5h 6c  7s 8c 9h"));  // a flush of three hearts

@@ -86,6 +86,17 @@ TEST(CrissCrossSceneController, DealsCardByCardThenTurnsThePlayersTwo) {
   });
 }
 
+// The cards set off a frame after the bets are taken.
+TEST(CrissCrossSceneController, DealsAFrameAfterTheBetsAreTaken) {
+  AtTable([](lab::Driver& app) {
+    app.Play({"chip2", "ok"});
+    app.Tap("noBet");
+    int frames = 0;
+    for (; frames < 30 && CardsOnScreen().empty(); ++frames) app.Step();
+    EXPECT_EQ(frames, 2);
+  });
+}
+
 // The bonus is asked, and the hand dealt, as soon as the answer before is given. Clear takes the
 // buttons away for a second, Last Bet for half of one, at the antes and at the bonus alike.
 TEST(CrissCrossSceneController, AsksAndDealsAtOnceAndPausesTheButtonsForClearAndLastBet) {

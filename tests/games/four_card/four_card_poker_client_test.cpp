@@ -6,6 +6,7 @@
 
 #include "app/constants/url_define.h"
 #include "app/info/rate_panel.h"
+#include "app/start/my_scene_manager.h"
 #include "app/store/player_pref_key.h"
 #include "app/widgets/card_view.h"
 #include "cards/card_text.h"
@@ -110,6 +111,25 @@ TEST(BestFourTables, OfferTheEntryButtonsWhenTheirOpeningSays) {
       EXPECT_TRUE(app.CanTap("clear")) << table;
     });
   }
+}
+
+// Four Card Poker's buttons come with its variant a frame into its opening, its chip bar with them
+// but empty: its chips are built a frame and a quarter second later, the first a tenth of a second
+// into the build.
+TEST(FourCardPokerClient, ShowsNoChipUntilItsChipsAreBuilt) {
+  RunApp({.table = "HiLo"}, [&](lab::Driver& app) {
+    app.Settle();
+    MySceneManager::LoadSceneFromName(TABLE);
+    SecondsUntil(app, [&] { return app.Scene() == TABLE; });
+    const Node bar = Scenes::Root().Find("chipStrip");
+    const Node firstChip = Scenes::Root().Find("chip0");
+    long frames = 0;
+    for (; frames < 60 && !app.CanTap("lastBet"); ++frames) app.Wait(1.0 / 60);
+    EXPECT_TRUE(bar.IsShown());
+    long chipAt = 0;
+    for (; chipAt < 120 && !firstChip.IsShown(); ++chipAt) app.Wait(1.0 / 60);
+    EXPECT_EQ(chipAt, 1 + std::lround((0.25 + 0.1) * 60));
+  });
 }
 
 // Each card sets off half a card's flight after the one before, the player's, the board's and the

@@ -455,6 +455,7 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
       {"StudPoker", "lastBet", 1.5, 2},
       {"CrazyFourPoker", "lastBet", 1.7, 2},
       {"CrissCrossPoker", "lastBet", 1.7, 1},
+      {"FourCardPoker", "lastBet", 0, 1},
       {"HighCardFlush", "lastBet", 1.45, 2},
       {"NineCardFortuneFlush", "red", 0.45, 2},
       {"PaiGowPoker", "lastBet", 0, 1},
@@ -484,11 +485,11 @@ TEST(BaseGameScene, EachTableLetsItsOwnFramesPassBeforeItsOpening) {
 }
 
 // Where a table marks the ante before it offers its first button, the trail comes at its own step
-// of the opening: Blackjack's, Spanish 21's, Bonus Six's and Four Card Poker's with the chip bar,
-// Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino War's, Three Card
-// Blackjack's and Boston 5's as the table starts, and Pai Gow's a frame after its Last Bet. Four
-// Card Poker offers its buttons first and still lights its ante only with the chips. The buttons
-// come at 1.7 s and 1.45 s; a table takes a moment to load.
+// of the opening: Blackjack's, Spanish 21's, Bonus Six's, Four Card Poker's and High Card Flush's
+// with the chip bar, Lucky Lady's and Criss Cross's with the money, Red Dog's, Poker War's, Casino
+// War's, Three Card Blackjack's and Boston 5's as the table starts, and Pai Gow's a frame after its
+// Last Bet. Four Card Poker offers its buttons first and still lights its ante only with the chips.
+// The buttons come at 1.7 s and 1.45 s; a table takes a moment to load.
 TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
   const std::tuple<const char*, double, const char*> CASES[]{
       {"BlackJack", 0.25, "anteSpot"},
@@ -501,6 +502,7 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
+      {"HighCardFlush", 0.2, "anteSpot"},
       {"CrissCrossPoker", 0.45, "anteAcrossSpot"},
       {"UltimateTexasHoldem", 0.25, "anteSpot"},
       {"PaiGowPoker", 0, "anteSpot"}};

@@ -79,8 +79,10 @@ HighCardFlushSceneController::HighCardFlushSceneController(Node node) : DealerPo
   SetController(_server, _settingPanel, &_chipController, nullptr, &_cardController);
   _chipRefusalNamesShortfall = true;
   Pace({&_cardController, &_qualifiedText});
-  // The chip bar and the money come together, a moment after the felt.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // The chip bar and the money come together, a moment after the felt, and the ante is marked
+  // with them.
+  _opening = {
+      .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};
 }
 
 // The side bets are asked in this order; Chase The Flush lays the X-Tra stake with the ante.
@@ -396,7 +398,6 @@ Sequence HighCardFlushSceneController::AnimMainBets(Spots spots) {
     Collect(spots);
     co_await Beat(0.5);
   }
-  _payoutPanel.ResetHightLight();
 }
 
 Sequence HighCardFlushSceneController::PayMainBets(Spots spots) {
@@ -459,7 +460,7 @@ Sequence HighCardFlushSceneController::AnimFlushRushEnd(HighCardFlushShowdown sh
     Collect(FLUSH_RUSH_BETS);
     co_await Beat(0.95);
   }
-  _payoutPanel.ResetHightLight();
+  // The rush's row stays lit until a side bet's row takes its place or the cards are swept.
   _gameResultPanel.HideAll();
   co_await Beat(0.35);
   HideHandRanks();
@@ -616,16 +617,15 @@ Sequence HighCardFlushSceneController::AnimXtraBet(int flushLength) {
   _payoutTable.xtra.ShowHightLight(flushLength);
   const SideBetReveal reveal{XTra, "X-Tra Bonus Win +", "Lost X-tra", {}, "X-Tra Bonus Pushed"};
   co_await RevealSideBet(InStacksOfStake(reveal), XTRA_REVEAL);
-  _payoutPanel.ResetHightLight();
   co_await Beat(1.3);
 }
 
-// A side bet whose cards, name and pay row are lit: the player reads them, then the result.
+// A side bet whose cards, name and pay row are lit: the player reads them, then the result. The
+// row stays lit until another row or the end of the hand takes its place.
 Sequence HighCardFlushSceneController::RevealLit(SideBetReveal reveal, RevealScript script,
                                                  double readTime) {
   co_await Beat(readTime);
   co_await RevealSideBet(std::move(reveal), std::move(script));
-  _payoutPanel.ResetHightLight();
   _cardController.ClearMarks();
   _userHandRankItem.Dissmiss();
 }
@@ -663,6 +663,7 @@ Sequence HighCardFlushSceneController::FinishHand(Spots spots) {
   _qualifiedText.Dissmiss();
   HideHandRanks();
   _gameResultPanel.HideAll();
+  MoveTrailTo(Ante);
   _payoutPanel.ResetHightLight();
   co_await Beat(0.2);
   CloseRound();

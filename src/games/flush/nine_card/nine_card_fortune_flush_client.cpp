@@ -298,9 +298,9 @@ Sequence NineCardFortuneFlushClient::RevealSideBet(NineCardFortuneFlushBettingPh
   reveal.pileGap = result.payOut > 10 ? 0.08 : 0.12;
   co_await SpotTableScene::RevealSideBet(
       reveal, SideBetScript(bet == First3 ? 2.15 : 1.25, bet == NineCardBonus ? 1.05 : 0.95));
+  // Its pay row stays lit until the hand is swept.
   _userHandRankItem.Dissmiss();
   _cardController.ResetHightLight();
-  _payoutPanel.ResetHightLight();
   co_await Beat(0.5);
 }
 

@@ -89,9 +89,10 @@ void NineCardFortuneFlushPayoutTable::ShowHightLight(NineCardFortuneFlushBetting
   const std::optional<int> row = section.pays.RowOf(length);
   if (!row) return;
   const int lowest = section.pays.Rows()[*row].key;
-  // A push lights its row as much as a win does: both return the stake.
-  _panel.HightlightItem(section.rows.Item(lowest), true, true);
-  _panel.ScrollToItem(section.rows.Item(lowest));
+  // A push lights its row as much as a win does: both return the stake. The rows lit before stay
+  // lit; the bonus, whose rows stand last, takes the list to its foot.
+  _panel.HightlightItem(section.rows.Item(lowest), true, false);
+  if (bet == NineCardBonus) _panel.ScrollTo(1, section.rows.Item(lowest));
 }
 
 NineCardFortuneFlushPayoutTable::Section& NineCardFortuneFlushPayoutTable::SectionOf(

@@ -57,8 +57,10 @@ BettingPlan CrissCrossSceneController::GetBettingPlan() const {
           .startLog = BettingPlan::StartLog::AskedDealsOnly};
 }
 
+// The cards set off a frame after the bets are taken.
 Sequence CrissCrossSceneController::AnimStartGame(CardIds community, CardIds user) {
   _antesUnlit = false;
+  co_await NextFrame();
   MoveTrailTo(Across);
   co_await _cardController.AnimateStartGame(std::move(community), std::move(user));
   co_await Beat(0.25);

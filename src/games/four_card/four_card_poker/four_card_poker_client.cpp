@@ -74,8 +74,10 @@ FourCardPokerClient::FourCardPokerClient(Node node) : BestFourScene(node) {
        .toPlayer = sideBets,
        .clears = {Ante, AceUp, AceBaby, Prime, SixCard, PocketPair, AnteBonus, BadBeat}});
   Pace({&_cardController});
-  // The entry buttons come with the variant, before the chips are built; the ante is lit with the
-  // chips.
+  // The entry buttons come with the variant a frame in, a frame before the chips' pause; the ante
+  // is lit with the chips.
+  _opening.framesFirst = 1;
+  _opening.framesAfterOpening = 1;
   _opening.opensFirst = true;
   _opening.trail = Opening::Trail::WithChips;
   _discardPanel.SetActive(false);
