@@ -494,6 +494,10 @@ TEST(BaseGameScene, TheTrailMarksTheAnteAtItsOwnStepOfTheOpening) {
       {"PokerWar", 0, "anteSpot"},
       {"BonusSix", 0.2, "anteSpot"},
       {"Boston5", 0, "anteSpot"},
+      {"ThreeCardPoker", 0, "anteSpot"},
+      {"ThreeCardRummy", 0, "anteSpot"},
+      {"StudPoker", 0.25, "anteSpot"},
+      {"MisStud", 0.25, "anteSpot"},
       {"FourCardPoker", 0.25, "anteSpot"},
       {"CrissCrossPoker", 0.45, "anteAcrossSpot"}};
   for (const auto& [table, at, spot] : CASES) {

@@ -54,8 +54,12 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
-  // The chips and the money come together, and the bets are taken a while after.
-  _opening = {.framesFirst = 2, .beforeChips = 0.25, .beforeMoney = 0, .beforeOpen = 1.25};
+  // The chips, the trail and the money come together, and the bets are taken a while after.
+  _opening = {.framesFirst = 2,
+              .beforeChips = 0.25,
+              .beforeMoney = 0,
+              .beforeOpen = 1.25,
+              .trail = Opening::Trail::WithChips};
   _switchCardPanel.Dismiss();
   _switchCardPanel.OnClick("switchConfirm", [this] { OnClickDoneSwitchCard(true); });
   _switchCardPanel.OnClick("switchCancel", [this] { OnClickDoneSwitchCard(false); });

@@ -56,8 +56,13 @@ CardIds FirstCards(const CardIds& cards, int count) {
 MisStudGameController::MisStudGameController(Node node) : SpotTableScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_userHandRankItem});
-  // The bets are taken as the money shows, a moment after the chips.
-  _opening = {.framesFirst = 1, .beforeChips = 0.25, .beforeMoney = 0.2, .beforeOpen = 0};
+  // The trail marks the ante with the chips, and the bets are taken as the money shows, a moment
+  // after them.
+  _opening = {.framesFirst = 1,
+              .beforeChips = 0.25,
+              .beforeMoney = 0.2,
+              .beforeOpen = 0,
+              .trail = Opening::Trail::WithChips};
   Find("hintControl").On("clicked", *this, [this] {
     SoundManager::PlayButtonTapSound();
     OnTriggerHint();

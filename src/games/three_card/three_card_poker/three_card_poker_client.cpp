@@ -58,8 +58,13 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
-  // The chips and the money come together.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // The trail marks the ante a frame in; the chips and the money come together a frame later
+  // and a fifth of a second on.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .trail = Opening::Trail::AtStart};
 }
 
 BettingPlan ThreeCardPokerClient::GetBettingPlan() const {

@@ -36,8 +36,13 @@ const RevealScript SIX_CARD_REVEAL{
 ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController, &_jackPotPanel, &_cardController);
   Pace({&_cardController, &_qualifiedText, &_userPoints, &_dealerPoints});
-  // Its opening lets two frames pass; its chips and money come together 0.2 s on.
-  _opening = {.framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0};
+  // The trail marks the ante a frame in; the chips and the money come together a frame later
+  // and a fifth of a second on.
+  _opening = {.framesFirst = 1,
+              .framesAfterOpening = 1,
+              .beforeChips = 0.2,
+              .beforeMoney = 0,
+              .trail = Opening::Trail::AtStart};
   _wonAmountTime = 2;
   HoldOnPanel(MAIN_BETS);
 }
