@@ -90,5 +90,47 @@ TEST(Boston5Client, TheBetPanelEmptiesAsTheCardsAreSwept) {
   });
 }
 
+// A won side bet of the deal reaches the balance first; its stake leaves the bet panel as its win
+// panel goes, a while later.
+TEST(ThreeCardTables, AWonSideBetLeavesTheBetPanelAfterTheBalanceTakesIt) {
+  const struct {
+    const char* table;
+    const char* cards;
+    std::vector<std::string> deal;
+    double later;
+  } cases[] = {
+      {"ThreeCardPoker",
+       "9s 9c 2d  Qs 7h 3c",
+       {"chip3", "ok", "enterBet", "chip3", "ok", "noBet"},
+       1},
+      {"ThreeCardRummy",
+       "Ts Tc Kd  4c Kh Qh",
+       {"chip3", "ok", "enterBet", "chip3", "ok", "noBet", "noBet"},
+       1},
+      {"ThreeCardRummy",
+       "As 2c 3d  4c Kh Qh",
+       {"chip3", "ok", "noBet", "enterBet", "chip3", "ok", "noBet"},
+       0.5},
+  };
+  const auto shown = [](const char* panel) {
+    return std::stoi(
+        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+  };
+  for (const auto& hand : cases) {
+    RunApp({.table = hand.table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      app.Cards(Ids(hand.cards));
+      for (size_t i = 0; i + 1 < hand.deal.size(); ++i) app.Play({hand.deal[i]});
+      app.Tap(hand.deal.back());
+      app.Wait(1);  // once the panels have counted the deal
+      const int balance = shown("userMoneyPanel");
+      const int bet = shown("currentBetPanel");
+      ASSERT_LT(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 25);
+      const double dropped = SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; });
+      EXPECT_NEAR(dropped, hand.later, 0.05) << hand.table << " " << hand.cards;
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -33,10 +33,13 @@ constexpr struct {
 // Blind's, which fade as they came.
 constexpr double LOSS_FADE = 0.75;
 // clang-format off
+// A side bet's stake stays on the bet panel until its result has been told in full, a while after
+// the balance has taken a win.
 const RevealScript SIDE_BET_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside, 1}, {HideText}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}},
-    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+            {Sweep, 1.5}, {ShowBalance, 1}, {HideWinPanel}, {LeavePanel}},
+    .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText},
+             {LeavePanel}}};
 const RevealScript ANTE_BONUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
             {Sweep, 2}, {ShowBalance}, {HideWinPanel}},
@@ -57,7 +60,7 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   _chipController[FirstRaise].SetPace({.stackGap = 0.1});
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
-  HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise});
+  HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise, PairPlus, SixCard, PairSuited, StraightUp});
   // The trail marks the ante a frame in; the chips and the money come together a frame later
   // and a fifth of a second on.
   _opening = {.framesFirst = 1,

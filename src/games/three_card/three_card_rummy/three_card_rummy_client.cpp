@@ -15,20 +15,23 @@ const Spots BONUS{Bonus};
 // but for the Bonus's, which fade as they came.
 constexpr double LOSS_FADE = 0.75;
 // clang-format off
+// A side bet's stake stays on the bet panel until its result has been told in full, a while after
+// the balance has taken a win.
 const RevealScript PAIR_PLUS_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}},
-    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText}}};
+            {Sweep, 1.5}, {ShowBalance, 1}, {LeavePanel}},
+    .lost = {{.step = ShowText, .wait = 0.5, .textFade = LOSS_FADE}, {Sweep, 1}, {ClearText},
+             {LeavePanel}}};
 const RevealScript LOST_BONUS{
     .won = {},
     .lost = {{.step = ShowText, .wait = 0.75, .textFade = LOSS_FADE}, {Sweep},
-             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}}};
+             {.step = HideText, .wait = 0.5, .textFade = LOSS_FADE}, {LeavePanel}}};
 constexpr double SIX_CARD_LOSS_READ = 0.5;
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowText, 0.85}, {PayBeside}, {HideText, 1}, {FloatAmount, 1}, {ShowWinPanel, 1},
-            {Sweep, 1.5}, {ShowBalance, 1}},
+            {Sweep, 1.5}, {ShowBalance, 1}, {LeavePanel}},
     .lost = {{.step = ShowText, .wait = SIX_CARD_LOSS_READ, .textFade = LOSS_FADE}, {Sweep, 1},
-             {ClearText}}};
+             {ClearText}, {LeavePanel}}};
 // clang-format on
 
 }  // namespace
@@ -44,7 +47,7 @@ ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
               .beforeMoney = 0,
               .trail = Opening::Trail::AtStart};
   _wonAmountTime = 2;
-  HoldOnPanel(MAIN_BETS);
+  HoldOnPanel({Ante, Raise, PairPlus, Bonus, SixCard});
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
@@ -117,6 +120,7 @@ Sequence ThreeCardRummyClient::AnimBonus(ThreeCardRummyBonusBetWinType winType, 
   Collect(BONUS);
   _userPoints.Show(points);
   co_await Beat(0.5);
+  TakeOffPanel(Bonus);
 }
 
 void ThreeCardRummyClient::OfferDecision() {
