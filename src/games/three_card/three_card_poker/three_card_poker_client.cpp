@@ -376,10 +376,12 @@ Sequence ThreeCardPokerClient::AnimMainBets(CardHand userHand, Result result, in
   co_await Beat(1.5);
   _gameResultPanel.HideAll();
   co_await Beat(0.25);
-  // The ante's chips go first, and the Play's a moment later.
-  Collect({Ante});
+  // The ante's chips go first, and the Play's a moment later; the balance takes both as the Play's
+  // go.
+  SweepChips({Ante});
   co_await Beat(ANTE_BEFORE_PLAY);
-  Collect({FirstRaise, SecondRaise});
+  SweepChips({FirstRaise, SecondRaise});
+  for (const SpotId spot : EVEN_MONEY_BETS) MarkShown(spot);
   if (blindApart) co_await AnimBlind(userHand);
 }
 
