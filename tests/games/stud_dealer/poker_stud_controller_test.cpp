@@ -353,6 +353,48 @@ TEST(PokerStudController, SaysSoWhenThePowerPlayIsLost) {
   });
 }
 
+// The bet panel and the balance keep the hand's ante and raise while their chips go. With a Power
+// Play they take them half a second after, as the Power Play comes up, and the Power Play's stake
+// leaves the panel with its chips; without one, and after a fold, they change as betting opens.
+TEST(PokerStudController, ThePanelsKeepTheHandUntilThePowerPlayOrTheNextBets) {
+  const struct {
+    std::vector<std::string> deal;
+    const char* decision;
+    // Seconds from the hand's name going to the first change of the bet panel, and from half a
+    // second after each change to the next.
+    std::vector<double> changes;
+  } cases[] = {
+      {{"chip3", "ok", "noBet", "noBet"}, "bet", {}},
+      {{"chip3", "ok", "noBet", "noBet"}, "fold", {}},
+      {{"chip3", "ok", "noBet", "enterBet", "chip2", "deal"}, "bet", {0.5, 2.05 + 1.75 - 0.5}},
+  };
+  const auto bet = [] {
+    return std::stoi(BaseGameScene::Instance->Find<Text>("currentBetPanel/moneyText").GetText());
+  };
+  for (const auto& [deal, decision, changes] : cases) {
+    RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      // A pair of kings against a queen high that does not qualify; the Power Play is lost.
+      app.Cards(Ids("Ks Kc 5s 8d 2h  Qc 7d 4h 3c 9s"));
+      for (const std::string& name : deal) app.Play({name});
+      app.Settle();
+      app.Tap(decision);
+      if (decision != std::string("fold")) {
+        SecondsUntil(app, [&] { return app.Shows("Pair of King"); });
+        SecondsUntil(app, [&] { return !app.Shows("Pair of King"); });
+      }
+      int shown = bet();
+      for (const double change : changes) {
+        EXPECT_NEAR(SecondsUntil(app, [&] { return bet() < shown; }), change, 0.05) << decision;
+        app.Wait(0.5);  // once the panel has counted
+        shown = bet();
+      }
+      SecondsUntil(app, [&] { return bet() < shown; });
+      EXPECT_NEAR(SecondsUntil(app, [&] { return app.CanTap("lastBet"); }), 0, 0.05) << decision;
+    });
+  }
+}
+
 TEST(PokerStudController, ASwitchThatWouldStrandTheRaiseIsRefusedAndCanBeCancelled) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {
     DealAtOasis(app, "2s 3c 5d 8h Jc  As Kd 9h 7s 4c");

@@ -29,11 +29,12 @@ constexpr struct {
 
 // clang-format off
 // Its words stand until it is paid.
+// Its stake leaves the bet panel with its chips.
 const RevealScript POWER_PLAY_REVEAL{
-    .won = {{ShowText, 0.75}, {ShowWinPanel, 0.5}, {PayBeside, 2.95}, {Sweep, 2}, {ShowBalance, 1},
-            {HideWinPanel, 1.35}},
-    .lost = {{ShowText, 1.75}, {Sweep, 0.85}},
-    .pushed = {{ShowText, 1.75}, {Sweep, 0.85}, {ShowBalance}}};
+    .won = {{ShowText, 0.75}, {ShowWinPanel, 0.5}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 2},
+            {ShowBalance, 1}, {HideWinPanel, 1.35}},
+    .lost = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}},
+    .pushed = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}, {ShowBalance}}};
 // The hand's name stands over the six-card result, won or lost, and a loss says so.
 const RevealScript SIX_CARD_REVEAL{
     .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1},
@@ -236,8 +237,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
   }
   ReportHandPoker(result.userHand);
   co_await Beat(2);
-  // The banner stands through the Power Play's result; the hands' names go.
-  Collect(MAIN_BETS);
+  // The banner stands through the Power Play's result; the hands' names go. The panels keep the
+  // hand until the Power Play comes up, or else until the table is cleared.
+  SweepChips(MAIN_BETS);
   HideHandRanks();
   co_await AnimPowerPlayResult();
   const RoundEnd end;
@@ -247,7 +249,9 @@ Sequence PokerStudController::AnimateResult(PokerStudResultResponse result) {
 Sequence PokerStudController::AnimPowerPlayResult() {
   if (!IsStaked(PowerPlay)) co_return;
   MoveTrailTo(PowerPlay);
-  co_await Beat(0.5 + 2.05);
+  co_await Beat(0.5);
+  for (const SpotId spot : MAIN_BETS) MarkShown(spot);
+  co_await Beat(2.05);
   // The banner of the hand's result stands through it.
   SideBetReveal reveal{
       PowerPlay, "Power Play win", "No Power Play bonus win", {}, "Power Play push"};
@@ -259,7 +263,8 @@ Sequence PokerStudController::AnimPowerPlayResult() {
 // The folded hand stays named and lit beside the dealer's until the cards go.
 Sequence PokerStudController::AnimFoldAndRestart() {
   ReportFold();
-  Collect(FOLDED_BETS);
+  // The panels keep the folded bets until the table is cleared.
+  SweepChips(FOLDED_BETS);
   co_await Beat(0.5);
   if (_settingPanel.EnableShowCardAfterFold()) {
     _cardController.ShowDealerCard();
