@@ -256,6 +256,29 @@ TEST(PokerStudController, LightsTheSixCardHandBeforeNamingIt) {
   });
 }
 
+// A won six-card bonus leaves the bet panel as its chips go, a second before the balance takes it;
+// a lost one stays on the panel with the hand.
+TEST(PokerStudController, TheSixCardBonusLeavesTheBetPanelOnlyWhenItPays) {
+  const auto shown = [](const char* panel) {
+    return std::stoi(
+        BaseGameScene::Instance->Find<Text>(std::string(panel) + "/moneyText").GetText());
+  };
+  RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Kd Qd 9h 7s 4c");
+    app.Wait(1);  // once the panels have counted the deal
+    const int bet = shown("currentBetPanel");
+    const int balance = shown("userMoneyPanel");
+    ASSERT_LT(SecondsUntil(app, [&] { return shown("currentBetPanel") < bet; }), 25);
+    EXPECT_NEAR(SecondsUntil(app, [&] { return shown("userMoneyPanel") > balance; }), 1, 0.05);
+    app.Settle();
+  });
+  RunApp({.table = "StudPoker"}, [&](lab::Driver& app) {
+    DealWithSixCard(app, "Ks Kc 5d 8h Jc  Qs Qd 9h 7s 4c");
+    app.Settle();
+    EXPECT_EQ(shown("currentBetPanel"), 25 + 10);
+  });
+}
+
 // A six-card bonus that pays is told by the name of its hand alone.
 TEST(PokerStudController, NamesThePayingSixCardHandAlone) {
   RunApp({.table = "StudPoker"}, [](lab::Driver& app) {

@@ -35,9 +35,10 @@ const RevealScript POWER_PLAY_REVEAL{
             {ShowBalance, 1}, {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}},
     .pushed = {{ShowText, 1.75}, {LeavePanel}, {Sweep, 0.85}, {ShowBalance}}};
-// The hand's name stands over the six-card result, won or lost, and a loss says so.
+// The hand's name stands over the six-card result, won or lost, and a loss says so. A win leaves
+// the bet panel as its chips go; a loss stays on it with the hand.
 const RevealScript SIX_CARD_REVEAL{
-    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {Sweep, 1}, {ShowBalance, 1},
+    .won = {{ShowWinPanel, 1}, {PayBeside, 2.95}, {LeavePanel}, {Sweep, 1}, {ShowBalance, 1},
             {HideWinPanel, 1.35}},
     .lost = {{ShowText, 1.5}, {Sweep, 0.85}}};
 // clang-format on
@@ -55,6 +56,7 @@ PokerStudController::PokerStudController(Node node) : BaseGameSceneUltimatePoker
   // The Power Play bet leaves as one pile.
   _chipController.SetPileMoves({.toDealer = {PowerPlay}, .toPlayer = {PowerPlay}});
   Pace({&_cardController, &_qualifiedText});
+  HoldOnPanel({SixCard});
   // The chips, the trail and the money come together, and the bets are taken a while after.
   _opening = {.framesFirst = 2,
               .beforeChips = 0.25,
