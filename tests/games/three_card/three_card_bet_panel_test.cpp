@@ -74,20 +74,29 @@ TEST(ThreeCardTables, TheBetPanelKeepsTheMainBetsUntilTheHandEnds) {
   }
 }
 
-// At Boston 5 the bet panel starts to empty as the cards are swept, a fifth of a second before Last
-// Bet is offered.
-TEST(Boston5Client, TheBetPanelEmptiesAsTheCardsAreSwept) {
-  RunApp({.table = "Boston5"}, [](lab::Driver& app) {
-    const std::vector<int> shown = PanelThroughHand(
-        app, {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}});
-    ASSERT_FALSE(shown.empty());
-    const int peak = *std::ranges::max_element(shown);
-    const auto lastAtPeak = std::ranges::find(shown.rbegin(), shown.rend(), peak);
-    const auto falling = std::distance(shown.rbegin(), lastAtPeak);
-    // Sampled every hundredth of a second; the count shows its first step a few hundredths in.
-    EXPECT_GE(falling, 10);
-    EXPECT_LE(falling, 22);
-  });
+// The bet panel starts to empty as the cards are swept, a fifth of a second before Last Bet is
+// offered.
+TEST(ThreeCardTables, TheBetPanelEmptiesAsTheCardsAreSwept) {
+  const PanelCase hands[] = {
+      {"Boston5", "Kc Qd 8s 5h 3c  7s 7h 2d  7c 9d", {"chip2", "ok", "noBet"}, {"raise"}},
+      {"ThreeCardPoker", "4s 5c 6d  Qs 7h 3c", {"chip3", "ok", "noBet", "noBet"}, {"play"}},
+      {"ThreeCardRummy",
+       "Ts Jc Kd  4c Kh Qh",
+       {"chip3", "ok", "noBet", "noBet", "noBet"},
+       {"raise"}},
+  };
+  for (const PanelCase& hand : hands) {
+    RunApp({.table = hand.table}, [&hand](lab::Driver& app) {
+      const std::vector<int> shown = PanelThroughHand(app, hand);
+      ASSERT_FALSE(shown.empty());
+      const int peak = *std::ranges::max_element(shown);
+      const auto lastAtPeak = std::ranges::find(shown.rbegin(), shown.rend(), peak);
+      const auto falling = std::distance(shown.rbegin(), lastAtPeak);
+      // Sampled every hundredth of a second; the count shows its first step a few hundredths in.
+      EXPECT_GE(falling, 10) << hand.table;
+      EXPECT_LE(falling, 22) << hand.table;
+    });
+  }
 }
 
 // A won side bet of the deal reaches the balance first; its stake leaves the bet panel as its win

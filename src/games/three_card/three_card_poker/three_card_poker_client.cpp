@@ -447,9 +447,11 @@ Sequence ThreeCardPokerClient::AnimSixCard(SixCardBonusResult sixCard, bool play
   co_await AnimSideBet(SixCard, GetSixCardWinText(sixCard.winType), "Six Card");
 }
 
-// The hands keep their names while their cards go; the table is cleared behind them.
+// The hands keep their names while their cards go; the table is cleared behind them, and the bet
+// panel empties with it.
 Sequence ThreeCardPokerClient::AnimCleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAllImmediately();

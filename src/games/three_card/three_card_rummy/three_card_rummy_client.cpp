@@ -243,10 +243,11 @@ Sequence ThreeCardRummyClient::AnimSixCard(SixCardBonusResult sixCard) {
   ResetPoints();
 }
 
-// The cards go first; the table is cleared behind them, and the marker is back on the ante a
-// moment before the betting opens.
+// The cards go first; the table is cleared behind them, the bet panel empties, and the marker is
+// back on the ante a moment before the betting opens.
 Sequence ThreeCardRummyClient::CleanUp() {
   co_await _cardController.AnimMoveAllCardToPot();
+  for (const SpotId spot : GetRound().Spots()) TakeOffPanel(spot);
   HideHandRanks();
   _qualifiedText.Dissmiss();
   _gameResultPanel.HideAllImmediately();
