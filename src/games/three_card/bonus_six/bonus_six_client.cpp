@@ -167,8 +167,8 @@ Sequence BonusSixClient::AnimEndGame(LoneHandResult result) {
     co_await ShowBanner(CardHandCompareResult::Lose, 0);
     co_await Beat(1.15);
   }
-  // The chips are still on their way when the table is cleared.
-  Collect(HAND_BETS);
+  // The chips are still on their way when the table is cleared; the money shows once it is.
+  SweepChips(HAND_BETS);
   co_await Beat(1.15);
   co_await CleanUp();
 }
@@ -200,10 +200,10 @@ Sequence BonusSixClient::HandleFold() {
   co_await CleanUp();
 }
 
-// The hand keeps its name until its cards are gone.
+// The hand keeps its name until its cards are gone, and the panels keep its money.
 Sequence BonusSixClient::CleanUp() {
   _gameResultPanel.HideAll();
-  Collect(ALL_BETS);
+  SweepChips(ALL_BETS);
   _payoutPanel.ResetHightLight();
   co_await _cardController.AnimMoveAllCardToPot();
   _userHandRankItem.Dissmiss();
