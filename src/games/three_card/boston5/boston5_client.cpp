@@ -115,12 +115,15 @@ Sequence Boston5Client::HandleBet(Boston5Showdown showdown) {
   co_await CloseHand(ALL_BETS, SweepCards(), {.showAds = false});
 }
 
-// The marker is back on the ante and the bet panel empty as the cards are gone, a moment before
-// the betting opens.
+// The marker is back on the ante, the bet panel empty and the balance whole as the cards are gone,
+// a moment before the betting opens.
 Sequence Boston5Client::SweepCards() {
   co_await _cardController.AnimMoveAllCardToPot();
   MoveTrailTo(Ante);
-  for (const SpotId spot : ALL_BETS) TakeOffPanel(spot);
+  for (const SpotId spot : ALL_BETS) {
+    TakeOffPanel(spot);
+    MarkShown(spot);
+  }
 }
 
 Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
@@ -129,7 +132,7 @@ Sequence Boston5Client::AnimAnteBonus(Boston5Showdown showdown) {
 
 // A win nets four antes. The banner alone tells the result, with no sound of its own, and a won
 // hand's chips go home without its winnings laid beside them. The chips set off half a second after
-// the banner, and the cards half a second after them.
+// the banner, and the cards half a second after them; the balance waits for the cards.
 Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
   const Decimal ante = _server.GetAnte();
   if (result == CardHandCompareResult::Lose) {
@@ -140,7 +143,7 @@ Sequence Boston5Client::AnimResult(CardHandCompareResult result) {
     _gameResultPanel.ShowDraw(_gameType);
   }
   co_await Beat(0.5);
-  Collect(ALL_BETS);
+  SweepChips(ALL_BETS);
   co_await Beat(0.5);
 }
 
