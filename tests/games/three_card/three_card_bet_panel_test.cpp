@@ -141,5 +141,31 @@ TEST(ThreeCardTables, AWonSideBetLeavesTheBetPanelAfterTheBalanceTakesIt) {
   }
 }
 
+// The marker stays on the spot that betting left it on while the cards are dealt, until the hand
+// moves it on.
+TEST(ThreeCardTables, TheMarkerStaysOnTheLastBetThroughTheDeal) {
+  const struct {
+    const char* table;
+    std::vector<std::string> deal;
+    const char* spot;
+  } cases[] = {
+      {"ThreeCardPoker", {"chip3", "ok", "noBet", "noBet"}, "sixCardSpot"},
+      {"ThreeCardRummy", {"chip3", "ok", "noBet", "noBet", "noBet"}, "sixCardSpot"},
+      {"BonusSix", {"chip2", "deal", "noBet"}, "insuranceSpot"},
+      {"Boston5", {"chip2", "ok", "noBet"}, "bonusSpot"},
+  };
+  for (const auto& [table, deal, spot] : cases) {
+    RunApp({.table = table}, [&](lab::Driver& app) {
+      app.SetBankroll(1000);
+      for (size_t i = 0; i + 1 < deal.size(); ++i) app.Play({deal[i]});
+      app.Tap(deal.back());
+      for (int step = 0; step < 5; ++step) {
+        app.Wait(0.2);
+        EXPECT_TRUE(TrailCircles(spot)) << table << " " << step;
+      }
+    });
+  }
+}
+
 }  // namespace
 }  // namespace quenby

@@ -29,6 +29,8 @@ BonusSixClient::BonusSixClient(Node node) : SpotTableScene(node) {
   Pace({&_cardController, &_userHandRankItem});
   HoldOnPanel({Ante, FourthCard, FifthCard, SixthCard});
   _winSoundBySize = false;
+  // The marker stays on the insurance through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
   // The chip bar comes a fifth of a second in, with the money and the marker on the ante.
   _opening = {
       .framesFirst = 2, .beforeChips = 0.2, .beforeMoney = 0, .trail = Opening::Trail::WithChips};

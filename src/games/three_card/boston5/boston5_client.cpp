@@ -18,6 +18,8 @@ Boston5Client::Boston5Client(Node node) : DealerPokerScene(node) {
   SetController(_server, _settingPanel, &_chipController);
   Pace({&_cardController});
   HoldOnPanel(MAIN_BETS);
+  // The marker stays on the bonus through the deal, until the second wager is laid.
+  _trailStaysAtDeal = true;
   // The marker is on the ante from the first frames; the chip bar and the money come together a
   // fifth of a second in.
   _opening = {

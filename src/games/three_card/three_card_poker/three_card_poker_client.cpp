@@ -61,6 +61,8 @@ ThreeCardPokerClient::ThreeCardPokerClient(Node node) : BaseGameSceneUltimatePok
   Pace({&_cardController, &_qualifiedText});
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Blind, FirstRaise, SecondRaise, PairPlus, SixCard, PairSuited, StraightUp});
+  // The marker stays on the last bet through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
   // The trail marks the ante a frame in; the chips and the money come together a frame later
   // and a fifth of a second on.
   _opening = {.framesFirst = 1,

@@ -48,6 +48,8 @@ ThreeCardRummyClient::ThreeCardRummyClient(Node node) : DealerPokerScene(node) {
               .trail = Opening::Trail::AtStart};
   _wonAmountTime = 2;
   HoldOnPanel({Ante, Raise, PairPlus, Bonus, SixCard});
+  // The marker stays on the last bet through the deal, until the hand moves it.
+  _trailStaysAtDeal = true;
 }
 
 BettingPlan ThreeCardRummyClient::GetBettingPlan() const {
